@@ -1,0 +1,11 @@
+#pragma once
+#include "model/record.h"
+
+class pezzo {
+};
+
+class alimentatore {
+};
+
+class scaricatore {
+};

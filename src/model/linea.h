@@ -1,0 +1,14 @@
+#pragma once
+#include "model/record.h"
+
+class linea {
+};
+
+class tracciato {
+};
+
+class elenco_giunzioni {
+};
+
+class elenco_collegamenti {
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "model/record.h"
+
+class logico {
+};
+
+class modulo_seq {
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "model/record.h"
+
+class programma {
+};
+
+class chiamata {
+};
+
+class pulsante {
+};
+
+class lampada {
+};

@@ -1,0 +1,46 @@
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+std::string& override_folder() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+std::string program_folder() {
+    if (!override_folder().empty()) return override_folder();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
+    return QDir::currentPath().toStdString();
+}
+
+void set_program_folder(const std::string& folder) { override_folder() = folder; }
+
+std::string join_path(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == path_separator) return folder + name;
+    return folder + path_separator + name;
+}
+
+std::string folder_of(const std::string& path) {
+    auto pos = path.find_last_of(path_separator);
+    return pos == std::string::npos ? std::string() : path.substr(0, pos);
+}
+
+std::string file_name_of(const std::string& path) {
+    auto pos = path.find_last_of(path_separator);
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+bool file_exists(const std::string& path) {
+    QFileInfo info(QString::fromStdString(path));
+    return info.exists() && info.isFile();
+}
+
+bool remove_file(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }
+
+std::string home_folder() { return QDir::homePath().toStdString(); }

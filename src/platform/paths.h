@@ -1,0 +1,21 @@
+#pragma once
+// The program finds all its own data (A, B, C, D, D3) in the folder of its executable, however it
+// was started. Tests point it elsewhere with set_program_folder.
+#include <string>
+
+// The folder of the executable, without a trailing separator.
+std::string program_folder();
+void set_program_folder(const std::string& folder); // empty: back to the executable's folder
+
+// This platform's path separator.
+constexpr char path_separator = '/';
+
+// Joins folder and name with one separator between them.
+std::string join_path(const std::string& folder, const std::string& name);
+// The part of the path before its last separator (empty when there is none).
+std::string folder_of(const std::string& path);
+// The part after the last separator.
+std::string file_name_of(const std::string& path);
+bool file_exists(const std::string& path);
+bool remove_file(const std::string& path);
+std::string home_folder();

@@ -1,0 +1,16 @@
+// One main for every test executable: a fixed locale, an offscreen application object, then
+// GoogleTest. Every test sees the same platform, fonts and number formats.
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("LC_ALL", "C", 1);
+    std::setlocale(LC_ALL, "C");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
