@@ -1,0 +1,122 @@
+#pragma once
+// A drawing surface with a current pen, brush, font and pen position, painting on a QImage (or any
+// paint device, such as a printer) through QPainter. It keeps the conventions the painters are
+// written for:
+//  - line_to paints from the pen position up to, but not including, the end point, and the pen
+//    position moves to the end point;
+//  - rectangle and ellipse in the box (x1, y1, x2, y2) leave out the right column and bottom row;
+//    both are outlined with the pen and filled with the brush (unless the brush is clear);
+//  - text_out places the top-left corner of the text cell at (x, y) and fills the cell with the
+//    brush colour unless the brush is clear;
+//  - no antialiasing.
+// A canvas can also record the operations it is asked for, so a painter's test asserts what was
+// drawn (a line from a to b, a text at x, y) without comparing pixels. A canvas with no device
+// only records (text is still measured with the font's metrics).
+#include <QColor>
+#include <QPoint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+
+enum class PenStyle { solid, dash, dot, dash_dot, dash_dot_dot, clear };
+enum class PenMode { copy, xor_ };
+enum class BrushStyle { solid, clear, horizontal, vertical, fdiagonal, bdiagonal, cross, diag_cross };
+
+struct CanvasPen {
+    QColor colour = Qt::black;
+    int width = 1;
+    PenStyle style = PenStyle::solid;
+    PenMode mode = PenMode::copy;
+    bool operator==(const CanvasPen&) const = default;
+};
+
+struct CanvasBrush {
+    QColor colour = Qt::white;
+    BrushStyle style = BrushStyle::solid;
+    bool operator==(const CanvasBrush&) const = default;
+};
+
+struct CanvasFont {
+    std::string name = "MS Sans Serif"; // names as documents and painters give them; mapped to installed fonts
+    int size = 8;                       // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor colour = Qt::black;
+    bool operator==(const CanvasFont&) const = default;
+};
+
+// One recorded operation. Points hold the coordinates as the painter passed them.
+struct CanvasOp {
+    enum Kind { move_to, line_to, rectangle, fill_rect, ellipse, polygon, polyline, arc, pie, text_out, draw_image };
+    Kind kind;
+    std::vector<QPoint> points; // line_to: {from, to}; rectangle/ellipse/fill_rect: {p1, p2}; arc/pie: {p1, p2, p3, p4}
+    std::string text;           // text_out
+    CanvasPen pen;
+    CanvasBrush brush;
+    CanvasFont font;
+};
+
+class Canvas {
+public:
+    Canvas();                                // records only
+    explicit Canvas(QImage* image);          // paints on the image
+    explicit Canvas(QPaintDevice* device);   // paints on any device (printer)
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // The device can change (the sheet picture is resized with the window).
+    void set_image(QImage* image);
+    void set_device(QPaintDevice* device);
+
+    CanvasPen pen;
+    CanvasBrush brush;
+    CanvasFont font;
+
+    QPoint pen_pos() const { return pos_; }
+    void move_to(int x, int y);
+    void line_to(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void fill_rect(int x1, int y1, int x2, int y2); // brush only, right column and bottom row left out
+    void ellipse(int x1, int y1, int x2, int y2);
+    void polygon(const std::vector<QPoint>& points); // closed, filled with the brush
+    void polyline(const std::vector<QPoint>& points);
+    // Arc and pie of the ellipse in the box (x1,y1,x2,y2), counter-clockwise from the ray towards
+    // (x3,y3) to the ray towards (x4,y4).
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void text_out(int x, int y, const std::string& text);
+    int text_width(const std::string& text) const;
+    int text_height(const std::string& text) const;
+    // Copies an image with its top-left corner at (x, y).
+    void draw_image(int x, int y, const QImage& image);
+    void fill(const QColor& colour); // the whole device, as a background fill
+
+    // Recording of operations for tests.
+    void set_recording(bool on);
+    bool recording() const { return recording_; }
+    const std::vector<CanvasOp>& ops() const { return ops_; }
+    void clear_ops() { ops_.clear(); }
+
+    int width() const;
+    int height() const;
+
+private:
+    QPainter* begin_paint();
+    void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
+
+    QPaintDevice* device_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+    QPoint pos_ {0, 0};
+    bool recording_ = false;
+    std::vector<CanvasOp> ops_;
+};
+
+// Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",
+// "Times New Roman", "Courier New" ...) to an installed family.
+std::string installed_font_family(const std::string& name);
