@@ -1,0 +1,5 @@
+#include "document/containers.h"
+
+Tcopia copia;
+TAzavorra Azavorra;
+Tarchivio2 archivio2;
