@@ -50,4 +50,6 @@ class scaricatore {
     QV_FIELD(std::string, nome_sensore);
     QV_FIELD(std::string, indirizzo_sensore);
     QV_FIELD(int, indice_sensore);
+    QV_FIELD(int, x_ausiliario); // corner of the unloader on the plan, read by the selection
+    QV_FIELD(int, y_ausiliario);
 };

@@ -74,4 +74,8 @@ public:
     QV_FIELD(punto, punto_5);            // current second reference point
     QV_FIELD(std::string, sensore_1);
     QV_FIELD(std::string, sensore_2); // "pneumatico", "elettrico" or "neutro"
+    // Further points the plate builders keep; the motion leaves them in place.
+    QV_FIELD(punto, punto_1);
+    QV_FIELD(punto, punto_6);
+    QV_FIELD(punto, punto_7);
 };

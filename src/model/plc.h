@@ -49,6 +49,7 @@ class pulsante {
     QV_FIELD(u8, mostra_indirizzo);
     QV_FIELD(std::string, contatto); // "NA" or "NC"; empty for a wired push-button
     QV_FIELD(std::string, tipo);     // "plc" or "cablato"
+    QV_FIELD(int, indice_ingresso_plc); // run time: slot in `valvole` of the contact of this name
 };
 
 class lampada {

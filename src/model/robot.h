@@ -46,4 +46,5 @@ class robot {
     QV_FIELD(int, parte_base); // cylindrical: slot in `piastre`
     QV_FIELD(int, x);          // placement value: -100 cartesian, -10000 cylindrical
     QV_FIELD(u8, selezionato);
+    QV_FIELD(int, y); // placement value beside x; set by the robot dialogs
 };
