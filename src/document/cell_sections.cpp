@@ -1,13 +1,12 @@
+#include <cmath>
+
 #include "app/globals.h"
-#include "document/element_section.h"
+#include "document/text_forms.h"
 #include "model/store.h"
 
 // Work-cell device sections: feeders, unloaders, linear and rotary conveyors. Each line carries
 // values of the device's 3D body; 3D doubles are written truncated toward zero.
 namespace {
-
-using sezione::intero;
-using sezione::troncato;
 
 // The body slot comes from the record (and so from a document): a slot outside the array reads
 // as an empty body instead of memory past the end.
@@ -27,98 +26,100 @@ template <typename A> auto con_nome(const A& array) {
     return [&array](int i) { return !array[static_cast<std::size_t>(i)].get_nome().empty(); };
 }
 template <typename A> auto selezionato(const A& array) {
-    return [&array](int i) { return array[static_cast<std::size_t>(i)].get_selezionato() == 1; };
+    return [&array](int i) { return array[static_cast<std::size_t>(i)].get_selezionato(); };
 }
 
-// Fields 13 to 19 of a feeder and 9 to 15 of an unloader: body position, reference point, stroke.
-void aggiungi_posizione_corpo(std::vector<std::string>& campi, const cilindro3D& c) {
+void troncato(RigaDocumento& riga, double v) { riga.intero(double_come_intero(v)); }
+
+// Body position and reference point, as written in every box-bodied device line.
+void posizione_corpo(RigaDocumento& riga, const cilindro3D& c) {
     const punto r = c.get_punto_riferimento();
     for (double v : {c.get_x(), c.get_y(), c.get_z(), r.get_x(), r.get_y(), r.get_z()})
-        campi.push_back(troncato(v));
+        troncato(riga, v);
+}
+
+// Field 18 of a linear conveyor: the body coordinate along its travel, as written in field 12
+// or 13, in conveyor modules (7 grid steps) at the current zoom level, rounded half to even.
+int moduli_lungo_la_corsa(const traspo& t, const cilindro3D& c) {
+    const int lungo = double_come_intero(t.get_orientamento() == "X" ? c.get_x() : c.get_y());
+    const double modulo = 7.0 * passo_griglia;
+    if (!(modulo > 0)) return 0;
+    return double_come_intero(std::nearbyint(lungo / modulo));
 }
 
 } // namespace
 
 void scrivi_alimenti(u8 selezione) {
-    sezione::scrivi(selezione, "alimenti", max_alimentatori, con_nome(alimentatori),
-                    selezionato(alimentatori), [](int i) {
-                        const alimentatore& a = alimentatori[static_cast<std::size_t>(i)];
-                        const cilindro3D& c = corpo(a.get_indice_corpo());
-                        std::vector<std::string> campi {
-                            intero(i), a.get_nome(), intero(a.get_indice_corpo()),
-                            a.get_orientamento(), a.get_nome_sensore(),
-                            a.get_indirizzo_sensore(), a.get_nome_attuatore(),
-                            a.get_nome_attuatore_2(), a.get_colore_pezzo(),
-                            a.get_orientamento_pezzo(), intero(a.get_x()), intero(a.get_y())};
-                        aggiungi_posizione_corpo(campi, c);
-                        campi.insert(campi.end(),
-                                     {troncato(c.get_misura_1()), c.get_comando(), "1",
-                                      a.get_energia_sensore(), a.get_colore(), c.get_tipo(),
-                                      intero(c.get_valore_1()), intero(a.get_indice_sensore())});
-                        return sezione::unisci(campi);
-                    });
+    scrivi_sezione("alimenti", selezione, max_alimentatori, con_nome(alimentatori),
+                   selezionato(alimentatori), [](int i, RigaDocumento& riga) {
+                       const alimentatore& a = alimentatori[static_cast<std::size_t>(i)];
+                       const cilindro3D& c = corpo(a.get_indice_corpo());
+                       riga.intero(i).testo(a.get_nome()).intero(a.get_indice_corpo());
+                       riga.testo(a.get_orientamento()).testo(a.get_nome_sensore());
+                       riga.testo(a.get_indirizzo_sensore()).testo(a.get_nome_attuatore());
+                       riga.testo(a.get_nome_attuatore_2()).testo(a.get_colore_pezzo());
+                       riga.testo(a.get_orientamento_pezzo()).intero(a.get_x()).intero(a.get_y());
+                       posizione_corpo(riga, c);
+                       troncato(riga, c.get_misura_1());
+                       riga.testo(c.get_comando()).testo("1").testo(a.get_energia_sensore());
+                       riga.testo(a.get_colore()).testo(c.get_tipo()).intero(c.get_valore_1());
+                       riga.intero(a.get_indice_sensore());
+                   });
 }
 
 void scrivi_scarichi(u8 selezione) {
-    sezione::scrivi(selezione, "scarichi", max_scaricatori, con_nome(scaricatori),
-                    selezionato(scaricatori), [](int i) {
-                        const scaricatore& s = scaricatori[static_cast<std::size_t>(i)];
-                        const cilindro3D& c = corpo(s.get_indice_corpo());
-                        std::vector<std::string> campi {
-                            intero(i), s.get_nome(), intero(s.get_indice_corpo()),
-                            s.get_nome_sensore(), s.get_indirizzo_sensore(), s.get_colore(),
-                            intero(s.get_x()), intero(s.get_y())};
-                        aggiungi_posizione_corpo(campi, c);
-                        campi.insert(campi.end(),
-                                     {troncato(c.get_misura_1()), "1", s.get_energia_sensore(),
-                                      c.get_tipo(), intero(c.get_valore_1()),
-                                      intero(s.get_indice_sensore())});
-                        return sezione::unisci(campi);
-                    });
+    scrivi_sezione("scarichi", selezione, max_scaricatori, con_nome(scaricatori),
+                   selezionato(scaricatori), [](int i, RigaDocumento& riga) {
+                       const scaricatore& s = scaricatori[static_cast<std::size_t>(i)];
+                       const cilindro3D& c = corpo(s.get_indice_corpo());
+                       riga.intero(i).testo(s.get_nome()).intero(s.get_indice_corpo());
+                       riga.testo(s.get_nome_sensore()).testo(s.get_indirizzo_sensore());
+                       riga.testo(s.get_colore()).intero(s.get_x()).intero(s.get_y());
+                       posizione_corpo(riga, c);
+                       troncato(riga, c.get_misura_1());
+                       riga.testo("1").testo(s.get_energia_sensore()).testo(c.get_tipo());
+                       riga.intero(c.get_valore_1()).intero(s.get_indice_sensore());
+                   });
 }
 
 void scrivi_tra_lin(u8 selezione) {
-    sezione::scrivi(
-        selezione, "tra_lin", max_trasportatori_lineari, con_nome(trasportatori_lineari),
-        selezionato(trasportatori_lineari), [](int i) {
-            const traspo& t = trasportatori_lineari[static_cast<std::size_t>(i)];
-            const cilindro3D& c = corpo(t.get_indice_corpo());
-            std::vector<std::string> campi {intero(i),          t.get_nome(),
-                                            intero(t.get_indice_corpo()), t.get_orientamento(),
-                                            t.get_nome_sensore(), t.get_colore(),
-                                            t.get_attuatore_pos(), t.get_attuatore_neg(),
-                                            t.get_verso(),      intero(t.get_x()),
-                                            intero(t.get_y())};
-            aggiungi_posizione_corpo(campi, c);
-            // Field 18: the body coordinate along the travel, as written above, in modules of
-            // 7 grid steps at the current zoom level.
-            const std::string& lungo = t.get_orientamento() == "X" ? campi[11] : campi[12];
-            const double modulo = 7.0 * passo_griglia;
-            const int moduli = modulo > 0 ? sezione::arrotondato(std::stod(lungo) / modulo) : 0;
-            campi.insert(campi.end(),
-                         {intero(moduli), "1", t.get_tipo_sensore(), t.get_indirizzo_sensore(),
-                          intero(t.get_posizione_sensore()), intero(t.get_moduli()),
-                          c.get_faccia_base(), c.get_tipo(), intero(c.get_valore_1())});
-            return sezione::unisci(campi);
-        });
+    scrivi_sezione("tra_lin", selezione, max_trasportatori_lineari,
+                   con_nome(trasportatori_lineari), selezionato(trasportatori_lineari),
+                   [](int i, RigaDocumento& riga) {
+                       const traspo& t = trasportatori_lineari[static_cast<std::size_t>(i)];
+                       const cilindro3D& c = corpo(t.get_indice_corpo());
+                       riga.intero(i).testo(t.get_nome()).intero(t.get_indice_corpo());
+                       riga.testo(t.get_orientamento()).testo(t.get_nome_sensore());
+                       riga.testo(t.get_colore()).testo(t.get_attuatore_pos());
+                       riga.testo(t.get_attuatore_neg()).testo(t.get_verso());
+                       riga.intero(t.get_x()).intero(t.get_y());
+                       posizione_corpo(riga, c);
+                       riga.intero(moduli_lungo_la_corsa(t, c)).testo("1");
+                       riga.testo(t.get_tipo_sensore()).testo(t.get_indirizzo_sensore());
+                       riga.intero(t.get_posizione_sensore()).intero(t.get_moduli());
+                       riga.testo(c.get_faccia_base()).testo(c.get_tipo()).intero(c.get_valore_1());
+                   });
 }
 
 void scrivi_tra_rot(u8 selezione) {
-    sezione::scrivi(
-        selezione, "tra_rot", max_trasportatori_rotativi, con_nome(trasportatori_rotativi),
-        selezionato(trasportatori_rotativi), [](int i) {
-            const traspo& t = trasportatori_rotativi[static_cast<std::size_t>(i)];
-            const piastra& p = tavola(t.get_indice_piastra());
-            const punto q = p.get_punto_4();
-            return sezione::unisci(
-                {intero(i), t.get_nome(), intero(t.get_indice_piastra()), p.get_lato(),
-                 p.get_senso(), t.get_colore(), t.get_attuatore_pos(), t.get_attuatore_neg(),
-                 p.get_rotazione(), troncato(p.get_dimensione_1()),
-                 troncato(p.get_dimensione_2()), troncato(q.get_x()), troncato(q.get_y()),
-                 troncato(q.get_z()), "1", intero(t.get_moduli()), t.get_orientamento(),
-                 t.get_verso(), t.get_tipo(), p.get_descrizione_3(), p.get_descrizione_2(),
-                 p.get_stato(), troncato(p.get_quota_z()), p.get_nome(),
-                 intero(p.get_valore_2()), intero(p.get_valore_3()), intero(p.get_valore_1()),
-                 "0", p.get_descrizione_1()});
-        });
+    scrivi_sezione("tra_rot", selezione, max_trasportatori_rotativi,
+                   con_nome(trasportatori_rotativi), selezionato(trasportatori_rotativi),
+                   [](int i, RigaDocumento& riga) {
+                       const traspo& t = trasportatori_rotativi[static_cast<std::size_t>(i)];
+                       const piastra& p = tavola(t.get_indice_piastra());
+                       const punto q = p.get_punto_4();
+                       riga.intero(i).testo(t.get_nome()).intero(t.get_indice_piastra());
+                       riga.testo(p.get_lato()).testo(p.get_senso()).testo(t.get_colore());
+                       riga.testo(t.get_attuatore_pos()).testo(t.get_attuatore_neg());
+                       riga.testo(p.get_rotazione());
+                       for (double v : {p.get_dimensione_1(), p.get_dimensione_2(), q.get_x(),
+                                        q.get_y(), q.get_z()})
+                           troncato(riga, v);
+                       riga.testo("1").intero(t.get_moduli()).testo(t.get_orientamento());
+                       riga.testo(t.get_verso()).testo(t.get_tipo()).testo(p.get_descrizione_3());
+                       riga.testo(p.get_descrizione_2()).testo(p.get_stato());
+                       troncato(riga, p.get_quota_z());
+                       riga.testo(p.get_nome()).intero(p.get_valore_2()).intero(p.get_valore_3());
+                       riga.intero(p.get_valore_1()).testo("0").testo(p.get_descrizione_1());
+                   });
 }
