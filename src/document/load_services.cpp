@@ -154,6 +154,8 @@ servizi_caricamento predefiniti() {
     s.termina_programma = [](int codice) { std::exit(codice); };
     s.chiudi_dialogo_apertura = [] {};
     s.mostra_dialogo_salva = [] {};
+    s.chiedi_salvataggio = [](bool) { return risposta_salvataggio::annulla; };
+    s.azzera_barre_scorrimento = [] {};
     s.deseleziona_tutto = deseleziona_predefinito;
     s.mostra_riquadro_selezione = [] {};
     s.sposta_selezione = sposta_selezione_predefinita;

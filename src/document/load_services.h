@@ -10,6 +10,8 @@
 
 #include "model/record.h"
 
+enum class risposta_salvataggio { si, no, annulla };
+
 struct servizi_caricamento {
     // Main window.
     std::function<void()> aggiorna_segni_menu;                      // option menu check marks
@@ -29,6 +31,9 @@ struct servizi_caricamento {
     // File dialogs.
     std::function<void()> chiudi_dialogo_apertura;                  // hides Open_attrezzatura
     std::function<void()> mostra_dialogo_salva;                     // the save dialog, modally
+    // "Save changes to Equipment?": Yes, No and Cancel, or Yes and No only (default: Cancel).
+    std::function<risposta_salvataggio(bool solo_si_no)> chiedi_salvataggio;
+    std::function<void()> azzera_barre_scorrimento;                 // both scroll bars to 0
     // Selection and placement.
     std::function<void()> deseleziona_tutto;                        // default: clears every flag
     std::function<void()> mostra_riquadro_selezione;
