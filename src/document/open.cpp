@@ -309,7 +309,9 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
         p.tutte_impostazioni = false;
         p.dispositivi = false;
         p.cella_3d = false;
-        p.plc = f == formato_dialogo::pn0;
+        // PLC tags stay tags in both older formats: a ".pn8" reader then skips their lines
+        // instead of reading them as lines of the section before.
+        p.plc = true;
         p.l = f == formato_dialogo::pn0 ? lettore::pn0 : lettore::pn8;
     }
     // The file is read and checked before the open document is touched.

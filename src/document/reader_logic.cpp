@@ -130,6 +130,8 @@ void leggi_sezione_commenti(const campi_riga& c, formato_documento f) {
     t.set_x(x);
     t.set_y(y);
     if (f == formato_documento::pn2) t.set_visibilita(c[9].empty() ? std::string("due") : c.testo(9));
+    // The older formats have no view field; their texts are 2D texts, not invisible ones.
+    else if (t.get_visibilita().empty()) t.set_visibilita("due");
     t.set_presente(1);
     if (f == formato_documento::pn2) t.set_bordato(c[10] == "si" ? 1 : 0);
     adatta_testo_allo_zoom(s, zoom);
