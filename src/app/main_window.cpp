@@ -63,6 +63,11 @@ void PaintBoxWidget::paintEvent(QPaintEvent*) {
     // The sheet is drawn into the off-screen picture; painting only copies it.
     QPainter p(this);
     p.drawImage(0, 0, *image_);
+    // A window larger than the picture (it is sized to the screen, then to the window by the
+    // tick) shows the sheet colour beyond it.
+    if (image_->width() < width()) p.fillRect(image_->width(), 0, width() - image_->width(), height(), colore_sfondo);
+    if (image_->height() < height())
+        p.fillRect(0, image_->height(), image_->width(), height() - image_->height(), colore_sfondo);
 }
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
@@ -104,6 +109,9 @@ TForm1::TForm1() {
         bar->setPageStep(10);
         bar->hide();
     }
+    const int thickness = ScrollBar_or->sizeHint().height();
+    ScrollBar_or->resize(ScrollBar_or->width(), thickness);
+    ScrollBar_ve->resize(thickness, ScrollBar_ve->height());
 
     build_panels();
     build_view_switch();
