@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -414,19 +415,23 @@ void TForm1::build_auxiliary() {
 void TForm1::build_warning() {
     Panel_terrificante = make_frame(client, "Panel_terrificante");
     Panel_terrificante->resize(title_picture_width + 16, title_picture_height + 60);
+    auto* icon = new QLabel(Panel_terrificante);
+    icon->setObjectName("icona_avvertenza");
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon->setGeometry(28, 0, 48, Panel_terrificante->height() - 50);
+    icon->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(Panel_terrificante);
     text->setObjectName("testo_avvertenza");
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(false);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text->setText(QString::fromUtf8("Avvertenza: se è stato visualizzato il messaggio\n"
                                     "\"Cannot create file ... - Accesso negato\"\n"
                                     "si consiglia di disinstallare il programma e di reinstallarlo\n"
                                     "in una cartella diversa da \"Programmi\" e da \"Program Files\".\n"
                                     "L'installazione verrà eseguita correttamente."));
     QFont f = text->font();
-    f.setPointSize(f.pointSize() + 1);
+    f.setPointSize(f.pointSize() + 2);
     text->setFont(f);
-    text->setGeometry(8, 8, Panel_terrificante->width() - 16, Panel_terrificante->height() - 56);
+    text->setGeometry(96, 0, Panel_terrificante->width() - 112, Panel_terrificante->height() - 50);
     Button1 = make_button(Panel_terrificante, "Button1", "OK");
     Button1->resize(75, 25);
     Button1->move(Panel_terrificante->width() / 2 - 75 / 2, Panel_terrificante->height() - 25 - 10);
