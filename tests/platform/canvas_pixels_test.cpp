@@ -1,6 +1,7 @@
 // Pixel tests of the canvas conventions the painters are written for.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 
 #include "platform/canvas.h"
@@ -263,7 +264,11 @@ TEST(CanvasPixels, DrawImageFillAndReadingWhilePainting) {
     EXPECT_EQ(s.painted(), QRect(5, 6, 3, 2));
     EXPECT_EQ(s.at(7, 7), red);
 
-    QImage saved = s.image.copy(); // a deep copy needs no end_paint
+    QImage saved = s.image.copy(); // a deep copy needs no end_paint, nor does saving
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(s.image.save(&buffer, "PNG"));
+    EXPECT_EQ(QImage::fromData(png, "PNG").pixel(7, 7), red);
     s.canvas.fill(QColor(Qt::black));
     EXPECT_EQ(s.count(black), 40 * 30);
     EXPECT_EQ(saved.pixel(7, 7), red);
