@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "platform/canvas_fonts.h"
 
@@ -101,7 +102,7 @@ double ellipse_angle(const QRectF& r, int x, int y) {
     double dy = r.center().y() - y;
     if (rx <= 0 || ry <= 0 || (dx == 0 && dy == 0))
         return 0;
-    return std::atan2(dy / ry, dx / rx) * 180.0 / M_PI;
+    return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
 }
 
 } // namespace
@@ -359,6 +360,18 @@ void Canvas::draw_image(int x, int y, const QImage& image) {
         return;
     if (QPainter* p = painter_for(Use::copy))
         p->drawImage(QPoint(x, y), image);
+}
+
+void Canvas::stretch_draw(int x1, int y1, int x2, int y2, const QImage& image) {
+    if (recording_) {
+        record(CanvasOp::stretch_draw, {QPoint(x1, y1), QPoint(x2, y2)});
+        ops_.back().image_size = image.size();
+    }
+    QRect box = box_of(x1, y1, x2, y2);
+    if (image.isNull() || box.isEmpty())
+        return;
+    if (QPainter* p = painter_for(Use::copy))
+        p->drawImage(box, image);
 }
 
 void Canvas::fill(const QColor& colour) {

@@ -264,6 +264,11 @@ TEST(CanvasPixels, DrawImageFillAndReadingWhilePainting) {
     EXPECT_EQ(s.painted(), QRect(5, 6, 3, 2));
     EXPECT_EQ(s.at(7, 7), red);
 
+    Sheet stretched;
+    stretched.canvas.stretch_draw(10, 10, 16, 14, stamp);
+    EXPECT_EQ(stretched.painted(), QRect(10, 10, 6, 4));
+    EXPECT_EQ(stretched.count(red), 6 * 4);
+
     QImage saved = s.image.copy(); // a deep copy needs no end_paint, nor does saving
     QByteArray png;
     QBuffer buffer(&png);
