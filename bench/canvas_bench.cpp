@@ -42,8 +42,7 @@ const Frame& typical_frame() {
             QPoint a(next(1900), next(1060));
             int len = 5 + next(35);
             QPoint b = (i % 2) ? a + QPoint(len, 0) : a + QPoint(0, len);
-            if (i % 7 == 0)
-                b = a + QPoint(len, len / 2);
+            if (i % 7 == 0) b = a + QPoint(len, len / 2);
             f.lines.push_back({a, b, colours[(i / 10) % 3]});
         }
         const char* labels[] = {"1A", "Y1", "S12", "1.0", "P", "KM3", "+24V", "a0"};
@@ -101,7 +100,8 @@ void BM_FrameStraightOnQPainter(benchmark::State& state) {
         for (const Text& t : f.texts) {
             QString s = QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size()));
             if (t.opaque)
-                p.fillRect(QRect(t.at, QSize(font.metrics.horizontalAdvance(s), font.height)), QColor(0xF0F0F0));
+                p.fillRect(QRect(t.at, QSize(font.metrics.horizontalAdvance(s), font.height)),
+                           QColor(0xF0F0F0));
             p.drawText(t.at + QPoint(0, font.ascent), s);
         }
         p.end();
