@@ -119,7 +119,8 @@ void azzera_stato_logici() {
                 passi.set_elemento_ingresso(k, "");
                 passi.set_indice_ingresso(k, 0);
             }
-            for (int k = 1; k <= max_passi_seq; ++k) passi.set_stato_ingresso(k, 0);
+            for (int k = 1; k <= max_passi_seq; ++k)
+                passi.set_stato_ingresso(k, 0);
         }
     }
 }
@@ -138,9 +139,10 @@ void azzera_stato_linee() {
         fresca.set_tratto(l.get_tratto());
         fresca.set_snap(l.get_snap());
         l = fresca;
-        giunzioni_su_linea[static_cast<size_t>(i)] = elenco_giunzioni {};
+        giunzioni_su_linea[static_cast<size_t>(i)] = elenco_giunzioni{};
     }
-    for (auto& lista : collegamenti_linea_2) lista = elenco_collegamenti {};
+    for (auto& lista : collegamenti_linea_2)
+        lista = elenco_collegamenti{};
 }
 
 void azzera_stato_simulazione() {
