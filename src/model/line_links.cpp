@@ -63,7 +63,7 @@ void walk_joined(int l, std::vector<u8>& visited) {
             if (j == l || !line_in_use(j) || !touches(j, gz.get_x(), gz.get_y())) continue;
             int free_slot = 0;
             const bool listed = find_in_list([&](int e) { return current.get_elemento_collegato(e); },
-                                             max_elementi_collegati, j, free_slot) != 0;
+                                             max_elementi_collegati - 1, j, free_slot) != 0;
             if (!listed && free_slot != 0) current.set_elemento_collegato(free_slot, j);
             if (!listed && visited[static_cast<size_t>(j)] == 0) walk_joined(j, visited);
         }

@@ -8,7 +8,7 @@
 #include "model/record.h"
 
 constexpr int max_vertici = 49;            // vertices 1..49 of a line
-constexpr int max_elementi_collegati = 49; // joined lines 1..49 held in a line
+constexpr int max_elementi_collegati = 50; // bound of the joined-line list: entries 1..49
 
 class linea {
     QV_FIELD(std::string, nome); // electric net number as text; not saved
@@ -73,8 +73,8 @@ class linea {
     }
 
   private:
-    static bool in_range(int i) { return i >= 1 && i <= max_elementi_collegati; }
-    std::array<int, max_elementi_collegati + 1> elementi_collegati_{};
+    static bool in_range(int i) { return i >= 1 && i < max_elementi_collegati; }
+    std::array<int, max_elementi_collegati> elementi_collegati_{};
 
     QV_FIELD(int, numero_destinazione);
     QV_FIELD(std::string, tipo_destinazione);

@@ -86,7 +86,7 @@ TEST(LineLinks, JoinedLinesStopAtFortyNine) {
         line(j, {{50, 0}, {50, j}}); // 60 lines start on the junction
     fill_joined_lines(1);
     std::set<int> joined;
-    for (int k = 1; k <= max_elementi_collegati; ++k)
+    for (int k = 1; k < max_elementi_collegati; ++k)
         joined.insert(linee[1].get_elemento_collegato(k));
     EXPECT_EQ(joined.size(), 49u);
     EXPECT_EQ(joined.count(0), 0u);
