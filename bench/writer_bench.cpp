@@ -132,7 +132,8 @@ void write_document(benchmark::State& state) {
         benchmark::DoNotOptimize(copia.attrezzatura.lines().data());
     }
     lines = static_cast<size_t>(copia.attrezzatura.count());
-    for (const auto& l : copia.attrezzatura.lines()) bytes += l.size() + 2;
+    for (const auto& l : copia.attrezzatura.lines())
+        bytes += l.size() + 2;
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines));
@@ -154,7 +155,8 @@ void BM_WriteFullDocumentText(benchmark::State& state) {
     fill_to_capacity();
     copia.attrezzatura.clear();
     scrivi_documento(0);
-    for (auto _ : state) benchmark::DoNotOptimize(copia.attrezzatura.text());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(copia.attrezzatura.text());
 }
 } // namespace
 

@@ -6,14 +6,18 @@
 namespace {
 // Four presets are written "a" when 0.
 void intero_o_a(RigaDocumento& riga, int v) {
-    if (v == 0) riga.testo("a");
-    else riga.intero(v);
+    if (v == 0)
+        riga.testo("a");
+    else
+        riga.intero(v);
 }
 
 void gruppo_etichetta(RigaDocumento& riga, const logico& l, const labella& etichetta) {
     riga.testo(l.get_nome());
-    if (etichetta.get_presente() == 1) riga.testo("1").intero(etichetta.get_x()).intero(etichetta.get_y());
-    else riga.testo("0").testo("0").testo("0");
+    if (etichetta.get_presente() == 1)
+        riga.testo("1").intero(etichetta.get_x()).intero(etichetta.get_y());
+    else
+        riga.testo("0").testo("0").testo("0");
 }
 
 void riga_logico(int i, RigaDocumento& riga) {
@@ -48,6 +52,7 @@ void riga_logico(int i, RigaDocumento& riga) {
 
 void scrivi_porte(u8 selezione) {
     scrivi_sezione(
-        "porte", selezione, max_logici, [](int i) { return logici[static_cast<size_t>(i)].get_presente() == 1; },
+        "porte", selezione, max_logici,
+        [](int i) { return logici[static_cast<size_t>(i)].get_presente() == 1; },
         [](int i) { return logici[static_cast<size_t>(i)].get_selezionato(); }, riga_logico);
 }

@@ -10,7 +10,7 @@
 
 // Builds one data line: fields joined by ",", no quoting and no escaping.
 class RigaDocumento {
-public:
+  public:
     RigaDocumento() { testo_.reserve(160); }
 
     RigaDocumento& testo(std::string_view t) {
@@ -29,10 +29,12 @@ public:
 
     std::string& fine() { return testo_; }
 
-private:
+  private:
     void separa() {
-        if (primo_) primo_ = false;
-        else testo_ += ',';
+        if (primo_)
+            primo_ = false;
+        else
+            testo_ += ',';
     }
     std::string testo_;
     bool primo_ = true;

@@ -17,7 +17,9 @@ TextList& lista_destinazione(u8 selezione) {
     return copia.attrezzatura;
 }
 
-bool filtra_selezione(u8 selezione) { return annulla_disponibile != 1 && scrivi_ripeti != 1 && selezione != 0; }
+bool filtra_selezione(u8 selezione) {
+    return annulla_disponibile != 1 && scrivi_ripeti != 1 && selezione != 0;
+}
 
 int double_come_intero(double v) {
     if (std::isnan(v)) return 0;
@@ -27,7 +29,9 @@ int double_come_intero(double v) {
     return static_cast<int>(t);
 }
 
-std::string testo_double(double v) { return std::to_string(double_come_intero(v)); }
+std::string testo_double(double v) {
+    return std::to_string(double_come_intero(v));
+}
 
 void scrivi_documento(u8 selezione) {
     scrivi_cilindri(selezione);

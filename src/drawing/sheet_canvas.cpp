@@ -8,7 +8,9 @@ Canvas* current = nullptr;
 
 Canvas& sheet_canvas() {
     if (!current) {
-        static Canvas fallback; // records only, until the main window sets its picture
+        // Until the main window sets its picture, drawing goes nowhere (and is not recorded).
+        static Canvas fallback;
+        fallback.set_recording(false);
         current = &fallback;
     }
     return *current;

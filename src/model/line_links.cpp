@@ -6,11 +6,17 @@
 #include "model/store.h"
 
 namespace {
-bool line_slot(int i) { return i >= 1 && i < max_linee; }
+bool line_slot(int i) {
+    return i >= 1 && i < max_linee;
+}
 
-bool line_in_use(int i) { return line_slot(i) && linee[static_cast<size_t>(i)].get_presente() == 1; }
+bool line_in_use(int i) {
+    return line_slot(i) && linee[static_cast<size_t>(i)].get_presente() == 1;
+}
 
-int vertex_count(int i) { return std::clamp(tracciati[static_cast<size_t>(i)].get_numero_vertici(), 0, max_vertici); }
+int vertex_count(int i) {
+    return std::clamp(tracciati[static_cast<size_t>(i)].get_numero_vertici(), 0, max_vertici);
+}
 
 bool starts_at(int i, int x, int y) {
     const tracciato& t = tracciati[static_cast<size_t>(i)];
@@ -23,7 +29,9 @@ bool ends_at(int i, int x, int y) {
     return n >= 1 && t.get_x(n) == x && t.get_y(n) == y;
 }
 
-bool touches(int i, int x, int y) { return starts_at(i, x, y) || ends_at(i, x, y) || point_on_line(i, x, y, 1); }
+bool touches(int i, int x, int y) {
+    return starts_at(i, x, y) || ends_at(i, x, y) || point_on_line(i, x, y, 1);
+}
 
 // Index of `value` in a list read through `get` (entries 1..last), or 0; `free_slot` receives the
 // first entry holding 0 (0 when the list is full).
@@ -54,9 +62,8 @@ void walk_joined(int l, std::vector<u8>& visited) {
         for (int j = 1; j < max_linee; ++j) {
             if (j == l || !line_in_use(j) || !touches(j, gz.get_x(), gz.get_y())) continue;
             int free_slot = 0;
-            const bool listed =
-                find_in_list([&](int e) { return current.get_elemento_collegato(e); }, max_elementi_collegati, j,
-                             free_slot) != 0;
+            const bool listed = find_in_list([&](int e) { return current.get_elemento_collegato(e); },
+                                             max_elementi_collegati - 1, j, free_slot) != 0;
             if (!listed && free_slot != 0) current.set_elemento_collegato(free_slot, j);
             if (!listed && visited[static_cast<size_t>(j)] == 0) walk_joined(j, visited);
         }
@@ -68,7 +75,8 @@ void walk_joined(int l, std::vector<u8>& visited) {
 bool add_to_source(int s, int j) {
     elenco_collegamenti& lista = collegamenti_linea_2[static_cast<size_t>(s)];
     int free_slot = 0;
-    if (find_in_list([&](int e) { return lista.get_elemento(e); }, elenco_collegamenti::capacita - 1, j, free_slot))
+    if (find_in_list([&](int e) { return lista.get_elemento(e); }, elenco_collegamenti::capacita - 1, j,
+                     free_slot))
         return false;
     if (free_slot == 0) return false;
     lista.set_elemento(free_slot, j);
@@ -121,7 +129,8 @@ void fill_junctions_on_line(int l) {
         const giunzione& gz = giunzioni[static_cast<size_t>(g)];
         if (gz.get_presente() != 1 || !point_on_line(l, gz.get_x(), gz.get_y(), 1)) continue;
         int free_slot = 0;
-        if (find_in_list([&](int e) { return lista.get_voce(e); }, elenco_giunzioni::capacita - 1, g, free_slot))
+        if (find_in_list([&](int e) { return lista.get_voce(e); }, elenco_giunzioni::capacita - 1, g,
+                         free_slot))
             continue;
         if (free_slot == 0) return; // full: later junctions are not recorded
         lista.set_voce(free_slot, g);
@@ -173,9 +182,12 @@ void energise_from_source(int s) {
     for (int j : taken) {
         linea& l = linee[static_cast<size_t>(j)];
         l.set_attiva(1);
-        if (starts_at(j, sx, sy)) l.set_stato_48(s);
-        else if (ends_at(j, sx, sy)) l.set_stato_49(s);
+        if (starts_at(j, sx, sy))
+            l.set_stato_48(s);
+        else if (ends_at(j, sx, sy))
+            l.set_stato_49(s);
         add_to_source(s, j);
     }
-    for (int j : taken) flood_from(s, j);
+    for (int j : taken)
+        flood_from(s, j);
 }

@@ -8,7 +8,7 @@
 #include "model/record.h"
 
 constexpr int max_vertici = 49;            // vertices 1..49 of a line
-constexpr int max_elementi_collegati = 49; // joined lines 1..49 held in a line
+constexpr int max_elementi_collegati = 50; // bound of the joined-line list: entries 1..49
 
 class linea {
     QV_FIELD(std::string, nome); // electric net number as text; not saved
@@ -65,16 +65,16 @@ class linea {
     QV_FIELD(int, y_minimo);
     QV_FIELD(std::string, tratto); // "solid" or "dash"
 
-public:
+  public:
     // Entries 1..49; reads outside give 0 and writes outside are ignored.
     int get_elemento_collegato(int i) const { return in_range(i) ? elementi_collegati_[i] : 0; }
     void set_elemento_collegato(int i, int linea) {
         if (in_range(i)) elementi_collegati_[i] = linea;
     }
 
-private:
-    static bool in_range(int i) { return i >= 1 && i <= max_elementi_collegati; }
-    std::array<int, max_elementi_collegati + 1> elementi_collegati_ {};
+  private:
+    static bool in_range(int i) { return i >= 1 && i < max_elementi_collegati; }
+    std::array<int, max_elementi_collegati> elementi_collegati_{};
 
     QV_FIELD(int, numero_destinazione);
     QV_FIELD(std::string, tipo_destinazione);
@@ -89,7 +89,7 @@ private:
 class tracciato {
     QV_FIELD(int, numero_vertici);
 
-public:
+  public:
     // Vertices 1..49; reads outside give 0 and writes outside are ignored.
     int get_x(int i) const { return in_range(i) ? x_[i] : 0; }
     int get_y(int i) const { return in_range(i) ? y_[i] : 0; }
@@ -100,38 +100,38 @@ public:
         if (in_range(i)) y_[i] = v;
     }
 
-private:
+  private:
     static bool in_range(int i) { return i >= 1 && i <= max_vertici; }
-    std::array<int, max_vertici + 1> x_ {};
-    std::array<int, max_vertici + 1> y_ {};
+    std::array<int, max_vertici + 1> x_{};
+    std::array<int, max_vertici + 1> y_{};
 };
 
 // The junctions lying on one line, entries 1..299; the first 0 ends the list.
 class elenco_giunzioni {
-public:
+  public:
     static constexpr int capacita = 300;
     int get_voce(int i) const { return in_range(i) ? voci_[i] : 0; }
     void set_voce(int i, int giunzione) {
         if (in_range(i)) voci_[i] = giunzione;
     }
 
-private:
+  private:
     static bool in_range(int i) { return i >= 1 && i < capacita; }
-    std::array<int, capacita> voci_ {};
+    std::array<int, capacita> voci_{};
 };
 
 // The lines energised from one source, entries 1..299; the first 0 ends the list.
 class elenco_collegamenti {
-public:
+  public:
     static constexpr int capacita = 300;
     int get_elemento(int i) const { return in_range(i) ? voci_[i] : 0; }
     void set_elemento(int i, int linea) {
         if (in_range(i)) voci_[i] = linea;
     }
 
-private:
+  private:
     static bool in_range(int i) { return i >= 1 && i < capacita; }
-    std::array<int, capacita> voci_ {};
+    std::array<int, capacita> voci_{};
 };
 
 // End points of line i (grid units); 0 for a slot outside the array.

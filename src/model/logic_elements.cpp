@@ -20,10 +20,14 @@ bool is_counted_gate(const std::string& tipo) {
     return one_of(tipo, {"and", "or", "not", "yes", "and_press", "or_press"});
 }
 
-bool number_free(int n) { return n >= 1 && n < max_numeri_timer && numeri_timer_occupati[static_cast<size_t>(n)] == 0; }
+bool number_free(int n) {
+    return n >= 1 && n < max_numeri_timer && numeri_timer_occupati[static_cast<size_t>(n)] == 0;
+}
 } // namespace
 
-bool is_plc_timer_kind(const std::string& tipo) { return one_of(tipo, {"ton", "tof", "rto"}); }
+bool is_plc_timer_kind(const std::string& tipo) {
+    return one_of(tipo, {"ton", "tof", "rto"});
+}
 
 bool is_delay_kind(const std::string& tipo) {
     return one_of(tipo, {"impulso", "ritardo_ins", "ritardo_dis", "ritardo_ins_uno", "ritardo_dis_uno",
@@ -34,9 +38,9 @@ LogicFamily logic_family(const std::string& tipo) {
     if (is_counted_gate(tipo) || one_of(tipo, {"nand", "nor", "andi", "ori"})) return LogicFamily::gates;
     if (one_of(tipo, {"mem_1", "mem_2", "mem_1_ap", "mem_1_dp"})) return LogicFamily::memories;
     if (tipo == "sequenziatore") return LogicFamily::sequencer;
-    if (one_of(tipo, {"conta_su", "conta_giu", "conta_doppio", "uguale", "diverso", "maggiore",
-                      "maggiore_uguale", "minore", "minore_uguale", "addizione", "sottrazione",
-                      "moltiplicazione", "divisione"}))
+    if (one_of(tipo,
+               {"conta_su", "conta_giu", "conta_doppio", "uguale", "diverso", "maggiore", "maggiore_uguale",
+                "minore", "minore_uguale", "addizione", "sottrazione", "moltiplicazione", "divisione"}))
         return LogicFamily::counters;
     if (is_plc_timer_kind(tipo) || is_delay_kind(tipo)) return LogicFamily::timers;
     return LogicFamily::other;
@@ -44,12 +48,18 @@ LogicFamily logic_family(const std::string& tipo) {
 
 int family_limit_message(LogicFamily family) {
     switch (family) {
-    case LogicFamily::gates: return 470;
-    case LogicFamily::memories: return 471;
-    case LogicFamily::sequencer: return 472;
-    case LogicFamily::counters: return 473;
-    case LogicFamily::timers: return 474;
-    case LogicFamily::other: break;
+    case LogicFamily::gates:
+        return 470;
+    case LogicFamily::memories:
+        return 471;
+    case LogicFamily::sequencer:
+        return 472;
+    case LogicFamily::counters:
+        return 473;
+    case LogicFamily::timers:
+        return 474;
+    case LogicFamily::other:
+        break;
     }
     return 0;
 }
@@ -59,7 +69,8 @@ int count_family(LogicFamily family) {
     for (int i = 1; i < max_logici; ++i) {
         const logico& l = logici[static_cast<size_t>(i)];
         if (l.get_presente() != 1) continue;
-        if (family == LogicFamily::gates ? is_counted_gate(l.get_tipo()) : logic_family(l.get_tipo()) == family)
+        if (family == LogicFamily::gates ? is_counted_gate(l.get_tipo())
+                                         : logic_family(l.get_tipo()) == family)
             ++n;
     }
     return n;
@@ -147,7 +158,7 @@ int create_logic_element(const logico& element) {
     if (tipo == "conta_su") l.set_valore_corrente(0);
     if (tipo == "conta_giu" || tipo == "conta_doppio") l.set_valore_corrente(l.get_valore_preimpostato());
     if (tipo == "sequenziatore" && l.get_famiglia() == 1) l.set_famiglia(2);
-    etichette_logici[static_cast<size_t>(slot)] = labella {};
-    tabelle_seq[static_cast<size_t>(slot)] = modulo_seq {};
+    etichette_logici[static_cast<size_t>(slot)] = labella{};
+    tabelle_seq[static_cast<size_t>(slot)] = modulo_seq{};
     return slot;
 }

@@ -13,4 +13,6 @@ void segnala_messaggio(int n) {
     if (sink()) sink()(n);
 }
 
-MessageSink set_message_sink(MessageSink s) { return std::exchange(sink(), std::move(s)); }
+MessageSink set_message_sink(MessageSink s) {
+    return std::exchange(sink(), std::move(s));
+}

@@ -72,6 +72,6 @@ class simbolo {
     QV_FIELD(std::string, porta_tipo_5);
     QV_FIELD(int, porta_numero_5);
     QV_FIELD(std::string, porta_terminale_5);
-    QV_FIELD(u8, azionato);             // manual state of a flow regulator
+    QV_FIELD(u8, azionato);              // manual state of a flow regulator
     QV_FIELD(std::string, orientamento); // "des", "sin", "su", "giu"
 };

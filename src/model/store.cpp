@@ -2,7 +2,7 @@
 
 std::array<punto, 300> punti_1;
 std::array<punto, 300> punti_2;
-std::array<u8, 300> punti_registrati {};
+std::array<u8, 300> punti_registrati{};
 piastra piastra_appoggio_1;
 std::string direzione_vista = "3d";
 std::array<std::array<std::string, 20>, 1024> tabella_stringhe_1024_20;
@@ -58,8 +58,10 @@ std::array<scaricatore, max_scaricatori> scaricatori;
 
 std::array<traspo, capacita_trasportatori> trasportatori_lineari;
 std::array<traspo, capacita_trasportatori> trasportatori_rotativi;
-std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_lineari> celle_trasportatori_lineari {};
-std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_rotativi> celle_trasportatori_rotativi {};
+std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_lineari>
+    celle_trasportatori_lineari{};
+std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_rotativi>
+    celle_trasportatori_rotativi{};
 
 std::array<cilindro, max_cilindri> cilindri;
 
@@ -70,7 +72,8 @@ std::array<motore, capacita_motori> motori;
 
 namespace {
 template <typename A> void reset_all(A& array) {
-    for (auto& slot : array) slot = typename A::value_type {};
+    for (auto& slot : array)
+        slot = typename A::value_type{};
 }
 } // namespace
 
@@ -78,9 +81,10 @@ void ripristina_store_iniziale() {
     reset_all(punti_1);
     reset_all(punti_2);
     punti_registrati.fill(0);
-    piastra_appoggio_1 = piastra {};
-    piastra_appoggio_2 = piastra {};
-    for (auto& row : tabella_stringhe_1024_20) reset_all(row);
+    piastra_appoggio_1 = piastra{};
+    piastra_appoggio_2 = piastra{};
+    for (auto& row : tabella_stringhe_1024_20)
+        reset_all(row);
     reset_all(cilindri_3d);
     reset_all(elenco_stringhe_300_a);
     reset_all(piastre);
@@ -122,8 +126,10 @@ void ripristina_store_iniziale() {
     reset_all(scaricatori);
     reset_all(trasportatori_lineari);
     reset_all(trasportatori_rotativi);
-    for (auto& grid : celle_trasportatori_lineari) grid.fill(0);
-    for (auto& grid : celle_trasportatori_rotativi) grid.fill(0);
+    for (auto& grid : celle_trasportatori_lineari)
+        grid.fill(0);
+    for (auto& grid : celle_trasportatori_rotativi)
+        grid.fill(0);
     reset_all(cilindri);
     velocita_cilindri.fill(0.0f);
     numeri_timer_occupati.fill(0);

@@ -8,20 +8,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "platform/canvas_fonts.h"
 
 namespace {
 
 // Dash patterns of thin styled pens, in pixels (dash, gap, ...), as the painters' tables expect.
-const QList<qreal> dash_pattern {18, 6};
-const QList<qreal> dot_pattern {3, 3};
-const QList<qreal> dash_dot_pattern {9, 6, 3, 6};
-const QList<qreal> dash_dot_dot_pattern {9, 3, 3, 3, 3, 3};
+const QList<qreal> dash_pattern{18, 6};
+const QList<qreal> dot_pattern{3, 3};
+const QList<qreal> dash_dot_pattern{9, 6, 3, 6};
+const QList<qreal> dash_dot_dot_pattern{9, 3, 3, 3, 3, 3};
 
 QPen make_pen(const CanvasPen& p) {
-    if (p.style == PenStyle::clear)
-        return QPen(Qt::NoPen);
+    if (p.style == PenStyle::clear) return QPen(Qt::NoPen);
     QPen pen(p.colour);
     if (p.width > 1) {
         // Wide pens are solid whatever their style, with round ends.
@@ -35,43 +35,62 @@ QPen make_pen(const CanvasPen& p) {
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     switch (p.style) {
-    case PenStyle::dash: pen.setDashPattern(dash_pattern); break;
-    case PenStyle::dot: pen.setDashPattern(dot_pattern); break;
-    case PenStyle::dash_dot: pen.setDashPattern(dash_dot_pattern); break;
-    case PenStyle::dash_dot_dot: pen.setDashPattern(dash_dot_dot_pattern); break;
-    default: break;
+    case PenStyle::dash:
+        pen.setDashPattern(dash_pattern);
+        break;
+    case PenStyle::dot:
+        pen.setDashPattern(dot_pattern);
+        break;
+    case PenStyle::dash_dot:
+        pen.setDashPattern(dash_dot_pattern);
+        break;
+    case PenStyle::dash_dot_dot:
+        pen.setDashPattern(dash_dot_dot_pattern);
+        break;
+    default:
+        break;
     }
     return pen;
 }
 
 QBrush make_brush(const CanvasBrush& b) {
     switch (b.style) {
-    case BrushStyle::solid: return QBrush(b.colour);
-    case BrushStyle::clear: return QBrush(Qt::NoBrush);
-    case BrushStyle::horizontal: return QBrush(b.colour, Qt::HorPattern);
-    case BrushStyle::vertical: return QBrush(b.colour, Qt::VerPattern);
-    case BrushStyle::fdiagonal: return QBrush(b.colour, Qt::FDiagPattern);
-    case BrushStyle::bdiagonal: return QBrush(b.colour, Qt::BDiagPattern);
-    case BrushStyle::cross: return QBrush(b.colour, Qt::CrossPattern);
-    case BrushStyle::diag_cross: return QBrush(b.colour, Qt::DiagCrossPattern);
+    case BrushStyle::solid:
+        return QBrush(b.colour);
+    case BrushStyle::clear:
+        return QBrush(Qt::NoBrush);
+    case BrushStyle::horizontal:
+        return QBrush(b.colour, Qt::HorPattern);
+    case BrushStyle::vertical:
+        return QBrush(b.colour, Qt::VerPattern);
+    case BrushStyle::fdiagonal:
+        return QBrush(b.colour, Qt::FDiagPattern);
+    case BrushStyle::bdiagonal:
+        return QBrush(b.colour, Qt::BDiagPattern);
+    case BrushStyle::cross:
+        return QBrush(b.colour, Qt::CrossPattern);
+    case BrushStyle::diag_cross:
+        return QBrush(b.colour, Qt::DiagCrossPattern);
     }
     return QBrush(Qt::NoBrush);
 }
 
 // The box (x1, y1, x2, y2) in either corner order, as the pixels [left, right) x [top, bottom).
 QRect box_of(int x1, int y1, int x2, int y2) {
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
     return QRect(x1, y1, x2 - x1, y2 - y1);
 }
 
 // A shape outlined by a one-pixel pen in QRect(x, y, w, h) covers w + 1 columns, and one without
 // outline covers w: the outlined shape then fills the whole box, the other one pixel less.
-QRect shape_rect(const QRect& box) { return QRect(box.x(), box.y(), box.width() - 1, box.height() - 1); }
+QRect shape_rect(const QRect& box) {
+    return QRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+}
 
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 // The last pixel a line from `from` to `to` paints when `to` itself is left out.
 QPoint point_before(QPoint from, QPoint to) {
@@ -99,23 +118,29 @@ double ellipse_angle(const QRectF& r, int x, int y) {
     double ry = r.height() / 2.0;
     double dx = x - r.center().x();
     double dy = r.center().y() - y;
-    if (rx <= 0 || ry <= 0 || (dx == 0 && dy == 0))
-        return 0;
-    return std::atan2(dy / ry, dx / rx) * 180.0 / M_PI;
+    if (rx <= 0 || ry <= 0 || (dx == 0 && dy == 0)) return 0;
+    return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
 }
 
 } // namespace
 
 Canvas::Canvas() : recording_(true) {}
-Canvas::Canvas(QImage* image) { set_device(image); }
-Canvas::Canvas(QPaintDevice* device) { set_device(device); }
-Canvas::~Canvas() { end_paint(); }
+Canvas::Canvas(QImage* image) {
+    set_device(image);
+}
+Canvas::Canvas(QPaintDevice* device) {
+    set_device(device);
+}
+Canvas::~Canvas() {
+    end_paint();
+}
 
-void Canvas::set_image(QImage* image) { set_device(image); }
+void Canvas::set_image(QImage* image) {
+    set_device(image);
+}
 
 void Canvas::set_device(QPaintDevice* device) {
-    if (device == device_)
-        return;
+    if (device == device_) return;
     end_paint();
     device_ = device;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
@@ -123,26 +148,29 @@ void Canvas::set_device(QPaintDevice* device) {
 }
 
 void Canvas::end_paint() {
-    if (painter_ && painter_->isActive())
-        painter_->end();
+    if (painter_ && painter_->isActive()) painter_->end();
 }
 
-void Canvas::set_recording(bool on) { recording_ = on; }
+void Canvas::set_recording(bool on) {
+    recording_ = on;
+}
 
-int Canvas::width() const { return device_ ? device_->width() : 0; }
-int Canvas::height() const { return device_ ? device_->height() : 0; }
+int Canvas::width() const {
+    return device_ ? device_->width() : 0;
+}
+int Canvas::height() const {
+    return device_ ? device_->height() : 0;
+}
 
-bool Canvas::paintable() const { return device_ && device_->width() > 0 && device_->height() > 0; }
+bool Canvas::paintable() const {
+    return device_ && device_->width() > 0 && device_->height() > 0;
+}
 
 QPainter* Canvas::begin_paint() {
-    if (painter_ && painter_->isActive())
-        return painter_.get();
-    if (!paintable())
-        return nullptr;
-    if (!painter_)
-        painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(device_))
-        return nullptr;
+    if (painter_ && painter_->isActive()) return painter_.get();
+    if (!paintable()) return nullptr;
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device_)) return nullptr;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     pen_applied_ = brush_applied_ = xor_applied_ = false;
     applied_text_colour_ = QColor();
@@ -152,11 +180,11 @@ QPainter* Canvas::begin_paint() {
 
 QPainter* Canvas::painter_for(Use use) {
     QPainter* p = begin_paint();
-    if (!p)
-        return nullptr;
+    if (!p) return nullptr;
     bool want_xor = use == Use::shape && pen.mode == PenMode::xor_;
     if (want_xor != xor_applied_) {
-        p->setCompositionMode(want_xor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+        p->setCompositionMode(want_xor ? QPainter::RasterOp_SourceXorDestination
+                                       : QPainter::CompositionMode_SourceOver);
         xor_applied_ = want_xor;
     }
     if (use == Use::shape) {
@@ -195,18 +223,16 @@ const CanvasFontEntry& Canvas::font_entry() const {
 }
 
 void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text) {
-    ops_.push_back(CanvasOp {kind, std::move(points), text, pen, brush, font});
+    ops_.push_back(CanvasOp{kind, std::move(points), text, pen, brush, font});
 }
 
 void Canvas::move_to(int x, int y) {
     pos_ = QPoint(x, y);
-    if (recording_)
-        record(CanvasOp::move_to, {pos_});
+    if (recording_) record(CanvasOp::move_to, {pos_});
 }
 
 void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
-    if (from == to)
-        return;
+    if (from == to) return;
     if (pen.width > 1 && pen.style != PenStyle::clear) {
         p->drawLine(from, to);
         return;
@@ -220,29 +246,22 @@ void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
 
 void Canvas::line_to(int x, int y) {
     QPoint to(x, y);
-    if (recording_)
-        record(CanvasOp::line_to, {pos_, to});
-    if (QPainter* p = painter_for(Use::shape))
-        draw_segment(p, pos_, to);
+    if (recording_) record(CanvasOp::line_to, {pos_, to});
+    if (QPainter* p = painter_for(Use::shape)) draw_segment(p, pos_, to);
     pos_ = to;
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    if (recording_)
-        record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
+    if (recording_) record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty())
-        return;
-    if (QPainter* p = painter_for(Use::shape))
-        p->drawRect(shape_rect(box));
+    if (box.isEmpty()) return;
+    if (QPainter* p = painter_for(Use::shape)) p->drawRect(shape_rect(box));
 }
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
-    if (recording_)
-        record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
+    if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty() || brush.style == BrushStyle::clear)
-        return;
+    if (box.isEmpty() || brush.style == BrushStyle::clear) return;
     if (QPainter* p = painter_for(Use::copy)) {
         if (brush.style == BrushStyle::solid)
             p->fillRect(box, brush.colour);
@@ -252,32 +271,24 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-    if (recording_)
-        record(CanvasOp::ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
+    if (recording_) record(CanvasOp::ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty())
-        return;
-    if (QPainter* p = painter_for(Use::shape))
-        p->drawEllipse(shape_rect(box));
+    if (box.isEmpty()) return;
+    if (QPainter* p = painter_for(Use::shape)) p->drawEllipse(shape_rect(box));
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
-    if (recording_)
-        record(CanvasOp::polygon, points);
-    if (points.size() < 2)
-        return;
+    if (recording_) record(CanvasOp::polygon, points);
+    if (points.size() < 2) return;
     if (QPainter* p = painter_for(Use::shape))
         p->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
 void Canvas::polyline(const std::vector<QPoint>& points) {
-    if (recording_)
-        record(CanvasOp::polyline, points);
-    if (points.size() < 2)
-        return;
+    if (recording_) record(CanvasOp::polyline, points);
+    if (points.size() < 2) return;
     QPainter* p = painter_for(Use::shape);
-    if (!p)
-        return;
+    if (!p) return;
     if (points.size() == 2 || (pen.width > 1 && pen.style != PenStyle::clear)) {
         if (points.size() == 2)
             draw_segment(p, points[0], points[1]);
@@ -300,11 +311,9 @@ void Canvas::polyline(const std::vector<QPoint>& points) {
 
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty())
-        return;
+    if (box.isEmpty()) return;
     QPainter* p = painter_for(Use::shape);
-    if (!p)
-        return;
+    if (!p) return;
     QRect r = shape_rect(box);
     QRectF geometry(box);
     double start = ellipse_angle(geometry, x3, y3);
@@ -320,25 +329,21 @@ void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, 
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (recording_)
-        record(CanvasOp::arc, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
+    if (recording_) record(CanvasOp::arc, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
     draw_arc(false, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (recording_)
-        record(CanvasOp::pie, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
+    if (recording_) record(CanvasOp::pie, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
     draw_arc(true, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void Canvas::text_out(int x, int y, const std::string& text) {
-    if (recording_)
-        record(CanvasOp::text_out, {QPoint(x, y)}, text);
+    if (recording_) record(CanvasOp::text_out, {QPoint(x, y)}, text);
     const CanvasFontEntry& e = font_entry();
     int w = e.width_of(text);
     if (QPainter* p = painter_for(Use::text)) {
-        if (brush.style == BrushStyle::solid && w > 0)
-            p->fillRect(QRect(x, y, w, e.height), brush.colour);
+        if (brush.style == BrushStyle::solid && w > 0) p->fillRect(QRect(x, y, w, e.height), brush.colour);
         if (!text.empty())
             p->drawText(QPoint(x, y + e.ascent),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -346,26 +351,37 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     pos_ = QPoint(x + w, y);
 }
 
-int Canvas::text_width(const std::string& text) const { return font_entry().width_of(text); }
+int Canvas::text_width(const std::string& text) const {
+    return font_entry().width_of(text);
+}
 
-int Canvas::text_height(const std::string&) const { return font_entry().height; }
+int Canvas::text_height(const std::string&) const {
+    return font_entry().height;
+}
 
 void Canvas::draw_image(int x, int y, const QImage& image) {
     if (recording_) {
         record(CanvasOp::draw_image, {QPoint(x, y)});
         ops_.back().image_size = image.size();
     }
-    if (image.isNull())
-        return;
-    if (QPainter* p = painter_for(Use::copy))
-        p->drawImage(QPoint(x, y), image);
+    if (image.isNull()) return;
+    if (QPainter* p = painter_for(Use::copy)) p->drawImage(QPoint(x, y), image);
+}
+
+void Canvas::stretch_draw(int x1, int y1, int x2, int y2, const QImage& image) {
+    if (recording_) {
+        record(CanvasOp::stretch_draw, {QPoint(x1, y1), QPoint(x2, y2)});
+        ops_.back().image_size = image.size();
+    }
+    QRect box = box_of(x1, y1, x2, y2);
+    if (image.isNull() || box.isEmpty()) return;
+    if (QPainter* p = painter_for(Use::copy)) p->drawImage(box, image);
 }
 
 void Canvas::fill(const QColor& colour) {
     if (recording_) {
         record(CanvasOp::fill, {});
-        ops_.back().brush = CanvasBrush {colour, BrushStyle::solid};
+        ops_.back().brush = CanvasBrush{colour, BrushStyle::solid};
     }
-    if (QPainter* p = painter_for(Use::copy))
-        p->fillRect(QRect(0, 0, width(), height()), colour);
+    if (QPainter* p = painter_for(Use::copy)) p->fillRect(QRect(0, 0, width(), height()), colour);
 }

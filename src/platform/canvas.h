@@ -63,17 +63,18 @@ struct CanvasFont {
 
 // One recorded operation. Points hold the coordinates as the painter passed them.
 struct CanvasOp {
-    enum Kind { move_to, line_to, rectangle, fill_rect, ellipse, polygon, polyline, arc, pie, text_out, draw_image, fill };
+    enum Kind { move_to, line_to, rectangle, fill_rect, ellipse, polygon, polyline, arc, pie, text_out, draw_image, fill, stretch_draw };
     // fill records its colour as a solid brush.
     Kind kind;
-    // move_to, text_out, draw_image: {p}; line_to: {from, to}; rectangle/ellipse/fill_rect: {p1, p2};
+    // move_to, text_out, draw_image: {p}; line_to: {from, to};
+    // rectangle/ellipse/fill_rect/stretch_draw: {p1, p2};
     // arc/pie: {p1, p2, p3, p4}; polygon/polyline: the points; fill: none.
     std::vector<QPoint> points;
     std::string text;           // text_out
     CanvasPen pen;
     CanvasBrush brush;
     CanvasFont font;
-    QSize image_size {};        // draw_image
+    QSize image_size {};        // draw_image, stretch_draw: the size of the image drawn
 };
 
 class Canvas {
@@ -113,6 +114,8 @@ public:
     int text_height(const std::string& text) const;
     // Copies an image with its top-left corner at (x, y).
     void draw_image(int x, int y, const QImage& image);
+    // Scales an image into the box (x1, y1, x2, y2), right column and bottom row left out.
+    void stretch_draw(int x1, int y1, int x2, int y2, const QImage& image);
     void fill(const QColor& colour); // the whole device, as a background fill
 
     // Recording of operations for tests.

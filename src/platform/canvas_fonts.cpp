@@ -54,7 +54,8 @@ struct FontKey {
 struct FontKeyHash {
     size_t operator()(const FontKey& k) const {
         size_t h = std::hash<std::string>()(k.family);
-        return h ^ (static_cast<size_t>(k.pixels) << 3) ^ (k.bold ? 1u : 0u) ^ (k.italic ? 2u : 0u) ^ (k.underline ? 4u : 0u);
+        return h ^ (static_cast<size_t>(k.pixels) << 3) ^ (k.bold ? 1u : 0u) ^ (k.italic ? 2u : 0u) ^
+               (k.underline ? 4u : 0u);
     }
 };
 
@@ -65,8 +66,7 @@ constexpr size_t max_cached_widths = 4096;
 std::string installed_font_family(const std::string& name) {
     std::string key = lower(name);
     for (const FontMapping& m : font_table)
-        if (key == m.name)
-            return m.family;
+        if (key == m.name) return m.family;
     return fallback_family;
 }
 
@@ -81,13 +81,10 @@ CanvasFontEntry::CanvasFontEntry(const QFont& f) : font(f), metrics(f) {
 }
 
 int CanvasFontEntry::width_of(const std::string& text) const {
-    if (text.empty())
-        return 0;
+    if (text.empty()) return 0;
     auto it = widths.find(text);
-    if (it != widths.end())
-        return it->second;
-    if (widths.size() >= max_cached_widths)
-        widths.clear();
+    if (it != widths.end()) return it->second;
+    if (widths.size() >= max_cached_widths) widths.clear();
     int w = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     widths.emplace(text, w);
     return w;
@@ -95,11 +92,10 @@ int CanvasFontEntry::width_of(const std::string& text) const {
 
 const CanvasFontEntry& canvas_font_entry(const CanvasFont& font, int dpi) {
     static std::unordered_map<FontKey, std::unique_ptr<CanvasFontEntry>, FontKeyHash> cache;
-    FontKey key {installed_font_family(font.name), font_pixel_size(font.size, dpi), font.bold, font.italic,
-                 font.underline};
+    FontKey key{installed_font_family(font.name), font_pixel_size(font.size, dpi), font.bold, font.italic,
+                font.underline};
     auto it = cache.find(key);
-    if (it != cache.end())
-        return *it->second;
+    if (it != cache.end()) return *it->second;
     QFont f(QString::fromStdString(key.family));
     f.setPixelSize(key.pixels);
     f.setBold(key.bold);

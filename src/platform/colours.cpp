@@ -4,7 +4,7 @@ namespace {
 
 struct NamedColour {
     const char* name;
-    QRgb rgb;       // 0xRRGGBB
+    QRgb rgb;        // 0xRRGGBB
     int system = -1; // index of a system colour (value 0xFF000000 + index), -1 for a fixed colour
 };
 
@@ -67,23 +67,19 @@ constexpr std::int64_t system_base = 0xFF000000;
 QColor colour_from_name(const std::string& name, bool* ok) {
     for (const NamedColour& c : colour_table) {
         if (name == c.name) {
-            if (ok)
-                *ok = true;
+            if (ok) *ok = true;
             return QColor::fromRgb(c.rgb);
         }
     }
-    if (ok)
-        *ok = false;
+    if (ok) *ok = false;
     return QColor(Qt::black);
 }
 
 std::string colour_name(const QColor& colour) {
-    if (!colour.isValid() || colour.alpha() != 255)
-        return {};
+    if (!colour.isValid() || colour.alpha() != 255) return {};
     QRgb rgb = colour.rgb() & 0xFFFFFF;
     for (const NamedColour& c : colour_table)
-        if (c.rgb == rgb)
-            return c.name;
+        if (c.rgb == rgb) return c.name;
     return {};
 }
 
@@ -95,18 +91,15 @@ std::int32_t tcolor_value(const QColor& colour) {
 QColor colour_from_tcolor(std::int64_t value, bool* ok) {
     if (value < 0) // a system colour read as a signed number
         value += std::int64_t(1) << 32;
-    if (ok)
-        *ok = true;
+    if (ok) *ok = true;
     if (value >= 0 && value <= 0xFFFFFF)
         return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                       static_cast<int>((value >> 16) & 0xFF));
     if (value >= system_base && value < system_base + 0x100) {
         int index = static_cast<int>(value - system_base);
         for (const NamedColour& c : colour_table)
-            if (c.system == index)
-                return QColor::fromRgb(c.rgb);
+            if (c.system == index) return QColor::fromRgb(c.rgb);
     }
-    if (ok)
-        *ok = false;
+    if (ok) *ok = false;
     return QColor(Qt::black);
 }

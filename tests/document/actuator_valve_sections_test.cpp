@@ -44,7 +44,8 @@ TEST(CylinderSection, LineVariants) {
              etichette_primo_finecorsa[1].set_contenuto("nome");
              etichette_secondo_finecorsa[1].set_contenuto("nome");
          },
-         "1,A,10,20,doppio,dentro,ori_des_vie_sopra,a0,a1,10,,,,zavorra,separatore_plc_Vostrel,,,,,,nome,nome"},
+         "1,A,10,20,doppio,dentro,ori_des_vie_sopra,a0,a1,10,,,,zavorra,separatore_plc_Vostrel,,,,,,nome,"
+         "nome"},
         {"sensor 2 named keeps tipo_sensori; PLC addresses in order",
          [] {
              cilindro& c = nuovo_cilindro(2, "B", "semplice");
@@ -84,7 +85,8 @@ TEST(CylinderSection, LineVariants) {
              etichette_nome_cilindro[4].set_x(7);
              etichette_nome_cilindro[4].set_y(8);
          },
-         "4,KT,1,2,triplo,dentro,sotto,timer_on,KT,5,,,,zavorra,nome,7,8,snap,1,separatore_plc_Vostrel,,,,,,,"},
+         "4,KT,1,2,triplo,dentro,sotto,timer_on,KT,5,,,,zavorra,nome,7,8,snap,1,separatore_plc_Vostrel,,,,,,"
+         ","},
         {"plain coil writes its speed",
          [] {
              cilindro& c = nuovo_cilindro(4, "K1", "triplo");
@@ -99,7 +101,8 @@ TEST(CylinderSection, LineVariants) {
              c.set_secondo_finecorsa("Y1");
              c.set_lato("destro");
              c.set_monostabile(0);
-             for (auto* arr : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
+             for (auto* arr :
+                  {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
                  (*arr)[5].set_presente(1);
                  (*arr)[5].set_x(3);
                  (*arr)[5].set_y(4);
@@ -114,7 +117,8 @@ TEST(CylinderSection, LineVariants) {
              c.set_primo_finecorsa("piu");
              c.set_monostabile(1);
          },
-         "5,Y2+,1,2,quadro,dentro,sotto,piu,,0,,,,zavorra,snap,0,separatore_plc_Vostrel,,,,,,,,separatore_mono,1,"},
+         "5,Y2+,1,2,quadro,dentro,sotto,piu,,0,,,,zavorra,snap,0,separatore_plc_Vostrel,,,,,,,,separatore_"
+         "mono,1,"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

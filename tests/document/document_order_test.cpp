@@ -8,13 +8,15 @@
 #include "writer_fixture.h"
 
 namespace {
-const std::vector<std::string> settings_lines = {
-    "regione",         "Europa,,", "bucato_come",   "0,,", "europa_come",   "letterale,,", "bordo_etichette",
-    "no,,",            "connetto_globale", "iso,,", "morsetti_come", "no,,", "griglia_come", "no,0,0,"};
+const std::vector<std::string> settings_lines = {"regione",          "Europa,,",    "bucato_come",     "0,,",
+                                                 "europa_come",      "letterale,,", "bordo_etichette", "no,,",
+                                                 "connetto_globale", "iso,,",       "morsetti_come",   "no,,",
+                                                 "griglia_come",     "no,0,0,"};
 
 std::string joined_crlf(const std::vector<std::string>& lines) {
     std::string s;
-    for (const auto& l : lines) s += l + "\r\n";
+    for (const auto& l : lines)
+        s += l + "\r\n";
     return s;
 }
 
@@ -66,7 +68,7 @@ TEST(DocumentWriter, SlotNumbersKeepTheirGaps) {
     cilindri[7].set_nome("C7");
     cilindri[7].set_tipo("semplice");
     const TextList& doc = scrivi_documento_intero();
-    EXPECT_EQ(righe_sezione(doc, "giunzioni"), (std::vector<std::string> {"1,1,0,0", "4,4,0,0", "9,9,0,0"}));
+    EXPECT_EQ(righe_sezione(doc, "giunzioni"), (std::vector<std::string>{"1,1,0,0", "4,4,0,0", "9,9,0,0"}));
     const auto cil = righe_sezione(doc, "cilindri");
     ASSERT_EQ(cil.size(), 1u);
     EXPECT_EQ(cil[0].rfind("7,C7,", 0), 0u);
@@ -79,7 +81,7 @@ TEST(DocumentWriter, LastSlotBeforeTheBoundIsWritten) {
     const TextList& doc = scrivi_documento_intero();
     ASSERT_EQ(righe_sezione(doc, "valvole").size(), 1u);
     EXPECT_EQ(campi(righe_sezione(doc, "valvole")[0])[0], "999");
-    EXPECT_EQ(righe_sezione(doc, "giunzioni"), std::vector<std::string> {"999,0,0,0"});
+    EXPECT_EQ(righe_sezione(doc, "giunzioni"), std::vector<std::string>{"999,0,0,0"});
 }
 
 TEST(DocumentWriter, LineRecordWithoutVerticesIsLeftOut) {
@@ -97,8 +99,7 @@ TEST(DocumentWriter, TargetListAndSelectionByMode) {
         bool only_selected;
     };
     const Case cases[] = {
-        {0, 0, 0, &copia.attrezzatura, false},
-        {0, 0, 1, &copia.attrezzatura_selezione, true},
+        {0, 0, 0, &copia.attrezzatura, false},    {0, 0, 1, &copia.attrezzatura_selezione, true},
         {1, 0, 1, &Azavorra.attrezzatura, false}, // undo ignores the selection
         {1, 1, 0, &Azavorra.attrezzatura, false}, // undo wins over redo
         {0, 1, 1, &Azavorra.redo, false},         // the redo snapshot passes 1: no effect
@@ -113,14 +114,16 @@ TEST(DocumentWriter, TargetListAndSelectionByMode) {
         scrivi_ripeti = c.ripeti;
         EXPECT_EQ(&lista_destinazione(c.selezione), c.target);
         scrivi_documento(c.selezione);
-        const auto expected = c.only_selected ? std::vector<std::string> {"2,0,0,0"}
-                                              : std::vector<std::string> {"2,0,0,0", "5,0,0,0"};
+        const auto expected = c.only_selected ? std::vector<std::string>{"2,0,0,0"}
+                                              : std::vector<std::string>{"2,0,0,0", "5,0,0,0"};
         EXPECT_EQ(righe_sezione(*c.target, "giunzioni"), expected);
         // Every list that receives a document ends with the settings section.
         ASSERT_GE(c.target->count(), 14);
-        EXPECT_EQ(std::vector<std::string>(c.target->lines().end() - 14, c.target->lines().end()), settings_lines);
+        EXPECT_EQ(std::vector<std::string>(c.target->lines().end() - 14, c.target->lines().end()),
+                  settings_lines);
         int others = 0;
-        for (TextList* l : {&copia.attrezzatura, &copia.attrezzatura_selezione, &Azavorra.attrezzatura, &Azavorra.redo})
+        for (TextList* l :
+             {&copia.attrezzatura, &copia.attrezzatura_selezione, &Azavorra.attrezzatura, &Azavorra.redo})
             if (l != c.target) others += l->count();
         EXPECT_EQ(others, 0);
     }
@@ -155,8 +158,10 @@ TEST(DocumentWriter, DifferentSlotsGiveDifferentFiles) {
 
 TEST(DocumentWriter, DoublesAreTruncatedTowardZero) {
     const std::pair<double, std::string> cases[] = {
-        {12.9, "12"}, {-12.9, "-12"}, {-0.5, "0"}, {7.99, "7"}, {0.0, "0"}, {-7.0, "-7"},
-        {1e300, "2147483647"}, {-1e300, "-2147483648"}, {std::nan(""), "0"},
+        {12.9, "12"},        {-12.9, "-12"}, {-0.5, "0"},           {7.99, "7"},
+        {0.0, "0"},          {-7.0, "-7"},   {1e300, "2147483647"}, {-1e300, "-2147483648"},
+        {std::nan(""), "0"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(testo_double(value), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(testo_double(value), text) << value;
 }

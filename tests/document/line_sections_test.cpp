@@ -35,8 +35,8 @@ TEST(LineSections, LinesAndVertices) {
     tracciati[4].set_y(1, 6);
     const TextList& doc = scrivi_documento_intero();
     EXPECT_EQ(righe_sezione(doc, "linee"),
-              (std::vector<std::string> {"2,10,12,30,18,10,12,30,18,dash,0", "4,5,6,5,6,0,0,0,0,solid,0"}));
-    EXPECT_EQ(righe_sezione(doc, "segmenti"), (std::vector<std::string> {"2,3,10,12,30,12,30,18", "4,1,5,6"}));
+              (std::vector<std::string>{"2,10,12,30,18,10,12,30,18,dash,0", "4,5,6,5,6,0,0,0,0,solid,0"}));
+    EXPECT_EQ(righe_sezione(doc, "segmenti"), (std::vector<std::string>{"2,3,10,12,30,12,30,18", "4,1,5,6"}));
 }
 
 TEST(LineSections, FullVertexListAndBrokenCount) {
@@ -63,8 +63,8 @@ TEST(LineSections, SelectedLineGoesIntoBothSections) {
     linee[3].set_selezionato(1);
     scrivi_documento(1);
     const TextList& sel = copia.attrezzatura_selezione;
-    EXPECT_EQ(righe_sezione(sel, "linee"), std::vector<std::string> {"3,10,12,30,18,10,12,30,18,dash,0"});
-    EXPECT_EQ(righe_sezione(sel, "segmenti"), std::vector<std::string> {"3,3,10,12,30,12,30,18"});
+    EXPECT_EQ(righe_sezione(sel, "linee"), std::vector<std::string>{"3,10,12,30,18,10,12,30,18,dash,0"});
+    EXPECT_EQ(righe_sezione(sel, "segmenti"), std::vector<std::string>{"3,3,10,12,30,12,30,18"});
 }
 
 TEST(LineSections, SourcesAndJunctions) {
@@ -90,8 +90,8 @@ TEST(LineSections, SourcesAndJunctions) {
     giunzioni[3].set_y(22);
     const TextList& doc = scrivi_documento_intero();
     EXPECT_EQ(righe_sezione(doc, "sorgenti"),
-              (std::vector<std::string> {"1,4,40,ori_nor,aria,palla,1,0", "2,60,10,sotto,piu,num,0,1"}));
-    EXPECT_EQ(righe_sezione(doc, "giunzioni"), std::vector<std::string> {"3,18,22,0"});
+              (std::vector<std::string>{"1,4,40,ori_nor,aria,palla,1,0", "2,60,10,sotto,piu,num,0,1"}));
+    EXPECT_EQ(righe_sezione(doc, "giunzioni"), std::vector<std::string>{"3,18,22,0"});
 }
 
 TEST(LineSections, FreeTextsCarryTheCurrentZoomAndBorder) {
@@ -109,11 +109,11 @@ TEST(LineSections, FreeTextsCarryTheCurrentZoomAndBorder) {
     t.set_visibilita("due");
     t.set_zoom_originale(1);
     EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"),
-              std::vector<std::string> {"1,Pressa,12,Black,Arial,Normal,5,5,3,due,no"});
+              std::vector<std::string>{"1,Pressa,12,Black,Arial,Normal,5,5,3,due,no"});
     livello_zoom = 5;
     t.set_bordato(1);
     EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"),
-              std::vector<std::string> {"1,Pressa,12,Black,Arial,Normal,5,5,5,due,si"});
+              std::vector<std::string>{"1,Pressa,12,Black,Arial,Normal,5,5,5,due,si"});
 }
 
 TEST(LineSections, TextsAreWrittenUnchanged) {
@@ -145,7 +145,7 @@ TEST(LineSections, SymbolsEndEveryFieldWithAComma) {
     c.set_contatto_na_1("K1");
     c.set_contatto_nc_1("K2");
     const auto righe = righe_sezione(scrivi_documento_intero(), "simboli");
-    EXPECT_EQ(righe, (std::vector<std::string> {"1,20,44,PN,filtro,sin,", "2,70,20,,crox,,K1,,,,K2,,,,"}));
+    EXPECT_EQ(righe, (std::vector<std::string>{"1,20,44,PN,filtro,sin,", "2,70,20,,crox,,K1,,,,K2,,,,"}));
     EXPECT_EQ(campi(righe[0]).size(), 7u);
     EXPECT_EQ(campi(righe[1]).size(), 15u);
 }

@@ -94,10 +94,10 @@ const TextList& scrivi_documento_intero() {
 
 std::vector<std::string> righe_sezione(const TextList& lista, const std::string& tag) {
     static const std::set<std::string> tags = {
-        "cilindri", "valvole", "linee", "segmenti", "programmi", "sorgenti", "giunzioni", "commenti",
-        "porte", "simboli", "chiamate", "pulsanti", "lampade", "alimenti", "scarichi", "tra_lin",
-        "tra_rot", "regione", "bucato_come", "europa_come", "bordo_etichette", "connetto_globale",
-        "morsetti_come", "griglia_come"};
+        "cilindri",    "valvole",     "linee",           "segmenti",         "programmi",     "sorgenti",
+        "giunzioni",   "commenti",    "porte",           "simboli",          "chiamate",      "pulsanti",
+        "lampade",     "alimenti",    "scarichi",        "tra_lin",          "tra_rot",       "regione",
+        "bucato_come", "europa_come", "bordo_etichette", "connetto_globale", "morsetti_come", "griglia_come"};
     std::vector<std::string> out;
     bool dentro = false;
     for (const auto& riga : lista.lines()) {
@@ -114,8 +114,10 @@ std::vector<std::string> righe_sezione(const TextList& lista, const std::string&
 std::vector<std::string> campi(const std::string& riga) {
     std::vector<std::string> out(1);
     for (char c : riga) {
-        if (c == ',') out.emplace_back();
-        else out.back() += c;
+        if (c == ',')
+            out.emplace_back();
+        else
+            out.back() += c;
     }
     return out;
 }

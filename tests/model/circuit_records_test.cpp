@@ -62,7 +62,8 @@ TEST(CircuitRecords, SpeedTable) {
     const float altri[11] = {30, 20, 10, 7, 6, 5, 4, 3, 2, 1, 0};
     for (int p = 0; p <= 10; ++p) {
         EXPECT_EQ(calcola_velocita("semplice", p), semplice[p]) << p;
-        for (const char* tipo : {"doppio", "motore", "icona"}) EXPECT_EQ(calcola_velocita(tipo, p), altri[p]) << p;
+        for (const char* tipo : {"doppio", "motore", "icona"})
+            EXPECT_EQ(calcola_velocita(tipo, p), altri[p]) << p;
     }
     EXPECT_EQ(calcola_velocita("doppio", 11), 0.0f);
     EXPECT_EQ(calcola_velocita("semplice", -1), 30.0f);

@@ -38,7 +38,9 @@ void source(int slot, int x, int y) {
 
 std::vector<int> source_list(int s) {
     std::vector<int> out;
-    for (int k = 1; k < elenco_collegamenti::capacita && collegamenti_linea_2[static_cast<size_t>(s)].get_elemento(k); ++k)
+    for (int k = 1;
+         k < elenco_collegamenti::capacita && collegamenti_linea_2[static_cast<size_t>(s)].get_elemento(k);
+         ++k)
         out.push_back(collegamenti_linea_2[static_cast<size_t>(s)].get_elemento(k));
     return out;
 }
@@ -54,12 +56,13 @@ TEST(LineLinks, PointOnLine) {
         bool on;
     };
     const Case cases[] = {
-        {1, 2, 2, 1, true},   {1, 6, 2, 1, true},   {1, 10, 2, 1, true},  {1, 11, 2, 1, false},
-        {1, 6, 3, 1, false},  {1, 48, 16, 8, true}, {1, 6, 2, 8, false},  {2, 0, 3, 1, true},
-        {2, 2, 6, 1, false},  {2, 4, 8, 1, false},  {3, 5, 5, 1, false},  {0, 0, 0, 1, false},
+        {1, 2, 2, 1, true},          {1, 6, 2, 1, true},   {1, 10, 2, 1, true}, {1, 11, 2, 1, false},
+        {1, 6, 3, 1, false},         {1, 48, 16, 8, true}, {1, 6, 2, 8, false}, {2, 0, 3, 1, true},
+        {2, 2, 6, 1, false},         {2, 4, 8, 1, false},  {3, 5, 5, 1, false}, {0, 0, 0, 1, false},
         {max_linee, 0, 0, 1, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(point_on_line(c.line, c.x, c.y, c.passo), c.on) << c.line << ":" << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(point_on_line(c.line, c.x, c.y, c.passo), c.on) << c.line << ":" << c.x << "," << c.y;
 }
 
 TEST(LineLinks, JunctionAtABendIsListedOnce) {
@@ -79,10 +82,12 @@ TEST(LineLinks, JoinedLinesStopAtFortyNine) {
     reset_store();
     line(1, {{0, 0}, {100, 0}});
     junction(1, 50, 0);
-    for (int j = 2; j <= 61; ++j) line(j, {{50, 0}, {50, j}}); // 60 lines start on the junction
+    for (int j = 2; j <= 61; ++j)
+        line(j, {{50, 0}, {50, j}}); // 60 lines start on the junction
     fill_joined_lines(1);
     std::set<int> joined;
-    for (int k = 1; k <= max_elementi_collegati; ++k) joined.insert(linee[1].get_elemento_collegato(k));
+    for (int k = 1; k < max_elementi_collegati; ++k)
+        joined.insert(linee[1].get_elemento_collegato(k));
     EXPECT_EQ(joined.size(), 49u);
     EXPECT_EQ(joined.count(0), 0u);
     EXPECT_EQ(*joined.begin(), 2);
@@ -104,7 +109,7 @@ TEST(LineLinks, SourceWithTwoLineEnds) {
         EXPECT_EQ(linee[3].get_stato_48(), 1);
         EXPECT_EQ(linee[5].get_attiva(), with_junction ? 1 : 0);
         EXPECT_EQ(linee[5].get_stato_49(), with_junction ? 1 : 0);
-        EXPECT_EQ(source_list(1), with_junction ? (std::vector<int> {3, 5}) : (std::vector<int> {3}));
+        EXPECT_EQ(source_list(1), with_junction ? (std::vector<int>{3, 5}) : (std::vector<int>{3}));
     }
 }
 
@@ -119,10 +124,11 @@ TEST(LineLinks, SourceFloodsThroughJunctionsAndPassingLines) {
     line(7, {{30, 30}, {40, 30}});
     energise_from_source(2);
     EXPECT_EQ(linee[1].get_stato_50(), 2);
-    EXPECT_EQ(source_list(2), (std::vector<int> {1, 4, 6}));
-    for (int j : {1, 4, 6}) EXPECT_EQ(linee[static_cast<size_t>(j)].get_attiva(), 1) << j;
+    EXPECT_EQ(source_list(2), (std::vector<int>{1, 4, 6}));
+    for (int j : {1, 4, 6})
+        EXPECT_EQ(linee[static_cast<size_t>(j)].get_attiva(), 1) << j;
     EXPECT_EQ(linee[7].get_attiva(), 0);
     // A second run finds the lines already listed and changes nothing.
     energise_from_source(2);
-    EXPECT_EQ(source_list(2), (std::vector<int> {1, 4, 6}));
+    EXPECT_EQ(source_list(2), (std::vector<int>{1, 4, 6}));
 }

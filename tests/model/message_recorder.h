@@ -5,7 +5,7 @@
 #include "model/notify.h"
 
 class MessageRecorder {
-public:
+  public:
     MessageRecorder() {
         previous_ = set_message_sink([this](int n) { numbers.push_back(n); });
     }
@@ -15,6 +15,6 @@ public:
 
     std::vector<int> numbers;
 
-private:
+  private:
     MessageSink previous_;
 };

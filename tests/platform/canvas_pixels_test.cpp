@@ -1,6 +1,7 @@
 // Pixel tests of the canvas conventions the painters are written for.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 
 #include "platform/canvas.h"
@@ -32,8 +33,7 @@ struct Sheet {
         QRect r;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != white)
-                    r |= QRect(x, y, 1, 1);
+                if (image.pixel(x, y) != white) r |= QRect(x, y, 1, 1);
         return r;
     }
 };
@@ -48,7 +48,8 @@ TEST(CanvasPixels, LineToLeavesOutTheEndPointInEveryDirection) {
         s.canvas.move_to(from.x(), from.y());
         s.canvas.line_to(to.x(), to.y());
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(s.at(from.x() + d.x() * i, from.y() + d.y() * i), black) << d.x() << "," << d.y() << " i=" << i;
+            EXPECT_EQ(s.at(from.x() + d.x() * i, from.y() + d.y() * i), black)
+                << d.x() << "," << d.y() << " i=" << i;
         EXPECT_EQ(s.at(to.x(), to.y()), white) << d.x() << "," << d.y();
         EXPECT_EQ(s.count(black), 6) << d.x() << "," << d.y();
         EXPECT_EQ(s.canvas.pen_pos(), to);
@@ -180,7 +181,9 @@ TEST(CanvasPixels, PenStylesAndWidth) {
         PenStyle style;
         int first_dash, first_gap;
     };
-    const Case cases[] = {{PenStyle::dash, 18, 6}, {PenStyle::dot, 3, 3}, {PenStyle::dash_dot, 9, 6},
+    const Case cases[] = {{PenStyle::dash, 18, 6},
+                          {PenStyle::dot, 3, 3},
+                          {PenStyle::dash_dot, 9, 6},
                           {PenStyle::dash_dot_dot, 9, 3}};
     for (const Case& c : cases) {
         Sheet s(80, 4);
@@ -263,7 +266,16 @@ TEST(CanvasPixels, DrawImageFillAndReadingWhilePainting) {
     EXPECT_EQ(s.painted(), QRect(5, 6, 3, 2));
     EXPECT_EQ(s.at(7, 7), red);
 
-    QImage saved = s.image.copy(); // a deep copy needs no end_paint
+    Sheet stretched;
+    stretched.canvas.stretch_draw(10, 10, 16, 14, stamp);
+    EXPECT_EQ(stretched.painted(), QRect(10, 10, 6, 4));
+    EXPECT_EQ(stretched.count(red), 6 * 4);
+
+    QImage saved = s.image.copy(); // a deep copy needs no end_paint, nor does saving
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(s.image.save(&buffer, "PNG"));
+    EXPECT_EQ(QImage::fromData(png, "PNG").pixel(7, 7), red);
     s.canvas.fill(QColor(Qt::black));
     EXPECT_EQ(s.count(black), 40 * 30);
     EXPECT_EQ(saved.pixel(7, 7), red);

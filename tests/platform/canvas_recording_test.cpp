@@ -29,16 +29,16 @@ TEST(CanvasRecording, RecordsEachOperationWithTheStateAtThatMoment) {
     EXPECT_EQ(ops[0].kind, CanvasOp::move_to);
     EXPECT_EQ(ops[0].pen.colour, QColor(Qt::black));
     EXPECT_EQ(ops[1].kind, CanvasOp::line_to);
-    EXPECT_EQ(ops[1].points, (std::vector<QPoint> {{1, 2}, {5, 2}}));
+    EXPECT_EQ(ops[1].points, (std::vector<QPoint>{{1, 2}, {5, 2}}));
     EXPECT_EQ(ops[1].pen.colour, QColor(Qt::red));
-    EXPECT_EQ(ops[2].points, (std::vector<QPoint> {{5, 2}, {5, 9}})) << "from the pen position";
+    EXPECT_EQ(ops[2].points, (std::vector<QPoint>{{5, 2}, {5, 9}})) << "from the pen position";
     EXPECT_EQ(ops[3].kind, CanvasOp::rectangle);
     EXPECT_EQ(ops[3].pen.mode, PenMode::xor_);
     EXPECT_EQ(ops[3].brush.style, BrushStyle::clear);
     EXPECT_FALSE(ops[3].font.bold);
     EXPECT_EQ(ops[4].kind, CanvasOp::text_out);
     EXPECT_EQ(ops[4].text, "P1");
-    EXPECT_EQ(ops[4].points, (std::vector<QPoint> {{3, 4}}));
+    EXPECT_EQ(ops[4].points, (std::vector<QPoint>{{3, 4}}));
     EXPECT_TRUE(ops[4].font.bold);
     EXPECT_EQ(ops[5].points.size(), 4u);
     EXPECT_EQ(ops[6].points.size(), 3u);
@@ -83,18 +83,24 @@ TEST(CanvasFonts, NamesMapToInstalledFamiliesAtNinetySixDpi) {
         const char* name;
         const char* family;
     };
-    const Case cases[] = {{"MS Sans Serif", "Liberation Sans"}, {"Ms Sans Serif", "Liberation Sans"},
-                          {"Small Fonts", "Liberation Sans"},   {"Arial", "Liberation Sans"},
-                          {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
-                          {"Courier", "Liberation Mono"},       {"Tahoma", "DejaVu Sans"},
-                          {"Verdana", "DejaVu Sans"},           {"System", "Liberation Sans"},
+    const Case cases[] = {{"MS Sans Serif", "Liberation Sans"},
+                          {"Ms Sans Serif", "Liberation Sans"},
+                          {"Small Fonts", "Liberation Sans"},
+                          {"Arial", "Liberation Sans"},
+                          {"Times New Roman", "Liberation Serif"},
+                          {"Courier New", "Liberation Mono"},
+                          {"Courier", "Liberation Mono"},
+                          {"Tahoma", "DejaVu Sans"},
+                          {"Verdana", "DejaVu Sans"},
+                          {"System", "Liberation Sans"},
                           {"Nonesuch Display", "DejaVu Sans"}};
     for (const Case& c : cases) {
         EXPECT_EQ(installed_font_family(c.name), c.family) << c.name;
         CanvasFont f;
         f.name = c.name;
         // The family must really be installed, or every text width drifts.
-        EXPECT_EQ(QFontInfo(canvas_font_entry(f, screen_dpi).font).family().toStdString(), c.family) << c.name;
+        EXPECT_EQ(QFontInfo(canvas_font_entry(f, screen_dpi).font).family().toStdString(), c.family)
+            << c.name;
     }
     EXPECT_EQ(font_pixel_size(8, 96), 11);
     EXPECT_EQ(font_pixel_size(10, 96), 13);

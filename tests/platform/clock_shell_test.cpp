@@ -25,5 +25,5 @@ TEST(Shell, ViewerLauncherIsReplaceable) {
     EXPECT_TRUE(open_with_viewer("/data/B/manuale.pdf"));
     EXPECT_FALSE(open_with_viewer("/missing.pdf"));
     set_viewer_launcher([](const std::string&) { return true; }); // the test main's guard again
-    EXPECT_EQ(opened, (std::vector<std::string> {"/data/B/manuale.pdf", "/missing.pdf"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"/data/B/manuale.pdf", "/missing.pdf"}));
 }

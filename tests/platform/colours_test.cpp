@@ -9,11 +9,11 @@ TEST(Colours, NamesOfSettingsFilesGiveTheirColoursAndBack) {
     };
     // Every name the drawing-colours dialog stores, and the other standard ones.
     const Case cases[] = {
-        {"clWhite", 0xFFFFFF},  {"clBtnFace", 0xF0F0F0}, {"clSilver", 0xC0C0C0}, {"clSkyBlue", 0xA6CAF0},
-        {"clBlue", 0x0000FF},   {"clNavy", 0x000080},    {"clBlack", 0x000000},  {"clYellow", 0xFFFF00},
-        {"clRed", 0xFF0000},    {"clAqua", 0x00FFFF},    {"clGreen", 0x008000},  {"clMaroon", 0x800000},
-        {"clOlive", 0x808000},  {"clPurple", 0x800080},  {"clTeal", 0x008080},   {"clGray", 0x808080},
-        {"clLime", 0x00FF00},   {"clFuchsia", 0xFF00FF}, {"clMoneyGreen", 0xC0DCC0}, {"clCream", 0xFFFBF0},
+        {"clWhite", 0xFFFFFF},   {"clBtnFace", 0xF0F0F0}, {"clSilver", 0xC0C0C0},     {"clSkyBlue", 0xA6CAF0},
+        {"clBlue", 0x0000FF},    {"clNavy", 0x000080},    {"clBlack", 0x000000},      {"clYellow", 0xFFFF00},
+        {"clRed", 0xFF0000},     {"clAqua", 0x00FFFF},    {"clGreen", 0x008000},      {"clMaroon", 0x800000},
+        {"clOlive", 0x808000},   {"clPurple", 0x800080},  {"clTeal", 0x008080},       {"clGray", 0x808080},
+        {"clLime", 0x00FF00},    {"clFuchsia", 0xFF00FF}, {"clMoneyGreen", 0xC0DCC0}, {"clCream", 0xFFFBF0},
         {"clMedGray", 0xA0A0A4},
     };
     for (const Case& c : cases) {
@@ -24,7 +24,8 @@ TEST(Colours, NamesOfSettingsFilesGiveTheirColoursAndBack) {
         EXPECT_EQ(colour_name(colour), c.name);
     }
     // System colours share values with standard ones; the standard name is written back.
-    for (const char* name : {"clWindow", "clWindowText", "clBtnText", "clBtnShadow", "clHighlight", "clInfoBk"}) {
+    for (const char* name :
+         {"clWindow", "clWindowText", "clBtnText", "clBtnShadow", "clHighlight", "clInfoBk"}) {
         bool ok = false;
         QColor colour = colour_from_name(name, &ok);
         EXPECT_TRUE(ok) << name;
