@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "app/status_panels.h"
 #include "document/containers.h"
 #include "model/store.h"
 
@@ -148,7 +149,7 @@ servizi_caricamento predefiniti() {
         if (livello_zoom > 1) imposta_livello_zoom(livello_zoom - 1);
     };
     s.centra_mirino = [] {};
-    s.mostra_nome_file = [](const std::string&) {};
+    s.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
     s.dai_fuoco_foglio = [] {};
     s.dimensioni_finestra = [] { return std::pair<int, int> {0, 0}; };
     s.termina_programma = [](int codice) { std::exit(codice); };

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
+#include "../model/message_recorder.h"
 #include "app_fixture.h"
 #include "document/containers.h"
 #include "elements/element_forms.h"
@@ -186,13 +187,13 @@ TEST_F(StartupTest, WithADocumentArgumentTheFoldersComeFromTheProgramPathAndTheD
     EXPECT_FALSE(Form1->disposizioni->isHidden());
 }
 
-TEST_F(StartupTest, ADocumentThatCannotBeReadStopsBeforeTheLastSteps) {
+TEST_F(StartupTest, AMissingDocumentIsReportedAndStartUpGoesOn) {
     create_forms({join_path(folder, "missing.pn2")});
-    EXPECT_FALSE(esegui_protetto([] { avvia_programma(); }));
-    ASSERT_EQ(modal.records.size(), 1u);
-    EXPECT_NE(modal.records[0].text.find("missing.pn2"), std::string::npos);
-    EXPECT_TRUE(Form1->disposizioni->isHidden()); // steps 16 to 19 did not run
-    EXPECT_TRUE(Form1->is_enabled("File"));      // the program goes on with the empty document
+    MessageRecorder messages;
+    EXPECT_TRUE(esegui_protetto([] { avvia_programma(); }));
+    EXPECT_EQ(messages.numbers, std::vector<int> {95});
+    EXPECT_EQ(copia.nome_attrezzatura, "");
+    EXPECT_TRUE(Form1->is_enabled("File"));
 }
 
 TEST_F(StartupTest, AnUnreadableSettingsFileLeavesTheWarningPanelWhoseOKEndsWith48) {
