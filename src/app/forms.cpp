@@ -1,5 +1,6 @@
 #include "app/forms.h"
 
+#include "app/document_services.h"
 #include "app/frame_forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
@@ -60,6 +61,7 @@ void crea_forme() {
     crea(colori3);
     crea(motore_nuovo);
     crea(motore_edit);
+    installa_servizi_documento();
 }
 
 const std::vector<std::string>& ordine_creazione_forme() { return order; }
