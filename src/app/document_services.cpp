@@ -11,7 +11,6 @@
 #include "model/store.h"
 #include "platform/modal.h"
 #include "platform/process.h"
-#include "simulation/run_state_reset.h"
 
 void installa_servizi_documento() {
     servizi_caricamento& s = servizi_documento();
@@ -54,5 +53,4 @@ void installa_servizi_documento() {
         default: return risposta_salvataggio::annulla;
         }
     };
-    s.azzera_stato_simulazione = [] { azzera_stato_simulazione(); };
 }

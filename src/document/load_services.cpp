@@ -5,7 +5,10 @@
 #include "app/globals.h"
 #include "app/status_panels.h"
 #include "document/containers.h"
+#include "cell3d/cell_links.h"
+#include "cell3d/robot_uninstall.h"
 #include "model/store.h"
+#include "simulation/run_state_reset.h"
 
 u8 piazzamento_in_attesa = 0;
 int origine_piazzamento_x = 0;
@@ -160,13 +163,11 @@ servizi_caricamento predefiniti() {
     s.deseleziona_tutto = deseleziona_predefinito;
     s.mostra_riquadro_selezione = [] {};
     s.sposta_selezione = sposta_selezione_predefinita;
-    s.azzera_stato_simulazione = [] {};
+    s.azzera_stato_simulazione = [] { azzera_stato_simulazione(); };
     s.ordina_parti_3d = [] {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };
-    s.disinstalla_robot_cartesiano = [](int i) {
-        if (i > 0 && i < max_robot) elenco_robot[i] = robot {};
-    };
-    s.disinstalla_robot_cilindrico = s.disinstalla_robot_cartesiano;
+    s.disinstalla_robot_cartesiano = [](int i) { disinstalla_robot_cartesiano(i); };
+    s.disinstalla_robot_cilindrico = [](int i) { disinstalla_robot_cilindrico(i); };
     s.rimuovi_alimentatore = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
         svuota_corpo(alimentatori[i].get_indice_corpo());
@@ -188,17 +189,7 @@ servizi_caricamento predefiniti() {
         if (p > 0 && p < max_piastre) piastre[p] = piastra {};
         trasportatori_rotativi[i] = traspo {};
     };
-    s.scollega_parti_3d_cilindri = [] {
-        for (auto& c : cilindri) {
-            c.set_parte_3d(0);
-            c.set_seconda_parte_3d(0);
-            c.set_piastra_3d(0);
-            c.set_parte_alimentatore(0);
-            c.set_icona_motore(0);
-            c.set_bobina_collegata(0);
-            c.set_icona_collegata(0);
-        }
-    };
+    s.scollega_parti_3d_cilindri = [] { azzera_collegamenti_cilindri(); };
     s.dimentica_etichette_cilindri = [] {};
     s.elimina_linee_difettose = [] {};
     return s;

@@ -42,7 +42,7 @@ struct servizi_caricamento {
     std::function<void()> azzera_stato_simulazione;
     std::function<void()> ordina_parti_3d;
     std::function<void()> passa_a_vista_2d;                         // default: vista_3d = 0
-    std::function<void(int)> disinstalla_robot_cartesiano;          // default: empties the record
+    std::function<void(int)> disinstalla_robot_cartesiano;
     std::function<void(int)> disinstalla_robot_cilindrico;
     std::function<void(int)> rimuovi_alimentatore;                  // default: body and record emptied
     std::function<void(int)> rimuovi_scaricatore;

@@ -24,6 +24,9 @@ void corpo_libero_per_importazione(int corpo) {
         throw errore_lettura {messaggio_importazione_piena};
 }
 
+// A body's owner: the slot of its device, which the run uses as an index (0: none).
+int proprietario(std::string_view campo, int limite) { return indice_valido(intero(campo), limite); }
+
 // A box body: sizes dx, dy, dz and the reference corner px, py, pz, from six integer fields.
 struct scatola {
     int dx, dy, dz, px, py, pz;
@@ -70,7 +73,7 @@ void leggi_sezione_tra_rot(const campi_riga& c) {
     const double cz = decimale(c[13]);
     const int moduli = intero(c[15]);
     intero(c[22]);
-    const int valore_1 = intero(c[26]);
+    const int valore_1 = proprietario(c[26], max_trasportatori_rotativi);
     const double quota = decimale(c[27]);
     libero_per_importazione(trasportatori_rotativi, s);
     if (modo_importa == 1 && !piastre[static_cast<size_t>(p)].get_numero_moduli().empty())
@@ -130,7 +133,7 @@ void leggi_sezione_tra_lin(const campi_riga& c) {
     // The sensor sits on one of the conveyor's cells (0: none).
     const int posizione_sensore = indice_valido(intero(c[21]), celle_per_trasportatore + 1);
     intero(c[22]);
-    const int valore_1 = intero(c[25]);
+    const int valore_1 = proprietario(c[25], max_trasportatori_lineari);
     libero_per_importazione(trasportatori_lineari, s);
     corpo_libero_per_importazione(corpo);
     if (lettura_solo_verifica) return;
@@ -172,7 +175,7 @@ void leggi_sezione_scarichi(const campi_riga& c) {
     const int y = intero(c[7]);
     const scatola b = leggi_scatola(c, 8);
     intero(c[14]);
-    const int valore_1 = intero(c[18]);
+    const int valore_1 = proprietario(c[18], max_scaricatori);
     // The sensor is a slot of `valvole` (0: none); the run uses it as an index.
     const int indice_sensore = indice_valido(intero(c[19]), max_valvole);
     libero_per_importazione(scaricatori, s);
@@ -202,7 +205,7 @@ void leggi_sezione_alimenti(const campi_riga& c) {
     const int y = intero(c[11]);
     const scatola b = leggi_scatola(c, 12);
     intero(c[18]);
-    const int valore_1 = intero(c[24]);
+    const int valore_1 = proprietario(c[24], max_alimentatori);
     const int indice_sensore = indice_valido(intero(c[25]), max_valvole);
     libero_per_importazione(alimentatori, s);
     corpo_libero_per_importazione(corpo);

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         riga_guasta {"tra_lin", "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,21,112,P1,t,1"}, // sensor cell
         riga_guasta {"tra_rot", "50,R1,5,uno,A,G,M2,M3,o,56,40,500,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
         riga_guasta {"tra_rot", "1,R1,5,uno,A,G,M2,M3,o,56,40,5x0,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
+        riga_guasta {"scarichi", "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,50,0"},   // body owner
         riga_guasta {"robot", "risorse;300;"}));                                  // cell part index
 
 TEST(BadLine, TooManyFields) {
