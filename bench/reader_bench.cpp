@@ -149,8 +149,10 @@ void BM_ReadFullDocumentLines(benchmark::State& state) {
         prepara_caricamento();
         std::string tag;
         for (const std::string& riga : righe) {
-            if (riga.find(',') == std::string::npos && !riga.empty() && riga[0] >= 'a' && riga[0] <= 'z') tag = riga;
-            else leggi_riga_pn2(riga, tag);
+            if (riga.find(',') == std::string::npos && !riga.empty() && riga[0] >= 'a' && riga[0] <= 'z')
+                tag = riga;
+            else
+                leggi_riga_pn2(riga, tag);
         }
         benchmark::DoNotOptimize(cilindri[1].get_nome());
     }

@@ -36,7 +36,7 @@ void installa_servizi_documento() {
         if (Form1 && Form1->prendi_fuoco) Form1->prendi_fuoco->setFocus();
     };
     s.dimensioni_finestra = [] {
-        return Form1 ? std::pair<int, int> {Form1->width(), Form1->height()} : std::pair<int, int> {0, 0};
+        return Form1 ? std::pair<int, int>{Form1->width(), Form1->height()} : std::pair<int, int>{0, 0};
     };
     s.termina_programma = [](int codice) { termina_processo(codice); };
     s.chiudi_dialogo_apertura = [] {
@@ -46,11 +46,15 @@ void installa_servizi_documento() {
         if (save) mostra_modale(save);
     };
     s.chiedi_salvataggio = [](bool solo_si_no) {
-        const std::string testo = lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
+        const std::string testo =
+            lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
         switch (domanda(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel)) {
-        case answer_yes: return risposta_salvataggio::si;
-        case answer_no: return risposta_salvataggio::no;
-        default: return risposta_salvataggio::annulla;
+        case answer_yes:
+            return risposta_salvataggio::si;
+        case answer_no:
+            return risposta_salvataggio::no;
+        default:
+            return risposta_salvataggio::annulla;
         }
     };
 }

@@ -20,9 +20,9 @@ u8 salvataggio_annullato = 0;
 
 namespace {
 
-template <typename A>
-void deseleziona(A& array) {
-    for (auto& r : array) r.set_selezionato(0);
+template <typename A> void deseleziona(A& array) {
+    for (auto& r : array)
+        r.set_selezionato(0);
 }
 
 void deseleziona_predefinito() {
@@ -51,8 +51,7 @@ void deseleziona_predefinito() {
     deseleziona(etichette_indirizzo_lampade);
 }
 
-template <typename R>
-void sposta(R& r, int dx, int dy) {
+template <typename R> void sposta(R& r, int dx, int dy) {
     r.set_x(r.get_x() + dx);
     r.set_y(r.get_y() + dy);
 }
@@ -131,7 +130,7 @@ void prepara_simboli_predefinito() {
 }
 
 void svuota_corpo(int indice) {
-    if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D {};
+    if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D{};
 }
 
 servizi_caricamento predefiniti() {
@@ -154,7 +153,7 @@ servizi_caricamento predefiniti() {
     s.centra_mirino = [] {};
     s.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
     s.dai_fuoco_foglio = [] {};
-    s.dimensioni_finestra = [] { return std::pair<int, int> {0, 0}; };
+    s.dimensioni_finestra = [] { return std::pair<int, int>{0, 0}; };
     s.termina_programma = [](int codice) { std::exit(codice); };
     s.chiudi_dialogo_apertura = [] {};
     s.mostra_dialogo_salva = [] {};
@@ -171,23 +170,23 @@ servizi_caricamento predefiniti() {
     s.rimuovi_alimentatore = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
         svuota_corpo(alimentatori[i].get_indice_corpo());
-        alimentatori[i] = alimentatore {};
+        alimentatori[i] = alimentatore{};
     };
     s.rimuovi_scaricatore = [](int i) {
         if (i <= 0 || i >= max_scaricatori) return;
         svuota_corpo(scaricatori[i].get_indice_corpo());
-        scaricatori[i] = scaricatore {};
+        scaricatori[i] = scaricatore{};
     };
     s.rimuovi_trasportatore_lineare = [](int i) {
         if (i <= 0 || i >= max_trasportatori_lineari) return;
         svuota_corpo(trasportatori_lineari[i].get_indice_corpo());
-        trasportatori_lineari[i] = traspo {};
+        trasportatori_lineari[i] = traspo{};
     };
     s.rimuovi_trasportatore_rotativo = [](int i) {
         if (i <= 0 || i >= max_trasportatori_rotativi) return;
         const int p = trasportatori_rotativi[i].get_indice_piastra();
-        if (p > 0 && p < max_piastre) piastre[p] = piastra {};
-        trasportatori_rotativi[i] = traspo {};
+        if (p > 0 && p < max_piastre) piastre[p] = piastra{};
+        trasportatori_rotativi[i] = traspo{};
     };
     s.scollega_parti_3d_cilindri = [] { azzera_collegamenti_cilindri(); };
     s.dimentica_etichette_cilindri = [] {};
@@ -202,16 +201,20 @@ servizi_caricamento& tabella() {
 
 } // namespace
 
-servizi_caricamento& servizi_documento() { return tabella(); }
-void ripristina_servizi_documento() { tabella() = predefiniti(); }
+servizi_caricamento& servizi_documento() {
+    return tabella();
+}
+void ripristina_servizi_documento() {
+    tabella() = predefiniti();
+}
 
 void imposta_livello_zoom(int livello) {
     struct misure {
         int passo, modulo, m1, m2, m3;
     };
-    static constexpr misure tabella_zoom[7] = {
-        {8, 32, 8, 8, 4}, {3, 12, 4, 4, 4}, {5, 20, 4, 4, 4}, {8, 32, 8, 8, 4},
-        {10, 40, 8, 8, 4}, {15, 60, 10, 10, 6}, {20, 80, 15, 16, 15}};
+    static constexpr misure tabella_zoom[7] = {{8, 32, 8, 8, 4},    {3, 12, 4, 4, 4},  {5, 20, 4, 4, 4},
+                                               {8, 32, 8, 8, 4},    {10, 40, 8, 8, 4}, {15, 60, 10, 10, 6},
+                                               {20, 80, 15, 16, 15}};
     if (livello < 1 || livello > 6) return;
     livello_zoom = livello;
     passo_griglia = tabella_zoom[livello].passo;

@@ -1,16 +1,18 @@
 #include "document/open_dialog.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
 #include "model/store.h"
+#include "platform/canvas.h"
 #include "platform/file_controls.h"
 
 namespace {
@@ -33,6 +35,7 @@ bool invio(QEvent* e) {
 
 TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatura", parent) {
     setFixedSize(801, 474);
+    setFont(QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8));
     setWindowTitle(" Open");
     O_files = etichetta(this, "O_files", "Files: ", 16, 8);
     O_open = etichetta(this, "O_open", "Open:", 16, 396);
@@ -57,8 +60,8 @@ TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatur
     FilterComboBox1->setObjectName("FilterComboBox1");
     FilterComboBox1->setGeometry(16, 360, 385, 24);
     // Shown text and mask of each filter.
-    for (const auto& [testo, maschera] : {std::pair {"*.pn2", "*.pn2"}, std::pair {"*.pn0", "*.pn0"},
-                                          std::pair {"*.pn8", "*.pn8"}, std::pair {"All files(*.*)", "*.*"}})
+    for (const auto& [testo, maschera] : {std::pair{"*.pn2", "*.pn2"}, std::pair{"*.pn0", "*.pn0"},
+                                          std::pair{"*.pn8", "*.pn8"}, std::pair{"All files(*.*)", "*.*"}})
         FilterComboBox1->addItem(testo, maschera);
     O_cancel = new QPushButton("Cancel", this);
     O_cancel->setObjectName("O_cancel");
@@ -70,13 +73,14 @@ TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatur
     on_click(FileListBox1, [this] { FileListBox1Click(); });
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
     on_click(DirectoryListBox1, [this] { DirectoryListBox1Click(); });
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] { DirectoryListBox1DblClick(); });
+    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
+            [this] { DirectoryListBox1DblClick(); });
     on_click(DriveComboBox1, [this] { DriveComboBox1Change(); });
     on_click(FilterComboBox1, [this] { FilterComboBox1Change(); });
     on_click(O_cancel, [this] { O_cancelClick(); });
     on_click(Open, [this] { OpenClick(); });
-    for (QWidget* w : std::initializer_list<QWidget*> {FileListBox1, nome_file, DirectoryListBox1, DriveComboBox1,
-                                                       FilterComboBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{FileListBox1, nome_file, DirectoryListBox1,
+                                                      DriveComboBox1, FilterComboBox1})
         w->installEventFilter(this);
 
     DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
@@ -90,6 +94,9 @@ void TOpen_attrezzatura::rileggi_cartelle() {
 }
 
 void TOpen_attrezzatura::FormActivate() {
+    // Centred on the desktop.
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     caricato_ = false;
     const bool importa = modo_importa == 1;
     if (lingua_corrente == "Inglese") {
@@ -109,7 +116,8 @@ void TOpen_attrezzatura::FormActivate() {
         O_filters->setText("Filtri:");
         O_cancel->setText("Annulla");
     }
-    for (QLabel* l : {O_open, O_files, O_folders, O_drives, O_filters}) l->adjustSize();
+    for (QLabel* l : {O_open, O_files, O_folders, O_drives, O_filters})
+        l->adjustSize();
     rileggi_cartelle();
 }
 
@@ -119,24 +127,31 @@ void TOpen_attrezzatura::FormClose() {
     servizi_documento().dai_fuoco_foglio();
 }
 
-void TOpen_attrezzatura::FileListBox1Click() { nome_file->setText(QString::fromStdString(FileListBox1->file_scelto())); }
+void TOpen_attrezzatura::FileListBox1Click() {
+    nome_file->setText(QString::fromStdString(FileListBox1->file_scelto()));
+}
 
 void TOpen_attrezzatura::FileListBox1DblClick() {
     FileListBox1Click();
     scegli_caricatore(true);
 }
 
-void TOpen_attrezzatura::OpenClick() { scegli_caricatore(true); }
+void TOpen_attrezzatura::OpenClick() {
+    scegli_caricatore(true);
+}
 
 void TOpen_attrezzatura::O_cancelClick() {
     modo_importa = 0;
     close();
 }
 
-void TOpen_attrezzatura::DirectoryListBox1Click() { FileListBox1->imposta_cartella(DirectoryListBox1->cartella()); }
+void TOpen_attrezzatura::DirectoryListBox1Click() {
+    FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
+}
 
 void TOpen_attrezzatura::DirectoryListBox1DblClick() {
-    DirectoryListBox1->imposta_cartella(DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
+    DirectoryListBox1->imposta_cartella(
+        DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
     FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
 }
 
@@ -171,8 +186,11 @@ void TOpen_attrezzatura::chiudi_dopo_caricamento() {
 
 bool TOpen_attrezzatura::eventFilter(QObject* oggetto, QEvent* evento) {
     if (!invio(evento)) return Form::eventFilter(oggetto, evento);
-    if (oggetto == FileListBox1) scegli_caricatore(true);
-    else if (oggetto == nome_file) scegli_caricatore(false);
-    else carica_pn2(modo_importa, nome_file->text().toStdString()); // folder, drive and filter boxes
+    if (oggetto == FileListBox1)
+        scegli_caricatore(true);
+    else if (oggetto == nome_file)
+        scegli_caricatore(false);
+    else
+        carica_pn2(modo_importa, nome_file->text().toStdString()); // folder, drive and filter boxes
     return true;
 }

@@ -13,7 +13,7 @@ class QPushButton;
 
 class TOpen_attrezzatura : public Form {
     Q_OBJECT
-public:
+  public:
     explicit TOpen_attrezzatura(QWidget* parent = nullptr);
 
     void FormActivate() override;
@@ -46,10 +46,10 @@ public:
     QPushButton* O_cancel = nullptr;
     QPushButton* Open = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
-private:
+  private:
     void rileggi_cartelle();
     bool caricato_ = false;
 };

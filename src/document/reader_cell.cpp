@@ -15,24 +15,26 @@ constexpr double pi_greco = 3.14159265358979;
 constexpr int lati_ottagono = 8;
 
 // On import a device line must not land on a device, plate or body of the open document.
-template <typename A>
-void libero_per_importazione(const A& array, int s) {
-    if (modo_importa == 1 && !array[static_cast<size_t>(s)].get_nome().empty()) throw errore_lettura {messaggio_importazione_piena};
+template <typename A> void libero_per_importazione(const A& array, int s) {
+    if (modo_importa == 1 && !array[static_cast<size_t>(s)].get_nome().empty())
+        throw errore_lettura{messaggio_importazione_piena};
 }
 void corpo_libero_per_importazione(int corpo) {
     if (modo_importa == 1 && !cilindri_3d[static_cast<size_t>(corpo)].get_asse().empty())
-        throw errore_lettura {messaggio_importazione_piena};
+        throw errore_lettura{messaggio_importazione_piena};
 }
 
 // A body's owner: the slot of its device, which the run uses as an index (0: none).
-int proprietario(std::string_view campo, int limite) { return indice_valido(intero(campo), limite); }
+int proprietario(std::string_view campo, int limite) {
+    return indice_valido(intero(campo), limite);
+}
 
 // A box body: sizes dx, dy, dz and the reference corner px, py, pz, from six integer fields.
 struct scatola {
     int dx, dy, dz, px, py, pz;
 };
 scatola leggi_scatola(const campi_riga& c, int primo_campo) {
-    scatola b {};
+    scatola b{};
     b.dx = intero(c[primo_campo]);
     b.dy = intero(c[primo_campo + 1]);
     b.dz = intero(c[primo_campo + 2]);
@@ -51,8 +53,8 @@ void costruisci_corpo(int corpo, const scatola& b, const std::string& nome) {
     p.set_posizione(dx, dy, dz);
     p.set_punto_riferimento(punto(px, py, pz));
     p.set_vertici(punto(px, py, pz + dz), punto(px, py - dy, pz + dz), punto(px + dx, py - dy, pz + dz),
-                  punto(px + dx, py, pz + dz), punto(px, py, pz), punto(px, py - dy, pz), punto(px + dx, py - dy, pz),
-                  punto(px + dx, py, pz));
+                  punto(px + dx, py, pz + dz), punto(px, py, pz), punto(px, py - dy, pz),
+                  punto(px + dx, py - dy, pz), punto(px + dx, py, pz));
     p.set_asse(nome);
     p.set_piano_1("5678");
     p.set_piano_2("XY");
@@ -77,7 +79,7 @@ void leggi_sezione_tra_rot(const campi_riga& c) {
     const double quota = decimale(c[27]);
     libero_per_importazione(trasportatori_rotativi, s);
     if (modo_importa == 1 && !piastre[static_cast<size_t>(p)].get_numero_moduli().empty())
-        throw errore_lettura {messaggio_importazione_piena};
+        throw errore_lettura{messaggio_importazione_piena};
     if (lettura_solo_verifica) return;
 
     traspo& t = trasportatori_rotativi[static_cast<size_t>(s)];

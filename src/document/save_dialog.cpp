@@ -1,6 +1,8 @@
 #include "document/save_dialog.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include "document/load_services.h"
 #include "document/writer.h"
 #include "model/store.h"
+#include "platform/canvas.h"
 #include "platform/file_controls.h"
 
 namespace {
@@ -24,6 +27,7 @@ QLabel* etichetta(QWidget* padre, const char* nome, int x, int y) {
 
 Tsave::Tsave(QWidget* parent) : Form("save", parent) {
     setFixedSize(801, 474);
+    setFont(QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8));
     setWindowTitle(" Save As");
     S_files = etichetta(this, "S_files", 16, 8);
     S_folders = etichetta(this, "S_folders", 416, 8);
@@ -56,11 +60,13 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
     on_click(DriveComboBox1, [this] { DriveComboBox1Click(); });
     on_click(DirectoryListBox1, [this] { FileListBox1->imposta_cartella(DirectoryListBox1->cartella()); });
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] {
-        DirectoryListBox1->imposta_cartella(DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
+        DirectoryListBox1->imposta_cartella(
+            DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
         FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
     });
-    on_click(FilterComboBox1,
-             [this] { FileListBox1->imposta_maschera(FilterComboBox1->currentData().toString().toStdString()); });
+    on_click(FilterComboBox1, [this] {
+        FileListBox1->imposta_maschera(FilterComboBox1->currentData().toString().toStdString());
+    });
     DriveComboBox1->installEventFilter(this);
     DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
     FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
@@ -73,6 +79,9 @@ void Tsave::rileggi_cartelle() {
 }
 
 void Tsave::FormActivate() {
+    // Centred on the desktop.
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     const bool selezione = solo_selezione == 1;
     if (lingua_corrente == "Inglese") {
         setWindowTitle(selezione ? " Save Selection" : " Save As");
@@ -93,12 +102,15 @@ void Tsave::FormActivate() {
         S_filters->setText("Filtri:");
         S_cancel->setText("Annulla");
     }
-    for (QLabel* l : {S_save, S_files, S_folders, S_path, S_drives, S_filters}) l->adjustSize();
+    for (QLabel* l : {S_save, S_files, S_folders, S_path, S_drives, S_filters})
+        l->adjustSize();
     singolo->clear();
     rileggi_cartelle();
 }
 
-void Tsave::FormClose() { servizi_documento().dai_fuoco_foglio(); }
+void Tsave::FormClose() {
+    servizi_documento().dai_fuoco_foglio();
+}
 
 void Tsave::DriveComboBox1Click() {
     rileggi_cartelle();
@@ -106,7 +118,9 @@ void Tsave::DriveComboBox1Click() {
     FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
 }
 
-void Tsave::DriveComboBox1Enter() { rileggi_cartelle(); }
+void Tsave::DriveComboBox1Enter() {
+    rileggi_cartelle();
+}
 
 void Tsave::S_cancelClick() {
     salvataggio_annullato = 1;

@@ -13,7 +13,7 @@ class QPushButton;
 
 class Tsave : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Tsave(QWidget* parent = nullptr);
 
     void FormActivate() override;
@@ -35,10 +35,10 @@ public:
     FileListBox* FileListBox1 = nullptr;
     QComboBox* FilterComboBox1 = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
-private:
+  private:
     void rileggi_cartelle();
 };
 

@@ -4,11 +4,15 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
-DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) { aggiorna(); }
+DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
+    aggiorna();
+}
 
 void DriveComboBox::aggiorna() {
     const QString scelta = currentData().toString();
@@ -19,7 +23,9 @@ void DriveComboBox::aggiorna() {
     setCurrentIndex(i >= 0 ? i : 0);
 }
 
-std::string DriveComboBox::unita() const { return currentData().toString().toStdString(); }
+std::string DriveComboBox::unita() const {
+    return currentData().toString().toStdString();
+}
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
     cartella_ = QDir::homePath().toStdString();
@@ -50,7 +56,9 @@ std::string DirectoryListBox::cartella_di_voce(const QListWidgetItem* voce) cons
     return d.absoluteFilePath(voce->text()).toStdString();
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) { cartella_ = QDir::homePath().toStdString(); }
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+    cartella_ = QDir::homePath().toStdString();
+}
 
 void FileListBox::imposta_maschera(const std::string& maschera) {
     maschera_ = maschera;
@@ -66,7 +74,8 @@ void FileListBox::aggiorna() {
     clear();
     // Name filters of QDir match without regard to case, so "*.pn2" also lists "A.PN2".
     const QDir d(q(cartella_));
-    for (const QString& nome : d.entryList({q(maschera_)}, QDir::Files, QDir::Name | QDir::IgnoreCase)) addItem(nome);
+    for (const QString& nome : d.entryList({q(maschera_)}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        addItem(nome);
 }
 
 std::string FileListBox::file_scelto() const {

@@ -8,7 +8,7 @@
 
 class DriveComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit DriveComboBox(QWidget* parent = nullptr);
     // Re-reads the drives; the current one stays chosen.
     void aggiorna();
@@ -17,7 +17,7 @@ public:
 
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit DirectoryListBox(QWidget* parent = nullptr);
     const std::string& cartella() const { return cartella_; }
     void imposta_cartella(const std::string& cartella);
@@ -25,13 +25,13 @@ public:
     // The folder an entry names (the parent for "..").
     std::string cartella_di_voce(const QListWidgetItem* voce) const;
 
-private:
+  private:
     std::string cartella_;
 };
 
 class FileListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit FileListBox(QWidget* parent = nullptr);
     void imposta_maschera(const std::string& maschera); // "*.pn2", "*.*"
     const std::string& maschera() const { return maschera_; }
@@ -41,7 +41,7 @@ public:
     // Full path of the selected file ("" when none).
     std::string file_scelto() const;
 
-private:
+  private:
     std::string cartella_;
     std::string maschera_ = "*.pn2";
 };

@@ -19,7 +19,7 @@ TEST(StartupDocument, MissingFileIsReportedAndNothingChanges) {
     ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_da_percorso(make_temp_folder() + "/missing.pn2"));
-    EXPECT_EQ(messaggi.numbers, std::vector<int> {95});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{95});
     EXPECT_EQ(programmi[1].get_nome(), "Main");
 }
 
@@ -72,7 +72,7 @@ TEST(Open, VanishedFileLeavesTheOpenDocument) {
     };
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_pn2(0, make_temp_folder() + "/gone.pn2"));
-    EXPECT_EQ(messaggi.numbers, std::vector<int> {95});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{95});
     EXPECT_EQ(domande, 0);
     EXPECT_TRUE(giunzioni[9].get_presente());
 }

@@ -50,7 +50,8 @@ struct Dialog : ::testing::Test {
 
 TEST_F(Dialog, FileListMatchesTheMaskWithoutRegardToCase) {
     QStringList nomi;
-    for (int i = 0; i < dlg.FileListBox1->count(); ++i) nomi << dlg.FileListBox1->item(i)->text();
+    for (int i = 0; i < dlg.FileListBox1->count(); ++i)
+        nomi << dlg.FileListBox1->item(i)->text();
     EXPECT_EQ(nomi, QStringList({"a.pn2", "B.PN2"}));
     filtro("All files(*.*)");
     EXPECT_EQ(dlg.FileListBox1->count(), 4);
@@ -76,13 +77,12 @@ TEST_F(Dialog, LoaderByFilterAndByExtension) {
     };
     const std::string pn2 = cartella + "/a.pn2";
     const std::string pn0 = cartella + "/c.pn0";
-    for (const caso& c : {caso {"*.pn0", pn2, {91}, false},            // filter wins over the name
-                          caso {"*.pn8", pn0, {91}, false},
-                          caso {"*.pn0", pn0, {}, true},
-                          caso {"All files(*.*)", pn0, {}, true},      // extension decides
-                          caso {"All files(*.*)", cartella + "/B.PN2", {}, false}, // lower case only
-                          caso {"*.pn2", "", {93}, false},
-                          caso {"*.pn2", cartella + "/gone.pn2", {95}, false}}) {
+    for (const caso& c :
+         {caso{"*.pn0", pn2, {91}, false}, // filter wins over the name
+          caso{"*.pn8", pn0, {91}, false}, caso{"*.pn0", pn0, {}, true},
+          caso{"All files(*.*)", pn0, {}, true},                  // extension decides
+          caso{"All files(*.*)", cartella + "/B.PN2", {}, false}, // lower case only
+          caso{"*.pn2", "", {93}, false}, caso{"*.pn2", cartella + "/gone.pn2", {95}, false}}) {
         stato_pulito();
         messaggi.numbers.clear();
         filtro(c.filtro);
@@ -104,11 +104,11 @@ TEST_F(Dialog, EnterInTheFolderListLoadsAsCurrentFormat) {
     filtro("*.pn8");
     nome(cartella + "/c.pn0");
     invio(dlg.DirectoryListBox1);
-    EXPECT_EQ(messaggi.numbers, std::vector<int> {91});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{91});
     messaggi.numbers.clear();
     nome("");
     invio(dlg.DirectoryListBox1);
-    EXPECT_EQ(messaggi.numbers, std::vector<int> {93});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{93});
 }
 
 TEST_F(Dialog, ImportModeEndsWithCancelAndWithTheCloseBoxButNotAfterALoad) {
@@ -140,10 +140,10 @@ TEST_F(Dialog, CaptionsByModeAndLanguage) {
         const char* cartelle;
         const char* annulla;
     };
-    for (const caso& c : {caso {"Inglese", 0, " Open", "Open:", "Folders:", "Cancel"},
-                          caso {"Inglese", 1, " Import", "Import:", "Folders:", "Cancel"},
-                          caso {"Italiano", 0, " Apri", "Apri:", "Cartelle:", "Annulla"},
-                          caso {"Italiano", 1, " Importa", "Importa:", "Cartelle:", "Annulla"}}) {
+    for (const caso& c : {caso{"Inglese", 0, " Open", "Open:", "Folders:", "Cancel"},
+                          caso{"Inglese", 1, " Import", "Import:", "Folders:", "Cancel"},
+                          caso{"Italiano", 0, " Apri", "Apri:", "Cartelle:", "Annulla"},
+                          caso{"Italiano", 1, " Importa", "Importa:", "Cartelle:", "Annulla"}}) {
         lingua_corrente = c.lingua;
         modo_importa = c.importa;
         dlg.FormActivate();

@@ -80,7 +80,7 @@ TEST_F(Check, YesOnAVanishedFileStopsWithMessage94) {
     risposta = risposta_salvataggio::si;
     MessageRecorder messaggi;
     EXPECT_EQ(verifica_modifiche(), 1);
-    EXPECT_EQ(messaggi.numbers, std::vector<int> {94});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{94});
     EXPECT_EQ(cilindri[1].get_nome(), "A");
 }
 
