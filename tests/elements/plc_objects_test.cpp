@@ -14,15 +14,20 @@ TEST(PlcObjects, CapacitiesOfEachKind) {
         int ultimo;
     };
     const Caso casi[] = {
-        {"blocks", primo_programma_libero, [](int i) { programmi[static_cast<std::size_t>(i)].set_presente(1); }, 48},
-        {"calls", prima_chiamata_libera, [](int i) { chiamate[static_cast<std::size_t>(i)].set_presente(1); }, 198},
-        {"push-buttons", primo_pulsante_libero, [](int i) { pulsanti[static_cast<std::size_t>(i)].set_presente(1); }, 199},
-        {"lamps", prima_lampada_libera, [](int i) { lampade[static_cast<std::size_t>(i)].set_presente(1); }, 199},
+        {"blocks", primo_programma_libero,
+         [](int i) { programmi[static_cast<std::size_t>(i)].set_presente(1); }, 48},
+        {"calls", prima_chiamata_libera, [](int i) { chiamate[static_cast<std::size_t>(i)].set_presente(1); },
+         198},
+        {"push-buttons", primo_pulsante_libero,
+         [](int i) { pulsanti[static_cast<std::size_t>(i)].set_presente(1); }, 199},
+        {"lamps", prima_lampada_libera, [](int i) { lampade[static_cast<std::size_t>(i)].set_presente(1); },
+         199},
     };
     for (const Caso& k : casi) {
         reset_store();
         EXPECT_EQ(k.libero(), 1) << k.tipo;
-        for (int i = 1; i < k.ultimo; ++i) k.occupa(i);
+        for (int i = 1; i < k.ultimo; ++i)
+            k.occupa(i);
         EXPECT_EQ(k.libero(), k.ultimo) << k.tipo;
         k.occupa(k.ultimo);
         EXPECT_EQ(k.libero(), 0) << k.tipo; // the slots past the range stay free, yet unused
@@ -31,10 +36,14 @@ TEST(PlcObjects, CapacitiesOfEachKind) {
 
 TEST(PlcObjects, FullArraysRefuseWithTheirMessages) {
     reset_store();
-    for (int i = 1; i <= 48; ++i) programmi[static_cast<std::size_t>(i)].set_presente(1);
-    for (int i = 1; i <= 198; ++i) chiamate[static_cast<std::size_t>(i)].set_presente(1);
-    for (int i = 1; i <= 199; ++i) pulsanti[static_cast<std::size_t>(i)].set_presente(1);
-    for (int i = 1; i <= 199; ++i) lampade[static_cast<std::size_t>(i)].set_presente(1);
+    for (int i = 1; i <= 48; ++i)
+        programmi[static_cast<std::size_t>(i)].set_presente(1);
+    for (int i = 1; i <= 198; ++i)
+        chiamate[static_cast<std::size_t>(i)].set_presente(1);
+    for (int i = 1; i <= 199; ++i)
+        pulsanti[static_cast<std::size_t>(i)].set_presente(1);
+    for (int i = 1; i <= 199; ++i)
+        lampade[static_cast<std::size_t>(i)].set_presente(1);
     valvole[1].set_nome("V");
     logici[1].set_presente(1);
     EXPECT_EQ(crea_programma("P", 3, 1, 0).messaggio, 587);
@@ -84,7 +93,7 @@ TEST(PlcObjects, NewBlockRefusals) {
         int larghezza;
         int atteso;
     };
-    const Caso casi[] = {{"", 3, 487},     {"a,b", 3, 41},  {"B", 2, 588}, {"B", 11, 589},
+    const Caso casi[] = {{"", 3, 487},     {"a,b", 3, 41}, {"B", 2, 588}, {"B", 11, 589},
                          {"Main", 3, 752}, {"main", 3, 0}, {"B", 10, 0}};
     for (const Caso& k : casi) {
         reset_store();
@@ -94,7 +103,8 @@ TEST(PlcObjects, NewBlockRefusals) {
     }
     // No room for the poles: refused, and no source in use is overwritten.
     reset_store();
-    for (int i = 1; i < max_sorgenti - 1; ++i) sorgenti[static_cast<std::size_t>(i)].set_presente(1);
+    for (int i = 1; i < max_sorgenti - 1; ++i)
+        sorgenti[static_cast<std::size_t>(i)].set_presente(1);
     EXPECT_EQ(crea_programma("B", 3, 1, 0).messaggio, 587);
     EXPECT_EQ(programmi[1].get_presente(), 0);
     EXPECT_EQ(sorgenti[99].get_presente(), 0);
@@ -130,7 +140,8 @@ TEST(PlcObjects, PushButtonsAndLamps) {
     EXPECT_EQ(pulsanti[2].get_tipo(), "cablato");
     EXPECT_EQ(crea_pulsante_cablato(5).slot, 3);
     EXPECT_EQ(pulsanti[3].get_modo(), "mono");
-    for (int slot : {0, 6, max_valvole, -1}) EXPECT_EQ(crea_pulsante_cablato(slot).messaggio, 487);
+    for (int slot : {0, 6, max_valvole, -1})
+        EXPECT_EQ(crea_pulsante_cablato(slot).messaggio, 487);
 
     EXPECT_EQ(crea_lampada_cablata("H3", "yellow").slot, 2);
     EXPECT_EQ(lampade[2].get_colore(), "giallo");
@@ -151,7 +162,8 @@ TEST(PlcObjects, IndicatorsKeepTheFollowedSlotInTheirHiddenAddressLabel) {
     EXPECT_EQ(etichette_indirizzo_lampade[1].get_testo(), "17");
     EXPECT_EQ(etichette_indirizzo_lampade[1].get_presente(), 0);
     EXPECT_EQ(etichette_nome_lampade[1].get_presente(), 1);
-    for (int slot : {0, 18, max_logici}) EXPECT_EQ(crea_indicatore("temporizzatore", slot).messaggio, 487);
+    for (int slot : {0, 18, max_logici})
+        EXPECT_EQ(crea_indicatore("temporizzatore", slot).messaggio, 487);
 }
 
 } // namespace
