@@ -220,3 +220,28 @@ TEST_F(CellSections, SelectionWritesOnlySelectedDevicesButKeepsTheTag) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CellSectionsCapacity, ConveyorsLiveInSlots1To49OfEachKind) {
+    reset_store();
+    copia.attrezzatura.clear();
+    for (int slot : {49, 50, 99}) {
+        trasportatori_lineari[static_cast<std::size_t>(slot)].set_nome("L" + std::to_string(slot));
+        trasportatori_rotativi[static_cast<std::size_t>(slot)].set_nome("R" + std::to_string(slot));
+    }
+    scrivi_tra_lin(0);
+    scrivi_tra_rot(0);
+    ASSERT_EQ(copia.attrezzatura.count(), 4);
+    EXPECT_EQ(copia.attrezzatura[1].rfind("49,L49,", 0), 0u);
+    EXPECT_EQ(copia.attrezzatura[3].rfind("49,R49,", 0), 0u);
+
+    // Past the bound only: nothing is written, not even the tag.
+    reset_store();
+    copia.attrezzatura.clear();
+    trasportatori_lineari[50].set_nome("L50");
+    scrivi_tra_lin(0);
+    EXPECT_TRUE(copia.attrezzatura.empty());
+}
+
+} // namespace
