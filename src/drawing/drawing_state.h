@@ -1,0 +1,25 @@
+#pragma once
+// State of the main window that the sheet painters read: its size, the tool bar above the sheet
+// and the positions of the two scroll bars. The main window keeps these up to date; until it
+// exists they hold the start-up geometry.
+#include <string>
+
+#include "model/record.h"
+
+struct FinestraPrincipale {
+    int larghezza = 1000;               // outer width of the main window, pixels
+    int altezza = 700;                  // outer height
+    int altezza_barra_strumenti = 0;    // height of the tool bar CoolBar1
+    bool barra_strumenti_visibile = false;
+    int posizione_barra_or = 0;         // ScrollBar_or, 0..100
+    int posizione_barra_ve = 0;         // ScrollBar_ve, 0..100
+};
+extern FinestraPrincipale finestra_principale;
+
+// Size of the sheet picture: the canvas's device, or the window's size for a recording canvas.
+int larghezza_immagine();
+int altezza_immagine();
+
+extern u8 righelli_visibili;                   // 1: the coordinate rulers are drawn
+extern u8 marcature_nascoste;                  // 1: the marks of the circuit diagnosis are not drawn
+extern std::string forma_sorgente_predefinita; // "palla" or "triangolo": shape of new air sources
