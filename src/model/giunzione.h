@@ -1,5 +1,19 @@
 #pragma once
+// A junction: a dot where lines meet and branch.
+#include <string>
+
 #include "model/record.h"
 
 class giunzione {
+    QV_FIELD(std::string, collegamento_tipo_1); // "linea" or "contatto"; empty when none
+    QV_FIELD(int, collegamento_numero_1);       // slot in `linee` (or `valvole` for "contatto")
+    QV_FIELD(std::string, collegamento_tipo_2);
+    QV_FIELD(int, collegamento_numero_2);
+    QV_FIELD(std::string, collegamento_tipo_3);
+    QV_FIELD(int, collegamento_numero_3);
+    QV_FIELD(int, x);
+    QV_FIELD(int, y);
+    QV_FIELD(u8, presente);
+    QV_FIELD(u8, selezionato);
+    QV_FIELD(u8, snap);
 };

@@ -125,6 +125,8 @@ void ripristina_store_iniziale() {
     for (auto& grid : celle_trasportatori_lineari) grid.fill(0);
     for (auto& grid : celle_trasportatori_rotativi) grid.fill(0);
     reset_all(cilindri);
+    velocita_cilindri.fill(0.0f);
+    numeri_timer_occupati.fill(0);
     reset_all(etichette_testo_motori);
     reset_all(etichette_contatto_motori);
     reset_all(etichette_indirizzo_motori);

@@ -1,0 +1,3 @@
+#include "model/logico.h"
+
+std::array<u8, max_numeri_timer> numeri_timer_occupati {};
