@@ -5,7 +5,6 @@
 
 FinestraPrincipale finestra_principale;
 u8 righelli_visibili = 1;
-u8 marcature_nascoste = 1;
 std::string forma_sorgente_predefinita = "palla";
 
 int larghezza_immagine() {
@@ -16,4 +15,9 @@ int larghezza_immagine() {
 int altezza_immagine() {
     const int h = sheet_canvas().height();
     return h > 0 ? h : finestra_principale.altezza;
+}
+
+Canvas& tela_finestra() {
+    static Canvas c; // measures only
+    return c;
 }

@@ -16,10 +16,13 @@ struct FinestraPrincipale {
 };
 extern FinestraPrincipale finestra_principale;
 
+class Canvas;
+// The main window's own canvas, on which the label painters measure names.
+Canvas& tela_finestra();
+
 // Size of the sheet picture: the canvas's device, or the window's size for a recording canvas.
 int larghezza_immagine();
 int altezza_immagine();
 
 extern u8 righelli_visibili;                   // 1: the coordinate rulers are drawn
-extern u8 marcature_nascoste;                  // 1: the marks of the circuit diagnosis are not drawn
 extern std::string forma_sorgente_predefinita; // "palla" or "triangolo": shape of new air sources

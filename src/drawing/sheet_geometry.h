@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "model/store.h"
 
 // A coordinate with a fractional part is computed in floating point and truncated toward zero.
 inline int tronca(double v) { return static_cast<int>(v); }
@@ -30,3 +31,8 @@ inline Orientamento leggi_orientamento(const std::string& tag) {
 }
 
 inline bool orizzontale(Orientamento o) { return o == Orientamento::ori_nor || o == Orientamento::ori_cap; }
+
+// Names the program generates itself begin with prefisso_interno and are never shown.
+inline bool nome_interno(const std::string& nome) {
+    return nome.size() > prefisso_interno.size() && nome.compare(0, prefisso_interno.size(), prefisso_interno) == 0;
+}
