@@ -5,12 +5,16 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/shell.h"
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("LC_ALL", "C", 1);
     std::setlocale(LC_ALL, "C");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
+    // No test ever starts a desktop viewer; a test that cares installs its own recorder.
+    set_viewer_launcher([](const std::string&) { return true; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

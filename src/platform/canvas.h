@@ -6,14 +6,24 @@
 //    position moves to the end point;
 //  - rectangle and ellipse in the box (x1, y1, x2, y2) leave out the right column and bottom row;
 //    both are outlined with the pen and filled with the brush (unless the brush is clear);
-//  - text_out places the top-left corner of the text cell at (x, y) and fills the cell with the
-//    brush colour unless the brush is clear;
-//  - no antialiasing.
+//  - text_out places the top-left corner of the text cell at (x, y), fills the cell with the
+//    brush colour when the brush is solid (clear and hatched brushes leave the background), writes
+//    in the font colour and moves the pen position to (x + text width, y);
+//  - fill_rect, text_out, draw_image and fill always copy; the xor pen mode applies to lines and
+//    shapes only;
+//  - a pen wider than 1 is always solid; a clear pen draws no outline, and a shape drawn without
+//    outline is one pixel smaller in width and height;
+//  - no antialiasing of lines and shapes.
+// The canvas keeps one QPainter open on its device between calls (a whole sheet is drawn with
+// thousands of calls per frame). Reading the image's pixels meanwhile is fine (QImage::pixel,
+// save, copy), but call end_paint() before a shallow copy that must not change any more
+// (QImage b = a), and before the image is replaced, resized or destroyed; set_image does it too.
 // A canvas can also record the operations it is asked for, so a painter's test asserts what was
 // drawn (a line from a to b, a text at x, y) without comparing pixels. A canvas with no device
 // only records (text is still measured with the font's metrics).
 #include <QColor>
 #include <QPoint>
+#include <QSize>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +31,7 @@
 class QImage;
 class QPaintDevice;
 class QPainter;
+struct CanvasFontEntry; // the measured font, see canvas_fonts.h
 
 enum class PenStyle { solid, dash, dot, dash_dot, dash_dot_dot, clear };
 enum class PenMode { copy, xor_ };
@@ -52,13 +63,17 @@ struct CanvasFont {
 
 // One recorded operation. Points hold the coordinates as the painter passed them.
 struct CanvasOp {
-    enum Kind { move_to, line_to, rectangle, fill_rect, ellipse, polygon, polyline, arc, pie, text_out, draw_image };
+    enum Kind { move_to, line_to, rectangle, fill_rect, ellipse, polygon, polyline, arc, pie, text_out, draw_image, fill };
+    // fill records its colour as a solid brush.
     Kind kind;
-    std::vector<QPoint> points; // line_to: {from, to}; rectangle/ellipse/fill_rect: {p1, p2}; arc/pie: {p1, p2, p3, p4}
+    // move_to, text_out, draw_image: {p}; line_to: {from, to}; rectangle/ellipse/fill_rect: {p1, p2};
+    // arc/pie: {p1, p2, p3, p4}; polygon/polyline: the points; fill: none.
+    std::vector<QPoint> points;
     std::string text;           // text_out
     CanvasPen pen;
     CanvasBrush brush;
     CanvasFont font;
+    QSize image_size {};        // draw_image
 };
 
 class Canvas {
@@ -73,6 +88,9 @@ public:
     // The device can change (the sheet picture is resized with the window).
     void set_image(QImage* image);
     void set_device(QPaintDevice* device);
+    QPaintDevice* device() const { return device_; }
+    // Ends the painter on the device; the next drawing call begins a new one.
+    void end_paint();
 
     CanvasPen pen;
     CanvasBrush brush;
@@ -107,7 +125,15 @@ public:
     int height() const;
 
 private:
+    enum class Use { shape, copy, text };
+
     QPainter* begin_paint();
+    // The painter with the state an operation needs, or nullptr when the canvas only records.
+    QPainter* painter_for(Use use);
+    const CanvasFontEntry& font_entry() const;
+    bool paintable() const;
+    void draw_segment(QPainter* p, QPoint from, QPoint to);
+    void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
 
     QPaintDevice* device_ = nullptr;
@@ -115,6 +141,18 @@ private:
     QPoint pos_ {0, 0};
     bool recording_ = false;
     std::vector<CanvasOp> ops_;
+
+    // What the painter has been given, so unchanged state costs a comparison only.
+    CanvasPen applied_pen_;
+    CanvasBrush applied_brush_;
+    QColor applied_text_colour_;
+    bool pen_applied_ = false;   // the painter's pen is applied_pen_ (text switches it)
+    bool brush_applied_ = false;
+    bool xor_applied_ = false;
+    const CanvasFontEntry* painter_font_ = nullptr;
+    mutable CanvasFont cached_font_;
+    mutable const CanvasFontEntry* cached_entry_ = nullptr;
+    int font_dpi_ = 96;
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

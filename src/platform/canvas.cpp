@@ -1,0 +1,371 @@
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/canvas_fonts.h"
+
+namespace {
+
+// Dash patterns of thin styled pens, in pixels (dash, gap, ...), as the painters' tables expect.
+const QList<qreal> dash_pattern {18, 6};
+const QList<qreal> dot_pattern {3, 3};
+const QList<qreal> dash_dot_pattern {9, 6, 3, 6};
+const QList<qreal> dash_dot_dot_pattern {9, 3, 3, 3, 3, 3};
+
+QPen make_pen(const CanvasPen& p) {
+    if (p.style == PenStyle::clear)
+        return QPen(Qt::NoPen);
+    QPen pen(p.colour);
+    if (p.width > 1) {
+        // Wide pens are solid whatever their style, with round ends.
+        pen.setWidth(p.width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        return pen;
+    }
+    pen.setWidth(0); // cosmetic: one pixel
+    // Square caps cover both end points; line_to leaves out the last one itself.
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    switch (p.style) {
+    case PenStyle::dash: pen.setDashPattern(dash_pattern); break;
+    case PenStyle::dot: pen.setDashPattern(dot_pattern); break;
+    case PenStyle::dash_dot: pen.setDashPattern(dash_dot_pattern); break;
+    case PenStyle::dash_dot_dot: pen.setDashPattern(dash_dot_dot_pattern); break;
+    default: break;
+    }
+    return pen;
+}
+
+QBrush make_brush(const CanvasBrush& b) {
+    switch (b.style) {
+    case BrushStyle::solid: return QBrush(b.colour);
+    case BrushStyle::clear: return QBrush(Qt::NoBrush);
+    case BrushStyle::horizontal: return QBrush(b.colour, Qt::HorPattern);
+    case BrushStyle::vertical: return QBrush(b.colour, Qt::VerPattern);
+    case BrushStyle::fdiagonal: return QBrush(b.colour, Qt::FDiagPattern);
+    case BrushStyle::bdiagonal: return QBrush(b.colour, Qt::BDiagPattern);
+    case BrushStyle::cross: return QBrush(b.colour, Qt::CrossPattern);
+    case BrushStyle::diag_cross: return QBrush(b.colour, Qt::DiagCrossPattern);
+    }
+    return QBrush(Qt::NoBrush);
+}
+
+// The box (x1, y1, x2, y2) in either corner order, as the pixels [left, right) x [top, bottom).
+QRect box_of(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+// A shape outlined by a one-pixel pen in QRect(x, y, w, h) covers w + 1 columns, and one without
+// outline covers w: the outlined shape then fills the whole box, the other one pixel less.
+QRect shape_rect(const QRect& box) { return QRect(box.x(), box.y(), box.width() - 1, box.height() - 1); }
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// The last pixel a line from `from` to `to` paints when `to` itself is left out.
+QPoint point_before(QPoint from, QPoint to) {
+    int dx = to.x() - from.x();
+    int dy = to.y() - from.y();
+    if (std::abs(dx) >= std::abs(dy)) {
+        int x = to.x() - sign(dx);
+        int y = from.y() + static_cast<int>(std::lround(static_cast<double>(x - from.x()) * dy / dx));
+        return QPoint(x, y);
+    }
+    int y = to.y() - sign(dy);
+    int x = from.x() + static_cast<int>(std::lround(static_cast<double>(y - from.y()) * dx / dy));
+    return QPoint(x, y);
+}
+
+bool same_face(const CanvasFont& a, const CanvasFont& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.name == b.name;
+}
+
+// The angle, in degrees counter-clockwise from three o'clock, of the point where the ray from the
+// centre of the ellipse towards (x, y) meets it, as QPainter measures angles on an ellipse.
+double ellipse_angle(const QRectF& r, int x, int y) {
+    double rx = r.width() / 2.0;
+    double ry = r.height() / 2.0;
+    double dx = x - r.center().x();
+    double dy = r.center().y() - y;
+    if (rx <= 0 || ry <= 0 || (dx == 0 && dy == 0))
+        return 0;
+    return std::atan2(dy / ry, dx / rx) * 180.0 / M_PI;
+}
+
+} // namespace
+
+Canvas::Canvas() : recording_(true) {}
+Canvas::Canvas(QImage* image) { set_device(image); }
+Canvas::Canvas(QPaintDevice* device) { set_device(device); }
+Canvas::~Canvas() { end_paint(); }
+
+void Canvas::set_image(QImage* image) { set_device(image); }
+
+void Canvas::set_device(QPaintDevice* device) {
+    if (device == device_)
+        return;
+    end_paint();
+    device_ = device;
+    font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
+    cached_entry_ = nullptr;
+}
+
+void Canvas::end_paint() {
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+void Canvas::set_recording(bool on) { recording_ = on; }
+
+int Canvas::width() const { return device_ ? device_->width() : 0; }
+int Canvas::height() const { return device_ ? device_->height() : 0; }
+
+bool Canvas::paintable() const { return device_ && device_->width() > 0 && device_->height() > 0; }
+
+QPainter* Canvas::begin_paint() {
+    if (painter_ && painter_->isActive())
+        return painter_.get();
+    if (!paintable())
+        return nullptr;
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device_))
+        return nullptr;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    pen_applied_ = brush_applied_ = xor_applied_ = false;
+    applied_text_colour_ = QColor();
+    painter_font_ = nullptr;
+    return painter_.get();
+}
+
+QPainter* Canvas::painter_for(Use use) {
+    QPainter* p = begin_paint();
+    if (!p)
+        return nullptr;
+    bool want_xor = use == Use::shape && pen.mode == PenMode::xor_;
+    if (want_xor != xor_applied_) {
+        p->setCompositionMode(want_xor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+        xor_applied_ = want_xor;
+    }
+    if (use == Use::shape) {
+        if (!pen_applied_ || !(pen == applied_pen_)) {
+            p->setPen(make_pen(pen));
+            applied_pen_ = pen;
+            pen_applied_ = true;
+            applied_text_colour_ = QColor();
+        }
+        if (!brush_applied_ || !(brush == applied_brush_)) {
+            p->setBrush(make_brush(brush));
+            applied_brush_ = brush;
+            brush_applied_ = true;
+        }
+    } else if (use == Use::text) {
+        if (!applied_text_colour_.isValid() || applied_text_colour_ != font.colour) {
+            p->setPen(font.colour);
+            applied_text_colour_ = font.colour;
+            pen_applied_ = false;
+        }
+        const CanvasFontEntry& e = font_entry();
+        if (painter_font_ != &e) {
+            p->setFont(e.font);
+            painter_font_ = &e;
+        }
+    }
+    return p;
+}
+
+const CanvasFontEntry& Canvas::font_entry() const {
+    if (!cached_entry_ || !same_face(font, cached_font_)) {
+        cached_entry_ = &canvas_font_entry(font, font_dpi_);
+        cached_font_ = font;
+    }
+    return *cached_entry_;
+}
+
+void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text) {
+    ops_.push_back(CanvasOp {kind, std::move(points), text, pen, brush, font});
+}
+
+void Canvas::move_to(int x, int y) {
+    pos_ = QPoint(x, y);
+    if (recording_)
+        record(CanvasOp::move_to, {pos_});
+}
+
+void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
+    if (from == to)
+        return;
+    if (pen.width > 1 && pen.style != PenStyle::clear) {
+        p->drawLine(from, to);
+        return;
+    }
+    QPoint last = point_before(from, to);
+    if (last == from)
+        p->drawPoint(from);
+    else
+        p->drawLine(from, last);
+}
+
+void Canvas::line_to(int x, int y) {
+    QPoint to(x, y);
+    if (recording_)
+        record(CanvasOp::line_to, {pos_, to});
+    if (QPainter* p = painter_for(Use::shape))
+        draw_segment(p, pos_, to);
+    pos_ = to;
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (recording_)
+        record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
+    QRect box = box_of(x1, y1, x2, y2);
+    if (box.isEmpty())
+        return;
+    if (QPainter* p = painter_for(Use::shape))
+        p->drawRect(shape_rect(box));
+}
+
+void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
+    if (recording_)
+        record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
+    QRect box = box_of(x1, y1, x2, y2);
+    if (box.isEmpty() || brush.style == BrushStyle::clear)
+        return;
+    if (QPainter* p = painter_for(Use::copy)) {
+        if (brush.style == BrushStyle::solid)
+            p->fillRect(box, brush.colour);
+        else
+            p->fillRect(box, make_brush(brush));
+    }
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (recording_)
+        record(CanvasOp::ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
+    QRect box = box_of(x1, y1, x2, y2);
+    if (box.isEmpty())
+        return;
+    if (QPainter* p = painter_for(Use::shape))
+        p->drawEllipse(shape_rect(box));
+}
+
+void Canvas::polygon(const std::vector<QPoint>& points) {
+    if (recording_)
+        record(CanvasOp::polygon, points);
+    if (points.size() < 2)
+        return;
+    if (QPainter* p = painter_for(Use::shape))
+        p->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+}
+
+void Canvas::polyline(const std::vector<QPoint>& points) {
+    if (recording_)
+        record(CanvasOp::polyline, points);
+    if (points.size() < 2)
+        return;
+    QPainter* p = painter_for(Use::shape);
+    if (!p)
+        return;
+    if (points.size() == 2 || (pen.width > 1 && pen.style != PenStyle::clear)) {
+        if (points.size() == 2)
+            draw_segment(p, points[0], points[1]);
+        else
+            p->drawPolyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
+    // As line_to: the last point is left out.
+    QPolygon poly(static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        poly[static_cast<int>(i)] = points[i];
+    QPoint& last = poly.last();
+    QPoint before = poly[poly.size() - 2];
+    if (last == before)
+        poly.removeLast();
+    else
+        last = point_before(before, last);
+    p->drawPolyline(poly);
+}
+
+void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    QRect box = box_of(x1, y1, x2, y2);
+    if (box.isEmpty())
+        return;
+    QPainter* p = painter_for(Use::shape);
+    if (!p)
+        return;
+    QRect r = shape_rect(box);
+    QRectF geometry(box);
+    double start = ellipse_angle(geometry, x3, y3);
+    double span = ellipse_angle(geometry, x4, y4) - start;
+    while (span <= 0) // the same ray twice gives the whole ellipse
+        span += 360;
+    int a = static_cast<int>(std::lround(start * 16));
+    int alen = static_cast<int>(std::lround(span * 16));
+    if (pie)
+        p->drawPie(r, a, alen);
+    else
+        p->drawArc(r, a, alen);
+}
+
+void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (recording_)
+        record(CanvasOp::arc, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
+    draw_arc(false, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (recording_)
+        record(CanvasOp::pie, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
+    draw_arc(true, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Canvas::text_out(int x, int y, const std::string& text) {
+    if (recording_)
+        record(CanvasOp::text_out, {QPoint(x, y)}, text);
+    const CanvasFontEntry& e = font_entry();
+    int w = e.width_of(text);
+    if (QPainter* p = painter_for(Use::text)) {
+        if (brush.style == BrushStyle::solid && w > 0)
+            p->fillRect(QRect(x, y, w, e.height), brush.colour);
+        if (!text.empty())
+            p->drawText(QPoint(x, y + e.ascent),
+                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    pos_ = QPoint(x + w, y);
+}
+
+int Canvas::text_width(const std::string& text) const { return font_entry().width_of(text); }
+
+int Canvas::text_height(const std::string&) const { return font_entry().height; }
+
+void Canvas::draw_image(int x, int y, const QImage& image) {
+    if (recording_) {
+        record(CanvasOp::draw_image, {QPoint(x, y)});
+        ops_.back().image_size = image.size();
+    }
+    if (image.isNull())
+        return;
+    if (QPainter* p = painter_for(Use::copy))
+        p->drawImage(QPoint(x, y), image);
+}
+
+void Canvas::fill(const QColor& colour) {
+    if (recording_) {
+        record(CanvasOp::fill, {});
+        ops_.back().brush = CanvasBrush {colour, BrushStyle::solid};
+    }
+    if (QPainter* p = painter_for(Use::copy))
+        p->fillRect(QRect(0, 0, width(), height()), colour);
+}

@@ -1,0 +1,116 @@
+#include "platform/canvas_fonts.h"
+
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+struct FontMapping {
+    const char* name; // lower case: font names are compared without regard to case
+    const char* family;
+};
+
+// Liberation Sans, Serif and Mono have the metrics of the fonts they stand for; the rest get the
+// closest look.
+constexpr FontMapping font_table[] = {
+    {"ms sans serif", "Liberation Sans"},
+    {"microsoft sans serif", "Liberation Sans"},
+    {"small fonts", "Liberation Sans"},
+    {"system", "Liberation Sans"},
+    {"arial", "Liberation Sans"},
+    {"helvetica", "Liberation Sans"},
+    {"segoe ui", "Liberation Sans"},
+    {"times new roman", "Liberation Serif"},
+    {"times", "Liberation Serif"},
+    {"ms serif", "Liberation Serif"},
+    {"courier new", "Liberation Mono"},
+    {"courier", "Liberation Mono"},
+    {"fixedsys", "Liberation Mono"},
+    {"terminal", "Liberation Mono"},
+    {"tahoma", "DejaVu Sans"},
+    {"verdana", "DejaVu Sans"},
+};
+
+constexpr const char* fallback_family = "DejaVu Sans";
+
+struct FontKey {
+    std::string family;
+    int pixels;
+    bool bold, italic, underline;
+    bool operator==(const FontKey&) const = default;
+};
+
+struct FontKeyHash {
+    size_t operator()(const FontKey& k) const {
+        size_t h = std::hash<std::string>()(k.family);
+        return h ^ (static_cast<size_t>(k.pixels) << 3) ^ (k.bold ? 1u : 0u) ^ (k.italic ? 2u : 0u) ^ (k.underline ? 4u : 0u);
+    }
+};
+
+constexpr size_t max_cached_widths = 4096;
+
+} // namespace
+
+std::string installed_font_family(const std::string& name) {
+    std::string key = lower(name);
+    for (const FontMapping& m : font_table)
+        if (key == m.name)
+            return m.family;
+    return fallback_family;
+}
+
+int font_pixel_size(int points, int dpi) {
+    int px = static_cast<int>(std::lround(std::abs(points) * dpi / 72.0));
+    return std::max(px, 1);
+}
+
+CanvasFontEntry::CanvasFontEntry(const QFont& f) : font(f), metrics(f) {
+    ascent = metrics.ascent();
+    height = metrics.height();
+}
+
+int CanvasFontEntry::width_of(const std::string& text) const {
+    if (text.empty())
+        return 0;
+    auto it = widths.find(text);
+    if (it != widths.end())
+        return it->second;
+    if (widths.size() >= max_cached_widths)
+        widths.clear();
+    int w = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    widths.emplace(text, w);
+    return w;
+}
+
+const CanvasFontEntry& canvas_font_entry(const CanvasFont& font, int dpi) {
+    static std::unordered_map<FontKey, std::unique_ptr<CanvasFontEntry>, FontKeyHash> cache;
+    FontKey key {installed_font_family(font.name), font_pixel_size(font.size, dpi), font.bold, font.italic,
+                 font.underline};
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return *it->second;
+    QFont f(QString::fromStdString(key.family));
+    f.setPixelSize(key.pixels);
+    f.setBold(key.bold);
+    f.setItalic(key.italic);
+    f.setUnderline(key.underline);
+    // Whole-pixel advances without kerning: a text is as wide as the sum of its characters, the
+    // same on every platform plugin.
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    auto entry = std::make_unique<CanvasFontEntry>(f);
+    const CanvasFontEntry& ref = *entry;
+    cache.emplace(std::move(key), std::move(entry));
+    return ref;
+}

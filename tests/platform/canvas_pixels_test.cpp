@@ -1,0 +1,289 @@
+// Pixel tests of the canvas conventions the painters are written for.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "platform/canvas.h"
+
+namespace {
+
+const QRgb white = 0xFFFFFFFF;
+const QRgb black = 0xFF000000;
+const QRgb red = 0xFFFF0000;
+const QRgb green = 0xFF00FF00;
+
+struct Sheet {
+    QImage image;
+    Canvas canvas;
+    explicit Sheet(int w = 40, int h = 30) : image(w, h, QImage::Format_RGB32), canvas(&image) {
+        image.fill(Qt::white);
+        canvas.brush.colour = QColor(green);
+    }
+    QRgb at(int x, int y) const { return image.pixel(x, y); }
+    int count(QRgb colour) const {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    }
+    // The smallest rectangle holding every pixel that is not white.
+    QRect painted() const {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != white)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(CanvasPixels, LineToLeavesOutTheEndPointInEveryDirection) {
+    const QPoint dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    for (QPoint d : dirs) {
+        Sheet s;
+        const QPoint from(20, 15), to = from + d * 6;
+        s.canvas.move_to(from.x(), from.y());
+        s.canvas.line_to(to.x(), to.y());
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(s.at(from.x() + d.x() * i, from.y() + d.y() * i), black) << d.x() << "," << d.y() << " i=" << i;
+        EXPECT_EQ(s.at(to.x(), to.y()), white) << d.x() << "," << d.y();
+        EXPECT_EQ(s.count(black), 6) << d.x() << "," << d.y();
+        EXPECT_EQ(s.canvas.pen_pos(), to);
+    }
+}
+
+TEST(CanvasPixels, SlopedLinesAndChainsLeaveOutOnlyTheirEnd) {
+    Sheet s;
+    s.canvas.move_to(2, 2);
+    s.canvas.line_to(12, 5); // major axis x: 10 pixels
+    EXPECT_EQ(s.at(2, 2), black);
+    EXPECT_EQ(s.at(12, 5), white);
+    EXPECT_EQ(s.count(black), 10);
+
+    // A closed chain of line_to calls paints each corner once.
+    Sheet t;
+    t.canvas.move_to(5, 5);
+    t.canvas.line_to(15, 5);
+    t.canvas.line_to(15, 12);
+    t.canvas.line_to(5, 12);
+    t.canvas.line_to(5, 5);
+    EXPECT_EQ(t.count(black), 2 * 10 + 2 * 7);
+    EXPECT_EQ(t.painted(), QRect(QPoint(5, 5), QPoint(15, 12)));
+
+    // A line of length one is its start pixel; a line to the pen position paints nothing.
+    Sheet u;
+    u.canvas.move_to(3, 3);
+    u.canvas.line_to(4, 3);
+    u.canvas.line_to(4, 3);
+    EXPECT_EQ(u.count(black), 1);
+    EXPECT_EQ(u.at(3, 3), black);
+}
+
+TEST(CanvasPixels, RectangleAndEllipseLeaveOutRightColumnAndBottomRow) {
+    for (bool ellipse : {false, true}) {
+        Sheet s;
+        s.canvas.pen.colour = QColor(red);
+        if (ellipse)
+            s.canvas.ellipse(4, 3, 20, 15);
+        else
+            s.canvas.rectangle(4, 3, 20, 15);
+        EXPECT_EQ(s.painted(), QRect(QPoint(4, 3), QPoint(19, 14))) << ellipse;
+        EXPECT_EQ(s.at(12, 9), green) << "filled with the brush";
+        if (!ellipse) {
+            EXPECT_EQ(s.at(4, 3), red);
+            EXPECT_EQ(s.at(19, 14), red);
+            EXPECT_EQ(s.at(5, 4), green);
+        }
+    }
+}
+
+TEST(CanvasPixels, ShapesWithClearBrushOrClearPen) {
+    Sheet s;
+    s.canvas.brush.style = BrushStyle::clear;
+    s.canvas.rectangle(20, 14, 4, 3); // corners in any order
+    EXPECT_EQ(s.painted(), QRect(QPoint(4, 3), QPoint(19, 13)));
+    EXPECT_EQ(s.at(12, 9), white);
+
+    Sheet t;
+    t.canvas.pen.style = PenStyle::clear;
+    t.canvas.rectangle(4, 3, 20, 15);
+    EXPECT_EQ(t.painted(), QRect(QPoint(4, 3), QPoint(18, 13))) << "no outline: one pixel smaller";
+    EXPECT_EQ(t.count(green), 15 * 11);
+}
+
+TEST(CanvasPixels, FillRectUsesTheBrushOnly) {
+    Sheet s;
+    s.canvas.pen.colour = QColor(red);
+    s.canvas.fill_rect(4, 3, 20, 15);
+    EXPECT_EQ(s.painted(), QRect(QPoint(4, 3), QPoint(19, 14)));
+    EXPECT_EQ(s.count(green), 16 * 12);
+
+    s.canvas.brush.style = BrushStyle::clear;
+    s.canvas.fill_rect(0, 0, 40, 30);
+    EXPECT_EQ(s.count(green), 16 * 12);
+
+    Sheet h;
+    h.canvas.brush.style = BrushStyle::horizontal;
+    h.canvas.fill_rect(0, 0, 16, 16);
+    EXPECT_GT(h.count(green), 0);
+    EXPECT_GT(h.count(white), 16 * 16 / 2) << "a hatch leaves the background between its lines";
+}
+
+TEST(CanvasPixels, TextCellTopLeftAtThePointOpaqueOrClear) {
+    Sheet s(120, 40);
+    s.canvas.font.name = "Arial";
+    s.canvas.font.size = 10;
+    s.canvas.font.colour = QColor(red);
+    const int w = s.canvas.text_width("Hg");
+    const int h = s.canvas.text_height("Hg");
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    s.canvas.text_out(10, 5, "Hg");
+    const QRect cell(10, 5, w, h);
+    EXPECT_EQ(s.painted(), cell);
+    EXPECT_EQ(s.at(10, 5), green) << "cell filled with the brush colour";
+    EXPECT_EQ(s.at(10 + w - 1, 5 + h - 1), green);
+    EXPECT_GT(s.count(red), 0) << "glyphs in the font colour";
+    EXPECT_EQ(s.canvas.pen_pos(), QPoint(10 + w, 5));
+
+    Sheet t(120, 40);
+    t.canvas.font = s.canvas.font;
+    t.canvas.brush.style = BrushStyle::clear;
+    t.canvas.text_out(10, 5, "Hg");
+    EXPECT_EQ(t.count(green), 0);
+    EXPECT_GT(t.count(red), 0);
+    EXPECT_TRUE(cell.contains(t.painted())) << "glyphs stay inside the cell";
+    EXPECT_LT(t.painted().top(), 5 + h / 2) << "the cell's top is at y, not the baseline";
+}
+
+TEST(CanvasPixels, XorModeInvertsAndRestores) {
+    Sheet s;
+    s.canvas.pen.colour = QColor(red);
+    s.canvas.pen.mode = PenMode::xor_;
+    s.canvas.move_to(2, 2);
+    s.canvas.line_to(20, 2);
+    EXPECT_EQ(s.at(5, 2), 0xFF00FFFFu) << "red xor white";
+    s.canvas.move_to(2, 2);
+    s.canvas.line_to(20, 2);
+    EXPECT_EQ(s.count(white), 40 * 30);
+
+    // Text and fills copy whatever the pen mode.
+    s.canvas.fill_rect(0, 0, 2, 2);
+    EXPECT_EQ(s.at(0, 0), green);
+}
+
+TEST(CanvasPixels, PenStylesAndWidth) {
+    struct Case {
+        PenStyle style;
+        int first_dash, first_gap;
+    };
+    const Case cases[] = {{PenStyle::dash, 18, 6}, {PenStyle::dot, 3, 3}, {PenStyle::dash_dot, 9, 6},
+                          {PenStyle::dash_dot_dot, 9, 3}};
+    for (const Case& c : cases) {
+        Sheet s(80, 4);
+        s.canvas.pen.style = c.style;
+        s.canvas.move_to(0, 1);
+        s.canvas.line_to(79, 1);
+        int x = 0;
+        while (x < 80 && s.at(x, 1) == black)
+            ++x;
+        EXPECT_EQ(x, c.first_dash) << int(c.style);
+        int gap = x;
+        while (x < 80 && s.at(x, 1) == white)
+            ++x;
+        EXPECT_EQ(x - gap, c.first_gap) << int(c.style);
+    }
+
+    Sheet clear;
+    clear.canvas.pen.style = PenStyle::clear;
+    clear.canvas.move_to(0, 1);
+    clear.canvas.line_to(30, 1);
+    EXPECT_EQ(clear.count(black), 0);
+
+    Sheet wide;
+    wide.canvas.pen.width = 3;
+    wide.canvas.pen.style = PenStyle::dash; // wide pens are solid
+    wide.canvas.move_to(5, 10);
+    wide.canvas.line_to(30, 10);
+    for (int y : {9, 10, 11})
+        EXPECT_EQ(wide.at(17, y), black) << y;
+    EXPECT_EQ(wide.at(17, 8), white);
+    EXPECT_EQ(wide.at(17, 12), white);
+}
+
+TEST(CanvasPixels, PolygonIsClosedAndFilledPolylineLeavesOutItsEnd) {
+    Sheet s;
+    s.canvas.polygon({{2, 2}, {20, 2}, {2, 20}});
+    EXPECT_EQ(s.at(5, 5), green);
+    EXPECT_EQ(s.at(2, 12), black) << "closing edge";
+    EXPECT_EQ(s.at(25, 25), white);
+
+    Sheet t;
+    t.canvas.polyline({{2, 2}, {10, 2}, {10, 8}});
+    EXPECT_EQ(t.count(black), 8 + 6);
+    EXPECT_EQ(t.at(10, 8), white);
+    EXPECT_EQ(t.at(10, 2), black);
+}
+
+TEST(CanvasPixels, ArcAndPieRunCounterClockwiseBetweenTheRays) {
+    // Circle in the box (0,0)-(21,21): east ray to north ray is the top-right quarter.
+    Sheet s;
+    s.canvas.pie(0, 0, 21, 21, 30, 10, 10, -5);
+    EXPECT_EQ(s.at(15, 5), green);
+    for (QPoint p : {QPoint(5, 5), QPoint(5, 15), QPoint(15, 15)})
+        EXPECT_EQ(s.at(p.x(), p.y()), white) << p.x() << "," << p.y();
+
+    // North to east counter-clockwise: three quarters.
+    Sheet t;
+    t.canvas.pie(0, 0, 21, 21, 10, -5, 30, 10);
+    EXPECT_EQ(t.at(15, 5), white);
+    for (QPoint p : {QPoint(5, 5), QPoint(5, 15), QPoint(15, 15)})
+        EXPECT_EQ(t.at(p.x(), p.y()), green) << p.x() << "," << p.y();
+
+    // An arc of a wide ellipse from the west ray to the east ray passes through the bottom.
+    Sheet a(60, 30);
+    a.canvas.arc(0, 0, 41, 21, -10, 10, 60, 10);
+    EXPECT_EQ(a.count(green), 0);
+    EXPECT_EQ(a.painted().left(), 0);
+    EXPECT_EQ(a.painted().right(), 40);
+    EXPECT_EQ(a.painted().bottom(), 20);
+    EXPECT_GE(a.painted().top(), 8);
+    EXPECT_EQ(a.at(20, 20), black);
+}
+
+TEST(CanvasPixels, DrawImageFillAndReadingWhilePainting) {
+    QImage bigger(50, 40, QImage::Format_RGB32); // outlives the canvas that paints on it
+    Sheet s;
+    QImage stamp(3, 2, QImage::Format_RGB32);
+    stamp.fill(Qt::red);
+    s.canvas.draw_image(5, 6, stamp);
+    EXPECT_EQ(s.painted(), QRect(5, 6, 3, 2));
+    EXPECT_EQ(s.at(7, 7), red);
+
+    QImage saved = s.image.copy(); // a deep copy needs no end_paint, nor does saving
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(s.image.save(&buffer, "PNG"));
+    EXPECT_EQ(QImage::fromData(png, "PNG").pixel(7, 7), red);
+    s.canvas.fill(QColor(Qt::black));
+    EXPECT_EQ(s.count(black), 40 * 30);
+    EXPECT_EQ(saved.pixel(7, 7), red);
+
+    // A shallow copy is taken after end_paint; painting resumes on its own.
+    s.canvas.end_paint();
+    QImage shallow = s.image;
+    s.canvas.fill(QColor(Qt::white));
+    EXPECT_EQ(shallow.pixel(0, 0), black);
+    EXPECT_EQ(s.at(0, 0), white);
+
+    // A new picture (the window was resized) takes over.
+    s.canvas.set_image(&bigger);
+    s.canvas.fill(QColor(Qt::red));
+    EXPECT_EQ(bigger.pixel(49, 39), red);
+    EXPECT_EQ(s.canvas.width(), 50);
+    EXPECT_EQ(s.at(0, 0), white);
+}

@@ -1,0 +1,103 @@
+// The recording canvas that painter tests assert against, and the font table.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+
+#include "platform/canvas.h"
+#include "platform/canvas_fonts.h"
+
+TEST(CanvasRecording, RecordsEachOperationWithTheStateAtThatMoment) {
+    Canvas c; // no device: records only
+    EXPECT_TRUE(c.recording());
+    c.move_to(1, 2);
+    c.pen.colour = Qt::red;
+    c.line_to(5, 2);
+    c.line_to(5, 9);
+    c.pen.mode = PenMode::xor_;
+    c.brush.style = BrushStyle::clear;
+    c.rectangle(0, 0, 10, 10);
+    c.font.bold = true;
+    c.text_out(3, 4, "P1");
+    c.arc(0, 0, 8, 8, 8, 4, 0, 4);
+    c.polygon({{0, 0}, {4, 0}, {0, 4}});
+    c.draw_image(7, 8, QImage(3, 2, QImage::Format_RGB32));
+    c.fill(Qt::blue);
+
+    const auto& ops = c.ops();
+    ASSERT_EQ(ops.size(), 9u);
+    EXPECT_EQ(ops[0].kind, CanvasOp::move_to);
+    EXPECT_EQ(ops[0].pen.colour, QColor(Qt::black));
+    EXPECT_EQ(ops[1].kind, CanvasOp::line_to);
+    EXPECT_EQ(ops[1].points, (std::vector<QPoint> {{1, 2}, {5, 2}}));
+    EXPECT_EQ(ops[1].pen.colour, QColor(Qt::red));
+    EXPECT_EQ(ops[2].points, (std::vector<QPoint> {{5, 2}, {5, 9}})) << "from the pen position";
+    EXPECT_EQ(ops[3].kind, CanvasOp::rectangle);
+    EXPECT_EQ(ops[3].pen.mode, PenMode::xor_);
+    EXPECT_EQ(ops[3].brush.style, BrushStyle::clear);
+    EXPECT_FALSE(ops[3].font.bold);
+    EXPECT_EQ(ops[4].kind, CanvasOp::text_out);
+    EXPECT_EQ(ops[4].text, "P1");
+    EXPECT_EQ(ops[4].points, (std::vector<QPoint> {{3, 4}}));
+    EXPECT_TRUE(ops[4].font.bold);
+    EXPECT_EQ(ops[5].points.size(), 4u);
+    EXPECT_EQ(ops[6].points.size(), 3u);
+    EXPECT_EQ(ops[7].image_size, QSize(3, 2));
+    EXPECT_EQ(ops[8].kind, CanvasOp::fill);
+    EXPECT_EQ(ops[8].brush.colour, QColor(Qt::blue));
+
+    // text_out moves the pen position past the text, as on a device.
+    EXPECT_EQ(c.pen_pos(), QPoint(3 + c.text_width("P1"), 4));
+    c.clear_ops();
+    EXPECT_TRUE(c.ops().empty());
+}
+
+TEST(CanvasRecording, MeasuresTextWithoutDeviceAsOnAPicture) {
+    QImage img(10, 10, QImage::Format_RGB32);
+    Canvas on_image(&img);
+    Canvas recorder;
+    EXPECT_FALSE(on_image.recording()) << "a canvas on a device records only when asked";
+    for (const char* name : {"MS Sans Serif", "Small Fonts", "Times New Roman"}) {
+        for (int size : {7, 8, 14}) {
+            on_image.font.name = recorder.font.name = name;
+            on_image.font.size = recorder.font.size = size;
+            EXPECT_GT(recorder.text_width("Cilindro 1A"), 0);
+            EXPECT_EQ(recorder.text_width("Cilindro 1A"), on_image.text_width("Cilindro 1A")) << name << size;
+            EXPECT_EQ(recorder.text_height("x"), on_image.text_height("x")) << name << size;
+        }
+    }
+    // Bigger and bold text is wider; the empty text has no width.
+    recorder.font.size = 8;
+    int narrow = recorder.text_width("Valvola");
+    recorder.font.bold = true;
+    EXPECT_GT(recorder.text_width("Valvola"), narrow);
+    EXPECT_EQ(recorder.text_width(""), 0);
+
+    on_image.set_recording(true);
+    on_image.move_to(1, 1);
+    EXPECT_EQ(on_image.ops().size(), 1u);
+}
+
+TEST(CanvasFonts, NamesMapToInstalledFamiliesAtNinetySixDpi) {
+    struct Case {
+        const char* name;
+        const char* family;
+    };
+    const Case cases[] = {{"MS Sans Serif", "Liberation Sans"}, {"Ms Sans Serif", "Liberation Sans"},
+                          {"Small Fonts", "Liberation Sans"},   {"Arial", "Liberation Sans"},
+                          {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+                          {"Courier", "Liberation Mono"},       {"Tahoma", "DejaVu Sans"},
+                          {"Verdana", "DejaVu Sans"},           {"System", "Liberation Sans"},
+                          {"Nonesuch Display", "DejaVu Sans"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(installed_font_family(c.name), c.family) << c.name;
+        CanvasFont f;
+        f.name = c.name;
+        // The family must really be installed, or every text width drifts.
+        EXPECT_EQ(QFontInfo(canvas_font_entry(f, screen_dpi).font).family().toStdString(), c.family) << c.name;
+    }
+    EXPECT_EQ(font_pixel_size(8, 96), 11);
+    EXPECT_EQ(font_pixel_size(10, 96), 13);
+    EXPECT_EQ(font_pixel_size(12, 96), 16);
+    EXPECT_EQ(font_pixel_size(8, 600), 67);
+}
