@@ -1,0 +1,52 @@
+#include "document/writer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "document/containers.h"
+#include "document/text_forms.h"
+
+u8 annulla_disponibile = 0;
+u8 scrivi_ripeti = 0;
+u8 solo_selezione = 0;
+
+TextList& lista_destinazione(u8 selezione) {
+    if (annulla_disponibile == 1) return Azavorra.attrezzatura;
+    if (scrivi_ripeti == 1) return Azavorra.redo;
+    if (selezione != 0) return copia.attrezzatura_selezione;
+    return copia.attrezzatura;
+}
+
+bool filtra_selezione(u8 selezione) { return annulla_disponibile != 1 && scrivi_ripeti != 1 && selezione != 0; }
+
+int double_come_intero(double v) {
+    if (std::isnan(v)) return 0;
+    const double t = std::trunc(v);
+    if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(t);
+}
+
+std::string testo_double(double v) { return std::to_string(double_come_intero(v)); }
+
+void scrivi_documento(u8 selezione) {
+    scrivi_cilindri(selezione);
+    scrivi_valvole(selezione);
+    scrivi_linee(selezione);
+    scrivi_segmenti(selezione);
+    scrivi_programmi(selezione);
+    scrivi_sorgenti(selezione);
+    scrivi_giunzioni(selezione);
+    scrivi_commenti(selezione);
+    scrivi_porte(selezione);
+    scrivi_simboli(selezione);
+    scrivi_chiamate(selezione);
+    scrivi_pulsanti(selezione);
+    scrivi_lampade(selezione);
+    scrivi_alimenti(selezione);
+    scrivi_scarichi(selezione);
+    scrivi_tra_lin(selezione);
+    scrivi_tra_rot(selezione);
+    scrivi_cella(selezione);
+    scrivi_impostazioni(selezione);
+}
