@@ -223,7 +223,7 @@ void sensore(const Simbolo& s, const Contesto& k, const valvola& v) {
     disegna_segno_sensore("oriz", "des", m.x(), m.y(), "sinistro", 0);
 }
 
-void pulsante(const Simbolo& s, const Contesto& k, const valvola& v) {
+void pulsante_o_leva(const Simbolo& s, const Contesto& k, const valvola& v) {
     const double g = k.g, a = k.z.a, q = k.z.q;
     const bool azionato = v.get_posizione() != "NO";
     if (k.verticale) {
@@ -380,7 +380,7 @@ void disegna_contatto(int indice, int ox, int oy) {
     case Famiglia::rele: contatto_rele(s, k, v); break;
     case Famiglia::finecorsa: finecorsa(s, k, v); break;
     case Famiglia::sensore: sensore(s, k, v); break;
-    case Famiglia::pulsante: pulsante(s, k, v); break;
+    case Famiglia::pulsante: pulsante_o_leva(s, k, v); break;
     default: break;
     }
     if (k.verticale)
