@@ -1,6 +1,8 @@
 #include "elements/element_painters.h"
 
 // The element families drawn here come with their own dialogs; until then they draw nothing.
+bool snap_sor_marcato = false;
+
 void disegna_simbolo(int, int, int) {}
 void disegna_griglia_riferimento() {}
 void disegna_porte_logiche() {}

@@ -5,6 +5,9 @@
 
 void disegna_simbolo(int indice, int x, int y);
 
+// The "Subject To Snap" check box of the pole page of the logic element dialog.
+extern bool snap_sor_marcato;
+
 void disegna_griglia_riferimento();
 void disegna_porte_logiche();
 void disegna_porte_pressione();
