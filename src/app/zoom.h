@@ -7,9 +7,7 @@
 
 #include "model/record.h"
 
-// Sets passo_griglia, modulo_griglia and misura_zoom_1..3 from livello_zoom (1..6); any other
-// level leaves them unchanged.
-void aggiorna_misure_zoom();
+#include "app/zoom_geometry.h"
 
 // The 18 frame points of the valve symbol being drawn, in pixels; kept between calls.
 extern std::array<QPoint, 18> punti_simbolo;

@@ -1,7 +1,7 @@
 #pragma once
 // State of the main window that the sheet painters read: its size, the tool bar above the sheet
-// and the positions of the two scroll bars. The main window keeps these up to date; until it
-// exists they hold the start-up geometry.
+// and the positions of the two scroll bars. Read from the main window when it exists; otherwise
+// (painter tests, tools) from `finestra_principale`.
 #include <string>
 
 #include "model/record.h"
@@ -15,6 +15,7 @@ struct FinestraPrincipale {
     int posizione_barra_ve = 0;         // ScrollBar_ve, 0..100
 };
 extern FinestraPrincipale finestra_principale;
+FinestraPrincipale geometria_finestra();
 
 class Canvas;
 // The main window's own canvas, on which the label painters measure names.
@@ -24,5 +25,3 @@ Canvas& tela_finestra();
 int larghezza_immagine();
 int altezza_immagine();
 
-extern u8 righelli_visibili;                   // 1: the coordinate rulers are drawn
-extern std::string forma_sorgente_predefinita; // "palla" or "triangolo": shape of new air sources

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/startup.h"
 #include "cell3d/scene_painter.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
@@ -26,7 +27,7 @@ const LivelloGriglia& livello_corrente() {
 }
 
 int altezza_barra() {
-    return finestra_principale.barra_strumenti_visibile ? finestra_principale.altezza_barra_strumenti : 0;
+    return geometria_finestra().barra_strumenti_visibile ? geometria_finestra().altezza_barra_strumenti : 0;
 }
 
 void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
@@ -39,14 +40,14 @@ void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
 int calcola_prima_colonna() {
     const LivelloGriglia& l = livello_corrente();
     passo_griglia = l.passo;
-    const int w = finestra_principale.larghezza;
+    const int w = geometria_finestra().larghezza;
     if (livello_zoom == 1) {
         scostamento_x = passo_griglia;
         scostamento_y = passo_griglia;
         return 1;
     }
     const int corsa = w / 3 - w / passo_griglia;
-    const int colonna = finestra_principale.posizione_barra_or * corsa / l.divisore;
+    const int colonna = geometria_finestra().posizione_barra_or * corsa / l.divisore;
     scostamento_x = colonna * passo_griglia;
     return colonna;
 }
@@ -55,9 +56,9 @@ int calcola_prima_riga() {
     const LivelloGriglia& l = livello_corrente();
     passo_griglia = l.passo;
     if (livello_zoom == 1) return 1;
-    const int h = finestra_principale.altezza;
+    const int h = geometria_finestra().altezza;
     const int corsa = h / 3 - h / passo_griglia;
-    const int riga = finestra_principale.posizione_barra_ve * corsa / l.divisore;
+    const int riga = geometria_finestra().posizione_barra_ve * corsa / l.divisore;
     scostamento_y = riga * passo_griglia;
     return riga;
 }
@@ -66,8 +67,8 @@ void disegna_righelli() {
     if (righelli_visibili != 1) return;
     Canvas& c = sheet_canvas();
     const int t = altezza_barra();
-    const int w = finestra_principale.larghezza;
-    const int h = finestra_principale.altezza;
+    const int w = geometria_finestra().larghezza;
+    const int h = geometria_finestra().altezza;
     tratto(c, 1, t + 1, w, t + 1);
     tratto(c, 1, t + 1, 1, h);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/globals.h"
+#include "app/settings_files.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "editor/picking_state.h"
@@ -206,8 +207,8 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     nuova_sorgente_in_attesa = 1;
     trascinamento_sorgente = 1;
     const int p = passo_griglia;
-    origine_piazzamento_x = finestra_principale.larghezza / p * p;
-    origine_piazzamento_y = finestra_principale.altezza / p * p;
+    origine_piazzamento_x = geometria_finestra().larghezza / p * p;
+    origine_piazzamento_y = geometria_finestra().altezza / p * p;
     if (piazzamento_in_attesa == 0) {
         piazzamento_in_attesa = 1;
         mostra_riquadro_selezione();

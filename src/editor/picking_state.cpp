@@ -1,6 +1,5 @@
 #include "editor/picking_state.h"
 
-int linea_in_costruzione = 0;
 u8 trascinamento_linea = 0;
 int scarto_trascinamento_x = 0;
 int scarto_trascinamento_y = 0;

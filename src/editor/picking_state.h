@@ -1,9 +1,9 @@
 #pragma once
 // State of the mouse on the sheet that the painters read: the line being drawn or dragged and the
 // source being carried.
+#include "document/load_services.h"
 #include "model/record.h"
 
-extern int linea_in_costruzione;   // slot of the line being drawn, 0 when none
 extern u8 trascinamento_linea;     // 1 while a line is dragged
 extern int scarto_trascinamento_x; // pixels from the dragged line's reference point to the press
 extern int scarto_trascinamento_y;

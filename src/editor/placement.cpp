@@ -1,8 +1,5 @@
 #include "editor/placement.h"
 
-u8 piazzamento_in_attesa = 0;
-int origine_piazzamento_x = 0;
-int origine_piazzamento_y = 0;
 u8 nuova_sorgente_in_attesa = 0;
 int indice_nuova_sorgente = 0;
 int riquadro_selezione_x = 0;

@@ -1,10 +1,8 @@
 #pragma once
 // Placement of new, pasted or imported elements with the selection frame.
+#include "document/load_services.h"
 #include "model/record.h"
 
-extern u8 piazzamento_in_attesa;   // 1 while new elements wait to be placed
-extern int origine_piazzamento_x;  // pixels
-extern int origine_piazzamento_y;
 extern u8 nuova_sorgente_in_attesa;
 extern int indice_nuova_sorgente;
 

@@ -6,7 +6,6 @@
 
 std::array<int, max_punti_marcati> punti_marcati_x {};
 std::array<int, max_punti_marcati> punti_marcati_y {};
-u8 nascondi_punti_marcati = 0;
 
 void disegna_punti_marcati() {
     Canvas& c = sheet_canvas();
