@@ -1,3 +1,6 @@
+#include <QRect>
+#include <algorithm>
+
 #include "app/globals.h"
 #include "drawing/valve_symbol.h"
 #include "drawing_fixture.h"
@@ -148,4 +151,54 @@ TEST_F(VS, SelectedValveWritesInTheActiveColourAndRestoresTheFont) {
         }
     }
     EXPECT_EQ(canvas.font.colour, QColor(Qt::green));
+}
+
+// Every pattern, orientation and zoom level: the body is where the origin says (one square further
+// when switched) and the port stubs and exhaust marks do not move when the valve switches.
+TEST_F(VS, EveryPatternKeepsItsPortsWhenSwitchedAtEveryZoomLevel) {
+    const char* orientamenti[] = {"ori_nor", "ori_cap", "ver_sin", "ver_des"};
+    for (int livello = 1; livello <= 6; ++livello) {
+        for (int vie = 2; vie <= 5; ++vie) {
+            for (const char* tipo : {"A", "B"}) {
+                for (const char* ori : orientamenti) {
+                    zoom(livello);
+                    valvola& v = valvola_52(1, ori, "NO");
+                    v.set_numero_vie(vie);
+                    v.set_tipo(tipo);
+                    v.set_comando_sinistro("NIENTE");
+                    v.set_comando_destro("NIENTE");
+                    const std::string o = ori;
+                    const int g = passo_griglia;
+                    const QRect corpo(QPoint(10 * g, 10 * g), QSize((o == "ori_nor" || o == "ori_cap") ? 8 * g + 1 : 4 * g + 1, (o == "ori_nor" || o == "ori_cap") ? 4 * g + 1 : 8 * g + 1));
+                    auto porte = [&] {
+                        // Segments from the rest body's edge outwards, g + 1 long.
+                        std::vector<Segmento> out;
+                        for (const Segmento& s : segmenti()) {
+                            const QPoint a = s.first, b = s.second;
+                            const bool sul_bordo = corpo.contains(a) && (a.x() == corpo.left() || a.x() == corpo.right() ||
+                                                                          a.y() == corpo.top() || a.y() == corpo.bottom());
+                            if (sul_bordo && !corpo.contains(b) && (b - a).manhattanLength() == g + 1) out.push_back(s);
+                        }
+                        return out;
+                    };
+                    canvas.clear_ops();
+                    disegna_valvola(1);
+                    const auto riposo = porte();
+                    const auto primo = segmenti().front();
+                    v.set_posizione("SI");
+                    canvas.clear_ops();
+                    disegna_valvola(1);
+                    const int m = modulo_griglia;
+                    const QPoint spostamento = o == "ori_nor" ? QPoint(m, 0) : o == "ori_cap" ? QPoint(-m, 0) : o == "ver_sin" ? QPoint(0, -m) : QPoint(0, m);
+                    const std::string caso = std::to_string(livello) + " " + std::to_string(vie) + tipo + " " + o;
+                    EXPECT_EQ(primo.first, QPoint(10 * passo_griglia, 10 * passo_griglia)) << caso;
+                    EXPECT_EQ(segmenti().front().first, primo.first + spostamento) << caso;
+                    const auto commutata = segmenti();
+                    for (const Segmento& s : riposo)
+                        EXPECT_NE(std::find(commutata.begin(), commutata.end(), s), commutata.end()) << caso << " " << descrivi({s});
+                    EXPECT_GE(riposo.size(), 2u) << caso;
+                }
+            }
+        }
+    }
 }
