@@ -45,7 +45,9 @@ void BM_Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
-QColor colore_penna(const CanvasOp& op) { return op.pen.colour; }
+QColor colore_penna(const CanvasOp& op) {
+    return op.pen.colour;
+}
 
 void BM_RedrawReplayOnQPainter(benchmark::State& state) {
     prepara(static_cast<int>(state.range(0)));
@@ -62,10 +64,23 @@ void BM_RedrawReplayOnQPainter(benchmark::State& state) {
     for (auto _ : state) {
         for (const CanvasOp& op : ops) {
             switch (op.kind) {
-            case CanvasOp::line_to: p.setPen(colore_penna(op)); p.drawLine(op.points[0], op.points[1]); break;
-            case CanvasOp::ellipse: p.setPen(colore_penna(op)); p.setBrush(op.brush.colour); p.drawEllipse(QRect(op.points[0], op.points[1])); break;
-            case CanvasOp::polygon: p.setPen(colore_penna(op)); p.setBrush(op.brush.colour); p.drawPolygon(op.points.data(), static_cast<int>(op.points.size())); break;
-            case CanvasOp::fill_rect: p.fillRect(QRect(op.points[0], op.points[1]), op.brush.colour); break;
+            case CanvasOp::line_to:
+                p.setPen(colore_penna(op));
+                p.drawLine(op.points[0], op.points[1]);
+                break;
+            case CanvasOp::ellipse:
+                p.setPen(colore_penna(op));
+                p.setBrush(op.brush.colour);
+                p.drawEllipse(QRect(op.points[0], op.points[1]));
+                break;
+            case CanvasOp::polygon:
+                p.setPen(colore_penna(op));
+                p.setBrush(op.brush.colour);
+                p.drawPolygon(op.points.data(), static_cast<int>(op.points.size()));
+                break;
+            case CanvasOp::fill_rect:
+                p.fillRect(QRect(op.points[0], op.points[1]), op.brush.colour);
+                break;
             case CanvasOp::text_out:
                 font.setFamily(QString::fromStdString(installed_font_family(op.font.name)));
                 font.setPointSize(op.font.size);
@@ -73,7 +88,8 @@ void BM_RedrawReplayOnQPainter(benchmark::State& state) {
                 p.setPen(op.font.colour);
                 p.drawText(op.points[0], QString::fromStdString(op.text));
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         benchmark::DoNotOptimize(immagine.constBits());

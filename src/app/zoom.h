@@ -24,8 +24,7 @@ extern u8 zoom_finestra_in_corso; // while Zoom Window works
 
 // Runs a Zoom Window command body with zoom_finestra_in_corso set, and clears the flag when the
 // command ends, so later zoom steps step the free texts again.
-template <typename Body>
-void esegui_zoom_finestra(Body&& body) {
+template <typename Body> void esegui_zoom_finestra(Body&& body) {
     zoom_finestra_in_corso = 1;
     struct Clear {
         ~Clear() { zoom_finestra_in_corso = 0; }

@@ -7,7 +7,8 @@ constexpr int messaggio_sorgenti_esaurite = 762;
 
 // Creates a source or pole, selects it and starts its placement with the mouse. With every slot
 // in use it shows messaggio_sorgenti_esaurite and changes nothing.
-void inserisci_sorgente(const std::string& polarita, const std::string& orientamento, const std::string& forma);
+void inserisci_sorgente(const std::string& polarita, const std::string& orientamento,
+                        const std::string& forma);
 
 // Draws source i with its terminal point at grid (x, y). An air source with no shape takes the
 // default shape into its record.
