@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     Application::setApplicationName("Quorvane");
     Application::setApplicationDisplayName("Quorvane");
-    for (int i = 1; i < argc; ++i) argomenti_programma.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        argomenti_programma.emplace_back(argv[i]);
 
     int code = 0;
     esegui_protetto([&] {
