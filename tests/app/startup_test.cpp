@@ -15,7 +15,9 @@
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "app_fixture.h"
+#include "cell3d/scroll_caption.h"
 #include "document/containers.h"
+#include "editor/command_lock.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
 #include "platform/application.h"
@@ -275,4 +277,37 @@ TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheWidthChanges) {
     EXPECT_EQ(Form1->ScrollBar_or->width(), Form1->Width() - 5);
     EXPECT_EQ(Form1->ScrollBar_ve->x(), Form1->Width() - Form1->ScrollBar_ve->width() - 5);
     EXPECT_EQ(Form1->Image1.pixelColor(5, 5), colore_sfondo);
+}
+
+TEST_F(StartupTest, TheCommandLockSparesTheStartControlOfTheModeInUse) {
+    create_forms();
+    Form1->starter_2Click();
+    for (u8 step : {u8(0), u8(1)}) {
+        modo_passo_passo = step;
+        blocca_comandi();
+        EXPECT_FALSE(Form1->is_enabled("File"));
+        EXPECT_TRUE(Form1->is_enabled("Demo1"));
+        EXPECT_TRUE(Form1->is_enabled("Run"));
+        EXPECT_TRUE(Form1->is_enabled("b_zoom_piu"));
+        EXPECT_EQ(Form1->is_enabled("b_sim"), step == 0);
+        EXPECT_EQ(Form1->is_enabled("b_sim_menu"), step == 0);
+        EXPECT_EQ(Form1->is_enabled("b_sim_passo"), step == 1);
+        sblocca_comandi();
+        for (const char* name : {"File", "b_sim", "b_sim_passo", "b_nuovo"})
+            EXPECT_TRUE(Form1->is_enabled(name));
+    }
+    modo_passo_passo = 0;
+}
+
+TEST_F(StartupTest, ScrollIconCaptionFollowsTheIconAndTheLanguage) {
+    create_forms();
+    Form1->mirino->show();
+    lingua_corrente = "Italiano";
+    aggiorna_didascalia_scroll();
+    EXPECT_EQ(Form1->item("Scroll1")->text(), "Nascondi Scroll");
+    EXPECT_EQ(Form1->tool_button("scroll_3")->toolTip(), "Nascondi Scroll");
+    lingua_corrente = "Deutsch";
+    Form1->mirino->hide();
+    aggiorna_didascalia_scroll();
+    EXPECT_EQ(Form1->item("Scroll1")->text(), "Nascondi Scroll"); // another language changes nothing
 }
