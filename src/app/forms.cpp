@@ -1,5 +1,7 @@
 #include "app/forms.h"
 
+#include "app/frame_services.h"
+
 #include "app/frame_forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
@@ -61,6 +63,7 @@ void crea_forme() {
     crea(colori3);
     crea(motore_nuovo);
     crea(motore_edit);
+    collega_servizi_frame();
 }
 
 const std::vector<std::string>& ordine_creazione_forme() {

@@ -17,7 +17,7 @@
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "cell3d/scroll_caption.h"
-#include "document/open_path.h"
+#include "document/open.h"
 #include "editor/command_lock.h"
 #include "model/store.h"
 #include "platform/colours.h"
