@@ -3,7 +3,7 @@
 #include <string>
 
 // Message shown when every source slot is in use.
-constexpr int messaggio_sorgenti_esaurite = 762;
+constexpr int messaggio_sorgenti_esaurite = 763;
 
 // Creates a source or pole, selects it and starts its placement with the mouse. With every slot
 // in use it shows messaggio_sorgenti_esaurite and changes nothing.
