@@ -66,7 +66,8 @@ void PaintBoxWidget::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, *image_);
     // A window larger than the picture (it is sized to the screen, then to the window by the
     // tick) shows the sheet colour beyond it.
-    if (image_->width() < width()) p.fillRect(image_->width(), 0, width() - image_->width(), height(), colore_sfondo);
+    if (image_->width() < width())
+        p.fillRect(image_->width(), 0, width() - image_->width(), height(), colore_sfondo);
     if (image_->height() < height())
         p.fillRect(0, image_->height(), image_->width(), height() - image_->height(), colore_sfondo);
 }
@@ -142,10 +143,18 @@ TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
-int TForm1::Width() const { return width(); }
-int TForm1::Height() const { return client->height() + chrome_height; }
-int TForm1::ClientWidth() const { return client->width(); }
-int TForm1::ClientHeight() const { return client->height(); }
+int TForm1::Width() const {
+    return width();
+}
+int TForm1::Height() const {
+    return client->height() + chrome_height;
+}
+int TForm1::ClientWidth() const {
+    return client->width();
+}
+int TForm1::ClientHeight() const {
+    return client->height();
+}
 
 void TForm1::set_status(int panel, const std::string& text) {
     if (panel < 0 || panel >= 7) return;
@@ -173,8 +182,10 @@ QToolButton* TForm1::tool_button(const std::string& name) const {
 }
 
 void TForm1::set_enabled(const std::string& name, bool enabled) {
-    if (QMenu* m = menu(name)) m->menuAction()->setEnabled(enabled);
-    else if (QAction* a = item(name)) a->setEnabled(enabled);
+    if (QMenu* m = menu(name))
+        m->menuAction()->setEnabled(enabled);
+    else if (QAction* a = item(name))
+        a->setEnabled(enabled);
     if (QToolButton* b = tool_button(name)) b->setEnabled(enabled);
     if (QWidget* w = client->findChild<QWidget*>(QString::fromStdString(name)))
         if (!tool_button(name)) w->setEnabled(enabled);
@@ -239,28 +250,57 @@ void TForm1::build_tool_bar() {
     };
     // Left to right; an empty name is a separator.
     static const Tool tools[] = {
-        {"b_nuovo", "New", false}, {"b_open", "Open", false}, {"b_open_2", "Import", false},
-        {"b_save", "Save", false}, {"b_save_2", "Save As", false}, {"b_save_3", "Save Selection", false},
-        {"b_print", "Print", false}, {"b_report", "Reports", false}, {"", "", false},
-        {"b_copy", "Copy", false}, {"b_cut", "Cut", false}, {"b_paste", "Paste", true},
-        {"b_modifica", "Modify", false}, {"", "", false},
-        {"b_sel_all", "Select All", false}, {"b_delete", "Delete", false}, {"b_undo", "Undo", false},
-        {"b_redo", "Redo", false}, {"", "", false},
-        {"b_pneu", "Pneumatic Components", false}, {"b_elett", "Electric Components", false},
-        {"b_plc", "PLC Components", false}, {"b_3D", "3D Components", false}, {"", "", false},
-        {"b_testo", "Text", false}, {"", "", false},
-        {"b_diagnosi", "Verify Circuit", false}, {"b_sim", "Start Simulation", false},
-        {"b_sim_passo", "Start Step Simulation", false}, {"", "", false},
-        {"b_ridisegna", "Redraw", false}, {"b_zoom_piu", "Zoom +", false}, {"b_zoom_meno", "Zoom --", false},
-        {"b_zoom_win", "Zoom Window", true}, {"b_zoom_all", "Zoom All", false}, {"b_color", "Colors", false},
+        {"b_nuovo", "New", false},
+        {"b_open", "Open", false},
+        {"b_open_2", "Import", false},
+        {"b_save", "Save", false},
+        {"b_save_2", "Save As", false},
+        {"b_save_3", "Save Selection", false},
+        {"b_print", "Print", false},
+        {"b_report", "Reports", false},
         {"", "", false},
-        {"b_gri", "Show Grid (Points Mode)", false}, {"b_lin", "Show Grid (Lines Mode)", false},
-        {"b_snap", "Set Snap For Electric Components", false}, {"", "", false},
+        {"b_copy", "Copy", false},
+        {"b_cut", "Cut", false},
+        {"b_paste", "Paste", true},
+        {"b_modifica", "Modify", false},
+        {"", "", false},
+        {"b_sel_all", "Select All", false},
+        {"b_delete", "Delete", false},
+        {"b_undo", "Undo", false},
+        {"b_redo", "Redo", false},
+        {"", "", false},
+        {"b_pneu", "Pneumatic Components", false},
+        {"b_elett", "Electric Components", false},
+        {"b_plc", "PLC Components", false},
+        {"b_3D", "3D Components", false},
+        {"", "", false},
+        {"b_testo", "Text", false},
+        {"", "", false},
+        {"b_diagnosi", "Verify Circuit", false},
+        {"b_sim", "Start Simulation", false},
+        {"b_sim_passo", "Start Step Simulation", false},
+        {"", "", false},
+        {"b_ridisegna", "Redraw", false},
+        {"b_zoom_piu", "Zoom +", false},
+        {"b_zoom_meno", "Zoom --", false},
+        {"b_zoom_win", "Zoom Window", true},
+        {"b_zoom_all", "Zoom All", false},
+        {"b_color", "Colors", false},
+        {"", "", false},
+        {"b_gri", "Show Grid (Points Mode)", false},
+        {"b_lin", "Show Grid (Lines Mode)", false},
+        {"b_snap", "Set Snap For Electric Components", false},
+        {"", "", false},
         {"Pul_2D", "Show Pneumatic, Electropneumatic and PLC Circuits", false},
-        {"Pul_3D", "Show Tridimensional Machines", false}, {"", "", false},
-        {"tridime_2", "Perspective View", false}, {"sop_2", "From Above View", false},
-        {"scroll_3", "Show Scroll Icon", false}, {"z_piu_3d", "Zoom +", true}, {"z_meno_3d", "Zoom -", true},
-        {"b_color_3D", "Screen Color", false}, {"b_lin_3", "Show Grid", false},
+        {"Pul_3D", "Show Tridimensional Machines", false},
+        {"", "", false},
+        {"tridime_2", "Perspective View", false},
+        {"sop_2", "From Above View", false},
+        {"scroll_3", "Show Scroll Icon", false},
+        {"z_piu_3d", "Zoom +", true},
+        {"z_meno_3d", "Zoom -", true},
+        {"b_color_3D", "Screen Color", false},
+        {"b_lin_3", "Show Grid", false},
     };
     for (const Tool& t : tools) {
         if (!*t.name) {
@@ -310,7 +350,8 @@ void TForm1::build_panels() {
         const char* image_name;
     };
     const Spec specs[] = {
-        {&Panel_pneu, &Panel_bottoni, &manico, &immagine_manico, "Panel_pneu", "Panel_bottoni", "manico", "__manico"},
+        {&Panel_pneu, &Panel_bottoni, &manico, &immagine_manico, "Panel_pneu", "Panel_bottoni", "manico",
+         "__manico"},
         {&Panel_elett, &Panel_bottoni_el, &manico_e, &immagine_manico_e, "Panel_elett", "Panel_bottoni_el",
          "manico_e", "__manico_e"},
         {&Panel_plc, &Panel_bottoni_plc, &manico_plc, &immagine_manico_plc, "Panel_plc", "Panel_bottoni_plc",
@@ -490,7 +531,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Timer1Timer() { ciclo_simulazione(); }
+void TForm1::Timer1Timer() {
+    ciclo_simulazione();
+}
 
 void imposta_pannello_stato(int panel, const std::string& text) {
     if (Form1) {

@@ -10,7 +10,7 @@
 
 // Message numbers of the readers' own refusals.
 constexpr int messaggio_documento_danneggiato = 762; // a line that cannot be read
-constexpr int messaggio_importazione_piena = 763;    // the imported elements do not fit
+constexpr int messaggio_importazione_piena = 764;    // the imported elements do not fit
 
 // Thrown by a line reader for a line it refuses; the loaders catch it, leave the open document
 // as it was and show the message.
