@@ -82,7 +82,7 @@ TEST(Import, ThatDoesNotFitIsRefusedAndNothingChanges) {
     modo_importa = 1;
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_pn2(1, file_temporaneo("simboli\r\n1,20,44,PN,lubri,sin,\r\n" + coda_usa, "pn2")));
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{763});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{764});
     EXPECT_EQ(simboli[1].get_tipo(), "filtro");
     EXPECT_FALSE(simboli[1].get_selezionato());
 }
@@ -93,7 +93,7 @@ TEST(Import, CellDeviceOnATakenSlotIsRefused) {
     modo_importa = 1;
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_pn2(1, fixture("cell.pn2")));
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{763});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{764});
     EXPECT_EQ(alimentatori[1].get_nome(), "F1");
 }
 
