@@ -107,6 +107,7 @@ TEST(LineReader, PolesOfOneFreeSlotAndEuropeanLabelling) {
 
 TEST(CellLines, AppendedOnlyFromTwoLinesToTheListBeingWritten) {
     stato_pulito();
+    copia.attrezzatura_selezione.clear();
     archivio2.lineare.clear();
     archivio2.lineare.add("robot");
     accoda_righe_cella(0);
