@@ -22,6 +22,15 @@ int slot_letto(const campi_riga& c, int limite);
 // The slot to write into: the file's, or on import the one the renumbering gives.
 int slot_finale(int slot_file, std::string_view tag);
 
+// Runs a line reader, leaving out a line it refuses: the line is checked whole before anything is
+// written, so nothing of it was stored.
+template <typename F> void senza_errori(F&& leggi) {
+    try {
+        leggi();
+    } catch (const errore_lettura&) {
+    }
+}
+
 // Takes the lowest free timer number (two consecutive ones for a double timer) and returns it;
 // returns `attuale` unchanged when none is free.
 int prendi_numero_timer(bool doppio, int attuale);
