@@ -1,9 +1,23 @@
+// The program's entry: the application object, every form in its fixed order, the message loop.
 #include <QApplication>
-#include <QLabel>
+
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "platform/application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel label("Quorvane");
-    label.show();
-    return app.exec();
+    Application app(argc, argv);
+    Application::setApplicationName("Quorvane");
+    Application::setApplicationDisplayName("Quorvane");
+    for (int i = 1; i < argc; ++i) argomenti_programma.emplace_back(argv[i]);
+
+    int code = 0;
+    esegui_protetto([&] {
+        crea_forme();
+        Form1->showMaximized();
+        Form1->FormActivate();
+        code = app.exec();
+    });
+    return code;
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/modal.h"
+#include "platform/process.h"
 #include "platform/shell.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     // No test ever starts a desktop viewer; a test that cares installs its own recorder.
     set_viewer_launcher([](const std::string&) { return true; });
+    // No test ever blocks on a dialog or ends the process; a test that cares installs its own
+    // recorders, which take over while they live.
+    ModalRecorder no_dialogs;
+    ProcessExitRecorder no_exit;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

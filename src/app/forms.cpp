@@ -1,0 +1,79 @@
+#include "app/forms.h"
+
+#include "app/frame_forms.h"
+#include "app/la2.h"
+#include "app/main_window.h"
+#include "cell3d/cell_forms.h"
+#include "document/document_forms.h"
+#include "elements/element_forms.h"
+#include "reports/report_forms.h"
+
+namespace {
+
+std::vector<std::string> order;
+
+template <typename T>
+void crea(T*& form) {
+    form = new T(Form1);
+    order.push_back(form->objectName().toStdString());
+}
+
+void contenitore(const char* name) { order.push_back(name); }
+
+} // namespace
+
+void crea_forme() {
+    order.clear();
+    Form1 = new TForm1;
+    order.push_back("Form1");
+    crea(new_valve);
+    crea(new_cilindro);
+    crea(edit_cilindro);
+    crea(edit_valvola);
+    crea(save);
+    crea(la2);
+    contenitore("copia");
+    crea(Open_attrezzatura);
+    crea(edit_linea);
+    crea(colori);
+    contenitore("Azavorra");
+    crea(argo);
+    crea(disponibile);
+    crea(logica);
+    crea(Report);
+    crea(simboli_form);
+    crea(edit_sim_pne);
+    crea(helpo);
+    crea(Form20);
+    crea(figure);
+    crea(Program);
+    crea(cartesiano_new);
+    crea(cilindrico_new);
+    crea(alimentatore_new);
+    crea(trasportatore_new);
+    contenitore("archivio2");
+    crea(cartesiano_edit);
+    crea(cilindrico_edit);
+    crea(trasp_edit);
+    crea(alimentatore_edit);
+    crea(edit_scarico);
+    crea(colori3);
+    crea(motore_nuovo);
+    crea(motore_edit);
+}
+
+const std::vector<std::string>& ordine_creazione_forme() { return order; }
+
+void distruggi_forme() {
+    // Every dialog is a child of the main window and goes with it.
+    TForm1* main = Form1;
+    new_valve = nullptr, new_cilindro = nullptr, edit_cilindro = nullptr, edit_valvola = nullptr;
+    save = nullptr, la2 = nullptr, Open_attrezzatura = nullptr, edit_linea = nullptr, colori = nullptr;
+    argo = nullptr, disponibile = nullptr, logica = nullptr, Report = nullptr, simboli_form = nullptr;
+    edit_sim_pne = nullptr, helpo = nullptr, Form20 = nullptr, figure = nullptr, Program = nullptr;
+    cartesiano_new = nullptr, cilindrico_new = nullptr, alimentatore_new = nullptr, trasportatore_new = nullptr;
+    cartesiano_edit = nullptr, cilindrico_edit = nullptr, trasp_edit = nullptr, alimentatore_edit = nullptr;
+    edit_scarico = nullptr, colori3 = nullptr, motore_nuovo = nullptr, motore_edit = nullptr;
+    delete main;
+    order.clear();
+}

@@ -1,0 +1,4 @@
+#include "app/frame_forms.h"
+
+Tcolori* colori = nullptr;
+Thelpo* helpo = nullptr;

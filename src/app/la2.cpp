@@ -1,0 +1,71 @@
+#include "app/la2.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/main_window.h"
+#include "model/store.h"
+
+Tla2* la2 = nullptr;
+
+Tla2::Tla2(QWidget* parent) : Form("la2", parent) {
+    setFixedSize(624, 105);
+    setWindowTitle("Message");
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    Panel1->setGeometry(0, 0, 624, 68);
+
+    testo1 = new QLabel(Panel1);
+    testo1->setObjectName("testo1");
+    testo1->setGeometry(9, 8, 605, 22);
+    QFont f = testo1->font();
+    f.setPointSize(f.pointSize() + 1);
+    testo1->setFont(f);
+
+    testo2 = new QLabel(Panel1);
+    testo2->setObjectName("testo2");
+    testo2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    testo2->setAlignment(Qt::AlignCenter);
+    testo2->setGeometry(162, 36, 300, 24);
+    testo2->hide();
+
+    testo3 = new QLabel(Panel1);
+    testo3->setObjectName("testo3");
+    testo3->setGeometry(9, 36, 605, 22);
+    testo3->hide();
+
+    OK = new QPushButton("OK", this);
+    OK->setObjectName("OK");
+    OK->setGeometry(274, 74, 75, 25);
+    OK->setDefault(true);
+    on_click(OK, [this] { OKClick(); });
+}
+
+void Tla2::FormActivate() {
+    if (lingua_corrente == "Inglese") setWindowTitle("Message");
+    else if (lingua_corrente == "Italiano") setWindowTitle("Messaggio");
+    if (!testo2->isHidden()) testo2->move(Panel1->width() / 2 - testo2->width() / 2, testo2->y());
+    // Centred on the screen.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void Tla2::OKClick() {
+    testo2->setText(QString());
+    testo2->hide();
+    hide();
+    close();
+}
+
+void Tla2::FormClose() {
+    if (Form1) Form1->prendi_fuoco->setFocus();
+}
+
+std::string Tla2::recorded_text() const { return testo1->text().toStdString(); }

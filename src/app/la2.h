@@ -1,0 +1,35 @@
+#pragma once
+// The message form: shows one numbered message, optionally with a detail line under it. It also
+// holds the two catalogues for the program's whole life.
+#include "platform/form.h"
+#include "platform/text_list.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class Tla2 : public Form {
+    Q_OBJECT
+public:
+    explicit Tla2(QWidget* parent = nullptr);
+
+    void FormActivate() override;
+    void FormClose() override;
+    void OKClick();
+
+    std::string recorded_text() const override;
+    int recorded_number() const override { return numero_mostrato; }
+
+    QFrame* Panel1 = nullptr;
+    QLabel* testo1 = nullptr; // the message
+    QLabel* testo2 = nullptr; // a detail line that the caller sets and shows
+    QLabel* testo3 = nullptr;
+    QPushButton* OK = nullptr;
+
+    TextList testo_inglese;
+    TextList testo_italiano;
+
+    int numero_mostrato = -1; // the message number being shown
+};
+
+extern Tla2* la2;

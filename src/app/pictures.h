@@ -1,0 +1,19 @@
+#pragma once
+// Pictures the main window draws for itself at start-up: the title pictures, the drag-handle
+// image, the aiming image of the 3D view, and the tool-bar glyphs.
+#include <QIcon>
+#include <QPixmap>
+#include <string>
+
+enum class TitleLanguage { english, italian };
+
+constexpr int title_picture_width = 560;
+constexpr int title_picture_height = 330;
+
+QPixmap title_picture(TitleLanguage language);
+// The handle image of a component panel: a grip, the layout box (x 13..23) and the close box
+// (x 25 and beyond) in the top 12 pixels.
+QPixmap handle_picture(int width, int height, bool vertical);
+QPixmap aiming_picture(bool front);
+// Glyph of a tool button by its name; a plain lettered glyph for names it does not know.
+QIcon tool_glyph(const std::string& name);

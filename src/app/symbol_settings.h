@@ -1,0 +1,13 @@
+#pragma once
+// Electric symbol set and labelling settings as the main window shows them.
+#include <string>
+
+// Stores and applies a symbol set ("Europa" or "USA") and writes "rrr.exe".
+void applica_regione(const std::string& insieme);
+// Status-bar text of the symbol set, electric panel layout, redraw.
+void aggiorna_simboli_elettrici(const std::string& insieme);
+// Marks of the option menu items from the settings; caption of the reference-grid item.
+void aggiorna_segni_menu();
+void imposta_etichettatura_contatti(const std::string& modo);
+// Glyph of the solenoid button by contact labelling ("letterale" or "iec").
+void aggiorna_glifo_solenoide(const std::string& modo = "letterale");

@@ -1,0 +1,9 @@
+#pragma once
+// The save and open dialogs of documents.
+#include "platform/form.h"
+
+QV_SHELL_FORM(Tsave, save);
+QV_SHELL_FORM(TOpen_attrezzatura, Open_attrezzatura);
+
+extern Tsave* save;
+extern TOpen_attrezzatura* Open_attrezzatura;

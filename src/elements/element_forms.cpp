@@ -1,0 +1,17 @@
+#include "elements/element_forms.h"
+
+Tnew_valve* new_valve = nullptr;
+Tnew_cilindro* new_cilindro = nullptr;
+Tedit_cilindro* edit_cilindro = nullptr;
+Tedit_valvola* edit_valvola = nullptr;
+Tedit_linea* edit_linea = nullptr;
+Targo* argo = nullptr;
+Tdisponibile* disponibile = nullptr;
+Tlogica* logica = nullptr;
+Tsimboli* simboli_form = nullptr;
+Tedit_sim_pne* edit_sim_pne = nullptr;
+TForm20* Form20 = nullptr;
+Tfigure* figure = nullptr;
+TProgram* Program = nullptr;
+Tmotore_nuovo* motore_nuovo = nullptr;
+Tmotore_edit* motore_edit = nullptr;

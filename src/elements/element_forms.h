@@ -1,0 +1,37 @@
+#pragma once
+// The element dialogs and the hidden forms that hold element pictures. Each gets its content
+// with its element kind.
+#include "platform/form.h"
+
+QV_SHELL_FORM(Tnew_valve, new_valve);
+QV_SHELL_FORM(Tnew_cilindro, new_cilindro);
+QV_SHELL_FORM(Tedit_cilindro, edit_cilindro);
+QV_SHELL_FORM(Tedit_valvola, edit_valvola);
+QV_SHELL_FORM(Tedit_linea, edit_linea);
+QV_SHELL_FORM(Targo, argo);
+QV_SHELL_FORM(Tdisponibile, disponibile);
+QV_SHELL_FORM(Tlogica, logica);
+QV_SHELL_FORM(Tsimboli, simboli);
+QV_SHELL_FORM(Tedit_sim_pne, edit_sim_pne);
+QV_SHELL_FORM(TForm20, Form20);
+QV_SHELL_FORM(Tfigure, figure);
+QV_SHELL_FORM(TProgram, Program);
+QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
+QV_SHELL_FORM(Tmotore_edit, motore_edit);
+
+extern Tnew_valve* new_valve;
+extern Tnew_cilindro* new_cilindro;
+extern Tedit_cilindro* edit_cilindro;
+extern Tedit_valvola* edit_valvola;
+extern Tedit_linea* edit_linea;
+extern Targo* argo;
+extern Tdisponibile* disponibile;
+extern Tlogica* logica;
+// The form `simboli`; the name `simboli` itself is the array of pneumatic symbols.
+extern Tsimboli* simboli_form;
+extern Tedit_sim_pne* edit_sim_pne;
+extern TForm20* Form20;
+extern Tfigure* figure;
+extern TProgram* Program;
+extern Tmotore_nuovo* motore_nuovo;
+extern Tmotore_edit* motore_edit;

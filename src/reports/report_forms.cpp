@@ -1,0 +1,3 @@
+#include "reports/report_forms.h"
+
+TReport* Report = nullptr;

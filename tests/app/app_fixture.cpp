@@ -1,0 +1,57 @@
+#include "app_fixture.h"
+
+#include <QDir>
+
+#include "app/forms.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/startup.h"
+#include "document/containers.h"
+#include "platform/paths.h"
+#include "simulation/tick.h"
+#include "test_support.h"
+
+void AppTest::SetUp() {
+    reset_store();
+    folder = make_temp_folder();
+    set_program_folder(folder);
+    QDir(QString::fromStdString(folder)).mkpath("A");
+    QDir(QString::fromStdString(folder)).mkpath("C");
+    write_catalogue("A.exe", {"000Zero", "001One", "002Two"});
+    write_catalogue("B.exe", {"000Zero", "001Uno", "002Due"});
+    argomenti_programma.clear();
+    cartella_programma.clear();
+    cartella_dati.clear();
+    cartella_esempi.clear();
+    cartella_manuali.clear();
+    regione.clear();
+    etichettatura_contatti.clear();
+    forma_sorgente_predefinita.clear();
+    copia = Tcopia();
+    larghezza_finestra = altezza_finestra = 0;
+}
+
+void AppTest::TearDown() {
+    distruggi_forme();
+    set_program_folder("");
+    argomenti_programma.clear();
+}
+
+void AppTest::write_catalogue(const std::string& file, const std::vector<std::string>& lines, std::string root) {
+    if (root.empty()) root = folder;
+    QDir(QString::fromStdString(root)).mkpath("A");
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    write_file(join_path(join_path(root, "A"), file), text);
+}
+
+void AppTest::write_setting(const std::string& file, const std::string& content) {
+    write_file(join_path(join_path(folder, "C"), file), content);
+}
+
+void AppTest::create_forms(std::vector<std::string> arguments) {
+    argomenti_programma = std::move(arguments);
+    crea_forme();
+    Form1->resize(1280, 900);
+}

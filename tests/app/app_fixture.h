@@ -1,0 +1,27 @@
+#pragma once
+// A program folder of its own for each test (catalogues in A, settings in C), fresh forms, and
+// recorders for dialogs and the process exit.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "platform/modal.h"
+#include "platform/process.h"
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a catalogue of `lines` as A/<file> ("A.exe" or "B.exe") under `root` (the program
+    // folder when empty).
+    void write_catalogue(const std::string& file, const std::vector<std::string>& lines, std::string root = {});
+    // Writes a settings file into C.
+    void write_setting(const std::string& file, const std::string& content);
+    // Creates every form as the program does, with these command-line arguments.
+    void create_forms(std::vector<std::string> arguments = {});
+
+    std::string folder;
+    ModalRecorder modal;
+    ProcessExitRecorder exits;
+};

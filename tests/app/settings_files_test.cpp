@@ -1,0 +1,140 @@
+// The settings files read at start-up: field splitting, the rows of accepted values, missing and
+// broken files.
+#include <QAction>
+#include <QToolButton>
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "model/store.h"
+#include "platform/colours.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "test_support.h"
+
+class SettingsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        create_forms();
+    }
+};
+
+TEST(SettingsFields, SplitAtEveryCommaWithoutTrimming) {
+    EXPECT_EQ(campo("a, b,,d", 1), "a");
+    EXPECT_EQ(campo("a, b,,d", 2), " b");
+    EXPECT_EQ(campo("a, b,,d", 3), "");
+    EXPECT_EQ(campo("a, b,,d", 4), "d");
+    EXPECT_EQ(campo("a, b,,d", 5), "");
+    EXPECT_EQ(campo("", 1), "");
+}
+
+TEST_F(SettingsTest, OptionsFile) {
+    struct Case {
+        const char* line;
+        const char* boxed;
+        u8 iso;
+        const char* ports;
+        const char* contacts;
+        const char* terminals;
+        const char* grid;
+        int columns, rows;
+    } cases[] = {
+        {"si,1,X,iec,iec,si,12,8", "si", 1, "", "iec", "iec", "si", 12, 8},
+        {"si,1,X,iec,iec,no,12,8", "si", 1, "", "iec", "iec", "no", 3, 4},  // rows and columns not read
+        {"no,0,din,letterale,no,si", "no", 0, "din", "letterale", "no", "si", 3, 4}, // six fields: kept
+        {"no,yes,iso,,no,si,,9", "no", 1, "iso", "", "no", "si", 3, 9},
+    };
+    for (const Case& c : cases) {
+        colonne_griglia_riferimento = 3;
+        righe_griglia_riferimento = 4;
+        write_setting("cof.exe", std::string(c.line) + "\r\n");
+        leggi_opzioni();
+        EXPECT_EQ(etichette_riquadrate, c.boxed) << c.line;
+        EXPECT_EQ(simbolo_cilindro_iso, c.iso) << c.line;
+        EXPECT_EQ(norma_porte, c.ports) << c.line;
+        EXPECT_EQ(etichettatura_contatti, c.contacts) << c.line;
+        EXPECT_EQ(numerazione_morsetti, c.terminals) << c.line;
+        EXPECT_EQ(griglia_riferimento, c.grid) << c.line;
+        EXPECT_EQ(colonne_griglia_riferimento, c.columns) << c.line;
+        EXPECT_EQ(righe_griglia_riferimento, c.rows) << c.line;
+    }
+    EXPECT_TRUE(Form1->item("label_no")->isChecked()); // menu marks follow the options
+    EXPECT_TRUE(Form1->item("con_iso")->isChecked());
+}
+
+TEST_F(SettingsTest, BrokenFilesRaiseAnErrorAndMissingOnesKeepTheDefaults) {
+    write_setting("cof.exe", "si,1,X,iec,iec,si,twelve,8\r\n");
+    EXPECT_THROW(leggi_opzioni(), LibraryError);
+    write_setting("ppp.exe", "");
+    EXPECT_THROW(leggi_colori(), LibraryError);
+
+    const QColor background = colore_sfondo;
+    remove_file(cartella_dati + "ppp.exe");
+    remove_file(cartella_dati + "cof.exe");
+    EXPECT_NO_THROW(leggi_colori());
+    EXPECT_NO_THROW(leggi_opzioni());
+    EXPECT_NO_THROW(leggi_lingua());
+    EXPECT_NO_THROW(leggi_sfondo_3d());
+    EXPECT_EQ(colore_sfondo, background);
+    EXPECT_EQ(lingua_corrente, "Inglese");
+}
+
+TEST_F(SettingsTest, ColoursFileSetsOnlyNamesOfEachRow) {
+    write_setting("ppp.exe", "clWhite,clRed,clNavy,clGreen,clAqua,clMaroon\r\n");
+    leggi_colori();
+    EXPECT_EQ(colore_sfondo, colour_from_name("clWhite"));
+    EXPECT_EQ(colore_testo, colour_from_name("clRed"));
+    EXPECT_EQ(colore_inattivo, colour_from_name("clNavy"));
+    EXPECT_EQ(colore_attivo, colour_from_name("clGreen"));
+    EXPECT_EQ(colore_carica, colour_from_name("clAqua"));
+    EXPECT_EQ(colore_scarica, colour_from_name("clMaroon"));
+
+    // Names of another row, and numbers, leave the colour as it is.
+    write_setting("ppp.exe", "clRed,clGreen,clSilver,clBlack,12632256,clRed\r\n");
+    leggi_colori();
+    EXPECT_EQ(colore_sfondo, colour_from_name("clWhite"));
+    EXPECT_EQ(colore_testo, colour_from_name("clRed"));
+    EXPECT_EQ(colore_inattivo, colour_from_name("clNavy"));
+    EXPECT_EQ(colore_attivo, colour_from_name("clGreen"));
+    EXPECT_EQ(colore_carica, colour_from_name("clAqua"));
+    EXPECT_EQ(colore_scarica, colour_from_name("clMaroon"));
+}
+
+TEST_F(SettingsTest, BackgroundOfThe3DViewByExactName) {
+    colore_sfondo_3d = colore_contrasto_3d = Qt::black;
+    write_setting("xxx.exe", "Giallo\r\n");
+    leggi_sfondo_3d();
+    EXPECT_EQ(colore_sfondo_3d, QColor(Qt::black));
+    write_setting("xxx.exe", "giallo\r\n");
+    leggi_sfondo_3d();
+    EXPECT_EQ(colore_sfondo_3d, QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(colore_contrasto_3d, QColor(0x80, 0x00, 0x00));
+}
+
+TEST_F(SettingsTest, LanguageFileAcceptsOnlyTheTwoLanguages) {
+    write_setting("nnn.exe", "Deutsch\r\n");
+    leggi_lingua();
+    EXPECT_EQ(lingua_corrente, "Inglese");
+    EXPECT_EQ(Form1->item("Exit")->text(), "Exit");
+    write_setting("nnn.exe", "Italiano\n");
+    leggi_lingua();
+    EXPECT_EQ(lingua_corrente, "Italiano");
+    EXPECT_EQ(Form1->item("Exit")->text(), "Esci");
+    EXPECT_EQ(Form1->item("lampone")->text(), "Indicator Light"); // kept in both languages
+    EXPECT_EQ(Form1->tool_button("b_undo")->toolTip(), "Annulla");
+}
+
+TEST_F(SettingsTest, SourceShapeAndSymbolSetAtStartUp) {
+    write_setting("sss.exe", "quadrato\r\n");
+    write_setting("rrr.exe", "Europa\r\n");
+    avvia_programma();
+    EXPECT_EQ(forma_sorgente_predefinita, "palla");
+    EXPECT_EQ(regione, "Europa");
+    EXPECT_EQ(etichettatura_contatti, "");
+    EXPECT_EQ(Form1->status(4), "      Electric Symbols:  Europe - IEC mode ");
+    EXPECT_EQ(read_file(cartella_dati + "rrr.exe"), "Europa\r\n"); // written again
+    EXPECT_TRUE(Form1->item("Europe")->isChecked());
+}

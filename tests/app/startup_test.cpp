@@ -1,0 +1,248 @@
+// The start-up: forms in order, the title panel and its triggers, folders in both start modes,
+// the narrow-screen message and a settings file that stops the start-up.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/forms.h"
+#include "app/globals.h"
+#include "app/la2.h"
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "document/containers.h"
+#include "elements/element_forms.h"
+#include "model/store.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "simulation/tick.h"
+#include "test_support.h"
+
+class StartupTest : public AppTest {
+protected:
+    void write_catalogue_with_566() {
+        std::vector<std::string> lines(567, "000unused");
+        lines[566] = "566The screen is too small";
+        write_catalogue("A.exe", lines);
+        write_catalogue("B.exe", lines);
+    }
+};
+
+TEST_F(StartupTest, FormsAreCreatedInTheirFixedOrderWithTheMainWindowFirst) {
+    create_forms();
+    const std::vector<std::string> expected = {
+        "Form1", "new_valve", "new_cilindro", "edit_cilindro", "edit_valvola", "save", "la2", "copia",
+        "Open_attrezzatura", "edit_linea", "colori", "Azavorra", "argo", "disponibile", "logica", "Report",
+        "simboli", "edit_sim_pne", "helpo", "Form20", "figure", "Program", "cartesiano_new", "cilindrico_new",
+        "alimentatore_new", "trasportatore_new", "archivio2", "cartesiano_edit", "cilindrico_edit", "trasp_edit",
+        "alimentatore_edit", "edit_scarico", "colori3", "motore_nuovo", "motore_edit"};
+    EXPECT_EQ(ordine_creazione_forme(), expected);
+    EXPECT_EQ(la2->objectName(), "la2");
+    EXPECT_EQ(new_valve->parent(), Form1);
+    EXPECT_EQ(simboli_form->objectName(), "simboli");
+}
+
+TEST_F(StartupTest, AfterCreationTheTitleIsUpAndTheCommandsAreLocked) {
+    create_forms();
+    EXPECT_FALSE(Form1->titolo->isHidden());
+    EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
+    EXPECT_EQ(Form1->Panel_terrificante->pos(), Form1->titolo->pos());
+    EXPECT_TRUE(Form1->Panel_pneu->isHidden());
+    EXPECT_TRUE(Form1->ScrollBar_or->isHidden());
+    for (const char* name : {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_nuovo", "b_color_3D", "scroll_3"})
+        EXPECT_FALSE(Form1->is_enabled(name)) << name;
+    EXPECT_TRUE(Form1->is_enabled("Demo1"));
+    EXPECT_EQ(Form1->status(1), "     Zoom 2D = 3");
+    EXPECT_EQ(Form1->status(6), "     Zoom 3D = 3");
+    EXPECT_EQ(Form1->prendi_fuoco->pos(), QPoint(-200, -500));
+    EXPECT_EQ(Form1->item("show_cursor")->text(), "Hide");
+    EXPECT_EQ(Form1->item("Scroll1")->text(), "Show Scroll Icon");
+    EXPECT_EQ(Form1->fig_titolo_inglese->pos(), QPoint(8, 8));
+    EXPECT_EQ(livello_zoom, 3);
+    EXPECT_EQ(passo_griglia, 8);
+}
+
+TEST_F(StartupTest, OKRunsTheRestOfTheStartUp) {
+    write_setting("nnn.exe", "Italiano\r\n");
+    create_forms();
+    EXPECT_EQ(Form1->fig_titolo_inglese->pos(), QPoint(8, 8)); // the language is read only after OK
+    Form1->starter_2->click();
+    EXPECT_TRUE(Form1->titolo->isHidden());
+    EXPECT_TRUE(Form1->Panel_terrificante->isHidden());
+    EXPECT_EQ(lingua_corrente, "Italiano");
+    EXPECT_EQ(Form1->menu("Edit")->title(), "&Modifica");
+    EXPECT_EQ(la2->testo_italiano.count(), 3);
+    EXPECT_EQ(la2->testo_inglese.count(), 3);
+    for (QWidget* w : std::initializer_list<QWidget*> {Form1->Panel_pneu, Form1->Panel_elett, Form1->Panel_plc,
+                                                       Form1->Panel_3d, Form1->manico, Form1->disposizioni,
+                                                       Form1->ScrollBar_or, Form1->ScrollBar_ve})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    for (const char* name : {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_zoom_meno", "b_nuovo"})
+        EXPECT_TRUE(Form1->is_enabled(name)) << name;
+    for (const char* name : {"b_color_3D", "scroll_3", "tridime_2", "sop_2"})
+        EXPECT_FALSE(Form1->is_enabled(name)) << name;
+    EXPECT_EQ(Form1->item("screen_2")->text(), "Nascondi");
+    EXPECT_EQ(forma_sorgente_predefinita, "palla");
+    EXPECT_EQ(Form1->disposizioni->pos(), QPoint(Form1->Width() - Form1->disposizioni->width() - 40, 50));
+    EXPECT_TRUE(modal.records.empty());
+    EXPECT_FALSE(exits.exited());
+}
+
+TEST_F(StartupTest, EnterOnTheTitleContinuesLikeOKAndDoesNothingAfterwards) {
+    create_forms();
+    Form1->show();
+    QTest::keyClick(Form1->Button3, Qt::Key_Return);
+    EXPECT_TRUE(Form1->titolo->isHidden());
+    EXPECT_EQ(la2->testo_inglese.count(), 3);
+
+    // Were the start-up to run again, the missing catalogue would end the program.
+    remove_file(join_path(join_path(folder, "A"), "B.exe"));
+    QTest::keyClick(Form1, Qt::Key_Return);
+    QTest::keyClick(Form1->Button3, Qt::Key_Enter);
+    Form1->FormKeyDown(13);
+    EXPECT_FALSE(exits.exited());
+    EXPECT_TRUE(modal.records.empty());
+    Form1->hide();
+}
+
+TEST_F(StartupTest, EnterOnTheMainWindowOrTheFocusedOKContinues) {
+    create_forms();
+    Form1->show();
+    QTest::keyClick(Form1, Qt::Key_Return);
+    EXPECT_TRUE(Form1->titolo->isHidden());
+    Form1->hide();
+
+    distruggi_forme();
+    create_forms();
+    Form1->show();
+    QTest::keyClick(Form1->starter_2, Qt::Key_Return);
+    EXPECT_TRUE(Form1->titolo->isHidden());
+    Form1->hide();
+}
+
+TEST_F(StartupTest, AnotherKeyOnTheTitleDoesNothing) {
+    create_forms();
+    Form1->FormKeyDown(Qt::Key_A);
+    Form1->Button3KeyDown(Qt::Key_Space);
+    EXPECT_FALSE(Form1->titolo->isHidden());
+}
+
+TEST_F(StartupTest, WhileTheTitleIsUpTheIdleHandlerKeepsTheFocusOnOK) {
+    create_forms();
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    Form1->prendi_fuoco->setFocus();
+    Form1->ApplicationIdle();
+    EXPECT_EQ(Form1->focusWidget(), Form1->starter_2);
+    Form1->starter_2->click();
+    Form1->prendi_fuoco->setFocus();
+    Form1->ApplicationIdle();
+    EXPECT_EQ(Form1->focusWidget(), Form1->prendi_fuoco);
+    Form1->hide();
+}
+
+TEST_F(StartupTest, ANarrowWindowShowsMessage566) {
+    write_catalogue_with_566();
+    for (int width : {849, 850}) {
+        create_forms();
+        Form1->resize(width, 700);
+        modal.clear();
+        avvia_programma();
+        EXPECT_EQ(modal.numbers() == std::vector<int> {566}, width < 850) << width;
+        distruggi_forme();
+    }
+}
+
+TEST_F(StartupTest, WithoutArgumentTheFoldersAreTheProgramFolder) {
+    create_forms();
+    EXPECT_EQ(cartella_programma, "");
+    EXPECT_EQ(cartella_dati, folder + "/C/");
+    EXPECT_EQ(manuale_2d_inglese, folder + "/B/User Manual.pdf");
+    EXPECT_EQ(manuale_3d_italiano, folder + "/B/Manuale d'uso - Simulatore 3D.pdf");
+}
+
+TEST_F(StartupTest, WithADocumentArgumentTheFoldersComeFromTheProgramPathAndTheDocumentOpens) {
+    const std::string documents = make_temp_folder();
+    const std::string document = join_path(documents, "press.pn2");
+    write_file(document, "valvole\r\ncilindri\r\n");
+    create_forms({document, "ignored.pn2"});
+    EXPECT_EQ(cartella_programma, folder);
+    EXPECT_EQ(cartella_dati, folder + "/C/");
+    EXPECT_EQ(cartella_esempi, folder + "/D/");
+    EXPECT_EQ(cartella_manuali, folder + "/B/");
+    EXPECT_EQ(manuale_2d_italiano, folder + "/B/Manuale d'uso.pdf");
+
+    avvia_programma();
+    EXPECT_EQ(la2->testo_inglese.count(), 3); // catalogues from the program folder
+    EXPECT_EQ(copia.nome_attrezzatura, document);
+    EXPECT_EQ(copia.attrezzatura2.count(), 2);
+    EXPECT_EQ(Form1->status(0), "     File Name: press.pn2");
+    EXPECT_FALSE(Form1->disposizioni->isHidden());
+}
+
+TEST_F(StartupTest, ADocumentThatCannotBeReadStopsBeforeTheLastSteps) {
+    create_forms({join_path(folder, "missing.pn2")});
+    EXPECT_FALSE(esegui_protetto([] { avvia_programma(); }));
+    ASSERT_EQ(modal.records.size(), 1u);
+    EXPECT_NE(modal.records[0].text.find("missing.pn2"), std::string::npos);
+    EXPECT_TRUE(Form1->disposizioni->isHidden()); // steps 16 to 19 did not run
+    EXPECT_TRUE(Form1->is_enabled("File"));      // the program goes on with the empty document
+}
+
+TEST_F(StartupTest, AnUnreadableSettingsFileLeavesTheWarningPanelWhoseOKEndsWith48) {
+    write_setting("nnn.exe", ""); // exists, holds no line
+    create_forms();
+    EXPECT_FALSE(esegui_protetto([] { Form1->starter_2Click(); }));
+    ASSERT_EQ(modal.records.size(), 1u);
+    EXPECT_NE(modal.records[0].text.find("nnn.exe"), std::string::npos);
+    EXPECT_TRUE(Form1->titolo->isHidden());
+    EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
+    EXPECT_FALSE(Form1->is_enabled("File")); // the rest did not run
+    EXPECT_EQ(la2->testo_inglese.count(), 0);
+
+    Form1->Button1->click();
+    EXPECT_EQ(exits.codes, (std::vector<int> {48}));
+}
+
+TEST_F(StartupTest, AMissingCatalogueAtStartUpEndsWith48) {
+    remove_file(join_path(join_path(folder, "A"), "A.exe"));
+    create_forms();
+    avvia_programma();
+    EXPECT_EQ(exits.codes, (std::vector<int> {48}));
+    EXPECT_FALSE(Form1->is_enabled("File"));
+}
+
+TEST_F(StartupTest, CentraMirinoSnapsToSevenGridSteps) {
+    create_forms();
+    Form1->resize(1000, 700);
+    centra_mirino();
+    const int s = 7 * passo_griglia; // 56 at zoom level 3
+    EXPECT_EQ(Form1->mirino->x(), (Form1->Width() / 2 / s) * s - Form1->mirino->width() / 2 + s);
+    EXPECT_EQ(Form1->mirino->y(), (Form1->Height() / 2 / s) * s - Form1->mirino->height() / 2 + s);
+}
+
+TEST_F(StartupTest, PathHelpers) {
+    create_forms();
+    EXPECT_EQ(cartella_di("/opt/quorvane/quorvane"), "/opt/quorvane");
+    EXPECT_EQ(cartella_di("quorvane"), "");
+    EXPECT_EQ(percorso_dati("cof.exe"), folder + "/C/cof.exe");
+}
+
+TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheWidthChanges) {
+    create_forms();
+    Form1->starter_2Click();
+    Form1->resize(1100, 800);
+    ciclo_simulazione();
+    EXPECT_EQ(larghezza_finestra, Form1->Width());
+    EXPECT_EQ(Form1->Image1.size(), QSize(Form1->Width(), Form1->Height()));
+    EXPECT_EQ(Form1->PaintBox1->geometry(), QRect(0, -24, Form1->Width(), Form1->Height()));
+    EXPECT_EQ(Form1->ScrollBar_or->width(), Form1->Width() - 5);
+    EXPECT_EQ(Form1->ScrollBar_ve->x(), Form1->Width() - Form1->ScrollBar_ve->width() - 5);
+    EXPECT_EQ(Form1->Image1.pixelColor(5, 5), colore_sfondo);
+}
