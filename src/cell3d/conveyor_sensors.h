@@ -1,0 +1,3 @@
+#pragma once
+// Binds each linear conveyor to the circuit element named as its sensor, before a run.
+void collega_sensori_trasportatori_lineari();

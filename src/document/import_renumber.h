@@ -1,0 +1,28 @@
+#pragma once
+// Slots of imported and pasted elements: an element keeps the slot its file (or its original)
+// gives it when that slot is free in the open document, otherwise it takes the first free one.
+// Lines that move are remembered so that their vertex lists ("segmenti") follow them.
+#include <array>
+#include <string_view>
+
+#include "model/store.h"
+
+extern u8 modo_importa; // 1 from the Import command until the imported elements are placed
+
+extern std::array<int, max_linee> nuovo_slot_linea; // file slot -> slot the line went to
+extern std::array<u8, max_linee> linea_spostata;    // 1 when the line of that file slot moved
+// Per block slot: the slot the block had in its file, while an import is read (0 = none).
+extern std::array<int, max_programmi> indici_programmi_importati;
+
+// The slot to write an element of section `tag` into. With no free slot left the given slot comes
+// back; readers check first that an import fits (`slot_libero_per_importazione`).
+int slot_per_importazione(int slot, std::string_view tag);
+
+// Whether `tag` is a section whose slots are renumbered on import.
+bool sezione_rinumerata(std::string_view tag);
+// Number of free slots of the array behind `tag` (0 for a tag that is not renumbered).
+int slot_liberi(std::string_view tag);
+
+// Forgets the moved lines of the previous import.
+void azzera_linee_spostate();
+void azzera_programmi_importati();

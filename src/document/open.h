@@ -1,0 +1,17 @@
+#pragma once
+// Loading documents: the file chosen in the open dialog (current and older formats, opened in
+// place of the document or imported into it), the document named on the command line, and the
+// example documents. Every loader reads the whole file and checks every line before it changes
+// anything; a damaged file is refused with a message and the open document stays as it was.
+#include <string>
+
+#include "model/record.h"
+
+// `nome` is the path the open dialog shows; `importa` 1 merges the file into the open document.
+// They return true when the document was read.
+bool carica_pn2(u8 importa, const std::string& nome);
+bool carica_pn0(u8 importa, const std::string& nome);
+bool carica_pn8(u8 importa, const std::string& nome);
+bool carica_da_percorso(const std::string& percorso);
+bool carica_esempio_2d(const std::string& percorso);
+bool carica_esempio_3d(const std::string& percorso);

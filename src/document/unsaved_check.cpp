@@ -1,0 +1,88 @@
+#include "document/unsaved_check.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include "document/clear.h"
+#include "document/containers.h"
+#include "document/load_services.h"
+#include "document/writer.h"
+#include "model/notify.h"
+
+namespace {
+
+constexpr int messaggio_file_non_scrivibile = 94;
+
+bool esiste(const std::string& nome) { return QFileInfo::exists(QString::fromStdString(nome)); }
+
+// A document opened from an older format is written in the current one, beside its old file.
+std::string nome_formato_corrente(const std::string& nome) {
+    if (nome.size() >= 4 && nome[nome.size() - 4] == '.') {
+        const std::string estensione = nome.substr(nome.size() - 3);
+        if (estensione == "pn0" || estensione == "pn8" || estensione == "PN0" || estensione == "PN8")
+            return nome.substr(0, nome.size() - 1) + "2";
+    }
+    return nome;
+}
+
+// The document is dropped: emptied, unnamed, and the program ends when it was closing.
+u8 chiudi_documento() {
+    cancella_documento();
+    servizi_documento().mostra_nome_file("");
+    if (chiusura_in_corso == 1) {
+        chiusura_in_corso = 0;
+        servizi_documento().termina_programma(48);
+    }
+    chiusura_in_corso = 0;
+    return 0;
+}
+
+u8 ferma() {
+    chiusura_in_corso = 0;
+    return 1;
+}
+
+} // namespace
+
+u8 verifica_modifiche() {
+    annulla_disponibile = 0;
+    scrivi_ripeti = 0;
+    copia.attrezzatura.clear();
+    scrivi_documento(0);
+    if (copia.attrezzatura.text() == copia.attrezzatura2.text()) return chiudi_documento();
+
+    switch (servizi_documento().chiedi_salvataggio(chiusura_in_corso == 1)) {
+    case risposta_salvataggio::annulla:
+        return ferma();
+    case risposta_salvataggio::no:
+        return chiudi_documento();
+    case risposta_salvataggio::si:
+        break;
+    }
+
+    if (copia.attrezzatura2.empty() || copia.nome_attrezzatura.empty()) {
+        // A Cancel of an earlier showing must not count for this one.
+        salvataggio_annullato = 0;
+        servizi_documento().mostra_dialogo_salva();
+        const bool salvato = !copia.nome_attrezzatura.empty() && copia.attrezzatura2.text() == copia.attrezzatura.text();
+        if (salvataggio_annullato == 1 || !salvato) {
+            salvataggio_annullato = 0;
+            return ferma();
+        }
+        return chiudi_documento();
+    }
+
+    const std::string nome = copia.nome_attrezzatura;
+    if (!esiste(nome)) {
+        segnala_messaggio(messaggio_file_non_scrivibile);
+        return ferma();
+    }
+    const std::string destinazione = nome_formato_corrente(nome);
+    if (!copia.attrezzatura.save_to_file(destinazione) || !esiste(destinazione)) {
+        segnala_messaggio(messaggio_file_non_scrivibile);
+        return ferma();
+    }
+    copia.nome_attrezzatura = destinazione;
+    copia.attrezzatura2 = copia.attrezzatura;
+    return chiudi_documento();
+}

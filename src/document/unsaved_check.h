@@ -1,0 +1,8 @@
+#pragma once
+// Before the document is replaced (New, Open, closing the program, the end of an example): when it
+// differs from the text last loaded or saved, the user is asked whether to save it. Returns 1 when
+// the caller must stop (Cancel, a save that did not happen, a file that cannot be written), else 0
+// with the document emptied.
+#include "model/record.h"
+
+u8 verifica_modifiche();

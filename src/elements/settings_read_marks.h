@@ -1,0 +1,14 @@
+#pragma once
+// Which settings keys the document being read has given: keys it leaves out get their defaults
+// once the whole document is read.
+#include "model/record.h"
+
+extern u8 letto_europa_come;
+extern u8 letto_morsetti_come;
+extern u8 letto_bordo_etichette;
+extern u8 letto_bucato_come;
+extern u8 letto_connetto_globale;
+
+void azzera_impostazioni_lette();
+// Applies the default of every key not read, then refreshes the option menu marks.
+void completa_impostazioni_mancanti();

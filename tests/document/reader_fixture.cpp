@@ -1,0 +1,53 @@
+#include "reader_fixture.h"
+
+#include "app/globals.h"
+#include "document/containers.h"
+#include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/writer.h"
+#include "test_support.h"
+
+void stato_pulito() {
+    reset_store();
+    ripristina_servizi_documento();
+    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::no; };
+    imposta_livello_zoom(3);
+    scostamento_x = 0;
+    scostamento_y = 0;
+    modo_importa = 0;
+    piazzamento_in_attesa = 0;
+    chiusura_in_corso = 0;
+    salvataggio_annullato = 0;
+    annulla_disponibile = 0;
+    scrivi_ripeti = 0;
+    azzera_linee_spostate();
+    azzera_programmi_importati();
+    copia.attrezzatura.clear();
+    copia.attrezzatura2.clear();
+    copia.nome_attrezzatura.clear();
+    Azavorra.attrezzatura.clear();
+    regione = "Europa";
+    etichettatura_contatti = "letterale";
+    numerazione_morsetti = "no";
+    etichette_riquadrate = "no";
+    simbolo_cilindro_iso = 0;
+    norma_porte = "iso";
+    griglia_riferimento = "no";
+    righe_griglia_riferimento = 0;
+    colonne_griglia_riferimento = 0;
+}
+
+std::string fixture(const std::string& name) { return std::string(QUORVANE_FIXTURES) + "/" + name; }
+
+std::string testo_scritto() {
+    copia.attrezzatura.clear();
+    scrivi_documento(0);
+    return copia.attrezzatura.text();
+}
+
+std::string file_temporaneo(const std::string& content, const std::string& estensione) {
+    static int n = 0;
+    const std::string path = make_temp_folder() + "/doc" + std::to_string(++n) + "." + estensione;
+    write_file(path, content);
+    return path;
+}

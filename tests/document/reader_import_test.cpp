@@ -1,0 +1,108 @@
+// Importing merges a file into the open document: free slots, moved vertex lists, selection,
+// parking, poles following their blocks, the open document's settings kept, and refusal when the
+// imported elements do not fit.
+#include <gtest/gtest.h>
+
+#include "../model/message_recorder.h"
+#include "app/globals.h"
+#include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/open.h"
+#include "model/store.h"
+#include "reader_fixture.h"
+
+namespace {
+
+const std::string coda_usa =
+    "regione\r\nUSA,,\r\nbucato_come\r\n1,,\r\neuropa_come\r\n,,\r\nbordo_etichette\r\nsi,,\r\n"
+    "connetto_globale\r\ndin,,\r\nmorsetti_come\r\niec,,\r\ngriglia_come\r\nsi,3,4,\r\n";
+
+TEST(Import, LinesMoveToFreeSlotsAndTheirVerticesFollow) {
+    stato_pulito();
+    for (int s = 1; s <= 5; ++s) linee[s].set_presente(1);
+    modo_importa = 1;
+    const std::string doc = "linee\r\n1,1,1,5,1,1,1,5,1,solid,0\r\n2,1,3,5,3,1,3,5,3,solid,0\r\n"
+                            "9,1,7,5,7,1,7,5,7,solid,0\r\n"
+                            "segmenti\r\n1,2,1,1,5,1\r\n2,2,1,3,5,3\r\n9,2,1,7,5,7\r\n" + coda_usa;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo(doc, "pn2")));
+    // Lines 1 and 2 of the file go to 6 and 7; line 9 keeps its free slot.
+    EXPECT_TRUE(linee[6].get_presente() && linee[7].get_presente() && linee[9].get_presente());
+    EXPECT_EQ(tracciati[6].get_numero_vertici(), 2);
+    EXPECT_EQ(tracciati[7].get_y(1), 3 - 1000); // parked 1000 up and left
+    EXPECT_EQ(tracciati[9].get_y(1), 7 - 1000);
+    EXPECT_TRUE(linee[7].get_selezionato());
+    EXPECT_FALSE(linee[3].get_selezionato());
+    EXPECT_EQ(piazzamento_in_attesa, 1);
+    EXPECT_EQ(modo_importa, 1); // until the user places them
+}
+
+TEST(Import, KeepsEverySettingOfTheOpenDocument) {
+    stato_pulito();
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo("giunzioni\r\n1,3,4,1\r\n" + coda_usa, "pn2")));
+    EXPECT_EQ(regione, "Europa");
+    EXPECT_EQ(etichettatura_contatti, "letterale");
+    EXPECT_EQ(etichette_riquadrate, "no");
+    EXPECT_EQ(norma_porte, "iso");
+    EXPECT_EQ(numerazione_morsetti, "no");
+    EXPECT_EQ(simbolo_cilindro_iso, 0);
+    EXPECT_EQ(griglia_riferimento, "no");
+    EXPECT_TRUE(giunzioni[1].get_presente() && giunzioni[1].get_selezionato());
+}
+
+TEST(Import, PolesFollowTheirBlock) {
+    stato_pulito();
+    programmi[1].set_presente(1);
+    programmi[1].set_nome("Main");
+    for (int s = 1; s <= 3; ++s) sorgenti[s].set_presente(1);
+    modo_importa = 1;
+    const std::string doc = "programmi\r\n1,20,6,0,0,3,1,2,B2,1,0\r\nsorgenti\r\n1,20,10,sotto,piu,num,0,1\r\n"
+                            "2,41,10,sotto,meno,num,0,1\r\n3,4,40,ori_nor,aria,palla,1,0\r\n" + coda_usa;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo(doc, "pn2")));
+    const programma& b = programmi[2];
+    EXPECT_EQ(b.get_nome(), "B2");
+    EXPECT_EQ(sorgenti[b.get_indice_polo_piu()].get_polarita(), "piu");
+    EXPECT_EQ(sorgenti[b.get_indice_polo_meno()].get_polarita(), "meno");
+    EXPECT_EQ(sorgenti[b.get_indice_polo_piu()].get_programma_plc(), 2);
+    EXPECT_EQ(sorgenti[b.get_indice_polo_meno()].get_programma_plc(), 2);
+    EXPECT_EQ(indici_programmi_importati[2], 0); // forgotten once the document is read
+}
+
+TEST(Import, ThatDoesNotFitIsRefusedAndNothingChanges) {
+    stato_pulito();
+    for (int s = 1; s < max_simboli; ++s) {
+        simboli[s].set_presente(1);
+        simboli[s].set_tipo("filtro");
+    }
+    modo_importa = 1;
+    MessageRecorder messaggi;
+    EXPECT_FALSE(carica_pn2(1, file_temporaneo("simboli\r\n1,20,44,PN,lubri,sin,\r\n" + coda_usa, "pn2")));
+    EXPECT_EQ(messaggi.numbers, std::vector<int> {763});
+    EXPECT_EQ(simboli[1].get_tipo(), "filtro");
+    EXPECT_FALSE(simboli[1].get_selezionato());
+}
+
+TEST(Import, CellDeviceOnATakenSlotIsRefused) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("cell.pn2")));
+    modo_importa = 1;
+    MessageRecorder messaggi;
+    EXPECT_FALSE(carica_pn2(1, fixture("cell.pn2")));
+    EXPECT_EQ(messaggi.numbers, std::vector<int> {763});
+    EXPECT_EQ(alimentatori[1].get_nome(), "F1");
+}
+
+TEST(Import, RenumberingTable) {
+    stato_pulito();
+    valvole[1].set_nome("V1");
+    valvole[2].set_nome("V2");
+    EXPECT_EQ(slot_per_importazione(1, "valvole"), 3);
+    EXPECT_EQ(slot_per_importazione(5, "valvole"), 5);
+    EXPECT_EQ(slot_per_importazione(1, "alimenti"), 1); // cell devices keep their slot
+    linee[4].set_presente(1);
+    EXPECT_EQ(slot_per_importazione(4, "linee"), 1);
+    EXPECT_EQ(slot_per_importazione(4, "segmenti"), 1);
+    EXPECT_EQ(slot_per_importazione(2, "segmenti"), 2);
+}
+
+} // namespace
