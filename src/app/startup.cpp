@@ -317,7 +317,9 @@ void avvia_programma() {
 
     // 15. The document named on the command line.
     if (avviato_con_argomento()) {
-        carica_da_percorso(argomenti_programma.front());
+        // A file that cannot be read is refused with its message; the rest of the start-up does
+        // not run and the program goes on with the empty document.
+        if (!carica_da_percorso(argomenti_programma.front())) return;
         if (regione == "Europa" && etichettatura_contatti.empty()) {
             etichettatura_contatti = "letterale";
             aggiorna_glifo_solenoide();
