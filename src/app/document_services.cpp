@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "app/frame_services.h"
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/messages.h"
@@ -46,6 +47,7 @@ void installa_servizi_finestra() {
         if (r == answer_no) return risposta_salvataggio::no;
         return risposta_salvataggio::annulla;
     };
+    installa_servizi_foglio();
     if (!installati) sink_precedente = set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
     installati = true;
 }

@@ -21,6 +21,7 @@
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "app/status_panels.h"
+#include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "simulation/tick.h"
 
@@ -104,6 +105,7 @@ TForm1::TForm1() {
         bar->setPageStep(10);
         bar->hide();
     }
+    collega_barre_scorrimento();
 
     build_panels();
     build_view_switch();

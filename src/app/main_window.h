@@ -81,6 +81,64 @@ public:
     void b_elett_menuClick();
     void FormActivate();
 
+    // Document frame commands, defined beside their routines: zoom, grid, snap and scroll
+    // (zoom_commands.cpp, zoom_geometry.cpp), symbol settings (symbol_commands.cpp), saving and
+    // undo (document/save_commands.cpp), New, Open, Import and closing (file_commands.cpp).
+    void Zoom_piuClick();
+    void b_zoom_piuClick();
+    void Zoom_menoClick();
+    void b_zoom_menoClick();
+    void ZoomAllClick();
+    void b_zoom_allClick();
+    void ZoomWinClick();
+    void b_zoom_winClick();
+    void ShowClick();
+    void b_griClick();
+    void Show2Click();
+    void b_linClick();
+    void b_snapClick();
+    void sub_snapClick();
+    void RidisClick();
+    void b_ridisegnaClick();
+    void ScrollBar_orScroll();
+    void ScrollBar_veScroll();
+    void ScrollBar_orChange();
+    void ScrollBar_veChange();
+    void USAClick();
+    void letteraleClick();
+    void iecClick();
+    void EuropeClick();
+    void label_siClick();
+    void label_noClick();
+    void convenzionaleClick();
+    void isoClick();
+    void NessunoClick();
+    void con_letClick();
+    void con_isoClick();
+    void nomorClick();
+    void iecmorClick();
+    void grid_rifClick();
+    void incrocioClick();
+    void SaveClick();
+    void b_saveClick();
+    void SaveasClick();
+    void b_save_2Click();
+    void SaveSelectionClick();
+    void b_save_3Click();
+    void UndoClick();
+    void b_undoClick();
+    void RedoClick();
+    void b_redoClick();
+    void NewClick();
+    void b_nuovoClick();
+    void OpenClick();
+    void b_openClick();
+    void ImportClick();
+    void b_open_2Click();
+    void ExitClick();
+    bool FormCloseQuery(); // false refuses the closing
+    bool FormClose();      // false when the unsaved changes were not saved: the window stays
+
     // Off-screen picture of the sheet and its canvas.
     QImage Image1;
     Canvas image_canvas;
@@ -161,6 +219,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery, then FormClose
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

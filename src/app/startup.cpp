@@ -18,6 +18,7 @@
 #include "app/zoom_geometry.h"
 #include "cell3d/scroll_caption.h"
 #include "document/open_path.h"
+#include "document/save.h"
 #include "editor/command_lock.h"
 #include "model/store.h"
 #include "platform/colours.h"
@@ -314,6 +315,9 @@ void avvia_programma() {
         w->show();
     for (QWidget* w : {f->manico, f->manico_e, f->manico_plc, f->manico_3d}) w->raise();
     disponi_pannello_3d("verticale");
+
+    // The empty sheet counts as saved until it is changed.
+    registra_documento_come_salvato();
 
     // 15. The document named on the command line.
     if (avviato_con_argomento()) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "app/zoom_geometry.h"
 #include "document/containers.h"
 #include "model/store.h"
 
@@ -214,17 +215,7 @@ servizi_caricamento& servizi_documento() { return tabella(); }
 void ripristina_servizi_documento() { tabella() = predefiniti(); }
 
 void imposta_livello_zoom(int livello) {
-    struct misure {
-        int passo, modulo, m1, m2, m3;
-    };
-    static constexpr misure tabella_zoom[7] = {
-        {8, 32, 8, 8, 4}, {3, 12, 4, 4, 4}, {5, 20, 4, 4, 4}, {8, 32, 8, 8, 4},
-        {10, 40, 8, 8, 4}, {15, 60, 10, 10, 6}, {20, 80, 15, 16, 15}};
     if (livello < 1 || livello > 6) return;
     livello_zoom = livello;
-    passo_griglia = tabella_zoom[livello].passo;
-    modulo_griglia = tabella_zoom[livello].modulo;
-    misura_zoom_1 = tabella_zoom[livello].m1;
-    misura_zoom_2 = tabella_zoom[livello].m2;
-    misura_zoom_3 = tabella_zoom[livello].m3;
+    aggiorna_misure_zoom(); // the one table of zoom sizes
 }

@@ -1,0 +1,33 @@
+#include "app/frame_services.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/symbol_settings.h"
+#include "app/zoom_geometry.h"
+#include "document/load_services.h"
+#include "document/writer.h"
+
+namespace {
+
+// A loader's zoom step: the level, the sheet and the status bar, but no undo snapshot (the
+// document is being replaced).
+void passo_zoom_caricamento(int verso) {
+    const u8 prima = annulla_disponibile;
+    annulla_disponibile = 1;
+    if (verso > 0) zoom_piu();
+    else zoom_meno();
+    annulla_disponibile = prima;
+}
+
+} // namespace
+
+void installa_servizi_foglio() {
+    servizi_caricamento& s = servizi_documento();
+    s.aumenta_zoom = [] { passo_zoom_caricamento(1); };
+    s.riduci_zoom = [] { passo_zoom_caricamento(-1); };
+    s.azzera_barre_scorrimento = [] {
+        imposta_posizione_barra(Barra::orizzontale, 0);
+        imposta_posizione_barra(Barra::verticale, 0);
+    };
+    s.prepara_simboli_elettrici = [] { ripristina_etichettatura(); };
+}
