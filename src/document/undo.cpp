@@ -21,6 +21,8 @@ u8 redo_in_attesa = 0;
 
 namespace {
 
+void leggi_righe_istantanea(const TextList& righe);
+
 bool tag_cella(const std::string& t) { return t == "lineare" || t == "rotativo" || t == "robot"; }
 
 bool tag_impostazione(const std::string& t) {
@@ -93,6 +95,21 @@ void prendi_istantanea_redo() {
 }
 
 void leggi_istantanea(const TextList& righe) {
+    // The line readers add the scroll offsets in view to every position (an import lands where
+    // the sheet is scrolled to); a snapshot holds positions as they stood, so it is read with
+    // the offsets at 0, or every Undo on a scrolled sheet would move the whole drawing.
+    const int offset_x = scostamento_x;
+    const int offset_y = scostamento_y;
+    scostamento_x = 0;
+    scostamento_y = 0;
+    leggi_righe_istantanea(righe);
+    scostamento_x = offset_x;
+    scostamento_y = offset_y;
+}
+
+namespace {
+
+void leggi_righe_istantanea(const TextList& righe) {
     std::string tag;
     int indice = 0;
     for (const std::string& riga : righe.lines()) {
@@ -113,6 +130,8 @@ void leggi_istantanea(const TextList& righe) {
         }
     }
 }
+
+} // namespace
 
 void ripristina_undo() {
     // Only a snapshot still waiting is restored, and only in the view it was taken in: a second
