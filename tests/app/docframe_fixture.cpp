@@ -32,6 +32,9 @@ void DocframeTest::SetUp() {
     modo_snap = 0;
     modo_snap_comandi = 0;
     regione = "Europa";
+    colonne_griglia_riferimento = 0;
+    righe_griglia_riferimento = 0;
+    griglia_riferimento.clear();
     etichettatura_contatti = "letterale";
     livello_zoom = 3;
     aggiorna_misure_zoom();
