@@ -13,13 +13,14 @@ namespace {
 
 std::vector<std::string> order;
 
-template <typename T>
-void crea(T*& form) {
+template <typename T> void crea(T*& form) {
     form = new T(Form1);
     order.push_back(form->objectName().toStdString());
 }
 
-void contenitore(const char* name) { order.push_back(name); }
+void contenitore(const char* name) {
+    order.push_back(name);
+}
 
 } // namespace
 
@@ -64,7 +65,9 @@ void crea_forme() {
     installa_servizi_finestra();
 }
 
-const std::vector<std::string>& ordine_creazione_forme() { return order; }
+const std::vector<std::string>& ordine_creazione_forme() {
+    return order;
+}
 
 void distruggi_forme() {
     // Every dialog is a child of the main window and goes with it.
@@ -74,7 +77,8 @@ void distruggi_forme() {
     save = nullptr, la2 = nullptr, Open_attrezzatura = nullptr, edit_linea = nullptr, colori = nullptr;
     argo = nullptr, disponibile = nullptr, logica = nullptr, Report = nullptr, simboli_form = nullptr;
     edit_sim_pne = nullptr, helpo = nullptr, Form20 = nullptr, figure = nullptr, Program = nullptr;
-    cartesiano_new = nullptr, cilindrico_new = nullptr, alimentatore_new = nullptr, trasportatore_new = nullptr;
+    cartesiano_new = nullptr, cilindrico_new = nullptr, alimentatore_new = nullptr,
+    trasportatore_new = nullptr;
     cartesiano_edit = nullptr, cilindrico_edit = nullptr, trasp_edit = nullptr, alimentatore_edit = nullptr;
     edit_scarico = nullptr, colori3 = nullptr, motore_nuovo = nullptr, motore_edit = nullptr;
     delete main;

@@ -51,9 +51,9 @@ void aggiorna_simboli_elettrici(const std::string& insieme) {
                                          (literal ? " - Literal mode " : " - IEC mode ")
                                    : "      Electric Symbols:  US";
     else if (lingua_corrente == "Italiano")
-        text = insieme == "Europa" ? std::string("      Simboli Elettrici:  Europa - modo ") +
-                                         (literal ? "Letterale" : "IEC")
-                                   : "      Simboli Elettrici:  USA";
+        text = insieme == "Europa"
+                   ? std::string("      Simboli Elettrici:  Europa - modo ") + (literal ? "Letterale" : "IEC")
+                   : "      Simboli Elettrici:  USA";
     if (!text.empty()) Form1->set_status(4, text);
     orienta_simboli_elettrici(insieme);
     lay_out_electric_panel();
@@ -103,7 +103,8 @@ void aggiorna_segni_menu() {
     }
     mark("conne", false);
     mark("grid_rif", false);
-    if (etichettatura_contatti == "letterale" || etichettatura_contatti.empty() || etichettatura_contatti == "iec") {
+    if (etichettatura_contatti == "letterale" || etichettatura_contatti.empty() ||
+        etichettatura_contatti == "iec") {
         mark("letterale", etichettatura_contatti != "iec");
         mark("iec", etichettatura_contatti == "iec");
     }

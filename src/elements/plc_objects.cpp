@@ -41,12 +41,11 @@ void polo(int slot, int programma_slot, const char* polarita) {
 
 // Fills a new push-button and its two labels.
 esito_plc nuovo_pulsante(int j, const std::string& nome, const std::string& indirizzo,
-                         const std::string& modo, const std::string& contatto,
-                         const std::string& tipo, int valvola_slot,
-                         const opzioni_etichette& o) {
+                         const std::string& modo, const std::string& contatto, const std::string& tipo,
+                         int valvola_slot, const opzioni_etichette& o) {
     const auto s = static_cast<std::size_t>(j);
     pulsante& p = pulsanti[s];
-    p = pulsante {};
+    p = pulsante{};
     p.set_presente(1);
     p.set_selezionato(1);
     p.set_nome(nome);
@@ -65,12 +64,12 @@ esito_plc nuovo_pulsante(int j, const std::string& nome, const std::string& indi
     return {j, 0};
 }
 
-esito_plc nuova_lampada(int j, const std::string& tipo, const std::string& nome,
-                        const std::string& indirizzo, const std::string& colore,
-                        const std::string& testo_indirizzo, const opzioni_etichette& o) {
+esito_plc nuova_lampada(int j, const std::string& tipo, const std::string& nome, const std::string& indirizzo,
+                        const std::string& colore, const std::string& testo_indirizzo,
+                        const opzioni_etichette& o) {
     const auto s = static_cast<std::size_t>(j);
     lampada& l = lampade[s];
-    l = lampada {};
+    l = lampada{};
     l.set_presente(1);
     l.set_selezionato(1);
     l.set_tipo(tipo);
@@ -89,10 +88,18 @@ esito_plc nuova_lampada(int j, const std::string& tipo, const std::string& nome,
 
 } // namespace
 
-int primo_programma_libero() { return primo_libero(programmi, max_programmi - 2); }
-int prima_chiamata_libera() { return primo_libero(chiamate, max_chiamate - 2); }
-int primo_pulsante_libero() { return primo_libero(pulsanti, max_pulsanti - 1); }
-int prima_lampada_libera() { return primo_libero(lampade, max_lampade - 1); }
+int primo_programma_libero() {
+    return primo_libero(programmi, max_programmi - 2);
+}
+int prima_chiamata_libera() {
+    return primo_libero(chiamate, max_chiamate - 2);
+}
+int primo_pulsante_libero() {
+    return primo_libero(pulsanti, max_pulsanti - 1);
+}
+int prima_lampada_libera() {
+    return primo_libero(lampade, max_lampade - 1);
+}
 
 esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 principale) {
     const int i = primo_programma_libero();
@@ -111,7 +118,7 @@ esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 pri
     if (meno == 0) return {0, 587};
 
     programma& p = programmi[static_cast<std::size_t>(i)];
-    p = programma {};
+    p = programma{};
     p.set_presente(1);
     p.set_selezionato(1);
     p.set_snap(snap);
@@ -133,7 +140,7 @@ esito_plc crea_chiamata(const std::string& nome_blocco, u8 snap) {
     const int i = prima_chiamata_libera();
     if (i == 0) return {0, 590};
     chiamata& c = chiamate[static_cast<std::size_t>(i)];
-    c = chiamata {};
+    c = chiamata{};
     c.set_presente(1);
     c.set_selezionato(1);
     c.set_nome_blocco(nome_blocco);
@@ -143,9 +150,8 @@ esito_plc crea_chiamata(const std::string& nome_blocco, u8 snap) {
     return {i, 0};
 }
 
-esito_plc crea_pulsante_plc(const std::string& nome, const std::string& indirizzo,
-                            const std::string& modo, const std::string& contatto,
-                            const opzioni_etichette& opzioni) {
+esito_plc crea_pulsante_plc(const std::string& nome, const std::string& indirizzo, const std::string& modo,
+                            const std::string& contatto, const opzioni_etichette& opzioni) {
     if (indirizzo.empty()) return {0, 580};
     if (indirizzo_plc_usato(indirizzo, "pulsante", 0)) return {0, 591};
     const int j = primo_pulsante_libero();
@@ -164,8 +170,8 @@ esito_plc crea_pulsante_cablato(int valvola_slot, const opzioni_etichette& opzio
     return nuovo_pulsante(j, v.get_nome(), "", modo, "", "cablato", valvola_slot, opzioni);
 }
 
-esito_plc crea_lampada_plc(const std::string& nome, const std::string& indirizzo,
-                           const std::string& colore, const opzioni_etichette& opzioni) {
+esito_plc crea_lampada_plc(const std::string& nome, const std::string& indirizzo, const std::string& colore,
+                           const opzioni_etichette& opzioni) {
     if (indirizzo.empty()) return {0, 580};
     if (indirizzo_plc_usato(indirizzo, "lampada", 0)) return {0, 591};
     const int j = prima_lampada_libera();
@@ -174,9 +180,8 @@ esito_plc crea_lampada_plc(const std::string& nome, const std::string& indirizzo
 }
 
 std::string colore_lampada_italiano(const std::string& colore_inglese) {
-    static const std::array<std::pair<const char*, const char*>, 5> parole {{
-        {"white", "bianco"}, {"yellow", "giallo"}, {"red", "rosso"}, {"green", "verde"},
-        {"blue", "blu"}}};
+    static const std::array<std::pair<const char*, const char*>, 5> parole{
+        {{"white", "bianco"}, {"yellow", "giallo"}, {"red", "rosso"}, {"green", "verde"}, {"blue", "blu"}}};
     for (const auto& [inglese, italiano] : parole)
         if (colore_inglese == inglese) return italiano;
     return "";

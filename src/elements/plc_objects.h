@@ -34,17 +34,16 @@ struct opzioni_etichette {
 };
 
 // PLC push-button: empty address 580, address in use 591, no free slot 728.
-esito_plc crea_pulsante_plc(const std::string& nome, const std::string& indirizzo,
-                            const std::string& modo, const std::string& contatto,
-                            const opzioni_etichette& opzioni = {});
+esito_plc crea_pulsante_plc(const std::string& nome, const std::string& indirizzo, const std::string& modo,
+                            const std::string& contatto, const opzioni_etichette& opzioni = {});
 // Wired push-button on the valve or contact in slot `valvola_slot` of `valvole`; it bears that
 // element's name and works as a lever ("bista") or a push-button ("mono"). Not a named element
 // of `valvole` 487, no free slot 728.
 esito_plc crea_pulsante_cablato(int valvola_slot, const opzioni_etichette& opzioni = {});
 
 // PLC lamp with an Italian colour word ("bianco", "giallo", "rosso", "verde", "blu").
-esito_plc crea_lampada_plc(const std::string& nome, const std::string& indirizzo,
-                           const std::string& colore, const opzioni_etichette& opzioni = {});
+esito_plc crea_lampada_plc(const std::string& nome, const std::string& indirizzo, const std::string& colore,
+                           const opzioni_etichette& opzioni = {});
 // Wired lamp repeating a circuit lamp whose colour is an English word.
 esito_plc crea_lampada_cablata(const std::string& nome, const std::string& colore_inglese,
                                const opzioni_etichette& opzioni = {});

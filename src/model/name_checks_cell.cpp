@@ -33,7 +33,7 @@ bool conflitto(const std::string& trovato, const std::string& indirizzo, const c
     return trovato == indirizzo && (tipo != tipo_trovato || slot != slot_trovato);
 }
 
-constexpr std::array<std::pair<const char*, const char*>, 10> colori {{
+constexpr std::array<std::pair<const char*, const char*>, 10> colori{{
     {"Silver", "Grigio"},
     {"Gray", "Grigio Scuro"},
     {"Red", "Rosso"},
@@ -50,8 +50,7 @@ constexpr std::array<std::pair<const char*, const char*>, 10> colori {{
 
 u8 indirizzo_plc_usato(const std::string& indirizzo, const std::string& tipo, int slot) {
     if (qualche(lampade, max_lampade, [&](const lampada& l, int i) {
-            return l.get_presente() == 1 &&
-                   conflitto(l.get_indirizzo(), indirizzo, "lampada", i, tipo, slot);
+            return l.get_presente() == 1 && conflitto(l.get_indirizzo(), indirizzo, "lampada", i, tipo, slot);
         }))
         return 1;
     if (qualche(pulsanti, max_pulsanti, [&](const pulsante& p, int i) {
@@ -66,12 +65,10 @@ u8 indirizzo_plc_usato(const std::string& indirizzo, const std::string& tipo, in
         }))
         return 1;
     return qualche(cilindri, max_cilindri, [&](const cilindro& c, int i) {
-        if (c.get_nome().empty() || (c.get_tipo() != "semplice" && c.get_tipo() != "doppio"))
-            return false;
+        if (c.get_nome().empty() || (c.get_tipo() != "semplice" && c.get_tipo() != "doppio")) return false;
         for (const std::string* a :
              {&c.get_indirizzo_primo_finecorsa(), &c.get_indirizzo_secondo_finecorsa(),
-              &c.get_indirizzo_sensore_1(), &c.get_indirizzo_sensore_2(),
-              &c.get_indirizzo_sensore_3()})
+              &c.get_indirizzo_sensore_1(), &c.get_indirizzo_sensore_2(), &c.get_indirizzo_sensore_3()})
             if (conflitto(*a, indirizzo, "cilindro_pn", i, tipo, slot)) return true;
         return false;
     });
@@ -84,9 +81,8 @@ u8 cerca_pulsante_plc_per_nome(const std::string& nome) {
 }
 
 u8 cerca_lampada_per_nome(const std::string& nome) {
-    return qualche(lampade, max_lampade, [&](const lampada& l, int) {
-        return l.get_presente() == 1 && l.get_nome() == nome;
-    });
+    return qualche(lampade, max_lampade,
+                   [&](const lampada& l, int) { return l.get_presente() == 1 && l.get_nome() == nome; });
 }
 
 u8 cerca_icona_per_nome(const std::string& nome) {
@@ -139,11 +135,13 @@ int esito_nome_cella(const std::string& nome) {
     return 0;
 }
 
-u8 controlla_nome_cella(const std::string& nome) { return mostra(esito_nome_cella(nome)); }
+u8 controlla_nome_cella(const std::string& nome) {
+    return mostra(esito_nome_cella(nome));
+}
 
 int esito_nomi_diversi(const std::string& n1, const std::string& n2, const std::string& n3,
                        const std::string& n4, const std::string& n5) {
-    const std::array<const std::string*, 5> nomi {&n1, &n2, &n3, &n4, &n5};
+    const std::array<const std::string*, 5> nomi{&n1, &n2, &n3, &n4, &n5};
     for (std::size_t a = 0; a < nomi.size(); ++a)
         for (std::size_t b = a + 1; b < nomi.size(); ++b)
             if (!nomi[a]->empty() && *nomi[a] == *nomi[b]) return 732;
@@ -158,17 +156,24 @@ u8 controlla_nomi_diversi(const std::string& n1, const std::string& n2, const st
 int esito_caratteri_nome(const std::string& nome) {
     for (char c : nome) {
         switch (c) {
-        case ',': return 41;
-        case ';': return 675;
-        case '*': return 676;
-        case '.': return 677;
-        default: break;
+        case ',':
+            return 41;
+        case ';':
+            return 675;
+        case '*':
+            return 676;
+        case '.':
+            return 677;
+        default:
+            break;
         }
     }
     return 0;
 }
 
-u8 controlla_caratteri_nome(const std::string& nome) { return mostra(esito_caratteri_nome(nome)); }
+u8 controlla_caratteri_nome(const std::string& nome) {
+    return mostra(esito_caratteri_nome(nome));
+}
 
 int esito_colore(const std::string& colore) {
     const bool italiano = lingua_corrente == "Italiano";
@@ -178,7 +183,9 @@ int esito_colore(const std::string& colore) {
     return 685;
 }
 
-u8 controlla_colore(const std::string& colore) { return mostra(esito_colore(colore)); }
+u8 controlla_colore(const std::string& colore) {
+    return mostra(esito_colore(colore));
+}
 
 std::string colore_italiano(const std::string& colore) {
     for (const auto& [inglese, italiano] : colori)

@@ -21,9 +21,15 @@ template <typename A, typename Test> u8 qualche(const A& array, int bound, Test 
 
 // ---- valves
 
-bool contatto(const valvola& v) { return v.get_numero_vie() == 10; }
-bool contatto_plc(const valvola& v) { return contatto(v) && v.get_numero_posizioni() == 1; }
-bool valvola_con_nome(const valvola& v) { return !v.get_nome().empty() && !contatto(v); }
+bool contatto(const valvola& v) {
+    return v.get_numero_vie() == 10;
+}
+bool contatto_plc(const valvola& v) {
+    return contatto(v) && v.get_numero_posizioni() == 1;
+}
+bool valvola_con_nome(const valvola& v) {
+    return !v.get_nome().empty() && !contatto(v);
+}
 const std::string& nome_sinistro(int i) {
     return etichette_primo_solenoide[static_cast<std::size_t>(i)].get_testo();
 }
@@ -31,7 +37,9 @@ const std::string& nome_destro(int i) {
     return etichette_secondo_solenoide[static_cast<std::size_t>(i)].get_testo();
 }
 
-template <typename Test> u8 su_valvole(Test test) { return qualche(valvole, max_valvole, test); }
+template <typename Test> u8 su_valvole(Test test) {
+    return qualche(valvole, max_valvole, test);
+}
 
 // The first slot (any slot, or named ones only) that bears the name, 0 when none.
 int primo_portatore_valvola(const std::string& nome) {
@@ -42,8 +50,12 @@ int primo_portatore_valvola(const std::string& nome) {
 
 // ---- actuators
 
-bool cilindro_pn(const cilindro& c) { return uno_di(c.get_tipo(), {"semplice", "doppio"}); }
-bool uscita_plc(const cilindro& c) { return c.get_tipo() == "triplo" && c.get_nome_sensore_1() == "1"; }
+bool cilindro_pn(const cilindro& c) {
+    return uno_di(c.get_tipo(), {"semplice", "doppio"});
+}
+bool uscita_plc(const cilindro& c) {
+    return c.get_tipo() == "triplo" && c.get_nome_sensore_1() == "1";
+}
 
 // A named actuator bearing the name that passes the test.
 template <typename Test> u8 attuatore_con_nome(const std::string& nome, Test test) {
@@ -60,8 +72,7 @@ template <typename Test> u8 cilindro_con_nome(Test test) {
 }
 
 bool sensore(const cilindro& c, const std::string& nome) {
-    return c.get_nome_sensore_1() == nome || c.get_nome_sensore_2() == nome ||
-           c.get_nome_sensore_3() == nome;
+    return c.get_nome_sensore_1() == nome || c.get_nome_sensore_2() == nome || c.get_nome_sensore_3() == nome;
 }
 
 // ---- logic elements
@@ -72,7 +83,9 @@ template <typename Test> u8 logico_in_uso(const std::string& nome, Test test) {
     });
 }
 
-bool contatore(const logico& l) { return uno_di(l.get_tipo(), {"conta_su", "conta_giu", "conta_doppio"}); }
+bool contatore(const logico& l) {
+    return uno_di(l.get_tipo(), {"conta_su", "conta_giu", "conta_doppio"});
+}
 
 } // namespace
 
@@ -100,19 +113,17 @@ u8 azionatore_non_elettrico_usato(const std::string& nome) {
 
 u8 esiste_azionatore_pn(const std::string& nome) {
     return su_valvole([&](const valvola& v, int i) {
-        return valvola_con_nome(v) &&
-               ((nome_sinistro(i) == nome && v.get_comando_sinistro() == "PN") ||
-                (nome_destro(i) == nome && v.get_comando_destro() == "PN"));
+        return valvola_con_nome(v) && ((nome_sinistro(i) == nome && v.get_comando_sinistro() == "PN") ||
+                                       (nome_destro(i) == nome && v.get_comando_destro() == "PN"));
     });
 }
 
 u8 esiste_azionatore_elettrico(const std::string& nome) {
     return su_valvole([&](const valvola& v, int i) {
-        return valvola_con_nome(v) &&
-               ((nome_sinistro(i) == nome && v.get_comando_sinistro() == "ELETTRICO" &&
-                 v.get_indirizzo_sinistro().empty()) ||
-                (nome_destro(i) == nome && v.get_comando_destro() == "ELETTRICO" &&
-                 v.get_indirizzo_destro().empty()));
+        return valvola_con_nome(v) && ((nome_sinistro(i) == nome && v.get_comando_sinistro() == "ELETTRICO" &&
+                                        v.get_indirizzo_sinistro().empty()) ||
+                                       (nome_destro(i) == nome && v.get_comando_destro() == "ELETTRICO" &&
+                                        v.get_indirizzo_destro().empty()));
     });
 }
 
@@ -149,9 +160,8 @@ u8 nome_usato_da_contatto_marcato(const std::string& nome) {
 }
 
 u8 nome_contatto_usato(const std::string& nome) {
-    return su_valvole([&](const valvola& v, int) {
-        return contatto(v) && !contatto_plc(v) && v.get_nome() == nome;
-    });
+    return su_valvole(
+        [&](const valvola& v, int) { return contatto(v) && !contatto_plc(v) && v.get_nome() == nome; });
 }
 
 u8 nome_contatto_non_compatibile(const std::string& nome) {
@@ -210,9 +220,8 @@ u8 nome_solenoide_usato(const std::string& nome) {
 }
 
 u8 nome_attuatore_non_lampada_usato(const std::string& nome) {
-    return attuatore_con_nome(nome, [](const cilindro& c) {
-        return c.get_tipo() != "lampada" && !uscita_plc(c);
-    });
+    return attuatore_con_nome(nome,
+                              [](const cilindro& c) { return c.get_tipo() != "lampada" && !uscita_plc(c); });
 }
 
 u8 nome_attuatore_non_uscita_plc_usato(const std::string& nome) {
@@ -233,16 +242,14 @@ u8 primo_nome_e_bobina_rele(const std::string& nome) {
 
 u8 finecorsa_usato(const std::string& nome, int slot_da_saltare) {
     return cilindro_con_nome([&](const cilindro& c, int i) {
-        return i != slot_da_saltare &&
-               (c.get_primo_finecorsa() == nome || c.get_secondo_finecorsa() == nome);
+        return i != slot_da_saltare && (c.get_primo_finecorsa() == nome || c.get_secondo_finecorsa() == nome);
     });
 }
 
 u8 finecorsa_con_indirizzo_usato(const std::string& nome) {
     return cilindro_con_nome([&](const cilindro& c, int) {
         return (c.get_primo_finecorsa() == nome && !c.get_indirizzo_primo_finecorsa().empty()) ||
-               (c.get_secondo_finecorsa() == nome &&
-                !c.get_indirizzo_secondo_finecorsa().empty()) ||
+               (c.get_secondo_finecorsa() == nome && !c.get_indirizzo_secondo_finecorsa().empty()) ||
                (c.get_nome_sensore_1() == nome && !c.get_indirizzo_sensore_1().empty()) ||
                (c.get_nome_sensore_2() == nome && !c.get_indirizzo_sensore_2().empty()) ||
                (c.get_nome_sensore_3() == nome && !c.get_indirizzo_sensore_3().empty());
@@ -254,9 +261,8 @@ u8 sensore_cilindro_usato(const std::string& nome) {
 }
 
 u8 sensore_pneumatico_usato(const std::string& nome) {
-    return cilindro_con_nome([&](const cilindro& c, int) {
-        return c.get_tipo_sensori() == "pneumatico" && sensore(c, nome);
-    });
+    return cilindro_con_nome(
+        [&](const cilindro& c, int) { return c.get_tipo_sensori() == "pneumatico" && sensore(c, nome); });
 }
 
 u8 nome_timer_contatore_plc_usato(const std::string& nome) {

@@ -15,13 +15,13 @@ u8 azionatore_non_elettrico_usato(const std::string& nome);
 u8 esiste_azionatore_pn(const std::string& nome);
 u8 esiste_azionatore_elettrico(const std::string& nome);
 u8 esiste_solenoide_valvola(const std::string& nome);
-u8 nome_valvola_usato(const std::string& nome);            // any slot
-u8 nome_elemento_valvola_usato(const std::string& nome);   // any slot
+u8 nome_valvola_usato(const std::string& nome);               // any slot
+u8 nome_elemento_valvola_usato(const std::string& nome);      // any slot
 u8 nome_usato_da_valvola_o_contatto(const std::string& nome); // any slot, first bearer decides
 u8 nome_usato_da_contatto_marcato(const std::string& nome);   // first named bearer decides
-u8 nome_contatto_usato(const std::string& nome);           // any slot
-u8 nome_contatto_non_compatibile(const std::string& nome); // any slot
-u8 nome_valvola_non_rotella_usato(const std::string& nome); // any slot
+u8 nome_contatto_usato(const std::string& nome);              // any slot
+u8 nome_contatto_non_compatibile(const std::string& nome);    // any slot
+u8 nome_valvola_non_rotella_usato(const std::string& nome);   // any slot
 u8 nome_valvola_non_compatibile(const std::string& nome, int slot_da_saltare);
 
 // Actuators (`cilindri`). A cylinder is "semplice" or "doppio"; a PLC output coil is "triplo"
@@ -35,7 +35,7 @@ u8 nome_solenoide_usato(const std::string& nome);
 u8 nome_attuatore_non_lampada_usato(const std::string& nome);
 u8 nome_attuatore_non_uscita_plc_usato(const std::string& nome);
 u8 esiste_bobina_rele(const std::string& nome);
-u8 primo_nome_e_bobina_rele(const std::string& nome); // any slot, first bearer decides
+u8 primo_nome_e_bobina_rele(const std::string& nome);             // any slot, first bearer decides
 u8 finecorsa_usato(const std::string& nome, int slot_da_saltare); // 0 skips none
 u8 finecorsa_con_indirizzo_usato(const std::string& nome);
 u8 sensore_cilindro_usato(const std::string& nome);

@@ -12,7 +12,7 @@
 namespace {
 
 class CellNameChecks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_store();
         precedente = set_message_sink([this](int n) { mostrati.push_back(n); });
@@ -49,17 +49,10 @@ TEST_F(CellNameChecks, PlcAddressConflictsSkipTheAskingElement) {
     const Caso casi[] = {
         {"Q0.1", "lampada", 4, 0}, // the lamp being edited finds itself
         {"Q0.1", "lampada", 0, 1}, // a new lamp is refused
-        {"Q0.1", "pulsante", 4, 1},
-        {"q0.1", "lampada", 0, 0},
-        {"Q0.9", "lampada", 0, 0},
-        {"I0.1", "pulsante", 2, 0},
-        {"I0.1", "lampada", 2, 1},
-        {"Q1.0", "valvola_pn", 3, 0},
-        {"Q1.0", "valvola_pn", 0, 1},
-        {"I9.9", "pulsante", 0, 0},
-        {"I2.3", "cilindro_pn", 7, 0},
-        {"I2.3", "pulsante", 0, 1},
-        {"I3.0", "pulsante", 0, 0},
+        {"Q0.1", "pulsante", 4, 1},   {"q0.1", "lampada", 0, 0},  {"Q0.9", "lampada", 0, 0},
+        {"I0.1", "pulsante", 2, 0},   {"I0.1", "lampada", 2, 1},  {"Q1.0", "valvola_pn", 3, 0},
+        {"Q1.0", "valvola_pn", 0, 1}, {"I9.9", "pulsante", 0, 0}, {"I2.3", "cilindro_pn", 7, 0},
+        {"I2.3", "pulsante", 0, 1},   {"I3.0", "pulsante", 0, 0},
     };
     for (const Caso& k : casi)
         EXPECT_EQ(indirizzo_plc_usato(k.indirizzo, k.tipo, k.slot), k.atteso)
@@ -125,7 +118,8 @@ TEST_F(CellNameChecks, PlcAndCellLookUps) {
         {"cerca_attuatore_robot", cerca_attuatore_robot, "C5", 1},
         {"cerca_attuatore_robot", cerca_attuatore_robot, "C7", 0}, // negative stroke
     };
-    for (const Caso& k : casi) EXPECT_EQ(k.f(k.nome), k.atteso) << k.test << "(\"" << k.nome << "\")";
+    for (const Caso& k : casi)
+        EXPECT_EQ(k.f(k.nome), k.atteso) << k.test << "(\"" << k.nome << "\")";
 }
 
 TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
@@ -140,46 +134,55 @@ TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
         int atteso;
     };
     const auto nome_cella = [](const char* n) {
-        return Caso {[n] { return esito_nome_cella(n); }, [n] { return controlla_nome_cella(n); }, 0};
+        return Caso{[n] { return esito_nome_cella(n); }, [n] { return controlla_nome_cella(n); }, 0};
     };
     const auto caratteri = [](const char* n) {
-        return Caso {[n] { return esito_caratteri_nome(n); },
-                     [n] { return controlla_caratteri_nome(n); }, 0};
+        return Caso{[n] { return esito_caratteri_nome(n); }, [n] { return controlla_caratteri_nome(n); }, 0};
     };
     const auto campo = [](const char* t, const char* f) {
-        return Caso {[=] { return esito_campo_numerico(t, f); },
-                     [=] { return controlla_campo_numerico(t, f); }, 0};
+        return Caso{[=] { return esito_campo_numerico(t, f); },
+                    [=] { return controlla_campo_numerico(t, f); }, 0};
     };
     const auto con = [](Caso c, int atteso) {
         c.atteso = atteso;
         return c;
     };
     const Caso casi[] = {
-        con(nome_cella("X"), 679), con(nome_cella("U"), 680), con(nome_cella("R"), 681),
-        con(nome_cella("L"), 682), con(nome_cella("W"), 683), con(nome_cella("x"), 0),
+        con(nome_cella("X"), 679),
+        con(nome_cella("U"), 680),
+        con(nome_cella("R"), 681),
+        con(nome_cella("L"), 682),
+        con(nome_cella("W"), 683),
+        con(nome_cella("x"), 0),
         con(nome_cella(""), 0),
-        con(caratteri("a,b"), 41), con(caratteri("a;b"), 675), con(caratteri("a*b"), 676),
+        con(caratteri("a,b"), 41),
+        con(caratteri("a;b"), 675),
+        con(caratteri("a*b"), 676),
         con(caratteri("a.b,"), 677), // the first forbidden character decides
-        con(caratteri(""), 0), con(caratteri(" a b "), 0),
-        con(campo("12a", "base"), 690), con(campo("-3", "base"), 690),
-        con(campo("x", "trasportatore"), 687), con(campo("1 ", "braccio"), 693),
-        con(campo("2.5", "corsa_braccio"), 696), con(campo("a", "sensore_traspo_lin"), 715),
-        con(campo("a", "other"), rifiuto_senza_messaggio), con(campo("", "base"), 0),
+        con(caratteri(""), 0),
+        con(caratteri(" a b "), 0),
+        con(campo("12a", "base"), 690),
+        con(campo("-3", "base"), 690),
+        con(campo("x", "trasportatore"), 687),
+        con(campo("1 ", "braccio"), 693),
+        con(campo("2.5", "corsa_braccio"), 696),
+        con(campo("a", "sensore_traspo_lin"), 715),
+        con(campo("a", "other"), rifiuto_senza_messaggio),
+        con(campo("", "base"), 0),
         con(campo("0123", "base"), 0),
-        Caso {[] { return esito_nomi_diversi("", "", "", "", ""); },
-              [] { return controlla_nomi_diversi("", "", "", "", ""); }, 0},
-        Caso {[] { return esito_nomi_diversi("C1", "C2", "C3", "C4", "C1"); },
-              [] { return controlla_nomi_diversi("C1", "C2", "C3", "C4", "C1"); }, 732},
-        Caso {[] { return esito_nomi_diversi("C1", "", "C3", "", "c1"); },
-              [] { return controlla_nomi_diversi("C1", "", "C3", "", "c1"); }, 0},
+        Caso{[] { return esito_nomi_diversi("", "", "", "", ""); },
+             [] { return controlla_nomi_diversi("", "", "", "", ""); }, 0},
+        Caso{[] { return esito_nomi_diversi("C1", "C2", "C3", "C4", "C1"); },
+             [] { return controlla_nomi_diversi("C1", "C2", "C3", "C4", "C1"); }, 732},
+        Caso{[] { return esito_nomi_diversi("C1", "", "C3", "", "c1"); },
+             [] { return controlla_nomi_diversi("C1", "", "C3", "", "c1"); }, 0},
     };
     for (std::size_t i = 0; i < std::size(casi); ++i) {
         const Caso& k = casi[i];
         mostrati.clear();
         EXPECT_EQ(k.esito(), k.atteso) << "case " << i;
         EXPECT_EQ(k.controlla(), k.atteso != 0 ? 1 : 0) << "case " << i;
-        const std::vector<int> attesi =
-            k.atteso > 0 ? std::vector<int> {k.atteso} : std::vector<int> {};
+        const std::vector<int> attesi = k.atteso > 0 ? std::vector<int>{k.atteso} : std::vector<int>{};
         EXPECT_EQ(mostrati, attesi) << "case " << i;
     }
 }
@@ -191,9 +194,9 @@ TEST_F(CellNameChecks, ColoursOfTheCurrentLanguage) {
         int atteso;
     };
     const Caso casi[] = {
-        {"Inglese", "Silver", 0},   {"Inglese", "SkyBlue", 0}, {"Inglese", "Grigio", 685},
-        {"Inglese", "silver", 685}, {"Inglese", "", 685},      {"Italiano", "Grigio Scuro", 0},
-        {"Italiano", "grigio", 685}, {"Italiano", "Red", 685}, {"Deutsch", "Rot", 0},
+        {"Inglese", "Silver", 0},    {"Inglese", "SkyBlue", 0}, {"Inglese", "Grigio", 685},
+        {"Inglese", "silver", 685},  {"Inglese", "", 685},      {"Italiano", "Grigio Scuro", 0},
+        {"Italiano", "grigio", 685}, {"Italiano", "Red", 685},  {"Deutsch", "Rot", 0},
     };
     for (const Caso& k : casi) {
         lingua_corrente = k.lingua;
@@ -238,25 +241,25 @@ TEST_F(CellNameChecks, TheCellDialogChainStopsAtTheFirstRefusal) {
     };
     const auto d = [](const char* nome, const char* colore = "Red", const char* attuatore = "M9",
                       std::vector<std::pair<std::string, std::string>> campi = {}) {
-        return dati_dispositivo_cella {nome, colore, std::move(campi), attuatore};
+        return dati_dispositivo_cella{nome, colore, std::move(campi), attuatore};
     };
     const Caso casi[] = {
         {d("T9"), 0},
         {d(""), 487},
-        {d("F1.x"), 677},  // characters before the cell names
+        {d("F1.x"), 677}, // characters before the cell names
         {d("F1"), 679},
-        {d("BLK"), 500},   // a block call
-        {d("MAIN"), 500},  // a block
-        {d("K5"), 500},    // a contact
-        {d("A"), 500},     // an actuator
-        {d("a0"), 500},    // a limit switch
-        {d("Y1"), 500},    // a valve actuator
-        {d("V1"), 500},    // a valve
-        {d("SA"), 500},    // a cylinder sensor
-        {d("S1"), 500},    // a PLC push-button
-        {d("H1"), 500},    // a lamp
-        {d("T1"), 653},    // a PLC timer
-        {d("T2"), 653},    // a pneumatic or electric timer
+        {d("BLK"), 500},  // a block call
+        {d("MAIN"), 500}, // a block
+        {d("K5"), 500},   // a contact
+        {d("A"), 500},    // an actuator
+        {d("a0"), 500},   // a limit switch
+        {d("Y1"), 500},   // a valve actuator
+        {d("V1"), 500},   // a valve
+        {d("SA"), 500},   // a cylinder sensor
+        {d("S1"), 500},   // a PLC push-button
+        {d("H1"), 500},   // a lamp
+        {d("T1"), 653},   // a PLC timer
+        {d("T2"), 653},   // a pneumatic or electric timer
         {d("T9", ""), 684},
         {d("T9", "Rosso"), 685},
         {d("T9", "Red", "M9", {{"12", "trasportatore"}, {"1x", "sensore_traspo_lin"}}), 715},

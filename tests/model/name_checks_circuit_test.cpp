@@ -8,9 +8,9 @@
 
 namespace {
 
-void valvola_(int slot, const char* nome, int vie, int posizioni, const char* sin,
-              const char* des, const char* nome_sin = "", const char* nome_des = "",
-              const char* ind_sin = "", const char* ind_des = "") {
+void valvola_(int slot, const char* nome, int vie, int posizioni, const char* sin, const char* des,
+              const char* nome_sin = "", const char* nome_des = "", const char* ind_sin = "",
+              const char* ind_des = "") {
     valvola& v = valvole[static_cast<std::size_t>(slot)];
     v.set_nome(nome);
     v.set_numero_vie(vie);
@@ -39,21 +39,21 @@ void logico_(int slot, const char* nome, const char* tipo, int famiglia, u8 pres
 }
 
 class CircuitNameChecks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_store();
         valvola_(1, "V1", 5, 2, "LEVA", "MOLLA", "a", "b");
         valvola_(2, "V2", 3, 2, "ROTELLA", "MOLLA", "fc");
-        valvola_(3, "K", 10, 1, "CONTATTO", "I0.0");      // PLC contact
-        valvola_(5, "K", 10, 0, "CONTATTO", "");          // plain contact of the same name
+        valvola_(3, "K", 10, 1, "CONTATTO", "I0.0"); // PLC contact
+        valvola_(5, "K", 10, 0, "CONTATTO", "");     // plain contact of the same name
         valvola_(6, "P1", 10, 0, "PULSANTE", "");
         valvola_(7, "F1", 10, 0, "FINECORSA", "");
         valvola_(8, "V3", 5, 2, "ELETTRICO", "PN", "Y1", "Z1", "Q0.0");
         valvola_(9, "V4", 5, 3, "CHIUSI", "ELE_MOL", "Y3", "Y4", "Q0.2");
         valvola_(10, "V5", 5, 2, "ELETTRICO", "MOLLA", "Y5");
         valvola_(11, "S1", 10, 0, "SENSORE", "");
-        valvola_(12, "KP", 10, 1, "CONTATTO", "I0.1"); // a PLC contact first ...
-        valvola_(13, "KP", 5, 2, "LEVA", "MOLLA");     // ... then a valve of the same name
+        valvola_(12, "KP", 10, 1, "CONTATTO", "I0.1");   // a PLC contact first ...
+        valvola_(13, "KP", 5, 2, "LEVA", "MOLLA");       // ... then a valve of the same name
         valvola_(14, "", 5, 2, "LEVA", "MOLLA", "free"); // a free slot with a label text
 
         cilindro& a = cilindro_(1, "A", "doppio");
@@ -96,7 +96,7 @@ TEST_F(CircuitNameChecks, EveryLookUpAnswersAsItsTableSays) {
         {"cerca_valvola_per_etichetta", cerca_valvola_per_etichetta, "b", 1},
         {"cerca_valvola_per_etichetta", cerca_valvola_per_etichetta, "Z1", 8},
         {"cerca_valvola_per_etichetta", cerca_valvola_per_etichetta, "free", 14}, // any slot
-        {"cerca_valvola_per_etichetta", cerca_valvola_per_etichetta, "B", 0},    // case
+        {"cerca_valvola_per_etichetta", cerca_valvola_per_etichetta, "B", 0},     // case
         {"nome_azionatore_valvola_usato", nome_azionatore_valvola_usato, "Y4", 1},
         {"nome_azionatore_valvola_usato", nome_azionatore_valvola_usato, "free", 0}, // unnamed
         {"azionatore_non_elettrico_usato", azionatore_non_elettrico_usato, "Z1", 1},
@@ -170,17 +170,18 @@ TEST_F(CircuitNameChecks, EveryLookUpAnswersAsItsTableSays) {
         {"ha_prefisso_interno", ha_prefisso_interno, "123_321I0.1", 1},
         {"ha_prefisso_interno", ha_prefisso_interno, "x123_321I0.1", 0},
     };
-    for (const Caso& k : casi) EXPECT_EQ(k.f(k.nome), k.atteso) << k.test << "(\"" << k.nome << "\")";
+    for (const Caso& k : casi)
+        EXPECT_EQ(k.f(k.nome), k.atteso) << k.test << "(\"" << k.nome << "\")";
 }
 
 TEST_F(CircuitNameChecks, SlotsToSkip) {
     EXPECT_EQ(finecorsa_usato("a0", 1), 0); // the cylinder itself is skipped
     EXPECT_EQ(finecorsa_usato("a0", 2), 1);
-    EXPECT_EQ(nome_valvola_non_compatibile("V1", 0), 1);  // a lever valve
-    EXPECT_EQ(nome_valvola_non_compatibile("V1", 1), 0);  // ... skipped
-    EXPECT_EQ(nome_valvola_non_compatibile("V2", 0), 0);  // a roller valve
-    EXPECT_EQ(nome_valvola_non_compatibile("S1", 0), 0);  // a sensor contact
-    EXPECT_EQ(nome_valvola_non_compatibile("P1", 0), 1);  // a push-button contact
+    EXPECT_EQ(nome_valvola_non_compatibile("V1", 0), 1); // a lever valve
+    EXPECT_EQ(nome_valvola_non_compatibile("V1", 1), 0); // ... skipped
+    EXPECT_EQ(nome_valvola_non_compatibile("V2", 0), 0); // a roller valve
+    EXPECT_EQ(nome_valvola_non_compatibile("S1", 0), 0); // a sensor contact
+    EXPECT_EQ(nome_valvola_non_compatibile("P1", 0), 1); // a push-button contact
 }
 
 } // namespace
