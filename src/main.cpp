@@ -19,8 +19,6 @@ int main(int argc, char** argv) {
     int code = 0;
     esegui_protetto([&] {
         crea_forme();
-        // Refusals reported by the model are shown as numbered messages.
-        set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
         Form1->showMaximized();
         Form1->FormActivate();
         code = app.exec();

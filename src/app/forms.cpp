@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/document_services.h"
+#include "app/frame_services.h"
 #include "app/frame_forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
@@ -63,6 +64,9 @@ void crea_forme() {
     crea(motore_nuovo);
     crea(motore_edit);
     installa_servizi_finestra();
+    installa_servizi_documento();
+    collega_servizi_frame();
+    installa_servizi_foglio();
 }
 
 const std::vector<std::string>& ordine_creazione_forme() {

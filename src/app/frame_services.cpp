@@ -6,6 +6,12 @@
 #include "app/zoom_geometry.h"
 #include "document/load_services.h"
 #include "document/writer.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app/status_panels.h"
+#include "drawing/lines.h"
+#include "model/notify.h"
+#include "model/store.h"
 
 namespace {
 
@@ -30,4 +36,14 @@ void installa_servizi_foglio() {
         imposta_posizione_barra(Barra::verticale, 0);
     };
     s.prepara_simboli_elettrici = [] { ripristina_etichettatura(); };
+}
+
+void collega_servizi_frame() {
+    set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
+
+    servizi_caricamento& srv = servizi_documento();
+    srv.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
+    srv.centra_mirino = [] { centra_mirino(); };
+    srv.aggiorna_segni_menu = [] { aggiorna_segni_menu(); };
+    srv.elimina_linee_difettose = [] { elimina_linee_difettose(); };
 }

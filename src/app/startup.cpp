@@ -17,8 +17,8 @@
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "cell3d/scroll_caption.h"
-#include "document/open_path.h"
 #include "document/save.h"
+#include "document/open.h"
 #include "editor/command_lock.h"
 #include "model/store.h"
 #include "platform/colours.h"
@@ -345,9 +345,9 @@ void avvia_programma() {
 
     // 15. The document named on the command line.
     if (avviato_con_argomento()) {
-        // A file that cannot be read is refused with its message; the rest of the start-up does
-        // not run and the program goes on with the empty document.
-        if (!carica_da_percorso(argomenti_programma.front())) return;
+        // A file that cannot be read is refused with its message; the start-up goes on with
+        // the empty document.
+        carica_da_percorso(argomenti_programma.front());
         if (regione == "Europa" && etichettatura_contatti.empty()) {
             etichettatura_contatti = "letterale";
             aggiorna_glifo_solenoide();

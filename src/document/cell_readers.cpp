@@ -14,7 +14,8 @@ int leggi_indice_risorse(const std::string& riga) {
     const std::string_view campo =
         r.substr(primo + 1, secondo == std::string_view::npos ? std::string_view::npos : secondo - primo - 1);
     if (campo.empty()) return 0;
-    for (const std::string_view parola : {"risorse", "generalita", "interfaccia", "numeri", "punti", "array", "lineare"})
+    for (const std::string_view parola :
+         {"risorse", "generalita", "interfaccia", "numeri", "punti", "array", "lineare"})
         if (campo == parola) return 0;
     return intero(campo);
 }

@@ -8,11 +8,14 @@
 
 namespace {
 
-bool in(int s, int limite) { return s >= 0 && s < limite; }
+bool in(int s, int limite) {
+    return s >= 0 && s < limite;
+}
 
 void libera_numero_timer(int numero, bool doppio) {
     if (numero > 0 && numero < max_numeri_timer) numeri_timer_occupati[static_cast<size_t>(numero)] = 0;
-    if (doppio && numero > 0 && numero + 1 < max_numeri_timer) numeri_timer_occupati[static_cast<size_t>(numero + 1)] = 0;
+    if (doppio && numero > 0 && numero + 1 < max_numeri_timer)
+        numeri_timer_occupati[static_cast<size_t>(numero + 1)] = 0;
 }
 
 void nascondi_etichetta(labella& l) {
@@ -205,7 +208,8 @@ void cancella_cilindro(int s) {
     cilindro& e = cilindri[s];
     // A timer coil gives its number back, as a logic timer does.
     const std::string comando = e.get_primo_finecorsa();
-    if (comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" || comando == "timer_doppio")
+    if (comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
+        comando == "timer_doppio")
         libera_numero_timer(e.get_numero_timer(), comando == "timer_doppio");
     e.set_selezionato(0);
     e.set_sensore_1_presente(0);
@@ -309,24 +313,40 @@ void cancella_logico(int s) {
 
 void cancella_documento() {
     copia.nome_attrezzatura.clear();
-    for (int s = 1; s < max_cilindri; ++s) cancella_cilindro(s);
-    for (int s = 1; s < max_logici; ++s) cancella_logico(s);
-    for (int s = 1; s < max_valvole; ++s) cancella_valvola(s);
-    for (int s = 1; s < max_linee; ++s) cancella_linea(s);
-    for (int s = 1; s < max_sorgenti; ++s) cancella_sorgente(s);
-    for (int s = 1; s < max_giunzioni; ++s) cancella_giunzione(s);
-    for (int s = 1; s < max_chiamate; ++s) cancella_chiamata(s);
-    for (int s = 1; s < max_programmi; ++s) cancella_programma(s);
-    for (int s = 1; s < max_pulsanti; ++s) cancella_pulsante(s);
-    for (int s = 1; s < max_lampade; ++s) cancella_lampada(s);
-    for (int s = 1; s < max_testi; ++s) cancella_testo(s);
-    for (int s = 1; s < max_simboli; ++s) cancella_simbolo(s);
+    for (int s = 1; s < max_cilindri; ++s)
+        cancella_cilindro(s);
+    for (int s = 1; s < max_logici; ++s)
+        cancella_logico(s);
+    for (int s = 1; s < max_valvole; ++s)
+        cancella_valvola(s);
+    for (int s = 1; s < max_linee; ++s)
+        cancella_linea(s);
+    for (int s = 1; s < max_sorgenti; ++s)
+        cancella_sorgente(s);
+    for (int s = 1; s < max_giunzioni; ++s)
+        cancella_giunzione(s);
+    for (int s = 1; s < max_chiamate; ++s)
+        cancella_chiamata(s);
+    for (int s = 1; s < max_programmi; ++s)
+        cancella_programma(s);
+    for (int s = 1; s < max_pulsanti; ++s)
+        cancella_pulsante(s);
+    for (int s = 1; s < max_lampade; ++s)
+        cancella_lampada(s);
+    for (int s = 1; s < max_testi; ++s)
+        cancella_testo(s);
+    for (int s = 1; s < max_simboli; ++s)
+        cancella_simbolo(s);
     numeri_timer_occupati.fill(0);
     servizi_caricamento& srv = servizi_documento();
-    for (int s = 1; s < max_alimentatori; ++s) srv.rimuovi_alimentatore(s);
-    for (int s = 1; s < max_scaricatori; ++s) srv.rimuovi_scaricatore(s);
-    for (int s = 1; s < max_trasportatori_lineari; ++s) srv.rimuovi_trasportatore_lineare(s);
-    for (int s = 1; s < max_trasportatori_rotativi; ++s) srv.rimuovi_trasportatore_rotativo(s);
+    for (int s = 1; s < max_alimentatori; ++s)
+        srv.rimuovi_alimentatore(s);
+    for (int s = 1; s < max_scaricatori; ++s)
+        srv.rimuovi_scaricatore(s);
+    for (int s = 1; s < max_trasportatori_lineari; ++s)
+        srv.rimuovi_trasportatore_lineare(s);
+    for (int s = 1; s < max_trasportatori_rotativi; ++s)
+        srv.rimuovi_trasportatore_rotativo(s);
     for (int s = 1; s < max_robot; ++s) {
         srv.disinstalla_robot_cartesiano(s);
         srv.disinstalla_robot_cilindrico(s);
@@ -346,8 +366,10 @@ void prepara_caricamento() {
     }
     for (int s = 1; s < max_robot; ++s) {
         elenco_robot[s].set_selezionato(0);
-        if (elenco_robot[s].get_tipo() == "cartesiano") srv.disinstalla_robot_cartesiano(s);
-        else srv.disinstalla_robot_cilindrico(s);
+        if (elenco_robot[s].get_tipo() == "cartesiano")
+            srv.disinstalla_robot_cartesiano(s);
+        else
+            srv.disinstalla_robot_cilindrico(s);
     }
     for (int s = 1; s < max_trasportatori_lineari; ++s) {
         trasportatori_lineari[s].set_selezionato(0);

@@ -1,9 +1,9 @@
 #include "document/import_renumber.h"
 
 u8 modo_importa = 0;
-std::array<int, max_linee> nuovo_slot_linea {};
-std::array<u8, max_linee> linea_spostata {};
-std::array<int, max_programmi> indici_programmi_importati {};
+std::array<int, max_linee> nuovo_slot_linea{};
+std::array<u8, max_linee> linea_spostata{};
+std::array<int, max_programmi> indici_programmi_importati{};
 
 namespace {
 
@@ -13,25 +13,40 @@ struct sezione {
     bool (*occupato)(int);
 };
 
-template <typename A>
-bool per_presente(const A& array, int s) { return array[static_cast<size_t>(s)].get_presente() != 0; }
-template <typename A>
-bool per_nome(const A& array, int s) { return !array[static_cast<size_t>(s)].get_nome().empty(); }
+template <typename A> bool per_presente(const A& array, int s) {
+    return array[static_cast<size_t>(s)].get_presente() != 0;
+}
+template <typename A> bool per_nome(const A& array, int s) {
+    return !array[static_cast<size_t>(s)].get_nome().empty();
+}
 
 bool trova_sezione(std::string_view tag, sezione& out) {
-    if (tag == "linee") out = {max_linee, [](int s) { return per_presente(linee, s); }};
-    else if (tag == "cilindri") out = {max_cilindri, [](int s) { return per_nome(cilindri, s); }};
-    else if (tag == "giunzioni") out = {max_giunzioni, [](int s) { return per_presente(giunzioni, s); }};
-    else if (tag == "lampade") out = {max_lampade, [](int s) { return per_nome(lampade, s); }};
-    else if (tag == "pulsanti") out = {max_pulsanti, [](int s) { return per_nome(pulsanti, s); }};
-    else if (tag == "chiamate") out = {max_chiamate, [](int s) { return per_presente(chiamate, s); }};
-    else if (tag == "porte") out = {max_logici, [](int s) { return per_presente(logici, s); }};
-    else if (tag == "simboli") out = {max_simboli, [](int s) { return per_presente(simboli, s); }};
-    else if (tag == "sorgenti") out = {max_sorgenti, [](int s) { return per_presente(sorgenti, s); }};
-    else if (tag == "valvole") out = {max_valvole, [](int s) { return per_nome(valvole, s); }};
-    else if (tag == "commenti") out = {max_testi, [](int s) { return per_presente(testi, s); }};
-    else if (tag == "programmi") out = {max_programmi, [](int s) { return per_presente(programmi, s); }};
-    else return false;
+    if (tag == "linee")
+        out = {max_linee, [](int s) { return per_presente(linee, s); }};
+    else if (tag == "cilindri")
+        out = {max_cilindri, [](int s) { return per_nome(cilindri, s); }};
+    else if (tag == "giunzioni")
+        out = {max_giunzioni, [](int s) { return per_presente(giunzioni, s); }};
+    else if (tag == "lampade")
+        out = {max_lampade, [](int s) { return per_nome(lampade, s); }};
+    else if (tag == "pulsanti")
+        out = {max_pulsanti, [](int s) { return per_nome(pulsanti, s); }};
+    else if (tag == "chiamate")
+        out = {max_chiamate, [](int s) { return per_presente(chiamate, s); }};
+    else if (tag == "porte")
+        out = {max_logici, [](int s) { return per_presente(logici, s); }};
+    else if (tag == "simboli")
+        out = {max_simboli, [](int s) { return per_presente(simboli, s); }};
+    else if (tag == "sorgenti")
+        out = {max_sorgenti, [](int s) { return per_presente(sorgenti, s); }};
+    else if (tag == "valvole")
+        out = {max_valvole, [](int s) { return per_nome(valvole, s); }};
+    else if (tag == "commenti")
+        out = {max_testi, [](int s) { return per_presente(testi, s); }};
+    else if (tag == "programmi")
+        out = {max_programmi, [](int s) { return per_presente(programmi, s); }};
+    else
+        return false;
     return true;
 }
 
@@ -44,12 +59,12 @@ int primo_libero(const sezione& sez) {
 } // namespace
 
 bool sezione_rinumerata(std::string_view tag) {
-    sezione sez {};
+    sezione sez{};
     return trova_sezione(tag, sez);
 }
 
 int slot_liberi(std::string_view tag) {
-    sezione sez {};
+    sezione sez{};
     if (!trova_sezione(tag, sez)) return 0;
     int n = 0;
     for (int i = 1; i < sez.limite; ++i)
@@ -64,7 +79,7 @@ int slot_per_importazione(int slot, std::string_view tag) {
             return nuovo_slot_linea[static_cast<size_t>(slot)];
         return slot;
     }
-    sezione sez {};
+    sezione sez{};
     if (!trova_sezione(tag, sez)) return slot;
     if (slot < 0 || slot >= sez.limite || !sez.occupato(slot)) return slot;
     const int libero = primo_libero(sez);
@@ -81,4 +96,6 @@ void azzera_linee_spostate() {
     linea_spostata.fill(0);
 }
 
-void azzera_programmi_importati() { indici_programmi_importati.fill(0); }
+void azzera_programmi_importati() {
+    indici_programmi_importati.fill(0);
+}

@@ -3,9 +3,13 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "app/status_panels.h"
 #include "app/zoom_geometry.h"
 #include "document/containers.h"
+#include "cell3d/cell_links.h"
+#include "cell3d/robot_uninstall.h"
 #include "model/store.h"
+#include "simulation/run_state_reset.h"
 
 u8 piazzamento_in_attesa = 0;
 int origine_piazzamento_x = 0;
@@ -17,9 +21,9 @@ u8 salvataggio_annullato = 0;
 
 namespace {
 
-template <typename A>
-void deseleziona(A& array) {
-    for (auto& r : array) r.set_selezionato(0);
+template <typename A> void deseleziona(A& array) {
+    for (auto& r : array)
+        r.set_selezionato(0);
 }
 
 void deseleziona_predefinito() {
@@ -48,8 +52,7 @@ void deseleziona_predefinito() {
     deseleziona(etichette_indirizzo_lampade);
 }
 
-template <typename R>
-void sposta(R& r, int dx, int dy) {
+template <typename R> void sposta(R& r, int dx, int dy) {
     r.set_x(r.get_x() + dx);
     r.set_y(r.get_y() + dy);
 }
@@ -128,7 +131,7 @@ void prepara_simboli_predefinito() {
 }
 
 void svuota_corpo(int indice) {
-    if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D {};
+    if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D{};
 }
 
 servizi_caricamento predefiniti() {
@@ -149,9 +152,9 @@ servizi_caricamento predefiniti() {
         if (livello_zoom > 1) imposta_livello_zoom(livello_zoom - 1);
     };
     s.centra_mirino = [] {};
-    s.mostra_nome_file = [](const std::string&) {};
+    s.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
     s.dai_fuoco_foglio = [] {};
-    s.dimensioni_finestra = [] { return std::pair<int, int> {0, 0}; };
+    s.dimensioni_finestra = [] { return std::pair<int, int>{0, 0}; };
     s.termina_programma = [](int codice) { std::exit(codice); };
     s.chiudi_dialogo_apertura = [] {};
     s.mostra_dialogo_salva = [] {};
@@ -160,45 +163,33 @@ servizi_caricamento predefiniti() {
     s.deseleziona_tutto = deseleziona_predefinito;
     s.mostra_riquadro_selezione = [] {};
     s.sposta_selezione = sposta_selezione_predefinita;
-    s.azzera_stato_simulazione = [] {};
+    s.azzera_stato_simulazione = [] { azzera_stato_simulazione(); };
     s.ordina_parti_3d = [] {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };
-    s.disinstalla_robot_cartesiano = [](int i) {
-        if (i > 0 && i < max_robot) elenco_robot[i] = robot {};
-    };
-    s.disinstalla_robot_cilindrico = s.disinstalla_robot_cartesiano;
+    s.disinstalla_robot_cartesiano = [](int i) { disinstalla_robot_cartesiano(i); };
+    s.disinstalla_robot_cilindrico = [](int i) { disinstalla_robot_cilindrico(i); };
     s.rimuovi_alimentatore = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
         svuota_corpo(alimentatori[i].get_indice_corpo());
-        alimentatori[i] = alimentatore {};
+        alimentatori[i] = alimentatore{};
     };
     s.rimuovi_scaricatore = [](int i) {
         if (i <= 0 || i >= max_scaricatori) return;
         svuota_corpo(scaricatori[i].get_indice_corpo());
-        scaricatori[i] = scaricatore {};
+        scaricatori[i] = scaricatore{};
     };
     s.rimuovi_trasportatore_lineare = [](int i) {
         if (i <= 0 || i >= max_trasportatori_lineari) return;
         svuota_corpo(trasportatori_lineari[i].get_indice_corpo());
-        trasportatori_lineari[i] = traspo {};
+        trasportatori_lineari[i] = traspo{};
     };
     s.rimuovi_trasportatore_rotativo = [](int i) {
         if (i <= 0 || i >= max_trasportatori_rotativi) return;
         const int p = trasportatori_rotativi[i].get_indice_piastra();
-        if (p > 0 && p < max_piastre) piastre[p] = piastra {};
-        trasportatori_rotativi[i] = traspo {};
+        if (p > 0 && p < max_piastre) piastre[p] = piastra{};
+        trasportatori_rotativi[i] = traspo{};
     };
-    s.scollega_parti_3d_cilindri = [] {
-        for (auto& c : cilindri) {
-            c.set_parte_3d(0);
-            c.set_seconda_parte_3d(0);
-            c.set_piastra_3d(0);
-            c.set_parte_alimentatore(0);
-            c.set_icona_motore(0);
-            c.set_bobina_collegata(0);
-            c.set_icona_collegata(0);
-        }
-    };
+    s.scollega_parti_3d_cilindri = [] { azzera_collegamenti_cilindri(); };
     s.dimentica_etichette_cilindri = [] {};
     s.elimina_linee_difettose = [] {};
     return s;
@@ -211,8 +202,12 @@ servizi_caricamento& tabella() {
 
 } // namespace
 
-servizi_caricamento& servizi_documento() { return tabella(); }
-void ripristina_servizi_documento() { tabella() = predefiniti(); }
+servizi_caricamento& servizi_documento() {
+    return tabella();
+}
+void ripristina_servizi_documento() {
+    tabella() = predefiniti();
+}
 
 void imposta_livello_zoom(int livello) {
     if (livello < 1 || livello > 6) return;

@@ -36,44 +36,62 @@ struct percorso_righe {
     bool dispositivi = true;        // "alimenti", "scarichi", "tra_lin", "tra_rot"
     bool cella_3d = true;           // "lineare", "rotativo", "robot", "risorse..."
     lettore l = lettore::pn2;
-    bool taglia_a_regione = false;  // 2D examples end at the symbol-set line
+    bool taglia_a_regione = false; // 2D examples end at the symbol-set line
 };
 
 bool tag_circuito(std::string_view t) {
     return t == "linee" || t == "segmenti" || t == "cilindri" || t == "giunzioni" || t == "sorgenti" ||
            t == "commenti" || t == "valvole" || t == "porte" || t == "simboli";
 }
-bool tag_plc(std::string_view t) { return t == "programmi" || t == "chiamate" || t == "pulsanti" || t == "lampade"; }
+bool tag_plc(std::string_view t) {
+    return t == "programmi" || t == "chiamate" || t == "pulsanti" || t == "lampade";
+}
 bool tag_impostazione(std::string_view t) {
     return t == "regione" || t == "europa_come" || t == "bordo_etichette" || t == "connetto_globale" ||
            t == "morsetti_come" || t == "griglia_come" || t == "bucato_come";
 }
-bool tag_dispositivo(std::string_view t) { return t == "alimenti" || t == "scarichi" || t == "tra_lin" || t == "tra_rot"; }
-bool tag_cella(std::string_view t) { return t == "lineare" || t == "rotativo" || t == "robot"; }
+bool tag_dispositivo(std::string_view t) {
+    return t == "alimenti" || t == "scarichi" || t == "tra_lin" || t == "tra_rot";
+}
+bool tag_cella(std::string_view t) {
+    return t == "lineare" || t == "rotativo" || t == "robot";
+}
 
 bool impostazione_nota(const percorso_righe& p, std::string_view t) {
     return p.tutte_impostazioni ? tag_impostazione(t) : t == "regione";
 }
 bool tag_noto(const percorso_righe& p, std::string_view t) {
-    return tag_circuito(t) || (p.plc && tag_plc(t)) || impostazione_nota(p, t) || (p.dispositivi && tag_dispositivo(t));
+    return tag_circuito(t) || (p.plc && tag_plc(t)) || impostazione_nota(p, t) ||
+           (p.dispositivi && tag_dispositivo(t));
 }
 
 lettore lettore_per_percorso(const std::string& percorso) {
     if (percorso.empty()) return lettore::nessuno;
     switch (percorso.back()) {
-    case '0': return lettore::pn0;
-    case '8': return lettore::pn8;
-    case '2': return lettore::pn2;
-    default: return lettore::nessuno;
+    case '0':
+        return lettore::pn0;
+    case '8':
+        return lettore::pn8;
+    case '2':
+        return lettore::pn2;
+    default:
+        return lettore::nessuno;
     }
 }
 
 void leggi_dato(lettore l, const std::string& riga, const std::string& tag) {
     switch (l) {
-    case lettore::pn2: leggi_riga_pn2_verificata(riga, tag); break;
-    case lettore::pn0: leggi_riga_pn0_verificata(riga, tag); break;
-    case lettore::pn8: leggi_riga_pn8_verificata(riga, tag); break;
-    case lettore::nessuno: break;
+    case lettore::pn2:
+        leggi_riga_pn2_verificata(riga, tag);
+        break;
+    case lettore::pn0:
+        leggi_riga_pn0_verificata(riga, tag);
+        break;
+    case lettore::pn8:
+        leggi_riga_pn8_verificata(riga, tag);
+        break;
+    case lettore::nessuno:
+        break;
     }
 }
 
@@ -81,9 +99,10 @@ void leggi_dato(lettore l, const std::string& riga, const std::string& tag) {
 void verifica_indice_cella(const std::string& tag, int indice) {
     indice_valido(indice, std::min(max_cilindri_3d, max_piastre));
     if (modo_importa != 1 || indice == 0) return;
-    if (tag == "lineare" && !cilindri_3d[indice].get_asse().empty()) throw errore_lettura {messaggio_importazione_piena};
+    if (tag == "lineare" && !cilindri_3d[indice].get_asse().empty())
+        throw errore_lettura{messaggio_importazione_piena};
     if (tag == "rotativo" && !piastre[indice].get_numero_moduli().empty())
-        throw errore_lettura {messaggio_importazione_piena};
+        throw errore_lettura{messaggio_importazione_piena};
 }
 
 // Walks the lines: tags change the current section, data lines go to the reader, cell lines to
@@ -100,12 +119,17 @@ int percorri(const TextList& righe, const percorso_righe& p, std::map<std::strin
         } else if (p.cella_3d && riga.compare(0, 7, "risorse") == 0) {
             indice_cella = leggi_indice_risorse(riga);
             if (lettura_solo_verifica) verifica_indice_cella(tag, indice_cella);
-            if (tag == "lineare") leggi_riga_cilindro3d(riga, indice_cella);
-            else if (tag == "rotativo") leggi_riga_piastra(riga, indice_cella);
+            if (tag == "lineare")
+                leggi_riga_cilindro3d(riga, indice_cella);
+            else if (tag == "rotativo")
+                leggi_riga_piastra(riga, indice_cella);
         } else if (p.cella_3d && tag_cella(tag)) {
-            if (tag == "lineare") leggi_riga_cilindro3d(riga, indice_cella);
-            else if (tag == "rotativo") leggi_riga_piastra(riga, indice_cella);
-            else leggi_robot(riga);
+            if (tag == "lineare")
+                leggi_riga_cilindro3d(riga, indice_cella);
+            else if (tag == "rotativo")
+                leggi_riga_piastra(riga, indice_cella);
+            else
+                leggi_robot(riga);
         } else if (tag_noto(p, riga)) {
             tag = riga;
         } else {
@@ -220,8 +244,15 @@ struct impostazioni_salvate {
     int righe, colonne;
 };
 impostazioni_salvate salva_impostazioni() {
-    return {regione, etichettatura_contatti, numerazione_morsetti, etichette_riquadrate, norma_porte,
-            griglia_riferimento, simbolo_cilindro_iso, righe_griglia_riferimento, colonne_griglia_riferimento};
+    return {regione,
+            etichettatura_contatti,
+            numerazione_morsetti,
+            etichette_riquadrate,
+            norma_porte,
+            griglia_riferimento,
+            simbolo_cilindro_iso,
+            righe_griglia_riferimento,
+            colonne_griglia_riferimento};
 }
 void ripristina_impostazioni(const impostazioni_salvate& s) {
     etichettatura_contatti = s.etichettatura;
@@ -269,7 +300,8 @@ bool cella_presente() {
         return false;
     };
     return con_nome(elenco_robot, max_robot) || con_nome(scaricatori, max_scaricatori) ||
-           con_nome(alimentatori, max_alimentatori) || con_nome(trasportatori_lineari, max_trasportatori_lineari) ||
+           con_nome(alimentatori, max_alimentatori) ||
+           con_nome(trasportatori_lineari, max_trasportatori_lineari) ||
            con_nome(trasportatori_rotativi, max_trasportatori_rotativi);
 }
 
@@ -380,9 +412,15 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
 
 } // namespace
 
-bool carica_pn2(u8 importa, const std::string& nome) { return carica_da_dialogo(formato_dialogo::pn2, importa, nome); }
-bool carica_pn0(u8 importa, const std::string& nome) { return carica_da_dialogo(formato_dialogo::pn0, importa, nome); }
-bool carica_pn8(u8 importa, const std::string& nome) { return carica_da_dialogo(formato_dialogo::pn8, importa, nome); }
+bool carica_pn2(u8 importa, const std::string& nome) {
+    return carica_da_dialogo(formato_dialogo::pn2, importa, nome);
+}
+bool carica_pn0(u8 importa, const std::string& nome) {
+    return carica_da_dialogo(formato_dialogo::pn0, importa, nome);
+}
+bool carica_pn8(u8 importa, const std::string& nome) {
+    return carica_da_dialogo(formato_dialogo::pn8, importa, nome);
+}
 
 bool carica_da_percorso(const std::string& percorso) {
     modo_importa = 0;
@@ -398,7 +436,8 @@ bool carica_da_percorso(const std::string& percorso) {
     mostra_nome_file(percorso);
     prepara_caricamento();
     // An empty file has no last line: its symbol set stays as it is.
-    if (!testo.empty()) srv.applica_regione(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
+    if (!testo.empty())
+        srv.applica_regione(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
     disinstalla_robot();
     srv.scollega_parti_3d_cilindri();
     srv.dimentica_etichette_cilindri();
@@ -470,7 +509,8 @@ bool carica_esempio_2d(const std::string& percorso) {
     srv.prepara_simboli_elettrici();
     const int lette = leggi_documento(testo, p);
     // The lines after the symbol set are dropped, and the "regione" tag line with them.
-    if (lette < testo.count() || (lette > 0 && (testo[lette - 1] == "Europa,," || testo[lette - 1] == "USA,,"))) {
+    if (lette < testo.count() ||
+        (lette > 0 && (testo[lette - 1] == "Europa,," || testo[lette - 1] == "USA,,"))) {
         const int tenute = std::max(0, lette - 2);
         copia.attrezzatura2.lines().resize(static_cast<size_t>(tenute));
     }

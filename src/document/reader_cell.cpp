@@ -15,13 +15,18 @@ constexpr double pi_greco = 3.14159265358979;
 constexpr int lati_ottagono = 8;
 
 // On import a device line must not land on a device, plate or body of the open document.
-template <typename A>
-void libero_per_importazione(const A& array, int s) {
-    if (modo_importa == 1 && !array[static_cast<size_t>(s)].get_nome().empty()) throw errore_lettura {messaggio_importazione_piena};
+template <typename A> void libero_per_importazione(const A& array, int s) {
+    if (modo_importa == 1 && !array[static_cast<size_t>(s)].get_nome().empty())
+        throw errore_lettura{messaggio_importazione_piena};
 }
 void corpo_libero_per_importazione(int corpo) {
     if (modo_importa == 1 && !cilindri_3d[static_cast<size_t>(corpo)].get_asse().empty())
-        throw errore_lettura {messaggio_importazione_piena};
+        throw errore_lettura{messaggio_importazione_piena};
+}
+
+// A body's owner: the slot of its device, which the run uses as an index (0: none).
+int proprietario(std::string_view campo, int limite) {
+    return indice_valido(intero(campo), limite);
 }
 
 // A box body: sizes dx, dy, dz and the reference corner px, py, pz, from six integer fields.
@@ -29,7 +34,7 @@ struct scatola {
     int dx, dy, dz, px, py, pz;
 };
 scatola leggi_scatola(const campi_riga& c, int primo_campo) {
-    scatola b {};
+    scatola b{};
     b.dx = intero(c[primo_campo]);
     b.dy = intero(c[primo_campo + 1]);
     b.dz = intero(c[primo_campo + 2]);
@@ -48,8 +53,8 @@ void costruisci_corpo(int corpo, const scatola& b, const std::string& nome) {
     p.set_posizione(dx, dy, dz);
     p.set_punto_riferimento(punto(px, py, pz));
     p.set_vertici(punto(px, py, pz + dz), punto(px, py - dy, pz + dz), punto(px + dx, py - dy, pz + dz),
-                  punto(px + dx, py, pz + dz), punto(px, py, pz), punto(px, py - dy, pz), punto(px + dx, py - dy, pz),
-                  punto(px + dx, py, pz));
+                  punto(px + dx, py, pz + dz), punto(px, py, pz), punto(px, py - dy, pz),
+                  punto(px + dx, py - dy, pz), punto(px + dx, py, pz));
     p.set_asse(nome);
     p.set_piano_1("5678");
     p.set_piano_2("XY");
@@ -70,11 +75,11 @@ void leggi_sezione_tra_rot(const campi_riga& c) {
     const double cz = decimale(c[13]);
     const int moduli = intero(c[15]);
     intero(c[22]);
-    const int valore_1 = intero(c[26]);
+    const int valore_1 = proprietario(c[26], max_trasportatori_rotativi);
     const double quota = decimale(c[27]);
     libero_per_importazione(trasportatori_rotativi, s);
     if (modo_importa == 1 && !piastre[static_cast<size_t>(p)].get_numero_moduli().empty())
-        throw errore_lettura {messaggio_importazione_piena};
+        throw errore_lettura{messaggio_importazione_piena};
     if (lettura_solo_verifica) return;
 
     traspo& t = trasportatori_rotativi[static_cast<size_t>(s)];
@@ -130,7 +135,7 @@ void leggi_sezione_tra_lin(const campi_riga& c) {
     // The sensor sits on one of the conveyor's cells (0: none).
     const int posizione_sensore = indice_valido(intero(c[21]), celle_per_trasportatore + 1);
     intero(c[22]);
-    const int valore_1 = intero(c[25]);
+    const int valore_1 = proprietario(c[25], max_trasportatori_lineari);
     libero_per_importazione(trasportatori_lineari, s);
     corpo_libero_per_importazione(corpo);
     if (lettura_solo_verifica) return;
@@ -172,7 +177,7 @@ void leggi_sezione_scarichi(const campi_riga& c) {
     const int y = intero(c[7]);
     const scatola b = leggi_scatola(c, 8);
     intero(c[14]);
-    const int valore_1 = intero(c[18]);
+    const int valore_1 = proprietario(c[18], max_scaricatori);
     // The sensor is a slot of `valvole` (0: none); the run uses it as an index.
     const int indice_sensore = indice_valido(intero(c[19]), max_valvole);
     libero_per_importazione(scaricatori, s);
@@ -202,7 +207,7 @@ void leggi_sezione_alimenti(const campi_riga& c) {
     const int y = intero(c[11]);
     const scatola b = leggi_scatola(c, 12);
     intero(c[18]);
-    const int valore_1 = intero(c[24]);
+    const int valore_1 = proprietario(c[24], max_alimentatori);
     const int indice_sensore = indice_valido(intero(c[25]), max_valvole);
     libero_per_importazione(alimentatori, s);
     corpo_libero_per_importazione(corpo);

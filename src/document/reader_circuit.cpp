@@ -23,8 +23,8 @@ bool tag_accettato(std::string_view tag, int gruppo) {
 
 // Reads up to three label groups starting at `inizio`, each `larghezza` fields wide (tag, [text,]
 // x, y). The later group with the same tag counts.
-void leggi_gruppi(const campi_riga& c, int inizio, int larghezza, gruppo_etichetta& nome, gruppo_etichetta& primo,
-                  gruppo_etichetta& secondo) {
+void leggi_gruppi(const campi_riga& c, int inizio, int larghezza, gruppo_etichetta& nome,
+                  gruppo_etichetta& primo, gruppo_etichetta& secondo) {
     int scelto[3] = {-1, -1, -1}; // field where the group of nome / primo / secondo begins
     for (int g = 1; g <= 3; ++g) {
         const int base = inizio + (g - 1) * larghezza;
@@ -54,7 +54,8 @@ void poni_etichetta(labella& l, const gruppo_etichetta& g, bool con_testo) {
 }
 
 bool comando_timer(std::string_view comando) {
-    return comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" || comando == "timer_doppio";
+    return comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
+           comando == "timer_doppio";
 }
 
 } // namespace
@@ -139,8 +140,10 @@ void leggi_sezione_cilindri(const campi_riga& c, formato_documento f) {
     }
     if (f == formato_documento::pn2 && e.get_tipo() == "quadro") {
         const int m = c.dopo_mono();
-        if (c[m] == "0") e.set_monostabile(0);
-        else if (c[m] == "1") e.set_monostabile(1);
+        if (c[m] == "0")
+            e.set_monostabile(0);
+        else if (c[m] == "1")
+            e.set_monostabile(1);
         e.set_lato(c.testo(m + 1));
     }
     if (modo_importa == 1) e.set_selezionato(1);

@@ -9,7 +9,9 @@ namespace {
 constexpr std::string_view marcatore_plc = "separatore_plc_Vostrel";
 constexpr std::string_view marcatore_mono = "separatore_mono";
 
-[[noreturn]] void rifiuta() { throw errore_lettura {}; }
+[[noreturn]] void rifiuta() {
+    throw errore_lettura{};
+}
 
 } // namespace
 
@@ -18,8 +20,8 @@ campi_riga::campi_riga(std::string_view riga) {
     for (;;) {
         if (numero_ == massimo_campi) rifiuta();
         const size_t virgola = riga.find(',', inizio);
-        const std::string_view campo =
-            riga.substr(inizio, virgola == std::string_view::npos ? std::string_view::npos : virgola - inizio);
+        const std::string_view campo = riga.substr(
+            inizio, virgola == std::string_view::npos ? std::string_view::npos : virgola - inizio);
         campi_[static_cast<size_t>(numero_)] = campo;
         ++numero_;
         if (campo == marcatore_plc) dopo_plc_ = numero_;
@@ -37,7 +39,7 @@ int intero(std::string_view testo) {
     if (primo == ultimo) rifiuta();
     int valore = 0;
     const auto [fine, errore] = std::from_chars(primo, ultimo, valore);
-    if (errore != std::errc {} || fine != ultimo) rifiuta();
+    if (errore != std::errc{} || fine != ultimo) rifiuta();
     return valore;
 }
 
@@ -49,8 +51,9 @@ double decimale(std::string_view testo) {
     if (primo == ultimo) rifiuta();
     double valore = 0.0;
     const auto [fine, errore] = std::from_chars(primo, ultimo, valore, std::chars_format::fixed);
-    if (errore != std::errc {} || fine != ultimo) rifiuta();
-    if (!(valore > -std::numeric_limits<double>::max() && valore < std::numeric_limits<double>::max())) rifiuta();
+    if (errore != std::errc{} || fine != ultimo) rifiuta();
+    if (!(valore > -std::numeric_limits<double>::max() && valore < std::numeric_limits<double>::max()))
+        rifiuta();
     return valore;
 }
 

@@ -10,7 +10,7 @@
 
 // Message numbers of the readers' own refusals.
 constexpr int messaggio_documento_danneggiato = 762; // a line that cannot be read
-constexpr int messaggio_importazione_piena = 763;    // the imported elements do not fit
+constexpr int messaggio_importazione_piena = 764;    // the imported elements do not fit
 
 // Thrown by a line reader for a line it refuses; the loaders catch it, leave the open document
 // as it was and show the message.
@@ -22,13 +22,13 @@ struct errore_lettura {
 // the end of the line reads as the empty text. A line holds at most 101 fields: a longer line is
 // refused.
 class campi_riga {
-public:
+  public:
     static constexpr int massimo_campi = 101;
 
     explicit campi_riga(std::string_view riga);
 
     std::string_view operator[](int k) const {
-        return (k >= 0 && k < numero_) ? campi_[static_cast<size_t>(k)] : std::string_view {};
+        return (k >= 0 && k < numero_) ? campi_[static_cast<size_t>(k)] : std::string_view{};
     }
     std::string testo(int k) const { return std::string((*this)[k]); }
     int numero() const { return numero_; }
@@ -37,8 +37,8 @@ public:
     int dopo_plc() const { return dopo_plc_; }
     int dopo_mono() const { return dopo_mono_; }
 
-private:
-    std::array<std::string_view, massimo_campi> campi_ {};
+  private:
+    std::array<std::string_view, massimo_campi> campi_{};
     int numero_ = 0;
     int dopo_plc_ = 0;
     int dopo_mono_ = 0;
@@ -54,4 +54,6 @@ int slot_valido(int indice, int limite);
 int indice_valido(int indice, int limite);
 
 // A flag field: "1" is true, anything else false.
-inline u8 flag_uno(std::string_view testo) { return testo == "1" ? 1 : 0; }
+inline u8 flag_uno(std::string_view testo) {
+    return testo == "1" ? 1 : 0;
+}

@@ -33,7 +33,7 @@ void leggi_sezione_linee(const campi_riga& c) {
 void leggi_sezione_segmenti(const campi_riga& c) {
     const int slot_file = slot_letto(c, max_linee);
     const int n = intero(c[1]);
-    if (n < 0 || n > max_vertici) throw errore_lettura {};
+    if (n < 0 || n > max_vertici) throw errore_lettura{};
     int xs[max_vertici + 1] = {};
     int ys[max_vertici + 1] = {};
     for (int i = 1; i <= n; ++i) {
@@ -61,14 +61,17 @@ void leggi_sezione_sorgenti(const campi_riga& c, formato_documento f) {
 
     const int s = slot_finale(slot_file, "sorgenti");
     int p = blocco;
-    if (f != formato_documento::pn8 && modo_importa == 1 && c[5] != "palla" && c[5] != "triangolo" && blocco > 0) {
+    if (f != formato_documento::pn8 && modo_importa == 1 && c[5] != "palla" && c[5] != "triangolo" &&
+        blocco > 0) {
         for (int k = 1; k < max_programmi; ++k) {
             if (indici_programmi_importati[static_cast<size_t>(k)] != blocco) continue;
             if (programmi[static_cast<size_t>(blocco)].get_nome().empty()) continue;
             p = k;
             programma& b = programmi[static_cast<size_t>(k)];
-            if (b.get_x() == x) b.set_indice_polo_piu(s);
-            else if (b.get_x() + 7 * b.get_larghezza() == x) b.set_indice_polo_meno(s);
+            if (b.get_x() == x)
+                b.set_indice_polo_piu(s);
+            else if (b.get_x() + 7 * b.get_larghezza() == x)
+                b.set_indice_polo_meno(s);
             break;
         }
     }

@@ -7,11 +7,15 @@
 namespace {
 
 bool tipo_temporizzatore(std::string_view t) {
-    return t == "ton" || t == "tof" || t == "rto" || t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" ||
-           t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
+    return t == "ton" || t == "tof" || t == "rto" || t == "impulso" || t == "ritardo_ins" ||
+           t == "ritardo_dis" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
 }
-bool timer_plc(std::string_view t) { return t == "ton" || t == "tof" || t == "rto"; }
-bool ritardo(std::string_view t) { return tipo_temporizzatore(t) && !timer_plc(t); }
+bool timer_plc(std::string_view t) {
+    return t == "ton" || t == "tof" || t == "rto";
+}
+bool ritardo(std::string_view t) {
+    return tipo_temporizzatore(t) && !timer_plc(t);
+}
 
 // A field of 5..8: "a" stands for a value that is not set.
 struct valore_opzionale {
@@ -37,10 +41,10 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
     const int fam = famiglia.valore;
     const bool sequenziatore = tipo == "sequenziatore";
     // A sequencer's family is its number of steps, which index its step table (steps 1..30).
-    if (sequenziatore && (fam < 0 || fam > 30)) throw errore_lettura {};
+    if (sequenziatore && (fam < 0 || fam > 30)) throw errore_lettura{};
 
-    bool esteso = false;     // snap flag (and more) read
-    bool con_nome = false;   // name read from field 10
+    bool esteso = false;   // snap flag (and more) read
+    bool con_nome = false; // name read from field 10
     bool con_etichetta = false;
     if (f == formato_documento::pn2) {
         esteso = !sequenziatore && ((fam >= 1 && fam <= 5) || tipo_temporizzatore(tipo));
@@ -131,7 +135,8 @@ void leggi_sezione_commenti(const campi_riga& c, formato_documento f) {
     t.set_y(y);
     if (f == formato_documento::pn2) t.set_visibilita(c[9].empty() ? std::string("due") : c.testo(9));
     // The older formats have no view field; their texts are 2D texts, not invisible ones.
-    else if (t.get_visibilita().empty()) t.set_visibilita("due");
+    else if (t.get_visibilita().empty())
+        t.set_visibilita("due");
     t.set_presente(1);
     if (f == formato_documento::pn2) t.set_bordato(c[10] == "si" ? 1 : 0);
     adatta_testo_allo_zoom(s, zoom);

@@ -9,10 +9,11 @@
 namespace {
 
 // Snap of the PLC objects: "0" and "1" set it, any other text leaves it.
-template <typename R>
-void snap_plc(R& r, std::string_view campo) {
-    if (campo == "0") r.set_snap(0);
-    else if (campo == "1") r.set_snap(1);
+template <typename R> void snap_plc(R& r, std::string_view campo) {
+    if (campo == "0")
+        r.set_snap(0);
+    else if (campo == "1")
+        r.set_snap(1);
 }
 
 struct posizioni_etichette {
@@ -22,7 +23,7 @@ struct posizioni_etichette {
 };
 
 posizioni_etichette leggi_posizioni_etichette(const campi_riga& c) {
-    posizioni_etichette p {};
+    posizioni_etichette p{};
     p.nome_x_file = intero(c[7]);
     p.nome_y_file = intero(c[8]);
     p.indirizzo_x_file = intero(c[9]);
@@ -184,13 +185,15 @@ void leggi_impostazione(std::string_view tag, const campi_riga& c) {
         // The grid dialog offers 0..99 rows and columns; the grid painter loops over them.
         righe = intero(c[1]);
         colonne = intero(c[2]);
-        if (righe < 0 || righe > 99 || colonne < 0 || colonne > 99) throw errore_lettura {};
+        if (righe < 0 || righe > 99 || colonne < 0 || colonne > 99) throw errore_lettura{};
     }
     if (lettura_solo_verifica) return;
 
     if (tag == "bucato_come") {
-        if (c[0] == "0") simbolo_cilindro_iso = 0;
-        else if (c[0] == "1") simbolo_cilindro_iso = 1;
+        if (c[0] == "0")
+            simbolo_cilindro_iso = 0;
+        else if (c[0] == "1")
+            simbolo_cilindro_iso = 1;
         letto_bucato_come = 1;
     } else if (tag == "europa_come") {
         if (regione == "Europa") {

@@ -1,140 +1,167 @@
 #include "document/save_dialog.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
-#include "app/globals.h"
+#include <QFileInfo>
+#include <QKeyEvent>
+
 #include "document/load_services.h"
 #include "document/save.h"
 #include "document/writer.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "platform/canvas.h"
+#include "platform/file_controls.h"
 #include "platform/modal.h"
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
-
-std::string cartella_iniziale() {
-    const QString home = QDir::homePath();
-    return s(home.isEmpty() ? QDir::rootPath() : home);
+QLabel* etichetta(QWidget* padre, const char* nome, int x, int y) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(nome);
+    l->move(x, y);
+    return l;
 }
-
-std::string genitore(const std::string& cartella) {
-    QDir d(q(cartella));
-    if (!d.cdUp()) return {};
-    return s(d.absolutePath());
-}
-
-bool en() { return lingua_corrente == "Inglese"; }
-bool it() { return lingua_corrente == "Italiano"; }
 
 } // namespace
 
 Tsave::Tsave(QWidget* parent) : Form("save", parent) {
-    setFixedSize(560, 352);
-    setModal(true);
-
-    etichetta_cartella = new QLabel("Folder:", this);
-    etichetta_cartella->setGeometry(12, 10, 90, 22);
+    setFixedSize(801, 474);
+    setFont(QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8));
+    setWindowTitle(" Save As");
+    S_files = etichetta(this, "S_files", 16, 8);
+    S_folders = etichetta(this, "S_folders", 416, 8);
+    S_filters = etichetta(this, "S_filters", 16, 340);
+    S_drives = etichetta(this, "S_drives", 416, 340);
+    S_save = etichetta(this, "S_save", 16, 396);
+    S_path = etichetta(this, "S_path", 416, 396);
+    FileListBox1 = new FileListBox(this);
+    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1->setGeometry(16, 28, 385, 300);
+    DirectoryListBox1 = new DirectoryListBox(this);
+    DirectoryListBox1->setObjectName("DirectoryListBox1");
+    DirectoryListBox1->setGeometry(416, 28, 369, 300);
+    DriveComboBox1 = new DriveComboBox(this);
+    DriveComboBox1->setObjectName("DriveComboBox1");
+    DriveComboBox1->setGeometry(416, 360, 369, 24);
+    FilterComboBox1 = new QComboBox(this);
+    FilterComboBox1->setObjectName("FilterComboBox1");
+    FilterComboBox1->setGeometry(16, 360, 385, 24);
+    FilterComboBox1->addItem("*.pn2", "*.pn2");
+    FilterComboBox1->addItem("All files(*.*)", "*.*");
+    singolo = new QLineEdit(this);
+    singolo->setObjectName("singolo");
+    singolo->setGeometry(16, 416, 385, 24);
     destinazione = new QLineEdit(this);
     destinazione->setObjectName("destinazione");
     destinazione->setReadOnly(true);
-    destinazione->setGeometry(104, 10, 444, 22);
-
-    DirectoryListBox1 = new QListWidget(this);
-    DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setGeometry(12, 42, 262, 198);
-    FileListBox1 = new QListWidget(this);
-    FileListBox1->setObjectName("FileListBox1");
-    FileListBox1->setGeometry(286, 42, 262, 198);
-
-    etichetta_unita = new QLabel("Drive:", this);
-    etichetta_unita->setGeometry(12, 248, 90, 22);
-    DriveComboBox1 = new QComboBox(this);
-    DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setGeometry(12, 270, 262, 24);
-    etichetta_tipo = new QLabel("Type:", this);
-    etichetta_tipo->setGeometry(286, 248, 90, 22);
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setObjectName("FilterComboBox1");
-    FilterComboBox1->setGeometry(286, 270, 262, 24);
-    FilterComboBox1->addItem("*.pn2", "*.pn2");
-    FilterComboBox1->addItem("All files(*.*)", "*");
-
-    etichetta_nome = new QLabel("File name:", this);
-    etichetta_nome->setGeometry(12, 312, 90, 24);
-    singolo = new QLineEdit(this);
-    singolo->setObjectName("singolo");
-    singolo->setGeometry(104, 312, 248, 24);
+    destinazione->setGeometry(416, 416, 369, 24);
     nome_file = new QLineEdit(this);
     nome_file->setObjectName("nome_file");
     nome_file->hide();
     OK = new QPushButton("OK", this);
     OK->setObjectName("OK");
-    OK->setGeometry(368, 310, 84, 28);
+    OK->setGeometry(626, 444, 75, 25);
     OK->setAutoDefault(false);
-    S_cancel = new QPushButton("Cancel", this);
+    S_cancel = new QPushButton(this);
     S_cancel->setObjectName("S_cancel");
-    S_cancel->setGeometry(464, 310, 84, 28);
+    S_cancel->setGeometry(710, 444, 75, 25);
     S_cancel->setAutoDefault(false);
-
-    DriveComboBox1->addItem(QDir::rootPath(), QDir::rootPath());
-    const QString home = QDir::homePath();
-    if (!home.isEmpty() && home != QDir::rootPath()) DriveComboBox1->addItem(home, home);
 
     on_click(OK, [this] { OKClick(); });
     on_click(S_cancel, [this] { S_cancelClick(); });
-    on_click(DriveComboBox1, [this] { DriveComboBox1Change(); });
-    on_click(FilterComboBox1, [this] { FilterComboBox1Change(); });
-    on_click(DirectoryListBox1, [this] { DirectoryListBox1Click(); });
+    on_click(DriveComboBox1, [this] { DriveComboBox1Click(); });
+    // A click shows the folder's files; a double click makes it the destination.
+    on_click(DirectoryListBox1, [this] {
+        FileListBox1->imposta_cartella(DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
+    });
+    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] {
+        DirectoryListBox1->imposta_cartella(
+            DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
+        DirectoryListBox1Change();
+    });
     on_click(FileListBox1, [this] { FileListBox1Click(); });
-    QObject::connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] { DirectoryListBox1DblClick(); });
-    QObject::connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
     // Enter in any of the controls runs the worker.
-    for (QWidget* w : std::initializer_list<QWidget*> {FileListBox1, DirectoryListBox1, DriveComboBox1, destinazione,
-                                                       singolo, FilterComboBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{FileListBox1, DirectoryListBox1, destinazione, singolo,
+                                                      FilterComboBox1})
         w->installEventFilter(this);
-
-    apri_cartella(cartella_iniziale());
+    on_click(FilterComboBox1, [this] {
+        FileListBox1->imposta_maschera(FilterComboBox1->currentData().toString().toStdString());
+    });
+    DriveComboBox1->installEventFilter(this);
+    DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
+    DirectoryListBox1Change();
 }
 
-bool Tsave::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            esegui_salvataggio(solo_selezione);
-            return true;
-        }
-    }
-    return Form::eventFilter(watched, event);
+void Tsave::apri_cartella(const std::string& cartella) {
+    DirectoryListBox1->imposta_cartella(cartella);
+    DirectoryListBox1Change();
 }
 
-void Tsave::didascalie() {
-    if (!en() && !it()) return;
-    const bool selezione = solo_selezione == 1;
-    if (en()) setWindowTitle(selezione ? " Save Selection" : " Save As");
-    else setWindowTitle(selezione ? " Salva Selezione" : " Salva Con Nome");
-    etichetta_cartella->setText(en() ? "Folder:" : "Cartella:");
-    etichetta_nome->setText(en() ? "File name:" : "Nome file:");
-    etichetta_unita->setText(en() ? "Drive:" : "Unità:");
-    etichetta_tipo->setText(en() ? "Type:" : "Tipo:");
-    FilterComboBox1->setItemText(1, en() ? "All files(*.*)" : "Tutti i file(*.*)");
-    S_cancel->setText(en() ? "Cancel" : "Annulla");
+void Tsave::DirectoryListBox1Change() {
+    FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
+    destinazione->setText(QString::fromStdString(DirectoryListBox1->cartella()));
+}
+
+void Tsave::OKClick() { esegui_salvataggio(solo_selezione); }
+
+void Tsave::FileListBox1Click() {
+    const std::string scelto = FileListBox1->file_scelto();
+    if (!scelto.empty()) singolo->setText(QFileInfo(QString::fromStdString(scelto)).fileName());
+}
+
+void Tsave::FileListBox1DblClick() {
+    const std::string scelto = FileListBox1->file_scelto();
+    if (scelto.empty()) return;
+    // The file is saved where it is listed.
+    if (FileListBox1->cartella() != DirectoryListBox1->cartella()) apri_cartella(FileListBox1->cartella());
+    singolo->setText(QFileInfo(QString::fromStdString(scelto)).fileName());
+    nome_file->setText(QString::fromStdString(scelto));
+    esegui_salvataggio(solo_selezione);
+}
+
+void Tsave::rileggi_cartelle() {
+    DriveComboBox1->aggiorna();
+    DirectoryListBox1->aggiorna();
+    FileListBox1->aggiorna();
 }
 
 void Tsave::FormActivate() {
-    didascalie();
+    // Centred on the desktop.
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    const bool selezione = solo_selezione == 1;
+    if (lingua_corrente == "Inglese") {
+        setWindowTitle(selezione ? " Save Selection" : " Save As");
+        S_save->setText(selezione ? "Save Selection:" : "Save As:");
+        S_files->setText("Files:");
+        S_folders->setText("Folders:");
+        S_path->setText("Path:");
+        S_drives->setText("Drives:");
+        S_filters->setText("Filters:");
+        S_cancel->setText("Cancel");
+    } else if (lingua_corrente == "Italiano") {
+        setWindowTitle(selezione ? " Salva Selezione" : " Salva Con Nome");
+        S_save->setText(selezione ? "Salva Selezione:" : "Salva Con Nome:");
+        S_files->setText("Files:");
+        S_folders->setText("Cartelle:");
+        S_path->setText("Percorso:");
+        S_drives->setText("Drives:");
+        S_filters->setText("Filtri:");
+        S_cancel->setText("Annulla");
+    }
+    for (QLabel* l : {S_save, S_files, S_folders, S_path, S_drives, S_filters})
+        l->adjustSize();
     singolo->clear();
-    if (!QFileInfo(q(cartella_)).isDir()) cartella_ = cartella_iniziale();
-    apri_cartella(cartella_);
+    rileggi_cartelle();
+    destinazione->setText(QString::fromStdString(DirectoryListBox1->cartella()));
     singolo->setFocus();
 }
 
@@ -144,84 +171,33 @@ void Tsave::FormClose() {
     servizi_documento().dai_fuoco_foglio();
 }
 
-void Tsave::OKClick() { esegui_salvataggio(solo_selezione); }
+void Tsave::DriveComboBox1Click() {
+    rileggi_cartelle();
+    DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
+    DirectoryListBox1Change();
+}
+
+void Tsave::DriveComboBox1Enter() {
+    rileggi_cartelle();
+}
 
 void Tsave::S_cancelClick() {
-    chiusura_in_corso = 0;
     salvataggio_annullato = 1;
+    chiusura_in_corso = 0;
     close();
 }
 
-void Tsave::apri_cartella(const std::string& cartella) {
-    cartella_ = cartella;
-    cartella_in_lista_ = cartella;
-    destinazione->setText(q(cartella));
-    // The drive box shows the root or the home the folder lies under.
-    int voce = 0;
-    for (int i = 0; i < DriveComboBox1->count(); ++i)
-        if (q(cartella).startsWith(DriveComboBox1->itemData(i).toString())) voce = i;
-    DriveComboBox1->setCurrentIndex(voce);
-    riempi_cartelle();
-    riempi_file();
-}
-
-void Tsave::riempi_cartelle() {
-    DirectoryListBox1->clear();
-    std::vector<std::string> catena;
-    for (std::string c = cartella_; !c.empty(); c = genitore(c)) catena.insert(catena.begin(), c);
-    int rientro = 0;
-    auto aggiungi = [&](const std::string& percorso, const QString& testo, int livello) {
-        auto* item = new QListWidgetItem(QString(livello * 2, ' ') + testo, DirectoryListBox1);
-        item->setData(Qt::UserRole, q(percorso));
-        return item;
-    };
-    for (const std::string& c : catena) {
-        const QString nome = QFileInfo(q(c)).fileName();
-        QListWidgetItem* item = aggiungi(c, nome.isEmpty() ? q(c) : nome, rientro++);
-        if (c == cartella_) DirectoryListBox1->setCurrentItem(item);
+bool Tsave::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == DriveComboBox1 && evento->type() == QEvent::FocusIn) DriveComboBox1Enter();
+    if (evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            esegui_salvataggio(solo_selezione);
+            return true;
+        }
     }
-    const QDir d(q(cartella_));
-    for (const QString& sotto : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        aggiungi(s(d.filePath(sotto)), sotto, rientro);
+    return Form::eventFilter(oggetto, evento);
 }
-
-void Tsave::riempi_file() {
-    FileListBox1->clear();
-    const QDir d(q(cartella_in_lista_));
-    const QString maschera = FilterComboBox1->currentData().toString();
-    for (const QString& nome : d.entryList({maschera}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-        FileListBox1->addItem(nome);
-}
-
-void Tsave::DriveComboBox1Change() { apri_cartella(s(DriveComboBox1->currentData().toString())); }
-
-void Tsave::DirectoryListBox1Click() {
-    // A click shows the folder's files; a double click makes it the destination.
-    if (QListWidgetItem* item = DirectoryListBox1->currentItem()) {
-        cartella_in_lista_ = s(item->data(Qt::UserRole).toString());
-        riempi_file();
-    }
-}
-
-void Tsave::DirectoryListBox1DblClick() {
-    if (QListWidgetItem* item = DirectoryListBox1->currentItem()) apri_cartella(s(item->data(Qt::UserRole).toString()));
-}
-
-void Tsave::FileListBox1Click() {
-    if (QListWidgetItem* item = FileListBox1->currentItem()) singolo->setText(item->text());
-}
-
-void Tsave::FileListBox1DblClick() {
-    QListWidgetItem* item = FileListBox1->currentItem();
-    if (!item) return;
-    // The file is saved where it is listed.
-    if (cartella_in_lista_ != cartella_) apri_cartella(cartella_in_lista_);
-    singolo->setText(item->text());
-    nome_file->setText(q(percorso_in_cartella(cartella_, s(item->text()))));
-    esegui_salvataggio(solo_selezione);
-}
-
-void Tsave::FilterComboBox1Change() { riempi_file(); }
 
 bool esegui_salvataggio(u8 selezione) {
     Tsave* d = save;
@@ -241,9 +217,8 @@ bool esegui_salvataggio(u8 selezione) {
         return false;
     }
     if (QFileInfo::exists(QString::fromStdString(percorso))) {
-        const bool inglese = lingua_corrente == "Inglese";
-        const char* testo = inglese ? "The file already exists. Overwrite the existing file?"
-                                    : "Esiste un file con questo nome. Sovrascriverlo?";
+        const char* testo = lingua_corrente == "Italiano" ? "Esiste un file con questo nome. Sovrascriverlo?"
+                                                          : "The file already exists. Overwrite the existing file?";
         // The old file is replaced only once the new one is written.
         if (domanda(testo, "Message", Buttons::ok_cancel) != answer_ok) return false;
     }

@@ -1,60 +1,59 @@
 #pragma once
-// The save dialog `save`: a folder to write into, a file name typed or picked from the folder's
-// ".pn2" files, and the worker that checks the name and writes the document or the selection.
+// The save dialog as Save As and Save Selection show it: captions by mode and language, the name
+// box emptied, the drive, folder and file lists re-read; and its worker, which checks the name
+// typed, asks before overwriting and writes the document or the selection.
 #include <string>
 
 #include "model/record.h"
 #include "platform/form.h"
 
+class DirectoryListBox;
+class DriveComboBox;
+class FileListBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 class Tsave : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Tsave(QWidget* parent = nullptr);
 
     void FormActivate() override;
     void FormClose() override;
-    void OKClick();
+    void DriveComboBox1Click();
+    void DriveComboBox1Enter();
     void S_cancelClick();
-    void DriveComboBox1Change();
-    void DirectoryListBox1Click();
-    void DirectoryListBox1DblClick();
+    void OKClick();
+    void DirectoryListBox1Change(); // the folder chosen becomes the destination
     void FileListBox1Click();
     void FileListBox1DblClick();
-    void FilterComboBox1Change();
 
-    // Shows `cartella` in the folder list, the destination box and the file list.
+    // Shows `cartella` in the folder and file lists and makes it the destination.
     void apri_cartella(const std::string& cartella);
-    std::string cartella_corrente() const { return cartella_; }
 
-    QComboBox* DriveComboBox1 = nullptr;     // the file-system root and the user's home
-    QListWidget* DirectoryListBox1 = nullptr; // the folder's ancestors, itself and its sub-folders
-    QListWidget* FileListBox1 = nullptr;
-    QComboBox* FilterComboBox1 = nullptr;
-    QLineEdit* destinazione = nullptr;        // the folder the file is written to (read-only)
-    QLineEdit* singolo = nullptr;             // the file name typed or picked
-    QLineEdit* nome_file = nullptr;           // the full path built by the worker (hidden)
+    QLabel* S_drives = nullptr;
+    QLabel* S_folders = nullptr;
+    QLabel* S_files = nullptr;
+    QLabel* S_filters = nullptr;
+    QLabel* S_path = nullptr;
+    QLabel* S_save = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* S_cancel = nullptr;
-    QLabel* etichetta_cartella = nullptr;
-    QLabel* etichetta_nome = nullptr;
-    QLabel* etichetta_unita = nullptr;
-    QLabel* etichetta_tipo = nullptr;
+    QLineEdit* singolo = nullptr;      // the file name typed or picked
+    QLineEdit* destinazione = nullptr; // the folder the file is written to (read-only)
+    QLineEdit* nome_file = nullptr;    // the full path built by the worker (hidden)
+    DriveComboBox* DriveComboBox1 = nullptr;
+    DirectoryListBox* DirectoryListBox1 = nullptr;
+    FileListBox* FileListBox1 = nullptr;
+    QComboBox* FilterComboBox1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
-private:
-    void riempi_cartelle();
-    void riempi_file();
-    void didascalie();
-    std::string cartella_;
-    std::string cartella_in_lista_; // the folder the file list shows
+  private:
+    void rileggi_cartelle();
 };
 
 // The dialog's worker: checks the name in `singolo`, asks before overwriting, writes the document

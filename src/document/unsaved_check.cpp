@@ -13,7 +13,9 @@ namespace {
 
 constexpr int messaggio_file_non_scrivibile = 94;
 
-bool esiste(const std::string& nome) { return QFileInfo::exists(QString::fromStdString(nome)); }
+bool esiste(const std::string& nome) {
+    return QFileInfo::exists(QString::fromStdString(nome));
+}
 
 // A document opened from an older format is written in the current one, beside its old file.
 std::string nome_formato_corrente(const std::string& nome) {
@@ -64,7 +66,8 @@ u8 verifica_modifiche() {
         // A Cancel of an earlier showing must not count for this one.
         salvataggio_annullato = 0;
         servizi_documento().mostra_dialogo_salva();
-        const bool salvato = !copia.nome_attrezzatura.empty() && copia.attrezzatura2.text() == copia.attrezzatura.text();
+        const bool salvato =
+            !copia.nome_attrezzatura.empty() && copia.attrezzatura2.text() == copia.attrezzatura.text();
         if (salvataggio_annullato == 1 || !salvato) {
             salvataggio_annullato = 0;
             return ferma();

@@ -14,12 +14,13 @@
 namespace {
 
 struct ScartiEtichette {
-    int dx, dy;       // terminal marks, left and up
-    double ox, oy;    // lamp name, in grid steps (oy 1.5 truncated)
-    int d, e;         // solenoid sign shift and plus lengthening
+    int dx, dy;    // terminal marks, left and up
+    double ox, oy; // lamp name, in grid steps (oy 1.5 truncated)
+    int d, e;      // solenoid sign shift and plus lengthening
 };
 constexpr ScartiEtichette tabella[6] = {
-    {4, 2, 3, 2, -1, 0}, {3, 1, 1, 1.5, 1, 0}, {4, 2, 0, 1, 2, 1}, {0, 0, 0, 1, 3, 1}, {0, 0, 0, 1, 4, 0}, {0, 0, 0, 1, 5, 0},
+    {4, 2, 3, 2, -1, 0}, {3, 1, 1, 1.5, 1, 0}, {4, 2, 0, 1, 2, 1},
+    {0, 0, 0, 1, 3, 1},  {0, 0, 0, 1, 4, 0},   {0, 0, 0, 1, 5, 0},
 };
 
 const ScartiEtichette& scarti() {
@@ -27,9 +28,13 @@ const ScartiEtichette& scarti() {
     return tabella[z - 1];
 }
 
-void scrivi(int x, int y, const std::string& t) { sheet_canvas().text_out(x, y, t); }
+void scrivi(int x, int y, const std::string& t) {
+    sheet_canvas().text_out(x, y, t);
+}
 
-QPoint pos(const labella& l) { return posizione_etichetta(l.get_x(), l.get_y()); }
+QPoint pos(const labella& l) {
+    return posizione_etichetta(l.get_x(), l.get_y());
+}
 
 // Terminal marks of vertical coils, solenoids and of lamps.
 void morsetti(const cilindro& cl, const QPoint& e, const char* alto, const char* basso) {
@@ -145,7 +150,8 @@ void lampada_o_motore(const cilindro& cl, const labella& l, const std::string& t
         const int oy = tronca(z.oy * p);
         scrivi(pl.x() - ox, pl.y() - oy, t);
         if (numerazione_morsetti == "iec") {
-            if (const char* codice = codice_colore(cl.get_primo_finecorsa())) scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p), codice);
+            if (const char* codice = codice_colore(cl.get_primo_finecorsa()))
+                scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p), codice);
         }
         c.font.colour = colore_inattivo;
         morsetti(cl, e, "X1", "X2");
@@ -157,14 +163,18 @@ void lampada_o_motore(const cilindro& cl, const labella& l, const std::string& t
 
 void etichette_finecorsa(const cilindro& cl, int i) {
     Canvas& c = sheet_canvas();
-    const bool riquadra = etichette_riquadrate == "si" && (cl.get_tipo() == "semplice" || cl.get_tipo() == "doppio");
+    const bool riquadra =
+        etichette_riquadrate == "si" && (cl.get_tipo() == "semplice" || cl.get_tipo() == "doppio");
     for (int n = 1; n <= 2; ++n) {
         if (n == 1 && cl.get_tipo() == "triplo") continue;
-        const labella& l = (n == 1 ? etichette_primo_finecorsa : etichette_secondo_finecorsa)[static_cast<size_t>(i)];
+        const labella& l =
+            (n == 1 ? etichette_primo_finecorsa : etichette_secondo_finecorsa)[static_cast<size_t>(i)];
         if (l.get_presente() != 1) continue;
         std::string testo;
-        if (l.get_contenuto() == "nome") testo = n == 1 ? cl.get_primo_finecorsa() : cl.get_secondo_finecorsa();
-        if (l.get_contenuto() == "indirizzo") testo = n == 1 ? cl.get_indirizzo_primo_finecorsa() : cl.get_indirizzo_secondo_finecorsa();
+        if (l.get_contenuto() == "nome")
+            testo = n == 1 ? cl.get_primo_finecorsa() : cl.get_secondo_finecorsa();
+        if (l.get_contenuto() == "indirizzo")
+            testo = n == 1 ? cl.get_indirizzo_primo_finecorsa() : cl.get_indirizzo_secondo_finecorsa();
         const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         c.font.colour = colore;
         const QPoint p = pos(l);
@@ -203,7 +213,8 @@ void disegna_etichette_cilindri() {
             } else {
                 const QPoint p = pos(l);
                 scrivi(p.x(), p.y(), t);
-                if (etichette_riquadrate == "si" && (tipo == "semplice" || tipo == "doppio")) scrivi_testo_riquadrato(t, p.x(), p.y(), colore);
+                if (etichette_riquadrate == "si" && (tipo == "semplice" || tipo == "doppio"))
+                    scrivi_testo_riquadrato(t, p.x(), p.y(), colore);
                 c.font.colour = colore_inattivo;
             }
         }

@@ -19,12 +19,9 @@ struct Scarti {
     int a, b, c, d, e, h, k, q, t, w, r, s;
 };
 constexpr Scarti tabella_scarti[6] = {
-    {1, 1, 0, 1, 2, 6, 2, 1, 1, 1, 0, 0},
-    {3, 2, 0, 1, 2, 6, 0, 2, 1, 1, 0, 1},
-    {4, 2, 1, 1, 2, 0, 0, 3, 0, 0, 0, 0},
-    {5, 3, 0, 2, 3, 0, 1, 4, 0, 0, 0, 0},
-    {8, 4, 2, 2, 4, 0, 0, 5, 1, 0, 2, 0},
-    {10, 5, 2, 3, 5, 0, 0, 6, 0, 0, 2, 0},
+    {1, 1, 0, 1, 2, 6, 2, 1, 1, 1, 0, 0}, {3, 2, 0, 1, 2, 6, 0, 2, 1, 1, 0, 1},
+    {4, 2, 1, 1, 2, 0, 0, 3, 0, 0, 0, 0}, {5, 3, 0, 2, 3, 0, 1, 4, 0, 0, 0, 0},
+    {8, 4, 2, 2, 4, 0, 0, 5, 1, 0, 2, 0}, {10, 5, 2, 3, 5, 0, 0, 6, 0, 0, 2, 0},
 };
 
 using P = std::pair<double, double>;
@@ -58,7 +55,7 @@ struct Contesto {
     double g;
     Scarti z;
     int livello;
-    bool na;       // tipo "A": normally open
+    bool na; // tipo "A": normally open
     bool verticale;
 };
 
@@ -97,7 +94,13 @@ void contatto_rele(const Simbolo& s, const Contesto& k, const valvola& v) {
     const bool plc = v.get_numero_posizioni() == 1;
     const bool azionato = !plc && v.get_posizione() != "NO";
     const double w = k.z.w;
-    auto riquadro = [&] { s.poli({{2.5 * g, -2 * g}, {3.5 * g + w, -2 * g}, {3.5 * g + w, 2 * g}, {2.5 * g, 2 * g}, {2.5 * g, -2 * g}}); };
+    auto riquadro = [&] {
+        s.poli({{2.5 * g, -2 * g},
+                {3.5 * g + w, -2 * g},
+                {3.5 * g + w, 2 * g},
+                {2.5 * g, 2 * g},
+                {2.5 * g, -2 * g}});
+    };
     s.poli({{0, 0}, {2 * g, 0}});
     s.poli({{2 * g, -2 * g}, {2 * g, 2 * g}});
     s.poli({{4 * g, -2 * g}, {4 * g, 2 * g}});
@@ -127,13 +130,13 @@ void finecorsa(const Simbolo& s, const Contesto& k, const valvola& v) {
         const bool azionato = v.get_posizione() != "NO";
         if (k.na && azionato) {
             s.poli({{0, 0}, {0, 2 * g}});
-            const P blade = alto ? P {-b + 2, 2 * g - c} : P {-b, 2 * g - c};
+            const P blade = alto ? P{-b + 2, 2 * g - c} : P{-b, 2 * g - c};
             s.poli({{0, 6 * g}, {0, 4 * g}, blade});
-            const P p = alto ? P {-c, 3 * g - a - c} : P {0, 3 * g - a};
+            const P p = alto ? P{-c, 3 * g - a - c} : P{0, 3 * g - a};
             s.poli({{0, 4 * g}, {-a, 3 * g}, p});
         } else if (k.na) {
             corpo_verticale(s, k, false);
-            const P p = alto ? P {-g + a - c - 4, 3 * g - a - c} : P {-g + a - 1, 3 * g - a};
+            const P p = alto ? P{-g + a - c - 4, 3 * g - a - c} : P{-g + a - 1, 3 * g - a};
             s.poli({{0, 4 * g}, {-g, 3 * g}, p});
         } else if (azionato) {
             corpo_verticale(s, k, true);
@@ -147,7 +150,7 @@ void finecorsa(const Simbolo& s, const Contesto& k, const valvola& v) {
     const bool azionato = k.na ? v.get_posizione() != "NO" : v.get_posizione() == "SI";
     s.poli({{0, 0}, {2 * g, 0}});
     s.poli({{4 * g, 0}, {6 * g + 1, 0}});
-    const P o {2 * g + a, 0};
+    const P o{2 * g + a, 0};
     if (k.na && !azionato) {
         s.poli({o, {4 * g, g + a}});
         s.poli({o, {3 * g + b, g + b}, {3 * g + a + b - 2, g}});
@@ -199,7 +202,8 @@ void linea_azionamento(const Simbolo& s, const Contesto& k, Linea tipo, bool azi
         if (z == 2)
             s.poli({{-2 * g + a + 1, y}, {-4 * e + 1, y}, {-2.5 * e + 1, 4 * g}, {-a + 2 * c + kk + 1, y}});
         else
-            s.poli({{-2 * g + a, y}, {-4 * e, y}, {-2.5 * e, 4 * g}, {-a + 2 * c + kk, y}, {-a + b + c - h, y}});
+            s.poli(
+                {{-2 * g + a, y}, {-4 * e, y}, {-2.5 * e, 4 * g}, {-a + 2 * c + kk, y}, {-a + b + c - h, y}});
     } else {
         if (tipo == Linea::pulsante && z == 2)
             s.tratto(-2 * g + a + 1, -4 * e + 1, y);
@@ -259,7 +263,9 @@ void pulsante_o_leva(const Simbolo& s, const Contesto& k, const valvola& v) {
     cerchi(s, k);
 }
 
-void triangolo(const Simbolo& s, P p1, P p2, P p3) { s.poli({p1, p2, p3, p1}); }
+void triangolo(const Simbolo& s, P p1, P p2, P p3) {
+    s.poli({p1, p2, p3, p1});
+}
 
 // Timer contacts: no lead-in, no tail; the symbol spans six grid steps from the origin.
 void contatto_timer(const Simbolo& s, const Contesto& k, const valvola& v, bool ritardo_apertura) {
@@ -358,30 +364,39 @@ void disegna_contatto(int indice, int ox, int oy) {
     const valvola& v = valvole[static_cast<size_t>(indice)];
     const Famiglia f = famiglia(v);
     if (f == Famiglia::nessuna) return;
-    const Contesto k {static_cast<double>(passo_griglia), tabella_scarti[livello_zoom - 1], livello_zoom, v.get_tipo() == "A",
-                      v.get_orientamento() == "sotto"};
+    const Contesto k{static_cast<double>(passo_griglia), tabella_scarti[livello_zoom - 1], livello_zoom,
+                     v.get_tipo() == "A", v.get_orientamento() == "sotto"};
     const double g = k.g;
     const bool timer = f == Famiglia::ritardo_apertura || f == Famiglia::ritardo_chiusura;
     if (timer) {
-        const Simbolo s {ox, oy};
+        const Simbolo s{ox, oy};
         contatto_timer(s, k, v, f == Famiglia::ritardo_apertura);
         return;
     }
     // The frame: lead-in, the symbol from R half a step further, and a tail that ends seven
     // grid steps from the origin.
     Canvas& c = sheet_canvas();
-    const Simbolo s = k.verticale ? Simbolo {ox, tronca(oy + 0.5 * g)} : Simbolo {tronca(ox + 0.5 * g), oy};
+    const Simbolo s = k.verticale ? Simbolo{ox, tronca(oy + 0.5 * g)} : Simbolo{tronca(ox + 0.5 * g), oy};
     c.move_to(ox, oy);
     if (k.verticale)
         c.line_to(ox, tronca(oy + 2.5 * g));
     else
         c.line_to(tronca(ox + 2.5 * g), oy);
     switch (f) {
-    case Famiglia::rele: contatto_rele(s, k, v); break;
-    case Famiglia::finecorsa: finecorsa(s, k, v); break;
-    case Famiglia::sensore: sensore(s, k, v); break;
-    case Famiglia::pulsante: pulsante_o_leva(s, k, v); break;
-    default: break;
+    case Famiglia::rele:
+        contatto_rele(s, k, v);
+        break;
+    case Famiglia::finecorsa:
+        finecorsa(s, k, v);
+        break;
+    case Famiglia::sensore:
+        sensore(s, k, v);
+        break;
+    case Famiglia::pulsante:
+        pulsante_o_leva(s, k, v);
+        break;
+    default:
+        break;
     }
     if (k.verticale)
         s.poli({{0, 6 * g}, {0, 6.5 * g + 1 + k.z.t}});

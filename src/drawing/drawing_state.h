@@ -7,12 +7,12 @@
 #include "model/record.h"
 
 struct FinestraPrincipale {
-    int larghezza = 1000;               // outer width of the main window, pixels
-    int altezza = 700;                  // outer height
-    int altezza_barra_strumenti = 0;    // height of the tool bar CoolBar1
+    int larghezza = 1000;            // outer width of the main window, pixels
+    int altezza = 700;               // outer height
+    int altezza_barra_strumenti = 0; // height of the tool bar CoolBar1
     bool barra_strumenti_visibile = false;
-    int posizione_barra_or = 0;         // ScrollBar_or, 0..100
-    int posizione_barra_ve = 0;         // ScrollBar_ve, 0..100
+    int posizione_barra_or = 0; // ScrollBar_or, 0..100
+    int posizione_barra_ve = 0; // ScrollBar_ve, 0..100
 };
 extern FinestraPrincipale finestra_principale;
 FinestraPrincipale geometria_finestra();
@@ -24,4 +24,3 @@ Canvas& tela_finestra();
 // Size of the sheet picture: the canvas's device, or the window's size for a recording canvas.
 int larghezza_immagine();
 int altezza_immagine();
-

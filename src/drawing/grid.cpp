@@ -17,7 +17,7 @@ struct LivelloGriglia {
     int passo;
     int divisore; // turns a scroll position into a first column or row
 };
-constexpr std::array<LivelloGriglia, 6> livelli {{{3, 1}, {5, 40}, {8, 60}, {10, 70}, {15, 80}, {20, 90}}};
+constexpr std::array<LivelloGriglia, 6> livelli{{{3, 1}, {5, 40}, {8, 60}, {10, 70}, {15, 80}, {20, 90}}};
 
 // Levels outside 1..6 are never produced by the zoom commands; they read as the nearest level.
 const LivelloGriglia& livello_corrente() {
@@ -111,15 +111,18 @@ void disegna_griglia() {
     Canvas& c = sheet_canvas();
     if (vista_3d == 1) {
         using namespace colori;
-        const QColor ammessi[] = {clLime, clRed, clBlack, clBtnFace, clBlue, clNavy, clGray, clSilver, clAqua, clWhite, clYellow, clSkyBlue};
+        const QColor ammessi[] = {clLime, clRed,    clBlack, clBtnFace, clBlue,   clNavy,
+                                  clGray, clSilver, clAqua,  clWhite,   clYellow, clSkyBlue};
         bool ammesso = false;
-        for (const QColor& a : ammessi) ammesso = ammesso || a == colore_sfondo_3d;
+        for (const QColor& a : ammessi)
+            ammesso = ammesso || a == colore_sfondo_3d;
         if (!ammesso) {
             colore_sfondo_3d = clBlue;
             colore_contrasto_3d = clSkyBlue;
         }
         c.pen.colour = colore_contrasto_3d;
-        if (griglia_3d_visibile == 1) disegna_reticolo_3d(colore_contrasto_3d, colore_sfondo_3d, tipo_griglia);
+        if (griglia_3d_visibile == 1)
+            disegna_reticolo_3d(colore_contrasto_3d, colore_sfondo_3d, tipo_griglia);
         return;
     }
     if (vista_3d != 0) return;

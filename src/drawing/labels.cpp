@@ -14,9 +14,10 @@
 bool colore_da_nome(const std::string& nome, QColor& colore) {
     using namespace colori;
     const std::pair<const char*, const QColor*> tabella[] = {
-        {"Black", &clBlack}, {"Green", &clGreen},   {"Navy", &clNavy},     {"Red", &clRed},       {"Yellow", &clYellow},
-        {"White", &clWhite}, {"Aqua", &clAqua},     {"Purple", &clPurple}, {"Gray", &clGray},     {"Silver", &clSilver},
-        {"Fuchsia", &clFuchsia}, {"Maroon", &clMaroon}, {"Olive", &clOlive}, {"Teal", &clTeal}, {"Lime", &clLime},
+        {"Black", &clBlack},   {"Green", &clGreen},   {"Navy", &clNavy},       {"Red", &clRed},
+        {"Yellow", &clYellow}, {"White", &clWhite},   {"Aqua", &clAqua},       {"Purple", &clPurple},
+        {"Gray", &clGray},     {"Silver", &clSilver}, {"Fuchsia", &clFuchsia}, {"Maroon", &clMaroon},
+        {"Olive", &clOlive},   {"Teal", &clTeal},     {"Lime", &clLime},
     };
     for (const auto& [n, c] : tabella) {
         if (nome == n) {
@@ -52,13 +53,26 @@ void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColo
 void imposta_carattere_zoom() {
     CanvasFont& f = sheet_canvas().font;
     switch (livello_zoom) {
-    case 1: f.name = "Small Fonts"; f.size = 5; break;
-    case 2: f.name = "Small Fonts"; f.size = 7; break;
+    case 1:
+        f.name = "Small Fonts";
+        f.size = 5;
+        break;
+    case 2:
+        f.name = "Small Fonts";
+        f.size = 7;
+        break;
     case 3:
-    case 4: f.size = 10; break;
-    case 5: f.size = 12; break;
-    case 6: f.size = 14; break;
-    default: break;
+    case 4:
+        f.size = 10;
+        break;
+    case 5:
+        f.size = 12;
+        break;
+    case 6:
+        f.size = 14;
+        break;
+    default:
+        break;
     }
 }
 
@@ -66,7 +80,8 @@ void disegna_testi() {
     Canvas& c = sheet_canvas();
     const CanvasFont salvato = c.font;
     if (vista_3d == 1) c.brush.colour = colore_sfondo_3d;
-    const bool passo_zoom = zoom_tutto_in_corso != 1 && zoom_finestra_in_corso != 1 && zoom_testi_in_attesa == 1;
+    const bool passo_zoom =
+        zoom_tutto_in_corso != 1 && zoom_finestra_in_corso != 1 && zoom_testi_in_attesa == 1;
     for (int i = 1; i < max_testi; ++i) {
         const labella& t = testi[static_cast<size_t>(i)];
         if (t.get_presente() != 1) continue;
@@ -91,7 +106,8 @@ void disegna_testi() {
         c.font.name = t.get_carattere();
         c.font.size = dimensione;
         const std::string& vis = t.get_visibilita();
-        if ((vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque") c.text_out(p.x(), p.y(), testo);
+        if ((vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque")
+            c.text_out(p.x(), p.y(), testo);
         if (t.get_bordato() == 1) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
         c.font = salvato;
     }
@@ -106,8 +122,9 @@ void disegna_etichette_logici() {
         if (l.get_presente() != 1) continue;
         const std::string& tipo = l.get_tipo();
         const int f = l.get_famiglia();
-        const bool temporizzatore = tipo == "ton" || tipo == "tof" || tipo == "rto" || tipo == "impulso" || tipo == "ritardo_ins" ||
-                                    tipo == "ritardo_dis" || tipo == "ritardo_ins_uno" || tipo == "ritardo_dis_uno" ||
+        const bool temporizzatore = tipo == "ton" || tipo == "tof" || tipo == "rto" || tipo == "impulso" ||
+                                    tipo == "ritardo_ins" || tipo == "ritardo_dis" ||
+                                    tipo == "ritardo_ins_uno" || tipo == "ritardo_dis_uno" ||
                                     tipo == "ritardo_doppio";
         if (!(f == 1 || f == 2 || f == 3 || temporizzatore)) continue;
         // Every logic slot has its label in the store, so every slot shows it.

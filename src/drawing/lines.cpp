@@ -11,7 +11,9 @@
 
 namespace {
 // A vertex count read from a record, kept within the vertex list.
-int vertici(const tracciato& t) { return std::clamp(t.get_numero_vertici(), 0, max_vertici); }
+int vertici(const tracciato& t) {
+    return std::clamp(t.get_numero_vertici(), 0, max_vertici);
+}
 } // namespace
 
 void disegna_linee() {
@@ -28,7 +30,8 @@ void disegna_linee() {
         const tracciato& t = tracciati[static_cast<size_t>(i)];
         c.move_to(t.get_x(1) * passo_griglia - scostamento_x, t.get_y(1) * passo_griglia - scostamento_y);
         const int n = vertici(t);
-        for (int v = 1; v <= n; ++v) c.line_to(t.get_x(v) * passo_griglia - scostamento_x, t.get_y(v) * passo_griglia - scostamento_y);
+        for (int v = 1; v <= n; ++v)
+            c.line_to(t.get_x(v) * passo_griglia - scostamento_x, t.get_y(v) * passo_griglia - scostamento_y);
     }
 }
 
@@ -54,7 +57,8 @@ void disegna_linea_in_costruzione() {
     }
     c.move_to(x - scostamento_x, y - scostamento_y);
     for (int v = 2; v <= n; ++v)
-        c.line_to(converti(t.get_x(v), scarto_trascinamento_x) - scostamento_x, converti(t.get_y(v), scarto_trascinamento_y) - scostamento_y);
+        c.line_to(converti(t.get_x(v), scarto_trascinamento_x) - scostamento_x,
+                  converti(t.get_y(v), scarto_trascinamento_y) - scostamento_y);
 }
 
 // Motor records carry no outline geometry of their own and their array is never walked; motors

@@ -34,13 +34,24 @@ struct CarattereSalvato {
 
 // Saves the font name and size and sets the font of the zoom level (levels 3 and 4 keep it).
 CarattereSalvato imposta_carattere_livello(Canvas& c) {
-    const CarattereSalvato salvato {c.font.name, c.font.size};
+    const CarattereSalvato salvato{c.font.name, c.font.size};
     switch (livello_zoom) {
-    case 1: c.font.name = "Small Fonts"; c.font.size = 5; break;
-    case 2: c.font.name = "Small Fonts"; c.font.size = 7; break;
-    case 5: c.font.size = 12; break;
-    case 6: c.font.size = 14; break;
-    default: break;
+    case 1:
+        c.font.name = "Small Fonts";
+        c.font.size = 5;
+        break;
+    case 2:
+        c.font.name = "Small Fonts";
+        c.font.size = 7;
+        break;
+    case 5:
+        c.font.size = 12;
+        break;
+    case 6:
+        c.font.size = 14;
+        break;
+    default:
+        break;
     }
     return salvato;
 }
@@ -50,7 +61,9 @@ void ripristina_carattere(Canvas& c, const CarattereSalvato& s) {
     c.font.size = s.dimensione;
 }
 
-const QColor& per_selezione(u8 selezionato) { return selezionato == 1 ? colore_attivo : colore_inattivo; }
+const QColor& per_selezione(u8 selezionato) {
+    return selezionato == 1 ? colore_attivo : colore_inattivo;
+}
 
 // The grid step and scroll offsets of this pass: through the scroll bars of the main window, or
 // straight from the stored positions when there is no window.
@@ -88,7 +101,8 @@ void disegna_attuatori(Canvas& c) {
         if (simulazione_in_corso == 1) {
             // During a run energised electric actuators show, the selection does not.
             const std::string& tipo = a.get_tipo();
-            const bool eccitato = a.get_stato_pressione() == "carico" && tipo != "semplice" && tipo != "doppio" && tipo != "icona";
+            const bool eccitato = a.get_stato_pressione() == "carico" && tipo != "semplice" &&
+                                  tipo != "doppio" && tipo != "icona";
             c.pen.colour = eccitato ? colore_attivo : colore_inattivo;
         } else {
             c.pen.colour = per_selezione(a.get_selezionato());
@@ -152,7 +166,8 @@ void ridisegna_circuito() {
     disegna_righelli();
     disegna_testi();
 
-    for (int i = 1; i < max_motori; ++i) disegna_motore(i);
+    for (int i = 1; i < max_motori; ++i)
+        disegna_motore(i);
 
     CarattereSalvato salvato = imposta_carattere_livello(c);
     if (griglia_riferimento == "si") disegna_griglia_riferimento();
@@ -163,7 +178,8 @@ void ridisegna_circuito() {
     disegna_famiglie_semplici(c);
 
     c.pen.colour = colore_inattivo;
-    if (simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0) elimina_linee_difettose();
+    if (simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0)
+        elimina_linee_difettose();
     // Lines are painted over the element symbols.
     disegna_linee();
     disegna_linea_in_costruzione();

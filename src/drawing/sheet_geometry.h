@@ -8,11 +8,17 @@
 #include "model/store.h"
 
 // A coordinate with a fractional part is computed in floating point and truncated toward zero.
-inline int tronca(double v) { return static_cast<int>(v); }
+inline int tronca(double v) {
+    return static_cast<int>(v);
+}
 
 // Pixel of a grid position on the sheet picture.
-inline int pixel_x(int gx) { return gx * passo_griglia - scostamento_x; }
-inline int pixel_y(int gy) { return gy * passo_griglia - scostamento_y; }
+inline int pixel_x(int gx) {
+    return gx * passo_griglia - scostamento_x;
+}
+inline int pixel_y(int gy) {
+    return gy * passo_griglia - scostamento_y;
+}
 
 // The label rule: the scroll offset is taken in whole grid steps.
 inline QPoint posizione_etichetta(int gx, int gy) {
@@ -30,9 +36,12 @@ inline Orientamento leggi_orientamento(const std::string& tag) {
     return Orientamento::altro;
 }
 
-inline bool orizzontale(Orientamento o) { return o == Orientamento::ori_nor || o == Orientamento::ori_cap; }
+inline bool orizzontale(Orientamento o) {
+    return o == Orientamento::ori_nor || o == Orientamento::ori_cap;
+}
 
 // Names the program generates itself begin with prefisso_interno and are never shown.
 inline bool nome_interno(const std::string& nome) {
-    return nome.size() > prefisso_interno.size() && nome.compare(0, prefisso_interno.size(), prefisso_interno) == 0;
+    return nome.size() > prefisso_interno.size() &&
+           nome.compare(0, prefisso_interno.size(), prefisso_interno) == 0;
 }

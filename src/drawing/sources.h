@@ -3,11 +3,12 @@
 #include <string>
 
 // Message shown when every source slot is in use.
-constexpr int messaggio_sorgenti_esaurite = 762;
+constexpr int messaggio_sorgenti_esaurite = 763;
 
 // Creates a source or pole, selects it and starts its placement with the mouse. With every slot
 // in use it shows messaggio_sorgenti_esaurite and changes nothing.
-void inserisci_sorgente(const std::string& polarita, const std::string& orientamento, const std::string& forma);
+void inserisci_sorgente(const std::string& polarita, const std::string& orientamento,
+                        const std::string& forma);
 
 // Draws source i with its terminal point at grid (x, y). An air source with no shape takes the
 // default shape into its record.

@@ -12,9 +12,13 @@
 
 namespace {
 
-void scrivi(int x, int y, const std::string& t) { sheet_canvas().text_out(x, y, t); }
+void scrivi(int x, int y, const std::string& t) {
+    sheet_canvas().text_out(x, y, t);
+}
 
-QPoint pos(const labella& l) { return posizione_etichetta(l.get_x(), l.get_y()); }
+QPoint pos(const labella& l) {
+    return posizione_etichetta(l.get_x(), l.get_y());
+}
 
 // Horizontal correction of the terminal numbers by the length of the longer one.
 int correzione_morsetti(int n) {
@@ -24,14 +28,20 @@ int correzione_morsetti(int n) {
     if (n == 1) return p;
     const int zz = z >= 4 ? 4 : z;
     switch (n) {
-    case 2: return zz == 1 ? 0 : zz == 2 ? p - 2 : zz == 3 ? 0 : tronca(0.5 * p);
-    case 3: return zz == 1 ? -p : zz == 2 ? 0 : zz == 3 ? tronca(-0.5 * p) : 0;
-    case 4: return zz == 1 ? -2 * p : zz == 2 ? -p : zz == 3 ? tronca(-1.5 * p) : -p;
-    default: return zz == 1 ? -3 * p : zz == 2 ? -2 * p : zz == 3 ? -3 * p : 0;
+    case 2:
+        return zz == 1 ? 0 : zz == 2 ? p - 2 : zz == 3 ? 0 : tronca(0.5 * p);
+    case 3:
+        return zz == 1 ? -p : zz == 2 ? 0 : zz == 3 ? tronca(-0.5 * p) : 0;
+    case 4:
+        return zz == 1 ? -2 * p : zz == 2 ? -p : zz == 3 ? tronca(-1.5 * p) : -p;
+    default:
+        return zz == 1 ? -3 * p : zz == 2 ? -2 * p : zz == 3 ? -3 * p : 0;
     }
 }
 
-int lunghezza(const std::string& s) { return static_cast<int>(QString::fromStdString(s).size()); }
+int lunghezza(const std::string& s) {
+    return static_cast<int>(QString::fromStdString(s).size());
+}
 
 void etichetta_nome(const valvola& v, int i) {
     Canvas& c = sheet_canvas();
@@ -49,7 +59,8 @@ void etichetta_nome(const valvola& v, int i) {
     if (v.get_numero_vie() != 10) {
         scrivi(pl.x(), pl.y(), t);
         const int np = v.get_numero_posizioni();
-        if (etichette_riquadrate == "si" && (np == 2 || np == 3)) scrivi_testo_riquadrato(t, pl.x(), pl.y(), colore);
+        if (etichette_riquadrate == "si" && (np == 2 || np == 3))
+            scrivi_testo_riquadrato(t, pl.x(), pl.y(), colore);
         c.font.colour = colore_inattivo;
         return;
     }
@@ -58,7 +69,8 @@ void etichetta_nome(const valvola& v, int i) {
         const int ox = livello_zoom == 1 ? 3 * p : livello_zoom == 2 ? p : 0;
         const int oy = livello_zoom == 1 ? 2 * p : livello_zoom == 2 ? tronca(1.5 * p) : p;
         scrivi(pl.x() - ox, pl.y() - oy + p, t);
-        if (numerazione_morsetti == "iec") scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p + p), v.get_colore_iec());
+        if (numerazione_morsetti == "iec")
+            scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p + p), v.get_colore_iec());
         c.font.colour = colore_inattivo;
     } else {
         scrivi(pl.x(), pl.y() + p, t);
@@ -78,7 +90,8 @@ void etichetta_nome(const valvola& v, int i) {
     c.font.colour = colore_inattivo;
 }
 
-void etichetta_attuatore(const valvola& v, const labella& a, const std::string& modo, const std::string& indirizzo) {
+void etichetta_attuatore(const valvola& v, const labella& a, const std::string& modo,
+                         const std::string& indirizzo) {
     if (a.get_presente() != 1) return;
     std::string testo;
     if (v.get_numero_posizioni() == 1 || modo == "nome")
@@ -102,8 +115,10 @@ void disegna_etichette_valvole() {
         const valvola& v = valvole[static_cast<size_t>(i)];
         if (v.get_nome().empty()) continue;
         etichetta_nome(v, i);
-        etichetta_attuatore(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(), v.get_indirizzo_sinistro());
-        etichetta_attuatore(v, etichette_secondo_solenoide[static_cast<size_t>(i)], v.get_etichetta_destra(), v.get_indirizzo_destro());
+        etichetta_attuatore(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
+                            v.get_indirizzo_sinistro());
+        etichetta_attuatore(v, etichette_secondo_solenoide[static_cast<size_t>(i)], v.get_etichetta_destra(),
+                            v.get_indirizzo_destro());
     }
     c.font.size = dimensione;
 }

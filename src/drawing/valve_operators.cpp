@@ -17,11 +17,16 @@ struct Posa {
     QPoint punto(double out, double along) const {
         const int m2 = 2 * modulo_griglia;
         switch (ori) {
-        case Orientamento::ori_nor: return {tronca(x - out), tronca(y + along)};
-        case Orientamento::ori_cap: return {tronca(x + m2 + out), tronca(y + along)};
-        case Orientamento::ver_des: return {tronca(x + along), tronca(y - out)};
-        case Orientamento::ver_sin: return {tronca(x + along), tronca(y + m2 + out)};
-        case Orientamento::altro: break;
+        case Orientamento::ori_nor:
+            return {tronca(x - out), tronca(y + along)};
+        case Orientamento::ori_cap:
+            return {tronca(x + m2 + out), tronca(y + along)};
+        case Orientamento::ver_des:
+            return {tronca(x + along), tronca(y - out)};
+        case Orientamento::ver_sin:
+            return {tronca(x + along), tronca(y + m2 + out)};
+        case Orientamento::altro:
+            break;
         }
         return {};
     }
@@ -33,7 +38,8 @@ struct Posa {
     }
     void ellisse(double o1, double a1, double o2, double a2) const {
         const QPoint p = punto(o1, a1), q = punto(o2, a2);
-        sheet_canvas().ellipse(std::min(p.x(), q.x()), std::min(p.y(), q.y()), std::max(p.x(), q.x()), std::max(p.y(), q.y()));
+        sheet_canvas().ellipse(std::min(p.x(), q.x()), std::min(p.y(), q.y()), std::max(p.x(), q.x()),
+                               std::max(p.y(), q.y()));
     }
 };
 
@@ -84,7 +90,7 @@ void disegna_punta_freccia(int x, int y, const std::string& direzione, const QCo
 }
 
 void disegna_comando_bottone(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p {leggi_orientamento(orientamento), x, y};
+    const Posa p{leggi_orientamento(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int v = azionato == 1 ? misura_zoom_1 : 2 * misura_zoom_1;
@@ -97,7 +103,7 @@ void disegna_comando_bottone(int x, int y, int azionato, const std::string& orie
 // The roller and lever follow the shape of their figure at every zoom level; their per-level
 // pixel corrections are not applied here.
 void disegna_comando_rotella(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p {leggi_orientamento(orientamento), x, y};
+    const Posa p{leggi_orientamento(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const double g = passo_griglia;
     const int w = misura_zoom_1;
@@ -110,7 +116,7 @@ void disegna_comando_rotella(int x, int y, int azionato, const std::string& orie
 }
 
 void disegna_comando_leva(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p {leggi_orientamento(orientamento), x, y};
+    const Posa p{leggi_orientamento(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int m = modulo_griglia;

@@ -20,7 +20,8 @@ struct Operatore {
     QPoint punto(int a, int c) const {
         const int m2 = 2 * modulo_griglia;
         // Which physical end: the first end of ori_cap is the right edge, of ver_sin the bottom.
-        const bool lato_origine = (ori == Orientamento::ori_nor || ori == Orientamento::ver_des) == (estremo == Estremo::primo);
+        const bool lato_origine =
+            (ori == Orientamento::ori_nor || ori == Orientamento::ver_des) == (estremo == Estremo::primo);
         if (orizzontale(ori)) return lato_origine ? QPoint(x0 - a, y0 + c) : QPoint(x0 + m2 + a, y0 + c);
         return lato_origine ? QPoint(x0 + c, y0 - a) : QPoint(x0 + c, y0 + m2 + a);
     }
@@ -34,7 +35,9 @@ struct Operatore {
     }
 };
 
-bool valido(Orientamento o) { return o != Orientamento::altro; }
+bool valido(Orientamento o) {
+    return o != Orientamento::altro;
+}
 
 // Direction steps of the port marks: D one pixel in the tagged direction, W one across it.
 struct Direzione {
@@ -59,8 +62,12 @@ Direzione direzione_via_chiusa(const std::string& tag) {
     return {};
 }
 
-void move(QPoint p) { sheet_canvas().move_to(p.x(), p.y()); }
-void line(QPoint p) { sheet_canvas().line_to(p.x(), p.y()); }
+void move(QPoint p) {
+    sheet_canvas().move_to(p.x(), p.y());
+}
+void line(QPoint p) {
+    sheet_canvas().line_to(p.x(), p.y());
+}
 
 // The pilot triangle's sides from the current point: base corners, then apex. At zoom level 1
 // it lies one step nearer the body, with its apex on the end edge.
@@ -101,7 +108,9 @@ void pilota(const Operatore& op, int k, Gambo gambo, bool fine_corta) {
     op.linea(fine, 2 * g);
 }
 
-Operatore primo(int x0, int y0, const std::string& ori) { return {leggi_orientamento(ori), Estremo::primo, x0, y0}; }
+Operatore primo(int x0, int y0, const std::string& ori) {
+    return {leggi_orientamento(ori), Estremo::primo, x0, y0};
+}
 Operatore secondo(int x, int y0, const std::string& ori) {
     return {leggi_orientamento(ori), Estremo::secondo, x - 2 * modulo_griglia, y0};
 }
@@ -114,7 +123,8 @@ void solenoide(const Operatore& op) {
     op.linea(3 * g, 3 * g);
     op.linea(0, 3 * g);
     // The diagonal keeps its slant on the screen whatever the end.
-    const bool discendente = (op.estremo == Estremo::primo) == (op.ori == Orientamento::ori_nor || op.ori == Orientamento::ver_sin);
+    const bool discendente = (op.estremo == Estremo::primo) ==
+                             (op.ori == Orientamento::ori_nor || op.ori == Orientamento::ver_sin);
     if (discendente) {
         op.sposta(g, g);
         op.linea(2 * g, 3 * g);
@@ -158,19 +168,37 @@ void disegna_via_chiusa(const std::string& direzione, int x, int y) {
     }
 }
 
-void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) { solenoide(primo(x0, y0, orientamento)); }
+void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) {
+    solenoide(primo(x0, y0, orientamento));
+}
 void disegna_solenoide_des(int x0, int y0, const std::string& orientamento) {
     solenoide({leggi_orientamento(orientamento), Estremo::secondo, x0, y0});
 }
 
-void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) { pilota(primo(x0, y0, o), 1, Gambo::corto_primo, false); }
-void disegna_pilota_sin_2(int x0, int y0, const std::string& o) { pilota(primo(x0, y0, o), 2, Gambo::normale, false); }
-void disegna_pilota_sin_1(int x0, int y0, const std::string& o) { pilota(primo(x0, y0, o), 1, Gambo::normale, false); }
-void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& o) { pilota(primo(x0, y0, o), 2, Gambo::corto_primo, false); }
-void disegna_pilota_sin_3(int x0, int y0, const std::string& o) { pilota(primo(x0, y0, o), 3, Gambo::normale, false); }
-void disegna_pilota_des_1(int x, int y0, const std::string& o) { pilota(secondo(x, y0, o), 1, Gambo::normale, true); }
-void disegna_pilota_des_2(int x, int y0, const std::string& o) { pilota(secondo(x, y0, o), 2, Gambo::corto_secondo, false); }
-void disegna_pilota_des_3(int x, int y0, const std::string& o) { pilota(secondo(x, y0, o), 3, Gambo::normale, true); }
+void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) {
+    pilota(primo(x0, y0, o), 1, Gambo::corto_primo, false);
+}
+void disegna_pilota_sin_2(int x0, int y0, const std::string& o) {
+    pilota(primo(x0, y0, o), 2, Gambo::normale, false);
+}
+void disegna_pilota_sin_1(int x0, int y0, const std::string& o) {
+    pilota(primo(x0, y0, o), 1, Gambo::normale, false);
+}
+void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& o) {
+    pilota(primo(x0, y0, o), 2, Gambo::corto_primo, false);
+}
+void disegna_pilota_sin_3(int x0, int y0, const std::string& o) {
+    pilota(primo(x0, y0, o), 3, Gambo::normale, false);
+}
+void disegna_pilota_des_1(int x, int y0, const std::string& o) {
+    pilota(secondo(x, y0, o), 1, Gambo::normale, true);
+}
+void disegna_pilota_des_2(int x, int y0, const std::string& o) {
+    pilota(secondo(x, y0, o), 2, Gambo::corto_secondo, false);
+}
+void disegna_pilota_des_3(int x, int y0, const std::string& o) {
+    pilota(secondo(x, y0, o), 3, Gambo::normale, true);
+}
 
 void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientamento) {
     const Operatore op = primo(x0, y0, orientamento);
@@ -182,10 +210,17 @@ void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento)
     const int m2 = 2 * modulo_griglia;
     switch (o) {
     case Orientamento::ori_nor:
-    case Orientamento::ori_cap: triangolo_pilota({o, Estremo::secondo, x - m2, y}); break;
-    case Orientamento::ver_des: triangolo_pilota({o, Estremo::secondo, x, y - m2}); break;
-    case Orientamento::ver_sin: triangolo_pilota({o, Estremo::secondo, x, y}); break;
-    case Orientamento::altro: break;
+    case Orientamento::ori_cap:
+        triangolo_pilota({o, Estremo::secondo, x - m2, y});
+        break;
+    case Orientamento::ver_des:
+        triangolo_pilota({o, Estremo::secondo, x, y - m2});
+        break;
+    case Orientamento::ver_sin:
+        triangolo_pilota({o, Estremo::secondo, x, y});
+        break;
+    case Orientamento::altro:
+        break;
     }
 }
 
@@ -200,12 +235,18 @@ void disegna_molla(int x, int y0, int compressa, const std::string& orientamento
     struct P {
         int a, c;
     };
-    std::array<P, 7> punti {};
+    std::array<P, 7> punti{};
     int n = 0;
     int lunghezza = 0;
     if (compressa == 0) {
         lunghezza = 2 * m1 + h;
-        punti = {{{0, 2 * g}, {q, 3 * g}, {h + q, g}, {m1 + q, 3 * g}, {t + q, g}, {2 * m1 + q, 3 * g}, {lunghezza, 2 * g}}};
+        punti = {{{0, 2 * g},
+                  {q, 3 * g},
+                  {h + q, g},
+                  {m1 + q, 3 * g},
+                  {t + q, g},
+                  {2 * m1 + q, 3 * g},
+                  {lunghezza, 2 * g}}};
         n = 7;
     } else {
         lunghezza = m1;
@@ -231,7 +272,9 @@ void disegna_camma_rotella(int x0, int y0, int, const std::string& orientamento)
     static constexpr int d_sin[6] = {7, 7, 14, 16, 25, 34};
     if (livello_zoom < 1 || livello_zoom > 6) return;
     const int z = livello_zoom - 1;
-    const int d = op.ori == Orientamento::ori_cap ? d_cap[z] : op.ori == Orientamento::ver_sin ? d_sin[z] : d_nor[z];
+    const int d = op.ori == Orientamento::ori_cap   ? d_cap[z]
+                  : op.ori == Orientamento::ver_sin ? d_sin[z]
+                                                    : d_nor[z];
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
     op.sposta(d, tronca(0.5 * g));

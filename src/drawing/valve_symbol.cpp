@@ -21,12 +21,12 @@ struct U {
 
 // Arrow tags by orientation: ori_nor, ori_cap, ver_sin, ver_des.
 using Tags = std::array<const char*, 4>;
-constexpr Tags SU {"SU", "GIU", "SINISTRA", "DESTRA"};
-constexpr Tags GIU {"GIU", "SU", "DESTRA", "SINISTRA"};
-constexpr Tags S52 {"SU_SINISTRA_52", "GIU_DESTRA_52", "SINISTRA_SCENDI_52", "DESTRA_SALI_52"};
-constexpr Tags SD {"SU_DESTRA", "GIU_SINISTRA_52", "SINISTRA_SALI_52", "DESTRA_SCENDI_52"};
-constexpr Tags SD44 {"SU_DESTRA_44", "GIU_SINISTRA_44", "SU_SINISTRA_32", "GIU_DESTRA_32"};
-constexpr Tags GD {"GIU_DESTRA", "SU_SINISTRA", "SU_DESTRA_32", "GIU_SINISTRA_32"};
+constexpr Tags SU{"SU", "GIU", "SINISTRA", "DESTRA"};
+constexpr Tags GIU{"GIU", "SU", "DESTRA", "SINISTRA"};
+constexpr Tags S52{"SU_SINISTRA_52", "GIU_DESTRA_52", "SINISTRA_SCENDI_52", "DESTRA_SALI_52"};
+constexpr Tags SD{"SU_DESTRA", "GIU_SINISTRA_52", "SINISTRA_SALI_52", "DESTRA_SCENDI_52"};
+constexpr Tags SD44{"SU_DESTRA_44", "GIU_SINISTRA_44", "SU_SINISTRA_32", "GIU_DESTRA_32"};
+constexpr Tags GD{"GIU_DESTRA", "SU_SINISTRA", "SU_DESTRA_32", "GIU_SINISTRA_32"};
 
 struct Freccia {
     U punto;
@@ -41,49 +41,64 @@ struct Percorsi {
 
 // Flow paths of the square on the ports, in ori_nor grid steps from the body origin.
 const Percorsi* percorsi(int vie, const std::string& tipo) {
-    static const Percorsi v52a {{{{1, 0}, {2, 4}}, {{3, 0}, {3, 4}}, {{5, 0}, {5, 4}}, {{7, 0}, {6, 4}}},
-                                {{{1, 0}, &S52}, {{7, 0}, &SD}, {{3, 4}, &GIU}, {{5, 4}, &GIU}},
-                                {{1, 4}, {7, 4}}};
-    static const Percorsi v52b {{{{2, 4}, {3, 0}}, {{1, 0}, {1, 4}}, {{5, 0}, {6, 4}}, {{7, 0}, {7, 4}}},
-                                {{{5, 0}, &S52}, {{3, 0}, &SD}, {{1, 4}, &GIU}, {{7, 4}, &GIU}},
-                                {{3, 4}, {5, 4}}};
-    static const Percorsi v42a {{{{1, 0}, {3, 4}}, {{1, 4}, {3, 0}}, {{5, 0}, {5, 4}}, {{7, 0}, {7, 4}}},
-                                {{{3, 0}, &SD44}, {{5, 0}, &SU}, {{3, 4}, &GD}, {{7, 4}, &GIU}},
-                                {}};
-    static const Percorsi v42b {{{{3, 0}, {3, 4}}, {{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}, {{5, 4}, {7, 0}}},
-                                {{{7, 0}, &SD44}, {{1, 0}, &SU}, {{3, 4}, &GIU}, {{7, 4}, &GD}},
-                                {}};
-    static const Percorsi v32a {{{{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}}, {{{1, 0}, &SU}, {{7, 4}, &GD}}, {{3, 4}, {5, 4}}};
-    static const Percorsi v32b {{{{1, 0}, {3, 4}}, {{5, 0}, {5, 4}}}, {{{5, 0}, &SU}, {{3, 4}, &GD}}, {{1, 4}, {7, 4}}};
-    static const Percorsi v22a {{{{2, 0}, {2, 4}}}, {{{2, 0}, &SU}}, {{6, 0}, {6, 4}}};
-    static const Percorsi v22b {{{{6, 0}, {6, 4}}}, {{{6, 0}, &SU}}, {{2, 0}, {2, 4}}};
+    static const Percorsi v52a{{{{1, 0}, {2, 4}}, {{3, 0}, {3, 4}}, {{5, 0}, {5, 4}}, {{7, 0}, {6, 4}}},
+                               {{{1, 0}, &S52}, {{7, 0}, &SD}, {{3, 4}, &GIU}, {{5, 4}, &GIU}},
+                               {{1, 4}, {7, 4}}};
+    static const Percorsi v52b{{{{2, 4}, {3, 0}}, {{1, 0}, {1, 4}}, {{5, 0}, {6, 4}}, {{7, 0}, {7, 4}}},
+                               {{{5, 0}, &S52}, {{3, 0}, &SD}, {{1, 4}, &GIU}, {{7, 4}, &GIU}},
+                               {{3, 4}, {5, 4}}};
+    static const Percorsi v42a{{{{1, 0}, {3, 4}}, {{1, 4}, {3, 0}}, {{5, 0}, {5, 4}}, {{7, 0}, {7, 4}}},
+                               {{{3, 0}, &SD44}, {{5, 0}, &SU}, {{3, 4}, &GD}, {{7, 4}, &GIU}},
+                               {}};
+    static const Percorsi v42b{{{{3, 0}, {3, 4}}, {{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}, {{5, 4}, {7, 0}}},
+                               {{{7, 0}, &SD44}, {{1, 0}, &SU}, {{3, 4}, &GIU}, {{7, 4}, &GD}},
+                               {}};
+    static const Percorsi v32a{
+        {{{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}}, {{{1, 0}, &SU}, {{7, 4}, &GD}}, {{3, 4}, {5, 4}}};
+    static const Percorsi v32b{
+        {{{1, 0}, {3, 4}}, {{5, 0}, {5, 4}}}, {{{5, 0}, &SU}, {{3, 4}, &GD}}, {{1, 4}, {7, 4}}};
+    static const Percorsi v22a{{{{2, 0}, {2, 4}}}, {{{2, 0}, &SU}}, {{6, 0}, {6, 4}}};
+    static const Percorsi v22b{{{{6, 0}, {6, 4}}}, {{{6, 0}, &SU}}, {{2, 0}, {2, 4}}};
     const bool a = tipo == "A";
     if (!a && tipo != "B") return nullptr;
     switch (vie) {
-    case 5: return a ? &v52a : &v52b;
-    case 4: return a ? &v42a : &v42b;
-    case 3: return a ? &v32a : &v32b;
-    case 2: return a ? &v22a : &v22b;
-    default: return nullptr;
+    case 5:
+        return a ? &v52a : &v52b;
+    case 4:
+        return a ? &v42a : &v42b;
+    case 3:
+        return a ? &v32a : &v32b;
+    case 2:
+        return a ? &v22a : &v22b;
+    default:
+        return nullptr;
     }
 }
 
 int colonna(Orientamento o) {
     switch (o) {
-    case Orientamento::ori_nor: return 0;
-    case Orientamento::ori_cap: return 1;
-    case Orientamento::ver_sin: return 2;
-    default: return 3;
+    case Orientamento::ori_nor:
+        return 0;
+    case Orientamento::ori_cap:
+        return 1;
+    case Orientamento::ver_sin:
+        return 2;
+    default:
+        return 3;
     }
 }
 
 // Image of an ori_nor point in the valve's orientation.
 U immagine(Orientamento o, U p) {
     switch (o) {
-    case Orientamento::ori_cap: return {8 - p.u, 4 - p.v};
-    case Orientamento::ver_sin: return {p.v, 8 - p.u};
-    case Orientamento::ver_des: return {4 - p.v, p.u};
-    default: return p;
+    case Orientamento::ori_cap:
+        return {8 - p.u, 4 - p.v};
+    case Orientamento::ver_sin:
+        return {p.v, 8 - p.u};
+    case Orientamento::ver_des:
+        return {4 - p.v, p.u};
+    default:
+        return p;
     }
 }
 
@@ -139,7 +154,8 @@ const char* lato_scarico(QPoint fuori) {
 }
 
 void disegna_percorsi(const Corpo& corpo, const Percorsi& p, const QColor& colore) {
-    for (const auto& s : p.segmenti) tratto(corpo.pixel(s.first), corpo.pixel(s.second));
+    for (const auto& s : p.segmenti)
+        tratto(corpo.pixel(s.first), corpo.pixel(s.second));
     for (const Freccia& f : p.frecce) {
         const QPoint q = corpo.pixel(f.punto);
         disegna_punta_freccia(q.x(), q.y(), (*f.tags)[static_cast<size_t>(colonna(corpo.ori))], colore);
@@ -156,16 +172,21 @@ struct Porte {
 };
 
 const Porte* porte(int vie) {
-    static const Porte p5 {{{5, 0}, {7, 0}, {6, 4}}, {{5, 4}, {7, 4}}};
-    static const Porte p4 {{{5, 0}, {7, 0}, {5, 4}}, {{7, 4}}};
-    static const Porte p3 {{{5, 0}, {5, 4}}, {{7, 4}}};
-    static const Porte p2 {{{6, 0}, {6, 4}}, {}};
+    static const Porte p5{{{5, 0}, {7, 0}, {6, 4}}, {{5, 4}, {7, 4}}};
+    static const Porte p4{{{5, 0}, {7, 0}, {5, 4}}, {{7, 4}}};
+    static const Porte p3{{{5, 0}, {5, 4}}, {{7, 4}}};
+    static const Porte p2{{{6, 0}, {6, 4}}, {}};
     switch (vie) {
-    case 5: return &p5;
-    case 4: return &p4;
-    case 3: return &p3;
-    case 2: return &p2;
-    default: return nullptr;
+    case 5:
+        return &p5;
+    case 4:
+        return &p4;
+    case 3:
+        return &p3;
+    case 2:
+        return &p2;
+    default:
+        return nullptr;
     }
 }
 
@@ -193,29 +214,44 @@ struct NomePorta {
 
 std::vector<NomePorta> nomi_porte(int vie, bool commutata) {
     // Places shared by the 4/2, 3/2 and 2/2 valves.
-    const Offsets alto_sin_iso {{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
-    const Offsets alto_sin_din {{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
-    const Offsets basso_sin_iso {{{-5, 1}, {-6, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
-    const Offsets basso_sin_din {{{-7, 1}, {-9, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
-    const Offsets basso_des_iso {{{4, 1}, {4, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
-    const Offsets basso_des_din {{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
+    const Offsets alto_sin_iso{{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
+    const Offsets alto_sin_din{{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
+    const Offsets basso_sin_iso{{{-5, 1}, {-6, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
+    const Offsets basso_sin_din{{{-7, 1}, {-9, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
+    const Offsets basso_des_iso{{{4, 1}, {4, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
+    const Offsets basso_des_din{{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
     switch (vie) {
     case 5:
         return {
-            {{5, 0}, "4", "A", {{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}},
+            {{5, 0},
+             "4",
+             "A",
+             {{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}},
              {{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}}},
-            {{7, 0}, "2", "B", {{{1, -8}, {1, -11}, {5, -16}, {6, -20}, {7, -30}, {12, -40}}},
+            {{7, 0},
+             "2",
+             "B",
+             {{{1, -8}, {1, -11}, {5, -16}, {6, -20}, {7, -30}, {12, -40}}},
              {{{1, -8}, {3, -12}, {4, -16}, {6, -20}, {9, -30}, {14, -40}}}},
-            {{5, 4}, "5", "R", {{{-7, 1}, {-8, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}},
+            {{5, 4},
+             "5",
+             "R",
+             {{{-7, 1}, {-8, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}},
              {{{-9, 1}, {-11, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}}},
-            {{7, 4}, "3", "S", {{{4, 1}, {4, 2}, {8, 4}, {8, 5}, {10, 7}, {15, 10}}},
+            {{7, 4},
+             "3",
+             "S",
+             {{{4, 1}, {4, 2}, {8, 4}, {8, 5}, {10, 7}, {15, 10}}},
              {{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}}},
-            {{6, 4}, "1", "P", {{{6, 6}, {6, 10}, {10, 16}, {12, 20}, {17, 30}, {22, 40}}},
+            {{6, 4},
+             "1",
+             "P",
+             {{{6, 6}, {6, 10}, {10, 16}, {12, 20}, {17, 30}, {22, 40}}},
              {{{6, 8}, {5, 12}, {10, 18}, {12, 22}, {17, 32}, {22, 42}}}},
         };
     case 4: {
-        Offsets alto_des_iso {{{1, -8}, {2, -11}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
-        Offsets alto_des_din {{{1, -8}, {3, -12}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
+        Offsets alto_des_iso{{{1, -8}, {2, -11}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
+        Offsets alto_des_din{{{1, -8}, {3, -12}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
         if (commutata) {
             alto_des_iso = {{{1, -8}, {4, -11}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}};
             alto_des_din = {{{1, -8}, {3, -12}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}};
@@ -238,11 +274,14 @@ std::vector<NomePorta> nomi_porte(int vie, bool commutata) {
             {{6, 0}, "2", "A", alto_sin_iso, alto_sin_din},
             {{6, 4}, "1", "P", basso_sin_iso, basso_sin_din},
         };
-    default: return {};
+    default:
+        return {};
     }
 }
 
-void scrivi(QPoint p, const std::string& testo) { sheet_canvas().text_out(p.x(), p.y(), testo); }
+void scrivi(QPoint p, const std::string& testo) {
+    sheet_canvas().text_out(p.x(), p.y(), testo);
+}
 
 void scrivi_nomi_porte(const valvola& v, const Corpo& riposo, bool iso) {
     const int z = livello_zoom - 1;
@@ -261,17 +300,27 @@ void scrivi_numeri_pilota(const valvola& v, const Corpo& corpo) {
     const char* des = nullptr;
     const bool a = tipo == "A";
     switch (vie) {
-    case 5: sin = a ? "14" : "12"; des = a ? "12" : "14"; break;
-    case 4: sin = a ? "12" : "14"; des = a ? "14" : "12"; break;
+    case 5:
+        sin = a ? "14" : "12";
+        des = a ? "12" : "14";
+        break;
+    case 4:
+        sin = a ? "12" : "14";
+        des = a ? "14" : "12";
+        break;
     case 3:
-    case 2: sin = a ? "12" : "10"; des = a ? "10" : "12"; break;
-    default: return;
+    case 2:
+        sin = a ? "12" : "10";
+        des = a ? "10" : "12";
+        break;
+    default:
+        return;
     }
     const int z = livello_zoom - 1;
-    static const Offsets sin_alto {{{-9, -9}, {-15, -12}, {-24, -16}, {-26, -20}, {-30, -30}, {-41, -40}}};
-    static const Offsets sin_basso {{{-9, -4}, {-15, -3}, {-24, -1}, {-26, 2}, {-30, -2}, {-41, 5}}};
-    static const Offsets des_alto {{{5, -9}, {12, -12}, {20, -16}, {22, -20}, {30, -30}, {40, -40}}};
-    static const Offsets des_basso {{{2, -4}, {7, -3}, {12, -1}, {12, 2}, {15, -2}, {20, 5}}};
+    static const Offsets sin_alto{{{-9, -9}, {-15, -12}, {-24, -16}, {-26, -20}, {-30, -30}, {-41, -40}}};
+    static const Offsets sin_basso{{{-9, -4}, {-15, -3}, {-24, -1}, {-26, 2}, {-30, -2}, {-41, 5}}};
+    static const Offsets des_alto{{{5, -9}, {12, -12}, {20, -16}, {22, -20}, {30, -30}, {40, -40}}};
+    static const Offsets des_basso{{{2, -4}, {7, -3}, {12, -1}, {12, 2}, {15, -2}, {20, 5}}};
     const QPoint p0 = corpo.pixel({0, 0});
     const QPoint p2 = corpo.pixel({8, 0});
 
@@ -350,14 +399,16 @@ void disegna_distributore(const valvola& v, int x, int y, const QColor& colore) 
 
     if (o != Orientamento::altro) {
         disegna_corpo(o, ox, oy);
-        const Corpo corpo {o, ox, oy};
+        const Corpo corpo{o, ox, oy};
         if (v.get_numero_posizioni() == 2) {
-            if (const Percorsi* p = percorsi(v.get_numero_vie(), v.get_tipo())) disegna_percorsi(corpo, *p, colore);
+            if (const Percorsi* p = percorsi(v.get_numero_vie(), v.get_tipo()))
+                disegna_percorsi(corpo, *p, colore);
         }
         if ((pos == "NO" || pos == "SI") && v.get_numero_posizioni() == 2) {
-            const Corpo riposo {o, rx, ry};
+            const Corpo riposo{o, rx, ry};
             if (const Porte* p = porte(v.get_numero_vie())) disegna_porte(riposo, *p);
-            if (o == Orientamento::ori_nor && (norma_porte == "iso" || norma_porte == "din") && livello_zoom >= 1 && livello_zoom <= 6) {
+            if (o == Orientamento::ori_nor && (norma_porte == "iso" || norma_porte == "din") &&
+                livello_zoom >= 1 && livello_zoom <= 6) {
                 scrivi_nomi_porte(v, riposo, norma_porte == "iso");
                 if (norma_porte == "iso") scrivi_numeri_pilota(v, corpo);
             }

@@ -7,5 +7,5 @@
 extern u8 trascinamento_linea;     // 1 while a line is dragged
 extern int scarto_trascinamento_x; // pixels from the dragged line's reference point to the press
 extern int scarto_trascinamento_y;
-extern u8 trascinamento_sorgente;  // 1 while the mouse carries a source
+extern u8 trascinamento_sorgente; // 1 while the mouse carries a source
 extern int sorgente_trascinata;

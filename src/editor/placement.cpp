@@ -6,4 +6,6 @@ int riquadro_selezione_x = 0;
 int riquadro_selezione_y = 0;
 u8 riquadro_selezione_visibile = 0;
 
-void mostra_riquadro_selezione() { riquadro_selezione_visibile = 1; }
+void mostra_riquadro_selezione() {
+    riquadro_selezione_visibile = 1;
+}

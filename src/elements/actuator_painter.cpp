@@ -8,7 +8,8 @@
 
 void disegna_attuatore(int) {}
 
-void disegna_segno_sensore(const std::string&, const std::string&, int x, int y, const std::string&, int cilindro) {
+void disegna_segno_sensore(const std::string&, const std::string&, int x, int y, const std::string&,
+                           int cilindro) {
     if (cilindro != 0) return;
     // The electric sensor mark: a rhombus two grid steps wide, its left corner at the point.
     const int g = passo_griglia;

@@ -7,7 +7,7 @@
 #include "model/store.h"
 
 namespace {
-constexpr std::array<int, 11> scala {8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};
+constexpr std::array<int, 11> scala{8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};
 
 void passo_scala(int indice, int verso) {
     if (indice < 1 || indice >= max_testi) return;

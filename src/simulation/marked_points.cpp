@@ -4,8 +4,8 @@
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 
-std::array<int, max_punti_marcati> punti_marcati_x {};
-std::array<int, max_punti_marcati> punti_marcati_y {};
+std::array<int, max_punti_marcati> punti_marcati_x{};
+std::array<int, max_punti_marcati> punti_marcati_y{};
 
 void disegna_punti_marcati() {
     Canvas& c = sheet_canvas();

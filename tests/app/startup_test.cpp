@@ -218,12 +218,18 @@ TEST_F(StartupTest, WithADocumentArgumentTheFoldersComeFromTheProgramPathAndTheD
     EXPECT_FALSE(Form1->disposizioni->isHidden());
 }
 
-TEST_F(StartupTest, ADocumentThatCannotBeReadStopsBeforeTheLastSteps) {
+TEST_F(StartupTest, AMissingDocumentArgumentIsReportedAndTheStartUpFinishes) {
+    std::vector<std::string> lines(96, "000unused");
+    lines[95] = "095The file does not exist";
+    write_catalogue("A.exe", lines);
+    write_catalogue("B.exe", lines);
     create_forms({join_path(folder, "missing.pn2")});
     EXPECT_TRUE(esegui_protetto([] { avvia_programma(); }));
-    EXPECT_EQ(modal.records.size(), 1u); // the file is refused with a message
-    EXPECT_TRUE(Form1->disposizioni->isHidden()); // steps 16 to 19 did not run
-    EXPECT_TRUE(Form1->is_enabled("File"));       // the program goes on with the empty document
+    ASSERT_EQ(modal.records.size(), 1u);
+    EXPECT_EQ(modal.numbers(), std::vector<int>{95}); // the file does not exist
+    EXPECT_TRUE(copia.nome_attrezzatura.empty());
+    EXPECT_FALSE(Form1->disposizioni->isHidden()); // the program goes on with the empty document
+    EXPECT_TRUE(Form1->is_enabled("File"));
 }
 
 TEST_F(StartupTest, AnEmptySettingsFileKeepsItsDefaultAndTheStartUpGoesOn) {

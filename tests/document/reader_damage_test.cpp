@@ -21,11 +21,14 @@ bool apri_sopra_documento(const std::string& contenuto, const std::string& esten
     const std::string prima = testo_scritto();
     MessageRecorder messaggi;
     bool letto = false;
-    if (estensione == "pn2") letto = carica_pn2(0, file_temporaneo(contenuto, estensione));
-    else if (estensione == "pn0") letto = carica_pn0(0, file_temporaneo(contenuto, estensione));
-    else letto = carica_pn8(0, file_temporaneo(contenuto, estensione));
+    if (estensione == "pn2")
+        letto = carica_pn2(0, file_temporaneo(contenuto, estensione));
+    else if (estensione == "pn0")
+        letto = carica_pn0(0, file_temporaneo(contenuto, estensione));
+    else
+        letto = carica_pn8(0, file_temporaneo(contenuto, estensione));
     if (!letto) {
-        EXPECT_EQ(messaggi.numbers, std::vector<int> {danneggiato});
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{danneggiato});
         EXPECT_EQ(testo_scritto(), prima);
     }
     return letto;
@@ -63,37 +66,40 @@ TEST_P(BadLine, IsRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadLine,
     ::testing::Values(
-        riga_guasta {"cilindri", "1,A,1x,20,doppio,dentro,o,a0,a1,10"},          // not a number
-        riga_guasta {"cilindri", "1000,A,10,20,doppio,dentro,o,a0,a1,10"},       // slot past the array
-        riga_guasta {"valvole", "0,V,10,20,A,NO,ori_nor,LEVA,MOLLA,3,2"},        // slot 0
-        riga_guasta {"valvole", "-3,V,10,20,A,NO,ori_nor,LEVA,MOLLA,3,2"},
-        riga_guasta {"linee", "300,1,1,2,1,1,1,2,1,solid,0"},
-        riga_guasta {"segmenti", "1,50,1,1"},                                    // 50 vertices
-        riga_guasta {"segmenti", "1,-1"},
-        riga_guasta {"segmenti", "1,3,1,1,2,1"},                                 // vertices missing
-        riga_guasta {"sorgenti", "1,4,40,ori_nor,aria,palla,1,50"},              // block past the array
-        riga_guasta {"porte", "1,10,10,sequenziatore,des,31,a,a,a"},             // 31 steps
-        riga_guasta {"porte", "1,10,10,ton,des,3,a,7,a,1,T1,1,x,9"},             // label position
-        riga_guasta {"porte", "400,10,10,and,des,a,a,a,a"},
-        riga_guasta {"commenti", "400,T,12,Black,Arial,Normal,5,5,3,due,no"},
-        riga_guasta {"commenti", "1,T,12,Black,Arial,Normal,5,99999999,3,due,no"}, // huge position
-        riga_guasta {"simboli", "100,20,44,PN,filtro,sin,"},
-        riga_guasta {"programmi", "50,4,6,0,0,3,7,8,Main,1,1"},
-        riga_guasta {"programmi", "1,4,6,0,0,3,100,8,Main,1,1"},                 // pole past the sources
-        riga_guasta {"lampade", "200,40,50,H1,0,red,Q0.0,40,48,40,52,plc,Q0.0"},
-        riga_guasta {"pulsanti", "1,20,50,P1,1,mono,I0.0,a,48,0,0,NA,plc"},
-        riga_guasta {"chiamate", "200,10,40,B1,0"},
-        riga_guasta {"griglia_come", "si,100,4,"},
-        riga_guasta {"scarichi", "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,1,1000"}, // sensor index
-        riga_guasta {"alimenti", "1,F1,300,giu,S,I,A,,R,o,5,6,20,30,40,100,200,0,0,P,1,PLC,G,a,1,0"}, // body slot
-        riga_guasta {"tra_lin", "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,21,112,P1,t,1"}, // sensor cell
-        riga_guasta {"tra_rot", "50,R1,5,uno,A,G,M2,M3,o,56,40,500,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
-        riga_guasta {"tra_rot", "1,R1,5,uno,A,G,M2,M3,o,56,40,5x0,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
-        riga_guasta {"robot", "risorse;300;"}));                                  // cell part index
+        riga_guasta{"cilindri", "1,A,1x,20,doppio,dentro,o,a0,a1,10"},    // not a number
+        riga_guasta{"cilindri", "1000,A,10,20,doppio,dentro,o,a0,a1,10"}, // slot past the array
+        riga_guasta{"valvole", "0,V,10,20,A,NO,ori_nor,LEVA,MOLLA,3,2"},  // slot 0
+        riga_guasta{"valvole", "-3,V,10,20,A,NO,ori_nor,LEVA,MOLLA,3,2"},
+        riga_guasta{"linee", "300,1,1,2,1,1,1,2,1,solid,0"},
+        riga_guasta{"segmenti", "1,50,1,1"},                                     // 50 vertices
+        riga_guasta{"segmenti", "1,-1"}, riga_guasta{"segmenti", "1,3,1,1,2,1"}, // vertices missing
+        riga_guasta{"sorgenti", "1,4,40,ori_nor,aria,palla,1,50"},               // block past the array
+        riga_guasta{"porte", "1,10,10,sequenziatore,des,31,a,a,a"},              // 31 steps
+        riga_guasta{"porte", "1,10,10,ton,des,3,a,7,a,1,T1,1,x,9"},              // label position
+        riga_guasta{"porte", "400,10,10,and,des,a,a,a,a"},
+        riga_guasta{"commenti", "400,T,12,Black,Arial,Normal,5,5,3,due,no"},
+        riga_guasta{"commenti", "1,T,12,Black,Arial,Normal,5,99999999,3,due,no"}, // huge position
+        riga_guasta{"simboli", "100,20,44,PN,filtro,sin,"},
+        riga_guasta{"programmi", "50,4,6,0,0,3,7,8,Main,1,1"},
+        riga_guasta{"programmi", "1,4,6,0,0,3,100,8,Main,1,1"}, // pole past the sources
+        riga_guasta{"lampade", "200,40,50,H1,0,red,Q0.0,40,48,40,52,plc,Q0.0"},
+        riga_guasta{"pulsanti", "1,20,50,P1,1,mono,I0.0,a,48,0,0,NA,plc"},
+        riga_guasta{"chiamate", "200,10,40,B1,0"}, riga_guasta{"griglia_come", "si,100,4,"},
+        riga_guasta{"scarichi",
+                    "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,1,1000"}, // sensor index
+        riga_guasta{"alimenti",
+                    "1,F1,300,giu,S,I,A,,R,o,5,6,20,30,40,100,200,0,0,P,1,PLC,G,a,1,0"}, // body slot
+        riga_guasta{"tra_lin",
+                    "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,21,112,P1,t,1"}, // sensor cell
+        riga_guasta{"tra_rot", "50,R1,5,uno,A,G,M2,M3,o,56,40,500,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
+        riga_guasta{"tra_rot", "1,R1,5,uno,A,G,M2,M3,o,56,40,5x0,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
+        riga_guasta{"scarichi", "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,50,0"}, // body owner
+        riga_guasta{"robot", "risorse;300;"})); // cell part index
 
 TEST(BadLine, TooManyFields) {
     std::string riga = "1";
-    for (int i = 0; i < 101; ++i) riga += ",0";
+    for (int i = 0; i < 101; ++i)
+        riga += ",0";
     EXPECT_FALSE(apri_sopra_documento("segmenti\r\n" + riga + "\r\n", "pn2"));
 }
 

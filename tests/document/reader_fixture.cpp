@@ -37,7 +37,9 @@ void stato_pulito() {
     colonne_griglia_riferimento = 0;
 }
 
-std::string fixture(const std::string& name) { return std::string(QUORVANE_FIXTURES) + "/" + name; }
+std::string fixture(const std::string& name) {
+    return std::string(QUORVANE_FIXTURES) + "/" + name;
+}
 
 std::string testo_scritto() {
     copia.attrezzatura.clear();

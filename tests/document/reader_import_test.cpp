@@ -19,11 +19,13 @@ const std::string coda_usa =
 
 TEST(Import, LinesMoveToFreeSlotsAndTheirVerticesFollow) {
     stato_pulito();
-    for (int s = 1; s <= 5; ++s) linee[s].set_presente(1);
+    for (int s = 1; s <= 5; ++s)
+        linee[s].set_presente(1);
     modo_importa = 1;
     const std::string doc = "linee\r\n1,1,1,5,1,1,1,5,1,solid,0\r\n2,1,3,5,3,1,3,5,3,solid,0\r\n"
                             "9,1,7,5,7,1,7,5,7,solid,0\r\n"
-                            "segmenti\r\n1,2,1,1,5,1\r\n2,2,1,3,5,3\r\n9,2,1,7,5,7\r\n" + coda_usa;
+                            "segmenti\r\n1,2,1,1,5,1\r\n2,2,1,3,5,3\r\n9,2,1,7,5,7\r\n" +
+                            coda_usa;
     ASSERT_TRUE(carica_pn2(1, file_temporaneo(doc, "pn2")));
     // Lines 1 and 2 of the file go to 6 and 7; line 9 keeps its free slot.
     EXPECT_TRUE(linee[6].get_presente() && linee[7].get_presente() && linee[9].get_presente());
@@ -54,10 +56,13 @@ TEST(Import, PolesFollowTheirBlock) {
     stato_pulito();
     programmi[1].set_presente(1);
     programmi[1].set_nome("Main");
-    for (int s = 1; s <= 3; ++s) sorgenti[s].set_presente(1);
+    for (int s = 1; s <= 3; ++s)
+        sorgenti[s].set_presente(1);
     modo_importa = 1;
-    const std::string doc = "programmi\r\n1,20,6,0,0,3,1,2,B2,1,0\r\nsorgenti\r\n1,20,10,sotto,piu,num,0,1\r\n"
-                            "2,41,10,sotto,meno,num,0,1\r\n3,4,40,ori_nor,aria,palla,1,0\r\n" + coda_usa;
+    const std::string doc =
+        "programmi\r\n1,20,6,0,0,3,1,2,B2,1,0\r\nsorgenti\r\n1,20,10,sotto,piu,num,0,1\r\n"
+        "2,41,10,sotto,meno,num,0,1\r\n3,4,40,ori_nor,aria,palla,1,0\r\n" +
+        coda_usa;
     ASSERT_TRUE(carica_pn2(1, file_temporaneo(doc, "pn2")));
     const programma& b = programmi[2];
     EXPECT_EQ(b.get_nome(), "B2");
@@ -77,7 +82,7 @@ TEST(Import, ThatDoesNotFitIsRefusedAndNothingChanges) {
     modo_importa = 1;
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_pn2(1, file_temporaneo("simboli\r\n1,20,44,PN,lubri,sin,\r\n" + coda_usa, "pn2")));
-    EXPECT_EQ(messaggi.numbers, std::vector<int> {763});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{764});
     EXPECT_EQ(simboli[1].get_tipo(), "filtro");
     EXPECT_FALSE(simboli[1].get_selezionato());
 }
@@ -88,7 +93,7 @@ TEST(Import, CellDeviceOnATakenSlotIsRefused) {
     modo_importa = 1;
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_pn2(1, fixture("cell.pn2")));
-    EXPECT_EQ(messaggi.numbers, std::vector<int> {763});
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{764});
     EXPECT_EQ(alimentatori[1].get_nome(), "F1");
 }
 

@@ -65,10 +65,11 @@ TEST(OlderFormats, UndoSnapshotIsInTheCurrentFormat) {
     TextList istantanea;
     istantanea.set_text(scritto);
     for (const std::string& riga : istantanea.lines()) {
-        if (riga == "cilindri" || riga == "valvole" || riga == "linee" || riga == "segmenti" || riga == "porte" ||
-            riga == "commenti" || riga == "lampade" || riga == "pulsanti" || riga == "regione" ||
-            riga == "bucato_come" || riga == "europa_come" || riga == "bordo_etichette" ||
-            riga == "connetto_globale" || riga == "morsetti_come" || riga == "griglia_come")
+        if (riga == "cilindri" || riga == "valvole" || riga == "linee" || riga == "segmenti" ||
+            riga == "porte" || riga == "commenti" || riga == "lampade" || riga == "pulsanti" ||
+            riga == "regione" || riga == "bucato_come" || riga == "europa_come" ||
+            riga == "bordo_etichette" || riga == "connetto_globale" || riga == "morsetti_come" ||
+            riga == "griglia_come")
             tag = riga;
         else
             leggi_riga_pn2(riga, tag);
@@ -83,15 +84,17 @@ TEST(OlderFormats, ExtensionChecks) {
         int messaggio;
     };
     // Upper case passes, mixed case does not; a name must have a three-letter extension.
-    for (const caso& c : {caso {"", true, 93}, caso {"ab", true, 90}, caso {".b", true, 91},
-                          caso {"x.Pn2", true, 91}, caso {"x.pn0", true, 91}, caso {"x.pn2", false, 91}}) {
+    for (const caso& c : {caso{"", true, 93}, caso{"ab", true, 90}, caso{".b", true, 91},
+                          caso{"x.Pn2", true, 91}, caso{"x.pn0", true, 91}, caso{"x.pn2", false, 91}}) {
         stato_pulito();
         std::vector<int> numeri;
         const MessageSink vecchio = set_message_sink([&](int n) { numeri.push_back(n); });
-        if (c.pn2) carica_pn2(0, c.nome);
-        else carica_pn0(0, c.nome);
+        if (c.pn2)
+            carica_pn2(0, c.nome);
+        else
+            carica_pn0(0, c.nome);
         set_message_sink(vecchio);
-        EXPECT_EQ(numeri, std::vector<int> {c.messaggio}) << c.nome;
+        EXPECT_EQ(numeri, std::vector<int>{c.messaggio}) << c.nome;
     }
 }
 

@@ -26,7 +26,8 @@ TEST_P(RoundTrip, ReadsBackAndWritesTheSameText) {
     EXPECT_EQ(copia.attrezzatura2.text(), read_file(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTrip, ::testing::Values("circuit.pn2", "plc.pn2", "cell.pn2", "empty.pn2"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTrip,
+                         ::testing::Values("circuit.pn2", "plc.pn2", "cell.pn2", "empty.pn2"));
 
 TEST(Reader, CircuitFixtureFillsTheNamedFields) {
     stato_pulito();

@@ -22,7 +22,9 @@ void DrawingTest::SetUp() {
     zoom(3);
 }
 
-void DrawingTest::TearDown() { set_sheet_canvas(nullptr); }
+void DrawingTest::TearDown() {
+    set_sheet_canvas(nullptr);
+}
 
 void DrawingTest::zoom(int livello) {
     livello_zoom = livello;
@@ -61,12 +63,12 @@ std::vector<std::vector<QPoint>> DrawingTest::poligoni() const {
 
 bool DrawingTest::ha_segmento(QPoint a, QPoint b) const {
     const auto s = segmenti();
-    return std::find(s.begin(), s.end(), Segmento {a, b}) != s.end();
+    return std::find(s.begin(), s.end(), Segmento{a, b}) != s.end();
 }
 
 bool DrawingTest::ha_testo(QPoint p, const std::string& t) const {
     const auto s = testi_scritti();
-    return std::find(s.begin(), s.end(), Testo {p, t}) != s.end();
+    return std::find(s.begin(), s.end(), Testo{p, t}) != s.end();
 }
 
 bool DrawingTest::ha_testo(const std::string& t) const {
@@ -76,6 +78,7 @@ bool DrawingTest::ha_testo(const std::string& t) const {
 
 std::string descrivi(const std::vector<Segmento>& s) {
     std::ostringstream o;
-    for (const auto& [a, b] : s) o << "(" << a.x() << "," << a.y() << ")-(" << b.x() << "," << b.y() << ") ";
+    for (const auto& [a, b] : s)
+        o << "(" << a.x() << "," << a.y() << ")-(" << b.x() << "," << b.y() << ") ";
     return o.str();
 }

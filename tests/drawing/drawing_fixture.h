@@ -17,7 +17,7 @@ struct Testo {
 };
 
 class DrawingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -37,9 +37,9 @@ protected:
 
 std::string descrivi(const std::vector<Segmento>& s);
 
-#define EXPECT_SEGMENTS(expected)                                                                  \
-    do {                                                                                           \
-        const std::vector<Segmento> got_ = segmenti();                                             \
-        const std::vector<Segmento> exp_ = expected;                                               \
-        EXPECT_EQ(got_, exp_) << "got " << descrivi(got_) << "\nexpected " << descrivi(exp_);     \
+#define EXPECT_SEGMENTS(expected)                                                                            \
+    do {                                                                                                     \
+        const std::vector<Segmento> got_ = segmenti();                                                       \
+        const std::vector<Segmento> exp_ = expected;                                                         \
+        EXPECT_EQ(got_, exp_) << "got " << descrivi(got_) << "\nexpected " << descrivi(exp_);                \
     } while (0)

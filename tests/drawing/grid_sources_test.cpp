@@ -41,7 +41,7 @@ TEST_F(GS, RulersNumberEveryTenthColumnButNeverTheFirstTick) {
     // First column 20: 20 = (position × (133 - 50)) / 60 needs position 15 (15 × 83 / 60 = 20).
     finestra_principale.posizione_barra_or = 15;
     disegna_righelli();
-    EXPECT_TRUE(ha_segmento({1, 1}, {1, 3}));   // short, unnumbered tick at column 20
+    EXPECT_TRUE(ha_segmento({1, 1}, {1, 3})); // short, unnumbered tick at column 20
     std::vector<std::string> in_alto;
     for (const Testo& t : testi_scritti())
         if (t.pos.y() == 7) in_alto.push_back(t.testo);
@@ -88,7 +88,8 @@ TEST_F(GS, AirSourcesByShapeOrientationAndZoom) {
     zoom(6);
     disegna_sorgente(1, 10, 10, "ori_cap");
     EXPECT_TRUE(ha_segmento({200, 200}, {200, 180}));
-    EXPECT_EQ(ellissi(), (std::vector<std::pair<QPoint, QPoint>> {{{186, 151}, {216, 181}}, {{198, 163}, {204, 168}}}));
+    EXPECT_EQ(ellissi(),
+              (std::vector<std::pair<QPoint, QPoint>>{{{186, 151}, {216, 181}}, {{198, 163}, {204, 168}}}));
 
     zoom(3);
     s.set_forma("");
@@ -96,7 +97,9 @@ TEST_F(GS, AirSourcesByShapeOrientationAndZoom) {
     canvas.clear_ops();
     disegna_sorgente(1, 10, 10, "ori_nor");
     EXPECT_EQ(s.get_forma(), "triangolo");
-    EXPECT_EQ(segmenti(), (std::vector<Segmento> {{{80, 80}, {80, 88}}, {{80, 88}, {76, 96}}, {{76, 96}, {85, 96}}, {{85, 96}, {80, 88}}}));
+    EXPECT_EQ(segmenti(),
+              (std::vector<Segmento>{
+                  {{80, 80}, {80, 88}}, {{80, 88}, {76, 96}}, {{76, 96}, {85, 96}}, {{85, 96}, {80, 88}}}));
 
     s.set_forma("");
     forma_sorgente_predefinita = "quadrato";
@@ -114,7 +117,7 @@ TEST_F(GS, PolesWithVoltageOrSign) {
     canvas.font.size = 9;
     disegna_sorgente(1, 10, 10, "destra");
     ASSERT_EQ(testi_scritti().size(), 1u);
-    EXPECT_EQ(testi_scritti()[0], (Testo {{30 - 21, 27}, "0V"}));
+    EXPECT_EQ(testi_scritti()[0], (Testo{{30 - 21, 27}, "0V"}));
     EXPECT_EQ(canvas.ops().back().font.name, "Small Fonts");
     EXPECT_EQ(canvas.font.name, "Arial");
     EXPECT_EQ(canvas.font.size, 9);
@@ -160,11 +163,12 @@ TEST_F(GS, InsertingASourceStartsItsPlacement) {
 TEST_F(GS, AFullSourceArrayIsRefusedWithAMessage) {
     std::vector<int> messaggi;
     const MessageSink prima = set_message_sink([&](int n) { messaggi.push_back(n); });
-    for (int i = 1; i < max_sorgenti; ++i) sorgenti[static_cast<size_t>(i)].set_presente(1);
+    for (int i = 1; i < max_sorgenti; ++i)
+        sorgenti[static_cast<size_t>(i)].set_presente(1);
     sorgenti[99].set_polarita("meno");
     inserisci_sorgente("aria", "", "palla");
     set_message_sink(prima);
-    EXPECT_EQ(messaggi, std::vector<int> {messaggio_sorgenti_esaurite});
+    EXPECT_EQ(messaggi, std::vector<int>{messaggio_sorgenti_esaurite});
     EXPECT_EQ(sorgenti[99].get_polarita(), "meno");
     EXPECT_TRUE(canvas.ops().empty());
 }
@@ -175,14 +179,15 @@ TEST_F(GS, JunctionDotsBySizeClass) {
         size_t colonne;
         int altezza_centrale; // rows of the middle column
     };
-    for (const Caso& c : {Caso {1, 3, 3}, Caso {2, 5, 5}, Caso {4, 5, 5}, Caso {5, 7, 7}, Caso {6, 7, 7}}) {
+    for (const Caso& c : {Caso{1, 3, 3}, Caso{2, 5, 5}, Caso{4, 5, 5}, Caso{5, 7, 7}, Caso{6, 7, 7}}) {
         zoom(c.livello);
         canvas.clear_ops();
         canvas.pen.width = 3;
         disegna_giunzione(10, 10);
         const int cx = 10 * passo_griglia;
         EXPECT_EQ(segmenti().size(), c.colonne);
-        EXPECT_TRUE(ha_segmento({cx, cx - c.altezza_centrale / 2}, {cx, cx + c.altezza_centrale / 2 + 1})) << c.livello;
+        EXPECT_TRUE(ha_segmento({cx, cx - c.altezza_centrale / 2}, {cx, cx + c.altezza_centrale / 2 + 1}))
+            << c.livello;
         EXPECT_EQ(canvas.pen.width, 1);
     }
 }

@@ -38,13 +38,16 @@ TEST_F(LB, BoxedTextWidthIsEstimatedFromTheFontSize) {
         std::string testo;
         int l, r, b;
     };
-    for (const Caso& c : {Caso {8, "ab", -4, 18, 12}, Caso {8, "abc", -4, 24, 12}, Caso {12, "abc", -3, 36, 18}, Caso {10, "x", -2, 10, 15},
-                          Caso {14, "x", -3, 14, 21}, Caso {5, "x", -1, 5, 7}}) {
+    for (const Caso& c : {Caso{8, "ab", -4, 18, 12}, Caso{8, "abc", -4, 24, 12}, Caso{12, "abc", -3, 36, 18},
+                          Caso{10, "x", -2, 10, 15}, Caso{14, "x", -3, 14, 21}, Caso{5, "x", -1, 5, 7}}) {
         canvas.clear_ops();
         canvas.font.size = c.size;
         scrivi_testo_riquadrato(c.testo, 0, 0, Qt::blue);
-        EXPECT_EQ(testi_scritti().at(0), (Testo {{0, 0}, c.testo}));
-        EXPECT_EQ(segmenti(), (std::vector<Segmento> {{{c.l, 0}, {c.r, 0}}, {{c.r, 0}, {c.r, c.b}}, {{c.r, c.b}, {c.l, c.b}}, {{c.l, c.b}, {c.l, 0}}}))
+        EXPECT_EQ(testi_scritti().at(0), (Testo{{0, 0}, c.testo}));
+        EXPECT_EQ(segmenti(), (std::vector<Segmento>{{{c.l, 0}, {c.r, 0}},
+                                                     {{c.r, 0}, {c.r, c.b}},
+                                                     {{c.r, c.b}, {c.l, c.b}},
+                                                     {{c.l, c.b}, {c.l, 0}}}))
             << c.size << " " << c.testo;
         EXPECT_EQ(canvas.pen.colour, QColor(Qt::blue));
     }
@@ -222,12 +225,12 @@ TEST_F(LB, ContactTerminalNumbersAndNames) {
     v.set_comando_sinistro("FINECORSA");
     canvas.clear_ops();
     disegna_etichette_valvole();
-    EXPECT_EQ(testi_scritti(), (std::vector<Testo> {{{96, 39}, "S1"}}));
+    EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{96, 39}, "S1"}}));
 
     // A PLC contact shows the name of its second actuator label, unless it is internal.
     v.set_numero_posizioni(1);
     etichette_secondo_solenoide[1].set_testo("123_321x");
     canvas.clear_ops();
     disegna_etichette_valvole();
-    EXPECT_EQ(testi_scritti(), (std::vector<Testo> {{{96, 39}, ""}}));
+    EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{96, 39}, ""}}));
 }

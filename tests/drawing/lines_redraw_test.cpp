@@ -29,7 +29,7 @@ PenStyle stile_di(const std::vector<CanvasOp>& ops, QPoint da) {
 } // namespace
 
 class LR : public DrawingTest {
-protected:
+  protected:
     void SetUp() override {
         DrawingTest::SetUp();
         finestra_principale = {};
@@ -75,7 +75,7 @@ TEST_F(LR, LineUnderConstructionStartsOnTheSnapLattice) {
     EXPECT_TRUE(segmenti().empty());
     modo_snap = 1;
     disegna_linea_in_costruzione();
-    EXPECT_EQ(segmenti(), (std::vector<Segmento> {{{56, 112}, {80, 240}}}));
+    EXPECT_EQ(segmenti(), (std::vector<Segmento>{{{56, 112}, {80, 240}}}));
     modo_snap = 0;
     tracciati[1].set_numero_vertici(1);
     canvas.clear_ops();
@@ -84,11 +84,11 @@ TEST_F(LR, LineUnderConstructionStartsOnTheSnapLattice) {
 }
 
 TEST_F(LR, CleanUpRemovesDiagonalAndZeroLengthLines) {
-    linea_con(1, {{1, 1}, {5, 1}, {5, 9}});   // good
-    linea_con(2, {{1, 1}, {5, 4}});           // diagonal
-    linea_con(3, {{1, 1}, {1, 1}, {4, 1}});   // zero length
-    linea_con(4, {{1, 1}});                   // one vertex: kept
-    linea_con(5, {{1, 1}, {3, 3}, {3, 3}});   // both: the diagonal pass takes it
+    linea_con(1, {{1, 1}, {5, 1}, {5, 9}}); // good
+    linea_con(2, {{1, 1}, {5, 4}});         // diagonal
+    linea_con(3, {{1, 1}, {1, 1}, {4, 1}}); // zero length
+    linea_con(4, {{1, 1}});                 // one vertex: kept
+    linea_con(5, {{1, 1}, {3, 3}, {3, 3}}); // both: the diagonal pass takes it
     elimina_linee_difettose();
     EXPECT_EQ(linee[1].get_presente(), 1);
     EXPECT_EQ(linee[2].get_presente(), 0);
@@ -170,8 +170,9 @@ TEST_F(LR, ZoomFontOnlyAtLevelsOneTwoFiveAndSix) {
         const char* nome;
         int size;
     };
-    for (const Caso& c : {Caso {1, "Small Fonts", 5}, Caso {2, "Small Fonts", 7}, Caso {3, "MS Sans Serif", 8}, Caso {4, "MS Sans Serif", 8},
-                          Caso {5, "MS Sans Serif", 12}, Caso {6, "MS Sans Serif", 14}}) {
+    for (const Caso& c :
+         {Caso{1, "Small Fonts", 5}, Caso{2, "Small Fonts", 7}, Caso{3, "MS Sans Serif", 8},
+          Caso{4, "MS Sans Serif", 8}, Caso{5, "MS Sans Serif", 12}, Caso{6, "MS Sans Serif", 14}}) {
         livello_zoom = c.livello;
         canvas.font.name = "MS Sans Serif";
         canvas.font.size = 8;

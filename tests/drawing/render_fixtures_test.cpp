@@ -27,7 +27,12 @@ TEST(RenderFixtures, WritesTheShowcaseSheetAtThreeZoomLevels) {
         for (int livello : {1, 3, 6}) {
             livello_zoom = livello;
             aggiorna_misure_zoom();
-            QImage immagine(livello == 6 ? 4200 : livello == 3 ? 1700 : 700, livello == 6 ? 2800 : livello == 3 ? 1100 : 420,
+            QImage immagine(livello == 6   ? 4200
+                            : livello == 3 ? 1700
+                                           : 700,
+                            livello == 6   ? 2800
+                            : livello == 3 ? 1100
+                                           : 420,
                             QImage::Format_RGB32);
             finestra_principale = {};
             finestra_principale.larghezza = immagine.width();
@@ -39,7 +44,10 @@ TEST(RenderFixtures, WritesTheShowcaseSheetAtThreeZoomLevels) {
                 c.end_paint();
                 set_sheet_canvas(nullptr);
             }
-            const QString nome = QString("%1/sheet_zoom%2_%3.png").arg(cartella).arg(livello).arg(commutate ? "switched" : "rest");
+            const QString nome = QString("%1/sheet_zoom%2_%3.png")
+                                     .arg(cartella)
+                                     .arg(livello)
+                                     .arg(commutate ? "switched" : "rest");
             EXPECT_TRUE(immagine.save(nome));
         }
     }

@@ -7,8 +7,8 @@
 
 namespace {
 
-void valvola_in(int i, int x, int y, int vie, const std::string& tipo, const std::string& ori, const std::string& sin,
-                const std::string& des, bool commutata) {
+void valvola_in(int i, int x, int y, int vie, const std::string& tipo, const std::string& ori,
+                const std::string& sin, const std::string& des, bool commutata) {
     valvola& v = valvole[static_cast<size_t>(i)];
     v.set_nome("V" + std::to_string(i));
     v.set_x(x);
@@ -26,7 +26,8 @@ void valvola_in(int i, int x, int y, int vie, const std::string& tipo, const std
     l.set_y(y - 4);
 }
 
-void contatto_in(int i, int x, int y, const std::string& kind, const std::string& tipo, const std::string& ori, bool azionato) {
+void contatto_in(int i, int x, int y, const std::string& kind, const std::string& tipo,
+                 const std::string& ori, bool azionato) {
     valvola& v = valvole[static_cast<size_t>(i)];
     v.set_nome("S" + std::to_string(i));
     v.set_x(x);
@@ -59,7 +60,8 @@ void linea_in(int i, std::initializer_list<std::pair<int, int>> vertici, const s
     t.set_numero_vertici(n);
 }
 
-void sorgente_in(int i, int x, int y, const std::string& polarita, const std::string& forma, const std::string& ori) {
+void sorgente_in(int i, int x, int y, const std::string& polarita, const std::string& forma,
+                 const std::string& ori) {
     sorgente& s = sorgenti[static_cast<size_t>(i)];
     s.set_presente(1);
     s.set_x(x);
@@ -86,18 +88,21 @@ void riempi_foglio_campione(bool commutate) {
         for (const char* tipo : {"A", "B"}) {
             for (int o = 0; o < 4; ++o) {
                 const int k = riga * 4 + o;
-                valvola_in(++n, 6 + o * 28, 8 + riga * 16, vie, tipo, ori[o], sinistri[k % 5], destri[k % 4], commutate);
+                valvola_in(++n, 6 + o * 28, 8 + riga * 16, vie, tipo, ori[o], sinistri[k % 5], destri[k % 4],
+                           commutate);
             }
             ++riga;
         }
     }
     // Contacts: every kind, N.O. and N.C., vertical and horizontal.
-    const char* kinds[] = {"CONTATTO", "FINECORSA", "SENSORE", "PULSANTE", "LEVA", "TIMER_RITAP", "TIMER_RICHIUS"};
+    const char* kinds[] = {"CONTATTO", "FINECORSA",   "SENSORE",      "PULSANTE",
+                           "LEVA",     "TIMER_RITAP", "TIMER_RICHIUS"};
     int col = 0;
     for (const char* k : kinds) {
         for (const char* tipo : {"A", "B"}) {
             contatto_in(++n, 122 + col * 8, 10, k, tipo, "sotto", commutate);
-            contatto_in(++n, 122 + (col % 7) * 12, 30 + (col / 7) * 10, k, tipo, std::string(k) == "SENSORE" ? "destra" : "destra", commutate);
+            contatto_in(++n, 122 + (col % 7) * 12, 30 + (col / 7) * 10, k, tipo,
+                        std::string(k) == "SENSORE" ? "destra" : "destra", commutate);
             ++col;
         }
     }
@@ -145,7 +150,8 @@ void riempi_foglio_pieno() {
     numerazione_morsetti = "iec";
     etichettatura_contatti = "letterale";
     const char* ori[] = {"ori_nor", "ori_cap", "ver_sin", "ver_des"};
-    const char* kinds[] = {"CONTATTO", "FINECORSA", "SENSORE", "PULSANTE", "LEVA", "TIMER_RITAP", "TIMER_RICHIUS"};
+    const char* kinds[] = {"CONTATTO", "FINECORSA",   "SENSORE",      "PULSANTE",
+                           "LEVA",     "TIMER_RITAP", "TIMER_RICHIUS"};
     for (int i = 1; i < max_valvole; ++i) {
         const int x = 4 + (i % 40) * 14, y = 4 + (i / 40) * 14;
         if (i % 2)
@@ -153,8 +159,14 @@ void riempi_foglio_pieno() {
         else
             contatto_in(i, x, y, kinds[i % 7], i % 3 ? "A" : "B", i % 4 ? "sotto" : "destra", i % 5 == 0);
     }
-    for (int i = 1; i < max_linee; ++i) linea_in(i, {{i % 50 * 10, i / 50 * 10}, {i % 50 * 10 + 7, i / 50 * 10}, {i % 50 * 10 + 7, i / 50 * 10 + 7}}, i % 2 ? "solid" : "dash");
-    for (int i = 1; i < max_sorgenti; ++i) sorgente_in(i, i % 20 * 20, i / 20 * 20, i % 2 ? "aria" : "piu", i % 2 ? "palla" : "let", i % 2 ? "ori_nor" : "destra");
+    for (int i = 1; i < max_linee; ++i)
+        linea_in(
+            i,
+            {{i % 50 * 10, i / 50 * 10}, {i % 50 * 10 + 7, i / 50 * 10}, {i % 50 * 10 + 7, i / 50 * 10 + 7}},
+            i % 2 ? "solid" : "dash");
+    for (int i = 1; i < max_sorgenti; ++i)
+        sorgente_in(i, i % 20 * 20, i / 20 * 20, i % 2 ? "aria" : "piu", i % 2 ? "palla" : "let",
+                    i % 2 ? "ori_nor" : "destra");
     for (int i = 1; i < max_giunzioni; ++i) {
         giunzioni[static_cast<size_t>(i)].set_presente(1);
         giunzioni[static_cast<size_t>(i)].set_x(i % 50 * 7);

@@ -8,16 +8,28 @@ using S = std::vector<Segmento>;
 
 TEST_F(VP, PilotsAtBothEndsKeepTheirLineEndWhenTheBodySlides) {
     disegna_pilota_sin_1_due_pos(80, 80, "ori_nor");
-    EXPECT_SEGMENTS((S {{{80, 96}, {72, 96}}, {{72, 96}, {56, 92}}, {{56, 92}, {56, 100}}, {{56, 100}, {72, 96}}, {{56, 96}, {47, 96}}}));
+    EXPECT_SEGMENTS((S{{{80, 96}, {72, 96}},
+                       {{72, 96}, {56, 92}},
+                       {{56, 92}, {56, 100}},
+                       {{56, 100}, {72, 96}},
+                       {{56, 96}, {47, 96}}}));
     canvas.clear_ops();
     disegna_pilota_sin_2(80, 80, "ori_nor");
-    EXPECT_EQ(segmenti().back(), (Segmento {{56, 96}, {15, 96}}));
+    EXPECT_EQ(segmenti().back(), (Segmento{{56, 96}, {15, 96}}));
     canvas.clear_ops();
     disegna_pilota_des_2(144, 80, "ori_nor");
-    EXPECT_SEGMENTS((S {{{144, 96}, {152, 96}}, {{152, 96}, {168, 92}}, {{168, 92}, {168, 100}}, {{168, 100}, {152, 96}}, {{168, 96}, {209, 96}}}));
+    EXPECT_SEGMENTS((S{{{144, 96}, {152, 96}},
+                       {{152, 96}, {168, 92}},
+                       {{168, 92}, {168, 100}},
+                       {{168, 100}, {152, 96}},
+                       {{168, 96}, {209, 96}}}));
     canvas.clear_ops();
     disegna_pilota_des_2(144, 80, "ver_des");
-    EXPECT_SEGMENTS((S {{{96, 144}, {96, 152}}, {{96, 152}, {92, 168}}, {{92, 168}, {100, 168}}, {{100, 168}, {96, 152}}, {{96, 168}, {96, 209}}}));
+    EXPECT_SEGMENTS((S{{{96, 144}, {96, 152}},
+                       {{96, 152}, {92, 168}},
+                       {{92, 168}, {100, 168}},
+                       {{100, 168}, {96, 152}},
+                       {{96, 168}, {96, 209}}}));
 }
 
 TEST_F(VP, AtZoomOneEveryPilotLineRunsFromTheTriangleBaseToItsModules) {
@@ -28,9 +40,10 @@ TEST_F(VP, AtZoomOneEveryPilotLineRunsFromTheTriangleBaseToItsModules) {
         int k;
         bool corta_in_cap;
     };
-    const Caso casi[] = {{disegna_pilota_sin_1_due_pos, false, 1, false}, {disegna_pilota_sin_2, false, 2, false},
-                         {disegna_pilota_sin_3, false, 3, false},         {disegna_pilota_des_1, true, 1, true},
-                         {disegna_pilota_des_2, true, 2, false},          {disegna_pilota_des_3, true, 3, true}};
+    const Caso casi[] = {
+        {disegna_pilota_sin_1_due_pos, false, 1, false}, {disegna_pilota_sin_2, false, 2, false},
+        {disegna_pilota_sin_3, false, 3, false},         {disegna_pilota_des_1, true, 1, true},
+        {disegna_pilota_des_2, true, 2, false},          {disegna_pilota_des_3, true, 3, true}};
     for (const char* ori : {"ori_nor", "ori_cap", "ver_des", "ver_sin"}) {
         for (const Caso& c : casi) {
             canvas.clear_ops();
@@ -53,41 +66,54 @@ TEST_F(VP, AtZoomOneEveryPilotLineRunsFromTheTriangleBaseToItsModules) {
 
 TEST_F(VP, SolenoidDiagonalsRiseToTheRightAtBothEnds) {
     disegna_solenoide_sin(80, 80, "ori_nor");
-    EXPECT_SEGMENTS((S {{{80, 88}, {56, 88}}, {{56, 88}, {56, 104}}, {{56, 104}, {80, 104}}, {{72, 88}, {64, 104}}}));
+    EXPECT_SEGMENTS(
+        (S{{{80, 88}, {56, 88}}, {{56, 88}, {56, 104}}, {{56, 104}, {80, 104}}, {{72, 88}, {64, 104}}}));
     canvas.clear_ops();
     disegna_solenoide_des(80, 80, "ori_nor");
-    EXPECT_SEGMENTS((S {{{144, 88}, {168, 88}}, {{168, 88}, {168, 104}}, {{168, 104}, {144, 104}}, {{160, 88}, {152, 104}}}));
+    EXPECT_SEGMENTS((S{
+        {{144, 88}, {168, 88}}, {{168, 88}, {168, 104}}, {{168, 104}, {144, 104}}, {{160, 88}, {152, 104}}}));
 }
 
 TEST_F(VP, SpringExtendedAndCompressed) {
     disegna_molla(144, 80, 0, "ori_nor");
-    EXPECT_SEGMENTS((S {{{144, 96}, {146, 104}}, {{146, 104}, {150, 88}}, {{150, 88}, {154, 104}}, {{154, 104}, {158, 88}},
-                        {{158, 88}, {162, 104}}, {{162, 104}, {164, 96}}}));
+    EXPECT_SEGMENTS((S{{{144, 96}, {146, 104}},
+                       {{146, 104}, {150, 88}},
+                       {{150, 88}, {154, 104}},
+                       {{154, 104}, {158, 88}},
+                       {{158, 88}, {162, 104}},
+                       {{162, 104}, {164, 96}}}));
     canvas.clear_ops();
     disegna_molla(144, 80, 1, "ori_nor");
-    EXPECT_SEGMENTS((S {{{144, 104}, {146, 88}}, {{146, 88}, {148, 104}}, {{148, 104}, {150, 88}}, {{150, 88}, {152, 104}}, {{152, 104}, {152, 96}}}));
+    EXPECT_SEGMENTS((S{{{144, 104}, {146, 88}},
+                       {{146, 88}, {148, 104}},
+                       {{148, 104}, {150, 88}},
+                       {{150, 88}, {152, 104}},
+                       {{152, 104}, {152, 96}}}));
 }
 
 TEST_F(VP, CamBarAndPortMarks) {
     disegna_camma_rotella(80, 80, 1, "ori_nor");
     const auto s = segmenti();
     ASSERT_EQ(s.size(), 8u);
-    EXPECT_EQ(s[0], (Segmento {{64, 84}, {64, 108}}));
-    EXPECT_EQ(s[1], (Segmento {{64, 84}, {56, 92}}));
-    EXPECT_EQ(s[2], (Segmento {{64, 88}, {56, 96}}));
-    EXPECT_EQ(s[7], (Segmento {{64, 108}, {56, 116}}));
+    EXPECT_EQ(s[0], (Segmento{{64, 84}, {64, 108}}));
+    EXPECT_EQ(s[1], (Segmento{{64, 84}, {56, 92}}));
+    EXPECT_EQ(s[2], (Segmento{{64, 88}, {56, 96}}));
+    EXPECT_EQ(s[7], (Segmento{{64, 108}, {56, 116}}));
 
     canvas.clear_ops();
     disegna_triangolo_scarico("sotto", 120, 112);
-    EXPECT_SEGMENTS((S {{{120, 112}, {120, 120}}, {{116, 120}, {124, 120}}, {{124, 120}, {120, 128}}, {{120, 128}, {116, 120}}}));
+    EXPECT_SEGMENTS((S{{{120, 112}, {120, 120}},
+                       {{116, 120}, {124, 120}},
+                       {{124, 120}, {120, 128}},
+                       {{120, 128}, {116, 120}}}));
 
     canvas.clear_ops();
     disegna_via_chiusa("sotto", 88, 112);
-    EXPECT_SEGMENTS((S {{{88, 112}, {88, 104}}, {{85, 104}, {92, 104}}}));
+    EXPECT_SEGMENTS((S{{{88, 112}, {88, 104}}, {{85, 104}, {92, 104}}}));
     zoom(2);
     canvas.clear_ops();
     disegna_via_chiusa("sotto", 88, 112);
-    EXPECT_SEGMENTS((S {{{88, 112}, {88, 108}}, {{86, 108}, {91, 108}}}));
+    EXPECT_SEGMENTS((S{{{88, 112}, {88, 108}}, {{86, 108}, {91, 108}}}));
 }
 
 TEST_F(VP, UnknownTagsDrawNothing) {
@@ -130,9 +156,9 @@ TEST_F(VP, ArrowHeadsAndTheBrushLeftInTheBackground) {
 
 TEST_F(VP, PushButtonAtRestAndOperated) {
     disegna_comando_bottone(100, 100, 0, "ori_nor");
-    EXPECT_SEGMENTS((S {{{100, 112}, {84, 112}}, {{100, 120}, {84, 120}}, {{84, 108}, {84, 125}}}));
+    EXPECT_SEGMENTS((S{{{100, 112}, {84, 112}}, {{100, 120}, {84, 120}}, {{84, 108}, {84, 125}}}));
     zoom(5);
     canvas.clear_ops();
     disegna_comando_bottone(100, 100, 1, "ver_sin");
-    EXPECT_SEGMENTS((S {{{122, 220}, {122, 230}}, {{137, 220}, {137, 230}}, {{115, 230}, {145, 230}}}));
+    EXPECT_SEGMENTS((S{{{122, 220}, {122, 230}}, {{137, 220}, {137, 230}}, {{115, 230}, {145, 230}}}));
 }

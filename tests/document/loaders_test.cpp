@@ -1,0 +1,100 @@
+// The loaders around the readers: the start-up document, the examples, a vanished file, the zoom
+// and the view.
+#include <gtest/gtest.h>
+
+#include "../model/message_recorder.h"
+#include "app/globals.h"
+#include "document/containers.h"
+#include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/open.h"
+#include "model/store.h"
+#include "reader_fixture.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(StartupDocument, MissingFileIsReportedAndNothingChanges) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
+    MessageRecorder messaggi;
+    EXPECT_FALSE(carica_da_percorso(make_temp_folder() + "/missing.pn2"));
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{95});
+    EXPECT_EQ(programmi[1].get_nome(), "Main");
+}
+
+TEST(StartupDocument, EmptyFileIsSurvived) {
+    stato_pulito();
+    MessageRecorder messaggi;
+    EXPECT_TRUE(carica_da_percorso(file_temporaneo("", "pn2")));
+    EXPECT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(regione, "Europa");
+}
+
+TEST(StartupDocument, ReaderFollowsTheLastCharacter) {
+    stato_pulito();
+    EXPECT_TRUE(carica_da_percorso(fixture("older.pn8")));
+    EXPECT_EQ(valvole[3].get_soggetto_snap(), 1);
+    EXPECT_EQ(regione, "USA");
+    EXPECT_EQ(modo_importa, 0);
+    stato_pulito();
+    EXPECT_TRUE(carica_da_percorso(fixture("circuit.pn2")));
+    EXPECT_EQ(valvole[4].get_colore_iec(), "RD");
+    EXPECT_EQ(copia.nome_attrezzatura, fixture("circuit.pn2"));
+}
+
+TEST(Examples, TwoDimensionalExampleEndsAtItsSymbolSet) {
+    stato_pulito();
+    const std::string testo = "giunzioni\r\n1,3,4,1\r\nregione\r\nUSA,,\r\ngiunzioni\r\n2,5,5,1\r\n";
+    EXPECT_TRUE(carica_esempio_2d(file_temporaneo(testo, "pn0")));
+    EXPECT_TRUE(giunzioni[1].get_presente());
+    EXPECT_FALSE(giunzioni[2].get_presente());
+    EXPECT_EQ(regione, "USA");
+    EXPECT_EQ(copia.attrezzatura2.count(), 2); // the tag and value lines of the symbol set dropped
+}
+
+TEST(Examples, ThreeDimensionalExampleReadsTheCell) {
+    stato_pulito();
+    vista_3d = 1;
+    EXPECT_TRUE(carica_esempio_3d(fixture("cell.pn2")));
+    EXPECT_EQ(trasportatori_rotativi[1].get_nome(), "R1");
+    EXPECT_EQ(vista_3d, 1);
+}
+
+TEST(Open, VanishedFileLeavesTheOpenDocument) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
+    giunzioni[9].set_presente(1); // a change: the unsaved check would ask
+    int domande = 0;
+    servizi_documento().chiedi_salvataggio = [&](bool) {
+        ++domande;
+        return risposta_salvataggio::no;
+    };
+    MessageRecorder messaggi;
+    EXPECT_FALSE(carica_pn2(0, make_temp_folder() + "/gone.pn2"));
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{95});
+    EXPECT_EQ(domande, 0);
+    EXPECT_TRUE(giunzioni[9].get_presente());
+}
+
+TEST(Open, BringsTheZoomToLevelThreeAndTheViewTo2D) {
+    stato_pulito();
+    imposta_livello_zoom(6);
+    vista_3d = 1;
+    scostamento_x = 80;
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    EXPECT_EQ(livello_zoom, 3);
+    EXPECT_EQ(scostamento_x, 0);
+    EXPECT_EQ(vista_3d, 0);
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+}
+
+TEST(Open, ImportAddsTheScrollOffset) {
+    stato_pulito();
+    scostamento_x = 80; // 10 grid steps at step 8
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo("giunzioni\r\n1,3,4,1\r\n", "pn2")));
+    EXPECT_EQ(giunzioni[1].get_x(), 3 + 10 - 1000);
+}
+
+} // namespace
