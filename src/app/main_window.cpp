@@ -125,6 +125,7 @@ TForm1::TForm1() {
     set_sheet_canvas(&image_canvas);
 
     place_status_bar();
+    wire_commands();
     FormCreate();
 }
 
@@ -329,10 +330,7 @@ void TForm1::build_panels() {
     tridime->setObjectName("tridime");
     sop = new QToolButton(Panel_bottoni_3d);
     sop->setObjectName("sop");
-    for (QToolButton* b : {tridime, sop}) {
-        b->setAutoRaise(true);
-        b->hide();
-    }
+    build_panel_buttons();
 }
 
 void TForm1::build_view_switch() {
