@@ -14,11 +14,11 @@ Tdisponibile::Tdisponibile(QWidget* parent) : Form("disponibile", parent) {
     setWindowTitle(" Print Circuit ");
     box_grande = new QGroupBox(" Heading ", this);
     box_grande->setObjectName("box_grande");
-    box_grande->setGeometry(8, 6, 783, 92);
+    box_grande->setGeometry(8, 4, 783, 96);
     auto radio = [&](const char* name, const char* text, int left) {
         auto* b = new QRadioButton(text, box_grande);
         b->setObjectName(name);
-        b->setGeometry(left, 24, 130, 22);
+        b->setGeometry(left, 20, 130, 22);
         return b;
     };
     file_name = radio("file_name", "File Name", 16);
@@ -27,10 +27,10 @@ Tdisponibile::Tdisponibile(QWidget* parent) : Form("disponibile", parent) {
     niente = radio("niente", "No Text", 16 + 420);
     label_testo = new QGroupBox(" Enter Text ", box_grande);
     label_testo->setObjectName("label_testo");
-    label_testo->setGeometry(12, 48, 759, 40);
+    label_testo->setGeometry(12, 44, 759, 46);
     titolo = new QLineEdit(label_testo);
     titolo->setObjectName("titolo");
-    titolo->setGeometry(10, 14, 625, 22);
+    titolo->setGeometry(10, 18, 625, 22);
 
     Button1 = new QPushButton("Cancel", this);
     Button1->setObjectName("Button1");

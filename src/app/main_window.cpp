@@ -100,6 +100,7 @@ TForm1::TForm1() {
     ScrollBar_ve = new QScrollBar(Qt::Vertical, client);
     ScrollBar_ve->setObjectName("ScrollBar_ve");
     for (QScrollBar* bar : {ScrollBar_or, ScrollBar_ve}) {
+        bar->resize(17, 17); // the platform's standard thickness; lengths follow the window
         bar->setRange(0, 100);
         bar->setPageStep(10);
         bar->hide();
