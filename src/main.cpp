@@ -3,14 +3,18 @@
 
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "app/startup.h"
+#include "model/notify.h"
+#include "model/store.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
     Application::setApplicationName("Quorvane");
     Application::setApplicationDisplayName("Quorvane");
-    for (int i = 1; i < argc; ++i) argomenti_programma.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        argomenti_programma.emplace_back(argv[i]);
 
     int code = 0;
     esegui_protetto([&] {

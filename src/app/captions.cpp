@@ -20,7 +20,8 @@ void caption(const char* name, const char* english, const char* italian, bool en
 }
 
 void hint(const char* name, const char* english, const char* italian, bool english_language) {
-    if (QToolButton* b = Form1->tool_button(name)) b->setToolTip(QString::fromUtf8(english_language ? english : italian));
+    if (QToolButton* b = Form1->tool_button(name))
+        b->setToolTip(QString::fromUtf8(english_language ? english : italian));
 }
 
 } // namespace

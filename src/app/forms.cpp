@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
-#include "app/document_services.h"
+#include "app/frame_services.h"
+
 #include "app/frame_forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
@@ -13,13 +14,14 @@ namespace {
 
 std::vector<std::string> order;
 
-template <typename T>
-void crea(T*& form) {
+template <typename T> void crea(T*& form) {
     form = new T(Form1);
     order.push_back(form->objectName().toStdString());
 }
 
-void contenitore(const char* name) { order.push_back(name); }
+void contenitore(const char* name) {
+    order.push_back(name);
+}
 
 } // namespace
 
@@ -61,20 +63,22 @@ void crea_forme() {
     crea(colori3);
     crea(motore_nuovo);
     crea(motore_edit);
-    installa_servizi_finestra();
+    collega_servizi_frame();
 }
 
-const std::vector<std::string>& ordine_creazione_forme() { return order; }
+const std::vector<std::string>& ordine_creazione_forme() {
+    return order;
+}
 
 void distruggi_forme() {
     // Every dialog is a child of the main window and goes with it.
-    rimuovi_servizi_finestra();
     TForm1* main = Form1;
     new_valve = nullptr, new_cilindro = nullptr, edit_cilindro = nullptr, edit_valvola = nullptr;
     save = nullptr, la2 = nullptr, Open_attrezzatura = nullptr, edit_linea = nullptr, colori = nullptr;
     argo = nullptr, disponibile = nullptr, logica = nullptr, Report = nullptr, simboli_form = nullptr;
     edit_sim_pne = nullptr, helpo = nullptr, Form20 = nullptr, figure = nullptr, Program = nullptr;
-    cartesiano_new = nullptr, cilindrico_new = nullptr, alimentatore_new = nullptr, trasportatore_new = nullptr;
+    cartesiano_new = nullptr, cilindrico_new = nullptr, alimentatore_new = nullptr,
+    trasportatore_new = nullptr;
     cartesiano_edit = nullptr, cilindrico_edit = nullptr, trasp_edit = nullptr, alimentatore_edit = nullptr;
     edit_scarico = nullptr, colori3 = nullptr, motore_nuovo = nullptr, motore_edit = nullptr;
     delete main;

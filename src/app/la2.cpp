@@ -47,8 +47,10 @@ Tla2::Tla2(QWidget* parent) : Form("la2", parent) {
 }
 
 void Tla2::FormActivate() {
-    if (lingua_corrente == "Inglese") setWindowTitle("Message");
-    else if (lingua_corrente == "Italiano") setWindowTitle("Messaggio");
+    if (lingua_corrente == "Inglese")
+        setWindowTitle("Message");
+    else if (lingua_corrente == "Italiano")
+        setWindowTitle("Messaggio");
     if (!testo2->isHidden()) testo2->move(Panel1->width() / 2 - testo2->width() / 2, testo2->y());
     // Centred on the screen.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -68,4 +70,6 @@ void Tla2::FormClose() {
     if (Form1) Form1->prendi_fuoco->setFocus();
 }
 
-std::string Tla2::recorded_text() const { return testo1->text().toStdString(); }
+std::string Tla2::recorded_text() const {
+    return testo1->text().toStdString();
+}

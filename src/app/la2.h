@@ -10,7 +10,7 @@ class QPushButton;
 
 class Tla2 : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Tla2(QWidget* parent = nullptr);
 
     void FormActivate() override;

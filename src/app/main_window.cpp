@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -63,6 +64,12 @@ void PaintBoxWidget::paintEvent(QPaintEvent*) {
     // The sheet is drawn into the off-screen picture; painting only copies it.
     QPainter p(this);
     p.drawImage(0, 0, *image_);
+    // A window larger than the picture (it is sized to the screen, then to the window by the
+    // tick) shows the sheet colour beyond it.
+    if (image_->width() < width())
+        p.fillRect(image_->width(), 0, width() - image_->width(), height(), colore_sfondo);
+    if (image_->height() < height())
+        p.fillRect(0, image_->height(), image_->width(), height() - image_->height(), colore_sfondo);
 }
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
@@ -105,6 +112,9 @@ TForm1::TForm1() {
         bar->setPageStep(10);
         bar->hide();
     }
+    const int thickness = ScrollBar_or->sizeHint().height();
+    ScrollBar_or->resize(ScrollBar_or->width(), thickness);
+    ScrollBar_ve->resize(thickness, ScrollBar_ve->height());
 
     build_panels();
     build_view_switch();
@@ -135,10 +145,18 @@ TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
-int TForm1::Width() const { return width(); }
-int TForm1::Height() const { return client->height() + chrome_height; }
-int TForm1::ClientWidth() const { return client->width(); }
-int TForm1::ClientHeight() const { return client->height(); }
+int TForm1::Width() const {
+    return width();
+}
+int TForm1::Height() const {
+    return client->height() + chrome_height;
+}
+int TForm1::ClientWidth() const {
+    return client->width();
+}
+int TForm1::ClientHeight() const {
+    return client->height();
+}
 
 void TForm1::set_status(int panel, const std::string& text) {
     if (panel < 0 || panel >= 7) return;
@@ -166,8 +184,10 @@ QToolButton* TForm1::tool_button(const std::string& name) const {
 }
 
 void TForm1::set_enabled(const std::string& name, bool enabled) {
-    if (QMenu* m = menu(name)) m->menuAction()->setEnabled(enabled);
-    else if (QAction* a = item(name)) a->setEnabled(enabled);
+    if (QMenu* m = menu(name))
+        m->menuAction()->setEnabled(enabled);
+    else if (QAction* a = item(name))
+        a->setEnabled(enabled);
     if (QToolButton* b = tool_button(name)) b->setEnabled(enabled);
     if (QWidget* w = client->findChild<QWidget*>(QString::fromStdString(name)))
         if (!tool_button(name)) w->setEnabled(enabled);
@@ -232,28 +252,57 @@ void TForm1::build_tool_bar() {
     };
     // Left to right; an empty name is a separator.
     static const Tool tools[] = {
-        {"b_nuovo", "New", false}, {"b_open", "Open", false}, {"b_open_2", "Import", false},
-        {"b_save", "Save", false}, {"b_save_2", "Save As", false}, {"b_save_3", "Save Selection", false},
-        {"b_print", "Print", false}, {"b_report", "Reports", false}, {"", "", false},
-        {"b_copy", "Copy", false}, {"b_cut", "Cut", false}, {"b_paste", "Paste", true},
-        {"b_modifica", "Modify", false}, {"", "", false},
-        {"b_sel_all", "Select All", false}, {"b_delete", "Delete", false}, {"b_undo", "Undo", false},
-        {"b_redo", "Redo", false}, {"", "", false},
-        {"b_pneu", "Pneumatic Components", false}, {"b_elett", "Electric Components", false},
-        {"b_plc", "PLC Components", false}, {"b_3D", "3D Components", false}, {"", "", false},
-        {"b_testo", "Text", false}, {"", "", false},
-        {"b_diagnosi", "Verify Circuit", false}, {"b_sim", "Start Simulation", false},
-        {"b_sim_passo", "Start Step Simulation", false}, {"", "", false},
-        {"b_ridisegna", "Redraw", false}, {"b_zoom_piu", "Zoom +", false}, {"b_zoom_meno", "Zoom --", false},
-        {"b_zoom_win", "Zoom Window", true}, {"b_zoom_all", "Zoom All", false}, {"b_color", "Colors", false},
+        {"b_nuovo", "New", false},
+        {"b_open", "Open", false},
+        {"b_open_2", "Import", false},
+        {"b_save", "Save", false},
+        {"b_save_2", "Save As", false},
+        {"b_save_3", "Save Selection", false},
+        {"b_print", "Print", false},
+        {"b_report", "Reports", false},
         {"", "", false},
-        {"b_gri", "Show Grid (Points Mode)", false}, {"b_lin", "Show Grid (Lines Mode)", false},
-        {"b_snap", "Set Snap For Electric Components", false}, {"", "", false},
+        {"b_copy", "Copy", false},
+        {"b_cut", "Cut", false},
+        {"b_paste", "Paste", true},
+        {"b_modifica", "Modify", false},
+        {"", "", false},
+        {"b_sel_all", "Select All", false},
+        {"b_delete", "Delete", false},
+        {"b_undo", "Undo", false},
+        {"b_redo", "Redo", false},
+        {"", "", false},
+        {"b_pneu", "Pneumatic Components", false},
+        {"b_elett", "Electric Components", false},
+        {"b_plc", "PLC Components", false},
+        {"b_3D", "3D Components", false},
+        {"", "", false},
+        {"b_testo", "Text", false},
+        {"", "", false},
+        {"b_diagnosi", "Verify Circuit", false},
+        {"b_sim", "Start Simulation", false},
+        {"b_sim_passo", "Start Step Simulation", false},
+        {"", "", false},
+        {"b_ridisegna", "Redraw", false},
+        {"b_zoom_piu", "Zoom +", false},
+        {"b_zoom_meno", "Zoom --", false},
+        {"b_zoom_win", "Zoom Window", true},
+        {"b_zoom_all", "Zoom All", false},
+        {"b_color", "Colors", false},
+        {"", "", false},
+        {"b_gri", "Show Grid (Points Mode)", false},
+        {"b_lin", "Show Grid (Lines Mode)", false},
+        {"b_snap", "Set Snap For Electric Components", false},
+        {"", "", false},
         {"Pul_2D", "Show Pneumatic, Electropneumatic and PLC Circuits", false},
-        {"Pul_3D", "Show Tridimensional Machines", false}, {"", "", false},
-        {"tridime_2", "Perspective View", false}, {"sop_2", "From Above View", false},
-        {"scroll_3", "Show Scroll Icon", false}, {"z_piu_3d", "Zoom +", true}, {"z_meno_3d", "Zoom -", true},
-        {"b_color_3D", "Screen Color", false}, {"b_lin_3", "Show Grid", false},
+        {"Pul_3D", "Show Tridimensional Machines", false},
+        {"", "", false},
+        {"tridime_2", "Perspective View", false},
+        {"sop_2", "From Above View", false},
+        {"scroll_3", "Show Scroll Icon", false},
+        {"z_piu_3d", "Zoom +", true},
+        {"z_meno_3d", "Zoom -", true},
+        {"b_color_3D", "Screen Color", false},
+        {"b_lin_3", "Show Grid", false},
     };
     for (const Tool& t : tools) {
         if (!*t.name) {
@@ -303,7 +352,8 @@ void TForm1::build_panels() {
         const char* image_name;
     };
     const Spec specs[] = {
-        {&Panel_pneu, &Panel_bottoni, &manico, &immagine_manico, "Panel_pneu", "Panel_bottoni", "manico", "__manico"},
+        {&Panel_pneu, &Panel_bottoni, &manico, &immagine_manico, "Panel_pneu", "Panel_bottoni", "manico",
+         "__manico"},
         {&Panel_elett, &Panel_bottoni_el, &manico_e, &immagine_manico_e, "Panel_elett", "Panel_bottoni_el",
          "manico_e", "__manico_e"},
         {&Panel_plc, &Panel_bottoni_plc, &manico_plc, &immagine_manico_plc, "Panel_plc", "Panel_bottoni_plc",
@@ -405,19 +455,23 @@ void TForm1::build_auxiliary() {
 void TForm1::build_warning() {
     Panel_terrificante = make_frame(client, "Panel_terrificante");
     Panel_terrificante->resize(title_picture_width + 16, title_picture_height + 60);
+    auto* icon = new QLabel(Panel_terrificante);
+    icon->setObjectName("icona_avvertenza");
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon->setGeometry(28, 0, 48, Panel_terrificante->height() - 50);
+    icon->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(Panel_terrificante);
     text->setObjectName("testo_avvertenza");
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(false);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text->setText(QString::fromUtf8("Avvertenza: se è stato visualizzato il messaggio\n"
                                     "\"Cannot create file ... - Accesso negato\"\n"
                                     "si consiglia di disinstallare il programma e di reinstallarlo\n"
                                     "in una cartella diversa da \"Programmi\" e da \"Program Files\".\n"
                                     "L'installazione verrà eseguita correttamente."));
     QFont f = text->font();
-    f.setPointSize(f.pointSize() + 1);
+    f.setPointSize(f.pointSize() + 2);
     text->setFont(f);
-    text->setGeometry(8, 8, Panel_terrificante->width() - 16, Panel_terrificante->height() - 56);
+    text->setGeometry(96, 0, Panel_terrificante->width() - 112, Panel_terrificante->height() - 50);
     Button1 = make_button(Panel_terrificante, "Button1", "OK");
     Button1->resize(75, 25);
     Button1->move(Panel_terrificante->width() / 2 - 75 / 2, Panel_terrificante->height() - 25 - 10);
@@ -476,7 +530,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Timer1Timer() { ciclo_simulazione(); }
+void TForm1::Timer1Timer() {
+    ciclo_simulazione();
+}
 
 void imposta_pannello_stato(int panel, const std::string& text) {
     if (Form1) {

@@ -24,28 +24,28 @@ class QStatusBar;
 
 // The drawing surface of the sheet: shows the off-screen picture Image1.
 class PaintBoxWidget : public QWidget {
-public:
+  public:
     PaintBoxWidget(const QImage* image, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     const QImage* image_;
 };
 
 // A picture that reports clicks (the title image that continues the start-up).
 class ClickableImage : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
     std::function<void()> onClick;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class TForm1 : public QMainWindow {
-public:
+  public:
     TForm1();
     ~TForm1() override;
 
@@ -276,11 +276,11 @@ public:
     QFrame* Panel_terrificante = nullptr;
     QPushButton* Button1 = nullptr;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void build_menus();
     void build_tool_bar();
     void build_status_bar();

@@ -38,7 +38,9 @@ bool carica(const std::string& lingua, TextList& lista, const char* testo_mancan
     return true;
 }
 
-bool is_blank(QChar c) { return c.unicode() <= ' '; }
+bool is_blank(QChar c) {
+    return c.unicode() <= ' ';
+}
 
 } // namespace
 
@@ -61,8 +63,10 @@ bool carica_catalogo() {
 std::string testo_messaggio(const std::string& riga) {
     QString text = QString::fromStdString(riga).mid(3);
     qsizetype start = 0, end = text.size();
-    while (start < end && is_blank(text[start])) ++start;
-    while (end > start && is_blank(text[end - 1])) --end;
+    while (start < end && is_blank(text[start]))
+        ++start;
+    while (end > start && is_blank(text[end - 1]))
+        --end;
     return " " + text.mid(start, end - start).toStdString();
 }
 

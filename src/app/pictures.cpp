@@ -56,8 +56,10 @@ QPixmap title_picture(TitleLanguage language) {
 
     // A faint circuit grid behind the title.
     p.setPen(QPen(QColor(255, 255, 255, 22), 1));
-    for (int x = 0; x < w; x += 16) p.drawLine(x, 0, x, h);
-    for (int y = 0; y < h; y += 16) p.drawLine(0, y, w, y);
+    for (int x = 0; x < w; x += 16)
+        p.drawLine(x, 0, x, h);
+    for (int y = 0; y < h; y += 16)
+        p.drawLine(0, y, w, y);
 
     // Circuit drawing on the right: a valve driving a cylinder, lines and a source.
     p.setPen(QPen(QColor(120, 220, 255), 2));
@@ -83,7 +85,8 @@ QPixmap title_picture(TitleLanguage language) {
     p.setFont(sub_font);
     p.setPen(QColor(225, 238, 250));
     const bool english = language == TitleLanguage::english;
-    const char* subtitle = english ? "Industrial automation trainer" : "Simulatore per l'automazione industriale";
+    const char* subtitle =
+        english ? "Industrial automation trainer" : "Simulatore per l'automazione industriale";
     const char* topics = english ? "Pneumatics \u00b7 Electropneumatics \u00b7 PLC \u00b7 3D work cells"
                                  : "Pneumatica \u00b7 Elettropneumatica \u00b7 PLC \u00b7 Celle 3D";
     p.drawText(QRect(36, 140, 320, 24), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
@@ -111,7 +114,8 @@ QPixmap handle_picture(int width, int height, bool vertical) {
     p.setPen(QColor(210, 225, 245));
     // Grip dots.
     for (int x = 3; x < 11; x += 3)
-        for (int y = 3; y < 12; y += 3) p.drawPoint(x, y);
+        for (int y = 3; y < 12; y += 3)
+            p.drawPoint(x, y);
     // Layout box (13..23): turns the panel.
     p.drawRect(13, 2, 9, 9);
     if (vertical)
@@ -154,7 +158,8 @@ QIcon tool_glyph(const std::string& name) {
     };
     auto page = [&] {
         p.setBrush(Qt::white);
-        p.drawPolygon(QPolygonF({QPointF(4, 2), QPointF(12, 2), QPointF(16, 6), QPointF(16, 18), QPointF(4, 18)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(4, 2), QPointF(12, 2), QPointF(16, 6), QPointF(16, 18), QPointF(4, 18)}));
     };
     auto lens = [&](bool plus) {
         p.setBrush(QColor(225, 238, 255));
@@ -196,7 +201,8 @@ QIcon tool_glyph(const std::string& name) {
         p.drawRect(QRectF(5, 13, 10, 5));
     } else if (name == "b_report") {
         page();
-        for (int y = 7; y <= 15; y += 3) p.drawLine(6, y, 14, y);
+        for (int y = 7; y <= 15; y += 3)
+            p.drawLine(6, y, 14, y);
     } else if (name == "b_copy") {
         p.setBrush(Qt::white);
         p.drawRect(QRectF(3, 3, 9, 11));
@@ -239,14 +245,14 @@ QIcon tool_glyph(const std::string& name) {
         p.drawLine(QPointF(6, 10), QPointF(18, 10));
     } else if (name == "b_elett") {
         p.setBrush(QColor(250, 200, 40));
-        p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(4, 11), QPointF(9, 11), QPointF(7, 19), QPointF(15, 8),
-                                 QPointF(10, 8)}));
+        p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(4, 11), QPointF(9, 11), QPointF(7, 19),
+                                 QPointF(15, 8), QPointF(10, 8)}));
     } else if (name == "b_plc") {
         text("PLC", 8, ink);
     } else if (name == "b_3D" || name == "tridime_2" || name == "tridime") {
         p.setBrush(QColor(200, 220, 245));
-        p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 3), QPointF(17, 7), QPointF(17, 15), QPointF(10, 19),
-                                 QPointF(3, 15)}));
+        p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 3), QPointF(17, 7), QPointF(17, 15),
+                                 QPointF(10, 19), QPointF(3, 15)}));
         p.drawLine(QPointF(3, 7), QPointF(10, 11));
         p.drawLine(QPointF(17, 7), QPointF(10, 11));
         p.drawLine(QPointF(10, 11), QPointF(10, 19));
@@ -284,7 +290,8 @@ QIcon tool_glyph(const std::string& name) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(1, 1, 18, 18));
     } else if (name == "b_color" || name == "b_color_3D") {
-        const QColor c[4] = {QColor(220, 50, 50), QColor(40, 160, 60), QColor(40, 100, 220), QColor(240, 200, 40)};
+        const QColor c[4] = {QColor(220, 50, 50), QColor(40, 160, 60), QColor(40, 100, 220),
+                             QColor(240, 200, 40)};
         for (int i = 0; i < 4; ++i) {
             p.setBrush(c[i]);
             p.drawRect(QRectF(3 + (i % 2) * 7, 3 + (i / 2) * 7, 7, 7));
@@ -293,7 +300,8 @@ QIcon tool_glyph(const std::string& name) {
     } else if (name == "b_gri") {
         p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
         for (int x = 4; x <= 16; x += 4)
-            for (int y = 4; y <= 16; y += 4) p.drawPoint(x, y);
+            for (int y = 4; y <= 16; y += 4)
+                p.drawPoint(x, y);
     } else if (name == "b_lin" || name == "b_lin_3") {
         for (int v = 4; v <= 16; v += 4) {
             p.drawLine(v, 2, v, 18);

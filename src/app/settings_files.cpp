@@ -17,7 +17,9 @@ std::string forma_sorgente_predefinita;
 
 namespace {
 
-std::string percorso(const std::string& nome) { return cartella_dati + nome; }
+std::string percorso(const std::string& nome) {
+    return cartella_dati + nome;
+}
 
 // Loads the file into the buffer and returns its first line; false when the file does not exist.
 bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& riga) {
@@ -39,7 +41,9 @@ void colore_da_campo(QColor& colore, const std::string& valore, std::initializer
     }
 }
 
-QColor bgr(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor bgr(unsigned value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 int intero(const std::string& testo, const std::string& nome) {
     int value = 0;
@@ -74,7 +78,8 @@ void leggi_colori() {
     if (!leggi_prima_riga("ppp.exe", copia.lista_testo, riga)) return;
     colore_da_campo(colore_sfondo, campo(riga, 1),
                     {"clBtnFace", "clSilver", "clWhite", "clBlack", "clBlue", "clNavy", "clSkyBlue"});
-    colore_da_campo(colore_testo, campo(riga, 2), {"clBlack", "clWhite", "clBlue", "clNavy", "clYellow", "clRed"});
+    colore_da_campo(colore_testo, campo(riga, 2),
+                    {"clBlack", "clWhite", "clBlue", "clNavy", "clYellow", "clRed"});
     colore_da_campo(colore_inattivo, campo(riga, 3), {"clBlack", "clWhite", "clNavy", "clBlue", "clYellow"});
     colore_da_campo(colore_attivo, campo(riga, 4), {"clRed", "clSilver", "clGreen", "clAqua", "clYellow"});
     colore_da_campo(colore_carica, campo(riga, 5), {"clRed", "clYellow", "clWhite", "clAqua", "clSilver"});
@@ -98,7 +103,8 @@ void leggi_sfondo_3d() {
     };
     for (const Sfondo& s : tabella) {
         if (riga == s.nome) {
-            colore_sfondo_3d = s.sfondo < 0 ? colour_from_name("clBtnFace") : bgr(static_cast<unsigned>(s.sfondo));
+            colore_sfondo_3d =
+                s.sfondo < 0 ? colour_from_name("clBtnFace") : bgr(static_cast<unsigned>(s.sfondo));
             colore_contrasto_3d = bgr(s.contrasto);
             return;
         }

@@ -17,7 +17,7 @@
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "cell3d/scroll_caption.h"
-#include "document/open_path.h"
+#include "document/open.h"
 #include "editor/command_lock.h"
 #include "model/store.h"
 #include "platform/colours.h"
@@ -53,17 +53,25 @@ QSize screen_size() {
 void set_caption(const char* item, const char* english, const char* italian) {
     QAction* a = Form1->item(item);
     if (!a) return;
-    if (lingua_corrente == "Inglese") a->setText(english);
-    else if (lingua_corrente == "Italiano") a->setText(italian);
+    if (lingua_corrente == "Inglese")
+        a->setText(english);
+    else if (lingua_corrente == "Italiano")
+        a->setText(italian);
 }
 
-void set_image_index(QToolButton* button, int index) { button->setProperty("ImageIndex", index); }
+void set_image_index(QToolButton* button, int index) {
+    button->setProperty("ImageIndex", index);
+}
 
 } // namespace
 
-bool avviato_con_argomento() { return !argomenti_programma.empty(); }
+bool avviato_con_argomento() {
+    return !argomenti_programma.empty();
+}
 
-std::string cartella_di(const std::string& percorso) { return folder_of(percorso); }
+std::string cartella_di(const std::string& percorso) {
+    return folder_of(percorso);
+}
 
 std::string percorso_dati(const std::string& nome) {
     return join_path(join_path(program_folder(), "C"), nome);
@@ -79,22 +87,25 @@ void centra_mirino() {
 
 void adatta_scroll_verticale() {
     TForm1* f = Form1;
-    const bool bar = f->CoolBar1->isVisible() || !f->CoolBar1->isHidden();
+    const bool bar = !f->CoolBar1->isHidden();
     const int cool = bar ? f->CoolBar1->height() : 0;
-    f->ScrollBar_ve->resize(f->ScrollBar_ve->width(), std::max(0, f->Height() - cool - f->ScrollBar_or->height() -
-                                                                         f->StatusBar1->height() - 52));
+    f->ScrollBar_ve->resize(
+        f->ScrollBar_ve->width(),
+        std::max(0, f->Height() - cool - f->ScrollBar_or->height() - f->StatusBar1->height() - 52));
     f->ScrollBar_ve->move(f->Width() - f->ScrollBar_ve->width() - 5, cool);
     f->ScrollBar_ve->show();
 }
 
 void TForm1::FormCreate() {
     // 1. Hidden auxiliary controls go out of sight.
-    for (QWidget* w : std::initializer_list<QWidget*> {giallo_1, giallo_3, blu_1, blu_3, Button8, Button9, Button4,
-                                                       Button5, Button6, Button2, Button7, pul_ver_su, prendi_fuoco})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{giallo_1, giallo_3, blu_1, blu_3, Button8, Button9, Button4, Button5,
+                                         Button6, Button2, Button7, pul_ver_su, prendi_fuoco})
         w->move(-200, w->y());
 
     // 2. Handle states.
-    richiesta_chiusura = richiesta_orientamento = trascinamento_attivo = tasto_premuto = maniglia_spostata = 0;
+    richiesta_chiusura = richiesta_orientamento = trascinamento_attivo = tasto_premuto = maniglia_spostata =
+        0;
 
     // 3. Panels in a row from the pneumatic panel's place, each handle at its panel.
     Panel_elett->move(Panel_pneu->x() + 50, Panel_pneu->y());
@@ -171,7 +182,8 @@ void TForm1::FormCreate() {
 
     // 13. Title centred on the screen, its OK button centred at its foot.
     titolo->move(screen.width() / 2 - titolo->width() / 2, screen.height() / 2 - titolo->height() / 2);
-    starter_2->move(titolo->width() / 2 - starter_2->width() / 2, titolo->height() - starter_2->height() - 10);
+    starter_2->move(titolo->width() / 2 - starter_2->width() / 2,
+                    titolo->height() - starter_2->height() - 10);
 
     // 14. Commands locked until the start-up ends.
     blocca_comandi();
@@ -216,8 +228,12 @@ void TForm1::ApplicationIdle() {
     if (!titolo->isHidden() && !starter_2->hasFocus()) starter_2->setFocus();
 }
 
-void TForm1::starter_2Click() { avvia_programma(); }
-void TForm1::__starter_2Click() { avvia_programma(); }
+void TForm1::starter_2Click() {
+    avvia_programma();
+}
+void TForm1::__starter_2Click() {
+    avvia_programma();
+}
 
 void TForm1::FormKeyDown(int key) {
     if (key == 13 && !titolo->isHidden()) avvia_programma();
@@ -227,15 +243,20 @@ void TForm1::Button3KeyDown(int key) {
     if (key == 13 && !titolo->isHidden()) avvia_programma();
 }
 
-void TForm1::Button1Click() { termina_processo(48); }
+void TForm1::Button1Click() {
+    termina_processo(48);
+}
 
-void TForm1::b_elett_menuClick() { alterna_pannello_elettrico(); }
+void TForm1::b_elett_menuClick() {
+    alterna_pannello_elettrico();
+}
 
 void avvia_programma() {
     TForm1* f = Form1;
 
     // 1. Aiming pictures out of sight; the front view shown.
-    for (QLabel* l : {f->mirino_sbieco, f->mirino_fronte, f->backup_mirino}) l->move(-100, l->y());
+    for (QLabel* l : {f->mirino_sbieco, f->mirino_fronte, f->backup_mirino})
+        l->move(-100, l->y());
     f->figura_mirino->setPixmap(f->mirino_fronte->pixmap());
 
     // 2. View direction and the view buttons' glyphs.
@@ -290,7 +311,8 @@ void avvia_programma() {
     // 10.
     if (forma_sorgente_predefinita != "palla" && forma_sorgente_predefinita != "triangolo")
         forma_sorgente_predefinita = "palla";
-    disponi_pannello_pneumatico(f->Panel_pneu->height() > f->Panel_pneu->width() ? "verticale" : "orizzontale");
+    disponi_pannello_pneumatico(f->Panel_pneu->height() > f->Panel_pneu->width() ? "verticale"
+                                                                                 : "orizzontale");
 
     // 11. Message catalogue; a missing one ends the program.
     if (!carica_catalogo()) return;
@@ -306,20 +328,20 @@ void avvia_programma() {
 
     // 13. Commands unlocked.
     sblocca_comandi();
-    for (const char* name : {"b_zoom_piu", "b_zoom_meno", "Run", "b_sim"}) f->set_enabled(name, true);
+    for (const char* name : {"b_zoom_piu", "b_zoom_meno", "Run", "b_sim"})
+        f->set_enabled(name, true);
 
     // 14. Component panels shown.
-    for (QWidget* w : std::initializer_list<QWidget*> {f->manico, f->Panel_pneu, f->Panel_elett, f->manico_e,
-                                                       f->Panel_plc, f->manico_plc, f->Panel_3d, f->manico_3d})
+    for (QWidget* w : std::initializer_list<QWidget*>{f->manico, f->Panel_pneu, f->Panel_elett, f->manico_e,
+                                                      f->Panel_plc, f->manico_plc, f->Panel_3d, f->manico_3d})
         w->show();
-    for (QWidget* w : {f->manico, f->manico_e, f->manico_plc, f->manico_3d}) w->raise();
+    for (QWidget* w : {f->manico, f->manico_e, f->manico_plc, f->manico_3d})
+        w->raise();
     disponi_pannello_3d("verticale");
 
     // 15. The document named on the command line.
     if (avviato_con_argomento()) {
-        // A file that cannot be read is refused with its message; the rest of the start-up does
-        // not run and the program goes on with the empty document.
-        if (!carica_da_percorso(argomenti_programma.front())) return;
+        carica_da_percorso(argomenti_programma.front());
         if (regione == "Europa" && etichettatura_contatti.empty()) {
             etichettatura_contatti = "letterale";
             aggiorna_glifo_solenoide();

@@ -49,10 +49,29 @@ void aggiorna_simboli_elettrici(const std::string& insieme) {
                                          (literal ? " - Literal mode " : " - IEC mode ")
                                    : "      Electric Symbols:  US";
     else if (lingua_corrente == "Italiano")
-        text = insieme == "Europa" ? std::string("      Simboli Elettrici:  Europa - modo ") +
-                                         (literal ? "Letterale" : "IEC")
-                                   : "      Simboli Elettrici:  USA";
+        text = insieme == "Europa"
+                   ? std::string("      Simboli Elettrici:  Europa - modo ") + (literal ? "Letterale" : "IEC")
+                   : "      Simboli Elettrici:  USA";
     if (!text.empty()) Form1->set_status(4, text);
+
+    // Electric symbols face the way the set draws them; PLC output coils keep theirs.
+    const bool europe = insieme == "Europa";
+    for (int i = 1; i < max_cilindri; ++i) {
+        cilindro& c = cilindri[i];
+        if (c.get_nome().empty()) continue;
+        if ((c.get_tipo() == "triplo" && c.get_nome_sensore_1() != "1") || c.get_tipo() == "quadro")
+            c.set_orientamento(europe ? "sotto" : "destra");
+    }
+    for (int i = 1; i < max_valvole; ++i) {
+        valvola& v = valvole[i];
+        if (!v.get_nome().empty() && v.get_numero_vie() == 10 && v.get_numero_posizioni() != 1)
+            v.set_orientamento(europe ? "sotto" : "destra");
+    }
+    for (int i = 1; i < max_sorgenti; ++i) {
+        sorgente& s = sorgenti[i];
+        if (s.get_presente() == 1 && s.get_polarita() != "aria")
+            s.set_orientamento(europe ? "destra" : "sotto");
+    }
     lay_out_electric_panel();
     ridisegna_circuito();
 }
@@ -64,7 +83,8 @@ void aggiorna_segni_menu() {
     }
     mark("conne", false);
     mark("grid_rif", false);
-    if (etichettatura_contatti == "letterale" || etichettatura_contatti.empty() || etichettatura_contatti == "iec") {
+    if (etichettatura_contatti == "letterale" || etichettatura_contatti.empty() ||
+        etichettatura_contatti == "iec") {
         mark("letterale", etichettatura_contatti != "iec");
         mark("iec", etichettatura_contatti == "iec");
     }

@@ -12,7 +12,7 @@ void disinstalla(int slot, bool dialogo_modifica_visibile, const char* tipo) {
         nome_disinstallato = r.get_nome();
         tipo_disinstallato = tipo;
     }
-    r = robot {};
+    r = robot{};
     // The note outlives the robot, also through later uninstalls that come from elsewhere.
     r.set_nome_disinstallato(nome_disinstallato);
     r.set_tipo_disinstallato(tipo_disinstallato);

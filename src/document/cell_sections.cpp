@@ -29,7 +29,9 @@ template <typename A> auto selezionato(const A& array) {
     return [&array](int i) { return array[static_cast<std::size_t>(i)].get_selezionato(); };
 }
 
-void troncato(RigaDocumento& riga, double v) { riga.intero(double_come_intero(v)); }
+void troncato(RigaDocumento& riga, double v) {
+    riga.intero(double_come_intero(v));
+}
 
 // Body position and reference point, as written in every box-bodied device line.
 void posizione_corpo(RigaDocumento& riga, const cilindro3D& c) {
@@ -50,8 +52,8 @@ int moduli_lungo_la_corsa(const traspo& t, const cilindro3D& c) {
 } // namespace
 
 void scrivi_alimenti(u8 selezione) {
-    scrivi_sezione("alimenti", selezione, max_alimentatori, con_nome(alimentatori),
-                   selezionato(alimentatori), [](int i, RigaDocumento& riga) {
+    scrivi_sezione("alimenti", selezione, max_alimentatori, con_nome(alimentatori), selezionato(alimentatori),
+                   [](int i, RigaDocumento& riga) {
                        const alimentatore& a = alimentatori[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(a.get_indice_corpo());
                        riga.intero(i).testo(a.get_nome()).intero(a.get_indice_corpo());
@@ -68,8 +70,8 @@ void scrivi_alimenti(u8 selezione) {
 }
 
 void scrivi_scarichi(u8 selezione) {
-    scrivi_sezione("scarichi", selezione, max_scaricatori, con_nome(scaricatori),
-                   selezionato(scaricatori), [](int i, RigaDocumento& riga) {
+    scrivi_sezione("scarichi", selezione, max_scaricatori, con_nome(scaricatori), selezionato(scaricatori),
+                   [](int i, RigaDocumento& riga) {
                        const scaricatore& s = scaricatori[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(s.get_indice_corpo());
                        riga.intero(i).testo(s.get_nome()).intero(s.get_indice_corpo());
@@ -83,9 +85,8 @@ void scrivi_scarichi(u8 selezione) {
 }
 
 void scrivi_tra_lin(u8 selezione) {
-    scrivi_sezione("tra_lin", selezione, max_trasportatori_lineari,
-                   con_nome(trasportatori_lineari), selezionato(trasportatori_lineari),
-                   [](int i, RigaDocumento& riga) {
+    scrivi_sezione("tra_lin", selezione, max_trasportatori_lineari, con_nome(trasportatori_lineari),
+                   selezionato(trasportatori_lineari), [](int i, RigaDocumento& riga) {
                        const traspo& t = trasportatori_lineari[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(t.get_indice_corpo());
                        riga.intero(i).testo(t.get_nome()).intero(t.get_indice_corpo());
@@ -102,24 +103,23 @@ void scrivi_tra_lin(u8 selezione) {
 }
 
 void scrivi_tra_rot(u8 selezione) {
-    scrivi_sezione("tra_rot", selezione, max_trasportatori_rotativi,
-                   con_nome(trasportatori_rotativi), selezionato(trasportatori_rotativi),
-                   [](int i, RigaDocumento& riga) {
-                       const traspo& t = trasportatori_rotativi[static_cast<std::size_t>(i)];
-                       const piastra& p = tavola(t.get_indice_piastra());
-                       const punto q = p.get_punto_4();
-                       riga.intero(i).testo(t.get_nome()).intero(t.get_indice_piastra());
-                       riga.testo(p.get_lato()).testo(p.get_senso()).testo(t.get_colore());
-                       riga.testo(t.get_attuatore_pos()).testo(t.get_attuatore_neg());
-                       riga.testo(p.get_rotazione());
-                       for (double v : {p.get_dimensione_1(), p.get_dimensione_2(), q.get_x(),
-                                        q.get_y(), q.get_z()})
-                           troncato(riga, v);
-                       riga.testo("1").intero(t.get_moduli()).testo(t.get_orientamento());
-                       riga.testo(t.get_verso()).testo(t.get_tipo()).testo(p.get_descrizione_3());
-                       riga.testo(p.get_descrizione_2()).testo(p.get_stato());
-                       troncato(riga, p.get_quota_z());
-                       riga.testo(p.get_nome()).intero(p.get_valore_2()).intero(p.get_valore_3());
-                       riga.intero(p.get_valore_1()).testo("0").testo(p.get_descrizione_1());
-                   });
+    scrivi_sezione(
+        "tra_rot", selezione, max_trasportatori_rotativi, con_nome(trasportatori_rotativi),
+        selezionato(trasportatori_rotativi), [](int i, RigaDocumento& riga) {
+            const traspo& t = trasportatori_rotativi[static_cast<std::size_t>(i)];
+            const piastra& p = tavola(t.get_indice_piastra());
+            const punto q = p.get_punto_4();
+            riga.intero(i).testo(t.get_nome()).intero(t.get_indice_piastra());
+            riga.testo(p.get_lato()).testo(p.get_senso()).testo(t.get_colore());
+            riga.testo(t.get_attuatore_pos()).testo(t.get_attuatore_neg());
+            riga.testo(p.get_rotazione());
+            for (double v : {p.get_dimensione_1(), p.get_dimensione_2(), q.get_x(), q.get_y(), q.get_z()})
+                troncato(riga, v);
+            riga.testo("1").intero(t.get_moduli()).testo(t.get_orientamento());
+            riga.testo(t.get_verso()).testo(t.get_tipo()).testo(p.get_descrizione_3());
+            riga.testo(p.get_descrizione_2()).testo(p.get_stato());
+            troncato(riga, p.get_quota_z());
+            riga.testo(p.get_nome()).intero(p.get_valore_2()).intero(p.get_valore_3());
+            riga.intero(p.get_valore_1()).testo("0").testo(p.get_descrizione_1());
+        });
 }

@@ -27,8 +27,8 @@ template <typename A> auto selezionato(const A& array) {
 } // namespace
 
 void scrivi_programmi(u8 selezione) {
-    scrivi_sezione("programmi", selezione, max_programmi, presente(programmi),
-                   selezionato(programmi), [](int i, RigaDocumento& riga) {
+    scrivi_sezione("programmi", selezione, max_programmi, presente(programmi), selezionato(programmi),
+                   [](int i, RigaDocumento& riga) {
                        const programma& p = programmi[static_cast<std::size_t>(i)];
                        riga.intero(i).intero(p.get_x()).intero(p.get_y());
                        riga.intero(p.get_x_riserva()).intero(p.get_y_riserva());

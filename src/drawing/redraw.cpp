@@ -1,10 +1,215 @@
 #include "drawing/redraw.h"
 
+#include <string>
+
 #include "app/globals.h"
+#include "app/main_window.h"
+#include "app/zoom_geometry.h"
+#include "cell3d/scene_painter.h"
+#include "document/writer.h"
+#include "drawing/actuator_labels.h"
+#include "drawing/drawing_state.h"
+#include "drawing/grid.h"
+#include "drawing/labels.h"
+#include "drawing/lines.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/sources.h"
+#include "drawing/valve_labels.h"
+#include "drawing/valve_operators.h"
+#include "drawing/valve_symbol.h"
+#include "elements/actuator_painter.h"
+#include "elements/element_painters.h"
+#include "model/store.h"
 #include "platform/canvas.h"
+#include "simulation/marked_points.h"
+
+u8 ripristino_in_corso = 0;
+
+namespace {
+
+struct CarattereSalvato {
+    std::string nome;
+    int dimensione;
+};
+
+// Saves the font name and size and sets the font of the zoom level (levels 3 and 4 keep it).
+CarattereSalvato imposta_carattere_livello(Canvas& c) {
+    const CarattereSalvato salvato{c.font.name, c.font.size};
+    switch (livello_zoom) {
+    case 1:
+        c.font.name = "Small Fonts";
+        c.font.size = 5;
+        break;
+    case 2:
+        c.font.name = "Small Fonts";
+        c.font.size = 7;
+        break;
+    case 5:
+        c.font.size = 12;
+        break;
+    case 6:
+        c.font.size = 14;
+        break;
+    default:
+        break;
+    }
+    return salvato;
+}
+
+void ripristina_carattere(Canvas& c, const CarattereSalvato& s) {
+    c.font.name = s.nome;
+    c.font.size = s.dimensione;
+}
+
+const QColor& per_selezione(u8 selezionato) {
+    return selezionato == 1 ? colore_attivo : colore_inattivo;
+}
+
+// The grid step and scroll offsets of this pass: through the scroll bars of the main window, or
+// straight from the stored positions when there is no window.
+void aggiorna_scorrimento() {
+    if (Form1) {
+        aggiorna_barre_scorrimento();
+        return;
+    }
+    calcola_prima_colonna();
+    calcola_prima_riga();
+}
+
+void disegna_valvole(Canvas& c) {
+    for (int i = 1; i < max_valvole; ++i) {
+        const valvola& v = valvole[static_cast<size_t>(i)];
+        if (v.get_nome().empty()) continue;
+        c.pen.colour = per_selezione(v.get_selezionato());
+        if (v.get_numero_vie() == 10) {
+            // A PLC contact shows its supply during a run.
+            if (v.get_numero_posizioni() == 1 && simulazione_in_corso == 1)
+                c.pen.colour = v.get_alimentata() == 1 ? colore_attivo : colore_inattivo;
+            disegna_valvola(i);
+        } else if (v.get_numero_posizioni() == 3) {
+            disegna_valvola_tre_posizioni(i);
+        } else {
+            disegna_valvola(i);
+        }
+    }
+}
+
+void disegna_attuatori(Canvas& c) {
+    for (int i = 1; i < max_cilindri; ++i) {
+        const cilindro& a = cilindri[static_cast<size_t>(i)];
+        if (a.get_nome().empty()) continue;
+        if (simulazione_in_corso == 1) {
+            // During a run energised electric actuators show, the selection does not.
+            const std::string& tipo = a.get_tipo();
+            const bool eccitato = a.get_stato_pressione() == "carico" && tipo != "semplice" &&
+                                  tipo != "doppio" && tipo != "icona";
+            c.pen.colour = eccitato ? colore_attivo : colore_inattivo;
+        } else {
+            c.pen.colour = per_selezione(a.get_selezionato());
+        }
+        disegna_attuatore(i);
+    }
+}
+
+void disegna_famiglie_semplici(Canvas& c) {
+    for (int i = 1; i < max_programmi; ++i) {
+        const programma& p = programmi[static_cast<size_t>(i)];
+        if (p.get_presente() != 1) continue;
+        c.pen.colour = per_selezione(p.get_selezionato());
+        disegna_programma(i, c.pen.colour);
+    }
+    for (int i = 1; i < max_chiamate; ++i) {
+        const chiamata& k = chiamate[static_cast<size_t>(i)];
+        if (k.get_presente() != 1) continue;
+        c.pen.colour = per_selezione(k.get_selezionato());
+        disegna_chiamata(i, c.pen.colour);
+    }
+    for (int i = 1; i < max_simboli; ++i) {
+        const simbolo& s = simboli[static_cast<size_t>(i)];
+        if (s.get_presente() != 1) continue;
+        c.pen.colour = per_selezione(s.get_selezionato());
+        disegna_simbolo(i, s.get_x(), s.get_y());
+    }
+    for (int i = 1; i < max_sorgenti; ++i) {
+        const sorgente& s = sorgenti[static_cast<size_t>(i)];
+        if (s.get_presente() != 1) continue;
+        c.pen.colour = per_selezione(s.get_selezionato());
+        disegna_sorgente(i, s.get_x(), s.get_y(), s.get_orientamento());
+    }
+    for (int i = 1; i < max_giunzioni; ++i) {
+        const giunzione& g = giunzioni[static_cast<size_t>(i)];
+        if (g.get_presente() != 1) continue;
+        c.pen.colour = per_selezione(g.get_selezionato());
+        disegna_giunzione(g.get_x(), g.get_y());
+    }
+}
+
+} // namespace
 
 void ridisegna_circuito() {
+    if (vista_3d == 1) disegna_scena_3d();
+    if (vista_3d != 0) return;
+
     Canvas& c = sheet_canvas();
-    c.fill(colore_sfondo);
+    c.pen.colour = colore_inattivo;
+    c.pen.style = PenStyle::solid;
+    c.brush.colour = colore_sfondo;
+    c.brush.style = BrushStyle::solid;
+    c.fill_rect(0, 0, larghezza_immagine(), altezza_immagine());
+
+    // During a run the sheet has no grid. The grid uses the offsets of the previous pass.
+    if (simulazione_in_corso != 1) disegna_griglia();
+    aggiorna_scorrimento();
+
+    c.font.colour = colore_testo;
+    c.pen.colour = colore_inattivo;
+    disegna_righelli();
+    disegna_testi();
+
+    for (int i = 1; i < max_motori; ++i)
+        disegna_motore(i);
+
+    CarattereSalvato salvato = imposta_carattere_livello(c);
+    if (griglia_riferimento == "si") disegna_griglia_riferimento();
+    disegna_valvole(c);
+    ripristina_carattere(c, salvato);
+
+    disegna_attuatori(c);
+    disegna_famiglie_semplici(c);
+
+    c.pen.colour = colore_inattivo;
+    if (simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0)
+        elimina_linee_difettose();
+    // Lines are painted over the element symbols.
+    disegna_linee();
+    disegna_linea_in_costruzione();
+
+    salvato = imposta_carattere_livello(c);
+    c.pen.colour = colore_inattivo;
+    disegna_etichette_cilindri();
+    disegna_etichette_valvole();
+    disegna_etichette_logici();
+    disegna_testi_lampade();
+    disegna_testi_pulsanti();
+    ripristina_carattere(c, salvato);
+
+    disegna_porte_logiche();
+    disegna_porte_pressione();
+    disegna_memorie();
+    disegna_sequenziatori();
+    disegna_contatori_pneumatici();
+    disegna_contatori_elettrici();
+    disegna_contatori_plc();
+    disegna_confronti_plc();
+    disegna_operazioni_plc();
+    disegna_temporizzatori();
+    disegna_rele_bobine();
+    disegna_lampade();
+
+    c.pen.colour = colore_inattivo;
+    if (nascondi_punti_marcati == 0) {
+        c.pen.colour = colore_attivo;
+        disegna_punti_marcati();
+        c.pen.colour = colore_inattivo;
+    }
 }

@@ -10,19 +10,19 @@ namespace {
 // Top-level menus, menu items and tool buttons the lock covers. Demo1, Demo2, Run, b_zoom_piu
 // and b_zoom_meno are left as they are.
 const char* const locked[] = {
-    "File", "Edit", "Pneumatic", "Logic", "Electric", "PLC", "ambiente3", "Text_1", "Visualizza", "Settings",
-    "Language", "Help", "N1", "b_diagnosi_menu",
-    "Pul_2D", "Pul_3D", "b_gri", "b_lin", "b_snap", "b_color_3D", "scroll_3", "b_lin_3",
-    "b_pneu", "b_elett", "b_plc", "b_3D", "b_testo",
-    "b_diagnosi", "b_ridisegna", "b_modifica", "b_cut", "b_paste", "b_copy", "b_delete", "b_sel_all", "b_undo",
-    "b_redo",
-    "b_nuovo", "b_open", "b_open_2", "b_save", "b_save_2", "b_save_3", "b_print", "b_report",
-    "b_color", "b_zoom_win", "b_zoom_all",
+    "File",        "Edit",       "Pneumatic", "Logic",    "Electric",   "PLC",        "ambiente3",
+    "Text_1",      "Visualizza", "Settings",  "Language", "Help",       "N1",         "b_diagnosi_menu",
+    "Pul_2D",      "Pul_3D",     "b_gri",     "b_lin",    "b_snap",     "b_color_3D", "scroll_3",
+    "b_lin_3",     "b_pneu",     "b_elett",   "b_plc",    "b_3D",       "b_testo",    "b_diagnosi",
+    "b_ridisegna", "b_modifica", "b_cut",     "b_paste",  "b_copy",     "b_delete",   "b_sel_all",
+    "b_undo",      "b_redo",     "b_nuovo",   "b_open",   "b_open_2",   "b_save",     "b_save_2",
+    "b_save_3",    "b_print",    "b_report",  "b_color",  "b_zoom_win", "b_zoom_all",
 };
 
 void set_locked(bool lock) {
     TForm1* f = Form1;
-    for (const char* name : locked) f->set_enabled(name, !lock);
+    for (const char* name : locked)
+        f->set_enabled(name, !lock);
     // The start control of the mode not in use.
     if (modo_passo_passo == 1) {
         f->set_enabled("b_sim", !lock);
@@ -40,4 +40,6 @@ void blocca_comandi() {
     Form1->mirino->hide();
 }
 
-void sblocca_comandi() { set_locked(false); }
+void sblocca_comandi() {
+    set_locked(false);
+}

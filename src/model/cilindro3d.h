@@ -7,7 +7,7 @@
 #include "model/record_table.h"
 
 class cilindro3D {
-public:
+  public:
     static constexpr int voci_tabella = 10;
 
     void set_posizione(double x, double y, double z) {
@@ -17,15 +17,15 @@ public:
     }
 
     // Corners: entries 9 to 16 are the current box, entries 1 to 8 the copy taken at a run start.
-    void set_vertici(punto p9, punto p10, punto p11, punto p12, punto p13, punto p14, punto p15,
-                     punto p16) {
+    void set_vertici(punto p9, punto p10, punto p11, punto p12, punto p13, punto p14, punto p15, punto p16) {
         const punto nuovi[8] = {p9, p10, p11, p12, p13, p14, p15, p16};
-        for (int k = 0; k < 8; ++k) vertici_[static_cast<std::size_t>(9 + k)] = nuovi[k];
+        for (int k = 0; k < 8; ++k)
+            vertici_[static_cast<std::size_t>(9 + k)] = nuovi[k];
     }
-    void set_vertici_salvati(punto p1, punto p2, punto p3, punto p4, punto p5, punto p6, punto p7,
-                             punto p8) {
+    void set_vertici_salvati(punto p1, punto p2, punto p3, punto p4, punto p5, punto p6, punto p7, punto p8) {
         const punto nuovi[8] = {p1, p2, p3, p4, p5, p6, p7, p8};
-        for (int k = 0; k < 8; ++k) vertici_[static_cast<std::size_t>(1 + k)] = nuovi[k];
+        for (int k = 0; k < 8; ++k)
+            vertici_[static_cast<std::size_t>(1 + k)] = nuovi[k];
     }
     // Corner k, 1 to 16; any other k reads the origin and writes nothing.
     punto get_vertice(int k) const { return get_vertici(k); }

@@ -7,7 +7,7 @@
 #include "model/record_table.h"
 
 class piastra {
-public:
+  public:
     static constexpr int punti_contorno_piastra = 32;
     static constexpr int numero_posti = 10;
 
@@ -39,8 +39,8 @@ public:
     QV_FIELD(std::string, nome); // kind of the owner: "trasportatore", "cilindrico" ...
     QV_TABLE(punto, contorno_1, punti_contorno_piastra); // saved copy of contorno_3
     QV_TABLE(punto, contorno_2, punti_contorno_piastra); // saved copy of contorno_4
-    QV_FIELD(punto, punto_2); // saved copy of punto_4
-    QV_FIELD(punto, punto_3); // saved copy of punto_5
+    QV_FIELD(punto, punto_2);                            // saved copy of punto_4
+    QV_FIELD(punto, punto_3);                            // saved copy of punto_5
     QV_FIELD(double, x_salvato);
     QV_FIELD(double, y_salvato);
     QV_FIELD(double, z_salvato);
@@ -48,7 +48,7 @@ public:
     QV_FIELD(punto, punto_riferimento);
     QV_FIELD(double, dimensione_1);
     QV_FIELD(double, dimensione_2);
-    QV_FIELD(std::string, asse); // "z" or "Z"
+    QV_FIELD(std::string, asse);                         // "z" or "Z"
     QV_TABLE(punto, contorno_3, punti_contorno_piastra); // first outline
     QV_TABLE(punto, contorno_4, punti_contorno_piastra); // second outline
     QV_FIELD(std::string, descrizione_2);

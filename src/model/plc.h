@@ -47,13 +47,13 @@ class pulsante {
     QV_FIELD(u8, premuto); // run time
     QV_FIELD(u8, mostra_nome);
     QV_FIELD(u8, mostra_indirizzo);
-    QV_FIELD(std::string, contatto); // "NA" or "NC"; empty for a wired push-button
-    QV_FIELD(std::string, tipo);     // "plc" or "cablato"
+    QV_FIELD(std::string, contatto);    // "NA" or "NC"; empty for a wired push-button
+    QV_FIELD(std::string, tipo);        // "plc" or "cablato"
     QV_FIELD(int, indice_ingresso_plc); // run time: slot in `valvole` of the contact of this name
 };
 
 class lampada {
-    QV_FIELD(std::string, tipo); // "plc", "cablato", "contatore" or "temporizzatore"
+    QV_FIELD(std::string, tipo);      // "plc", "cablato", "contatore" or "temporizzatore"
     QV_FIELD(int, indice_uscita_plc); // run time: slot in `cilindri` of the driving coil
     QV_FIELD(std::string, indirizzo);
     QV_FIELD(std::string, nome);

@@ -6,15 +6,15 @@
 
 #include "model/record.h"
 
-#define QV_TABLE(type, name, size)                                                                 \
-public:                                                                                            \
-    static constexpr int dimensione_##name = (size);                                               \
-    type get_##name(int i) const {                                                                 \
-        return (i >= 0 && i < (size)) ? name##_[static_cast<std::size_t>(i)] : type {};            \
-    }                                                                                              \
-    void set_##name(const type& value, int i) {                                                    \
-        if (i >= 0 && i < (size)) name##_[static_cast<std::size_t>(i)] = value;                    \
-    }                                                                                              \
-                                                                                                   \
-private:                                                                                           \
+#define QV_TABLE(type, name, size)                                                                           \
+  public:                                                                                                    \
+    static constexpr int dimensione_##name = (size);                                                         \
+    type get_##name(int i) const {                                                                           \
+        return (i >= 0 && i < (size)) ? name##_[static_cast<std::size_t>(i)] : type{};                       \
+    }                                                                                                        \
+    void set_##name(const type& value, int i) {                                                              \
+        if (i >= 0 && i < (size)) name##_[static_cast<std::size_t>(i)] = value;                              \
+    }                                                                                                        \
+                                                                                                             \
+  private:                                                                                                   \
     std::array<type, (size)> name##_ {}

@@ -11,8 +11,8 @@ class robot {
     QV_FIELD(std::string, tipo_disinstallato); // "carte" or "cili"
     QV_FIELD(std::string, tipo);               // "cartesiano" or "cilindrico"
     QV_FIELD(std::string, nome);
-    QV_FIELD(std::string, allineamento_base);    // cartesian: "X" or "Y"
-    QV_FIELD(std::string, posizione_montante);   // cartesian: "monte_sin_dav" or "monte_des_die"
+    QV_FIELD(std::string, allineamento_base);  // cartesian: "X" or "Y"
+    QV_FIELD(std::string, posizione_montante); // cartesian: "monte_sin_dav" or "monte_des_die"
     QV_FIELD(std::string, allineamento_braccio);
     QV_FIELD(std::string, posizione_pinze); // "A" or "B"
     QV_FIELD(std::string, colore);          // Italian colour name

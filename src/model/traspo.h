@@ -6,8 +6,8 @@
 #include "model/record.h"
 
 class traspo {
-    QV_FIELD(int, indice_sensore);        // run time, linear: slot in `valvole`, 0 = none
-    QV_FIELD(std::string, tipo_sensore);  // "PN", "EL", "PLC" or empty
+    QV_FIELD(int, indice_sensore);       // run time, linear: slot in `valvole`, 0 = none
+    QV_FIELD(std::string, tipo_sensore); // "PN", "EL", "PLC" or empty
     QV_FIELD(std::string, indirizzo_sensore);
     QV_FIELD(u8, selezionato);
     QV_FIELD(int, x);
@@ -24,8 +24,8 @@ class traspo {
     QV_FIELD(int, indice_piastra); // rotary: slot in `piastre`
     QV_FIELD(std::string, attuatore_pos);
     QV_FIELD(std::string, attuatore_neg);
-    QV_FIELD(std::string, tipo_provenienza);   // run time: "ali", "rot", "tra"
-    QV_FIELD(std::string, tipo_destinazione);  // run time: "rot", "tra", "sca"
-    QV_FIELD(int, indice_provenienza);         // run time
-    QV_FIELD(int, indice_destinazione);        // run time
+    QV_FIELD(std::string, tipo_provenienza);  // run time: "ali", "rot", "tra"
+    QV_FIELD(std::string, tipo_destinazione); // run time: "rot", "tra", "sca"
+    QV_FIELD(int, indice_provenienza);        // run time
+    QV_FIELD(int, indice_destinazione);       // run time
 };

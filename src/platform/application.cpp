@@ -1,8 +1,14 @@
 #include "platform/application.h"
 
+#include <QFont>
+
+#include "platform/canvas.h"
 #include "platform/modal.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The forms are laid out for the classic 8-point dialog font.
+    setFont(QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool result = false;

@@ -4,6 +4,6 @@
 #include <stdexcept>
 
 class LibraryError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };

@@ -9,7 +9,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-Form::Form(const char* name, QWidget* parent) : QDialog(parent) { setObjectName(QString::fromLatin1(name)); }
+Form::Form(const char* name, QWidget* parent) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(name));
+}
 
 void Form::closeEvent(QCloseEvent* event) {
     FormClose();
@@ -48,7 +50,8 @@ void on_click(QComboBox* combo, std::function<void()> handler) {
 }
 
 void on_click(QListWidget* list, std::function<void()> handler) {
-    QObject::connect(list, &QListWidget::itemClicked, list, [h = std::move(handler)](QListWidgetItem*) { h(); });
+    QObject::connect(list, &QListWidget::itemClicked, list,
+                     [h = std::move(handler)](QListWidgetItem*) { h(); });
 }
 
 void uncheck_all(std::initializer_list<QRadioButton*> group) {

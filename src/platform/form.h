@@ -20,7 +20,7 @@ class QRadioButton;
 
 class Form : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `name` is the form's object name (the global it is reached by: "la2", "new_valve" ...).
     explicit Form(const char* name, QWidget* parent = nullptr);
 
@@ -33,7 +33,7 @@ public:
     virtual std::string recorded_text() const { return {}; }
     virtual int recorded_number() const { return -1; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override; // Esc: close like the close box
 };
@@ -58,8 +58,8 @@ void on_click(QListWidget* list, std::function<void()> handler);
 void uncheck_all(std::initializer_list<QRadioButton*> group);
 
 // A form whose own content comes later: its class and object name, nothing else yet.
-#define QV_SHELL_FORM(cls, name)                                                                   \
-    class cls : public Form {                                                                      \
-    public:                                                                                        \
-        explicit cls(QWidget* parent = nullptr) : Form(#name, parent) {}                           \
+#define QV_SHELL_FORM(cls, name)                                                                             \
+    class cls : public Form {                                                                                \
+      public:                                                                                                \
+        explicit cls(QWidget* parent = nullptr) : Form(#name, parent) {}                                     \
     }

@@ -12,8 +12,12 @@ void run_activate(QDialog* form) {
 }
 } // namespace
 
-ModalRecorder::ModalRecorder() : previous_(recorder) { recorder = this; }
-ModalRecorder::~ModalRecorder() { recorder = previous_; }
+ModalRecorder::ModalRecorder() : previous_(recorder) {
+    recorder = this;
+}
+ModalRecorder::~ModalRecorder() {
+    recorder = previous_;
+}
 
 std::vector<int> ModalRecorder::numbers() const {
     std::vector<int> out;
@@ -33,8 +37,8 @@ int mostra_modale(QDialog* form) {
     if (recorder) {
         ModalRecorder* rec = recorder;
         run_activate(form);
-        ModalRecord r {ModalRecord::form, form->objectName().toStdString(), {},
-                       form->windowTitle().toStdString()};
+        ModalRecord r{
+            ModalRecord::form, form->objectName().toStdString(), {}, form->windowTitle().toStdString()};
         if (auto* f = dynamic_cast<Form*>(form)) {
             r.text = f->recorded_text();
             r.number = f->recorded_number();
@@ -70,17 +74,31 @@ int domanda(const std::string& testo, const std::string& titolo, Buttons buttons
     }
     QMessageBox::StandardButtons set;
     switch (buttons) {
-    case Buttons::ok: set = QMessageBox::Ok; break;
-    case Buttons::ok_cancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::yes_no: set = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::yes_no_cancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::ok:
+        set = QMessageBox::Ok;
+        break;
+    case Buttons::ok_cancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    case Buttons::yes_no:
+        set = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case Buttons::yes_no_cancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
     }
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(titolo), QString::fromStdString(testo), set);
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(titolo), QString::fromStdString(testo),
+                    set);
     switch (box.exec()) {
-    case QMessageBox::Ok: return answer_ok;
-    case QMessageBox::Yes: return answer_yes;
-    case QMessageBox::No: return answer_no;
-    case QMessageBox::Cancel: return answer_cancel;
-    default: return buttons == Buttons::yes_no ? answer_no : answer_cancel; // closed with Esc or the close box
+    case QMessageBox::Ok:
+        return answer_ok;
+    case QMessageBox::Yes:
+        return answer_yes;
+    case QMessageBox::No:
+        return answer_no;
+    case QMessageBox::Cancel:
+        return answer_cancel;
+    default:
+        return buttons == Buttons::yes_no ? answer_no : answer_cancel; // closed with Esc or the close box
     }
 }

@@ -26,8 +26,8 @@ int domanda(const std::string& testo, const std::string& titolo, Buttons buttons
 struct ModalRecord {
     enum Kind { form, box, question };
     Kind kind;
-    std::string name;    // form: its object name
-    std::string text;    // form: what the form reports as its text (see Form::recorded_text); else the box text
+    std::string name; // form: its object name
+    std::string text; // form: what the form reports as its text (see Form::recorded_text); else the box text
     std::string caption; // window title
     int number = -1;     // form: what the form reports as its number (a message number), else -1
     Buttons buttons = Buttons::ok;
@@ -38,7 +38,7 @@ struct ModalRecord {
 // Questions take their answers from `replies` in order; with none left, a question is answered
 // with its first button (OK or Yes).
 class ModalRecorder {
-public:
+  public:
     ModalRecorder();
     ~ModalRecorder();
     ModalRecorder(const ModalRecorder&) = delete;
@@ -53,6 +53,6 @@ public:
     bool shown(const std::string& form_name) const;
     void clear() { records.clear(); }
 
-private:
+  private:
     ModalRecorder* previous_;
 };

@@ -8,8 +8,12 @@ namespace {
 ProcessExitRecorder* recorder = nullptr;
 }
 
-ProcessExitRecorder::ProcessExitRecorder() : previous_(recorder) { recorder = this; }
-ProcessExitRecorder::~ProcessExitRecorder() { recorder = previous_; }
+ProcessExitRecorder::ProcessExitRecorder() : previous_(recorder) {
+    recorder = this;
+}
+ProcessExitRecorder::~ProcessExitRecorder() {
+    recorder = previous_;
+}
 
 void termina_processo(int code, ExitMode mode) {
     if (recorder) {

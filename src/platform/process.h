@@ -11,7 +11,7 @@ enum class ExitMode {
 void termina_processo(int code, ExitMode mode = ExitMode::at_once);
 
 class ProcessExitRecorder {
-public:
+  public:
     ProcessExitRecorder();
     ~ProcessExitRecorder();
     ProcessExitRecorder(const ProcessExitRecorder&) = delete;
@@ -21,6 +21,6 @@ public:
     bool exited() const { return !codes.empty(); }
     int last_code() const { return codes.empty() ? -1 : codes.back(); }
 
-private:
+  private:
     ProcessExitRecorder* previous_;
 };

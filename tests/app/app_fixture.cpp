@@ -38,11 +38,13 @@ void AppTest::TearDown() {
     argomenti_programma.clear();
 }
 
-void AppTest::write_catalogue(const std::string& file, const std::vector<std::string>& lines, std::string root) {
+void AppTest::write_catalogue(const std::string& file, const std::vector<std::string>& lines,
+                              std::string root) {
     if (root.empty()) root = folder;
     QDir(QString::fromStdString(root)).mkpath("A");
     std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
+    for (const auto& l : lines)
+        text += l + "\r\n";
     write_file(join_path(join_path(root, "A"), file), text);
 }
 

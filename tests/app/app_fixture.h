@@ -9,13 +9,14 @@
 #include "platform/process.h"
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     // Writes a catalogue of `lines` as A/<file> ("A.exe" or "B.exe") under `root` (the program
     // folder when empty).
-    void write_catalogue(const std::string& file, const std::vector<std::string>& lines, std::string root = {});
+    void write_catalogue(const std::string& file, const std::vector<std::string>& lines,
+                         std::string root = {});
     // Writes a settings file into C.
     void write_setting(const std::string& file, const std::string& content);
     // Creates every form as the program does, with these command-line arguments.

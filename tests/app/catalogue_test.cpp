@@ -16,7 +16,7 @@ namespace {
 
 struct Catalogue {
     const char* file;
-    const char* unused_text;  // the one text of the lines of numbers the program never shows
+    const char* unused_text; // the one text of the lines of numbers the program never shows
 };
 
 const Catalogue kCatalogues[] = {
@@ -25,10 +25,12 @@ const Catalogue kCatalogues[] = {
 };
 
 // Lines 0 to the highest message number the program uses.
-constexpr int kLineCount = 762;
+constexpr int kLineCount = 764; // messages 0 to 763
 constexpr size_t kPrefixLength = 3;
 
-std::string catalogue_path(const Catalogue& c) { return std::string(QUORVANE_DATA) + "/A/" + c.file; }
+std::string catalogue_path(const Catalogue& c) {
+    return std::string(QUORVANE_DATA) + "/A/" + c.file;
+}
 
 TextList load_catalogue(const Catalogue& c) {
     TextList list;
@@ -40,13 +42,16 @@ std::string text_of(const std::string& line) {
     return line.size() > kPrefixLength ? line.substr(kPrefixLength) : std::string();
 }
 
-bool is_unused_line(const Catalogue& c, const std::string& line) { return text_of(line) == c.unused_text; }
+bool is_unused_line(const Catalogue& c, const std::string& line) {
+    return text_of(line) == c.unused_text;
+}
 
 // The literal message numbers passed to mostra_messaggio in a source text.
 std::set<int> message_numbers_in(const QString& source) {
     static const QRegularExpression call(R"(mostra_messaggio\s*\(\s*[^,]+,\s*(\d+))");
     std::set<int> numbers;
-    for (auto it = call.globalMatch(source); it.hasNext();) numbers.insert(it.next().captured(1).toInt());
+    for (auto it = call.globalMatch(source); it.hasNext();)
+        numbers.insert(it.next().captured(1).toInt());
     return numbers;
 }
 
@@ -65,7 +70,7 @@ std::set<int> message_numbers_in_sources() {
     return numbers;
 }
 
-}  // namespace
+} // namespace
 
 TEST(MessageCatalogue, FilesAreUtf8WithCrLfLineEnds) {
     for (const auto& c : kCatalogues) {
@@ -99,7 +104,8 @@ TEST(MessageCatalogue, EveryLineCarriesItsNumberAndAText) {
             EXPECT_EQ(line.substr(0, kPrefixLength), prefix) << "line " << n;
             const QString text = QString::fromStdString(text_of(line));
             EXPECT_FALSE(text.trimmed().isEmpty()) << "line " << n << " has no text";
-            for (QChar ch : text) EXPECT_GE(ch.unicode(), 0x20) << "control character on line " << n;
+            for (QChar ch : text)
+                EXPECT_GE(ch.unicode(), 0x20) << "control character on line " << n;
         }
     }
 }
@@ -124,7 +130,8 @@ TEST(MessageCatalogue, SourceScanFindsLiteralMessageNumbers) {
         {"void mostra_messaggio(const std::string& lingua, int n);", {}},
         {"mostra_messaggio(lingua_corrente, numero);", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(message_numbers_in(QString::fromUtf8(c.source)), c.numbers) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(message_numbers_in(QString::fromUtf8(c.source)), c.numbers) << c.source;
 }
 
 TEST(MessageCatalogue, EveryMessageTheProgramShowsIsWorded) {

@@ -18,7 +18,7 @@
 #include "app/print_circuit.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
-#include "document/open_path.h"
+#include "document/open.h"
 #include "app_fixture.h"
 #include "document/containers.h"
 #include "model/store.h"
@@ -291,7 +291,7 @@ TEST_F(ExamplesTest, PlayingAndClosingGivesBackTheDocumentThatWasOpen) {
     // The user's own document, saved under a name.
     const std::string mine = join_path(folder, "mine.pn2");
     write_file(mine, read_file(std::string(QUORVANE_FIXTURES) + "/circuit.pn2"));
-    ASSERT_TRUE(apri_attrezzatura_da_percorso(mine));
+    ASSERT_TRUE(carica_da_percorso(mine));
     const std::string saved = copia.attrezzatura2.text();
     Form1->Panel_plc->hide();
     Form1->manico_plc->hide();
@@ -321,7 +321,7 @@ TEST_F(ExamplesTest, CancelKeepsTheDocumentAndTheSettingsAndLoadsNothing) {
     put_example("D", "10.pn0", circuit);
     const std::string mine = join_path(folder, "mine.pn2");
     write_file(mine, read_file(std::string(QUORVANE_FIXTURES) + "/circuit.pn2"));
-    ASSERT_TRUE(apri_attrezzatura_da_percorso(mine));
+    ASSERT_TRUE(carica_da_percorso(mine));
     cilindri[1].set_x(cilindri[1].get_x() + 1); // an unsaved change
     regione = "USA";
     livello_zoom = 5;

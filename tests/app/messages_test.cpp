@@ -26,7 +26,8 @@ TEST(MessageText, ShownFromTheFourthCharacterTrimmedWithOneLeadingBlank) {
         {"", " "},
         {"566Lo schermo è piccolo", " Lo schermo è piccolo"},
     };
-    for (const Case& c : cases) EXPECT_EQ(testo_messaggio(c.line), c.shown) << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(testo_messaggio(c.line), c.shown) << c.line;
 }
 
 TEST_F(MessagesTest, LineNIsShownInTheDialogOfTheLanguage) {
@@ -95,9 +96,10 @@ TEST_F(MessagesTest, AMissingItalianCatalogueEndsWithTheItalianTextEvenInEnglish
     lingua_corrente = "Inglese";
     EXPECT_FALSE(carica_catalogo());
     ASSERT_EQ(modal.records.size(), 1u);
-    EXPECT_EQ(modal.records[0].text, "Impossibile aprire un file. Si consiglia di reinstallare il programma.");
+    EXPECT_EQ(modal.records[0].text,
+              "Impossibile aprire un file. Si consiglia di reinstallare il programma.");
     EXPECT_EQ(modal.records[0].caption, "Messaggio");
-    EXPECT_EQ(exits.codes, (std::vector<int> {48}));
+    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
     EXPECT_EQ(la2->testo_inglese.count(), 0);
 }
 
@@ -108,7 +110,7 @@ TEST_F(MessagesTest, AMissingEnglishCatalogueEndsWithTheEnglishText) {
     ASSERT_EQ(modal.records.size(), 1u);
     EXPECT_EQ(modal.records[0].text, "Unable to open a file. Install the program again.");
     EXPECT_EQ(modal.records[0].caption, "Messaggio");
-    EXPECT_EQ(exits.codes, (std::vector<int> {48}));
+    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
 }
 
 TEST_F(MessagesTest, CataloguePathsUnderTheProgramFolder) {

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
+#include "app/symbol_settings.h"
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/colours.h"
@@ -15,7 +16,7 @@
 #include "test_support.h"
 
 class SettingsTest : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         create_forms();
@@ -43,7 +44,7 @@ TEST_F(SettingsTest, OptionsFile) {
         int columns, rows;
     } cases[] = {
         {"si,1,X,iec,iec,si,12,8", "si", 1, "", "iec", "iec", "si", 12, 8},
-        {"si,1,X,iec,iec,no,12,8", "si", 1, "", "iec", "iec", "no", 3, 4},  // rows and columns not read
+        {"si,1,X,iec,iec,no,12,8", "si", 1, "", "iec", "iec", "no", 3, 4}, // rows and columns not read
         {"no,0,din,letterale,no,si", "no", 0, "din", "letterale", "no", "si", 3, 4}, // six fields: kept
         {"no,yes,iso,,no,si,,9", "no", 1, "iso", "", "no", "si", 3, 9},
     };
@@ -137,4 +138,39 @@ TEST_F(SettingsTest, SourceShapeAndSymbolSetAtStartUp) {
     EXPECT_EQ(Form1->status(4), "      Electric Symbols:  Europe - IEC mode ");
     EXPECT_EQ(read_file(cartella_dati + "rrr.exe"), "Europa\r\n"); // written again
     EXPECT_TRUE(Form1->item("Europe")->isChecked());
+}
+
+TEST_F(SettingsTest, ASymbolSetTurnsTheElectricSymbols) {
+    cilindri[1].set_nome("K1");
+    cilindri[1].set_tipo("triplo");
+    cilindri[2].set_nome("Q1");
+    cilindri[2].set_tipo("triplo");
+    cilindri[2].set_nome_sensore_1("1"); // a PLC output coil keeps its orientation
+    cilindri[2].set_orientamento("sotto");
+    valvole[1].set_nome("S1");
+    valvole[1].set_numero_vie(10);
+    valvole[1].set_numero_posizioni(2);
+    valvole[2].set_nome("I0.0");
+    valvole[2].set_numero_vie(10);
+    valvole[2].set_numero_posizioni(1); // a PLC contact keeps it too
+    sorgenti[1].set_presente(1);
+    sorgenti[1].set_polarita("piu");
+    sorgenti[2].set_presente(1);
+    sorgenti[2].set_polarita("aria");
+    sorgenti[2].set_orientamento("ori_nor");
+
+    write_setting("rrr.exe", "USA\r\n");
+    leggi_regione();
+    EXPECT_EQ(cilindri[1].get_orientamento(), "destra");
+    EXPECT_EQ(cilindri[2].get_orientamento(), "sotto");
+    EXPECT_EQ(valvole[1].get_orientamento(), "destra");
+    EXPECT_EQ(valvole[2].get_orientamento(), "");
+    EXPECT_EQ(sorgenti[1].get_orientamento(), "sotto");
+    EXPECT_EQ(sorgenti[2].get_orientamento(), "ori_nor");
+    EXPECT_EQ(Form1->status(4), "      Electric Symbols:  US");
+
+    applica_regione("Europa");
+    EXPECT_EQ(cilindri[1].get_orientamento(), "sotto");
+    EXPECT_EQ(valvole[1].get_orientamento(), "sotto");
+    EXPECT_EQ(sorgenti[1].get_orientamento(), "destra");
 }

@@ -15,7 +15,9 @@
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "app_fixture.h"
+#include "cell3d/scroll_caption.h"
 #include "document/containers.h"
+#include "editor/command_lock.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
 #include "platform/application.h"
@@ -25,7 +27,7 @@
 #include "test_support.h"
 
 class StartupTest : public AppTest {
-protected:
+  protected:
     void write_catalogue_with_566() {
         std::vector<std::string> lines(567, "000unused");
         lines[566] = "566The screen is too small";
@@ -36,12 +38,41 @@ protected:
 
 TEST_F(StartupTest, FormsAreCreatedInTheirFixedOrderWithTheMainWindowFirst) {
     create_forms();
-    const std::vector<std::string> expected = {
-        "Form1", "new_valve", "new_cilindro", "edit_cilindro", "edit_valvola", "save", "la2", "copia",
-        "Open_attrezzatura", "edit_linea", "colori", "Azavorra", "argo", "disponibile", "logica", "Report",
-        "simboli", "edit_sim_pne", "helpo", "Form20", "figure", "Program", "cartesiano_new", "cilindrico_new",
-        "alimentatore_new", "trasportatore_new", "archivio2", "cartesiano_edit", "cilindrico_edit", "trasp_edit",
-        "alimentatore_edit", "edit_scarico", "colori3", "motore_nuovo", "motore_edit"};
+    const std::vector<std::string> expected = {"Form1",
+                                               "new_valve",
+                                               "new_cilindro",
+                                               "edit_cilindro",
+                                               "edit_valvola",
+                                               "save",
+                                               "la2",
+                                               "copia",
+                                               "Open_attrezzatura",
+                                               "edit_linea",
+                                               "colori",
+                                               "Azavorra",
+                                               "argo",
+                                               "disponibile",
+                                               "logica",
+                                               "Report",
+                                               "simboli",
+                                               "edit_sim_pne",
+                                               "helpo",
+                                               "Form20",
+                                               "figure",
+                                               "Program",
+                                               "cartesiano_new",
+                                               "cilindrico_new",
+                                               "alimentatore_new",
+                                               "trasportatore_new",
+                                               "archivio2",
+                                               "cartesiano_edit",
+                                               "cilindrico_edit",
+                                               "trasp_edit",
+                                               "alimentatore_edit",
+                                               "edit_scarico",
+                                               "colori3",
+                                               "motore_nuovo",
+                                               "motore_edit"};
     EXPECT_EQ(ordine_creazione_forme(), expected);
     EXPECT_EQ(la2->objectName(), "la2");
     EXPECT_EQ(new_valve->parent(), Form1);
@@ -55,7 +86,8 @@ TEST_F(StartupTest, AfterCreationTheTitleIsUpAndTheCommandsAreLocked) {
     EXPECT_EQ(Form1->Panel_terrificante->pos(), Form1->titolo->pos());
     EXPECT_TRUE(Form1->Panel_pneu->isHidden());
     EXPECT_TRUE(Form1->ScrollBar_or->isHidden());
-    for (const char* name : {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_nuovo", "b_color_3D", "scroll_3"})
+    for (const char* name :
+         {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_nuovo", "b_color_3D", "scroll_3"})
         EXPECT_FALSE(Form1->is_enabled(name)) << name;
     EXPECT_TRUE(Form1->is_enabled("Demo1"));
     EXPECT_EQ(Form1->status(1), "     Zoom 2D = 3");
@@ -79,9 +111,9 @@ TEST_F(StartupTest, OKRunsTheRestOfTheStartUp) {
     EXPECT_EQ(Form1->menu("Edit")->title(), "&Modifica");
     EXPECT_EQ(la2->testo_italiano.count(), 3);
     EXPECT_EQ(la2->testo_inglese.count(), 3);
-    for (QWidget* w : std::initializer_list<QWidget*> {Form1->Panel_pneu, Form1->Panel_elett, Form1->Panel_plc,
-                                                       Form1->Panel_3d, Form1->manico, Form1->disposizioni,
-                                                       Form1->ScrollBar_or, Form1->ScrollBar_ve})
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1->Panel_pneu, Form1->Panel_elett, Form1->Panel_plc,
+                                                      Form1->Panel_3d, Form1->manico, Form1->disposizioni,
+                                                      Form1->ScrollBar_or, Form1->ScrollBar_ve})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     for (const char* name : {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_zoom_meno", "b_nuovo"})
         EXPECT_TRUE(Form1->is_enabled(name)) << name;
@@ -154,7 +186,7 @@ TEST_F(StartupTest, ANarrowWindowShowsMessage566) {
         Form1->resize(width, 700);
         modal.clear();
         avvia_programma();
-        EXPECT_EQ(modal.numbers() == std::vector<int> {566}, width < 850) << width;
+        EXPECT_EQ(modal.numbers() == std::vector<int>{566}, width < 850) << width;
         distruggi_forme();
     }
 }
@@ -186,12 +218,18 @@ TEST_F(StartupTest, WithADocumentArgumentTheFoldersComeFromTheProgramPathAndTheD
     EXPECT_FALSE(Form1->disposizioni->isHidden());
 }
 
-TEST_F(StartupTest, ADocumentThatCannotBeReadStopsBeforeTheLastSteps) {
+TEST_F(StartupTest, AMissingDocumentArgumentIsReportedAndTheStartUpFinishes) {
+    std::vector<std::string> lines(96, "000unused");
+    lines[95] = "095The file does not exist";
+    write_catalogue("A.exe", lines);
+    write_catalogue("B.exe", lines);
     create_forms({join_path(folder, "missing.pn2")});
     EXPECT_TRUE(esegui_protetto([] { avvia_programma(); }));
-    EXPECT_EQ(modal.records.size(), 1u); // the file is refused with a message
-    EXPECT_TRUE(Form1->disposizioni->isHidden()); // steps 16 to 19 did not run
-    EXPECT_TRUE(Form1->is_enabled("File"));      // the program goes on with the empty document
+    ASSERT_EQ(modal.records.size(), 1u);
+    EXPECT_EQ(modal.numbers(), std::vector<int>{95}); // the file does not exist
+    EXPECT_TRUE(copia.nome_attrezzatura.empty());
+    EXPECT_FALSE(Form1->disposizioni->isHidden()); // the program goes on with the empty document
+    EXPECT_TRUE(Form1->is_enabled("File"));
 }
 
 TEST_F(StartupTest, AnUnreadableSettingsFileLeavesTheWarningPanelWhoseOKEndsWith48) {
@@ -206,14 +244,14 @@ TEST_F(StartupTest, AnUnreadableSettingsFileLeavesTheWarningPanelWhoseOKEndsWith
     EXPECT_EQ(la2->testo_inglese.count(), 0);
 
     Form1->Button1->click();
-    EXPECT_EQ(exits.codes, (std::vector<int> {48}));
+    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
 }
 
 TEST_F(StartupTest, AMissingCatalogueAtStartUpEndsWith48) {
     remove_file(join_path(join_path(folder, "A"), "A.exe"));
     create_forms();
     avvia_programma();
-    EXPECT_EQ(exits.codes, (std::vector<int> {48}));
+    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
     EXPECT_FALSE(Form1->is_enabled("File"));
 }
 
@@ -244,4 +282,37 @@ TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheWidthChanges) {
     EXPECT_EQ(Form1->ScrollBar_or->width(), Form1->Width() - 5);
     EXPECT_EQ(Form1->ScrollBar_ve->x(), Form1->Width() - Form1->ScrollBar_ve->width() - 5);
     EXPECT_EQ(Form1->Image1.pixelColor(5, 5), colore_sfondo);
+}
+
+TEST_F(StartupTest, TheCommandLockSparesTheStartControlOfTheModeInUse) {
+    create_forms();
+    Form1->starter_2Click();
+    for (u8 step : {u8(0), u8(1)}) {
+        modo_passo_passo = step;
+        blocca_comandi();
+        EXPECT_FALSE(Form1->is_enabled("File"));
+        EXPECT_TRUE(Form1->is_enabled("Demo1"));
+        EXPECT_TRUE(Form1->is_enabled("Run"));
+        EXPECT_TRUE(Form1->is_enabled("b_zoom_piu"));
+        EXPECT_EQ(Form1->is_enabled("b_sim"), step == 0);
+        EXPECT_EQ(Form1->is_enabled("b_sim_menu"), step == 0);
+        EXPECT_EQ(Form1->is_enabled("b_sim_passo"), step == 1);
+        sblocca_comandi();
+        for (const char* name : {"File", "b_sim", "b_sim_passo", "b_nuovo"})
+            EXPECT_TRUE(Form1->is_enabled(name));
+    }
+    modo_passo_passo = 0;
+}
+
+TEST_F(StartupTest, ScrollIconCaptionFollowsTheIconAndTheLanguage) {
+    create_forms();
+    Form1->mirino->show();
+    lingua_corrente = "Italiano";
+    aggiorna_didascalia_scroll();
+    EXPECT_EQ(Form1->item("Scroll1")->text(), "Nascondi Scroll");
+    EXPECT_EQ(Form1->tool_button("scroll_3")->toolTip(), "Nascondi Scroll");
+    lingua_corrente = "Deutsch";
+    Form1->mirino->hide();
+    aggiorna_didascalia_scroll();
+    EXPECT_EQ(Form1->item("Scroll1")->text(), "Nascondi Scroll"); // another language changes nothing
 }

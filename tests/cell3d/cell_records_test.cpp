@@ -27,10 +27,10 @@ TEST(RobotNames, SetApartOnlyFromAnUninstalledRobotOfTheOtherKind) {
         {"R1", "cartesiano", "R1"},   // same kind: unchanged
         {"r1", "cilindrico", "r1"},   // case matters
         {" R1", "cilindrico", " R1"}, // blanks matter
-        {"R2", "cartesiano", " R2 "},
-        {"R2", "cilindrico", "R2"},
+        {"R2", "cartesiano", " R2 "}, {"R2", "cilindrico", "R2"},
     };
-    for (const Caso& k : casi) EXPECT_EQ(adatta_nome_robot(k.nome, k.tipo), k.atteso) << k.nome;
+    for (const Caso& k : casi)
+        EXPECT_EQ(adatta_nome_robot(k.nome, k.tipo), k.atteso) << k.nome;
     EXPECT_EQ(distingui_da_cartesiano_disinstallato("R1"), " R1 ");
     EXPECT_EQ(distingui_da_cilindrico_disinstallato("R2"), " R2 ");
 }
@@ -61,7 +61,8 @@ TEST(RobotUninstall, EmptiesTheRecordAndKeepsTheNoteOnlyFromTheEditDialog) {
     disinstalla_robot_cilindrico(3, true);
     EXPECT_EQ(r.get_tipo_disinstallato(), "cili");
 
-    for (int slot : {0, -1, max_robot}) disinstalla_robot_cartesiano(slot, true); // no effect
+    for (int slot : {0, -1, max_robot})
+        disinstalla_robot_cartesiano(slot, true); // no effect
 }
 
 TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
@@ -73,8 +74,8 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
         int posizioni;
     };
     const Elemento elementi[] = {
-        {2, "PN1", 3, 2}, {3, "PN2", 5, 3}, {4, "EL1", 10, 0}, {5, "PLC1", 10, 1},
-        {6, "ODD", 4, 1}, // neither a valve of two or three positions nor a contact
+        {2, "PN1", 3, 2},   {3, "PN2", 5, 3}, {4, "EL1", 10, 0},
+        {5, "PLC1", 10, 1}, {6, "ODD", 4, 1}, // neither a valve of two or three positions nor a contact
     };
     for (const Elemento& e : elementi) {
         valvola& v = valvole[static_cast<std::size_t>(e.slot)];
@@ -88,9 +89,9 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
         int indice;
         const char* tipo;
     };
-    const Caso casi[] = {{1, "PN1", 2, "PN"},   {2, "PN2", 3, "PN"},  {3, "EL1", 4, "EL"},
-                         {4, "PLC1", 5, "PLC"}, {5, "ODD", 0, ""},    {6, "NONE", 0, ""},
-                         {49, "EL1", 0, ""}}; // a name binds the first conveyor only
+    const Caso casi[] = {
+        {1, "PN1", 2, "PN"}, {2, "PN2", 3, "PN"}, {3, "EL1", 4, "EL"}, {4, "PLC1", 5, "PLC"},
+        {5, "ODD", 0, ""},   {6, "NONE", 0, ""},  {49, "EL1", 0, ""}}; // a name binds the first conveyor only
     for (const Caso& k : casi) {
         traspo& t = trasportatori_lineari[static_cast<std::size_t>(k.slot)];
         t.set_nome("T" + std::to_string(k.slot));
@@ -130,7 +131,8 @@ TEST(CellLinks, DeliveredPieceTakesTheFirstFreeSlotAndNamesItsBody) {
     alimentatori[2].set_nome("F");
     alimentatori[2].set_colore_pezzo("Rosso");
     alimentatori[2].set_orientamento_pezzo("vertigo");
-    for (int i = 1; i < 12; ++i) pezzi[static_cast<std::size_t>(i)].set_nome("x");
+    for (int i = 1; i < 12; ++i)
+        pezzi[static_cast<std::size_t>(i)].set_nome("x");
     cilindri_3d[1].set_asse("taken");
     pezzi[12].set_passo(5);
 
@@ -145,7 +147,8 @@ TEST(CellLinks, DeliveredPieceTakesTheFirstFreeSlotAndNamesItsBody) {
 
     EXPECT_EQ(consegna_pezzo(1), 0); // not a feeder in use
     EXPECT_EQ(consegna_pezzo(max_alimentatori), 0);
-    for (int i = 1; i < max_pezzi; ++i) pezzi[static_cast<std::size_t>(i)].set_nome("x");
+    for (int i = 1; i < max_pezzi; ++i)
+        pezzi[static_cast<std::size_t>(i)].set_nome("x");
     EXPECT_EQ(consegna_pezzo(2), 0); // every piece slot in use
 }
 
@@ -161,11 +164,12 @@ TEST(Records, TablesIgnoreIndexesOutsideThem) {
     EXPECT_EQ(p.get_posto(-1), "");
 
     cilindro3D c;
-    c.set_vertici(punto(9, 0, 0), punto(10, 0, 0), punto(11, 0, 0), punto(12, 0, 0),
-                  punto(13, 0, 0), punto(14, 0, 0), punto(15, 0, 0), punto(16, 0, 0));
-    c.set_vertici_salvati(punto(1, 0, 0), punto(2, 0, 0), punto(3, 0, 0), punto(4, 0, 0),
-                          punto(5, 0, 0), punto(6, 0, 0), punto(7, 0, 0), punto(8, 0, 0));
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.get_vertice(k).get_x(), k);
+    c.set_vertici(punto(9, 0, 0), punto(10, 0, 0), punto(11, 0, 0), punto(12, 0, 0), punto(13, 0, 0),
+                  punto(14, 0, 0), punto(15, 0, 0), punto(16, 0, 0));
+    c.set_vertici_salvati(punto(1, 0, 0), punto(2, 0, 0), punto(3, 0, 0), punto(4, 0, 0), punto(5, 0, 0),
+                          punto(6, 0, 0), punto(7, 0, 0), punto(8, 0, 0));
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(c.get_vertice(k).get_x(), k);
     EXPECT_EQ(c.get_vertice_9().get_x(), 9.0);
     EXPECT_EQ(c.get_vertice(17).get_x(), 0.0);
     c.set_tabella_numeri(5, 10); // past the table: nothing

@@ -11,7 +11,7 @@
 namespace {
 
 class CellSections : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_store();
         annulla_disponibile = 0;
@@ -72,7 +72,7 @@ TEST_F(CellSections, FeedersAndUnloadersAsGiven) {
     scrivi_alimenti(0);
     scrivi_scarichi(0);
     EXPECT_EQ(righe(copia.attrezzatura),
-              (std::vector<std::string> {
+              (std::vector<std::string>{
                   "alimenti",
                   "3,F1,12,giu,S1,I1.0,C1,,Rosso,orizzo,10,-20,200,-12,40,0,0,-7,56,P1_P4,1,PLC,"
                   "Grigio,alimentatore,3,4",
@@ -87,12 +87,12 @@ TEST_F(CellSections, LinearConveyorField18RoundsTheBodyCoordinateAlongItsTravel)
         const char* campo_18;
     };
     const Caso casi[] = {
-        {"X", 200.0, 0.0, 8, "4"},    // 200 / 56 = 3.57
-        {"X", 200.0, 0.0, 20, "1"},   // 200 / 140 = 1.43
-        {"Y", 999.0, 84.9, 8, "2"},   // y written 84: 84 / 56 = 1.5, halfway goes to even
-        {"Y", 0.0, 140.0, 8, "2"},    // 140 / 56 = 2.5, halfway goes to even
-        {"x", 500.0, 28.0, 8, "0"},   // lower-case "x" is not "X": y 28 / 56 = 0.5 -> 0
-        {"X", -84.0, 0.0, 8, "-2"},   // -1.5 -> -2
+        {"X", 200.0, 0.0, 8, "4"},  // 200 / 56 = 3.57
+        {"X", 200.0, 0.0, 20, "1"}, // 200 / 140 = 1.43
+        {"Y", 999.0, 84.9, 8, "2"}, // y written 84: 84 / 56 = 1.5, halfway goes to even
+        {"Y", 0.0, 140.0, 8, "2"},  // 140 / 56 = 2.5, halfway goes to even
+        {"x", 500.0, 28.0, 8, "0"}, // lower-case "x" is not "X": y 28 / 56 = 0.5 -> 0
+        {"X", -84.0, 0.0, 8, "-2"}, // -1.5 -> -2
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.orientamento) + " " + std::to_string(k.x));
@@ -136,8 +136,8 @@ TEST_F(CellSections, LinearConveyorWholeLine) {
     t.set_moduli(12);
     scrivi_tra_lin(0);
     EXPECT_EQ(righe(copia.attrezzatura),
-              (std::vector<std::string> {"tra_lin", "49,T9,7,X,B1,Verde,M1,,des_giu,3,4,200,100,"
-                                                    "40,0,0,-7,4,1,EL,,10,12,1234,trasportatore,3"}));
+              (std::vector<std::string>{"tra_lin", "49,T9,7,X,B1,Verde,M1,,des_giu,3,4,200,100,"
+                                                   "40,0,0,-7,4,1,EL,,10,12,1234,trasportatore,3"}));
 }
 
 TEST_F(CellSections, RotaryConveyorAsGiven) {
@@ -170,9 +170,9 @@ TEST_F(CellSections, RotaryConveyorAsGiven) {
     t.set_verso("antiorario");
     scrivi_tra_rot(0);
     EXPECT_EQ(righe(copia.attrezzatura),
-              (std::vector<std::string> {"tra_rot", "2,R1,9,due,B,Giallo,M2,M3,orario,56,-40,10,"
-                                                    "0,7,1,2,C,antiorario,angolare,d3,d2,dentro,"
-                                                    "12,trasportatore,1,0,2,0,d1"}));
+              (std::vector<std::string>{"tra_rot", "2,R1,9,due,B,Giallo,M2,M3,orario,56,-40,10,"
+                                                   "0,7,1,2,C,antiorario,angolare,d3,d2,dentro,"
+                                                   "12,trasportatore,1,0,2,0,d1"}));
 }
 
 TEST_F(CellSections, BodySlotsOutsideTheArraysReadAsEmptyBodies) {
@@ -195,12 +195,12 @@ TEST_F(CellSections, BodySlotsOutsideTheArraysReadAsEmptyBodies) {
         scrivi_tra_lin(0);
         scrivi_tra_rot(0);
         const std::string s = std::to_string(slot);
-        EXPECT_EQ(righe(copia.attrezzatura),
-                  (std::vector<std::string> {
-                      "alimenti", "1,F," + s + ",,,,,,,,0,0,0,0,0,0,0,0,0,,1,,,,0,0", "scarichi",
-                      "1,U," + s + ",,,,0,0,0,0,0,0,0,0,0,1,,,0,0", "tra_lin",
-                      "1,T," + s + ",,,,,,,0,0,0,0,0,0,0,0,0,1,,,0,0,,,0", "tra_rot",
-                      "1,R," + s + ",,,,,,,0,0,0,0,0,1,0,,,,,,,0,,0,0,0,0,"}));
+        EXPECT_EQ(
+            righe(copia.attrezzatura),
+            (std::vector<std::string>{"alimenti", "1,F," + s + ",,,,,,,,0,0,0,0,0,0,0,0,0,,1,,,,0,0",
+                                      "scarichi", "1,U," + s + ",,,,0,0,0,0,0,0,0,0,0,1,,,0,0", "tra_lin",
+                                      "1,T," + s + ",,,,,,,0,0,0,0,0,0,0,0,0,1,,,0,0,,,0", "tra_rot",
+                                      "1,R," + s + ",,,,,,,0,0,0,0,0,1,0,,,,,,,0,,0,0,0,0,"}));
     }
 }
 
@@ -216,6 +216,31 @@ TEST_F(CellSections, SelectionWritesOnlySelectedDevicesButKeepsTheTag) {
     EXPECT_EQ(l[0], "alimenti");
     EXPECT_EQ(l[1], "tra_lin");
     EXPECT_EQ(l[2].rfind("2,T,", 0), 0u);
+    EXPECT_TRUE(copia.attrezzatura.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CellSectionsCapacity, ConveyorsLiveInSlots1To49OfEachKind) {
+    reset_store();
+    copia.attrezzatura.clear();
+    for (int slot : {49, 50, 99}) {
+        trasportatori_lineari[static_cast<std::size_t>(slot)].set_nome("L" + std::to_string(slot));
+        trasportatori_rotativi[static_cast<std::size_t>(slot)].set_nome("R" + std::to_string(slot));
+    }
+    scrivi_tra_lin(0);
+    scrivi_tra_rot(0);
+    ASSERT_EQ(copia.attrezzatura.count(), 4);
+    EXPECT_EQ(copia.attrezzatura[1].rfind("49,L49,", 0), 0u);
+    EXPECT_EQ(copia.attrezzatura[3].rfind("49,R49,", 0), 0u);
+
+    // Past the bound only: nothing is written, not even the tag.
+    reset_store();
+    copia.attrezzatura.clear();
+    trasportatori_lineari[50].set_nome("L50");
+    scrivi_tra_lin(0);
     EXPECT_TRUE(copia.attrezzatura.empty());
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 class PlcSections : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_store();
         annulla_disponibile = 0;
@@ -45,7 +45,7 @@ TEST_F(PlcSections, BlocksAndCallsAsGiven) {
     p.set_indice_polo_meno(8);
     p.set_snap(1);
     p.set_principale(1);
-    p.set_attivo(1); // run time: never written
+    p.set_attivo(1);              // run time: never written
     programma& q = programmi[49]; // the last slot below the bound is still written
     q.set_presente(1);
     q.set_nome("B1");
@@ -63,9 +63,8 @@ TEST_F(PlcSections, BlocksAndCallsAsGiven) {
     scrivi_programmi(0);
     scrivi_chiamate(0);
     EXPECT_EQ(righe(copia.attrezzatura),
-              (std::vector<std::string> {"programmi", "1,4,6,0,0,3,7,8,Main,1,1",
-                                         "49,0,0,-3,12,10,0,0,B1,0,0", "chiamate",
-                                         "2,-100,-100,B1,0"}));
+              (std::vector<std::string>{"programmi", "1,4,6,0,0,3,7,8,Main,1,1", "49,0,0,-3,12,10,0,0,B1,0,0",
+                                        "chiamate", "2,-100,-100,B1,0"}));
 }
 
 TEST_F(PlcSections, PushButtonsWriteLabelPositionsOnlyWhenInUse) {
@@ -91,8 +90,8 @@ TEST_F(PlcSections, PushButtonsWriteLabelPositionsOnlyWhenInUse) {
 
     scrivi_pulsanti(0);
     EXPECT_EQ(righe(copia.attrezzatura),
-              (std::vector<std::string> {"pulsanti", "3,10,20,S1,1,mono,I0.1,11,18,0,0,NA,plc",
-                                         "199,0,0,V2,0,bista,,0,0,0,0,,cablato"}));
+              (std::vector<std::string>{"pulsanti", "3,10,20,S1,1,mono,I0.1,11,18,0,0,NA,plc",
+                                        "199,0,0,V2,0,bista,,0,0,0,0,,cablato"}));
 }
 
 TEST_F(PlcSections, LampsWriteTheAddressLabelTextEvenWhenHidden) {
@@ -123,12 +122,13 @@ TEST_F(PlcSections, LampsWriteTheAddressLabelTextEvenWhenHidden) {
         l.set_indirizzo(k.indirizzo);
         l.set_accesa(1);
         etichetta(etichette_nome_lampade[static_cast<std::size_t>(k.slot)], 6, 4, 1);
-        etichetta(etichette_indirizzo_lampade[static_cast<std::size_t>(k.slot)], 6, 8,
-                  k.indirizzo_visibile, k.testo_etichetta);
+        etichetta(etichette_indirizzo_lampade[static_cast<std::size_t>(k.slot)], 6, 8, k.indirizzo_visibile,
+                  k.testo_etichetta);
     }
     scrivi_lampade(0);
-    std::vector<std::string> attese {"lampade"};
-    for (const Caso& k : casi) attese.push_back(k.attesa);
+    std::vector<std::string> attese{"lampade"};
+    for (const Caso& k : casi)
+        attese.push_back(k.attesa);
     EXPECT_EQ(righe(copia.attrezzatura), attese);
 }
 
@@ -145,7 +145,7 @@ TEST_F(PlcSections, TargetListAndSelection) {
     scrivi_chiamate(1);
     scrivi_pulsanti(1); // nothing in use: nothing at all
     EXPECT_EQ(righe(copia.attrezzatura_selezione),
-              (std::vector<std::string> {"programmi", "3,0,0,0,0,0,0,0,B,0,0", "chiamate"}));
+              (std::vector<std::string>{"programmi", "3,0,0,0,0,0,0,0,B,0,0", "chiamate"}));
     EXPECT_TRUE(copia.attrezzatura.empty());
 
     // Undo wins over the selection argument and writes every element.

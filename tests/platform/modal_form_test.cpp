@@ -16,7 +16,7 @@
 namespace {
 
 class CountingForm : public Form {
-public:
+  public:
     CountingForm() : Form("counting") {}
     void FormActivate() override {
         ++activations;
@@ -48,7 +48,7 @@ TEST(ModalSeam, RecordsFormsAfterTheirActivateAndRunsTheScriptedAction) {
     EXPECT_EQ(rec.records[0].name, "counting");
     EXPECT_EQ(rec.records[0].caption, "Activated");
     EXPECT_EQ(rec.records[0].text, "body");
-    EXPECT_EQ(rec.numbers(), (std::vector<int> {41, 41}));
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{41, 41}));
     EXPECT_TRUE(rec.shown("counting"));
     EXPECT_FALSE(form.isVisible());
 }
@@ -84,7 +84,7 @@ TEST(ProcessSeam, RecordsTheExitCodeInsteadOfEnding) {
     ProcessExitRecorder exits;
     termina_processo(48);
     termina_processo(3, ExitMode::after_loop);
-    EXPECT_EQ(exits.codes, (std::vector<int> {48, 3}));
+    EXPECT_EQ(exits.codes, (std::vector<int>{48, 3}));
 }
 
 TEST(ExceptionBox, AnEscapingExceptionIsShownAndTheProgramGoesOn) {
@@ -150,7 +150,7 @@ TEST(ControlSemantics, ChangesMadeByCodeFireAsTheOriginalControlsDid) {
     EXPECT_FALSE(a->isChecked());
     EXPECT_FALSE(b->isChecked());
     EXPECT_EQ(radio_a + radio_b, 2); // nothing fired
-    a->setChecked(true);              // the group still works afterwards
+    a->setChecked(true);             // the group still works afterwards
     b->setChecked(true);
     EXPECT_FALSE(a->isChecked());
 }

@@ -1,0 +1,131 @@
+#include "drawing/grid.h"
+
+#include <array>
+#include <string>
+
+#include "app/globals.h"
+#include "app/startup.h"
+#include "cell3d/scene_painter.h"
+#include "drawing/drawing_state.h"
+#include "drawing/sheet_canvas.h"
+#include "drawing/standard_colours.h"
+#include "platform/canvas.h"
+
+namespace {
+
+struct LivelloGriglia {
+    int passo;
+    int divisore; // turns a scroll position into a first column or row
+};
+constexpr std::array<LivelloGriglia, 6> livelli{{{3, 1}, {5, 40}, {8, 60}, {10, 70}, {15, 80}, {20, 90}}};
+
+// Levels outside 1..6 are never produced by the zoom commands; they read as the nearest level.
+const LivelloGriglia& livello_corrente() {
+    if (livello_zoom == 0) livello_zoom = 3;
+    const int z = livello_zoom < 1 ? 1 : livello_zoom > 6 ? 6 : livello_zoom;
+    return livelli[static_cast<size_t>(z - 1)];
+}
+
+int altezza_barra() {
+    return geometria_finestra().barra_strumenti_visibile ? geometria_finestra().altezza_barra_strumenti : 0;
+}
+
+void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.move_to(x1, y1);
+    c.line_to(x2, y2);
+}
+
+} // namespace
+
+int calcola_prima_colonna() {
+    const LivelloGriglia& l = livello_corrente();
+    passo_griglia = l.passo;
+    const int w = geometria_finestra().larghezza;
+    if (livello_zoom == 1) {
+        scostamento_x = passo_griglia;
+        scostamento_y = passo_griglia;
+        return 1;
+    }
+    const int corsa = w / 3 - w / passo_griglia;
+    const int colonna = geometria_finestra().posizione_barra_or * corsa / l.divisore;
+    scostamento_x = colonna * passo_griglia;
+    return colonna;
+}
+
+int calcola_prima_riga() {
+    const LivelloGriglia& l = livello_corrente();
+    passo_griglia = l.passo;
+    if (livello_zoom == 1) return 1;
+    const int h = geometria_finestra().altezza;
+    const int corsa = h / 3 - h / passo_griglia;
+    const int riga = geometria_finestra().posizione_barra_ve * corsa / l.divisore;
+    scostamento_y = riga * passo_griglia;
+    return riga;
+}
+
+void disegna_righelli() {
+    if (righelli_visibili != 1) return;
+    Canvas& c = sheet_canvas();
+    const int t = altezza_barra();
+    const int w = geometria_finestra().larghezza;
+    const int h = geometria_finestra().altezza;
+    tratto(c, 1, t + 1, w, t + 1);
+    tratto(c, 1, t + 1, 1, h);
+
+    // The counters start at the index's remainder and only 10 gives a numbered tick, so the
+    // first tick of a ruler is never numbered.
+    int colonna = calcola_prima_colonna();
+    int k = colonna % 10;
+    int n = 0;
+    for (int x = 1; x <= w; x += passo_griglia, ++k, ++n, ++colonna) {
+        if (k == 10) {
+            tratto(c, x, t + 1, x, t + 7);
+            const std::string testo = std::to_string(colonna);
+            c.text_out(n * passo_griglia - c.text_width(testo) / 2, t + 7, testo);
+            k = 0;
+        } else if (k == 5) {
+            tratto(c, x, t + 1, x, t + 5);
+        } else {
+            tratto(c, x, t + 1, x, t + 3);
+        }
+    }
+
+    int riga = calcola_prima_riga() + 1;
+    k = riga % 10;
+    n = 1;
+    for (int y = t + passo_griglia; y <= h; y += passo_griglia, ++k, ++n, ++riga) {
+        if (k == 10) {
+            tratto(c, 1, y, 7, y);
+            const std::string testo = std::to_string(riga);
+            c.text_out(7, t + n * passo_griglia - c.text_height(testo) / 2, testo);
+            k = 0;
+        } else if (k == 5) {
+            tratto(c, 1, y, 5, y);
+        } else {
+            tratto(c, 1, y, 3, y);
+        }
+    }
+}
+
+void disegna_griglia() {
+    Canvas& c = sheet_canvas();
+    if (vista_3d == 1) {
+        using namespace colori;
+        const QColor ammessi[] = {clLime, clRed,    clBlack, clBtnFace, clBlue,   clNavy,
+                                  clGray, clSilver, clAqua,  clWhite,   clYellow, clSkyBlue};
+        bool ammesso = false;
+        for (const QColor& a : ammessi)
+            ammesso = ammesso || a == colore_sfondo_3d;
+        if (!ammesso) {
+            colore_sfondo_3d = clBlue;
+            colore_contrasto_3d = clSkyBlue;
+        }
+        c.pen.colour = colore_contrasto_3d;
+        if (griglia_3d_visibile == 1)
+            disegna_reticolo_3d(colore_contrasto_3d, colore_sfondo_3d, tipo_griglia);
+        return;
+    }
+    if (vista_3d != 0) return;
+    c.pen.colour = colore_testo;
+    if (griglia_visibile == 1) disegna_reticolo(colore_testo, colore_sfondo, tipo_griglia);
+}

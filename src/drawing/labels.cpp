@@ -1,0 +1,138 @@
+#include "drawing/labels.h"
+
+#include <QString>
+
+#include "app/globals.h"
+#include "app/zoom.h"
+#include "drawing/sheet_canvas.h"
+#include "drawing/sheet_geometry.h"
+#include "drawing/standard_colours.h"
+#include "elements/text_size.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+
+bool colore_da_nome(const std::string& nome, QColor& colore) {
+    using namespace colori;
+    const std::pair<const char*, const QColor*> tabella[] = {
+        {"Black", &clBlack},   {"Green", &clGreen},   {"Navy", &clNavy},       {"Red", &clRed},
+        {"Yellow", &clYellow}, {"White", &clWhite},   {"Aqua", &clAqua},       {"Purple", &clPurple},
+        {"Gray", &clGray},     {"Silver", &clSilver}, {"Fuchsia", &clFuchsia}, {"Maroon", &clMaroon},
+        {"Olive", &clOlive},   {"Teal", &clTeal},     {"Lime", &clLime},
+    };
+    for (const auto& [n, c] : tabella) {
+        if (nome == n) {
+            colore = *c;
+            return true;
+        }
+    }
+    return false;
+}
+
+void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColor& colore) {
+    Canvas& c = sheet_canvas();
+    c.text_out(x, y, testo);
+    const int n = static_cast<int>(QString::fromStdString(testo).size());
+    const int s = c.font.size;
+    const int q = s / 4;
+    c.pen.colour = colore;
+    const int b = tronca(y + 1.5 * s);
+    // One font size per character estimates the width; short texts at size 8 get a wider box.
+    int l = x - q;
+    int r = x + n * s;
+    if (s == 8) {
+        l = x - 2 * q;
+        if (n <= 2) r += q;
+    }
+    c.move_to(l, y);
+    c.line_to(r, y);
+    c.line_to(r, b);
+    c.line_to(l, b);
+    c.line_to(l, y);
+}
+
+void imposta_carattere_zoom() {
+    CanvasFont& f = sheet_canvas().font;
+    switch (livello_zoom) {
+    case 1:
+        f.name = "Small Fonts";
+        f.size = 5;
+        break;
+    case 2:
+        f.name = "Small Fonts";
+        f.size = 7;
+        break;
+    case 3:
+    case 4:
+        f.size = 10;
+        break;
+    case 5:
+        f.size = 12;
+        break;
+    case 6:
+        f.size = 14;
+        break;
+    default:
+        break;
+    }
+}
+
+void disegna_testi() {
+    Canvas& c = sheet_canvas();
+    const CanvasFont salvato = c.font;
+    if (vista_3d == 1) c.brush.colour = colore_sfondo_3d;
+    const bool passo_zoom =
+        zoom_tutto_in_corso != 1 && zoom_finestra_in_corso != 1 && zoom_testi_in_attesa == 1;
+    for (int i = 1; i < max_testi; ++i) {
+        const labella& t = testi[static_cast<size_t>(i)];
+        if (t.get_presente() != 1) continue;
+        const QPoint p = posizione_etichetta(t.get_x(), t.get_y());
+        const std::string testo = t.get_testo();
+        const int dimensione = t.get_dimensione(); // this pass draws the size read now
+        // The stepped size shows from the next redraw.
+        if (passo_zoom) {
+            if (verso_zoom == "piu")
+                ingrandisci_testo(i);
+            else
+                riduci_testo(i);
+        }
+        if (t.get_stile() == "Bold") c.font.bold = true;
+        if (t.get_stile() == "Underline") c.font.underline = true;
+        QColor colore = c.font.colour;
+        if (t.get_selezionato() == 1)
+            colore = colore_attivo;
+        else
+            colore_da_nome(t.get_colore(), colore);
+        c.font.colour = colore;
+        c.font.name = t.get_carattere();
+        c.font.size = dimensione;
+        const std::string& vis = t.get_visibilita();
+        if ((vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque")
+            c.text_out(p.x(), p.y(), testo);
+        if (t.get_bordato() == 1) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
+        c.font = salvato;
+    }
+    if (zoom_testi_in_attesa == 1) zoom_testi_in_attesa = 0;
+    c.font.colour = colore_inattivo;
+}
+
+void disegna_etichette_logici() {
+    Canvas& c = sheet_canvas();
+    for (int i = 1; i < max_logici; ++i) {
+        const logico& l = logici[static_cast<size_t>(i)];
+        if (l.get_presente() != 1) continue;
+        const std::string& tipo = l.get_tipo();
+        const int f = l.get_famiglia();
+        const bool temporizzatore = tipo == "ton" || tipo == "tof" || tipo == "rto" || tipo == "impulso" ||
+                                    tipo == "ritardo_ins" || tipo == "ritardo_dis" ||
+                                    tipo == "ritardo_ins_uno" || tipo == "ritardo_dis_uno" ||
+                                    tipo == "ritardo_doppio";
+        if (!(f == 1 || f == 2 || f == 3 || temporizzatore)) continue;
+        // Every logic slot has its label in the store, so every slot shows it.
+        const labella& e = etichette_logici[static_cast<size_t>(i)];
+        if (e.get_presente() != 1) continue;
+        c.font.colour = e.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+        const QPoint p = posizione_etichetta(e.get_x(), e.get_y());
+        c.text_out(p.x(), p.y(), l.get_nome());
+        c.font.colour = colore_inattivo;
+    }
+}

@@ -1,0 +1,88 @@
+#include "drawing/lines.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "document/clear.h"
+#include "drawing/sheet_canvas.h"
+#include "editor/picking_state.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+
+namespace {
+// A vertex count read from a record, kept within the vertex list.
+int vertici(const tracciato& t) {
+    return std::clamp(t.get_numero_vertici(), 0, max_vertici);
+}
+} // namespace
+
+void disegna_linee() {
+    Canvas& c = sheet_canvas();
+    for (int i = 1; i < max_linee; ++i) {
+        const linea& l = linee[static_cast<size_t>(i)];
+        if (l.get_presente() != 1 || i == linea_in_costruzione) continue;
+        const std::string& tratto = l.get_tratto();
+        c.pen.style = tratto == "solid" || tratto.empty() ? PenStyle::solid : PenStyle::dash;
+        if (simulazione_in_corso == 1)
+            c.pen.colour = l.get_attiva() == 1 ? colore_carica : colore_scarica;
+        else
+            c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+        const tracciato& t = tracciati[static_cast<size_t>(i)];
+        c.move_to(t.get_x(1) * passo_griglia - scostamento_x, t.get_y(1) * passo_griglia - scostamento_y);
+        const int n = vertici(t);
+        for (int v = 1; v <= n; ++v)
+            c.line_to(t.get_x(v) * passo_griglia - scostamento_x, t.get_y(v) * passo_griglia - scostamento_y);
+    }
+}
+
+void disegna_linea_in_costruzione() {
+    Canvas& c = sheet_canvas();
+    c.pen.style = PenStyle::solid; // the colour stays that of the last line drawn
+    const int k = linea_in_costruzione;
+    if (k < 1 || k >= max_linee) return;
+    const tracciato& t = tracciati[static_cast<size_t>(k)];
+    const int n = vertici(t);
+    if (n < 2) return;
+    const int p = passo_griglia;
+    auto converti = [&](int v, int scarto) {
+        if (trascinamento_linea == 1) v = (v - scarto) / p;
+        return v * p;
+    };
+    int x = converti(t.get_x(1), scarto_trascinamento_x);
+    int y = converti(t.get_y(1), scarto_trascinamento_y);
+    if (modo_snap == 1) {
+        // The start point sits on the seven-step lattice of the snap.
+        x = x / (7 * p) * 7 * p;
+        y = y / (7 * p) * 7 * p;
+    }
+    c.move_to(x - scostamento_x, y - scostamento_y);
+    for (int v = 2; v <= n; ++v)
+        c.line_to(converti(t.get_x(v), scarto_trascinamento_x) - scostamento_x,
+                  converti(t.get_y(v), scarto_trascinamento_y) - scostamento_y);
+}
+
+// Motor records carry no outline geometry of their own and their array is never walked; motors
+// on the sheet are `cilindro` records.
+void disegna_motore(int i) {
+    if (i < 1 || i >= max_motori) return;
+}
+
+void elimina_linee_difettose() {
+    // First pass: a diagonal segment; second pass: a segment of zero length.
+    for (int passata = 0; passata < 2; ++passata) {
+        for (int i = 1; i < max_linee; ++i) {
+            if (linee[static_cast<size_t>(i)].get_presente() != 1) continue;
+            const tracciato& t = tracciati[static_cast<size_t>(i)];
+            // The count is read again before each segment: a deleted line stops the walk.
+            for (int v = 2; v <= vertici(t); ++v) {
+                const bool dx = t.get_x(v) != t.get_x(v - 1);
+                const bool dy = t.get_y(v) != t.get_y(v - 1);
+                const bool difettoso = passata == 0 ? (dx && dy) : (!dx && !dy);
+                if (difettoso) {
+                    cancella_linea(i);
+                    break;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Small helpers the sheet painters share: truncation of fractional pixel coordinates, grid to
+// pixel conversion and the valve orientation tags.
+#include <QPoint>
+#include <string>
+
+#include "app/globals.h"
+#include "model/store.h"
+
+// A coordinate with a fractional part is computed in floating point and truncated toward zero.
+inline int tronca(double v) {
+    return static_cast<int>(v);
+}
+
+// Pixel of a grid position on the sheet picture.
+inline int pixel_x(int gx) {
+    return gx * passo_griglia - scostamento_x;
+}
+inline int pixel_y(int gy) {
+    return gy * passo_griglia - scostamento_y;
+}
+
+// The label rule: the scroll offset is taken in whole grid steps.
+inline QPoint posizione_etichetta(int gx, int gy) {
+    const int p = passo_griglia;
+    return {(gx - scostamento_x / p) * p, (gy - scostamento_y / p) * p};
+}
+
+enum class Orientamento { ori_nor, ori_cap, ver_des, ver_sin, altro };
+
+inline Orientamento leggi_orientamento(const std::string& tag) {
+    if (tag == "ori_nor") return Orientamento::ori_nor;
+    if (tag == "ori_cap") return Orientamento::ori_cap;
+    if (tag == "ver_des") return Orientamento::ver_des;
+    if (tag == "ver_sin") return Orientamento::ver_sin;
+    return Orientamento::altro;
+}
+
+inline bool orizzontale(Orientamento o) {
+    return o == Orientamento::ori_nor || o == Orientamento::ori_cap;
+}
+
+// Names the program generates itself begin with prefisso_interno and are never shown.
+inline bool nome_interno(const std::string& nome) {
+    return nome.size() > prefisso_interno.size() &&
+           nome.compare(0, prefisso_interno.size(), prefisso_interno) == 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Air sources, electric poles and junction dots.
+#include <string>
+
+// Message shown when every source slot is in use.
+constexpr int messaggio_sorgenti_esaurite = 763;
+
+// Creates a source or pole, selects it and starts its placement with the mouse. With every slot
+// in use it shows messaggio_sorgenti_esaurite and changes nothing.
+void inserisci_sorgente(const std::string& polarita, const std::string& orientamento,
+                        const std::string& forma);
+
+// Draws source i with its terminal point at grid (x, y). An air source with no shape takes the
+// default shape into its record.
+void disegna_sorgente(int i, int x, int y, const std::string& orientamento);
+
+void disegna_giunzione(int x, int y);

@@ -1,0 +1,436 @@
+#include "drawing/valve_symbol.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/zoom.h"
+#include "drawing/sheet_canvas.h"
+#include "drawing/sheet_geometry.h"
+#include "drawing/valve_operators.h"
+#include "drawing/valve_parts.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+
+namespace {
+
+struct U {
+    int u, v;
+};
+
+// Arrow tags by orientation: ori_nor, ori_cap, ver_sin, ver_des.
+using Tags = std::array<const char*, 4>;
+constexpr Tags SU{"SU", "GIU", "SINISTRA", "DESTRA"};
+constexpr Tags GIU{"GIU", "SU", "DESTRA", "SINISTRA"};
+constexpr Tags S52{"SU_SINISTRA_52", "GIU_DESTRA_52", "SINISTRA_SCENDI_52", "DESTRA_SALI_52"};
+constexpr Tags SD{"SU_DESTRA", "GIU_SINISTRA_52", "SINISTRA_SALI_52", "DESTRA_SCENDI_52"};
+constexpr Tags SD44{"SU_DESTRA_44", "GIU_SINISTRA_44", "SU_SINISTRA_32", "GIU_DESTRA_32"};
+constexpr Tags GD{"GIU_DESTRA", "SU_SINISTRA", "SU_DESTRA_32", "GIU_SINISTRA_32"};
+
+struct Freccia {
+    U punto;
+    const Tags* tags;
+};
+
+struct Percorsi {
+    std::vector<std::pair<U, U>> segmenti;
+    std::vector<Freccia> frecce;
+    std::vector<U> chiuse;
+};
+
+// Flow paths of the square on the ports, in ori_nor grid steps from the body origin.
+const Percorsi* percorsi(int vie, const std::string& tipo) {
+    static const Percorsi v52a{{{{1, 0}, {2, 4}}, {{3, 0}, {3, 4}}, {{5, 0}, {5, 4}}, {{7, 0}, {6, 4}}},
+                               {{{1, 0}, &S52}, {{7, 0}, &SD}, {{3, 4}, &GIU}, {{5, 4}, &GIU}},
+                               {{1, 4}, {7, 4}}};
+    static const Percorsi v52b{{{{2, 4}, {3, 0}}, {{1, 0}, {1, 4}}, {{5, 0}, {6, 4}}, {{7, 0}, {7, 4}}},
+                               {{{5, 0}, &S52}, {{3, 0}, &SD}, {{1, 4}, &GIU}, {{7, 4}, &GIU}},
+                               {{3, 4}, {5, 4}}};
+    static const Percorsi v42a{{{{1, 0}, {3, 4}}, {{1, 4}, {3, 0}}, {{5, 0}, {5, 4}}, {{7, 0}, {7, 4}}},
+                               {{{3, 0}, &SD44}, {{5, 0}, &SU}, {{3, 4}, &GD}, {{7, 4}, &GIU}},
+                               {}};
+    static const Percorsi v42b{{{{3, 0}, {3, 4}}, {{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}, {{5, 4}, {7, 0}}},
+                               {{{7, 0}, &SD44}, {{1, 0}, &SU}, {{3, 4}, &GIU}, {{7, 4}, &GD}},
+                               {}};
+    static const Percorsi v32a{
+        {{{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}}, {{{1, 0}, &SU}, {{7, 4}, &GD}}, {{3, 4}, {5, 4}}};
+    static const Percorsi v32b{
+        {{{1, 0}, {3, 4}}, {{5, 0}, {5, 4}}}, {{{5, 0}, &SU}, {{3, 4}, &GD}}, {{1, 4}, {7, 4}}};
+    static const Percorsi v22a{{{{2, 0}, {2, 4}}}, {{{2, 0}, &SU}}, {{6, 0}, {6, 4}}};
+    static const Percorsi v22b{{{{6, 0}, {6, 4}}}, {{{6, 0}, &SU}}, {{2, 0}, {2, 4}}};
+    const bool a = tipo == "A";
+    if (!a && tipo != "B") return nullptr;
+    switch (vie) {
+    case 5:
+        return a ? &v52a : &v52b;
+    case 4:
+        return a ? &v42a : &v42b;
+    case 3:
+        return a ? &v32a : &v32b;
+    case 2:
+        return a ? &v22a : &v22b;
+    default:
+        return nullptr;
+    }
+}
+
+int colonna(Orientamento o) {
+    switch (o) {
+    case Orientamento::ori_nor:
+        return 0;
+    case Orientamento::ori_cap:
+        return 1;
+    case Orientamento::ver_sin:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+// Image of an ori_nor point in the valve's orientation.
+U immagine(Orientamento o, U p) {
+    switch (o) {
+    case Orientamento::ori_cap:
+        return {8 - p.u, 4 - p.v};
+    case Orientamento::ver_sin:
+        return {p.v, 8 - p.u};
+    case Orientamento::ver_des:
+        return {4 - p.v, p.u};
+    default:
+        return p;
+    }
+}
+
+struct Corpo {
+    Orientamento ori;
+    int ox, oy;
+    QPoint pixel(U p) const {
+        const U q = immagine(ori, p);
+        return {ox + q.u * passo_griglia, oy + q.v * passo_griglia};
+    }
+    // Outward normal of the edge an (ori_nor) edge point lies on, after the transform.
+    QPoint fuori(U p) const {
+        const U q = immagine(ori, p);
+        if (orizzontale(ori)) return q.v == 0 ? QPoint(0, -1) : QPoint(0, 1);
+        return q.u == 0 ? QPoint(-1, 0) : QPoint(1, 0);
+    }
+};
+
+void tratto(QPoint a, QPoint b) {
+    Canvas& c = sheet_canvas();
+    c.move_to(a.x(), a.y());
+    c.line_to(b.x(), b.y());
+}
+
+void disegna_corpo(Orientamento o, int ox, int oy) {
+    const int g = passo_griglia;
+    Canvas& c = sheet_canvas();
+    const int w = orizzontale(o) ? 8 : 4;
+    const int h = orizzontale(o) ? 4 : 8;
+    c.move_to(ox, oy);
+    c.line_to(ox + w * g, oy);
+    c.line_to(ox + w * g, oy + h * g);
+    c.line_to(ox, oy + h * g);
+    c.line_to(ox, oy);
+    if (orizzontale(o))
+        tratto({ox + 4 * g, oy}, {ox + 4 * g, oy + 4 * g});
+    else
+        tratto({ox, oy + 4 * g}, {ox + 4 * g, oy + 4 * g});
+}
+
+// The tag of a closed-port mark names its edge: left edge "destra", right edge "sinistra".
+const char* lato_via_chiusa(QPoint fuori) {
+    if (fuori.y() < 0) return "sopra";
+    if (fuori.y() > 0) return "sotto";
+    return fuori.x() < 0 ? "destra" : "sinistra";
+}
+
+// The exhaust mark points away from the port: its tag is the outward direction.
+const char* lato_scarico(QPoint fuori) {
+    if (fuori.y() < 0) return "sopra";
+    if (fuori.y() > 0) return "sotto";
+    return fuori.x() < 0 ? "sinistra" : "destra";
+}
+
+void disegna_percorsi(const Corpo& corpo, const Percorsi& p, const QColor& colore) {
+    for (const auto& s : p.segmenti)
+        tratto(corpo.pixel(s.first), corpo.pixel(s.second));
+    for (const Freccia& f : p.frecce) {
+        const QPoint q = corpo.pixel(f.punto);
+        disegna_punta_freccia(q.x(), q.y(), (*f.tags)[static_cast<size_t>(colonna(corpo.ori))], colore);
+    }
+    for (const U& u : p.chiuse) {
+        const QPoint q = corpo.pixel(u);
+        disegna_via_chiusa(lato_via_chiusa(corpo.fuori(u)), q.x(), q.y());
+    }
+}
+
+struct Porte {
+    std::vector<U> monconi;
+    std::vector<U> scarichi;
+};
+
+const Porte* porte(int vie) {
+    static const Porte p5{{{5, 0}, {7, 0}, {6, 4}}, {{5, 4}, {7, 4}}};
+    static const Porte p4{{{5, 0}, {7, 0}, {5, 4}}, {{7, 4}}};
+    static const Porte p3{{{5, 0}, {5, 4}}, {{7, 4}}};
+    static const Porte p2{{{6, 0}, {6, 4}}, {}};
+    switch (vie) {
+    case 5:
+        return &p5;
+    case 4:
+        return &p4;
+    case 3:
+        return &p3;
+    case 2:
+        return &p2;
+    default:
+        return nullptr;
+    }
+}
+
+void disegna_porte(const Corpo& corpo, const Porte& p) {
+    const int l = passo_griglia + 1;
+    for (const U& u : p.monconi) {
+        const QPoint a = corpo.pixel(u);
+        tratto(a, a + l * corpo.fuori(u));
+    }
+    for (const U& u : p.scarichi) {
+        const QPoint a = corpo.pixel(u);
+        disegna_triangolo_scarico(lato_scarico(corpo.fuori(u)), a.x(), a.y());
+    }
+}
+
+using Offsets = std::array<QPoint, 6>; // by zoom level 1..6
+
+struct NomePorta {
+    U porta;
+    const char* iso;
+    const char* din;
+    Offsets off_iso;
+    Offsets off_din;
+};
+
+std::vector<NomePorta> nomi_porte(int vie, bool commutata) {
+    // Places shared by the 4/2, 3/2 and 2/2 valves.
+    const Offsets alto_sin_iso{{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
+    const Offsets alto_sin_din{{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
+    const Offsets basso_sin_iso{{{-5, 1}, {-6, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
+    const Offsets basso_sin_din{{{-7, 1}, {-9, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
+    const Offsets basso_des_iso{{{4, 1}, {4, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
+    const Offsets basso_des_din{{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
+    switch (vie) {
+    case 5:
+        return {
+            {{5, 0},
+             "4",
+             "A",
+             {{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}},
+             {{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}}},
+            {{7, 0},
+             "2",
+             "B",
+             {{{1, -8}, {1, -11}, {5, -16}, {6, -20}, {7, -30}, {12, -40}}},
+             {{{1, -8}, {3, -12}, {4, -16}, {6, -20}, {9, -30}, {14, -40}}}},
+            {{5, 4},
+             "5",
+             "R",
+             {{{-7, 1}, {-8, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}},
+             {{{-9, 1}, {-11, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}}},
+            {{7, 4},
+             "3",
+             "S",
+             {{{4, 1}, {4, 2}, {8, 4}, {8, 5}, {10, 7}, {15, 10}}},
+             {{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}}},
+            {{6, 4},
+             "1",
+             "P",
+             {{{6, 6}, {6, 10}, {10, 16}, {12, 20}, {17, 30}, {22, 40}}},
+             {{{6, 8}, {5, 12}, {10, 18}, {12, 22}, {17, 32}, {22, 42}}}},
+        };
+    case 4: {
+        Offsets alto_des_iso{{{1, -8}, {2, -11}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
+        Offsets alto_des_din{{{1, -8}, {3, -12}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
+        if (commutata) {
+            alto_des_iso = {{{1, -8}, {4, -11}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}};
+            alto_des_din = {{{1, -8}, {3, -12}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}};
+        }
+        return {
+            {{5, 0}, "4", "A", alto_sin_iso, alto_sin_din},
+            {{7, 0}, "2", "B", alto_des_iso, alto_des_din},
+            {{5, 4}, "1", "P", basso_sin_iso, basso_sin_din},
+            {{7, 4}, "3", "R", basso_des_iso, basso_des_din},
+        };
+    }
+    case 3:
+        return {
+            {{5, 0}, "2", "A", alto_sin_iso, alto_sin_din},
+            {{5, 4}, "1", "P", basso_sin_iso, basso_sin_din},
+            {{7, 4}, "3", "R", basso_des_iso, basso_des_din},
+        };
+    case 2:
+        return {
+            {{6, 0}, "2", "A", alto_sin_iso, alto_sin_din},
+            {{6, 4}, "1", "P", basso_sin_iso, basso_sin_din},
+        };
+    default:
+        return {};
+    }
+}
+
+void scrivi(QPoint p, const std::string& testo) {
+    sheet_canvas().text_out(p.x(), p.y(), testo);
+}
+
+void scrivi_nomi_porte(const valvola& v, const Corpo& riposo, bool iso) {
+    const int z = livello_zoom - 1;
+    for (const NomePorta& n : nomi_porte(v.get_numero_vie(), v.get_posizione() == "SI")) {
+        const Offsets& off = iso ? n.off_iso : n.off_din;
+        scrivi(riposo.pixel(n.porta) + off[static_cast<size_t>(z)], iso ? n.iso : n.din);
+    }
+}
+
+// Pilot numbers belong to the actuators and move with the body.
+void scrivi_numeri_pilota(const valvola& v, const Corpo& corpo) {
+    const std::string& tipo = v.get_tipo();
+    if (tipo != "A" && tipo != "B") return;
+    const int vie = v.get_numero_vie();
+    const char* sin = nullptr;
+    const char* des = nullptr;
+    const bool a = tipo == "A";
+    switch (vie) {
+    case 5:
+        sin = a ? "14" : "12";
+        des = a ? "12" : "14";
+        break;
+    case 4:
+        sin = a ? "12" : "14";
+        des = a ? "14" : "12";
+        break;
+    case 3:
+    case 2:
+        sin = a ? "12" : "10";
+        des = a ? "10" : "12";
+        break;
+    default:
+        return;
+    }
+    const int z = livello_zoom - 1;
+    static const Offsets sin_alto{{{-9, -9}, {-15, -12}, {-24, -16}, {-26, -20}, {-30, -30}, {-41, -40}}};
+    static const Offsets sin_basso{{{-9, -4}, {-15, -3}, {-24, -1}, {-26, 2}, {-30, -2}, {-41, 5}}};
+    static const Offsets des_alto{{{5, -9}, {12, -12}, {20, -16}, {22, -20}, {30, -30}, {40, -40}}};
+    static const Offsets des_basso{{{2, -4}, {7, -3}, {12, -1}, {12, 2}, {15, -2}, {20, 5}}};
+    const QPoint p0 = corpo.pixel({0, 0});
+    const QPoint p2 = corpo.pixel({8, 0});
+
+    const std::string& cs = v.get_comando_sinistro();
+    if (cs == "LEVA" || cs == "BOTTONE" || cs == "ELETTRICO" || (vie == 3 && cs == "ROTELLA"))
+        scrivi(p0 + sin_alto[static_cast<size_t>(z)], sin);
+    else if (cs == "PN")
+        scrivi(p0 + sin_basso[static_cast<size_t>(z)], sin);
+
+    const std::string& cd = v.get_comando_destro();
+    if (cd == "MOLLA" || cd == "ELETTRICO" || cd == "NIENTE") {
+        QPoint off = des_alto[static_cast<size_t>(z)];
+        if (vie == 2 && livello_zoom == 1) off.setX(8);
+        // Switched, the upper place moves two more steps towards the body.
+        if (v.get_posizione() == "SI") off.rx() -= 2 * passo_griglia;
+        scrivi(p2 + off, des);
+    } else if (cd == "PN") {
+        scrivi(p2 + des_basso[static_cast<size_t>(z)], des);
+    }
+}
+
+void disegna_attuatori(const valvola& v, int ox, int oy) {
+    const std::string& pos = v.get_posizione();
+    if (pos != "NO" && pos != "SI") return;
+    const int flag = pos == "SI" ? 1 : 0;
+    const std::string& ori = v.get_orientamento();
+    const int x2 = ox + 2 * modulo_griglia;
+
+    const std::string& cs = v.get_comando_sinistro();
+    if (cs == "ELETTRICO") {
+        disegna_solenoide_sin(ox, oy, ori);
+    } else if (cs == "PN") {
+        if (flag == 0)
+            disegna_pilota_sin_1_due_pos(ox, oy, ori);
+        else
+            disegna_pilota_sin_2(ox, oy, ori);
+    } else if (cs == "BOTTONE") {
+        disegna_comando_bottone(ox, oy, flag, ori);
+    } else if (cs == "ROTELLA") {
+        disegna_comando_rotella(ox, oy, flag, ori);
+        if (flag == 1) disegna_camma_rotella(ox, oy, 1, ori);
+    } else if (cs == "LEVA") {
+        disegna_comando_leva(ox, oy, flag, ori);
+    }
+
+    const std::string& cd = v.get_comando_destro();
+    if (cd == "ELETTRICO") {
+        disegna_solenoide_des(ox, oy, ori);
+    } else if (cd == "PN") {
+        if (flag == 0)
+            disegna_pilota_des_2(x2, oy, ori);
+        else
+            disegna_pilota_des_1(x2, oy, ori);
+    } else if (cd == "MOLLA") {
+        disegna_molla(x2, oy, flag, ori);
+    }
+}
+
+void disegna_distributore(const valvola& v, int x, int y, const QColor& colore) {
+    const Orientamento o = leggi_orientamento(v.get_orientamento());
+    const std::string& pos = v.get_posizione();
+    const int m = modulo_griglia;
+    // Switched, the body slides one square towards the second end; the ports stay.
+    int sx = 0, sy = 0;
+    if (pos == "SI") {
+        if (o == Orientamento::ori_nor) sx = m;
+        if (o == Orientamento::ori_cap) sx = -m;
+        if (o == Orientamento::ver_sin) sy = -m;
+        if (o == Orientamento::ver_des) sy = m;
+    }
+    const int rx = x - scostamento_x;
+    const int ry = y - scostamento_y;
+    const int ox = rx + sx;
+    const int oy = ry + sy;
+    calcola_punti_simbolo(v.get_orientamento(), ox, oy);
+
+    if (o != Orientamento::altro) {
+        disegna_corpo(o, ox, oy);
+        const Corpo corpo{o, ox, oy};
+        if (v.get_numero_posizioni() == 2) {
+            if (const Percorsi* p = percorsi(v.get_numero_vie(), v.get_tipo()))
+                disegna_percorsi(corpo, *p, colore);
+        }
+        if ((pos == "NO" || pos == "SI") && v.get_numero_posizioni() == 2) {
+            const Corpo riposo{o, rx, ry};
+            if (const Porte* p = porte(v.get_numero_vie())) disegna_porte(riposo, *p);
+            if (o == Orientamento::ori_nor && (norma_porte == "iso" || norma_porte == "din") &&
+                livello_zoom >= 1 && livello_zoom <= 6) {
+                scrivi_nomi_porte(v, riposo, norma_porte == "iso");
+                if (norma_porte == "iso") scrivi_numeri_pilota(v, corpo);
+            }
+        }
+    }
+    disegna_attuatori(v, ox, oy);
+}
+
+} // namespace
+
+void disegna_valvola(int indice) {
+    if (indice < 1 || indice >= max_valvole) return;
+    const valvola& v = valvole[static_cast<size_t>(indice)];
+    const int x = v.get_x() * passo_griglia;
+    const int y = v.get_y() * passo_griglia;
+    Canvas& c = sheet_canvas();
+    const QColor colore = v.get_selezionato() ? colore_attivo : colore_inattivo;
+    const QColor colore_testo_precedente = c.font.colour;
+    c.font.colour = colore;
+    if (v.get_numero_vie() == 10)
+        disegna_contatto(indice, x - scostamento_x, y - scostamento_y);
+    else
+        disegna_distributore(v, x, y, colore);
+    c.font.colour = colore_testo_precedente;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A recording sheet canvas and helpers to read back what a painter drew.
+#include <QPoint>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.h"
+
+using Segmento = std::pair<QPoint, QPoint>;
+
+struct Testo {
+    QPoint pos;
+    std::string testo;
+    bool operator==(const Testo&) const = default;
+};
+
+class DrawingTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Zoom level with its sizes, no scrolling.
+    void zoom(int livello);
+
+    std::vector<Segmento> segmenti() const;
+    std::vector<Testo> testi_scritti() const;
+    std::vector<std::pair<QPoint, QPoint>> ellissi() const;
+    std::vector<std::vector<QPoint>> poligoni() const;
+    bool ha_segmento(QPoint a, QPoint b) const;
+    bool ha_testo(QPoint p, const std::string& t) const;
+    bool ha_testo(const std::string& t) const;
+
+    Canvas canvas;
+};
+
+std::string descrivi(const std::vector<Segmento>& s);
+
+#define EXPECT_SEGMENTS(expected)                                                                            \
+    do {                                                                                                     \
+        const std::vector<Segmento> got_ = segmenti();                                                       \
+        const std::vector<Segmento> exp_ = expected;                                                         \
+        EXPECT_EQ(got_, exp_) << "got " << descrivi(got_) << "\nexpected " << descrivi(exp_);                \
+    } while (0)

@@ -1,0 +1,193 @@
+#include "app/globals.h"
+#include "app/settings_files.h"
+#include "app/startup.h"
+#include "cell3d/scene_painter.h"
+#include "drawing/drawing_state.h"
+#include "drawing/grid.h"
+#include "drawing/sources.h"
+#include "drawing/standard_colours.h"
+#include "drawing_fixture.h"
+#include "editor/placement.h"
+#include "model/notify.h"
+#include "model/store.h"
+
+using GS = DrawingTest;
+
+TEST_F(GS, FirstColumnFollowsZoomAndScrollBar) {
+    finestra_principale = {};
+    finestra_principale.larghezza = 1000;
+    finestra_principale.posizione_barra_or = 30;
+    livello_zoom = 3;
+    EXPECT_EQ(calcola_prima_colonna(), 104);
+    EXPECT_EQ(scostamento_x, 832);
+    livello_zoom = 1;
+    finestra_principale.posizione_barra_ve = 50;
+    EXPECT_EQ(calcola_prima_colonna(), 1);
+    EXPECT_EQ(calcola_prima_riga(), 1);
+    EXPECT_EQ(scostamento_x, 3);
+    EXPECT_EQ(scostamento_y, 3);
+    livello_zoom = 0;
+    calcola_prima_colonna();
+    EXPECT_EQ(livello_zoom, 3);
+    EXPECT_EQ(passo_griglia, 8);
+}
+
+TEST_F(GS, RulersNumberEveryTenthColumnButNeverTheFirstTick) {
+    righelli_visibili = 1;
+    finestra_principale = {};
+    finestra_principale.larghezza = 400;
+    finestra_principale.altezza = 300;
+    livello_zoom = 3;
+    // First column 20: 20 = (position × (133 - 50)) / 60 needs position 15 (15 × 83 / 60 = 20).
+    finestra_principale.posizione_barra_or = 15;
+    disegna_righelli();
+    EXPECT_TRUE(ha_segmento({1, 1}, {1, 3})); // short, unnumbered tick at column 20
+    std::vector<std::string> in_alto;
+    for (const Testo& t : testi_scritti())
+        if (t.pos.y() == 7) in_alto.push_back(t.testo);
+    ASSERT_FALSE(in_alto.empty());
+    EXPECT_EQ(in_alto.front(), "30");
+    EXPECT_TRUE(ha_segmento({81, 1}, {81, 7})); // column 30, ten steps in
+
+    righelli_visibili = 0;
+    canvas.clear_ops();
+    scostamento_x = 77;
+    disegna_righelli();
+    EXPECT_TRUE(canvas.ops().empty());
+    EXPECT_EQ(scostamento_x, 77); // the offsets are not recomputed
+}
+
+TEST_F(GS, GridPensAndTheThreeDBackgroundGuard) {
+    griglia_visibile = 0;
+    canvas.pen.colour = Qt::red;
+    disegna_griglia();
+    EXPECT_TRUE(canvas.ops().empty());
+    EXPECT_EQ(canvas.pen.colour, colore_testo);
+
+    griglia_visibile = 1;
+    tipo_griglia = "PUNTI";
+    colore_sfondo = colori::clBlue;
+    disegna_griglia();
+    ASSERT_FALSE(canvas.ops().empty());
+    EXPECT_EQ(canvas.ops().back().pen.colour, colori::clSilver);
+    EXPECT_TRUE(ha_segmento({55, 56}, {57, 56})); // cross at 7 steps
+
+    vista_3d = 1;
+    colore_sfondo_3d = QColor(1, 2, 3);
+    disegna_griglia();
+    EXPECT_EQ(colore_sfondo_3d, colori::clBlue);
+    EXPECT_EQ(colore_contrasto_3d, colori::clSkyBlue);
+    colore_sfondo = colori::clBtnFace;
+}
+
+TEST_F(GS, AirSourcesByShapeOrientationAndZoom) {
+    sorgente& s = sorgenti[1];
+    s.set_presente(1);
+    s.set_polarita("aria");
+    s.set_forma("palla");
+    zoom(6);
+    disegna_sorgente(1, 10, 10, "ori_cap");
+    EXPECT_TRUE(ha_segmento({200, 200}, {200, 180}));
+    EXPECT_EQ(ellissi(),
+              (std::vector<std::pair<QPoint, QPoint>>{{{186, 151}, {216, 181}}, {{198, 163}, {204, 168}}}));
+
+    zoom(3);
+    s.set_forma("");
+    forma_sorgente_predefinita = "triangolo";
+    canvas.clear_ops();
+    disegna_sorgente(1, 10, 10, "ori_nor");
+    EXPECT_EQ(s.get_forma(), "triangolo");
+    EXPECT_EQ(segmenti(),
+              (std::vector<Segmento>{
+                  {{80, 80}, {80, 88}}, {{80, 88}, {76, 96}}, {{76, 96}, {85, 96}}, {{85, 96}, {80, 88}}}));
+
+    s.set_forma("");
+    forma_sorgente_predefinita = "quadrato";
+    disegna_sorgente(1, 10, 10, "ori_nor");
+    EXPECT_EQ(s.get_forma(), "palla");
+}
+
+TEST_F(GS, PolesWithVoltageOrSign) {
+    sorgente& s = sorgenti[1];
+    s.set_presente(1);
+    s.set_polarita("meno");
+    s.set_forma("num");
+    zoom(1);
+    canvas.font.name = "Arial";
+    canvas.font.size = 9;
+    disegna_sorgente(1, 10, 10, "destra");
+    ASSERT_EQ(testi_scritti().size(), 1u);
+    EXPECT_EQ(testi_scritti()[0], (Testo{{30 - 21, 27}, "0V"}));
+    EXPECT_EQ(canvas.ops().back().font.name, "Small Fonts");
+    EXPECT_EQ(canvas.font.name, "Arial");
+    EXPECT_EQ(canvas.font.size, 9);
+
+    zoom(3);
+    s.set_polarita("piu");
+    s.set_forma("let");
+    canvas.clear_ops();
+    disegna_sorgente(1, 10, 10, "sotto");
+    EXPECT_TRUE(ha_segmento({76, 64}, {85, 64}));
+    EXPECT_TRUE(ha_segmento({80, 60}, {80, 69}));
+    s.set_polarita("x");
+    canvas.clear_ops();
+    disegna_sorgente(1, 10, 10, "sotto");
+    EXPECT_FALSE(ha_segmento({80, 60}, {80, 69})); // any other polarity is the minus sign
+
+    // A PLC block's pole belongs to the block.
+    programmi[1].set_presente(1);
+    programmi[1].set_indice_polo_meno(1);
+    canvas.clear_ops();
+    disegna_sorgente(1, 10, 10, "sotto");
+    EXPECT_TRUE(canvas.ops().empty());
+}
+
+TEST_F(GS, InsertingASourceStartsItsPlacement) {
+    finestra_principale = {};
+    piazzamento_in_attesa = 0;
+    inserisci_sorgente("aria", "ver_sin", "palla");
+    EXPECT_EQ(sorgenti[1].get_orientamento(), "ori_nor");
+    EXPECT_EQ(sorgenti[1].get_x(), -100);
+    EXPECT_EQ(sorgenti[1].get_selezionato(), 1);
+    EXPECT_EQ(indice_nuova_sorgente, 1);
+    EXPECT_EQ(origine_piazzamento_x, 1000 / 8 * 8);
+
+    sorgenti[2].set_x(5);
+    sorgenti[2].set_y(6);
+    inserisci_sorgente("piu", "destra", "num");
+    EXPECT_EQ(sorgenti[2].get_orientamento(), "destra");
+    EXPECT_EQ(sorgenti[2].get_x(), 5); // a placement was waiting: the slot keeps its place
+    piazzamento_in_attesa = 0;
+}
+
+TEST_F(GS, AFullSourceArrayIsRefusedWithAMessage) {
+    std::vector<int> messaggi;
+    const MessageSink prima = set_message_sink([&](int n) { messaggi.push_back(n); });
+    for (int i = 1; i < max_sorgenti; ++i)
+        sorgenti[static_cast<size_t>(i)].set_presente(1);
+    sorgenti[99].set_polarita("meno");
+    inserisci_sorgente("aria", "", "palla");
+    set_message_sink(prima);
+    EXPECT_EQ(messaggi, std::vector<int>{messaggio_sorgenti_esaurite});
+    EXPECT_EQ(sorgenti[99].get_polarita(), "meno");
+    EXPECT_TRUE(canvas.ops().empty());
+}
+
+TEST_F(GS, JunctionDotsBySizeClass) {
+    struct Caso {
+        int livello;
+        size_t colonne;
+        int altezza_centrale; // rows of the middle column
+    };
+    for (const Caso& c : {Caso{1, 3, 3}, Caso{2, 5, 5}, Caso{4, 5, 5}, Caso{5, 7, 7}, Caso{6, 7, 7}}) {
+        zoom(c.livello);
+        canvas.clear_ops();
+        canvas.pen.width = 3;
+        disegna_giunzione(10, 10);
+        const int cx = 10 * passo_griglia;
+        EXPECT_EQ(segmenti().size(), c.colonne);
+        EXPECT_TRUE(ha_segmento({cx, cx - c.altezza_centrale / 2}, {cx, cx + c.altezza_centrale / 2 + 1}))
+            << c.livello;
+        EXPECT_EQ(canvas.pen.width, 1);
+    }
+}

@@ -1,0 +1,236 @@
+#include "app/globals.h"
+#include "app/zoom.h"
+#include "drawing/actuator_labels.h"
+#include "drawing/labels.h"
+#include "drawing/valve_labels.h"
+#include "drawing_fixture.h"
+#include "model/store.h"
+
+namespace {
+labella& testo_libero(int i, const std::string& t, const std::string& vis) {
+    labella& l = testi[static_cast<size_t>(i)];
+    l.set_presente(1);
+    l.set_testo(t);
+    l.set_x(10);
+    l.set_y(5);
+    l.set_carattere("Arial");
+    l.set_dimensione(12);
+    l.set_dimensione_originale(12);
+    l.set_zoom_originale(3);
+    l.set_colore("Navy");
+    l.set_stile("Normal");
+    l.set_visibilita(vis);
+    return l;
+}
+
+void etichetta(labella& l, int x, int y) {
+    l.set_presente(1);
+    l.set_x(x);
+    l.set_y(y);
+}
+} // namespace
+
+using LB = DrawingTest;
+
+TEST_F(LB, BoxedTextWidthIsEstimatedFromTheFontSize) {
+    struct Caso {
+        int size;
+        std::string testo;
+        int l, r, b;
+    };
+    for (const Caso& c : {Caso{8, "ab", -4, 18, 12}, Caso{8, "abc", -4, 24, 12}, Caso{12, "abc", -3, 36, 18},
+                          Caso{10, "x", -2, 10, 15}, Caso{14, "x", -3, 14, 21}, Caso{5, "x", -1, 5, 7}}) {
+        canvas.clear_ops();
+        canvas.font.size = c.size;
+        scrivi_testo_riquadrato(c.testo, 0, 0, Qt::blue);
+        EXPECT_EQ(testi_scritti().at(0), (Testo{{0, 0}, c.testo}));
+        EXPECT_EQ(segmenti(), (std::vector<Segmento>{{{c.l, 0}, {c.r, 0}},
+                                                     {{c.r, 0}, {c.r, c.b}},
+                                                     {{c.r, c.b}, {c.l, c.b}},
+                                                     {{c.l, c.b}, {c.l, 0}}}))
+            << c.size << " " << c.testo;
+        EXPECT_EQ(canvas.pen.colour, QColor(Qt::blue));
+    }
+}
+
+TEST_F(LB, FreeTextVisibilityColourAndBox) {
+    testo_libero(1, "due", "due");
+    testo_libero(2, "tre", "tre");
+    testo_libero(3, "cinque", "cinque").set_selezionato(1);
+    testo_libero(4, "riquadro", "tre").set_bordato(1);
+    disegna_testi();
+    EXPECT_TRUE(ha_testo({80, 40}, "due"));
+    EXPECT_FALSE(ha_testo("tre"));
+    EXPECT_TRUE(ha_testo("riquadro")); // the box writes it in either view
+    for (const CanvasOp& op : canvas.ops()) {
+        if (op.kind != CanvasOp::text_out) continue;
+        EXPECT_EQ(op.font.name, "Arial");
+        EXPECT_EQ(op.font.size, 12);
+        EXPECT_EQ(op.font.colour, op.text == "cinque" ? colore_attivo : QColor::fromRgb(0x000080)) << op.text;
+    }
+    EXPECT_EQ(canvas.font.colour, colore_inattivo);
+}
+
+TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
+    testo_libero(1, "t", "due");
+    zoom(4);
+    verso_zoom = "piu";
+    zoom_testi_in_attesa = 1;
+    disegna_testi();
+    EXPECT_EQ(canvas.ops().back().font.size, 12); // drawn at the size it had
+    EXPECT_EQ(testi[1].get_dimensione(), 14);
+    EXPECT_EQ(zoom_testi_in_attesa, 0);
+
+    zoom(3);
+    verso_zoom = "meno";
+    zoom_testi_in_attesa = 1;
+    disegna_testi();
+    EXPECT_EQ(testi[1].get_dimensione(), 12);
+    zoom_testi_in_attesa = 1;
+    disegna_testi();
+    EXPECT_EQ(testi[1].get_dimensione(), 12);
+
+    // After a Zoom Window command has ended, zoom steps step the texts again.
+    zoom(4);
+    esegui_zoom_finestra([] {
+        verso_zoom = "piu";
+        zoom_testi_in_attesa = 1;
+        disegna_testi();
+    });
+    EXPECT_EQ(testi[1].get_dimensione(), 12);
+    EXPECT_EQ(zoom_finestra_in_corso, 0);
+    zoom_testi_in_attesa = 1;
+    disegna_testi();
+    EXPECT_EQ(testi[1].get_dimensione(), 14);
+}
+
+TEST_F(LB, EveryLogicSlotShowsItsNameLabel) {
+    for (int i : {3, 49, 50, 399}) {
+        logico& l = logici[static_cast<size_t>(i)];
+        l.set_presente(1);
+        l.set_famiglia(i == 3 ? 4 : 1);
+        l.set_tipo(i == 3 ? "confronto" : "conta_su");
+        l.set_nome("C" + std::to_string(i));
+        etichetta(etichette_logici[static_cast<size_t>(i)], i % 100, 2);
+    }
+    logici[50].set_famiglia(5);
+    logici[50].set_tipo("ton"); // a timer of any family
+    disegna_etichette_logici();
+    EXPECT_FALSE(ha_testo("C3"));
+    EXPECT_TRUE(ha_testo({49 * 8, 16}, "C49"));
+    EXPECT_TRUE(ha_testo({50 * 8, 16}, "C50"));
+    EXPECT_TRUE(ha_testo({99 * 8, 16}, "C399"));
+}
+
+TEST_F(LB, CoilTerminalMarksAndTimerRemainder) {
+    numerazione_morsetti = "iec";
+    cilindro& c = cilindri[1];
+    c.set_nome("K1");
+    c.set_tipo("triplo");
+    c.set_orientamento("sotto");
+    c.set_x(20);
+    c.set_y(10);
+    c.set_primo_finecorsa("reset");
+    etichetta(etichette_nome_cilindro[1], 25, 10);
+    zoom(4);
+    disegna_etichette_cilindri();
+    EXPECT_TRUE(ha_testo({180, 100}, "B1"));
+    EXPECT_TRUE(ha_testo({180, 155}, "B2"));
+
+    zoom(2);
+    c.set_primo_finecorsa("mono");
+    canvas.clear_ops();
+    disegna_etichette_cilindri();
+    EXPECT_TRUE(ha_testo({87, 49}, "A1"));
+    EXPECT_TRUE(ha_testo({87, 76}, "A2"));
+
+    numerazione_morsetti = "no";
+    c.set_primo_finecorsa("timer_on");
+    c.set_tempo_timer(10);
+    c.set_conteggio_timer(12);
+    etichette_primo_finecorsa[1].set_x(30);
+    etichette_primo_finecorsa[1].set_y(3);
+    canvas.clear_ops();
+    disegna_etichette_cilindri();
+    EXPECT_FALSE(ha_testo("A1"));
+    EXPECT_TRUE(ha_testo({150, 15}, "-2")); // at the first limit-switch label, even unused
+}
+
+TEST_F(LB, LampColourCodesAndSolenoidSigns) {
+    numerazione_morsetti = "iec";
+    cilindro& l = cilindri[1];
+    l.set_nome("H1");
+    l.set_tipo("lampada");
+    l.set_primo_finecorsa("red");
+    etichetta(etichette_nome_cilindro[1], 10, 10);
+    disegna_etichette_cilindri();
+    EXPECT_TRUE(ha_testo({80, 72}, "H1"));
+    EXPECT_TRUE(ha_testo({80, 84}, "RD"));
+    l.set_primo_finecorsa("Red");
+    canvas.clear_ops();
+    disegna_etichette_cilindri();
+    EXPECT_FALSE(ha_testo("RD"));
+
+    etichettatura_contatti = "letterale";
+    cilindro& y = cilindri[1];
+    y.set_nome("Y1-");
+    y.set_tipo("quadro");
+    y.set_orientamento("sotto");
+    y.set_primo_finecorsa("meno");
+    canvas.clear_ops();
+    disegna_etichette_cilindri();
+    EXPECT_TRUE(ha_testo("Y1"));
+    EXPECT_FALSE(ha_testo("Y1-"));
+    EXPECT_EQ(segmenti().size(), 1u); // the minus stroke
+    etichettatura_contatti = "iec";
+    canvas.clear_ops();
+    disegna_etichette_cilindri();
+    EXPECT_TRUE(ha_testo("Y1-"));
+    EXPECT_TRUE(segmenti().empty());
+}
+
+TEST_F(LB, ContactTerminalNumbersAndNames) {
+    numerazione_morsetti = "iec";
+    valvola& v = valvole[1];
+    v.set_nome("S1");
+    v.set_numero_vie(10);
+    v.set_numero_posizioni(2);
+    v.set_comando_sinistro("CONTATTO");
+    v.set_x(30);
+    v.set_y(12);
+    v.set_morsetto_1("13");
+    v.set_morsetto_2("4");
+    etichetta(etichette_nome_valvola[1], 32, 12);
+    zoom(4);
+    disegna_etichette_valvole();
+    EXPECT_TRUE(ha_testo({285, 122}, "13"));
+    EXPECT_TRUE(ha_testo({285, 175}, "4"));
+
+    zoom(2);
+    v.set_morsetto_1("1");
+    canvas.clear_ops();
+    disegna_etichette_valvole();
+    EXPECT_TRUE(ha_testo({142, 61}, "1"));
+    EXPECT_TRUE(ha_testo({142, 87}, "4"));
+
+    zoom(1);
+    v.set_comando_sinistro("PULSANTE");
+    v.set_colore_iec("GN");
+    canvas.clear_ops();
+    disegna_etichette_valvole();
+    EXPECT_TRUE(ha_testo({96 - 9, 36 - 3}, "S1"));
+    EXPECT_TRUE(ha_testo({96 - 9, 36 + 4}, "GN"));
+
+    numerazione_morsetti = "no";
+    v.set_comando_sinistro("FINECORSA");
+    canvas.clear_ops();
+    disegna_etichette_valvole();
+    EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{96, 39}, "S1"}}));
+
+    // A PLC contact shows the name of its second actuator label, unless it is internal.
+    v.set_numero_posizioni(1);
+    etichette_secondo_solenoide[1].set_testo("123_321x");
+    canvas.clear_ops();
+    disegna_etichette_valvole();
+    EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{96, 39}, ""}}));
+}
