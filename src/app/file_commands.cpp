@@ -87,11 +87,8 @@ void TForm1::NewClick() {
     nuova_attrezzatura();
 }
 
-void TForm1::b_nuovoClick() { NewClick(); }
 void TForm1::OpenClick() { apri(); }
-void TForm1::b_openClick() { apri(); }
 void TForm1::ImportClick() { importa(); }
-void TForm1::b_open_2Click() { importa(); }
 
 void TForm1::ExitClick() {
     if (domanda(domanda_chiusura(), "Message", Buttons::ok_cancel) != answer_ok) {

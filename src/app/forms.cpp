@@ -1,7 +1,7 @@
 #include "app/forms.h"
 
-#include "app/document_services.h"
 #include "app/frame_services.h"
+
 #include "app/frame_forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
@@ -63,10 +63,7 @@ void crea_forme() {
     crea(colori3);
     crea(motore_nuovo);
     crea(motore_edit);
-    installa_servizi_finestra();
-    installa_servizi_documento();
     collega_servizi_frame();
-    installa_servizi_foglio();
 }
 
 const std::vector<std::string>& ordine_creazione_forme() {
@@ -75,7 +72,6 @@ const std::vector<std::string>& ordine_creazione_forme() {
 
 void distruggi_forme() {
     // Every dialog is a child of the main window and goes with it.
-    rimuovi_servizi_finestra();
     TForm1* main = Form1;
     new_valve = nullptr, new_cilindro = nullptr, edit_cilindro = nullptr, edit_valvola = nullptr;
     save = nullptr, la2 = nullptr, Open_attrezzatura = nullptr, edit_linea = nullptr, colori = nullptr;

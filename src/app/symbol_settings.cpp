@@ -37,8 +37,10 @@ void applica_regione(const std::string& insieme) {
     if (insieme == "Europa" || insieme == "USA") {
         aggiorna_simboli_elettrici(regione);
         applica_suggerimenti(lingua_corrente);
+        // The panel keeps its orientation; laid out horizontally first either way.
+        const bool vertical = Form1->Panel_elett->width() < 100;
         disponi_pannello_elettrico("orizzontale");
-        if (Form1->Panel_elett->width() < 100) disponi_pannello_elettrico("verticale");
+        if (vertical) disponi_pannello_elettrico("verticale");
     }
     scrivi_impostazione("rrr.exe", insieme);
 }

@@ -270,20 +270,3 @@ void comando_ridisegna() {
     nascondi_punti_marcati = 1;
     ridisegna_circuito();
 }
-
-void TForm1::Zoom_piuClick() { zoom_piu(); }
-void TForm1::b_zoom_piuClick() { zoom_piu(); }
-void TForm1::Zoom_menoClick() { zoom_meno(); }
-void TForm1::b_zoom_menoClick() { zoom_meno(); }
-void TForm1::ZoomAllClick() { zoom_tutto(); }
-void TForm1::b_zoom_allClick() { zoom_tutto(); }
-void TForm1::ZoomWinClick() { zoom_finestra(); }
-void TForm1::b_zoom_winClick() { zoom_finestra(); }
-void TForm1::ShowClick() { imposta_griglia("PUNTI"); }
-void TForm1::b_griClick() { imposta_griglia("PUNTI"); }
-void TForm1::Show2Click() { imposta_griglia("LINEE"); }
-void TForm1::b_linClick() { imposta_griglia("LINEE"); }
-void TForm1::b_snapClick() { alterna_snap(); }
-void TForm1::sub_snapClick() { alterna_snap(); }
-void TForm1::RidisClick() { comando_ridisegna(); }
-void TForm1::b_ridisegnaClick() { comando_ridisegna(); }
