@@ -3,8 +3,18 @@
 #include "document/save.h"
 #include "document/undo.h"
 
-void TForm1::SaveClick() { salva_attrezzatura(""); }
-void TForm1::SaveasClick() { salva_come(); }
-void TForm1::SaveSelectionClick() { salva_selezione(); }
-void TForm1::UndoClick() { ripristina_undo(); }
-void TForm1::RedoClick() { ripristina_redo(); }
+void TForm1::SaveClick() {
+    salva_attrezzatura("");
+}
+void TForm1::SaveasClick() {
+    salva_come();
+}
+void TForm1::SaveSelectionClick() {
+    salva_selezione();
+}
+void TForm1::UndoClick() {
+    ripristina_undo();
+}
+void TForm1::RedoClick() {
+    ripristina_redo();
+}

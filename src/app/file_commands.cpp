@@ -46,7 +46,9 @@ void svuota_tracciati() {
 }
 
 // The loaders drop the snapshots of the document before when they bring in another.
-void mostra_apertura() { mostra_modale(Open_attrezzatura); }
+void mostra_apertura() {
+    mostra_modale(Open_attrezzatura);
+}
 
 } // namespace
 
@@ -87,8 +89,12 @@ void TForm1::NewClick() {
     nuova_attrezzatura();
 }
 
-void TForm1::OpenClick() { apri(); }
-void TForm1::ImportClick() { importa(); }
+void TForm1::OpenClick() {
+    apri();
+}
+void TForm1::ImportClick() {
+    importa();
+}
 
 void TForm1::ExitClick() {
     if (domanda(domanda_chiusura(), "Message", Buttons::ok_cancel) != answer_ok) {

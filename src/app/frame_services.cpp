@@ -79,7 +79,8 @@ void collega_servizi_frame() {
     };
     // "Save changes to Equipment?" with Yes, No and Cancel (Yes and No only while closing).
     srv.chiedi_salvataggio = [](bool solo_si_no) {
-        const char* testo = lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
+        const char* testo =
+            lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
         const int r = domanda(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel);
         if (r == answer_yes) return risposta_salvataggio::si;
         if (r == answer_no) return risposta_salvataggio::no;

@@ -42,8 +42,12 @@ void TForm1::USAClick() {
     aggiorna_segni_menu();
 }
 
-void TForm1::letteraleClick() { europa("letterale"); }
-void TForm1::iecClick() { europa("iec"); }
+void TForm1::letteraleClick() {
+    europa("letterale");
+}
+void TForm1::iecClick() {
+    europa("iec");
+}
 void TForm1::EuropeClick() {} // the European set is chosen through its two labelling items
 
 void TForm1::label_siClick() {
@@ -82,8 +86,16 @@ void TForm1::con_isoClick() {
     aggiorna_segni_menu();
 }
 
-void TForm1::nomorClick() { morsetti("no"); }
-void TForm1::iecmorClick() { morsetti("iec"); }
+void TForm1::nomorClick() {
+    morsetti("no");
+}
+void TForm1::iecmorClick() {
+    morsetti("iec");
+}
 
-void TForm1::grid_rifClick() { mostra_griglia_riferimento(); }
-void TForm1::incrocioClick() { mostra_riferimenti_bobine(); }
+void TForm1::grid_rifClick() {
+    mostra_griglia_riferimento();
+}
+void TForm1::incrocioClick() {
+    mostra_riferimenti_bobine();
+}

@@ -44,8 +44,12 @@ void istantanea_passo_zoom() {
     if (annulla_disponibile != 1 && simulazione_in_corso != 1) salva_attrezzatura("uso_undo");
 }
 
-int larghezza() { return Form1 ? Form1->Width() : 0; }
-int altezza() { return Form1 ? Form1->Height() : 0; }
+int larghezza() {
+    return Form1 ? Form1->Width() : 0;
+}
+int altezza() {
+    return Form1 ? Form1->Height() : 0;
+}
 
 // One fit pass of Zoom All: the drawing moves to (7, 7) and the largest level it fits is taken.
 void passo_zoom_tutto() {
@@ -86,12 +90,18 @@ void testo_voce(const char* nome, const char* inglese, const char* italiano) {
     if (!Form1) return;
     QAction* a = Form1->item(nome);
     if (!a) return;
-    if (lingua_corrente == "Inglese") a->setText(inglese);
-    else if (lingua_corrente == "Italiano") a->setText(italiano);
+    if (lingua_corrente == "Inglese")
+        a->setText(inglese);
+    else if (lingua_corrente == "Italiano")
+        a->setText(italiano);
 }
 
-void voce_mostra(const char* nome) { testo_voce(nome, "&Show", "&Mostra"); }
-void voce_nascondi(const char* nome) { testo_voce(nome, "&Hide", "&Nascondi"); }
+void voce_mostra(const char* nome) {
+    testo_voce(nome, "&Show", "&Mostra");
+}
+void voce_nascondi(const char* nome) {
+    testo_voce(nome, "&Hide", "&Nascondi");
+}
 
 } // namespace
 
@@ -154,13 +164,15 @@ void zoom_tutto() {
         const int f = l.get_famiglia();
         const std::string& t = l.get_tipo();
         if (f == 3 || f == 4 || f == 5 || t == "ton" || t == "rto" || t == "tof")
-            etichette.push_back({s, etichette_logici[s].get_x() - l.get_x(), etichette_logici[s].get_y() - l.get_y()});
+            etichette.push_back(
+                {s, etichette_logici[s].get_x() - l.get_x(), etichette_logici[s].get_y() - l.get_y()});
     }
     const int precedente = livello_zoom;
     salva_attrezzatura("uso_undo");
 
     zoom_tutto_in_corso = 1;
-    for (int i = 0; i < 4; ++i) passo_zoom_tutto();
+    for (int i = 0; i < 4; ++i)
+        passo_zoom_tutto();
     togli_selezione();
     if (livello_zoom != precedente) verso_zoom.clear();
     for (const Etichetta& e : etichette) {
@@ -180,7 +192,8 @@ void adatta_zoom_finestra() {
     int x_max = std::max(punto_pressione_x, punto_rilascio_x) / s;
     int y_min = std::min(punto_pressione_y, punto_rilascio_y) / s;
     int y_max = std::max(punto_pressione_y, punto_rilascio_y) / s;
-    if (punto_pressione_x / s == punto_rilascio_x / s || punto_pressione_y / s == punto_rilascio_y / s) return;
+    if (punto_pressione_x / s == punto_rilascio_x / s || punto_pressione_y / s == punto_rilascio_y / s)
+        return;
     const int ex = x_max - x_min;
     const int ey = y_max - y_min;
     if (livello_zoom == 1) zoom_piu();

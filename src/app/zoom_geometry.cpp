@@ -19,7 +19,7 @@ u8 zoom_testi_in_attesa = 0;
 std::string verso_zoom;
 u8 zoom_tutto_in_corso = 0;
 u8 zoom_finestra_in_corso = 0;
-std::array<QPoint, 18> punti_simbolo {};
+std::array<QPoint, 18> punti_simbolo{};
 
 namespace {
 
@@ -40,9 +40,13 @@ constexpr ScrollGeometry scroll_geometry[7] = {
 
 // The highest position the bar on screen lets the user reach: the original bars run to
 // Max - PageSize + 1 with Max = 100.
-int massimo_utente(int pagina) { return std::max(0, 101 - pagina); }
+int massimo_utente(int pagina) {
+    return std::max(0, 101 - pagina);
+}
 
-int& posizione(Barra b) { return b == Barra::orizzontale ? posizione_scorrimento_or : posizione_scorrimento_ve; }
+int& posizione(Barra b) {
+    return b == Barra::orizzontale ? posizione_scorrimento_or : posizione_scorrimento_ve;
+}
 
 QScrollBar* barra_schermo(Barra b) {
     if (!Form1) return nullptr;
@@ -133,14 +137,18 @@ void TForm1::ScrollBar_orScroll() {
     prendi_fuoco->setFocus();
 }
 
-void TForm1::ScrollBar_veScroll() { ScrollBar_orScroll(); }
+void TForm1::ScrollBar_veScroll() {
+    ScrollBar_orScroll();
+}
 
 void TForm1::ScrollBar_orChange() {
     ridisegna_circuito();
     prendi_fuoco->setFocus();
 }
 
-void TForm1::ScrollBar_veChange() { ScrollBar_orChange(); }
+void TForm1::ScrollBar_veChange() {
+    ScrollBar_orChange();
+}
 
 const char* testo_zoom_3d() {
     if (fattore_zoom_3d == 0.33) return "1";
@@ -156,11 +164,23 @@ void calcola_punti_simbolo(const std::string&, int x, int y) {
     const int s = passo_griglia;
     const int h = m / 2;
     punti_simbolo = {{
-        {x, y}, {x + m, y}, {x + 2 * m, y},
-        {x, y + m}, {x + m, y + m}, {x + 2 * m, y + m},
-        {x + s, y}, {x + m - s, y}, {x + m + s, y}, {x + 2 * m - s, y},
-        {x + s, y + m}, {x + h, y + m}, {x + m - s, y + m}, {x + m + s, y + m},
-        {x + m + h, y + m}, {x + 2 * m - s, y + m},
-        {x + 3 * m, y}, {x + 3 * m, y + m},
+        {x, y},
+        {x + m, y},
+        {x + 2 * m, y},
+        {x, y + m},
+        {x + m, y + m},
+        {x + 2 * m, y + m},
+        {x + s, y},
+        {x + m - s, y},
+        {x + m + s, y},
+        {x + 2 * m - s, y},
+        {x + s, y + m},
+        {x + h, y + m},
+        {x + m - s, y + m},
+        {x + m + s, y + m},
+        {x + m + h, y + m},
+        {x + 2 * m - s, y + m},
+        {x + 3 * m, y},
+        {x + 3 * m, y + m},
     }};
 }

@@ -34,7 +34,7 @@ void collega_barre_scorrimento();
 void zoom_piu();
 void zoom_meno();
 void zoom_tutto();
-void zoom_finestra();       // adatta_zoom_finestra, then togli_selezione
+void zoom_finestra(); // adatta_zoom_finestra, then togli_selezione
 void adatta_zoom_finestra();
 // Steps the free-text sizes from a former zoom level to the current one.
 void adegua_testi_zoom(int livello_precedente);
@@ -57,8 +57,7 @@ void calcola_punti_simbolo(const std::string& testo, int x, int y);
 
 // Runs a Zoom Window command body with zoom_finestra_in_corso set, and clears the flag when the
 // command ends, so later zoom steps step the free texts again.
-template <typename Body>
-void esegui_zoom_finestra(Body&& body) {
+template <typename Body> void esegui_zoom_finestra(Body&& body) {
     zoom_finestra_in_corso = 1;
     struct Clear {
         ~Clear() { zoom_finestra_in_corso = 0; }

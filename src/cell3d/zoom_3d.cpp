@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::array<double, 16> scala {0.01, 0.02, 0.1, 0.2, 0.25, 0.33, 0.5, 1, 1.5, 2, 3, 4, 5, 10, 50, 100};
+constexpr std::array<double, 16> scala{0.01, 0.02, 0.1, 0.2, 0.25, 0.33, 0.5, 1,
+                                       1.5,  2,    3,   4,   5,    10,   50,  100};
 
 // The rung of the current factor; a factor off the ladder counts as the nearest rung below.
 int gradino() {
@@ -25,6 +26,8 @@ void zoom_3d_piu() {
 
 void zoom_3d_meno() {
     const int g = gradino();
-    if (fattore_zoom_3d > scala[static_cast<size_t>(g)]) fattore_zoom_3d = scala[static_cast<size_t>(g)];
-    else if (g > 0) fattore_zoom_3d = scala[static_cast<size_t>(g - 1)];
+    if (fattore_zoom_3d > scala[static_cast<size_t>(g)])
+        fattore_zoom_3d = scala[static_cast<size_t>(g)];
+    else if (g > 0)
+        fattore_zoom_3d = scala[static_cast<size_t>(g - 1)];
 }

@@ -91,8 +91,8 @@ void salva_selezione() {
 
 u8 nome_valido(const std::string& nome) {
     for (const char c : nome) {
-        const bool ammesso = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
-                             c == '_' || c == '-' || c == '+' || c == ' ' || c == '(' || c == ')';
+        const bool ammesso = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                             c == '.' || c == '_' || c == '-' || c == '+' || c == ' ' || c == '(' || c == ')';
         if (!ammesso) return 0;
     }
     return 1;

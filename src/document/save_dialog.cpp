@@ -110,7 +110,9 @@ void Tsave::DirectoryListBox1Change() {
     destinazione->setText(QString::fromStdString(DirectoryListBox1->cartella()));
 }
 
-void Tsave::OKClick() { esegui_salvataggio(solo_selezione); }
+void Tsave::OKClick() {
+    esegui_salvataggio(solo_selezione);
+}
 
 void Tsave::FileListBox1Click() {
     const std::string scelto = FileListBox1->file_scelto();
@@ -217,8 +219,9 @@ bool esegui_salvataggio(u8 selezione) {
         return false;
     }
     if (QFileInfo::exists(QString::fromStdString(percorso))) {
-        const char* testo = lingua_corrente == "Italiano" ? "Esiste un file con questo nome. Sovrascriverlo?"
-                                                          : "The file already exists. Overwrite the existing file?";
+        const char* testo = lingua_corrente == "Italiano"
+                                ? "Esiste un file con questo nome. Sovrascriverlo?"
+                                : "The file already exists. Overwrite the existing file?";
         // The old file is replaced only once the new one is written.
         if (domanda(testo, "Message", Buttons::ok_cancel) != answer_ok) return false;
     }

@@ -23,7 +23,9 @@ namespace {
 
 void leggi_righe_istantanea(const TextList& righe);
 
-bool tag_cella(const std::string& t) { return t == "lineare" || t == "rotativo" || t == "robot"; }
+bool tag_cella(const std::string& t) {
+    return t == "lineare" || t == "rotativo" || t == "robot";
+}
 
 bool tag_impostazione(const std::string& t) {
     return t == "regione" || t == "bucato_come" || t == "europa_come" || t == "bordo_etichette" ||
@@ -31,9 +33,9 @@ bool tag_impostazione(const std::string& t) {
 }
 
 bool tag_sezione(const std::string& t) {
-    static const char* const tags[] = {"linee",    "segmenti", "cilindri", "giunzioni", "sorgenti", "commenti",
-                                       "valvole",  "porte",    "simboli",  "programmi", "chiamate", "pulsanti",
-                                       "lampade",  "alimenti", "scarichi", "tra_lin",   "tra_rot"};
+    static const char* const tags[] = {"linee",   "segmenti", "cilindri", "giunzioni", "sorgenti", "commenti",
+                                       "valvole", "porte",    "simboli",  "programmi", "chiamate", "pulsanti",
+                                       "lampade", "alimenti", "scarichi", "tra_lin",   "tra_rot"};
     for (const char* tag : tags)
         if (t == tag) return true;
     return tag_impostazione(t);
@@ -117,12 +119,17 @@ void leggi_righe_istantanea(const TextList& righe) {
             tag = riga;
         } else if (riga.compare(0, 7, "risorse") == 0) {
             indice = leggi_indice_risorse(riga);
-            if (tag == "lineare") leggi_riga_cilindro3d(riga, indice);
-            else if (tag == "rotativo") leggi_riga_piastra(riga, indice);
+            if (tag == "lineare")
+                leggi_riga_cilindro3d(riga, indice);
+            else if (tag == "rotativo")
+                leggi_riga_piastra(riga, indice);
         } else if (tag_cella(tag)) {
-            if (tag == "lineare") leggi_riga_cilindro3d(riga, indice);
-            else if (tag == "rotativo") leggi_riga_piastra(riga, indice);
-            else leggi_robot(riga);
+            if (tag == "lineare")
+                leggi_riga_cilindro3d(riga, indice);
+            else if (tag == "rotativo")
+                leggi_riga_piastra(riga, indice);
+            else
+                leggi_robot(riga);
         } else if (tag_sezione(riga)) {
             tag = riga;
         } else {

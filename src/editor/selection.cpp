@@ -13,14 +13,12 @@ int riquadro_y_max = 0;
 
 namespace {
 
-template <typename A>
-void seleziona_presenti(A& array) {
+template <typename A> void seleziona_presenti(A& array) {
     for (size_t s = 1; s < array.size(); ++s)
         if (array[s].get_presente() == 1) array[s].set_selezionato(1);
 }
 
-template <typename A>
-void seleziona_nominati(A& array) {
+template <typename A> void seleziona_nominati(A& array) {
     for (size_t s = 1; s < array.size(); ++s)
         if (!array[s].get_nome().empty()) array[s].set_selezionato(1);
 }
@@ -92,7 +90,8 @@ void calcola_riquadro_selezione() {
     for (int s = 1; s < max_linee; ++s) {
         if (linee[s].get_presente() != 1 || linee[s].get_selezionato() != 1) continue;
         const tracciato& t = tracciati[s];
-        for (int i = 1; i <= t.get_numero_vertici() && i <= max_vertici; ++i) r.aggiungi(t.get_x(i), t.get_y(i));
+        for (int i = 1; i <= t.get_numero_vertici() && i <= max_vertici; ++i)
+            r.aggiungi(t.get_x(i), t.get_y(i));
     }
     riquadro_x_min = r.x_min;
     riquadro_y_min = r.y_min;
@@ -100,4 +99,6 @@ void calcola_riquadro_selezione() {
     riquadro_y_max = r.y_max;
 }
 
-void trasla_selezione(int dx, int dy, int a, int b) { servizi_documento().sposta_selezione(dx, dy, a, b); }
+void trasla_selezione(int dx, int dy, int a, int b) {
+    servizi_documento().sposta_selezione(dx, dy, a, b);
+}

@@ -10,8 +10,10 @@ namespace {
 void mostra_argo(const char* inglese, const char* italiano) {
     if (!argo) return;
     argo->resize(322, argo->height());
-    if (lingua_corrente == "Inglese") argo->setWindowTitle(inglese);
-    else if (lingua_corrente == "Italiano") argo->setWindowTitle(italiano);
+    if (lingua_corrente == "Inglese")
+        argo->setWindowTitle(inglese);
+    else if (lingua_corrente == "Italiano")
+        argo->setWindowTitle(italiano);
     mostra_modale(argo);
 }
 
@@ -23,4 +25,6 @@ void mostra_griglia_riferimento() {
                 esiste ? " Modifica Griglia di Riferimento" : " Nuova Griglia di Riferimento");
 }
 
-void mostra_riferimenti_bobine() { mostra_argo("Coil-Contacts Addresses", "Riferimenti Relè-Contatti"); }
+void mostra_riferimenti_bobine() {
+    mostra_argo("Coil-Contacts Addresses", "Riferimenti Relè-Contatti");
+}

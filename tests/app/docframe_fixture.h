@@ -5,7 +5,7 @@
 #include "app_fixture.h"
 
 class DocframeTest : public AppTest {
-protected:
+  protected:
     void SetUp() override;
     // A double-acting cylinder in `slot` at (x, y) grid units.
     static void aggiungi_cilindro(int slot, const std::string& nome, int x, int y);

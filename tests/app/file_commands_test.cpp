@@ -16,7 +16,7 @@
 namespace {
 
 class FileCommandsTest : public DocframeTest {
-protected:
+  protected:
     std::vector<std::string> questions() const {
         std::vector<std::string> out;
         for (const auto& r : modal.records)
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(FileCommandsTest, ExitOnAnUntouchedSheetEndsWith48AfterOneQuestion) {
     Form1->ExitClick();
-    EXPECT_EQ(questions(), std::vector<std::string> {"Close the program?"});
+    EXPECT_EQ(questions(), std::vector<std::string>{"Close the program?"});
     EXPECT_EQ(modal.records[0].buttons, Buttons::ok_cancel);
     EXPECT_EQ(exits.last_code(), 48);
     EXPECT_FALSE(file_exists(cartella_dati + "cof.exe")); // Exit does not write the options
@@ -55,7 +55,7 @@ TEST_F(FileCommandsTest, ExitWithChangesAsksYesOrNoAndACancelledSaveKeepsTheProg
     modal.replies = {answer_ok, answer_yes};
     modal.on_form = [](QDialog*) { save->S_cancelClick(); };
     Form1->ExitClick();
-    EXPECT_EQ(questions(), (std::vector<std::string> {"Close the program?", "Save changes to Equipment?"}));
+    EXPECT_EQ(questions(), (std::vector<std::string>{"Close the program?", "Save changes to Equipment?"}));
     EXPECT_EQ(modal.records[1].buttons, Buttons::yes_no); // no Cancel while closing
     EXPECT_TRUE(modal.shown("save"));
     EXPECT_FALSE(exits.exited());

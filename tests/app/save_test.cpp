@@ -18,7 +18,7 @@
 namespace {
 
 class SaveTest : public DocframeTest {
-protected:
+  protected:
     void SetUp() override {
         DocframeTest::SetUp();
         documents = make_temp_folder();
@@ -38,19 +38,19 @@ protected:
 TEST_F(SaveTest, NamesTypedInTheSaveDialog) {
     struct Case {
         const char* typed;
-        int message;       // 0: saved
-        const char* file;  // the file written
+        int message;      // 0: saved
+        const char* file; // the file written
     } cases[] = {
         {"", 93, nullptr},
-        {"plan", 0, "plan.pn2"},          // no dot: ".pn2" appended
+        {"plan", 0, "plan.pn2"}, // no dot: ".pn2" appended
         {"press (2)_a-b+c", 0, "press (2)_a-b+c.pn2"},
-        {"plan.txt", 91, nullptr},        // another three-letter extension
-        {"plan.PN2", 91, nullptr},        // in capitals
-        {"plan.pn", 90, nullptr},         // two letters
+        {"plan.txt", 91, nullptr}, // another three-letter extension
+        {"plan.PN2", 91, nullptr}, // in capitals
+        {"plan.pn", 90, nullptr},  // two letters
         {"plan.", 90, nullptr},
         {"a,b", 89, nullptr},
         {"a;b", 89, nullptr},
-        {"città", 89, nullptr},           // an accented letter
+        {"città", 89, nullptr}, // an accented letter
         {"a\\b", 89, nullptr},
         {"a/b", 89, nullptr},
     };
@@ -59,7 +59,7 @@ TEST_F(SaveTest, NamesTypedInTheSaveDialog) {
         const bool saved = type_and_save(c.typed);
         EXPECT_EQ(saved, c.message == 0) << c.typed;
         if (c.message != 0) {
-            EXPECT_EQ(modal.numbers(), std::vector<int> {c.message}) << c.typed;
+            EXPECT_EQ(modal.numbers(), std::vector<int>{c.message}) << c.typed;
         } else {
             EXPECT_TRUE(modal.numbers().empty()) << c.typed;
             EXPECT_TRUE(file_exists(in_documents(c.file))) << c.typed;
@@ -119,13 +119,13 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(read_file(in_documents("press.pn0")), "older format\r\n");
     EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn0"));
     EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved
-    EXPECT_EQ(modal.numbers(), std::vector<int> {94});
+    EXPECT_EQ(modal.numbers(), std::vector<int>{94});
 
     // The same through the dialog: the dialog reports it and stays.
     modal.clear();
     modal.replies = {answer_ok};
     EXPECT_FALSE(type_and_save("press.pn2"));
-    EXPECT_EQ(modal.numbers(), std::vector<int> {94});
+    EXPECT_EQ(modal.numbers(), std::vector<int>{94});
     EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn0"));
 }
 

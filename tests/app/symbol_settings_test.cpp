@@ -14,7 +14,7 @@
 namespace {
 
 class SymbolSettingsTest : public DocframeTest {
-protected:
+  protected:
     void SetUp() override {
         DocframeTest::SetUp();
         // A relay coil, a PLC output coil, a solenoid, a contact, a PLC contact, a pole, an air source.
@@ -97,10 +97,10 @@ TEST_F(SymbolSettingsTest, OptionCommandsMarkTheirItemsAndOnlySomeTakeASnapshot)
         const char* item;
         bool snapshot;
     } cases[] = {
-        {&TForm1::label_siClick, "label_si", false},  {&TForm1::label_noClick, "label_no", false},
-        {&TForm1::isoClick, "iso", false},            {&TForm1::convenzionaleClick, "convenzionale", false},
-        {&TForm1::con_isoClick, "con_iso", false},    {&TForm1::con_letClick, "con_let", false},
-        {&TForm1::NessunoClick, "Nessuno", false},    {&TForm1::iecmorClick, "iecmor", true},
+        {&TForm1::label_siClick, "label_si", false}, {&TForm1::label_noClick, "label_no", false},
+        {&TForm1::isoClick, "iso", false},           {&TForm1::convenzionaleClick, "convenzionale", false},
+        {&TForm1::con_isoClick, "con_iso", false},   {&TForm1::con_letClick, "con_let", false},
+        {&TForm1::NessunoClick, "Nessuno", false},   {&TForm1::iecmorClick, "iecmor", true},
         {&TForm1::nomorClick, "nomor", true},
     };
     for (const Case& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(SymbolSettingsTest, SettingsFilesAreWrittenAsTheirReadersTakeThem) {
     EXPECT_FALSE(leggi_testo_predefinito(testo)); // no file yet
     scrivi_testo_predefinito({"Arial", "12", "Blue", "Bold"});
     EXPECT_TRUE(leggi_testo_predefinito(testo));
-    EXPECT_EQ(testo, (std::array<std::string, 4> {"Arial", "12", "Blue", "Bold"}));
+    EXPECT_EQ(testo, (std::array<std::string, 4>{"Arial", "12", "Blue", "Bold"}));
 
     // The options file reads back what the closing wrote.
     etichette_riquadrate = "no";

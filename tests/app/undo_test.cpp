@@ -19,7 +19,7 @@
 namespace {
 
 class UndoTest : public DocframeTest {
-protected:
+  protected:
     // A change as every command makes it: the snapshot first, then the change.
     static void sposta(int x) {
         salva_attrezzatura("uso_undo");
@@ -122,7 +122,8 @@ TEST_F(UndoTest, NewAndOpenDropTheSnapshotsOfTheDocumentBefore) {
     sposta(30);
     registra_documento_come_salvato();
     const std::string file = join_path(make_temp_folder(), "other.pn2");
-    write_file(file, "cilindri\r\n2,B,5,5,doppio,dentro,ori_des_vie_sopra,,,0,,,,zavorra,separatore_plc_Vostrel,,,,,,,\r\n");
+    write_file(file, "cilindri\r\n2,B,5,5,doppio,dentro,ori_des_vie_sopra,,,0,,,,zavorra,separatore_plc_"
+                     "Vostrel,,,,,,,\r\n");
     ASSERT_TRUE(carica_pn2(0, file));
     EXPECT_EQ(undo_in_attesa, 0);
     ripristina_undo();

@@ -20,8 +20,8 @@ class ZoomTest : public DocframeTest {};
 TEST_F(ZoomTest, SizesOfEachLevelAndALevelOutsideTheRangeChangesNothing) {
     struct Case {
         int livello, modulo, passo, m1, m2, m3;
-    } cases[] = {{1, 12, 3, 4, 4, 4},    {2, 20, 5, 4, 4, 4},    {3, 32, 8, 8, 8, 4},
-                 {4, 40, 10, 8, 8, 4},   {5, 60, 15, 10, 10, 6}, {6, 80, 20, 15, 16, 15},
+    } cases[] = {{1, 12, 3, 4, 4, 4},     {2, 20, 5, 4, 4, 4},    {3, 32, 8, 8, 8, 4},
+                 {4, 40, 10, 8, 8, 4},    {5, 60, 15, 10, 10, 6}, {6, 80, 20, 15, 16, 15},
                  {7, 80, 20, 15, 16, 15}, {0, 80, 20, 15, 16, 15}}; // 7 and 0 keep level 6's sizes
     for (const Case& c : cases) {
         livello_zoom = c.livello;
@@ -41,12 +41,12 @@ TEST_F(ZoomTest, PageSizesLargestPositionsAndOffsetsFromThePositions) {
     struct Case {
         int livello, posizione, pagina, massima, scostamento;
     } cases[] = {
-        {1, 30, 100, 100, 3},                               // level 1: one grid step, positions 100
-        {2, 30, 60, 40, (30 * (426 - 256) / 40) * 5},       // 127 columns
-        {3, 30, 40, 60, (30 * (426 - 160) / 60) * 8},       // 133 columns
-        {4, 70, 30, 70, (70 * (426 - 128) / 70) * 10},      // the whole run
+        {1, 30, 100, 100, 3},                          // level 1: one grid step, positions 100
+        {2, 30, 60, 40, (30 * (426 - 256) / 40) * 5},  // 127 columns
+        {3, 30, 40, 60, (30 * (426 - 160) / 60) * 8},  // 133 columns
+        {4, 70, 30, 70, (70 * (426 - 128) / 70) * 10}, // the whole run
         {5, 0, 20, 80, 0},
-        {6, 95, 10, 90, (90 * (426 - 64) / 90) * 20},       // 95 is pulled back to 90
+        {6, 95, 10, 90, (90 * (426 - 64) / 90) * 20}, // 95 is pulled back to 90
     };
     for (const Case& c : cases) {
         livello_zoom = c.livello;
@@ -61,7 +61,8 @@ TEST_F(ZoomTest, PageSizesLargestPositionsAndOffsetsFromThePositions) {
             EXPECT_EQ(posizione_scorrimento_or, 100);
             EXPECT_EQ(scostamento_y, 3);
         } else {
-            EXPECT_EQ(scostamento_y, (posizione_scorrimento_ve * (h / 3 - h / passo_griglia)) / c.massima * passo_griglia);
+            EXPECT_EQ(scostamento_y,
+                      (posizione_scorrimento_ve * (h / 3 - h / passo_griglia)) / c.massima * passo_griglia);
         }
     }
 }
@@ -115,8 +116,10 @@ TEST_F(ZoomTest, ZoomPlusAtSixAndZoomMinusAtOneChangeNothingButTheTail) {
         azzera_istantanee();
         Form1->set_status(6, "");
         Form1->set_status(1, "unchanged");
-        if (bound == 6) zoom_piu();
-        else zoom_meno();
+        if (bound == 6)
+            zoom_piu();
+        else
+            zoom_meno();
         EXPECT_EQ(livello_zoom, bound);
         EXPECT_EQ(undo_in_attesa, 0) << "no snapshot at level " << bound;
         EXPECT_TRUE(Azavorra.attrezzatura.empty());
@@ -193,7 +196,7 @@ TEST_F(ZoomTest, ZoomAllOnAnEmptySheetAndOnADrawing) {
     EXPECT_EQ(etichette_logici[1].get_x(), 20);
     EXPECT_EQ(etichette_logici[1].get_y(), 11);
     EXPECT_EQ(cilindri[1].get_selezionato(), 0); // the selection is cleared again
-    EXPECT_EQ(livello_zoom, 6); // 37 units of 20 pixels fit the window
+    EXPECT_EQ(livello_zoom, 6);                  // 37 units of 20 pixels fit the window
 }
 
 TEST_F(ZoomTest, ZoomWindowOnOneLineOnlyTakesTheSnapshot) {
