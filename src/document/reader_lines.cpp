@@ -68,9 +68,11 @@ void leggi_sezione_sorgenti(const campi_riga& c, formato_documento f) {
             if (programmi[static_cast<size_t>(blocco)].get_nome().empty()) continue;
             p = k;
             programma& b = programmi[static_cast<size_t>(k)];
+            // The block's width comes from a file: its far end is computed without overflow.
+            const long long fine = static_cast<long long>(b.get_x()) + 7LL * b.get_larghezza();
             if (b.get_x() == x)
                 b.set_indice_polo_piu(s);
-            else if (b.get_x() + 7 * b.get_larghezza() == x)
+            else if (fine == x)
                 b.set_indice_polo_meno(s);
             break;
         }
