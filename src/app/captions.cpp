@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "app/main_window.h"
+#include "app/panel_glyphs.h"
 #include "app/menu_table.h"
 #include "app/startup.h"
 #include "model/store.h"
@@ -92,4 +93,5 @@ void applica_suggerimenti(const std::string& lingua) {
     Form1->Pan_2D->setToolTip(en ? "Show Pneumatic, Electropneumatic and PLC Circuits"
                                  : "Visualizza Circuiti Pneumatici, Elettropneumatici e PLC");
     Form1->Pan_3D->setToolTip(en ? "Show Tridimensional Machines" : "Visualizza Macchine Tridimensionali");
+    if (QToolButton* b = Form1->tool_button("b_indirizzi")) b->setIcon(address_glyph(en));
 }

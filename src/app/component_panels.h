@@ -12,3 +12,15 @@ void alterna_pannello_pneumatico();
 void alterna_pannello_elettrico();
 void alterna_pannello_plc();
 void alterna_pannello_3d();
+
+// Places a panel at its drag handle.
+void segui_maniglia_pneumatico();
+void segui_maniglia_elettrico();
+void segui_maniglia_plc();
+void segui_maniglia_3d();
+
+// Press point of the handle being dragged, in handle pixels.
+extern int presa_x;
+extern int presa_y;
+// Listens to the mouse on the four handle images and the pneumatic handle panel.
+void collega_maniglie();

@@ -1,7 +1,7 @@
 #include "app/forms.h"
 
-#include "app/document_services.h"
 #include "app/frame_services.h"
+
 #include "app/frame_forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
@@ -63,7 +63,6 @@ void crea_forme() {
     crea(colori3);
     crea(motore_nuovo);
     crea(motore_edit);
-    installa_servizi_documento();
     collega_servizi_frame();
 }
 

@@ -2,3 +2,4 @@
 
 Tcolori* colori = nullptr;
 Thelpo* helpo = nullptr;
+Tdisponibile* disponibile = nullptr;

@@ -1,10 +1,5 @@
 #pragma once
-// Dialogs of the application frame whose content comes with their commands: the drawing
-// colours and the help/about box.
-#include "platform/form.h"
-
-QV_SHELL_FORM(Tcolori, colori);
-QV_SHELL_FORM(Thelpo, helpo);
-
-extern Tcolori* colori;
-extern Thelpo* helpo;
+// Dialogs of the application frame: the drawing colours, the print heading and the about box.
+#include "app/about_dialog.h"
+#include "app/colours_dialog.h"
+#include "app/heading_dialog.h"

@@ -22,6 +22,7 @@
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "app/status_panels.h"
+#include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "simulation/tick.h"
 
@@ -107,6 +108,7 @@ TForm1::TForm1() {
     ScrollBar_ve = new QScrollBar(Qt::Vertical, client);
     ScrollBar_ve->setObjectName("ScrollBar_ve");
     for (QScrollBar* bar : {ScrollBar_or, ScrollBar_ve}) {
+        bar->resize(17, 17); // the platform's standard thickness; lengths follow the window
         bar->setRange(0, 100);
         bar->setPageStep(10);
         bar->hide();
@@ -114,6 +116,7 @@ TForm1::TForm1() {
     const int thickness = ScrollBar_or->sizeHint().height();
     ScrollBar_or->resize(ScrollBar_or->width(), thickness);
     ScrollBar_ve->resize(thickness, ScrollBar_ve->height());
+    collega_barre_scorrimento();
 
     build_panels();
     build_view_switch();
@@ -135,6 +138,7 @@ TForm1::TForm1() {
     set_sheet_canvas(&image_canvas);
 
     place_status_bar();
+    wire_commands();
     FormCreate();
 }
 
@@ -379,10 +383,7 @@ void TForm1::build_panels() {
     tridime->setObjectName("tridime");
     sop = new QToolButton(Panel_bottoni_3d);
     sop->setObjectName("sop");
-    for (QToolButton* b : {tridime, sop}) {
-        b->setAutoRaise(true);
-        b->hide();
-    }
+    build_panel_buttons();
 }
 
 void TForm1::build_view_switch() {

@@ -81,6 +81,130 @@ class TForm1 : public QMainWindow {
     void b_elett_menuClick();
     void FormActivate();
 
+    // --- Component panels, handles and view toggles (panel_buttons.cpp, panel_handles.cpp) ---
+    // Makes a panel or tool button reachable by name (hints, enabling, layouts).
+    void register_button(const std::string& name, QToolButton* button);
+    void build_panel_buttons();
+    void __manicoMouseDown(int x, int y);
+    void __manicoMouseMove(int x, int y);
+    void __manicoMouseUp(int x, int y);
+    void __manico_eMouseDown(int x, int y);
+    void __manico_eMouseMove(int x, int y);
+    void __manico_eMouseUp(int x, int y);
+    void __manico_plcMouseDown(int x, int y);
+    void __manico_plcMouseMove(int x, int y);
+    void __manico_plcMouseUp(int x, int y);
+    void __manico_3dMouseDown(int x, int y);
+    void __manico_3dMouseMove(int x, int y);
+    void __manico_3dMouseUp(int x, int y);
+    void manicoMouseDown(int x, int y);
+    void manicoMouseMove(int x, int y);
+    void manicoMouseUp(int x, int y);
+    void Show_button_barClick();
+    void Show1Click();
+    void show_cursorClick();
+    void show_selectionClick();
+    void show_lineClick();
+    void screen_2Click();
+    void prendi_fuocoClick();
+
+    // --- Language (language.cpp) ---
+    void EnglishClick();
+    void ItalianClick();
+
+    // --- Commands of the tool bar and the menus (main_commands.cpp) ---
+    void wire_commands();
+    void b_nuovoClick();
+    void b_openClick();
+    void b_open_2Click();
+    void b_saveClick();
+    void b_save_2Click();
+    void b_save_3Click();
+    void b_reportClick();
+    void Report1Click();
+    void b_copyClick();
+    void CopyClick();
+    void b_sel_allClick();
+    void b_deleteClick();
+    void b_undoClick();
+    void b_redoClick();
+    void b_pneuClick();
+    void b_pneu_menuClick();
+    void b_elettClick();
+    void b_plcClick();
+    void b_plc_menuClick();
+    void ToolButton2Click();
+    void b_3DClick();
+    void b_3D_menuClick();
+    void b_simClick();
+    void b_sim_passoClick();
+    void b_colorClick();
+    void ColorsClick();
+    void b_ridisegnaClick();
+    void RidisClick();
+    void b_zoom_piuClick();
+    void Zoom_piuClick();
+    void b_zoom_menoClick();
+    void Zoom_menoClick();
+    void b_zoom_allClick();
+    void ZoomAllClick();
+    void b_zoom_winClick();
+    void ZoomWinClick();
+    void b_griClick();
+    void ShowClick();
+    void b_linClick();
+    void Show2Click();
+    void b_snapClick();
+    void sub_snapClick();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void PaintBox1Paint();
+    void UnitsClick();
+    // Printing, examples, help and about (print_circuit.cpp, examples.cpp, help.cpp).
+    void b_printClick();
+    void PrintClick();
+    void Chiudi1Click();
+    void Chiudi2Click();
+    void Help_2Click();
+    void Help_3Click();
+    void b_aboutClick();
+
+    // --- File, edit and settings commands (file_commands.cpp, document_commands.cpp,
+    // symbol_commands.cpp) and the scroll bars (zoom_geometry.cpp) ---
+    void ScrollBar_orScroll();
+    void ScrollBar_veScroll();
+    void ScrollBar_orChange();
+    void ScrollBar_veChange();
+    void NewClick();
+    void OpenClick();
+    void ImportClick();
+    void SaveClick();
+    void SaveasClick();
+    void SaveSelectionClick();
+    void ExitClick();
+    void UndoClick();
+    void RedoClick();
+    void USAClick();
+    void letteraleClick();
+    void iecClick();
+    void EuropeClick();
+    void label_siClick();
+    void label_noClick();
+    void convenzionaleClick();
+    void isoClick();
+    void NessunoClick();
+    void con_letClick();
+    void con_isoClick();
+    void nomorClick();
+    void iecmorClick();
+    void grid_rifClick();
+    void incrocioClick();
+    bool FormCloseQuery(); // false refuses the closing
+    bool FormClose();      // false when the unsaved changes were not saved: the window stays
+    void triangoloClick();
+    void PallaClick();
+
     // Off-screen picture of the sheet and its canvas.
     QImage Image1;
     Canvas image_canvas;
@@ -161,6 +285,7 @@ class TForm1 : public QMainWindow {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery, then FormClose
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -21,12 +21,15 @@ std::string percorso(const std::string& nome) {
     return cartella_dati + nome;
 }
 
-// Loads the file into the buffer and returns its first line; false when the file does not exist.
+// Loads the file into the buffer and returns its first line. A file that is missing, cannot be
+// read or holds no line keeps the built-in value: a damaged settings file must not stop the
+// program from starting.
 bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& riga) {
     const std::string path = percorso(nome);
     if (!file_exists(path)) return false;
-    if (!buffer.load_from_file(path)) throw LibraryError("Cannot open file \"" + path + "\".");
-    if (buffer.empty()) throw LibraryError("The settings file \"" + path + "\" holds no line.");
+    TextList letto;
+    if (!letto.load_from_file(path) || letto.empty()) return false;
+    buffer = letto;
     riga = buffer[0];
     return true;
 }
@@ -45,13 +48,14 @@ QColor bgr(unsigned value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-int intero(const std::string& testo, const std::string& nome) {
-    int value = 0;
+// A decimal integer; false (and the value kept) for anything else.
+bool intero(const std::string& testo, int& valore) {
+    int letto = 0;
     const char* end = testo.data() + testo.size();
-    auto [ptr, ec] = std::from_chars(testo.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        throw LibraryError("'" + testo + "' is not a valid integer value (" + percorso(nome) + ").");
-    return value;
+    auto [ptr, ec] = std::from_chars(testo.data(), end, letto);
+    if (testo.empty() || ec != std::errc() || ptr != end) return false;
+    valore = letto;
+    return true;
 }
 
 } // namespace
@@ -67,10 +71,45 @@ std::string campo(const std::string& riga, int numero) {
     return riga.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
 }
 
-void scrivi_impostazione(const std::string& nome, const std::string& riga) {
-    copia.lista_testo.set_text(riga);
+void scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer) {
+    buffer.set_text(riga);
     const std::string path = percorso(nome);
-    if (!copia.lista_testo.save_to_file(path)) throw LibraryError("Cannot create file \"" + path + "\".");
+    if (!buffer.save_to_file(path)) throw LibraryError("Cannot create file \"" + path + "\".");
+}
+
+void scrivi_impostazione(const std::string& nome, const std::string& riga) {
+    scrivi_impostazione(nome, riga, copia.lista_testo);
+}
+
+std::string riga_opzioni() {
+    return etichette_riquadrate + "," + (simbolo_cilindro_iso != 0 ? "1" : "0") + "," + norma_porte + "," +
+           etichettatura_contatti + "," + numerazione_morsetti + "," + griglia_riferimento + "," +
+           std::to_string(colonne_griglia_riferimento) + "," + std::to_string(righe_griglia_riferimento);
+}
+
+void scrivi_opzioni() { scrivi_impostazione("cof.exe", riga_opzioni()); }
+
+void scrivi_forma_sorgente(const std::string& forma) {
+    scrivi_impostazione("sss.exe", forma, copia.lista_sorgente);
+}
+
+void scrivi_sfondo_3d(const std::string& nome) { scrivi_impostazione("xxx.exe", nome); }
+
+void scrivi_colori(const std::array<std::string, 6>& nomi) {
+    std::string riga;
+    for (size_t i = 0; i < nomi.size(); ++i) riga += (i ? "," : "") + nomi[i];
+    scrivi_impostazione("ppp.exe", riga);
+}
+
+void scrivi_testo_predefinito(const std::array<std::string, 4>& campi) {
+    scrivi_impostazione("ttt.exe", campi[0] + "," + campi[1] + "," + campi[2] + "," + campi[3]);
+}
+
+bool leggi_testo_predefinito(std::array<std::string, 4>& campi) {
+    std::string riga;
+    if (!leggi_prima_riga("ttt.exe", copia.lista_testo, riga)) return false;
+    for (int i = 0; i < 4; ++i) campi[static_cast<size_t>(i)] = campo(riga, i + 1);
+    return true;
 }
 
 void leggi_colori() {
@@ -142,9 +181,9 @@ void leggi_opzioni() {
     numerazione_morsetti = campo(riga, 5);
     griglia_riferimento = campo(riga, 6);
     if (griglia_riferimento == "si") {
-        const std::string colonne = campo(riga, 7), righe = campo(riga, 8);
-        if (!colonne.empty()) colonne_griglia_riferimento = intero(colonne, "cof.exe");
-        if (!righe.empty()) righe_griglia_riferimento = intero(righe, "cof.exe");
+        // A field that is not a number is taken as missing: the size keeps its value.
+        intero(campo(riga, 7), colonne_griglia_riferimento);
+        intero(campo(riga, 8), righe_griglia_riferimento);
     }
     aggiorna_segni_menu();
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The one-line settings files of the data folder: the readers run at start-up and the writer
-// they share. A missing file keeps the built-in value; a file that exists but cannot be read, or
-// holds no line, raises a LibraryError.
+// they share. A missing file keeps the built-in value, and so does a file that cannot be read or
+// holds no line, and a field that does not hold what its setting needs. A file that cannot be
+// written raises a LibraryError.
+#include <array>
 #include <string>
+
+class TextList;
 
 extern std::string forma_sorgente_predefinita; // "palla" or "triangolo"
 
@@ -16,5 +20,21 @@ void leggi_opzioni();        // "cof.exe": the eight drawing options
 // Splits a line at every comma; no quoting, no trimming. A field the line does not reach is empty.
 std::string campo(const std::string& riga, int numero); // numero counts from 1
 
-// Writes `riga` as the one line of the settings file `nome` in the data folder.
+// Writes `riga` as the one line of the settings file `nome` in the data folder, through the
+// buffer list (copia.lista_testo unless given).
 void scrivi_impostazione(const std::string& nome, const std::string& riga);
+void scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer);
+
+// "cof.exe": the eight drawing options, as the main window writes them when it closes.
+std::string riga_opzioni();
+void scrivi_opzioni();
+// "sss.exe": the default end shape of source lines ("palla" or "triangolo").
+void scrivi_forma_sorgente(const std::string& forma);
+// "xxx.exe": the name of the 3D background ("giallo", "verde" ... "sky").
+void scrivi_sfondo_3d(const std::string& nome);
+// "ppp.exe": the six colour names of the drawing, in the order the reader takes them.
+void scrivi_colori(const std::array<std::string, 6>& nomi);
+// "ttt.exe": font, size, colour word and effect of new texts. The reader gives the four fields
+// back; false when there is no usable file.
+void scrivi_testo_predefinito(const std::array<std::string, 4>& campi);
+bool leggi_testo_predefinito(std::array<std::string, 4>& campi);

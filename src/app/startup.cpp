@@ -17,6 +17,7 @@
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "cell3d/scroll_caption.h"
+#include "document/save.h"
 #include "document/open.h"
 #include "editor/command_lock.h"
 #include "model/store.h"
@@ -339,8 +340,13 @@ void avvia_programma() {
         w->raise();
     disponi_pannello_3d("verticale");
 
+    // The empty sheet counts as saved until it is changed.
+    registra_documento_come_salvato();
+
     // 15. The document named on the command line.
     if (avviato_con_argomento()) {
+        // A file that cannot be read is refused with its message; the start-up goes on with
+        // the empty document.
         carica_da_percorso(argomenti_programma.front());
         if (regione == "Europa" && etichettatura_contatti.empty()) {
             etichettatura_contatti = "letterale";

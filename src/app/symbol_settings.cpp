@@ -2,16 +2,20 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QToolButton>
 
 #include "app/captions.h"
 #include "app/component_panels.h"
 #include "app/globals.h"
 #include "app/main_window.h"
+#include "app/pictures.h"
 #include "app/settings_files.h"
 #include "document/containers.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
 #include "platform/errors.h"
+
+std::string glifo_solenoide;
 
 namespace {
 
@@ -33,8 +37,10 @@ void applica_regione(const std::string& insieme) {
     if (insieme == "Europa" || insieme == "USA") {
         aggiorna_simboli_elettrici(regione);
         applica_suggerimenti(lingua_corrente);
+        // The panel keeps its orientation; laid out horizontally first either way.
+        const bool vertical = Form1->Panel_elett->width() < 100;
         disponi_pannello_elettrico("orizzontale");
-        if (Form1->Panel_elett->width() < 100) disponi_pannello_elettrico("verticale");
+        if (vertical) disponi_pannello_elettrico("verticale");
     }
     scrivi_impostazione("rrr.exe", insieme);
 }
@@ -51,27 +57,45 @@ void aggiorna_simboli_elettrici(const std::string& insieme) {
                    ? std::string("      Simboli Elettrici:  Europa - modo ") + (literal ? "Letterale" : "IEC")
                    : "      Simboli Elettrici:  USA";
     if (!text.empty()) Form1->set_status(4, text);
-
-    // Electric symbols face the way the set draws them; PLC output coils keep theirs.
-    const bool europe = insieme == "Europa";
-    for (int i = 1; i < max_cilindri; ++i) {
-        cilindro& c = cilindri[i];
-        if (c.get_nome().empty()) continue;
-        if ((c.get_tipo() == "triplo" && c.get_nome_sensore_1() != "1") || c.get_tipo() == "quadro")
-            c.set_orientamento(europe ? "sotto" : "destra");
-    }
-    for (int i = 1; i < max_valvole; ++i) {
-        valvola& v = valvole[i];
-        if (!v.get_nome().empty() && v.get_numero_vie() == 10 && v.get_numero_posizioni() != 1)
-            v.set_orientamento(europe ? "sotto" : "destra");
-    }
-    for (int i = 1; i < max_sorgenti; ++i) {
-        sorgente& s = sorgenti[i];
-        if (s.get_presente() == 1 && s.get_polarita() != "aria")
-            s.set_orientamento(europe ? "destra" : "sotto");
-    }
+    orienta_simboli_elettrici(insieme);
     lay_out_electric_panel();
     ridisegna_circuito();
+}
+
+void orienta_simboli_elettrici(const std::string& insieme) {
+    const bool europa = insieme == "Europa";
+    // Coils and contacts stand vertical in the European set; poles the other way round.
+    const char* verso_bobine = europa ? "sotto" : "destra";
+    const char* verso_poli = europa ? "destra" : "sotto";
+    for (int s = 1; s < max_cilindri; ++s) {
+        cilindro& c = cilindri[s];
+        if (c.get_nome().empty()) continue;
+        if (c.get_tipo() == "triplo" && c.get_nome_sensore_1() != "1") c.set_orientamento(verso_bobine);
+        if (c.get_tipo() == "quadro") c.set_orientamento(verso_bobine);
+    }
+    for (int s = 1; s < max_valvole; ++s) {
+        valvola& v = valvole[s];
+        if (!v.get_nome().empty() && v.get_numero_vie() == 10 && v.get_numero_posizioni() != 1)
+            v.set_orientamento(verso_bobine);
+    }
+    for (int s = 1; s < max_sorgenti; ++s) {
+        sorgente& p = sorgenti[s];
+        if (p.get_presente() == 1 && p.get_polarita() != "aria") p.set_orientamento(verso_poli);
+    }
+}
+
+void ripristina_etichettatura() {
+    if (Azavorra.attrezzatura.empty()) return;
+    imposta_etichettatura_contatti("letterale");
+    aggiorna_simboli_elettrici("Europa");
+}
+
+void imposta_simboli_esempio() {
+    regione = "Europa";
+    applica_regione("Europa");
+    etichettatura_contatti = "letterale";
+    fattore_zoom_3d = 1.0;
+    livello_zoom = 3;
 }
 
 void aggiorna_segni_menu() {
@@ -120,6 +144,13 @@ void imposta_etichettatura_contatti(const std::string& modo) {
     aggiorna_glifo_solenoide(modo);
 }
 
-void aggiorna_glifo_solenoide(const std::string&) {
-    // The electric panel's buttons (and the solenoid glyphs on the symbol form) are not built yet.
+void aggiorna_glifo_solenoide(const std::string& modo) {
+    if (modo != "letterale" && modo != "iec") return;
+    glifo_solenoide = modo;
+    // The solenoid button of the electric panel shows the glyph of the labelling in use.
+    if (!Form1) return;
+    if (QToolButton* b = Form1->findChild<QToolButton*>("b_sole")) {
+        b->setIcon(tool_glyph(modo == "iec" ? "b_sole_val" : "b_sole"));
+        b->setProperty("glifo", QString::fromStdString(modo));
+    }
 }

@@ -11,3 +11,12 @@ void aggiorna_segni_menu();
 void imposta_etichettatura_contatti(const std::string& modo);
 // Glyph of the solenoid button by contact labelling ("letterale" or "iec").
 void aggiorna_glifo_solenoide(const std::string& modo = "letterale");
+// Orientation of coils, solenoids, contacts and electric poles for a symbol set.
+void orienta_simboli_elettrici(const std::string& insieme);
+// The preset before a snapshot or document is read: literal European labelling when the undo
+// snapshot holds lines.
+void ripristina_etichettatura();
+// The preset of the 3D examples: European set, literal labels, zoom level 3, 3D factor 1.
+void imposta_simboli_esempio();
+// The glyph the solenoid button shows: "letterale" or "iec" (empty until one is applied).
+extern std::string glifo_solenoide;

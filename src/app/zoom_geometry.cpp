@@ -1,11 +1,25 @@
 #include "app/zoom_geometry.h"
 
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/globals.h"
 #include "app/main_window.h"
+#include "drawing/grid.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
+
+int posizione_scorrimento_or = 0;
+int posizione_scorrimento_ve = 0;
+int pagina_scorrimento = 40;
+
+u8 zoom_testi_in_attesa = 0;
+std::string verso_zoom;
+u8 zoom_tutto_in_corso = 0;
+u8 zoom_finestra_in_corso = 0;
+std::array<QPoint, 18> punti_simbolo{};
 
 namespace {
 
@@ -18,26 +32,41 @@ constexpr ZoomSizes zoom_sizes[7] = {
 };
 
 struct ScrollGeometry {
-    int page, massima, divisore;
+    int pagina, massima;
 };
 constexpr ScrollGeometry scroll_geometry[7] = {
-    {0, 0, 1}, {100, 100, 1}, {60, 40, 40}, {40, 60, 60}, {30, 70, 70}, {20, 80, 80}, {10, 90, 90},
+    {0, 0}, {100, 100}, {60, 40}, {40, 60}, {30, 70}, {20, 80}, {10, 90},
 };
 
-// The offsets follow the scroll positions in whole grid steps; the sheet is a third of the
-// window's size in grid units.
-void calcola_scostamenti() {
-    if (livello_zoom == 0) livello_zoom = 3;
-    if (livello_zoom < 1 || livello_zoom > 6) return;
-    TForm1* f = Form1;
-    if (livello_zoom == 1) {
-        scostamento_x = scostamento_y = passo_griglia;
-        return;
-    }
-    const int d = scroll_geometry[livello_zoom].divisore;
-    const int w = f->Width(), h = f->Height();
-    scostamento_x = (f->ScrollBar_or->value() * (w / 3 - w / passo_griglia)) / d * passo_griglia;
-    scostamento_y = (f->ScrollBar_ve->value() * (h / 3 - h / passo_griglia)) / d * passo_griglia;
+// The highest position the bar on screen lets the user reach: the original bars run to
+// Max - PageSize + 1 with Max = 100.
+int massimo_utente(int pagina) {
+    return std::max(0, 101 - pagina);
+}
+
+int& posizione(Barra b) {
+    return b == Barra::orizzontale ? posizione_scorrimento_or : posizione_scorrimento_ve;
+}
+
+QScrollBar* barra_schermo(Barra b) {
+    if (!Form1) return nullptr;
+    return b == Barra::orizzontale ? Form1->ScrollBar_or : Form1->ScrollBar_ve;
+}
+
+// Shows a position on the bar without running its handlers: code changes are handled by the
+// callers, and only the user's scrolling reaches the bar's own handlers.
+void rispecchia(Barra b) {
+    QScrollBar* bar = barra_schermo(b);
+    if (!bar) return;
+    const QSignalBlocker block(bar);
+    bar->setRange(0, massimo_utente(pagina_scorrimento));
+    bar->setPageStep(pagina_scorrimento);
+    bar->setValue(std::clamp(posizione(b), 0, bar->maximum()));
+}
+
+void imposta_senza_eventi(Barra b, int valore) {
+    posizione(b) = valore;
+    rispecchia(b);
 }
 
 } // namespace
@@ -53,26 +82,72 @@ void aggiorna_misure_zoom() {
 }
 
 void adatta_area_disegno() {
-    TForm1* f = Form1;
-    f->PaintBox1->resize(f->Width(), f->Height());
+    if (TForm1* f = Form1) f->PaintBox1->resize(f->Width(), f->Height());
     aggiorna_misure_zoom();
     ridisegna_circuito();
 }
 
 void aggiorna_barre_scorrimento() {
-    TForm1* f = Form1;
     if (livello_zoom >= 1 && livello_zoom <= 6) {
         const ScrollGeometry& g = scroll_geometry[livello_zoom];
+        pagina_scorrimento = g.pagina;
         posizione_massima_scorrimento = g.massima;
-        for (QScrollBar* bar : {f->ScrollBar_or, f->ScrollBar_ve}) {
-            bar->setPageStep(g.page);
+        for (Barra b : {Barra::orizzontale, Barra::verticale}) {
+            // Runs inside the redraw, which already uses the new positions: no Change here.
             if (livello_zoom == 1)
-                bar->setValue(100);
-            else if (bar->value() > g.massima)
-                bar->setValue(g.massima);
+                imposta_senza_eventi(b, 100);
+            else if (posizione(b) > g.massima)
+                imposta_senza_eventi(b, g.massima);
+            else
+                rispecchia(b);
         }
     }
-    calcola_scostamenti();
+    calcola_prima_colonna();
+    calcola_prima_riga();
+}
+
+void imposta_posizione_barra(Barra b, int valore) {
+    if (posizione(b) == valore) return;
+    imposta_senza_eventi(b, valore);
+    if (!Form1) return;
+    if (b == Barra::orizzontale)
+        Form1->ScrollBar_orChange();
+    else
+        Form1->ScrollBar_veChange();
+}
+
+void collega_barre_scorrimento() {
+    TForm1* f = Form1;
+    for (Barra b : {Barra::orizzontale, Barra::verticale}) {
+        QScrollBar* bar = barra_schermo(b);
+        rispecchia(b);
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [f, b](int valore) {
+            posizione(b) = valore;
+            if (b == Barra::orizzontale)
+                f->ScrollBar_orScroll();
+            else
+                f->ScrollBar_veScroll();
+        });
+    }
+}
+
+void TForm1::ScrollBar_orScroll() {
+    aggiorna_barre_scorrimento();
+    ridisegna_circuito();
+    prendi_fuoco->setFocus();
+}
+
+void TForm1::ScrollBar_veScroll() {
+    ScrollBar_orScroll();
+}
+
+void TForm1::ScrollBar_orChange() {
+    ridisegna_circuito();
+    prendi_fuoco->setFocus();
+}
+
+void TForm1::ScrollBar_veChange() {
+    ScrollBar_orChange();
 }
 
 const char* testo_zoom_3d() {
@@ -82,4 +157,30 @@ const char* testo_zoom_3d() {
     if (fattore_zoom_3d == 1.5) return "4";
     if (fattore_zoom_3d == 2.0) return "5";
     return "0";
+}
+
+void calcola_punti_simbolo(const std::string&, int x, int y) {
+    const int m = modulo_griglia;
+    const int s = passo_griglia;
+    const int h = m / 2;
+    punti_simbolo = {{
+        {x, y},
+        {x + m, y},
+        {x + 2 * m, y},
+        {x, y + m},
+        {x + m, y + m},
+        {x + 2 * m, y + m},
+        {x + s, y},
+        {x + m - s, y},
+        {x + m + s, y},
+        {x + 2 * m - s, y},
+        {x + s, y + m},
+        {x + h, y + m},
+        {x + m - s, y + m},
+        {x + m + s, y + m},
+        {x + m + h, y + m},
+        {x + 2 * m - s, y + m},
+        {x + 3 * m, y},
+        {x + 3 * m, y + m},
+    }};
 }

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/status_panels.h"
+#include "app/zoom_geometry.h"
 #include "document/containers.h"
 #include "cell3d/cell_links.h"
 #include "cell3d/robot_uninstall.h"
@@ -209,17 +210,7 @@ void ripristina_servizi_documento() {
 }
 
 void imposta_livello_zoom(int livello) {
-    struct misure {
-        int passo, modulo, m1, m2, m3;
-    };
-    static constexpr misure tabella_zoom[7] = {{8, 32, 8, 8, 4},    {3, 12, 4, 4, 4},  {5, 20, 4, 4, 4},
-                                               {8, 32, 8, 8, 4},    {10, 40, 8, 8, 4}, {15, 60, 10, 10, 6},
-                                               {20, 80, 15, 16, 15}};
     if (livello < 1 || livello > 6) return;
     livello_zoom = livello;
-    passo_griglia = tabella_zoom[livello].passo;
-    modulo_griglia = tabella_zoom[livello].modulo;
-    misura_zoom_1 = tabella_zoom[livello].m1;
-    misura_zoom_2 = tabella_zoom[livello].m2;
-    misura_zoom_3 = tabella_zoom[livello].m3;
+    aggiorna_misure_zoom(); // the one table of zoom sizes
 }

@@ -12,6 +12,7 @@
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/reader_common.h"
+#include "document/undo.h"
 #include "document/unsaved_check.h"
 #include "document/writer.h"
 #include "drawing/redraw.h"
@@ -384,6 +385,7 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
         srv.prepara_simboli_elettrici();
     }
     leggi_documento(testo, p);
+    azzera_istantanee(); // the snapshots were of the document before
     if (f == formato_dialogo::pn2) completa_impostazioni_mancanti();
     if (!apri) {
         parcheggia_selezione();
@@ -454,6 +456,7 @@ bool carica_da_percorso(const std::string& percorso) {
     azzera_programmi_importati();
     srv.aggiorna_segni_menu();
     srv.centra_mirino();
+    azzera_istantanee(); // the snapshots were of the document before
     return true;
 }
 
@@ -480,6 +483,7 @@ bool carica_esempio_3d(const std::string& percorso) {
     srv.elimina_linee_difettose();
     nascondi_punti_marcati = 1;
     ridisegna_circuito();
+    azzera_istantanee(); // the snapshots were of the document before
     return true;
 }
 
@@ -519,5 +523,6 @@ bool carica_esempio_2d(const std::string& percorso) {
     srv.elimina_linee_difettose();
     nascondi_punti_marcati = 1;
     ridisegna_circuito();
+    azzera_istantanee(); // the snapshots were of the document before
     return true;
 }

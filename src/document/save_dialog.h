@@ -1,6 +1,10 @@
 #pragma once
 // The save dialog as Save As and Save Selection show it: captions by mode and language, the name
-// box emptied, the drive, folder and file lists re-read. Saving the file is the save command's.
+// box emptied, the drive, folder and file lists re-read; and its worker, which checks the name
+// typed, asks before overwriting and writes the document or the selection.
+#include <string>
+
+#include "model/record.h"
 #include "platform/form.h"
 
 class DirectoryListBox;
@@ -21,6 +25,13 @@ class Tsave : public Form {
     void DriveComboBox1Click();
     void DriveComboBox1Enter();
     void S_cancelClick();
+    void OKClick();
+    void DirectoryListBox1Change(); // the folder chosen becomes the destination
+    void FileListBox1Click();
+    void FileListBox1DblClick();
+
+    // Shows `cartella` in the folder and file lists and makes it the destination.
+    void apri_cartella(const std::string& cartella);
 
     QLabel* S_drives = nullptr;
     QLabel* S_folders = nullptr;
@@ -28,8 +39,11 @@ class Tsave : public Form {
     QLabel* S_filters = nullptr;
     QLabel* S_path = nullptr;
     QLabel* S_save = nullptr;
+    QPushButton* OK = nullptr;
     QPushButton* S_cancel = nullptr;
-    QLineEdit* singolo = nullptr;
+    QLineEdit* singolo = nullptr;      // the file name typed or picked
+    QLineEdit* destinazione = nullptr; // the folder the file is written to (read-only)
+    QLineEdit* nome_file = nullptr;    // the full path built by the worker (hidden)
     DriveComboBox* DriveComboBox1 = nullptr;
     DirectoryListBox* DirectoryListBox1 = nullptr;
     FileListBox* FileListBox1 = nullptr;
@@ -41,5 +55,10 @@ class Tsave : public Form {
   private:
     void rileggi_cartelle();
 };
+
+// The dialog's worker: checks the name in `singolo`, asks before overwriting, writes the document
+// (solo_selezione 0) or the selection (1) and closes the dialog. Every refusal leaves it open.
+// True when the file was written.
+bool esegui_salvataggio(u8 solo_selezione);
 
 extern Tsave* save;

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "app/main_window.h"
+#include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 
@@ -16,8 +17,8 @@ FinestraPrincipale geometria_finestra() {
     g.altezza = Form1->Height();
     g.barra_strumenti_visibile = Form1->CoolBar1 && Form1->CoolBar1->isVisible();
     g.altezza_barra_strumenti = Form1->CoolBar1 ? Form1->CoolBar1->height() : 0;
-    g.posizione_barra_or = Form1->ScrollBar_or ? Form1->ScrollBar_or->value() : 0;
-    g.posizione_barra_ve = Form1->ScrollBar_ve ? Form1->ScrollBar_ve->value() : 0;
+    g.posizione_barra_or = posizione_scorrimento_or; // the sheet's own positions, not the bars'
+    g.posizione_barra_ve = posizione_scorrimento_ve;
     return g;
 }
 

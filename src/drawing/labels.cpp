@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/globals.h"
-#include "app/zoom.h"
+#include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"

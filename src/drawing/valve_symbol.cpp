@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "app/zoom.h"
+#include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/valve_operators.h"

@@ -6,7 +6,6 @@ Tedit_cilindro* edit_cilindro = nullptr;
 Tedit_valvola* edit_valvola = nullptr;
 Tedit_linea* edit_linea = nullptr;
 Targo* argo = nullptr;
-Tdisponibile* disponibile = nullptr;
 Tlogica* logica = nullptr;
 Tsimboli* simboli_form = nullptr;
 Tedit_sim_pne* edit_sim_pne = nullptr;

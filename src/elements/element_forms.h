@@ -9,7 +9,6 @@ QV_SHELL_FORM(Tedit_cilindro, edit_cilindro);
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
 QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(Targo, argo);
-QV_SHELL_FORM(Tdisponibile, disponibile);
 QV_SHELL_FORM(Tlogica, logica);
 QV_SHELL_FORM(Tsimboli, simboli);
 QV_SHELL_FORM(Tedit_sim_pne, edit_sim_pne);
@@ -25,7 +24,6 @@ extern Tedit_cilindro* edit_cilindro;
 extern Tedit_valvola* edit_valvola;
 extern Tedit_linea* edit_linea;
 extern Targo* argo;
-extern Tdisponibile* disponibile;
 extern Tlogica* logica;
 // The form `simboli`; the name `simboli` itself is the array of pneumatic symbols.
 extern Tsimboli* simboli_form;

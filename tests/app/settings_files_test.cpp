@@ -66,13 +66,27 @@ TEST_F(SettingsTest, OptionsFile) {
     EXPECT_TRUE(Form1->item("con_iso")->isChecked());
 }
 
-TEST_F(SettingsTest, BrokenFilesRaiseAnErrorAndMissingOnesKeepTheDefaults) {
+TEST_F(SettingsTest, EmptyAndGarbledFilesKeepTheDefaultsLikeMissingOnes) {
+    colonne_griglia_riferimento = 3;
+    righe_griglia_riferimento = 4;
     write_setting("cof.exe", "si,1,X,iec,iec,si,twelve,8\r\n");
-    EXPECT_THROW(leggi_opzioni(), LibraryError);
-    write_setting("ppp.exe", "");
-    EXPECT_THROW(leggi_colori(), LibraryError);
+    EXPECT_NO_THROW(leggi_opzioni());
+    EXPECT_EQ(colonne_griglia_riferimento, 3); // not a number: kept
+    EXPECT_EQ(righe_griglia_riferimento, 8);
+    EXPECT_EQ(griglia_riferimento, "si");
 
     const QColor background = colore_sfondo;
+    for (const char* file : {"ppp.exe", "nnn.exe", "xxx.exe", "sss.exe", "rrr.exe", "cof.exe"})
+        write_setting(file, "");
+    EXPECT_NO_THROW(leggi_colori());
+    EXPECT_NO_THROW(leggi_lingua());
+    EXPECT_NO_THROW(leggi_sfondo_3d());
+    EXPECT_NO_THROW(leggi_forma_sorgente());
+    EXPECT_NO_THROW(leggi_regione());
+    EXPECT_NO_THROW(leggi_opzioni());
+    EXPECT_EQ(colore_sfondo, background);
+    EXPECT_EQ(regione, "");
+
     remove_file(cartella_dati + "ppp.exe");
     remove_file(cartella_dati + "cof.exe");
     EXPECT_NO_THROW(leggi_colori());

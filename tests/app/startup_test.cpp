@@ -232,17 +232,20 @@ TEST_F(StartupTest, AMissingDocumentArgumentIsReportedAndTheStartUpFinishes) {
     EXPECT_TRUE(Form1->is_enabled("File"));
 }
 
-TEST_F(StartupTest, AnUnreadableSettingsFileLeavesTheWarningPanelWhoseOKEndsWith48) {
+TEST_F(StartupTest, AnEmptySettingsFileKeepsItsDefaultAndTheStartUpGoesOn) {
     write_setting("nnn.exe", ""); // exists, holds no line
+    write_setting("cof.exe", "si,1,X,iec,iec,si,twelve,8\r\n");
     create_forms();
-    EXPECT_FALSE(esegui_protetto([] { Form1->starter_2Click(); }));
-    ASSERT_EQ(modal.records.size(), 1u);
-    EXPECT_NE(modal.records[0].text.find("nnn.exe"), std::string::npos);
-    EXPECT_TRUE(Form1->titolo->isHidden());
-    EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
-    EXPECT_FALSE(Form1->is_enabled("File")); // the rest did not run
-    EXPECT_EQ(la2->testo_inglese.count(), 0);
+    EXPECT_TRUE(esegui_protetto([] { Form1->starter_2Click(); }));
+    EXPECT_TRUE(modal.records.empty());
+    EXPECT_TRUE(Form1->Panel_terrificante->isHidden());
+    EXPECT_TRUE(Form1->is_enabled("File"));
+    EXPECT_EQ(lingua_corrente, "Inglese");
+    EXPECT_EQ(la2->testo_inglese.count(), 3);
+}
 
+TEST_F(StartupTest, TheWarningPanelsOKEndsWith48) {
+    create_forms();
     Form1->Button1->click();
     EXPECT_EQ(exits.codes, (std::vector<int>{48}));
 }

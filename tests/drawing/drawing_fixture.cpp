@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/globals.h"
-#include "app/zoom.h"
+#include "app/zoom_geometry.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "test_support.h"

@@ -1,5 +1,5 @@
 #include "app/globals.h"
-#include "app/zoom.h"
+#include "app/zoom_geometry.h"
 #include "drawing/actuator_labels.h"
 #include "drawing/labels.h"
 #include "drawing/valve_labels.h"

@@ -1,0 +1,20 @@
+// The File menu's save commands and the Edit menu's Undo and Redo.
+#include "app/main_window.h"
+#include "document/save.h"
+#include "document/undo.h"
+
+void TForm1::SaveClick() {
+    salva_attrezzatura("");
+}
+void TForm1::SaveasClick() {
+    salva_come();
+}
+void TForm1::SaveSelectionClick() {
+    salva_selezione();
+}
+void TForm1::UndoClick() {
+    ripristina_undo();
+}
+void TForm1::RedoClick() {
+    ripristina_redo();
+}

@@ -1,0 +1,239 @@
+#include "app/examples.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app/pending_commands.h"
+#include "app/zoom_geometry.h"
+#include "document/containers.h"
+#include "document/open.h"
+#include "document/writer.h"
+#include "drawing/redraw.h"
+#include "editor/command_lock.h"
+#include "model/store.h"
+#include "platform/paths.h"
+#include "simulation/run_control.h"
+
+u8 esempio_in_corso = 0;
+
+namespace {
+
+constexpr int messaggio_esempio_mancante = 567;
+
+// The document that was on the sheet before the first example, restored when the example closes.
+struct DocumentoPrecedente {
+    bool presente = false;
+    TextList testo;   // a fresh serialisation of the document
+    TextList salvato; // its text as last saved or opened
+    std::string nome; // its file name
+};
+DocumentoPrecedente precedente;
+
+DocumentoPrecedente fotografa_documento() {
+    DocumentoPrecedente d;
+    annulla_disponibile = 0;
+    scrivi_ripeti = 0;
+    copia.attrezzatura.clear();
+    scrivi_documento(0);
+    d.presente = true;
+    d.testo = copia.attrezzatura;
+    d.salvato = copia.attrezzatura2;
+    d.nome = copia.nome_attrezzatura;
+    return d;
+}
+
+void mostra_nome(const std::string& nome) {
+    if (nome.empty()) {
+        Form1->set_status(0, "");
+        return;
+    }
+    const char* etichetta = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
+    Form1->set_status(0, etichetta + file_name_of(nome));
+}
+
+// Puts the document that was open before the examples back on the sheet (an empty sheet when
+// there was none), with its file name and its saved text, so that its unsaved changes still count.
+void ripristina_documento_precedente() {
+    const DocumentoPrecedente d = precedente;
+    precedente = DocumentoPrecedente {};
+    if (d.presente && !d.testo.empty()) {
+        QTemporaryDir cartella;
+        const std::string percorso = join_path(cartella.path().toStdString(), "precedente.pn2");
+        if (cartella.isValid() && d.testo.save_to_file(percorso)) carica_da_percorso(percorso);
+    }
+    copia.nome_attrezzatura = d.nome;
+    copia.attrezzatura2 = d.salvato;
+    mostra_nome(d.nome);
+    ridisegna_circuito();
+}
+
+void barre_e_zoom(bool vista_circuito) {
+    TForm1* f = Form1;
+    f->set_enabled("b_zoom_piu", vista_circuito);
+    f->set_enabled("b_zoom_meno", vista_circuito);
+    f->ScrollBar_ve->setVisible(vista_circuito);
+    f->ScrollBar_or->setVisible(vista_circuito);
+}
+
+// The playback state: editing locked, Print, Start, Step and the Simulation menu off, the example
+// menus on, the component panels hidden.
+void blocca_per_esempio() {
+    TForm1* f = Form1;
+    blocca_comandi();
+    for (const char* n : {"b_print", "b_sim", "b_sim_passo", "Run"}) f->set_enabled(n, false);
+    f->set_enabled("Demo1", true);
+    f->set_enabled("Demo2", true);
+    nascondi_pannelli_componenti();
+    esempio_in_corso = 1;
+}
+
+// Before the question about the current document: the first example remembers it.
+bool prepara_documento_precedente(DocumentoPrecedente& candidato) {
+    if (esempio_in_corso == 1) return false;
+    candidato = fotografa_documento();
+    return true;
+}
+
+bool file_esempio_presente(const std::string& percorso) {
+    if (file_exists(percorso)) return true;
+    mostra_messaggio(lingua_corrente, messaggio_esempio_mancante);
+    Form1->prendi_fuoco->setFocus();
+    return false;
+}
+
+// An example that could not be read: its loader has said why; the sheet goes back to editing.
+void esempio_non_caricato() {
+    esempio_in_corso = 0;
+    sblocca_vista();
+    barre_e_zoom(vista_3d == 0);
+    ripristina_documento_precedente();
+}
+
+struct Esempio2d {
+    const char* voce;
+    const char* file;
+};
+const Esempio2d esempi_2d[] = {
+    {"Ciclo1", "10.pn0"}, {"Ciclo2", "11.pn0"},   {"Ciclo3", "12.pn0"},   {"Ciclo4", "1.pn0"},
+    {"Ciclo5", "13.pn0"}, {"Ciclo6", "2.pn0"},    {"Ciclo7", "3.pn0"},    {"Esempi1", "4.pn0"},
+    {"Esempi2", "5.pn0"}, {"Contatori", "6.pn0"}, {"Memorie", "7.pn0"},   {"Porte_logiche", "8.pn0"},
+    {"Regolatori", "9.pn0"}, {"UNI", "59.pn2"},
+    {"_14", "14.pn0"},    {"_15", "15.pn0"},      {"_16", "16.pn0"},      {"_17", "17.pn0"},
+    {"_18", "18.pn0"},    {"_19", "19.pn0"},      {"_20", "20.pn0"},      {"_21", "21.pn0"},
+    {"_22", "22.pn0"},    {"_23", "23.pn0"},      {"temp_eu", "25.pn0"},  {"cont_eu", "24.pn0"},
+    {"_26", "26.pn0"},    {"_27", "27.pn0"},      {"_28", "28.pn0"},      {"_29", "29.pn0"},
+    {"_30", "30.pn0"},    {"_31", "31.pn0"},      {"_32", "32.pn0"},      {"_33", "33.pn0"},
+    {"_34", "34.pn0"},    {"temp_us", "35.pn0"},  {"cont_us", "36.pn0"},
+    {"porte", "37.pn0"},  {"mem", "38.pn0"},      {"tempor", "39.pn0"},   {"contator", "40.pn0"},
+    {"conf1", "41.pn0"},  {"conf2", "42.pn0"},    {"operazio", "43.pn0"}, {"block1", "44.pn0"},
+    {"block2", "45.pn0"}, {"cic_46", "46.pn0"},   {"cic_47", "47.pn0"},   {"cic_49", "49.pn0"},
+    {"cic_50", "50.pn0"}, {"cic_51", "51.pn0"},
+};
+
+const char* const celle[] = {"uno", "due", "tre", "quattro", "cinque", "sei"};
+
+} // namespace
+
+std::string percorso_esempio_2d(const std::string& nome_file) {
+    if (!avviato_con_argomento()) return cartella_dati.substr(0, cartella_dati.size() - 2) + "D" + path_separator + nome_file;
+    return cartella_esempi + nome_file;
+}
+
+std::string percorso_esempio_3d(const std::string& nome_file) {
+    if (!avviato_con_argomento())
+        return cartella_dati.substr(0, cartella_dati.size() - 2) + "D3" + path_separator + nome_file;
+    return cartella_programma + path_separator + "D3" + path_separator + nome_file;
+}
+
+void riporta_zoom_a_3() {
+    adatta_area_disegno();
+    Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
+    aggiorna_barre_scorrimento();
+}
+
+void apri_esempio_2d(const std::string& nome_file) {
+    TForm1* f = Form1;
+    f->set_enabled("b_zoom_piu", true);
+    f->set_enabled("b_zoom_meno", true);
+    // A missing example file is found before the current document is touched.
+    const std::string percorso = percorso_esempio_2d(nome_file);
+    if (!file_esempio_presente(percorso)) return;
+    DocumentoPrecedente candidato;
+    const bool primo = prepara_documento_precedente(candidato);
+    if (fine_esempio() == 1) return; // Cancel: the current document stays, nothing is loaded
+    if (primo) precedente = candidato;
+    vista_3d = 0;
+    blocca_vista();
+    if (!carica_esempio_2d(percorso)) {
+        esempio_non_caricato();
+        return;
+    }
+    simulazione_in_corso = 1; // circuit examples play without the pre-run checks
+    blocca_per_esempio();
+    f->ScrollBar_ve->show();
+    f->ScrollBar_or->show();
+    f->prendi_fuoco->setFocus();
+}
+
+void apri_esempio_cella(const std::string& nome_file, u8 vista) {
+    TForm1* f = Form1;
+    const std::string percorso = percorso_esempio_3d(nome_file);
+    if (!file_esempio_presente(percorso)) return;
+    DocumentoPrecedente candidato;
+    const bool primo = prepara_documento_precedente(candidato);
+    // The question comes first: Cancel leaves the document and every setting as they are.
+    if (fine_esempio() == 1) return;
+    if (primo) precedente = candidato;
+    if (!carica_esempio_3d(percorso)) {
+        esempio_non_caricato();
+        return;
+    }
+    // The example's presets apply once its file is on the sheet.
+    imposta_simboli_esempio();
+    vista_3d = vista;
+    riporta_zoom_a_3();
+    avvia_simulazione_continua("continua");
+    blocca_per_esempio();
+    f->prendi_fuoco->setFocus();
+    barre_e_zoom(vista_3d == 0);
+    blocca_vista();
+}
+
+void chiudi_esempio() {
+    // With no example on the sheet there is nothing to close: the document stays as it is.
+    if (esempio_in_corso == 0) return;
+    if (fine_esempio() == 1) return; // Cancel: the example keeps playing
+    esempio_in_corso = 0;
+    sblocca_vista();
+    barre_e_zoom(vista_3d == 0);
+    ripristina_documento_precedente();
+}
+
+std::vector<std::string> collega_esempi() {
+    TForm1* f = Form1;
+    std::vector<std::string> voci;
+    for (const Esempio2d& e : esempi_2d) {
+        const std::string file = e.file;
+        QObject::connect(f->item(e.voce), &QAction::triggered, f, [file] { apri_esempio_2d(file); });
+        voci.push_back(e.voce);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string file = std::to_string(i + 1) + ".pn2";
+        for (u8 vista : {u8 {0}, u8 {1}}) {
+            const std::string voce = std::string(celle[i]) + (vista ? "_3D" : "_2D");
+            QObject::connect(f->item(voce), &QAction::triggered, f, [file, vista] { apri_esempio_cella(file, vista); });
+            voci.push_back(voce);
+        }
+    }
+    return voci;
+}
+
+void TForm1::Chiudi1Click() { chiudi_esempio(); }
+void TForm1::Chiudi2Click() { chiudi_esempio(); }

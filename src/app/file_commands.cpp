@@ -1,0 +1,137 @@
+#include "app/file_commands.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/startup.h"
+#include "document/clear.h"
+#include "document/containers.h"
+#include "document/document_forms.h"
+#include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/save.h"
+#include "document/undo.h"
+#include "document/unsaved_check.h"
+#include "document/writer.h"
+#include "drawing/redraw.h"
+#include "model/store.h"
+#include "platform/application.h"
+#include "platform/modal.h"
+#include "platform/process.h"
+
+namespace {
+
+constexpr int codice_uscita = 48;
+
+void dai_fuoco() {
+    if (Form1) Form1->prendi_fuoco->setFocus();
+}
+
+const char* domanda_chiusura() {
+    return lingua_corrente == "Italiano" ? "Chiudere il programma?" : "Close the program?";
+}
+
+void svuota_tracciati() {
+    for (int s = 1; s < max_linee; ++s) {
+        tracciato& t = tracciati[s];
+        t.set_numero_vertici(0);
+        for (int i = 1; i <= max_vertici; ++i) {
+            t.set_x(i, 0);
+            t.set_y(i, 0);
+        }
+    }
+}
+
+// The loaders drop the snapshots of the document before when they bring in another.
+void mostra_apertura() {
+    mostra_modale(Open_attrezzatura);
+}
+
+} // namespace
+
+u8 nuova_attrezzatura() {
+    annulla_disponibile = 0;
+    scrivi_ripeti = 0;
+    const u8 annullato = verifica_modifiche();
+    if (annullato != 1) {
+        cancella_documento();
+        copia.attrezzatura.clear();
+        svuota_tracciati();
+        // An untouched new sheet counts as saved; the snapshots of the document before go.
+        registra_documento_come_salvato();
+        azzera_istantanee();
+    }
+    if (Form1) centra_mirino();
+    servizi_documento().ordina_parti_3d();
+    nascondi_punti_marcati = 1;
+    ridisegna_circuito();
+    ridisegna_circuito();
+    return annullato;
+}
+
+void apri() {
+    chiusura_in_corso = 0;
+    modo_importa = 0;
+    mostra_apertura();
+}
+
+void importa() {
+    chiusura_in_corso = 0;
+    modo_importa = 1;
+    mostra_apertura();
+}
+
+void TForm1::NewClick() {
+    chiusura_in_corso = 0;
+    nuova_attrezzatura();
+}
+
+void TForm1::OpenClick() {
+    apri();
+}
+void TForm1::ImportClick() {
+    importa();
+}
+
+void TForm1::ExitClick() {
+    if (domanda(domanda_chiusura(), "Message", Buttons::ok_cancel) != answer_ok) {
+        dai_fuoco();
+        chiusura_in_corso = 0;
+        return;
+    }
+    chiusura_in_corso = 1;
+    // A save that was cancelled or failed keeps the program, and the changes, open.
+    if (nuova_attrezzatura() == 1) {
+        chiusura_in_corso = 0;
+        dai_fuoco();
+        return;
+    }
+    termina_processo(codice_uscita);
+}
+
+bool TForm1::FormCloseQuery() {
+    const bool chiudi = domanda(domanda_chiusura(), "Confirm", Buttons::ok_cancel) == answer_ok;
+    dai_fuoco();
+    return chiudi;
+}
+
+bool TForm1::FormClose() {
+    // The options are kept whatever follows; a folder that cannot be written is reported, and the
+    // unsaved changes are still asked about.
+    esegui_protetto([] { scrivi_opzioni(); });
+    chiusura_in_corso = 1;
+    const u8 annullato = nuova_attrezzatura();
+    chiusura_in_corso = 0;
+    return annullato != 1;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery() || !FormClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,25 @@
+#include "app/language.h"
+
+#include "app/captions.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/symbol_settings.h"
+#include "cell3d/scroll_caption.h"
+#include "model/store.h"
+
+void salva_lingua() { scrivi_impostazione("nnn.exe", lingua_corrente); }
+
+void cambia_lingua(const char* lingua) {
+    lingua_corrente = lingua;
+    applica_didascalie_menu(lingua_corrente);
+    applica_suggerimenti(lingua_corrente);
+    salva_lingua();
+    aggiorna_simboli_elettrici(regione);
+    // Any symbol set but the European one is the US set after a language command.
+    applica_regione(regione == "Europa" ? "Europa" : "USA");
+    aggiorna_didascalia_scroll();
+}
+
+void TForm1::EnglishClick() { cambia_lingua("Inglese"); }
+void TForm1::ItalianClick() { cambia_lingua("Italiano"); }

@@ -1,0 +1,232 @@
+// The main window's tool bar and menus: every button and item runs its command, so that the tool
+// bar and the menus stay in step.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <set>
+
+#include "app/colours_dialog.h"
+#include "app/component_panels.h"
+#include "app/examples.h"
+#include "app/main_window.h"
+#include "app/menu_table.h"
+#include "app/pending_commands.h"
+#include "document/load_services.h"
+#include "drawing/redraw.h"
+#include "platform/modal.h"
+#include "simulation/run_control.h"
+
+namespace {
+
+using Handler = void (TForm1::*)();
+
+struct Wire {
+    const char* control; // tool button, panel button or menu item
+    Handler handler;
+};
+
+const Wire wires[] = {
+    // Files and reports.
+    {"b_nuovo", &TForm1::b_nuovoClick},
+    {"New", &TForm1::NewClick},
+    {"b_open", &TForm1::b_openClick},
+    {"Open", &TForm1::OpenClick},
+    {"b_open_2", &TForm1::b_open_2Click},
+    {"Import", &TForm1::ImportClick},
+    {"b_save", &TForm1::b_saveClick},
+    {"Save", &TForm1::SaveClick},
+    {"b_save_2", &TForm1::b_save_2Click},
+    {"Saveas", &TForm1::SaveasClick},
+    {"b_save_3", &TForm1::b_save_3Click},
+    {"SaveSelection", &TForm1::SaveSelectionClick},
+    {"b_print", &TForm1::b_printClick},
+    {"Print", &TForm1::PrintClick},
+    {"b_report", &TForm1::b_reportClick},
+    {"Report1", &TForm1::Report1Click},
+    {"Exit", &TForm1::ExitClick},
+    // Editing.
+    {"b_copy", &TForm1::b_copyClick},
+    {"Copy", &TForm1::CopyClick},
+    {"b_sel_all", &TForm1::b_sel_allClick},
+    {"b_delete", &TForm1::b_deleteClick},
+    {"b_undo", &TForm1::b_undoClick},
+    {"Undo", &TForm1::UndoClick},
+    {"b_redo", &TForm1::b_redoClick},
+    {"Redo", &TForm1::RedoClick},
+    {"Units", &TForm1::UnitsClick},
+    // Component panels.
+    {"b_pneu", &TForm1::b_pneuClick},
+    {"b_pneu_menu", &TForm1::b_pneu_menuClick},
+    {"b_elett", &TForm1::b_elettClick},
+    {"b_plc", &TForm1::b_plcClick},
+    {"b_plc_menu", &TForm1::b_plc_menuClick},
+    {"b_3D", &TForm1::b_3DClick},
+    {"b_3D_menu", &TForm1::b_3D_menuClick},
+    // Simulation.
+    {"b_sim", &TForm1::b_simClick},
+    {"b_sim_menu", &TForm1::b_simClick},
+    {"b_sim_passo", &TForm1::b_sim_passoClick},
+    {"b_sim_passo_menu", &TForm1::b_sim_passoClick},
+    // View.
+    {"b_color", &TForm1::b_colorClick},
+    {"Colors", &TForm1::ColorsClick},
+    {"b_ridisegna", &TForm1::b_ridisegnaClick},
+    {"Ridis", &TForm1::RidisClick},
+    {"b_zoom_piu", &TForm1::b_zoom_piuClick},
+    {"Zoom_piu", &TForm1::Zoom_piuClick},
+    {"z_piu_3d", &TForm1::b_zoom_piuClick},
+    {"Zoom1", &TForm1::b_zoom_piuClick},
+    {"b_zoom_meno", &TForm1::b_zoom_menoClick},
+    {"Zoom_meno", &TForm1::Zoom_menoClick},
+    {"z_meno_3d", &TForm1::b_zoom_menoClick},
+    {"Zoom2", &TForm1::b_zoom_menoClick},
+    {"b_zoom_all", &TForm1::b_zoom_allClick},
+    {"ZoomAll", &TForm1::ZoomAllClick},
+    {"b_zoom_win", &TForm1::b_zoom_winClick},
+    {"ZoomWin", &TForm1::ZoomWinClick},
+    {"b_gri", &TForm1::b_griClick},
+    {"Show", &TForm1::ShowClick},
+    {"b_lin", &TForm1::b_linClick},
+    {"Show2", &TForm1::Show2Click},
+    {"b_snap", &TForm1::b_snapClick},
+    {"sub_snap", &TForm1::sub_snapClick},
+    {"Show1", &TForm1::Show1Click},
+    {"show_cursor", &TForm1::show_cursorClick},
+    {"show_selection", &TForm1::show_selectionClick},
+    {"show_line", &TForm1::show_lineClick},
+    {"Show_button_bar", &TForm1::Show_button_barClick},
+    {"screen_2", &TForm1::screen_2Click},
+    // Settings.
+    {"USA", &TForm1::USAClick},
+    {"letterale", &TForm1::letteraleClick},
+    {"iec", &TForm1::iecClick},
+    {"Europe", &TForm1::EuropeClick},
+    {"label_si", &TForm1::label_siClick},
+    {"label_no", &TForm1::label_noClick},
+    {"convenzionale", &TForm1::convenzionaleClick},
+    {"iso", &TForm1::isoClick},
+    {"Nessuno", &TForm1::NessunoClick},
+    {"con_let", &TForm1::con_letClick},
+    {"con_iso", &TForm1::con_isoClick},
+    {"nomor", &TForm1::nomorClick},
+    {"iecmor", &TForm1::iecmorClick},
+    {"grid_rif", &TForm1::grid_rifClick},
+    {"incrocio", &TForm1::incrocioClick},
+    {"triangolo", &TForm1::triangoloClick},
+    {"Palla", &TForm1::PallaClick},
+    // Language, examples, help.
+    {"English", &TForm1::EnglishClick},
+    {"Italian", &TForm1::ItalianClick},
+    {"Chiudi1", &TForm1::Chiudi1Click},
+    {"Chiudi2", &TForm1::Chiudi2Click},
+    {"Help_2", &TForm1::Help_2Click},
+    {"Help_3", &TForm1::Help_3Click},
+    {"b_about", &TForm1::b_aboutClick},
+};
+
+// Wired by the main window itself.
+const std::set<std::string> own_wiring = {"b_elett_menu"};
+
+} // namespace
+
+void TForm1::wire_commands() {
+    std::set<std::string> wired = own_wiring;
+    for (const Wire& w : wires) {
+        const Handler h = w.handler;
+        bool found = false;
+        if (QToolButton* b = tool_button(w.control)) {
+            QObject::connect(b, &QToolButton::clicked, this, [this, h] { (this->*h)(); });
+            found = true;
+        }
+        if (!menu(w.control))
+            if (QAction* a = item(w.control)) {
+                QObject::connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
+                found = true;
+            }
+        if (found) wired.insert(w.control);
+    }
+    for (const std::string& name : collega_esempi()) wired.insert(name);
+
+    // Every other menu item and button belongs to a command of a later part of the program.
+    for (int i = 0; i < menu_entry_count; ++i) {
+        const std::string name = menu_entries[i].name;
+        if (wired.count(name) || menu(name)) continue;
+        if (QAction* a = item(name))
+            QObject::connect(a, &QAction::triggered, this, [name] { comando_in_arrivo(name + "Click"); });
+    }
+    for (QToolButton* b : client->findChildren<QToolButton*>()) {
+        const std::string name = b->objectName().toStdString();
+        if (wired.count(name) || tool_button(name) != b) continue;
+        QObject::connect(b, &QToolButton::clicked, this, [name] { comando_in_arrivo(name + "Click"); });
+    }
+
+    QObject::connect(prendi_fuoco, &QPushButton::clicked, this, [this] { prendi_fuocoClick(); });
+    QObject::connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    QObject::connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    QObject::connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    collega_maniglie();
+}
+
+void TForm1::b_nuovoClick() {
+    chiusura_in_corso = 0;
+    nuova_attrezzatura();
+}
+void TForm1::b_openClick() { apri(); }
+void TForm1::b_open_2Click() { importa(); }
+void TForm1::b_saveClick() { salva_attrezzatura(""); }
+void TForm1::b_save_2Click() { salva_come(); }
+void TForm1::b_save_3Click() { salva_selezione(); }
+void TForm1::b_reportClick() { mostra_report(); }
+void TForm1::Report1Click() { mostra_report(); }
+void TForm1::b_copyClick() { copia_selezione(); }
+void TForm1::CopyClick() { copia_selezione(); }
+void TForm1::b_sel_allClick() { seleziona_tutto(); }
+void TForm1::b_deleteClick() { elimina_selezione(); }
+void TForm1::b_undoClick() { ripristina_undo(); }
+void TForm1::b_redoClick() { ripristina_redo(); }
+void TForm1::b_pneuClick() { alterna_pannello_pneumatico(); }
+void TForm1::b_pneu_menuClick() { alterna_pannello_pneumatico(); }
+void TForm1::b_elettClick() { alterna_pannello_elettrico(); }
+void TForm1::b_plcClick() { alterna_pannello_plc(); }
+void TForm1::b_plc_menuClick() { alterna_pannello_plc(); }
+void TForm1::ToolButton2Click() { alterna_pannello_plc(); }
+void TForm1::b_3DClick() { alterna_pannello_3d(); }
+void TForm1::b_3D_menuClick() { alterna_pannello_3d(); }
+void TForm1::b_simClick() { comando_simulazione("continua"); }
+void TForm1::b_sim_passoClick() { comando_simulazione("passo-passo"); }
+void TForm1::b_colorClick() { mostra_modale(colori); }
+void TForm1::ColorsClick() { mostra_modale(colori); }
+
+void TForm1::b_ridisegnaClick() {
+    nascondi_punti_marcati = 1;
+    ridisegna_circuito();
+}
+void TForm1::RidisClick() { b_ridisegnaClick(); }
+
+void TForm1::b_zoom_piuClick() { zoom_piu(); }
+void TForm1::Zoom_piuClick() { zoom_piu(); }
+void TForm1::b_zoom_menoClick() { zoom_meno(); }
+void TForm1::Zoom_menoClick() { zoom_meno(); }
+void TForm1::b_zoom_allClick() { zoom_tutto(); }
+void TForm1::ZoomAllClick() { zoom_tutto(); }
+void TForm1::b_zoom_winClick() { zoom_finestra(); }
+void TForm1::ZoomWinClick() { zoom_finestra(); }
+void TForm1::b_griClick() { imposta_griglia("PUNTI"); }
+void TForm1::ShowClick() { imposta_griglia("PUNTI"); }
+void TForm1::b_linClick() { imposta_griglia("LINEE"); }
+void TForm1::Show2Click() { imposta_griglia("LINEE"); }
+void TForm1::b_snapClick() { alterna_snap(); }
+void TForm1::sub_snapClick() { alterna_snap(); }
+
+void TForm1::Button7Click() {
+    // A debugging aid: robot 1 in black on red, straight on the sheet picture.
+    image_canvas.pen.colour = Qt::black;
+    image_canvas.brush.colour = Qt::red;
+    image_canvas.brush.style = BrushStyle::solid;
+    disegna_robot(1);
+}
+void TForm1::Button8Click() { ridisegna_circuito(); }
+void TForm1::Button9Click() { ridisegna_circuito(); }
+void TForm1::PaintBox1Paint() {}
+void TForm1::UnitsClick() {}

@@ -1,0 +1,24 @@
+// PLACEHOLDERS for commands that land with other work; see pending_commands.h. Delete this file
+// (and the header) when the real handlers and routines are merged.
+#include "app/pending_commands.h"
+
+#include <QPushButton>
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/symbol_settings.h"
+#include "document/load_services.h"
+#include "model/store.h"
+
+void copia_selezione() {}
+void elimina_selezione() {}
+void mostra_report() {}
+void disegna_robot(int) {}
+
+void comando_in_arrivo(const std::string&) {
+    if (Form1) Form1->prendi_fuoco->setFocus();
+}
+
+// The source-shape commands of the pneumatic menu.
+void TForm1::triangoloClick() {}
+void TForm1::PallaClick() {}

@@ -1,0 +1,191 @@
+#include "app/print_circuit.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <cmath>
+
+#include "app/globals.h"
+#include "app/heading_dialog.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "document/containers.h"
+#include "drawing/redraw.h"
+#include "model/store.h"
+#include "platform/modal.h"
+#include "simulation/run_control.h"
+
+u8 stampa_in_corso = 0;
+u8 stampa_gia_eseguita = 0;
+std::string modo_intestazione = "testo";
+
+namespace {
+
+constexpr int messaggio_nessuna_stampante = 280;
+// The heading dialog's picture of the sheet leaves out the rows the status bar took on screen.
+constexpr int righe_tagliate = 70;
+
+std::function<std::vector<std::string>()> elenco_stampanti;
+std::vector<CanvasOp> ultima_stampa;
+
+std::vector<std::string> stampanti_di_sistema() {
+    std::vector<std::string> nomi;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) nomi.push_back(n.toStdString());
+    return nomi;
+}
+
+// The window as it was before the paper state.
+struct StatoSchermo {
+    QColor sfondo, sfondo_3d, inattivo;
+    u8 righelli;
+    bool disposizioni;
+};
+
+StatoSchermo stato_carta() {
+    TForm1* f = Form1;
+    StatoSchermo s {colore_sfondo, colore_sfondo_3d, colore_inattivo, righelli_visibili, !f->disposizioni->isHidden()};
+    for (QWidget* w : std::initializer_list<QWidget*> {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve})
+        w->hide();
+    f->disposizioni->hide();
+    colore_sfondo = Qt::white;
+    colore_sfondo_3d = Qt::white;
+    colore_inattivo = Qt::black;
+    righelli_visibili = 0;
+    nascondi_pannelli_componenti();
+    ridisegna_circuito();
+    return s;
+}
+
+void stato_schermo(const StatoSchermo& s) {
+    TForm1* f = Form1;
+    for (QWidget* w : std::initializer_list<QWidget*> {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve})
+        w->show();
+    righelli_visibili = s.righelli;
+    colore_sfondo = s.sfondo;
+    colore_inattivo = s.inattivo;
+    colore_sfondo_3d = s.sfondo_3d;
+    ripristina_pannelli_componenti();
+    if (s.disposizioni) {
+        f->disposizioni->show();
+        f->disposizioni->raise();
+    }
+}
+
+// The picture of the sheet as the window shows it, from the client's top row, as wide as the sheet
+// and 70 rows shorter.
+QImage immagine_foglio() {
+    TForm1* f = Form1;
+    const int larghezza = f->PaintBox1->width();
+    const int altezza = f->PaintBox1->height() - righe_tagliate;
+    if (larghezza <= 0 || altezza <= 0) return {};
+    return f->Image1.copy(0, scarto_verticale, larghezza, altezza);
+}
+
+void stampa_pagina(QPrinter& printer) {
+    const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int pw = pagina.width(), ph = pagina.height();
+    const int h = unita_intestazione(ph);
+
+    Canvas carta;
+    carta.set_recording(true);
+    carta.set_device(&printer); // starts the print job at the first drawing call
+    carta.font = CanvasFont {"MS Sans Serif", 8, false, false, false, Qt::black};
+    carta.brush = CanvasBrush {Qt::white, BrushStyle::clear};
+
+    Tdisponibile* d = disponibile;
+    if (d->file_name->isChecked())
+        modo_intestazione = "file";
+    else if (d->file_path->isChecked())
+        modo_intestazione = "path";
+    else if (d->niente->isChecked())
+        modo_intestazione = "niente";
+    else if (d->personalizza->isChecked())
+        modo_intestazione = "testo";
+    if (modo_intestazione != "niente")
+        carta.text_out(15, 2 * h, testo_intestazione(modo_intestazione, d->titolo->text().toStdString()));
+
+    const QImage foglio = immagine_foglio();
+    if (!foglio.isNull()) {
+        const int altezza = altezza_immagine_stampata(pw, h, foglio.width(), foglio.height());
+        carta.stretch_draw(20, 3 * h, 20 + pw - 10, 3 * h + altezza, foglio);
+    }
+    carta.end_paint(); // ends the job: the page goes to the printer
+    ultima_stampa = carta.ops();
+}
+
+} // namespace
+
+int unita_intestazione(int altezza_pagina) {
+    // ceil(PH x 7 / 500) - 1: one less when PH x 1.4 / 100 is a whole number.
+    if (altezza_pagina <= 0) return 0;
+    return (altezza_pagina * 7 + 499) / 500 - 1;
+}
+
+int altezza_immagine_stampata(int larghezza_pagina, int h, int larghezza_immagine, int altezza_immagine) {
+    if (larghezza_immagine <= 0) return 3 * h;
+    const float r = static_cast<float>(altezza_immagine * 100.0 / larghezza_immagine);
+    const float q = static_cast<float>((larghezza_pagina - 10) * static_cast<double>(r));
+    const float s = static_cast<float>(static_cast<double>(q) * 0.01);
+    return static_cast<int>(3 * h + static_cast<double>(s));
+}
+
+std::string testo_intestazione(const std::string& modo, const std::string& testo_personale) {
+    if (modo == "niente") return {};
+    if (modo == "testo") return "    " + testo_personale;
+    const std::string& nome = copia.nome_attrezzatura;
+    const bool it = lingua_corrente == "Italiano";
+    if (nome.empty()) return it ? "    File: nessun nome" : "    File: no name";
+    if (modo == "path") return (it ? "    Percorso: " : "    Path: ") + nome;
+    // The name's part after its last separator; both kinds are separators in stored names.
+    const size_t barra = nome.find_last_of("\\/");
+    return "    File: " + (barra == std::string::npos ? nome : nome.substr(barra + 1));
+}
+
+QPrinter& stampante_circuito() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+void imposta_elenco_stampanti(std::function<std::vector<std::string>()> elenco) {
+    elenco_stampanti = std::move(elenco);
+}
+
+const std::vector<CanvasOp>& operazioni_ultima_stampa() { return ultima_stampa; }
+
+bool stampante_presente() { return !(elenco_stampanti ? elenco_stampanti() : stampanti_di_sistema()).empty(); }
+
+void comando_stampa() {
+    if (!stampante_presente()) {
+        mostra_messaggio(lingua_corrente, messaggio_nessuna_stampante);
+        return;
+    }
+    mostra_modale(disponibile);
+}
+
+void stampa_circuito() {
+    TForm1* f = Form1;
+    stampa_in_corso = 1;
+    disponibile->hide();
+    const StatoSchermo prima = stato_carta();
+
+    QPrinter& printer = stampante_circuito();
+    QPrintDialog dialogo(&printer, f);
+    dialogo.setObjectName("PrintDialog1");
+    if (mostra_modale(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
+
+    f->update();
+    stampa_gia_eseguita = 1;
+    stato_schermo(prima);
+    stampa_in_corso = 0;
+    ridisegna_circuito();
+    f->prendi_fuoco->setFocus();
+}
+
+void TForm1::b_printClick() { comando_stampa(); }
+void TForm1::PrintClick() { comando_stampa(); }

@@ -1,0 +1,42 @@
+#pragma once
+// Saving the document: Save, Save As and Save Selection, the file-name rules of the save dialog,
+// and `salva_attrezzatura`, which also takes the undo snapshot.
+#include <string>
+
+#include "model/record.h"
+
+// "" saves the document under its name, or through the save dialog when it has none; "uso_undo"
+// takes the undo snapshot. True when the document was written (or the snapshot taken); a save
+// that fails shows message 94 and leaves the file, the name and the last-saved copy as they were.
+bool salva_attrezzatura(const std::string& uso);
+// The save dialog for the whole document (Save As) or for the selected elements.
+void salva_come();
+void salva_selezione();
+
+// The serialisation every producer shares: clears the list the writing mode and `selezione`
+// choose (document, selection, undo or redo), then runs the nineteen section writers into it.
+void serializza_documento(u8 selezione);
+// The last-saved copy becomes the serialisation of the document as it stands, so that an
+// untouched sheet counts as unchanged (start-up, New).
+void registra_documento_come_salvato();
+
+// 1 when every character is a digit, a plain letter or one of ". _ - + ( )" and the blank.
+u8 nome_valido(const std::string& nome);
+
+// Checks a name typed in the save dialog: 0 when it can be used (".pn2" appended when it holds
+// no dot), else the message number (93 empty, 89 a character not allowed).
+int verifica_nome_file(std::string& nome);
+// The path of `nome` in the folder `cartella`, with one separator between them.
+std::string percorso_in_cartella(const std::string& cartella, const std::string& nome);
+// Checks the extension of a path: 0, or 90 (no three-letter extension) or 91 (not "pn2").
+int verifica_estensione(const std::string& percorso);
+
+// Writes the document (selezione 0: it becomes the current document under that path) or the
+// selection (1: nothing else changes) to `percorso`. False (message 94) when it cannot be written.
+bool scrivi_su_file(const std::string& percorso, u8 selezione);
+
+// Status panel 0: "     File Name: " and the name after the last separator.
+void mostra_nome_documento(const std::string& percorso);
+
+// Set by every save of the document: whether the last one wrote the file.
+extern u8 salvataggio_riuscito;

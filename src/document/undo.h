@@ -1,0 +1,32 @@
+#pragma once
+// One level of undo and redo: whole-document snapshots in the document's own line format, read
+// back through the same line readers as an opened file.
+#include <string>
+
+#include "model/record.h"
+
+class TextList;
+
+// Kept beside the undo snapshot: the view it was taken in ("2D" or "3D"; empty before the first),
+// the zoom level (0 before the first) and the two scroll positions.
+extern std::string vista_annulla;
+extern int zoom_annulla;
+extern int scroll_or_annulla;
+extern int scroll_ve_annulla;
+
+// 1 while an undo snapshot waits to be restored; 1 from an Undo until the Redo that reverses it.
+// A new change takes a new snapshot and drops the redo.
+extern u8 undo_in_attesa;
+extern u8 redo_in_attesa;
+
+// salva_attrezzatura("uso_undo"): the present state becomes the undo snapshot.
+void prendi_istantanea_undo();
+// The present state becomes the redo snapshot.
+void prendi_istantanea_redo();
+// The Undo and Redo commands.
+void ripristina_undo();
+void ripristina_redo();
+// Both snapshots go: another document has replaced the one they were taken of.
+void azzera_istantanee();
+// Reads a snapshot's lines back into the (emptied) element arrays.
+void leggi_istantanea(const TextList& righe);

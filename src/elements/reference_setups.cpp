@@ -1,0 +1,30 @@
+#include "elements/reference_setups.h"
+
+#include "app/globals.h"
+#include "elements/element_forms.h"
+#include "model/store.h"
+#include "platform/modal.h"
+
+namespace {
+
+void mostra_argo(const char* inglese, const char* italiano) {
+    if (!argo) return;
+    argo->resize(322, argo->height());
+    if (lingua_corrente == "Inglese")
+        argo->setWindowTitle(inglese);
+    else if (lingua_corrente == "Italiano")
+        argo->setWindowTitle(italiano);
+    mostra_modale(argo);
+}
+
+} // namespace
+
+void mostra_griglia_riferimento() {
+    const bool esiste = griglia_riferimento == "si";
+    mostra_argo(esiste ? " Edit Reference Grid" : " New Reference Grid",
+                esiste ? " Modifica Griglia di Riferimento" : " Nuova Griglia di Riferimento");
+}
+
+void mostra_riferimenti_bobine() {
+    mostra_argo("Coil-Contacts Addresses", "Riferimenti Relè-Contatti");
+}

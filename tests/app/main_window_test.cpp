@@ -1,0 +1,283 @@
+// The main window's language switch, component panels and handles, and command wiring.
+#include <QAction>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "app/captions.h"
+#include "app/component_panels.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/menu_table.h"
+#include "app/settings_files.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "model/store.h"
+#include "platform/paths.h"
+#include "simulation/run_control.h"
+#include "test_support.h"
+
+class MainWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        write_setting("rrr.exe", "Europa\r\n");
+        create_forms();
+        Form1->show(); // lays the client out: tool bar above, status bar at the foot
+        avvia_programma();
+        modal.clear();
+    }
+    std::string caption(const char* name) { return Form1->item(name)->text().toStdString(); }
+    std::string hint(const char* name) { return Form1->tool_button(name)->toolTip().toStdString(); }
+    std::string setting(const char* file) { return read_file(join_path(join_path(folder, "C"), file)); }
+};
+
+TEST_F(MainWindowTest, ALanguageCommandRecaptionsEveryItemAndHintAndIsStored) {
+    Form1->set_status(0, "     File Name: prova.pn2");
+    etichettatura_contatti = "letterale";
+    for (const char* language : {"Italiano", "Inglese"}) {
+        const bool en = std::string(language) == "Inglese";
+        if (en)
+            Form1->EnglishClick();
+        else
+            Form1->ItalianClick();
+        for (int i = 0; i < menu_entry_count; ++i) {
+            const MenuEntry& e = menu_entries[i];
+            // Scroll1 is then captioned by the scroll icon's state.
+            if ((e.flags & menu_state) || std::string(e.name) == "Scroll1") continue;
+            // Kept items show their creation text, which is the English one, in both languages.
+            const char* expected = (e.flags & menu_kept) || en ? e.english : e.italian;
+            EXPECT_EQ(Form1->item(e.name)->text().toStdString(), expected) << e.name << " in " << language;
+        }
+        for (int i = 0; i < tool_bar_hint_count; ++i) {
+            const HintEntry& h = tool_bar_hints[i];
+            EXPECT_EQ(hint(h.name), en ? h.english : h.italian) << h.name << " in " << language;
+        }
+        EXPECT_EQ(Form1->status(0), std::string(en ? "     File Name: " : "     Nome File: ") + "prova.pn2");
+        EXPECT_EQ(Form1->status(4), en ? "      Electric Symbols:  Europe - Literal mode "
+                                       : "      Simboli Elettrici:  Europa - modo Letterale");
+        EXPECT_EQ(setting("nnn.exe"), std::string(language) + "\r\n");
+        EXPECT_EQ(setting("rrr.exe"), "Europa\r\n");
+    }
+}
+
+TEST_F(MainWindowTest, KeptItemsAndTheSpellingOfTwoAccentsStayAsDesigned) {
+    Form1->ItalianClick();
+    EXPECT_EQ(caption("lampone"), "Indicator Light");
+    EXPECT_EQ(caption("Report1"), "&Report");
+    EXPECT_EQ(caption("Coil"), "&Relè");
+    EXPECT_EQ(hint("b_rele"), "Relé");
+    EXPECT_EQ(caption("Europe"), "&Europa");
+    Form1->EnglishClick();
+    EXPECT_EQ(caption("Europe"), "&Europe mode");
+    EXPECT_EQ(caption("USA"), "&US mode");
+}
+
+TEST_F(MainWindowTest, StateDependentCaptionsFollowTheirState) {
+    struct Case {
+        u8 grid, snap, rulers;
+        const char* show;
+        const char* sub_snap;
+        const char* show1;
+    };
+    const Case cases[] = {
+        {1, 1, 0, "&Nascondi", "&Rimuovi", "&Mostra"},
+        {0, 0, 1, "&Mostra", "&Imposta", "&Nascondi"},
+    };
+    for (const Case& c : cases) {
+        griglia_visibile = c.grid;
+        tipo_griglia = "PUNTI";
+        modo_snap = c.snap;
+        righelli_visibili = c.rulers;
+        Form1->ItalianClick();
+        EXPECT_EQ(caption("Show"), c.show);
+        EXPECT_EQ(caption("Show2"), c.show); // both items, whatever the style
+        EXPECT_EQ(caption("sub_snap"), c.sub_snap);
+        EXPECT_EQ(caption("Show1"), c.show1);
+    }
+    griglia_visibile = 0;
+    modo_snap = 0;
+}
+
+TEST_F(MainWindowTest, AnEmptySymbolSetBecomesUSAfterALanguageCommand) {
+    regione.clear();
+    Form1->EnglishClick();
+    EXPECT_EQ(regione, "USA");
+    EXPECT_EQ(setting("rrr.exe"), "USA\r\n");
+    EXPECT_EQ(Form1->status(4), "      Electric Symbols:  US");
+}
+
+TEST_F(MainWindowTest, TheAddressesGlyphFollowsTheLanguage) {
+    const qint64 english = Form1->tool_button("b_indirizzi")->icon().cacheKey();
+    Form1->ItalianClick();
+    const qint64 italian = Form1->tool_button("b_indirizzi")->icon().cacheKey();
+    EXPECT_NE(english, italian);
+}
+
+// Panels and handles.
+
+TEST_F(MainWindowTest, DraggingAHandleMovesItsPanelWithinTheWindow) {
+    TForm1* f = Form1;
+    const QPoint start = f->manico->pos();
+    f->__manicoMouseDown(5, 20);
+    f->__manicoMouseMove(105, 70);
+    EXPECT_EQ(f->manico->pos(), start + QPoint(100, 50));
+    EXPECT_EQ(f->Panel_pneu->pos(), f->manico->pos() - QPoint(1, 1)); // vertical: Top - 1
+    EXPECT_EQ(maniglia_spostata, 1);
+    // Past the left and bottom edges the handle stops at Left 3 and where the panel meets the status bar.
+    f->__manicoMouseMove(-5000, 5000);
+    EXPECT_EQ(f->manico->x(), 3);
+    EXPECT_EQ(f->manico->y(), f->StatusBar1->y() - f->Panel_pneu->height());
+    // Past the top: just below the tool bar.
+    f->__manicoMouseMove(5, -5000);
+    EXPECT_EQ(f->manico->y(), f->CoolBar1->height() + 2);
+    f->__manicoMouseUp(5, 20);
+    EXPECT_EQ(trascinamento_attivo, 0);
+    EXPECT_EQ(tasto_premuto, 0);
+}
+
+TEST_F(MainWindowTest, AHandleDoesNotMoveWhileASimulationRuns) {
+    const QPoint start = Form1->manico_e->pos();
+    simulazione_in_corso = 1;
+    Form1->__manico_eMouseDown(5, 20);
+    Form1->__manico_eMouseMove(50, 60);
+    EXPECT_EQ(Form1->manico_e->pos(), start);
+    Form1->__manico_eMouseUp(50, 60);
+    simulazione_in_corso = 0;
+}
+
+TEST_F(MainWindowTest, TheCloseBoxHidesThePanelOnlyWhenReleasedInsideIt) {
+    TForm1* f = Form1;
+    f->__manico_plcMouseDown(30, 5);
+    f->__manico_plcMouseUp(10, 25); // released outside the box
+    EXPECT_FALSE(f->Panel_plc->isHidden());
+    EXPECT_EQ(richiesta_chiusura, 0);
+    // The next ordinary drag works.
+    const QPoint start = f->manico_plc->pos();
+    f->__manico_plcMouseDown(5, 20);
+    f->__manico_plcMouseMove(25, 30);
+    f->__manico_plcMouseUp(25, 30);
+    EXPECT_EQ(f->manico_plc->pos(), start + QPoint(20, 10));
+    // A press at x = 24 in the top row starts a drag: the boxes are 13..23 and from 25.
+    f->__manico_plcMouseDown(24, 5);
+    EXPECT_EQ(tasto_premuto, 1);
+    f->__manico_plcMouseUp(24, 5);
+
+    f->__manico_plcMouseDown(30, 5);
+    f->__manico_plcMouseUp(26, 10);
+    EXPECT_TRUE(f->Panel_plc->isHidden());
+    EXPECT_TRUE(f->manico_plc->isHidden());
+}
+
+TEST_F(MainWindowTest, TheLayoutBoxTurnsThePanelAndBack) {
+    TForm1* f = Form1;
+    const QPoint place = f->Panel_pneu->pos();
+    f->__manicoMouseDown(18, 5);
+    f->__manicoMouseUp(18, 5);
+    EXPECT_EQ(f->Panel_pneu->size(), QSize(344, 40));
+    EXPECT_EQ(f->Panel_pneu->pos(), place);
+    EXPECT_EQ(f->manico->pos(), place + QPoint(1, 2));
+    // One row: Top 4, Left 4 + 27k.
+    EXPECT_EQ(f->tool_button("b_cil_pan")->pos(), QPoint(4, 4));
+    EXPECT_EQ(f->tool_button("b_simboli_PN")->pos(), QPoint(4 + 27 * 10, 4));
+    f->__manicoMouseDown(18, 5);
+    f->__manicoMouseUp(18, 5);
+    EXPECT_EQ(f->Panel_pneu->size(), QSize(40, 308));
+    EXPECT_EQ(f->manico->pos(), place + QPoint(1, 1));
+    EXPECT_EQ(f->tool_button("b_simboli_PN")->pos(), QPoint(4, 4 + 24 * 10));
+}
+
+TEST_F(MainWindowTest, TheElectricPanelShowsTheButtonsOfTheSymbolSet) {
+    TForm1* f = Form1;
+    regione = "USA";
+    disponi_pannello_elettrico("verticale");
+    EXPECT_EQ(f->tool_button("b_contatto_USA")->pos(), QPoint(4, 4));
+    EXPECT_EQ(f->tool_button("b_motore_usa")->pos(), QPoint(4, 196));
+    EXPECT_EQ(f->tool_button("b_motore")->pos(), QPoint(4, 216));
+    EXPECT_EQ(f->tool_button("b_contatto")->y(), 1000);
+    regione = "Europa";
+    disponi_pannello_elettrico("verticale");
+    EXPECT_EQ(f->tool_button("b_motore")->pos(), QPoint(4, 220));
+    EXPECT_EQ(f->tool_button("b_contatto_USA")->y(), 1000);
+    disponi_pannello_elettrico("orizzontale");
+    EXPECT_EQ(f->Panel_elett->size(), QSize(317, 40));
+    EXPECT_EQ(f->tool_button("b_motore")->pos(), QPoint(4 + 27 * 9, 4));
+}
+
+TEST_F(MainWindowTest, ThePlcPanelPutsTheMainProgramFirst) {
+    disponi_pannello_plc("orizzontale");
+    EXPECT_EQ(Form1->tool_button("b_main")->pos(), QPoint(4, 4));
+    EXPECT_EQ(Form1->tool_button("b_input")->pos(), QPoint(28, 4));
+    EXPECT_EQ(Form1->tool_button("b_indirizzi")->pos(), QPoint(28 + 24 * 14, 4));
+    disponi_pannello_3d("orizzontale");
+    EXPECT_EQ(Form1->Panel_3d->size(), QSize(371, 40));
+    EXPECT_EQ(Form1->tool_button("sop")->pos(), QPoint(4 + 27 * 11, 4));
+}
+
+TEST_F(MainWindowTest, ToolButtonAndMenuItemToggleThePanelAtItsPlace) {
+    TForm1* f = Form1;
+    f->__manico_3dMouseDown(18, 5);
+    f->__manico_3dMouseUp(18, 5); // horizontal
+    const QRect place = f->Panel_3d->geometry();
+    f->tool_button("b_3D")->click();
+    EXPECT_TRUE(f->Panel_3d->isHidden());
+    EXPECT_TRUE(f->manico_3d->isHidden());
+    f->item("b_3D_menu")->trigger();
+    EXPECT_FALSE(f->Panel_3d->isHidden());
+    EXPECT_EQ(f->Panel_3d->geometry(), place);
+}
+
+TEST_F(MainWindowTest, ViewTogglesFlipTheirFlagAndCaption) {
+    TForm1* f = Form1;
+    f->item("Show1")->trigger();
+    EXPECT_EQ(righelli_visibili, 0);
+    EXPECT_EQ(caption("Show1"), "&Show");
+    f->item("show_cursor")->trigger();
+    EXPECT_EQ(mostra_linee_cursore, 0);
+    f->item("Show_button_bar")->trigger();
+    EXPECT_TRUE(f->CoolBar1->isHidden());
+    EXPECT_EQ(caption("Show_button_bar"), "&Show");
+    f->item("screen_2")->trigger();
+    EXPECT_TRUE(f->disposizioni->isHidden());
+    EXPECT_EQ(caption("screen_2"), "Show");
+}
+
+TEST_F(MainWindowTest, TheFocusButtonReleasesOneStepInStepMode) {
+    modo_passo_passo = 1;
+    passo_eseguito = 1;
+    Form1->prendi_fuoco->click();
+    EXPECT_EQ(passo_eseguito, 0);
+    modo_passo_passo = 0;
+    passo_eseguito = 1;
+    Form1->prendi_fuoco->click();
+    EXPECT_EQ(passo_eseguito, 1);
+}
+
+TEST_F(MainWindowTest, EveryMenuItemAndToolButtonIsWired) {
+    for (int i = 0; i < menu_entry_count; ++i) {
+        const char* name = menu_entries[i].name;
+        if (Form1->menu(name)) continue;
+        // Disconnecting reports whether anything was connected (the test ends here for the window).
+        EXPECT_TRUE(QObject::disconnect(Form1->item(name), &QAction::triggered, nullptr, nullptr)) << name;
+    }
+    for (QToolButton* b : Form1->client->findChildren<QToolButton*>()) {
+        const std::string name = b->objectName().toStdString();
+        if (Form1->tool_button(name) != b) continue;
+        EXPECT_TRUE(QObject::disconnect(b, &QToolButton::clicked, nullptr, nullptr)) << name;
+    }
+}
+
+TEST_F(MainWindowTest, TheRunButtonStartsAndStopsAndThePanelsComeBack) {
+    TForm1* f = Form1;
+    f->Panel_plc->hide();
+    f->manico_plc->hide();
+    f->tool_button("b_sim")->click();
+    EXPECT_EQ(simulazione_in_corso, 1);
+    EXPECT_TRUE(f->Panel_pneu->isHidden());
+    EXPECT_FALSE(f->is_enabled("File"));
+    f->tool_button("b_sim")->click();
+    EXPECT_EQ(simulazione_in_corso, 0);
+    EXPECT_FALSE(f->Panel_pneu->isHidden());
+    EXPECT_TRUE(f->Panel_plc->isHidden()); // hidden before the run, hidden after it
+    EXPECT_TRUE(f->is_enabled("File"));
+}

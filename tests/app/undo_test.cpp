@@ -1,0 +1,134 @@
+// Undo and redo snapshots, and what New, Open and the closing commands do with them.
+#include <QAction>
+
+#include "app/file_commands.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/symbol_settings.h"
+#include "docframe_fixture.h"
+#include "document/containers.h"
+#include "document/load_services.h"
+#include "document/open.h"
+#include "document/save.h"
+#include "document/undo.h"
+#include "document/writer.h"
+#include "model/store.h"
+#include "platform/paths.h"
+#include "test_support.h"
+
+namespace {
+
+class UndoTest : public DocframeTest {
+  protected:
+    // A change as every command makes it: the snapshot first, then the change.
+    static void sposta(int x) {
+        salva_attrezzatura("uso_undo");
+        cilindri[1].set_x(x);
+    }
+};
+
+TEST_F(UndoTest, UndoAndRedoSwapTheStatesBeforeAndAfterAChange) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    sposta(30);
+    ripristina_undo();
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+    EXPECT_EQ(annulla_disponibile, 0);
+    ripristina_redo();
+    EXPECT_EQ(cilindri[1].get_x(), 30);
+    EXPECT_EQ(annulla_disponibile, 1);
+    ripristina_undo(); // the redo took a snapshot: Undo goes back again
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+    ripristina_redo();
+    EXPECT_EQ(cilindri[1].get_x(), 30);
+}
+
+TEST_F(UndoTest, ASecondUndoKeepsTheRedoOfTheFirst) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    sposta(30);
+    ripristina_undo();
+    const std::string redo = Azavorra.redo.text();
+    ripristina_undo();
+    EXPECT_EQ(Azavorra.redo.text(), redo);
+    ripristina_redo();
+    EXPECT_EQ(cilindri[1].get_x(), 30); // the undone change still comes back
+}
+
+TEST_F(UndoTest, RedoActsOnlyAfterAnUndo) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    ripristina_redo(); // before any Undo: the drawing stays
+    EXPECT_EQ(cilindri[1].get_nome(), "A");
+    sposta(30);
+    ripristina_redo(); // a change pending: only a redraw
+    EXPECT_EQ(cilindri[1].get_x(), 30);
+    ripristina_undo();
+    sposta(50); // a new change drops the redo
+    ripristina_redo();
+    EXPECT_EQ(cilindri[1].get_x(), 50);
+    ripristina_undo();
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+}
+
+TEST_F(UndoTest, UndoBeforeAnySnapshotAndInTheOtherViewDoesNothing) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    ripristina_undo();
+    EXPECT_EQ(cilindri[1].get_nome(), "A");
+
+    vista_3d = 1;
+    sposta(30); // taken in the 3D view
+    vista_3d = 0;
+    ripristina_undo();
+    EXPECT_EQ(cilindri[1].get_x(), 30);
+    vista_3d = 1;
+    ripristina_undo();
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+    vista_3d = 0;
+}
+
+TEST_F(UndoTest, AChangeOfSymbolSetIsUndoneFromTheSnapshotsSettings) {
+    regione = "Europa";
+    Form1->USAClick();
+    EXPECT_EQ(regione, "USA");
+    EXPECT_NE(Azavorra.attrezzatura.text().find("regione\r\nEuropa,,"), std::string::npos);
+    ripristina_undo();
+    EXPECT_EQ(regione, "Europa");
+    EXPECT_TRUE(Form1->item("Europe")->isChecked());
+    EXPECT_EQ(read_file(cartella_dati + "rrr.exe"), "Europa\r\n");
+}
+
+TEST_F(UndoTest, ASavedDocumentCanStillBeUndone) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    sposta(30);
+    copia.nome_attrezzatura = join_path(make_temp_folder(), "plan.pn2");
+    ASSERT_TRUE(salva_attrezzatura(""));
+    ripristina_undo();
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+}
+
+TEST_F(UndoTest, NewAndOpenDropTheSnapshotsOfTheDocumentBefore) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    sposta(30);
+    ripristina_undo();
+    sposta(40);
+    modal.replies = {answer_no}; // discard the changes
+    EXPECT_EQ(nuova_attrezzatura(), 0);
+    EXPECT_TRUE(Azavorra.attrezzatura.empty());
+    EXPECT_TRUE(Azavorra.redo.empty());
+    ripristina_undo();
+    ripristina_redo();
+    EXPECT_EQ(cilindri[1].get_nome(), ""); // nothing of the old document comes back
+
+    // Opening a document: the same.
+    aggiungi_cilindro(1, "A", 10, 20);
+    sposta(30);
+    registra_documento_come_salvato();
+    const std::string file = join_path(make_temp_folder(), "other.pn2");
+    write_file(file, "cilindri\r\n2,B,5,5,doppio,dentro,ori_des_vie_sopra,,,0,,,,zavorra,separatore_plc_"
+                     "Vostrel,,,,,,,\r\n");
+    ASSERT_TRUE(carica_pn2(0, file));
+    EXPECT_EQ(undo_in_attesa, 0);
+    ripristina_undo();
+    EXPECT_EQ(cilindri[1].get_nome(), "");
+    EXPECT_EQ(cilindri[2].get_nome(), "B");
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+// Zoom levels, scroll geometry and the zoom, grid and snap commands.
+#include <QAction>
+#include <QScrollBar>
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/zoom_geometry.h"
+#include "docframe_fixture.h"
+#include "document/containers.h"
+#include "document/save.h"
+#include "document/undo.h"
+#include "document/writer.h"
+#include "editor/mouse_points.h"
+#include "model/store.h"
+
+namespace {
+
+class ZoomTest : public DocframeTest {};
+
+TEST_F(ZoomTest, SizesOfEachLevelAndALevelOutsideTheRangeChangesNothing) {
+    struct Case {
+        int livello, modulo, passo, m1, m2, m3;
+    } cases[] = {{1, 12, 3, 4, 4, 4},     {2, 20, 5, 4, 4, 4},    {3, 32, 8, 8, 8, 4},
+                 {4, 40, 10, 8, 8, 4},    {5, 60, 15, 10, 10, 6}, {6, 80, 20, 15, 16, 15},
+                 {7, 80, 20, 15, 16, 15}, {0, 80, 20, 15, 16, 15}}; // 7 and 0 keep level 6's sizes
+    for (const Case& c : cases) {
+        livello_zoom = c.livello;
+        aggiorna_misure_zoom();
+        EXPECT_EQ(modulo_griglia, c.modulo) << c.livello;
+        EXPECT_EQ(passo_griglia, c.passo) << c.livello;
+        EXPECT_EQ(misura_zoom_1, c.m1) << c.livello;
+        EXPECT_EQ(misura_zoom_2, c.m2) << c.livello;
+        EXPECT_EQ(misura_zoom_3, c.m3) << c.livello;
+    }
+}
+
+TEST_F(ZoomTest, PageSizesLargestPositionsAndOffsetsFromThePositions) {
+    ASSERT_EQ(Form1->Width(), 1280);
+    const int h = Form1->Height();
+    // Offset = (position x (W div 3 - W div step)) div D x step.
+    struct Case {
+        int livello, posizione, pagina, massima, scostamento;
+    } cases[] = {
+        {1, 30, 100, 100, 3},                          // level 1: one grid step, positions 100
+        {2, 30, 60, 40, (30 * (426 - 256) / 40) * 5},  // 127 columns
+        {3, 30, 40, 60, (30 * (426 - 160) / 60) * 8},  // 133 columns
+        {4, 70, 30, 70, (70 * (426 - 128) / 70) * 10}, // the whole run
+        {5, 0, 20, 80, 0},
+        {6, 95, 10, 90, (90 * (426 - 64) / 90) * 20}, // 95 is pulled back to 90
+    };
+    for (const Case& c : cases) {
+        livello_zoom = c.livello;
+        aggiorna_misure_zoom();
+        posizione_scorrimento_or = posizione_scorrimento_ve = c.posizione;
+        aggiorna_barre_scorrimento();
+        EXPECT_EQ(pagina_scorrimento, c.pagina) << c.livello;
+        EXPECT_EQ(posizione_massima_scorrimento, c.massima) << c.livello;
+        EXPECT_EQ(scostamento_x, c.scostamento) << c.livello;
+        EXPECT_EQ(Form1->ScrollBar_or->pageStep(), c.pagina) << c.livello;
+        if (c.livello == 1) {
+            EXPECT_EQ(posizione_scorrimento_or, 100);
+            EXPECT_EQ(scostamento_y, 3);
+        } else {
+            EXPECT_EQ(scostamento_y,
+                      (posizione_scorrimento_ve * (h / 3 - h / passo_griglia)) / c.massima * passo_griglia);
+        }
+    }
+}
+
+TEST_F(ZoomTest, ThePositionsOfTheSheetStayItsOwnWhereTheBarCannotShowThem) {
+    livello_zoom = 1;
+    aggiorna_misure_zoom();
+    aggiorna_barre_scorrimento();
+    EXPECT_EQ(posizione_scorrimento_or, 100);
+    EXPECT_EQ(Form1->ScrollBar_or->value(), Form1->ScrollBar_or->maximum()); // the bar shows its end
+
+    // The user scrolling the bar sets the sheet's position and moves the drawing.
+    livello_zoom = 3;
+    aggiorna_misure_zoom();
+    posizione_scorrimento_or = 0;
+    aggiorna_barre_scorrimento();
+    Form1->ScrollBar_or->setValue(20);
+    EXPECT_EQ(posizione_scorrimento_or, 20);
+    EXPECT_EQ(scostamento_x, (20 * (426 - 160) / 60) * 8);
+}
+
+TEST_F(ZoomTest, ZoomStepsAndTheirBounds) {
+    zoom_piu();
+    EXPECT_EQ(livello_zoom, 4);
+    EXPECT_EQ(passo_griglia, 10);
+    EXPECT_EQ(Form1->status(1), "     Zoom 2D = 4");
+    EXPECT_EQ(verso_zoom, "piu");
+
+    // A position above the largest of the new level is pulled back; below it, it stays.
+    posizione_scorrimento_or = 60;
+    zoom_meno(); // 4 -> 3: largest 60
+    EXPECT_EQ(posizione_scorrimento_or, 60);
+    zoom_meno(); // 3 -> 2: largest 40
+    EXPECT_EQ(posizione_scorrimento_or, 40);
+    EXPECT_EQ(verso_zoom, "meno");
+    zoom_meno();
+    EXPECT_EQ(livello_zoom, 1);
+    EXPECT_EQ(posizione_scorrimento_or, 100);
+
+    // Zoom + from 1 to 2 puts both positions at 0.
+    zoom_piu();
+    EXPECT_EQ(livello_zoom, 2);
+    EXPECT_EQ(posizione_scorrimento_or, 0);
+    EXPECT_EQ(posizione_scorrimento_ve, 0);
+}
+
+TEST_F(ZoomTest, ZoomPlusAtSixAndZoomMinusAtOneChangeNothingButTheTail) {
+    for (int bound : {6, 1}) {
+        livello_zoom = bound;
+        aggiorna_misure_zoom();
+        azzera_istantanee();
+        Form1->set_status(6, "");
+        Form1->set_status(1, "unchanged");
+        if (bound == 6)
+            zoom_piu();
+        else
+            zoom_meno();
+        EXPECT_EQ(livello_zoom, bound);
+        EXPECT_EQ(undo_in_attesa, 0) << "no snapshot at level " << bound;
+        EXPECT_TRUE(Azavorra.attrezzatura.empty());
+        EXPECT_EQ(Form1->status(1), "unchanged");
+        EXPECT_EQ(Form1->status(6), "     Zoom 3D = 3");
+    }
+}
+
+TEST_F(ZoomTest, ARunOfZoomStepsTakesOneUndoSnapshot) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    zoom_piu();
+    EXPECT_EQ(undo_in_attesa, 1);
+    EXPECT_EQ(zoom_annulla, 3);
+    const std::string snapshot = Azavorra.attrezzatura.text();
+    cilindri[1].set_x(11); // would show in a second snapshot
+    zoom_piu();
+    zoom_meno();
+    zoom_piu();
+    EXPECT_EQ(zoom_annulla, 3);
+    EXPECT_EQ(Azavorra.attrezzatura.text(), snapshot);
+
+    // During a run a zoom step takes none.
+    azzera_istantanee();
+    simulazione_in_corso = 1;
+    zoom_piu();
+    simulazione_in_corso = 0;
+    EXPECT_EQ(undo_in_attesa, 0);
+}
+
+TEST_F(ZoomTest, ZoomIn3DStepsTheFactorWithinItsBounds) {
+    vista_3d = 1;
+    fattore_zoom_3d = 1.5;
+    zoom_piu();
+    EXPECT_EQ(fattore_zoom_3d, 2.0);
+    EXPECT_EQ(Form1->status(6), "     Zoom 3D = 5");
+    Form1->set_status(6, "");
+    zoom_piu(); // at 2.0: nothing at all
+    EXPECT_EQ(fattore_zoom_3d, 2.0);
+    EXPECT_EQ(Form1->status(6), "");
+    fattore_zoom_3d = 0.5;
+    zoom_meno();
+    EXPECT_EQ(fattore_zoom_3d, 0.33);
+    zoom_meno();
+    EXPECT_EQ(fattore_zoom_3d, 0.33);
+    EXPECT_EQ(livello_zoom, 3);
+    vista_3d = 0;
+}
+
+TEST_F(ZoomTest, ZoomAllOnAnEmptySheetAndOnADrawing) {
+    livello_zoom = 2;
+    aggiorna_misure_zoom();
+    posizione_scorrimento_or = posizione_scorrimento_ve = 30;
+    zoom_tutto();
+    EXPECT_EQ(livello_zoom, 6);
+    EXPECT_EQ(posizione_scorrimento_or, 0);
+    EXPECT_EQ(posizione_scorrimento_ve, 0);
+    EXPECT_EQ(zoom_tutto_in_corso, 0);
+    EXPECT_EQ(undo_in_attesa, 1); // always a snapshot
+
+    // A drawing whose box starts at (30, 40) moves to (7, 7); a PLC timer's label keeps its offset.
+    aggiungi_cilindro(1, "A", 30, 40);
+    aggiungi_cilindro(2, "B", 60, 50);
+    logici[1].set_presente(1);
+    logici[1].set_tipo("ton");
+    logici[1].set_x(40);
+    logici[1].set_y(45);
+    etichette_logici[1].set_x(43);
+    etichette_logici[1].set_y(44);
+    zoom_tutto();
+    EXPECT_EQ(cilindri[1].get_x(), 7);
+    EXPECT_EQ(cilindri[1].get_y(), 7);
+    EXPECT_EQ(cilindri[2].get_x(), 37);
+    EXPECT_EQ(logici[1].get_x(), 17);
+    EXPECT_EQ(etichette_logici[1].get_x(), 20);
+    EXPECT_EQ(etichette_logici[1].get_y(), 11);
+    EXPECT_EQ(cilindri[1].get_selezionato(), 0); // the selection is cleared again
+    EXPECT_EQ(livello_zoom, 6);                  // 37 units of 20 pixels fit the window
+}
+
+TEST_F(ZoomTest, ZoomWindowOnOneLineOnlyTakesTheSnapshot) {
+    punto_pressione_x = 80;
+    punto_rilascio_x = 85; // the same grid column at 8 pixels
+    punto_pressione_y = 80;
+    punto_rilascio_y = 400;
+    zoom_finestra();
+    EXPECT_EQ(livello_zoom, 3);
+    EXPECT_EQ(undo_in_attesa, 1);
+    EXPECT_EQ(zoom_finestra_in_corso, 0);
+}
+
+TEST_F(ZoomTest, GridStylesAndSnap) {
+    imposta_griglia("PUNTI");
+    EXPECT_EQ(griglia_visibile, 1);
+    EXPECT_EQ(tipo_griglia, "PUNTI");
+    EXPECT_EQ(Form1->item("Show")->text().toStdString(), "&Hide");
+    imposta_griglia("PUNTI");
+    EXPECT_EQ(griglia_visibile, 0);
+    EXPECT_EQ(Form1->item("Show")->text().toStdString(), "&Show");
+    imposta_griglia("PUNTI");
+    EXPECT_EQ(griglia_visibile, 1);
+    imposta_griglia("LINEE"); // switches without hiding
+    EXPECT_EQ(griglia_visibile, 1);
+    EXPECT_EQ(tipo_griglia, "LINEE");
+    EXPECT_EQ(Form1->item("Show2")->text().toStdString(), "&Hide");
+    EXPECT_EQ(Form1->item("Show")->text().toStdString(), "&Show");
+    EXPECT_EQ(Form1->item("Linee")->text().toStdString(), "&Lines Mode");
+
+    alterna_snap();
+    EXPECT_EQ(modo_snap, 1);
+    EXPECT_EQ(modo_snap_comandi, 1);
+    alterna_snap();
+    EXPECT_EQ(modo_snap, 0);
+    EXPECT_EQ(modo_snap_comandi, 0);
+}
+
+TEST_F(ZoomTest, UndoReturnsToTheZoomAndScrollOfTheSnapshot) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    livello_zoom = 4;
+    aggiorna_misure_zoom();
+    posizione_scorrimento_or = 50;
+    posizione_scorrimento_ve = 20;
+    aggiorna_barre_scorrimento();
+    salva_attrezzatura("uso_undo");
+    cilindri[1].set_x(30);
+    zoom_piu(); // pending: no new snapshot
+    zoom_piu();
+    posizione_scorrimento_or = 10;
+    ripristina_undo();
+    EXPECT_EQ(livello_zoom, 4);
+    EXPECT_EQ(posizione_scorrimento_or, 50);
+    EXPECT_EQ(posizione_scorrimento_ve, 20);
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+}
+
+} // namespace
