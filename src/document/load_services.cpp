@@ -8,6 +8,7 @@
 #include "document/containers.h"
 #include "cell3d/cell_links.h"
 #include "cell3d/robot_uninstall.h"
+#include "editor/placement.h"
 #include "model/store.h"
 #include "simulation/run_state_reset.h"
 
@@ -161,7 +162,7 @@ servizi_caricamento predefiniti() {
     s.chiedi_salvataggio = [](bool) { return risposta_salvataggio::annulla; };
     s.azzera_barre_scorrimento = [] {};
     s.deseleziona_tutto = deseleziona_predefinito;
-    s.mostra_riquadro_selezione = [] {};
+    s.mostra_riquadro_selezione = [] { mostra_riquadro_selezione(); };
     s.sposta_selezione = sposta_selezione_predefinita;
     s.azzera_stato_simulazione = [] { azzera_stato_simulazione(); };
     s.ordina_parti_3d = [] {};

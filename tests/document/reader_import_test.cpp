@@ -8,6 +8,7 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "editor/placement.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 
@@ -35,6 +36,7 @@ TEST(Import, LinesMoveToFreeSlotsAndTheirVerticesFollow) {
     EXPECT_TRUE(linee[7].get_selezionato());
     EXPECT_FALSE(linee[3].get_selezionato());
     EXPECT_EQ(piazzamento_in_attesa, 1);
+    EXPECT_EQ(riquadro_selezione_visibile, 1);
     EXPECT_EQ(modo_importa, 1); // until the user places them
 }
 
