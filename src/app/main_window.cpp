@@ -62,15 +62,20 @@ PaintBoxWidget::PaintBoxWidget(const QImage* image, QWidget* parent) : QWidget(p
 }
 
 void PaintBoxWidget::paintEvent(QPaintEvent*) {
-    // The sheet is drawn into the off-screen picture; painting only copies it.
+    // The sheet is drawn into the off-screen picture; painting only copies it. The picture is
+    // shown with its top-left corner at the client's top-left corner (under the tool bar), while
+    // this widget sits scarto_verticale pixels higher: the mouse handlers take those pixels off
+    // again, so a click lands on the picture row it shows.
     QPainter p(this);
-    p.drawImage(0, 0, *image_);
+    const int top = -y();
+    p.drawImage(0, top, *image_);
     // A window larger than the picture (it is sized to the screen, then to the window by the
     // tick) shows the sheet colour beyond it.
     if (image_->width() < width())
         p.fillRect(image_->width(), 0, width() - image_->width(), height(), colore_sfondo);
-    if (image_->height() < height())
-        p.fillRect(0, image_->height(), image_->width(), height() - image_->height(), colore_sfondo);
+    if (top > 0) p.fillRect(0, 0, width(), top, colore_sfondo);
+    if (top + image_->height() < height())
+        p.fillRect(0, top + image_->height(), width(), height() - top - image_->height(), colore_sfondo);
 }
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
