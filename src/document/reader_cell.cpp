@@ -134,7 +134,8 @@ void leggi_sezione_tra_lin(const campi_riga& c) {
     const scatola b = leggi_scatola(c, 11);
     // The sensor sits on one of the conveyor's cells (0: none).
     const int posizione_sensore = indice_valido(intero(c[21]), celle_per_trasportatore + 1);
-    intero(c[22]);
+    // The belt's length in modules, which is also how many of its 20 cells the run walks.
+    const int moduli = indice_valido(intero(c[22]), celle_per_trasportatore + 1);
     const int valore_1 = proprietario(c[25], max_trasportatori_lineari);
     libero_per_importazione(trasportatori_lineari, s);
     corpo_libero_per_importazione(corpo);
@@ -161,13 +162,10 @@ void leggi_sezione_tra_lin(const campi_riga& c) {
     p.set_valore_1(valore_1);
     p.set_coppia_facce("");
     p.set_riferimento("");
-    if (b.dx > b.dy) {
-        t.set_moduli(b.dx);
-        p.set_comando("P1_P4");
-    } else {
-        t.set_moduli(b.dy);
-        p.set_comando("P1_P2");
-    }
+    // The body runs along its longer side. The module count is the one the file holds: the side
+    // itself is a 3D size (7 grid steps a module), far beyond the conveyor's 20 cells.
+    t.set_moduli(moduli);
+    p.set_comando(b.dx > b.dy ? "P1_P4" : "P1_P2");
 }
 
 void leggi_sezione_scarichi(const campi_riga& c) {

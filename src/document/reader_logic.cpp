@@ -58,15 +58,33 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
         esteso = fam >= 2 && fam <= 5;
     }
     const bool operandi = f != formato_documento::pn8 && !sequenziatore && (fam == 4 || fam == 5);
-    int etichetta_x = 0, etichetta_y = 0;
-    if (con_etichetta && c[11] == "1") {
-        etichetta_x = posizione_x(c[12]);
-        etichetta_y = posizione_y(c[13]);
+    // Where the name and label group and the operands stand. In a ".pn2" line the groups follow
+    // one another as the writer appends them (label A, label B, operands, destination, label C),
+    // so a PLC timer or a delay element of family 4 or 5 has its operands after its label groups.
+    // The older formats keep them at fixed places.
+    int campo_etichetta = 10;
+    int campo_operandi = 10;
+    int campo_destinazione = 14;
+    if (f == formato_documento::pn2 && esteso) {
+        const bool gruppo_a = (fam >= 1 && fam <= 3) || timer_plc(tipo);
+        int k = 10;
+        if (gruppo_a) k += 4;           // label group A
+        if (timer_plc(tipo)) k += 4;    // label group B, the same values again
+        campo_operandi = k;
+        if (operandi) k += 4;
+        campo_destinazione = k;
+        if (fam == 5) k += 1;
+        campo_etichetta = gruppo_a ? 10 : k; // else group C of a delay element
     }
-    const bool primo_numerico = operandi && !c[11].empty();
-    const bool secondo_numerico = operandi && !c[13].empty();
-    const int primo_operando = primo_numerico ? intero(c[11]) : 0;
-    const int secondo_operando = secondo_numerico ? intero(c[13]) : 0;
+    int etichetta_x = 0, etichetta_y = 0;
+    if (con_etichetta && c[campo_etichetta + 1] == "1") {
+        etichetta_x = posizione_x(c[campo_etichetta + 2]);
+        etichetta_y = posizione_y(c[campo_etichetta + 3]);
+    }
+    const bool primo_numerico = operandi && !c[campo_operandi + 1].empty();
+    const bool secondo_numerico = operandi && !c[campo_operandi + 3].empty();
+    const int primo_operando = primo_numerico ? intero(c[campo_operandi + 1]) : 0;
+    const int secondo_operando = secondo_numerico ? intero(c[campo_operandi + 3]) : 0;
     if (lettura_solo_verifica) return;
 
     const int s = slot_finale(slot_file, "porte");
@@ -87,12 +105,13 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
     }
     if (esteso) {
         e.set_soggetto_snap(flag_uno(c[9]));
-        if (con_nome) e.set_nome(c.testo(10));
+        // Without a label group the name is field 10 (a comparison's first operand name).
+        if (con_nome) e.set_nome(c.testo(con_etichetta ? campo_etichetta : 10));
         if (con_etichetta) {
             labella& l = etichette_logici[static_cast<size_t>(s)];
-            if (c[11] == "0") {
+            if (c[campo_etichetta + 1] == "0") {
                 l.set_presente(0);
-            } else if (c[11] == "1") {
+            } else if (c[campo_etichetta + 1] == "1") {
                 l.set_presente(1);
                 l.set_selezionato(0);
                 l.set_x(etichetta_x);
@@ -107,11 +126,11 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
     const bool prende_numero = f == formato_documento::pn8 ? ritardo(tipo) : tipo_temporizzatore(tipo);
     if (prende_numero) e.set_numero(prendi_numero_timer(tipo == "ritardo_doppio", e.get_numero()));
     if (operandi) {
-        e.set_nome_primo_operando(c.testo(10));
+        e.set_nome_primo_operando(c.testo(campo_operandi));
         if (primo_numerico) e.set_primo_operando(primo_operando);
-        e.set_nome_secondo_operando(c.testo(12));
+        e.set_nome_secondo_operando(c.testo(campo_operandi + 2));
         if (secondo_numerico) e.set_secondo_operando(secondo_operando);
-        if (fam == 5) e.set_destinazione(c.testo(14));
+        if (fam == 5) e.set_destinazione(c.testo(campo_destinazione));
     }
 }
 

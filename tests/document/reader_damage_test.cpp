@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         riga_guasta{"alimenti",
                     "1,F1,300,giu,S,I,A,,R,o,5,6,20,30,40,100,200,0,0,P,1,PLC,G,a,1,0"}, // body slot
         riga_guasta{"tra_lin",
-                    "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,21,112,P1,t,1"}, // sensor cell
+                    "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,21,16,P1,t,1"}, // sensor cell
+        riga_guasta{"tra_lin",
+                    "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,10,21,P1,t,1"}, // modules
         riga_guasta{"tra_rot", "50,R1,5,uno,A,G,M2,M3,o,56,40,500,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
         riga_guasta{"tra_rot", "1,R1,5,uno,A,G,M2,M3,o,56,40,5x0,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
         riga_guasta{"scarichi", "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,50,0"}, // body owner
