@@ -47,6 +47,7 @@ void installa_servizi_foglio() {
 
 void collega_servizi_frame() {
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
+    set_italian_buttons([] { return lingua_corrente == "Italiano"; });
 
     servizi_caricamento& srv = servizi_documento();
     srv.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };

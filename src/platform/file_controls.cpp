@@ -17,8 +17,9 @@ DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
 void DriveComboBox::aggiorna() {
     const QString scelta = currentData().toString();
     clear();
-    addItem(QDir::rootPath(), QDir::rootPath());
+    // The user's home first: that is where a dialog opens until another folder is chosen.
     addItem(QDir::homePath(), QDir::homePath());
+    addItem(QDir::rootPath(), QDir::rootPath());
     const int i = findData(scelta);
     setCurrentIndex(i >= 0 ? i : 0);
 }

@@ -1,11 +1,26 @@
 #include "platform/modal.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/form.h"
 
 namespace {
 ModalRecorder* recorder = nullptr;
+std::function<bool()> italian_buttons;
+
+// Button captions in the program's language, not the system's.
+void caption_buttons(QMessageBox& box) {
+    const bool it = italian_buttons && italian_buttons();
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, it ? "Annulla" : "Cancel"},
+        {QMessageBox::Yes, it ? "S\u00ec" : "Yes"},
+        {QMessageBox::No, "No"}};
+    for (const auto& [which, text] : captions)
+        if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
+}
 
 void run_activate(QDialog* form) {
     if (auto* f = dynamic_cast<Form*>(form)) f->FormActivate();
@@ -59,6 +74,7 @@ void casella_messaggio(const std::string& testo, const std::string& titolo) {
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titolo), QString::fromStdString(testo),
                     QMessageBox::Ok);
+    caption_buttons(box);
     box.exec();
 }
 
@@ -89,6 +105,7 @@ int domanda(const std::string& testo, const std::string& titolo, Buttons buttons
     }
     QMessageBox box(QMessageBox::Question, QString::fromStdString(titolo), QString::fromStdString(testo),
                     set);
+    caption_buttons(box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return answer_ok;
@@ -102,3 +119,5 @@ int domanda(const std::string& testo, const std::string& titolo, Buttons buttons
         return buttons == Buttons::yes_no ? answer_no : answer_cancel; // closed with Esc or the close box
     }
 }
+
+void set_italian_buttons(std::function<bool()> italian) { italian_buttons = std::move(italian); }

@@ -55,9 +55,9 @@ TEST_F(Dialog, FileListMatchesTheMaskWithoutRegardToCase) {
     EXPECT_EQ(nomi, QStringList({"a.pn2", "B.PN2"}));
     filtro("All files(*.*)");
     EXPECT_EQ(dlg.FileListBox1->count(), 4);
-    // The drive box offers the file-system root and the user's home.
-    EXPECT_EQ(dlg.DriveComboBox1->itemText(0), QDir::rootPath());
-    EXPECT_EQ(dlg.DriveComboBox1->itemText(1), QDir::homePath());
+    // The drive box offers the user's home (where a dialog opens) and the file-system root.
+    EXPECT_EQ(dlg.DriveComboBox1->itemText(0), QDir::homePath());
+    EXPECT_EQ(dlg.DriveComboBox1->itemText(1), QDir::rootPath());
 }
 
 TEST_F(Dialog, DoubleClickFillsTheNameAndOpens) {
