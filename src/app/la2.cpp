@@ -1,5 +1,7 @@
 #include "app/la2.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +25,8 @@ Tla2::Tla2(QWidget* parent) : Form("la2", parent) {
     testo1 = new QLabel(Panel1);
     testo1->setObjectName("testo1");
     testo1->setGeometry(9, 8, 605, 22);
+    testo1->setWordWrap(true);
+    testo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont f = testo1->font();
     f.setPointSize(f.pointSize() + 1);
     testo1->setFont(f);
@@ -47,6 +51,14 @@ Tla2::Tla2(QWidget* parent) : Form("la2", parent) {
 }
 
 void Tla2::FormActivate() {
+    // A message longer than one line wraps: the dialog grows by the extra lines.
+    const int extra = std::max(0, testo1->heightForWidth(605) - 22);
+    testo1->setGeometry(9, 8, 605, 22 + extra);
+    Panel1->setGeometry(0, 0, 624, 68 + extra);
+    testo2->move(testo2->x(), 36 + extra);
+    testo3->move(testo3->x(), 36 + extra);
+    OK->move(274, 74 + extra);
+    setFixedSize(624, 105 + extra);
     if (lingua_corrente == "Inglese")
         setWindowTitle("Message");
     else if (lingua_corrente == "Italiano")

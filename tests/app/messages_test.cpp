@@ -131,3 +131,27 @@ TEST_F(MessagesTest, ClosingTheDialogGivesTheFocusBack) {
     EXPECT_EQ(Form1->focusWidget(), Form1->prendi_fuoco);
     Form1->hide();
 }
+
+TEST_F(MessagesTest, ALongMessageWrapsAndTheDialogGrowsToShowIt) {
+    std::string very_long;
+    for (int i = 0; i < 12; ++i) very_long += "The name is taken by another element. ";
+    write_catalogue("A.exe", {"000Short.", "001" + very_long});
+    write_catalogue("B.exe", {"000Breve.", "001Breve."});
+    create_forms();
+    ASSERT_TRUE(carica_catalogo());
+    int short_height = 0, long_height = 0;
+    bool button_below_text = false;
+    modal.on_form = [&](QDialog* d) {
+        const int h = d->height();
+        if (short_height == 0)
+            short_height = h;
+        else
+            long_height = h;
+        button_below_text = la2->OK->y() >= la2->testo1->y() + la2->testo1->height();
+    };
+    mostra_messaggio("Inglese", 0);
+    mostra_messaggio("Inglese", 1);
+    EXPECT_EQ(short_height, 105);
+    EXPECT_GT(long_height, 105);
+    EXPECT_TRUE(button_below_text);
+}
