@@ -1,0 +1,17 @@
+# Copies the program's data folders beside the executable. Settings files (folder C) that are
+# already there are the user's and are kept; everything else is refreshed.
+file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*")
+foreach(f ${files})
+  if(f MATCHES "(^|/)\\.gitkeep$")
+    continue()
+  endif()
+  if(f MATCHES "^C/" AND EXISTS "${DST}/${f}")
+    continue()
+  endif()
+  get_filename_component(dir "${DST}/${f}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  file(COPY_FILE "${SRC}/${f}" "${DST}/${f}" ONLY_IF_DIFFERENT)
+endforeach()
+foreach(d A B C D D3)
+  file(MAKE_DIRECTORY "${DST}/${d}")
+endforeach()
