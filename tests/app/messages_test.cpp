@@ -131,3 +131,22 @@ TEST_F(MessagesTest, ClosingTheDialogGivesTheFocusBack) {
     EXPECT_EQ(Form1->focusWidget(), Form1->prendi_fuoco);
     Form1->hide();
 }
+
+TEST_F(MessagesTest, ALongMessageWrapsAndTheFormGrowsToShowItAll) {
+    create_forms();
+    la2->testo1->setText(QString(" The document is damaged and cannot be read: a line holds a value that is "
+                                 "missing, not a number or out of range. The open document was left as it was.")
+                             .repeated(2));
+    la2->FormActivate();
+    const QLabel* t = la2->testo1;
+    EXPECT_GE(t->height(), t->heightForWidth(t->width()));
+    EXPECT_GT(t->height(), 22);
+    EXPECT_LE(t->geometry().bottom(), la2->Panel1->height());
+    EXPECT_GE(la2->OK->y(), la2->Panel1->height());
+    EXPECT_LE(la2->OK->geometry().bottom(), la2->height());
+
+    la2->testo1->setText(" Short.");
+    la2->FormActivate();
+    EXPECT_EQ(la2->size(), QSize(624, 105)); // one line: the designed size
+    EXPECT_EQ(la2->OK->y(), 74);
+}
