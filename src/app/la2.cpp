@@ -1,12 +1,11 @@
 #include "app/la2.h"
 
-#include <algorithm>
-
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "model/store.h"
@@ -25,7 +24,7 @@ Tla2::Tla2(QWidget* parent) : Form("la2", parent) {
     testo1 = new QLabel(Panel1);
     testo1->setObjectName("testo1");
     testo1->setGeometry(9, 8, 605, 22);
-    testo1->setWordWrap(true);
+    testo1->setWordWrap(true); // long messages take more lines; the form grows to hold them
     testo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont f = testo1->font();
     f.setPointSize(f.pointSize() + 1);
@@ -50,15 +49,21 @@ Tla2::Tla2(QWidget* parent) : Form("la2", parent) {
     on_click(OK, [this] { OKClick(); });
 }
 
-void Tla2::FormActivate() {
-    // A message longer than one line wraps: the dialog grows by the extra lines.
-    const int extra = std::max(0, testo1->heightForWidth(605) - 22);
-    testo1->setGeometry(9, 8, 605, 22 + extra);
-    Panel1->setGeometry(0, 0, 624, 68 + extra);
+void Tla2::adatta_al_testo() {
+    // The designed form holds one line of 22 pixels; every further line pushes down what is
+    // under the message.
+    const int altezza = std::max(22, testo1->heightForWidth(testo1->width()));
+    const int extra = altezza - 22;
+    testo1->resize(testo1->width(), altezza);
     testo2->move(testo2->x(), 36 + extra);
     testo3->move(testo3->x(), 36 + extra);
-    OK->move(274, 74 + extra);
+    Panel1->resize(Panel1->width(), 68 + extra);
+    OK->move(OK->x(), 74 + extra);
     setFixedSize(624, 105 + extra);
+}
+
+void Tla2::FormActivate() {
+    adatta_al_testo();
     if (lingua_corrente == "Inglese")
         setWindowTitle("Message");
     else if (lingua_corrente == "Italiano")

@@ -16,6 +16,8 @@ class Tla2 : public Form {
     void FormActivate() override;
     void FormClose() override;
     void OKClick();
+    // Sizes the message and the form to the text in testo1 (it wraps at the form's width).
+    void adatta_al_testo();
 
     std::string recorded_text() const override;
     int recorded_number() const override { return numero_mostrato; }

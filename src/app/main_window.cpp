@@ -332,6 +332,8 @@ void TForm1::build_status_bar() {
     StatusBar1 = new QStatusBar(client);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
+    // The sheet runs on under the status bar: without its own background the rulers show through.
+    StatusBar1->setAutoFillBackground(true);
     for (int i = 0; i < 7; ++i) {
         auto* label = new QLabel(StatusBar1);
         label->setFixedWidth(status_widths[i]);

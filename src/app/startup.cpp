@@ -299,6 +299,13 @@ void avvia_programma() {
     leggi_forma_sorgente();
     leggi_regione();
     leggi_opzioni();
+    // No stored symbol set (first run, or a garbled "rrr.exe"): the US set, which panel 4 already
+    // names. Without it the electric panel shows no buttons and the sheet is not drawn. Not
+    // written back: the file changes only when a set is applied.
+    if (regione != "Europa" && regione != "USA") {
+        regione = "USA";
+        aggiorna_simboli_elettrici(regione);
+    }
 
     // 8.
     f->Panel_terrificante->hide();

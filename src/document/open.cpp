@@ -141,6 +141,19 @@ int percorri(const TextList& righe, const percorso_righe& p, std::map<std::strin
     return n;
 }
 
+// True when the text names at least one section, or holds nothing but blanks. Any other text
+// (a picture or a note chosen under "All files") is no document: opened, it would show as an empty
+// sheet under that file's name, and Save would then overwrite the file.
+bool ha_sezioni(const TextList& righe, const percorso_righe& p) {
+    bool testo = false;
+    for (int i = 0; i < righe.count(); ++i) {
+        const std::string& riga = righe[i];
+        if (tag_noto(p, riga) || (p.cella_3d && tag_cella(riga))) return true;
+        if (riga.find_first_not_of(" \t\r") != std::string::npos) testo = true;
+    }
+    return !testo;
+}
+
 // The check pass: every line is converted and checked, nothing is written. On import the
 // elements of each kind must also fit the free slots of the open document.
 bool verifica_documento(const TextList& righe, const percorso_righe& p) {
@@ -153,6 +166,7 @@ bool verifica_documento(const TextList& righe, const percorso_righe& p) {
         messaggio = e.messaggio;
     }
     lettura_solo_verifica = false;
+    if (messaggio == 0 && !ha_sezioni(righe, p)) messaggio = messaggio_documento_danneggiato;
     if (messaggio == 0 && modo_importa == 1) {
         for (const auto& [tag, numero] : conteggi)
             if (numero > slot_liberi(tag)) messaggio = messaggio_importazione_piena;

@@ -90,14 +90,18 @@ void disegna_righelli() {
         }
     }
 
+    // The ticks sit on the rows of the sheet (row r at r x step - scostamento_y, where the
+    // elements and the grid are drawn); the rows the tool bar covers get none.
     int riga = calcola_prima_riga() + 1;
-    k = riga % 10;
     n = 1;
-    for (int y = t + passo_griglia; y <= h; y += passo_griglia, ++k, ++n, ++riga) {
+    for (; n * passo_griglia <= t + 1; ++n)
+        ++riga;
+    k = riga % 10;
+    for (int y = n * passo_griglia; y <= h; y += passo_griglia, ++k, ++n, ++riga) {
         if (k == 10) {
             tratto(c, 1, y, 7, y);
             const std::string testo = std::to_string(riga);
-            c.text_out(7, t + n * passo_griglia - c.text_height(testo) / 2, testo);
+            c.text_out(7, y - c.text_height(testo) / 2, testo);
             k = 0;
         } else if (k == 5) {
             tratto(c, 1, y, 5, y);

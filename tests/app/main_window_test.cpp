@@ -1,5 +1,6 @@
 // The main window's language switch, component panels and handles, and command wiring.
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -280,4 +281,14 @@ TEST_F(MainWindowTest, TheRunButtonStartsAndStopsAndThePanelsComeBack) {
     EXPECT_FALSE(f->Panel_pneu->isHidden());
     EXPECT_TRUE(f->Panel_plc->isHidden()); // hidden before the run, hidden after it
     EXPECT_TRUE(f->is_enabled("File"));
+}
+
+TEST_F(MainWindowTest, TheStatusBarHidesTheSheetUnderIt) {
+    colore_sfondo = Qt::black;
+    Form1->resize_image(Form1->Width(), Form1->Height());
+    Form1->PaintBox1->update();
+    const QImage window = Form1->grab().toImage();
+    QLabel* empty_panel = Form1->status_panels[2];
+    const QPoint inside = empty_panel->mapTo(Form1, empty_panel->rect().center());
+    EXPECT_NE(window.pixelColor(inside), QColor(Qt::black));
 }

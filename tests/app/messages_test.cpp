@@ -132,26 +132,21 @@ TEST_F(MessagesTest, ClosingTheDialogGivesTheFocusBack) {
     Form1->hide();
 }
 
-TEST_F(MessagesTest, ALongMessageWrapsAndTheDialogGrowsToShowIt) {
-    std::string very_long;
-    for (int i = 0; i < 12; ++i) very_long += "The name is taken by another element. ";
-    write_catalogue("A.exe", {"000Short.", "001" + very_long});
-    write_catalogue("B.exe", {"000Breve.", "001Breve."});
+TEST_F(MessagesTest, ALongMessageWrapsAndTheFormGrowsToShowItAll) {
     create_forms();
-    ASSERT_TRUE(carica_catalogo());
-    int short_height = 0, long_height = 0;
-    bool button_below_text = false;
-    modal.on_form = [&](QDialog* d) {
-        const int h = d->height();
-        if (short_height == 0)
-            short_height = h;
-        else
-            long_height = h;
-        button_below_text = la2->OK->y() >= la2->testo1->y() + la2->testo1->height();
-    };
-    mostra_messaggio("Inglese", 0);
-    mostra_messaggio("Inglese", 1);
-    EXPECT_EQ(short_height, 105);
-    EXPECT_GT(long_height, 105);
-    EXPECT_TRUE(button_below_text);
+    la2->testo1->setText(QString(" The document is damaged and cannot be read: a line holds a value that is "
+                                 "missing, not a number or out of range. The open document was left as it was.")
+                             .repeated(2));
+    la2->FormActivate();
+    const QLabel* t = la2->testo1;
+    EXPECT_GE(t->height(), t->heightForWidth(t->width()));
+    EXPECT_GT(t->height(), 22);
+    EXPECT_LE(t->geometry().bottom(), la2->Panel1->height());
+    EXPECT_GE(la2->OK->y(), la2->Panel1->height());
+    EXPECT_LE(la2->OK->geometry().bottom(), la2->height());
+
+    la2->testo1->setText(" Short.");
+    la2->FormActivate();
+    EXPECT_EQ(la2->size(), QSize(624, 105)); // one line: the designed size
+    EXPECT_EQ(la2->OK->y(), 74);
 }

@@ -244,6 +244,17 @@ TEST_F(StartupTest, AnEmptySettingsFileKeepsItsDefaultAndTheStartUpGoesOn) {
     EXPECT_EQ(la2->testo_inglese.count(), 3);
 }
 
+TEST_F(StartupTest, WithoutAStoredSymbolSetTheElectricPanelShowsTheUSSet) {
+    for (const char* stored : {"", "Asia\r\n"}) {
+        if (*stored) write_setting("rrr.exe", stored);
+        create_forms();
+        Form1->starter_2Click();
+        EXPECT_EQ(regione, "USA") << stored;
+        EXPECT_EQ(Form1->tool_button("b_contatto_USA")->pos(), QPoint(4, 4)) << stored;
+        EXPECT_EQ(Form1->tool_button("b_contatto")->y(), 1000) << stored;
+    }
+}
+
 TEST_F(StartupTest, TheWarningPanelsOKEndsWith48) {
     create_forms();
     Form1->Button1->click();

@@ -34,6 +34,15 @@ bool apri_sopra_documento(const std::string& contenuto, const std::string& esten
     return letto;
 }
 
+TEST(NotADocument, TextWithoutAnySectionIsRefusedAndBlankTextOpens) {
+    for (const char* estensione : {"pn2", "pn0", "pn8"}) {
+        EXPECT_FALSE(apri_sopra_documento("Shopping list\r\nmilk, bread\r\n", estensione)) << estensione;
+        EXPECT_FALSE(apri_sopra_documento(std::string("\x89PNG\r\n\x1a\n\0\0", 10), estensione)) << estensione;
+        EXPECT_TRUE(apri_sopra_documento("", estensione)) << estensione;
+        EXPECT_TRUE(apri_sopra_documento("\r\n  \r\n", estensione)) << estensione;
+    }
+}
+
 class EveryPrefix : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryPrefix, IsReadOrRefusedCleanly) {

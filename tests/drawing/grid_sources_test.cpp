@@ -57,6 +57,35 @@ TEST_F(GS, RulersNumberEveryTenthColumnButNeverTheFirstTick) {
     EXPECT_EQ(scostamento_x, 77); // the offsets are not recomputed
 }
 
+TEST_F(GS, TheVerticalRulerMarksTheRowsWhereElementsAreDrawn) {
+    // Row r lies at r x step - scostamento_y with or without the tool bar; the bar only hides
+    // the rows under it.
+    righelli_visibili = 1;
+    livello_zoom = 3; // step 8
+    for (const bool barra : {false, true}) {
+        finestra_principale = {};
+        finestra_principale.larghezza = 400;
+        finestra_principale.altezza = 300;
+        finestra_principale.altezza_barra_strumenti = 28;
+        finestra_principale.barra_strumenti_visibile = barra;
+        canvas.clear_ops();
+        disegna_righelli();
+        EXPECT_TRUE(ha_segmento({1, 80}, {7, 80})) << barra;   // row 10
+        EXPECT_TRUE(ha_segmento({1, 160}, {7, 160})) << barra; // row 20
+        EXPECT_TRUE(ha_segmento({1, 120}, {5, 120})) << barra; // row 15
+        bool numero_10 = false;
+        for (const Testo& t : testi_scritti()) {
+            if (t.testo != "10" || t.pos.x() != 7) continue;
+            numero_10 = true;
+            EXPECT_NEAR(t.pos.y(), 80 - 8, 6) << barra; // centred on its tick
+        }
+        EXPECT_TRUE(numero_10) << barra;
+        if (barra) {
+            EXPECT_FALSE(ha_segmento({1, 24}, {3, 24})); // row 3 lies under the bar
+        }
+    }
+}
+
 TEST_F(GS, GridPensAndTheThreeDBackgroundGuard) {
     griglia_visibile = 0;
     canvas.pen.colour = Qt::red;
