@@ -350,7 +350,7 @@ void TForm1::place_status_bar() {
 }
 
 void TForm1::build_panels() {
-    struct Spec {
+    struct PanelParts {
         QFrame** panel;
         QFrame** buttons;
         QFrame** handle;
@@ -360,7 +360,7 @@ void TForm1::build_panels() {
         const char* handle_name;
         const char* image_name;
     };
-    const Spec specs[] = {
+    const PanelParts panel_parts[] = {
         {&Panel_pneu, &Panel_bottoni, &manico, &immagine_manico, "Panel_pneu", "Panel_bottoni", "manico",
          "__manico"},
         {&Panel_elett, &Panel_bottoni_el, &manico_e, &immagine_manico_e, "Panel_elett", "Panel_bottoni_el",
@@ -370,7 +370,7 @@ void TForm1::build_panels() {
         {&Panel_3d, &Panel_bottoni_3d, &manico_3d, &immagine_manico_3d, "Panel_3d", "Panel_bottoni_3d",
          "manico_3d", "__manico_3d"},
     };
-    for (const Spec& s : specs) {
+    for (const PanelParts& s : panel_parts) {
         *s.panel = make_frame(client, s.name);
         *s.buttons = make_frame(*s.panel, s.buttons_name, QFrame::StyledPanel, QFrame::Sunken);
         *s.handle = make_frame(client, s.handle_name, QFrame::NoFrame, QFrame::Plain);
