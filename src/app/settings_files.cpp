@@ -1,5 +1,7 @@
 #include "app/settings_files.h"
 
+#include <QFileInfo>
+
 #include <QColor>
 #include <charconv>
 #include <initializer_list>
@@ -21,14 +23,15 @@ std::string percorso(const std::string& nome) {
     return cartella_dati + nome;
 }
 
-// Loads the file into the buffer and returns its first line. A file that is missing, cannot be
-// read or holds no line keeps the built-in value: a damaged settings file must not stop the
-// program from starting.
+// Loads the file into the buffer and returns its first line. A missing file, or one that holds no
+// line, keeps the built-in value. A file that is there but cannot be read (no access, not a file)
+// raises, and the start-up stops with the installation warning on screen.
 bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& riga) {
     const std::string path = percorso(nome);
-    if (!file_exists(path)) return false;
+    if (!QFileInfo::exists(QString::fromStdString(path))) return false;
     TextList letto;
-    if (!letto.load_from_file(path) || letto.empty()) return false;
+    if (!letto.load_from_file(path)) throw LibraryError("Cannot open file \"" + path + "\".");
+    if (letto.empty()) return false;
     buffer = letto;
     riga = buffer[0];
     return true;

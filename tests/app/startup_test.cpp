@@ -1,3 +1,4 @@
+#include <QDir>
 // The start-up: forms in order, the title panel and its triggers, folders in both start modes,
 // the narrow-screen message and a settings file that stops the start-up.
 #include <QAction>
@@ -242,6 +243,22 @@ TEST_F(StartupTest, AnEmptySettingsFileKeepsItsDefaultAndTheStartUpGoesOn) {
     EXPECT_TRUE(Form1->is_enabled("File"));
     EXPECT_EQ(lingua_corrente, "Inglese");
     EXPECT_EQ(la2->testo_inglese.count(), 3);
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadLeavesTheWarningPanelWhoseOKEndsWith48) {
+    // There, but not a file that can be read.
+    QDir(QString::fromStdString(join_path(folder, "C"))).mkpath("nnn.exe");
+    create_forms();
+    EXPECT_FALSE(esegui_protetto([] { Form1->starter_2Click(); }));
+    ASSERT_EQ(modal.records.size(), 1u);
+    EXPECT_NE(modal.records[0].text.find("nnn.exe"), std::string::npos);
+    EXPECT_TRUE(Form1->titolo->isHidden());
+    EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
+    EXPECT_FALSE(Form1->is_enabled("File")); // the rest did not run
+    EXPECT_EQ(la2->testo_inglese.count(), 0);
+
+    Form1->Button1->click();
+    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
 }
 
 TEST_F(StartupTest, WithoutAStoredSymbolSetTheElectricPanelShowsTheUSSet) {
