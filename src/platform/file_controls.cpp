@@ -40,21 +40,36 @@ void DirectoryListBox::imposta_cartella(const std::string& cartella) {
 }
 
 void DirectoryListBox::aggiorna() {
+    // Like a classic folder list: the path from the root down to the current folder, one indented
+    // entry per level with the current folder marked, then its subfolders one level deeper. Each
+    // entry keeps the full path of the folder it names.
     clear();
-    QDir d(q(cartella_));
-    if (!d.isRoot()) addItem("..");
+    const QString attuale = QDir(q(cartella_)).absolutePath();
+    QStringList livelli;
+    for (QDir d(attuale);; ) {
+        livelli.prepend(d.absolutePath());
+        if (d.isRoot() || !d.cdUp()) break;
+    }
+    auto voce = [this](const QString& percorso, int livello, bool corrente) {
+        const QString nome = livello == 0 ? percorso : QDir(percorso).dirName();
+        auto* item = new QListWidgetItem(QString(livello * 2, ' ') + (corrente ? "\u25BE " : "") + nome, this);
+        item->setData(Qt::UserRole, percorso);
+        if (corrente) {
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+            setCurrentItem(item);
+        }
+    };
+    for (int i = 0; i < livelli.size(); ++i) voce(livelli[i], i, i == livelli.size() - 1);
+    const QDir d(attuale);
     for (const QString& nome : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        addItem(nome);
+        voce(d.absoluteFilePath(nome), static_cast<int>(livelli.size()), false);
 }
 
 std::string DirectoryListBox::cartella_di_voce(const QListWidgetItem* voce) const {
     if (!voce) return cartella_;
-    QDir d(q(cartella_));
-    if (voce->text() == "..") {
-        d.cdUp();
-        return d.absolutePath().toStdString();
-    }
-    return d.absoluteFilePath(voce->text()).toStdString();
+    return voce->data(Qt::UserRole).toString().toStdString();
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {

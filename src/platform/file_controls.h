@@ -1,7 +1,7 @@
 #pragma once
-// The file controls of the open and save dialogs: a drive box (the file-system root and the
-// user's home), a folder list (the current folder's parent and subfolders) and a file list (the
-// current folder's files that match a mask, whatever their case).
+// The file controls of the open and save dialogs: a drive box (the user's home and the file-system
+// root), a folder list (the path down to the current folder, then its subfolders) and a file list
+// (the current folder's files that match a mask, whatever their case).
 #include <QComboBox>
 #include <QListWidget>
 #include <string>
@@ -22,7 +22,7 @@ class DirectoryListBox : public QListWidget {
     const std::string& cartella() const { return cartella_; }
     void imposta_cartella(const std::string& cartella);
     void aggiorna();
-    // The folder an entry names (the parent for "..").
+    // The folder an entry names.
     std::string cartella_di_voce(const QListWidgetItem* voce) const;
 
   private:
