@@ -141,6 +141,7 @@ void Canvas::set_image(QImage* image) {
 
 void Canvas::set_device(QPaintDevice* device) {
     if (device == device_) return;
+    ++generation_;
     end_paint();
     device_ = device;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
@@ -179,6 +180,7 @@ QPainter* Canvas::begin_paint() {
 }
 
 QPainter* Canvas::painter_for(Use use) {
+    ++generation_;
     QPainter* p = begin_paint();
     if (!p) return nullptr;
     bool want_xor = use == Use::shape && pen.mode == PenMode::xor_;

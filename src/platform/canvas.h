@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,10 @@ public:
     const std::vector<CanvasOp>& ops() const { return ops_; }
     void clear_ops() { ops_.clear(); }
 
+    // Grows with every drawing operation and device change: whoever shows the picture copies it
+    // again only when this has changed.
+    std::uint64_t generation() const { return generation_; }
+
     int width() const;
     int height() const;
 
@@ -143,6 +148,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     QPoint pos_ {0, 0};
     bool recording_ = false;
+    std::uint64_t generation_ = 0;
     std::vector<CanvasOp> ops_;
 
     // What the painter has been given, so unchanged state costs a comparison only.

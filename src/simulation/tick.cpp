@@ -1,5 +1,7 @@
 #include "simulation/tick.h"
 
+#include <cstdint>
+
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -38,6 +40,13 @@ void ciclo_simulazione() {
     TForm1* f = Form1;
     if (!f) return;
     if (f->Width() != larghezza_finestra) riadatta_finestra(f);
-    // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied.
-    if (vista_3d == 0) f->PaintBox1->update();
+    // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
+    // when something was drawn since the last copy (the window system repaints an uncovered
+    // window by itself), so an idle program does not repaint the screen sixty times a second.
+    static std::uint64_t copiata = 0;
+    const std::uint64_t attuale = f->image_canvas.generation();
+    if (vista_3d == 0 && (attuale != copiata || copiata == 0)) {
+        f->PaintBox1->update();
+        copiata = attuale;
+    }
 }

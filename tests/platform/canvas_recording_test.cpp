@@ -107,3 +107,18 @@ TEST(CanvasFonts, NamesMapToInstalledFamiliesAtNinetySixDpi) {
     EXPECT_EQ(font_pixel_size(12, 96), 16);
     EXPECT_EQ(font_pixel_size(8, 600), 67);
 }
+
+TEST(CanvasGeneration, GrowsWithDrawingOnlySoTheWindowCopiesOnlyAChangedPicture) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    Canvas c(&image);
+    const auto start = c.generation();
+    c.pen.colour = Qt::red;     // setting the pen draws nothing
+    (void)c.text_width("abc");  // neither does measuring
+    EXPECT_EQ(c.generation(), start);
+    c.move_to(1, 1);
+    c.line_to(10, 1);
+    const auto after_line = c.generation();
+    EXPECT_GT(after_line, start);
+    c.fill(Qt::white);
+    EXPECT_GT(c.generation(), after_line);
+}
