@@ -176,7 +176,7 @@ void TForm1::FormCreate() {
 
     // 11. The sheet as large as the window, cleared.
     PaintBox1->setGeometry(0, -scarto_verticale, Width(), Height());
-    Image1.fill(colore_sfondo);
+    image_canvas.fill(colore_sfondo);
 
     // 12. Symbol set of the electric panel.
     aggiorna_simboli_elettrici(regione);
