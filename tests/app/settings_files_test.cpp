@@ -2,6 +2,7 @@
 // broken files.
 #include <QAction>
 #include <QToolButton>
+#include <array>
 
 #include "app/globals.h"
 #include "app/main_window.h"
@@ -95,6 +96,25 @@ TEST_F(SettingsTest, EmptyAndGarbledFilesKeepTheDefaultsLikeMissingOnes) {
     EXPECT_NO_THROW(leggi_sfondo_3d());
     EXPECT_EQ(colore_sfondo, background);
     EXPECT_EQ(lingua_corrente, "Inglese");
+}
+
+// The look of new texts: read only when the file holds a line; its four fields come back in order.
+TEST_F(SettingsTest, NewTextFileWrittenAndReadBack) {
+    std::array<std::string, 4> campi{"x", "x", "x", "x"};
+    remove_file(cartella_dati + "ttt.exe");
+    EXPECT_FALSE(leggi_testo_predefinito(campi));
+    write_setting("ttt.exe", "");
+    EXPECT_FALSE(leggi_testo_predefinito(campi));
+    EXPECT_EQ(campi[0], "x");
+
+    scrivi_testo_predefinito({"Arial", "12", "Red", "Bold"});
+    EXPECT_EQ(read_file(cartella_dati + "ttt.exe"), "Arial,12,Red,Bold\r\n");
+    ASSERT_TRUE(leggi_testo_predefinito(campi));
+    EXPECT_EQ(campi, (std::array<std::string, 4>{"Arial", "12", "Red", "Bold"}));
+
+    write_setting("ttt.exe", "Arial,12\r\n"); // fields missing: empty
+    ASSERT_TRUE(leggi_testo_predefinito(campi));
+    EXPECT_EQ(campi, (std::array<std::string, 4>{"Arial", "12", "", ""}));
 }
 
 TEST_F(SettingsTest, ColoursFileSetsOnlyNamesOfEachRow) {

@@ -1,5 +1,7 @@
 // Undo and redo snapshots, and what New, Open and the closing commands do with them.
 #include <QAction>
+#include <functional>
+#include <utility>
 
 #include "app/file_commands.h"
 #include "app/globals.h"
@@ -7,6 +9,7 @@
 #include "app/symbol_settings.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
+#include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
 #include "document/save.h"
@@ -129,6 +132,36 @@ TEST_F(UndoTest, NewAndOpenDropTheSnapshotsOfTheDocumentBefore) {
     ripristina_undo();
     EXPECT_EQ(cilindri[1].get_nome(), "");
     EXPECT_EQ(cilindri[2].get_nome(), "B");
+}
+
+// Import and the examples replace or add to the document too: a pending snapshot of the document
+// before must not come back.
+TEST_F(UndoTest, ImportAndTheExamplesDropTheSnapshotsToo) {
+    const std::string file = join_path(make_temp_folder(), "other.pn2");
+    write_file(file, "cilindri\r\n2,B,5,5,doppio,dentro,ori_des_vie_sopra,,,0,,,,zavorra,separatore_plc_"
+                     "Vostrel,,,,,,,\r\n");
+    const std::pair<const char*, std::function<bool()>> caricatori[] = {
+        {"import", [&] { modo_importa = 1; return carica_pn2(1, file); }},
+        {"2D example", [&] { return carica_esempio_2d(file); }},
+        {"3D example", [&] { return carica_esempio_3d(file); }},
+    };
+    for (const auto& [nome, carica] : caricatori) {
+        aggiungi_cilindro(1, "A", 10, 20);
+        sposta(30);
+        ripristina_undo();
+        sposta(40);
+        ASSERT_TRUE(carica()) << nome;
+        EXPECT_TRUE(Azavorra.attrezzatura.empty()) << nome;
+        EXPECT_TRUE(Azavorra.redo.empty()) << nome;
+        const int x = cilindri[1].get_x();
+        const std::string nome_1 = cilindri[1].get_nome();
+        ripristina_undo();
+        ripristina_redo();
+        EXPECT_EQ(cilindri[1].get_x(), x) << nome;
+        EXPECT_EQ(cilindri[1].get_nome(), nome_1) << nome;
+        modo_importa = 0;
+        piazzamento_in_attesa = 0;
+    }
 }
 
 } // namespace

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,1,1000"}, // sensor index
         riga_guasta{"alimenti",
                     "1,F1,300,giu,S,I,A,,R,o,5,6,20,30,40,100,200,0,0,P,1,PLC,G,a,1,0"}, // body slot
+        riga_guasta{"alimenti",
+                    "1,F1,10,giu,S,I,A,,R,o,5,6,20,30,40,100,200,0,0,P,1,PLC,G,a,1,1000"}, // sensor index
+        riga_guasta{"alimenti",
+                    "1,F1,10,giu,S,I,A,,R,o,5,6,20,30,40,100,200,0,0,P,1,PLC,G,a,50,0"}, // body owner
         riga_guasta{"tra_lin",
                     "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,21,16,P1,t,1"}, // sensor cell
         riga_guasta{"tra_lin",

@@ -99,6 +99,17 @@ TEST(Import, CellDeviceOnATakenSlotIsRefused) {
     EXPECT_EQ(alimentatori[1].get_nome(), "F1");
 }
 
+TEST(Import, LeavesTheOpenDocumentsRobotsAloneWhileOpeningDropsThem) {
+    stato_pulito();
+    elenco_robot[1].set_nome("R1");
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, fixture("circuit.pn2")));
+    EXPECT_EQ(elenco_robot[1].get_nome(), "R1");
+    modo_importa = 0;
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    EXPECT_EQ(elenco_robot[1].get_nome(), "");
+}
+
 TEST(Import, RenumberingTable) {
     stato_pulito();
     valvole[1].set_nome("V1");

@@ -78,9 +78,12 @@ TEST_F(Check, YesOnAVanishedFileStopsWithMessage94) {
     apri_e_cambia();
     copia.nome_attrezzatura = make_temp_folder() + "/gone.pn2";
     risposta = risposta_salvataggio::si;
+    chiusura_in_corso = 1; // a failed save keeps a closing program open
     MessageRecorder messaggi;
     EXPECT_EQ(verifica_modifiche(), 1);
     EXPECT_EQ(messaggi.numbers, std::vector<int>{94});
+    EXPECT_EQ(uscita, -1);
+    EXPECT_EQ(chiusura_in_corso, 0);
     EXPECT_EQ(cilindri[1].get_nome(), "A");
 }
 

@@ -215,3 +215,62 @@ TEST_F(VS, EveryPatternKeepsItsPortsWhenSwitchedAtEveryZoomLevel) {
         }
     }
 }
+
+// Every actuator, at rest and switched, in the four orientations at the six zoom levels: what it
+// adds to the symbol lies at its own end of the body (the one the orientation names), outside it,
+// and it follows the body when the valve switches.
+TEST_F(VS, EveryActuatorSitsOutsideItsOwnEndInEveryOrientationAndZoom) {
+    struct Attuatore {
+        const char* comando;
+        bool primo; // at the first end (comando_sinistro)
+    };
+    const Attuatore attuatori[] = {{"ELETTRICO", true}, {"PN", true},        {"BOTTONE", true},
+                                   {"ROTELLA", true},   {"LEVA", true},      {"ELETTRICO", false},
+                                   {"PN", false},       {"MOLLA", false}};
+    for (int livello = 1; livello <= 6; ++livello) {
+        for (const char* ori : {"ori_nor", "ori_cap", "ver_sin", "ver_des"}) {
+            for (const char* pos : {"NO", "SI"}) {
+                for (const Attuatore& a : attuatori) {
+                    zoom(livello);
+                    valvola& v = valvola_52(1, ori, pos);
+                    v.set_numero_vie(3);
+                    v.set_comando_sinistro("NIENTE");
+                    v.set_comando_destro("NIENTE");
+                    canvas.clear_ops();
+                    disegna_valvola(1);
+                    const auto senza = segmenti();
+                    (a.primo ? v.set_comando_sinistro(a.comando) : v.set_comando_destro(a.comando));
+                    canvas.clear_ops();
+                    disegna_valvola(1);
+                    std::vector<Segmento> aggiunti;
+                    for (const Segmento& s : segmenti())
+                        if (std::find(senza.begin(), senza.end(), s) == senza.end()) aggiunti.push_back(s);
+
+                    const std::string o = ori;
+                    const int m = modulo_griglia;
+                    const bool commutata = std::string(pos) == "SI";
+                    // Body origin, one square on towards the second end when switched.
+                    QPoint b(10 * passo_griglia, 10 * passo_griglia);
+                    if (commutata)
+                        b += o == "ori_nor" ? QPoint(m, 0)
+                             : o == "ori_cap" ? QPoint(-m, 0)
+                             : o == "ver_sin" ? QPoint(0, -m)
+                                              : QPoint(0, m);
+                    // Distance out from the actuator's end edge.
+                    const bool sinistra_alto = (o == "ori_nor" || o == "ver_des") == a.primo;
+                    auto fuori = [&](QPoint p) {
+                        if (o == "ori_nor" || o == "ori_cap") return sinistra_alto ? b.x() - p.x() : p.x() - (b.x() + 2 * m);
+                        return sinistra_alto ? b.y() - p.y() : p.y() - (b.y() + 2 * m);
+                    };
+                    const std::string caso = std::to_string(livello) + " " + o + " " + pos + " " + a.comando +
+                                             (a.primo ? " first" : " second");
+                    EXPECT_FALSE(aggiunti.empty()) << caso;
+                    for (const Segmento& s : aggiunti) {
+                        EXPECT_GE(fuori(s.first), 0) << caso << " " << descrivi({s});
+                        EXPECT_GE(fuori(s.second), 0) << caso << " " << descrivi({s});
+                    }
+                }
+            }
+        }
+    }
+}
