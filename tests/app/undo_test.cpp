@@ -141,7 +141,11 @@ TEST_F(UndoTest, ImportAndTheExamplesDropTheSnapshotsToo) {
     write_file(file, "cilindri\r\n2,B,5,5,doppio,dentro,ori_des_vie_sopra,,,0,,,,zavorra,separatore_plc_"
                      "Vostrel,,,,,,,\r\n");
     const std::pair<const char*, std::function<bool()>> caricatori[] = {
-        {"import", [&] { modo_importa = 1; return carica_pn2(1, file); }},
+        {"import",
+         [&] {
+             modo_importa = 1;
+             return carica_pn2(1, file);
+         }},
         {"2D example", [&] { return carica_esempio_2d(file); }},
         {"3D example", [&] { return carica_esempio_3d(file); }},
     };

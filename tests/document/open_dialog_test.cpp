@@ -77,13 +77,12 @@ TEST_F(Dialog, LoaderByFilterAndByExtension) {
     };
     const std::string pn2 = cartella + "/a.pn2";
     const std::string pn0 = cartella + "/c.pn0";
-    for (const caso& c :
-         {caso{"*.pn0", pn2, {91}, false}, // filter wins over the name
-          caso{"*.pn8", pn0, {91}, false}, caso{"*.pn0", pn0, {}, true},
-          caso{"All files(*.*)", pn0, {}, true},                  // extension decides
-          caso{"All files(*.*)", cartella + "/B.PN2", {}, false}, // lower case only
-          caso{"*.pn2", "", {93}, false}, caso{"*.pn2", cartella + "/gone.pn2", {95}, false},
-          caso{"*.pn2", cartella + "/a_pn2", {90}, false}}) { // no extension
+    for (const caso& c : {caso{"*.pn0", pn2, {91}, false}, // filter wins over the name
+                          caso{"*.pn8", pn0, {91}, false}, caso{"*.pn0", pn0, {}, true},
+                          caso{"All files(*.*)", pn0, {}, true},                  // extension decides
+                          caso{"All files(*.*)", cartella + "/B.PN2", {}, false}, // lower case only
+                          caso{"*.pn2", "", {93}, false}, caso{"*.pn2", cartella + "/gone.pn2", {95}, false},
+                          caso{"*.pn2", cartella + "/a_pn2", {90}, false}}) { // no extension
         stato_pulito();
         messaggi.numbers.clear();
         filtro(c.filtro);

@@ -224,8 +224,8 @@ TEST_F(VS, EveryActuatorSitsOutsideItsOwnEndInEveryOrientationAndZoom) {
         const char* comando;
         bool primo; // at the first end (comando_sinistro)
     };
-    const Attuatore attuatori[] = {{"ELETTRICO", true}, {"PN", true},        {"BOTTONE", true},
-                                   {"ROTELLA", true},   {"LEVA", true},      {"ELETTRICO", false},
+    const Attuatore attuatori[] = {{"ELETTRICO", true}, {"PN", true},    {"BOTTONE", true},
+                                   {"ROTELLA", true},   {"LEVA", true},  {"ELETTRICO", false},
                                    {"PN", false},       {"MOLLA", false}};
     for (int livello = 1; livello <= 6; ++livello) {
         for (const char* ori : {"ori_nor", "ori_cap", "ver_sin", "ver_des"}) {
@@ -252,14 +252,15 @@ TEST_F(VS, EveryActuatorSitsOutsideItsOwnEndInEveryOrientationAndZoom) {
                     // Body origin, one square on towards the second end when switched.
                     QPoint b(10 * passo_griglia, 10 * passo_griglia);
                     if (commutata)
-                        b += o == "ori_nor" ? QPoint(m, 0)
+                        b += o == "ori_nor"   ? QPoint(m, 0)
                              : o == "ori_cap" ? QPoint(-m, 0)
                              : o == "ver_sin" ? QPoint(0, -m)
                                               : QPoint(0, m);
                     // Distance out from the actuator's end edge.
                     const bool sinistra_alto = (o == "ori_nor" || o == "ver_des") == a.primo;
                     auto fuori = [&](QPoint p) {
-                        if (o == "ori_nor" || o == "ori_cap") return sinistra_alto ? b.x() - p.x() : p.x() - (b.x() + 2 * m);
+                        if (o == "ori_nor" || o == "ori_cap")
+                            return sinistra_alto ? b.x() - p.x() : p.x() - (b.x() + 2 * m);
                         return sinistra_alto ? b.y() - p.y() : p.y() - (b.y() + 2 * m);
                     };
                     const std::string caso = std::to_string(livello) + " " + o + " " + pos + " " + a.comando +
