@@ -54,7 +54,9 @@ TEST_F(ScreenshotTest, MainWindowInBothLanguages) {
     for (const char* lingua : {"Inglese", "Italiano"}) {
         lingua_corrente = lingua;
         for (int n : {41, 90}) {
-            modal.on_form = [&](QDialog* d) { d->grab().save(dir + QString("/la2_%1_%2.png").arg(lingua).arg(n)); };
+            modal.on_form = [&](QDialog* d) {
+                d->grab().save(dir + QString("/la2_%1_%2.png").arg(lingua).arg(n));
+            };
             mostra_messaggio(lingua, n);
         }
     }
