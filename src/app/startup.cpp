@@ -322,8 +322,15 @@ void avvia_programma() {
     disponi_pannello_pneumatico(f->Panel_pneu->height() > f->Panel_pneu->width() ? "verticale"
                                                                                  : "orizzontale");
 
-    // 11. Message catalogue; a missing one ends the program.
-    if (!carica_catalogo()) return;
+    // 11. Message catalogue; a missing one ends the program. One that is there but cannot be read
+    // throws like a settings file; the warning panel comes back, else the window is left with its
+    // commands locked and no way on but closing it.
+    try {
+        if (!carica_catalogo()) return;
+    } catch (...) {
+        f->Panel_terrificante->show();
+        throw;
+    }
 
     // 12.
     auto fill = [](QWidget* w, const QColor& c) {

@@ -46,9 +46,12 @@ bool is_unused_line(const Catalogue& c, const std::string& line) {
     return text_of(line) == c.unused_text;
 }
 
-// The literal message numbers passed to mostra_messaggio in a source text.
+// The literal message numbers of a source text: passed to mostra_messaggio or to the model's
+// segnala_messaggio, or given a name of their own (constexpr int messaggio_... = N).
 std::set<int> message_numbers_in(const QString& source) {
-    static const QRegularExpression call(R"(mostra_messaggio\s*\(\s*[^,]+,\s*(\d+))");
+    static const QRegularExpression call(
+        R"((?:mostra_messaggio\s*\(\s*[^,]+,|segnala_messaggio\s*\()"
+        R"(|constexpr\s+int\s+messaggio_\w+\s*=)\s*(\d+))");
     std::set<int> numbers;
     for (auto it = call.globalMatch(source); it.hasNext();)
         numbers.insert(it.next().captured(1).toInt());
@@ -129,6 +132,8 @@ TEST(MessageCatalogue, SourceScanFindsLiteralMessageNumbers) {
         {"if (x) mostra_messaggio (lingua_corrente,\n        567); mostra_messaggio(lingua, 0);", {567, 0}},
         {"void mostra_messaggio(const std::string& lingua, int n);", {}},
         {"mostra_messaggio(lingua_corrente, numero);", {}},
+        {"segnala_messaggio(474); segnala_messaggio(n);", {474}},
+        {"constexpr int messaggio_esempio_mancante = 567; constexpr int max_x = 9;", {567}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(message_numbers_in(QString::fromUtf8(c.source)), c.numbers) << c.source;

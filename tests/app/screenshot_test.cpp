@@ -1,5 +1,5 @@
-// Writes pictures of the main window, in English and in Italian, when QV_SCREENSHOTS names a folder
-// (a look at the window by eye; nothing is asserted about pixels).
+// Writes pictures of the main window, some dialogs and catalogue messages, in English and in
+// Italian, when QV_SCREENSHOTS names a folder (a look by eye; nothing is asserted about pixels).
 #include <QDir>
 #include <QPixmap>
 #include <cstdlib>
@@ -8,11 +8,14 @@
 #include "app/about_dialog.h"
 #include "app/heading_dialog.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "app/startup.h"
 #include "app_fixture.h"
 #include "model/store.h"
+#include "platform/paths.h"
 #include "platform/modal.h"
 #include "simulation/tick.h"
+#include "test_support.h"
 
 class ScreenshotTest : public AppTest {};
 
@@ -42,4 +45,19 @@ TEST_F(ScreenshotTest, MainWindowInBothLanguages) {
     Form1->b_colorClick();
     mostra_notizie();
     mostra_modale(disponibile);
+
+    // Messages as shipped: a comma in a name (41), a file name without extension (90).
+    for (const char* file : {"A.exe", "B.exe"})
+        write_file(join_path(join_path(folder, "A"), file),
+                   read_file(std::string(QUORVANE_DATA) + "/A/" + file));
+    ASSERT_TRUE(carica_catalogo());
+    for (const char* lingua : {"Inglese", "Italiano"}) {
+        lingua_corrente = lingua;
+        for (int n : {41, 90}) {
+            modal.on_form = [&](QDialog* d) {
+                d->grab().save(dir + QString("/la2_%1_%2.png").arg(lingua).arg(n));
+            };
+            mostra_messaggio(lingua, n);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // The start-up: forms in order, the title panel and its triggers, folders in both start modes,
 // the narrow-screen message and a settings file that stops the start-up.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -278,12 +279,53 @@ TEST_F(StartupTest, TheWarningPanelsOKEndsWith48) {
     EXPECT_EQ(exits.codes, (std::vector<int>{48}));
 }
 
-TEST_F(StartupTest, AMissingCatalogueAtStartUpEndsWith48) {
-    remove_file(join_path(join_path(folder, "A"), "A.exe"));
+TEST_F(StartupTest, AMissingCatalogueAtStartUpEndsWith48AfterTheFixedBox) {
+    struct Case {
+        const char* file;
+        bool folder_in_its_place; // else the file is missing
+        const char* fixed_text;
+    } cases[] = {
+        {"A.exe", false, "Unable to open a file. Install the program again."},
+        {"B.exe", false, "Impossibile aprire un file. Si consiglia di reinstallare il programma."},
+        {"A.exe", true, "Unable to open a file. Install the program again."},
+        {"B.exe", true, "Impossibile aprire un file. Si consiglia di reinstallare il programma."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.folder_in_its_place ? " is a folder" : " is missing"));
+        write_catalogue("A.exe", {"000Zero"});
+        write_catalogue("B.exe", {"000Zero"});
+        const QString path = QString::fromStdString(join_path(join_path(folder, "A"), c.file));
+        QFile::remove(path);
+        if (c.folder_in_its_place) QDir().mkpath(path);
+        create_forms();
+        modal.clear();
+        exits.codes.clear();
+        EXPECT_TRUE(esegui_protetto([] { avvia_programma(); }));
+        ASSERT_EQ(modal.records.size(), 1u);
+        EXPECT_EQ(modal.records[0].text, c.fixed_text);
+        EXPECT_EQ(exits.codes, (std::vector<int>{48}));
+        EXPECT_FALSE(Form1->is_enabled("File")); // the rest did not run
+        distruggi_forme();
+        QDir(path).removeRecursively();
+    }
+}
+
+TEST_F(StartupTest, ACatalogueThatCannotBeReadLeavesTheWarningPanelWhoseOKEndsWith48) {
+    // There and a plain file, yet reading it fails (even for root).
+    const QString path = QString::fromStdString(join_path(join_path(folder, "A"), "A.exe"));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link("/proc/self/mem", path));
     create_forms();
-    avvia_programma();
-    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
+    EXPECT_FALSE(esegui_protetto([] { avvia_programma(); })); // shown in the exception box
+    ASSERT_EQ(modal.records.size(), 1u);
+    EXPECT_NE(modal.records[0].text.find("A.exe"), std::string::npos);
+    EXPECT_TRUE(exits.codes.empty());
+    EXPECT_TRUE(Form1->titolo->isHidden());
+    EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
     EXPECT_FALSE(Form1->is_enabled("File"));
+
+    Form1->Button1->click();
+    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
 }
 
 TEST_F(StartupTest, CentraMirinoSnapsToSevenGridSteps) {

@@ -52,7 +52,7 @@ TEST_F(CellNameChecks, PlcAddressConflictsSkipTheAskingElement) {
         {"Q0.1", "pulsante", 4, 1},   {"q0.1", "lampada", 0, 0},  {"Q0.9", "lampada", 0, 0},
         {"I0.1", "pulsante", 2, 0},   {"I0.1", "lampada", 2, 1},  {"Q1.0", "valvola_pn", 3, 0},
         {"Q1.0", "valvola_pn", 0, 1}, {"I9.9", "pulsante", 0, 0}, {"I2.3", "cilindro_pn", 7, 0},
-        {"I2.3", "pulsante", 0, 1},   {"I3.0", "pulsante", 0, 0},
+        {"I2.3", "pulsante", 0, 1},   {"I3.0", "pulsante", 0, 0},  {"Q0.1 ", "lampada", 0, 0},
     };
     for (const Caso& k : casi)
         EXPECT_EQ(indirizzo_plc_usato(k.indirizzo, k.tipo, k.slot), k.atteso)
@@ -102,11 +102,13 @@ TEST_F(CellNameChecks, PlcAndCellLookUps) {
         {"cerca_pulsante_plc_per_nome", cerca_pulsante_plc_per_nome, "V7", 0},
         {"cerca_lampada_per_nome", cerca_lampada_per_nome, "H1", 1},
         {"cerca_lampada_per_nome", cerca_lampada_per_nome, "h1", 0},
+        {"cerca_lampada_per_nome", cerca_lampada_per_nome, "H1 ", 0}, // no trimming
         {"cerca_icona_per_nome", cerca_icona_per_nome, "M1", 1},
         {"cerca_icona_per_nome", cerca_icona_per_nome, "ICO", 0},
         {"cerca_nome_in_plc", cerca_nome_in_plc, "B1", 1},
         {"cerca_nome_in_plc", cerca_nome_in_plc, "B2", 1},
         {"cerca_nome_in_plc", cerca_nome_in_plc, "B9", 0},
+        {"cerca_nome_in_plc", cerca_nome_in_plc, " B1", 0},
         {"cerca_nome_in_plc", cerca_nome_in_plc, "B8", 0},
         {"cerca_nome_in_plc", cerca_nome_in_plc, "", 1}, // free slots bear ""
         {"cerca_attuatore_alimentatore", cerca_attuatore_alimentatore, "C1", 1},
@@ -117,6 +119,7 @@ TEST_F(CellNameChecks, PlcAndCellLookUps) {
         {"cerca_attuatore_trasp_rotativo", cerca_attuatore_trasp_rotativo, "C4", 0},
         {"cerca_attuatore_robot", cerca_attuatore_robot, "C5", 1},
         {"cerca_attuatore_robot", cerca_attuatore_robot, "C7", 0}, // negative stroke
+        {"cerca_attuatore_robot", cerca_attuatore_robot, "c5", 0},
     };
     for (const Caso& k : casi)
         EXPECT_EQ(k.f(k.nome), k.atteso) << k.test << "(\"" << k.nome << "\")";
@@ -154,6 +157,7 @@ TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
         con(nome_cella("L"), 682),
         con(nome_cella("W"), 683),
         con(nome_cella("x"), 0),
+        con(nome_cella(" X"), 0),
         con(nome_cella(""), 0),
         con(caratteri("a,b"), 41),
         con(caratteri("a;b"), 675),

@@ -111,6 +111,7 @@ TEST_F(CircuitNameChecks, EveryLookUpAnswersAsItsTableSays) {
         {"esiste_solenoide_valvola", esiste_solenoide_valvola, "Y5", 0},
         {"nome_valvola_usato", nome_valvola_usato, "V2", 1},
         {"nome_valvola_usato", nome_valvola_usato, "P1", 0},
+        {"nome_valvola_usato", nome_valvola_usato, "V2 ", 0}, // no trimming
         {"nome_valvola_usato", nome_valvola_usato, "", 1}, // a free slot bears ""
         {"nome_elemento_valvola_usato", nome_elemento_valvola_usato, "P1", 1},
         {"nome_elemento_valvola_usato", nome_elemento_valvola_usato, "p1", 0},
@@ -132,6 +133,7 @@ TEST_F(CircuitNameChecks, EveryLookUpAnswersAsItsTableSays) {
         {"nome_attuatore_usato", nome_attuatore_usato, "H1", 1},
         {"nome_attuatore_usato", nome_attuatore_usato, "", 1}, // free slots bear ""
         {"nome_attuatore_usato", nome_attuatore_usato, "h1", 0},
+        {"nome_attuatore_usato", nome_attuatore_usato, " H1", 0},
         {"nome_simbolo_elettrico_usato", nome_simbolo_elettrico_usato, "Y9", 1},
         {"nome_simbolo_elettrico_usato", nome_simbolo_elettrico_usato, "A", 0},
         {"nome_uscita_elettrica_usato", nome_uscita_elettrica_usato, "K2", 1},
@@ -150,6 +152,7 @@ TEST_F(CircuitNameChecks, EveryLookUpAnswersAsItsTableSays) {
         {"primo_nome_e_bobina_rele", primo_nome_e_bobina_rele, "A", 0},
         {"finecorsa_usato", skip0(finecorsa_usato), "a1", 1},
         {"finecorsa_usato", skip0(finecorsa_usato), "A1", 0},
+        {"finecorsa_usato", skip0(finecorsa_usato), "a1 ", 0},
         {"finecorsa_con_indirizzo_usato", finecorsa_con_indirizzo_usato, "a1", 1},
         {"finecorsa_con_indirizzo_usato", finecorsa_con_indirizzo_usato, "a0", 0},
         {"finecorsa_con_indirizzo_usato", finecorsa_con_indirizzo_usato, "SE", 1},
