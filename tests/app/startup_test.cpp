@@ -1,7 +1,7 @@
-#include <QDir>
 // The start-up: forms in order, the title panel and its triggers, folders in both start modes,
 // the narrow-screen message and a settings file that stops the start-up.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
