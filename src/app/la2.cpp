@@ -1,10 +1,8 @@
 #include "app/la2.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "app/main_window.h"
@@ -69,11 +67,7 @@ void Tla2::FormActivate() {
     else if (lingua_corrente == "Italiano")
         setWindowTitle("Messaggio");
     if (!testo2->isHidden()) testo2->move(Panel1->width() / 2 - testo2->width() / 2, testo2->y());
-    // Centred on the screen.
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    centra_sullo_schermo();
 }
 
 void Tla2::OKClick() {

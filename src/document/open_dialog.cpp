@@ -1,8 +1,6 @@
 #include "document/open_dialog.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,9 +92,7 @@ void TOpen_attrezzatura::rileggi_cartelle() {
 }
 
 void TOpen_attrezzatura::FormActivate() {
-    // Centred on the desktop.
-    if (QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centra_sullo_schermo();
     caricato_ = false;
     const bool importa = modo_importa == 1;
     if (lingua_corrente == "Inglese") {

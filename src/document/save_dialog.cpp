@@ -1,8 +1,6 @@
 #include "document/save_dialog.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,9 +134,7 @@ void Tsave::rileggi_cartelle() {
 }
 
 void Tsave::FormActivate() {
-    // Centred on the desktop.
-    if (QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centra_sullo_schermo();
     const bool selezione = solo_selezione == 1;
     if (lingua_corrente == "Inglese") {
         setWindowTitle(selezione ? " Save Selection" : " Save As");

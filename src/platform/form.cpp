@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -62,4 +64,9 @@ void uncheck_all(std::initializer_list<QRadioButton*> group) {
         b->setChecked(false);
         b->setAutoExclusive(exclusive);
     }
+}
+
+void Form::centra_sullo_schermo() {
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -33,6 +33,9 @@ class Form : public QDialog {
     virtual std::string recorded_text() const { return {}; }
     virtual int recorded_number() const { return -1; }
 
+    // Places the form at the centre of the screen's work area.
+    void centra_sullo_schermo();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override; // Esc: close like the close box
