@@ -24,6 +24,9 @@
 #include "app/status_panels.h"
 #include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
+#include "editor/picking_services.h"
+#include "editor/sheet_press.h"
+#include "platform/mouse_events.h"
 #include "simulation/tick.h"
 
 TForm1* Form1 = nullptr;
@@ -97,6 +100,13 @@ TForm1::TForm1() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
 
     PaintBox1 = new PaintBoxWidget(&Image1, client);
+    collega_mouse(PaintBox1, {[this](std::uint8_t s, int x, int y) { PaintBox1MouseDown(s, x, y); },
+                              [this] { PaintBox1Click(); },
+                              [this](std::uint8_t s, int x, int y) { PaintBox1MouseUp(s, x, y); },
+                              {}});
+    servizi_puntamento().imposta_cursore = [this](const std::string& forma) {
+        PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
     Panel1 = new QWidget(client);
     Panel1->setObjectName("Panel1");
     Panel2 = make_frame(client, "Panel2", QFrame::Box, QFrame::Plain);
@@ -537,6 +547,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == client && event->type() == QEvent::Resize) place_status_bar();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::PaintBox1MouseDown(std::uint8_t shift, int x, int y) {
+    premi_foglio(shift, x, y);
+}
+
+// Placements, new junctions and line vertices wait for this click; none of them exists yet.
+void TForm1::PaintBox1Click() {}
+
+void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
+    rilascia_foglio(shift, x, y);
 }
 
 void TForm1::Timer1Timer() {

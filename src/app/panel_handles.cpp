@@ -13,9 +13,6 @@
 #include "model/store.h"
 #include "simulation/run_control.h"
 
-int presa_x = 0;
-int presa_y = 0;
-
 namespace {
 
 struct Handle {

@@ -12,6 +12,7 @@
 #include "drawing/grid.h"
 #include "drawing/labels.h"
 #include "drawing/lines.h"
+#include "drawing/pick_measures.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
 #include "drawing/valve_labels.h"
@@ -32,27 +33,10 @@ struct CarattereSalvato {
     int dimensione;
 };
 
-// Saves the font name and size and sets the font of the zoom level (levels 3 and 4 keep it).
+// Saves the font name and size and sets the font of the zoom level.
 CarattereSalvato imposta_carattere_livello(Canvas& c) {
     const CarattereSalvato salvato{c.font.name, c.font.size};
-    switch (livello_zoom) {
-    case 1:
-        c.font.name = "Small Fonts";
-        c.font.size = 5;
-        break;
-    case 2:
-        c.font.name = "Small Fonts";
-        c.font.size = 7;
-        break;
-    case 5:
-        c.font.size = 12;
-        break;
-    case 6:
-        c.font.size = 14;
-        break;
-    default:
-        break;
-    }
+    ::imposta_carattere_livello(c.font);
     return salvato;
 }
 
