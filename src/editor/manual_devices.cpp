@@ -216,9 +216,12 @@ void aziona_dispositivi(int X, int Y) {
             const valvola& v = valvole[static_cast<size_t>(i)];
             if (v.get_nome().empty()) continue;
             const std::string& sinistro = v.get_comando_sinistro();
-            if (sinistro == "BOTTONE" || sinistro == "LEVA" || sinistro == "PULSANTE") aziona_valvola(i, px, py);
             const std::string& destro = v.get_comando_destro();
-            if (destro == "LEV_LEV" || destro == "LEV_MOL") aziona_valvola(i, px, py);
+            // Once per valve: a lever valve manual on both sides would be switched and switched
+            // back by the same press.
+            if (sinistro == "BOTTONE" || sinistro == "LEVA" || sinistro == "PULSANTE" || destro == "LEV_LEV" ||
+                destro == "LEV_MOL")
+                aziona_valvola(i, px, py);
         }
     } else if (vista_3d == 1) {
         for (int i = 1; i < max_pulsanti; ++i)
