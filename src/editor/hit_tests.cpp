@@ -45,7 +45,8 @@ int zoom() {
 // Leads and body of the electric symbols kept in `cilindro` records. `sotto` chooses the upright
 // layout (leads above and below); `corpo_da`/`corpo_a` bound the upright body, `con_corpo` false
 // leaves the body out.
-bool simbolo_elettrico(bool sotto, int xs, int ys, int px, int py, int corpo_da, int corpo_a, bool con_corpo) {
+bool simbolo_elettrico(bool sotto, int xs, int ys, int px, int py, int corpo_da, int corpo_a,
+                       bool con_corpo) {
     const int s = passo_griglia;
     if (sotto) {
         const bool corpo = con_corpo && tra(px, corpo_da, corpo_a) && tra(py, ys + 2 * s + V, ys + 5 * s + V);
@@ -133,12 +134,24 @@ u8 clic_su_programma(int i, int px, int py) {
     const int y1 = (p.get_y() - 1) * s;
     int fondo = 0;
     switch (zoom()) {
-    case 1: fondo = y1 + 13 * s; break;
-    case 2: fondo = static_cast<int>(y1 + 9.5 * s + 2); break;
-    case 3: fondo = y1 + 8 * s; break;
-    case 4: fondo = y1 + 8 * s - 6; break;
-    case 5: fondo = y1 + 6 * s + 9; break;
-    default: fondo = y1 + 6 * s + 4; break;
+    case 1:
+        fondo = y1 + 13 * s;
+        break;
+    case 2:
+        fondo = static_cast<int>(y1 + 9.5 * s + 2);
+        break;
+    case 3:
+        fondo = y1 + 8 * s;
+        break;
+    case 4:
+        fondo = y1 + 8 * s - 6;
+        break;
+    case 5:
+        fondo = y1 + 6 * s + 9;
+        break;
+    default:
+        fondo = y1 + 6 * s + 4;
+        break;
     }
     const Regione r{double(xs), double(xs + 7 * p.get_larghezza() * s), double(fondo - 4 * s), double(fondo)};
     return esito(r.contiene(px, py));
@@ -173,7 +186,8 @@ u8 clic_su_cilindro(int i, int px, int py) {
     Regione r{};
     if (uno_di(ori, {"ori_des_vie_sopra", "ori_des_vie_sotto", "ori_sin_vie_sopra", "ori_sin_vie_sotto"}))
         r = {double(xs), double(xs + 3 * M), double(ys + V), double(ys + M + V)};
-    else if (uno_di(ori, {"ver_sop_vie_sinistra", "ver_sop_vie_destra", "ver_sot_vie_sinistra", "ver_sot_vie_destra"}))
+    else if (uno_di(ori, {"ver_sop_vie_sinistra", "ver_sop_vie_destra", "ver_sot_vie_sinistra",
+                          "ver_sot_vie_destra"}))
         r = {double(xs), double(xs + M), double(ys + V), double(ys + 3 * M + V)};
     else
         return 0;
@@ -251,9 +265,9 @@ u8 clic_su_porta_logica(int i, int px, int py) {
     if (!slot_valido(i, max_logici)) return 0;
     const logico& l = logici[static_cast<size_t>(i)];
     const std::string& t = l.get_tipo();
-    if (uno_di(t, {"mem_2", "mem_1", "mem_1_ap", "mem_1_dp", "sequenziatore", "conta_su", "conta_giu", "conta_doppio",
-                   "ritardo_ins_uno", "ritardo_dis_uno", "ritardo_doppio", "impulso", "ritardo_ins", "ritardo_dis",
-                   "ton", "tof", "rto"}) ||
+    if (uno_di(t, {"mem_2", "mem_1", "mem_1_ap", "mem_1_dp", "sequenziatore", "conta_su", "conta_giu",
+                   "conta_doppio", "ritardo_ins_uno", "ritardo_dis_uno", "ritardo_doppio", "impulso",
+                   "ritardo_ins", "ritardo_dis", "ton", "tof", "rto"}) ||
         l.get_famiglia() == 4 || l.get_famiglia() == 5)
         return 0;
     const int M = modulo_griglia;
@@ -261,7 +275,8 @@ u8 clic_su_porta_logica(int i, int px, int py) {
     Regione r{xs, xs + M, ys + V, ys + M + V};
     if (t == "or_press" || t == "and_press") {
         const bool orizzontale = l.get_orientamento() == "sop" || l.get_orientamento() == "sot";
-        r = orizzontale ? Regione{xs, xs + 2 * M, ys + V, ys + M + V} : Regione{xs, xs + M, ys + V, ys + 2 * M + V};
+        r = orizzontale ? Regione{xs, xs + 2 * M, ys + V, ys + M + V}
+                        : Regione{xs, xs + M, ys + V, ys + 2 * M + V};
     }
     return esito(r.contiene(px, py));
 }

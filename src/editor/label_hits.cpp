@@ -49,8 +49,9 @@ u8 clic_su_etichetta_nome_cilindro(int i, int px, int qy) {
     if (!slot_valido(cilindri, i)) return 0;
     const cilindro& c = cilindri[i];
     // A PLC output coil shows its label text in place of its name.
-    const std::string testo =
-        c.get_tipo() == "triplo" && c.get_nome_sensore_1() == "1" ? visibile(c.get_nome_sensore_3()) : c.get_nome();
+    const std::string testo = c.get_tipo() == "triplo" && c.get_nome_sensore_1() == "1"
+                                  ? visibile(c.get_nome_sensore_3())
+                                  : c.get_nome();
     return su_testo(etichette_nome_cilindro[i], di(cv), testo, px, qy);
 }
 
@@ -114,7 +115,8 @@ u8 clic_su_etichetta_primo_finecorsa(int i, int px, int qy) {
     const cilindro& c = cilindri[i];
     const std::string& k = c.get_primo_finecorsa();
     // A timer coil's label shows the time still to run.
-    const bool timer = c.get_tipo() == "triplo" && (k == "timer_off" || k == "timer_on" || k == "timer_impulso");
+    const bool timer =
+        c.get_tipo() == "triplo" && (k == "timer_off" || k == "timer_on" || k == "timer_impulso");
     const std::string testo = timer ? std::to_string(c.get_tempo_timer() - c.get_conteggio_timer()) : k;
     return su_testo(etichette_primo_finecorsa[i], di(cv), testo, px, qy);
 }

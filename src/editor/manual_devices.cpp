@@ -34,12 +34,18 @@ void segna_pulsante_plc(const valvola& v, u8 premuto) {
 int y_contatto(int ys) {
     const int s = passo_griglia;
     switch (zoom()) {
-    case 1: return ys + 5 * s;
-    case 2: return ys + 2 * s;
-    case 3: return ys;
-    case 4: return static_cast<int>(ys - 0.5 * s);
-    case 5: return static_cast<int>(ys - 1.5 * s);
-    default: return ys - 2 * s;
+    case 1:
+        return ys + 5 * s;
+    case 2:
+        return ys + 2 * s;
+    case 3:
+        return ys;
+    case 4:
+        return static_cast<int>(ys - 0.5 * s);
+    case 5:
+        return static_cast<int>(ys - 1.5 * s);
+    default:
+        return ys - 2 * s;
     }
 }
 
@@ -86,8 +92,8 @@ bool colpisce_leva(const valvola& v, int px, int py) {
         return dentro(px, X0, X0 + M) && (riposo ? dentro(py, Y0 + V + 2 * M, Y0 + V + 2 * M + 4 * m)
                                                  : dentro(py, Y0 + V + M, Y0 + V + M + 2 * m + s));
     if (ori == "ver_des")
-        return dentro(px, X0, X0 + M) && (riposo ? dentro(py, Y0 + V - 4 * m, Y0 + V)
-                                                 : dentro(py, Y0 + V + M - 2 * m - s, Y0 + V + M));
+        return dentro(px, X0, X0 + M) &&
+               (riposo ? dentro(py, Y0 + V - 4 * m, Y0 + V) : dentro(py, Y0 + V + M - 2 * m - s, Y0 + V + M));
     return false;
 }
 
@@ -113,7 +119,8 @@ std::string bersaglio_tre_posizioni(const valvola& v, int px, int py) {
         if (ori == "ori_nor" && dentro(px, X0 - 5 * m, X0)) return px > X0 - 2 * m ? "SI" : "DE";
         if (ori == "ori_cap" && dentro(px, X0, X0 + 5 * m)) return px < X0 + 2 * m ? "SI" : "DE";
         const int b = Y0 + V;
-        if (ori == "ver_sin" && dentro(py, b + 2 * M, b + 2 * M + 5 * m)) return py < b + 2 * M + 2 * m ? "SI" : "DE";
+        if (ori == "ver_sin" && dentro(py, b + 2 * M, b + 2 * M + 5 * m))
+            return py < b + 2 * M + 2 * m ? "SI" : "DE";
         if (ori == "ver_des" && dentro(py, b - 5 * m, b)) return py > b - 2 * m ? "SI" : "DE";
         return {};
     }
@@ -219,8 +226,8 @@ void aziona_dispositivi(int X, int Y) {
             const std::string& destro = v.get_comando_destro();
             // Once per valve: a lever valve manual on both sides would be switched and switched
             // back by the same press.
-            if (sinistro == "BOTTONE" || sinistro == "LEVA" || sinistro == "PULSANTE" || destro == "LEV_LEV" ||
-                destro == "LEV_MOL")
+            if (sinistro == "BOTTONE" || sinistro == "LEVA" || sinistro == "PULSANTE" ||
+                destro == "LEV_LEV" || destro == "LEV_MOL")
                 aziona_valvola(i, px, py);
         }
     } else if (vista_3d == 1) {
@@ -238,7 +245,8 @@ void rilascia_dispositivi() {
         valvola& v = valvole[static_cast<size_t>(i)];
         const std::string& sinistro = v.get_comando_sinistro();
         if (sinistro != "BOTTONE" && sinistro != "PULSANTE" && v.get_comando_destro() != "LEV_MOL") continue;
-        if (v.get_posizione() == "SI" || v.get_posizione() == "DE") v.set_posizione_memorizzata(v.get_posizione());
+        if (v.get_posizione() == "SI" || v.get_posizione() == "DE")
+            v.set_posizione_memorizzata(v.get_posizione());
         v.set_posizione("NO");
     }
     for (int i = 1; i < max_pulsanti; ++i) {

@@ -3,41 +3,41 @@
 u8 elemento_trovato = 0;
 u8 gia_selezionato = 0;
 
-#define QV_DRAG_LIST(X)                                                                            \
-    X(cilindro)                                                                                    \
-    X(valvola)                                                                                     \
-    X(linea)                                                                                       \
-    X(sorgente)                                                                                    \
-    X(giunzione)                                                                                   \
-    X(simbolo)                                                                                     \
-    X(testo)                                                                                       \
-    X(logico)                                                                                      \
-    X(memoria)                                                                                     \
-    X(sequenziatore)                                                                               \
-    X(contatore)                                                                                   \
-    X(temporizzatore)                                                                              \
-    X(programma)                                                                                   \
-    X(chiamata)                                                                                    \
-    X(pulsante)                                                                                    \
-    X(lampada)                                                                                     \
-    X(etichetta_nome_cilindro)                                                                     \
-    X(etichetta_primo_finecorsa)                                                                   \
-    X(etichetta_secondo_finecorsa)                                                                 \
-    X(etichetta_nome_valvola)                                                                      \
-    X(etichetta_primo_solenoide)                                                                   \
-    X(etichetta_secondo_solenoide)                                                                 \
-    X(etichetta_nome_pulsante)                                                                     \
-    X(etichetta_indirizzo_pulsante)                                                                \
-    X(etichetta_nome_lampada)                                                                      \
-    X(etichetta_indirizzo_lampada)                                                                 \
-    X(etichetta_contatore)                                                                         \
-    X(alimentatore)                                                                                \
-    X(scaricatore)                                                                                 \
-    X(trasportatore_lineare)                                                                       \
+#define QV_DRAG_LIST(X)                                                                                      \
+    X(cilindro)                                                                                              \
+    X(valvola)                                                                                               \
+    X(linea)                                                                                                 \
+    X(sorgente)                                                                                              \
+    X(giunzione)                                                                                             \
+    X(simbolo)                                                                                               \
+    X(testo)                                                                                                 \
+    X(logico)                                                                                                \
+    X(memoria)                                                                                               \
+    X(sequenziatore)                                                                                         \
+    X(contatore)                                                                                             \
+    X(temporizzatore)                                                                                        \
+    X(programma)                                                                                             \
+    X(chiamata)                                                                                              \
+    X(pulsante)                                                                                              \
+    X(lampada)                                                                                               \
+    X(etichetta_nome_cilindro)                                                                               \
+    X(etichetta_primo_finecorsa)                                                                             \
+    X(etichetta_secondo_finecorsa)                                                                           \
+    X(etichetta_nome_valvola)                                                                                \
+    X(etichetta_primo_solenoide)                                                                             \
+    X(etichetta_secondo_solenoide)                                                                           \
+    X(etichetta_nome_pulsante)                                                                               \
+    X(etichetta_indirizzo_pulsante)                                                                          \
+    X(etichetta_nome_lampada)                                                                                \
+    X(etichetta_indirizzo_lampada)                                                                           \
+    X(etichetta_contatore)                                                                                   \
+    X(alimentatore)                                                                                          \
+    X(scaricatore)                                                                                           \
+    X(trasportatore_lineare)                                                                                 \
     X(trasportatore_rotativo)
 
-#define QV_DEFINE(kind)                                                                            \
-    u8 kind##_in_movimento = 0;                                                                    \
+#define QV_DEFINE(kind)                                                                                      \
+    u8 kind##_in_movimento = 0;                                                                              \
     int indice_##kind##_in_movimento = 0;
 QV_DRAG_LIST(QV_DEFINE)
 #undef QV_DEFINE
@@ -53,8 +53,8 @@ bool trascinamento_in_corso() {
 }
 
 void azzera_trascinamenti() {
-#define QV_CLEAR(kind)                                                                             \
-    kind##_in_movimento = 0;                                                                       \
+#define QV_CLEAR(kind)                                                                                       \
+    kind##_in_movimento = 0;                                                                                 \
     indice_##kind##_in_movimento = 0;
     QV_DRAG_LIST(QV_CLEAR)
 #undef QV_CLEAR
@@ -122,15 +122,37 @@ void azzera_stato_puntamento() {
     elemento_trovato = gia_selezionato = 0;
     azzera_trascinamenti();
     origine_trascinamento_x = origine_trascinamento_y = presa_x = presa_y = 0;
-    for (richiesta_modifica* r :
-         {&modifica_trasportatore_rotativo, &modifica_trasportatore_lineare, &modifica_alimentatore,
-          &modifica_scaricatore, &modifica_robot_cartesiano, &modifica_robot_cilindrico, &modifica_lampada_plc,
-          &modifica_lampada_temporizzatore, &modifica_lampada_contatore, &modifica_lampada_cablata,
-          &modifica_pulsante, &modifica_chiamata, &modifica_programma, &modifica_testo, &modifica_porta,
-          &modifica_rele, &modifica_solenoide, &modifica_lampadina, &modifica_motore, &modifica_icona,
-          &modifica_cilindro, &modifica_valvola, &modifica_contatto, &modifica_memoria,
-          &modifica_sequenziatore, &modifica_contatore, &modifica_temporizzatore, &modifica_linea,
-          &modifica_sorgente, &modifica_simbolo, &modifica_giunzione})
+    for (richiesta_modifica* r : {&modifica_trasportatore_rotativo,
+                                  &modifica_trasportatore_lineare,
+                                  &modifica_alimentatore,
+                                  &modifica_scaricatore,
+                                  &modifica_robot_cartesiano,
+                                  &modifica_robot_cilindrico,
+                                  &modifica_lampada_plc,
+                                  &modifica_lampada_temporizzatore,
+                                  &modifica_lampada_contatore,
+                                  &modifica_lampada_cablata,
+                                  &modifica_pulsante,
+                                  &modifica_chiamata,
+                                  &modifica_programma,
+                                  &modifica_testo,
+                                  &modifica_porta,
+                                  &modifica_rele,
+                                  &modifica_solenoide,
+                                  &modifica_lampadina,
+                                  &modifica_motore,
+                                  &modifica_icona,
+                                  &modifica_cilindro,
+                                  &modifica_valvola,
+                                  &modifica_contatto,
+                                  &modifica_memoria,
+                                  &modifica_sequenziatore,
+                                  &modifica_contatore,
+                                  &modifica_temporizzatore,
+                                  &modifica_linea,
+                                  &modifica_sorgente,
+                                  &modifica_simbolo,
+                                  &modifica_giunzione})
         *r = {};
     selezione_a_riquadro = 0;
     angolo_riquadro_x = angolo_riquadro_y = 0;

@@ -11,8 +11,8 @@ extern u8 gia_selezionato;  // the element hit was selected already, or is a fre
 
 // Drag records: a flag and the slot of the element held, one pair per kind. The two robot kinds
 // share one slot index.
-#define QV_DRAG(kind)                                                                              \
-    extern u8 kind##_in_movimento;                                                                 \
+#define QV_DRAG(kind)                                                                                        \
+    extern u8 kind##_in_movimento;                                                                           \
     extern int indice_##kind##_in_movimento
 QV_DRAG(cilindro);
 QV_DRAG(valvola);
@@ -113,7 +113,7 @@ extern int vertici_linea_corrente; // vertices laid so far
 extern std::string tasto_linea;    // "sinistro" or "destro": the button of the last press
 extern int inizio_linea_x;         // snapped sheet pixel of the press that starts a line
 extern int inizio_linea_y;
-extern u8 linea_chiusa;            // a right press closed a line whose end points remain to be set
+extern u8 linea_chiusa; // a right press closed a line whose end points remain to be set
 extern int ultima_linea_chiusa;
 
 // A pending new-junction command and the press point kept for it.

@@ -70,7 +70,8 @@ int angolo_selezione(const std::string& tag) {
     Minimi m;
     for (int i = 1; i < max_scaricatori; ++i) {
         const scaricatore& s = scaricatori[static_cast<size_t>(i)];
-        if (!s.get_nome().empty() && s.get_selezionato() == 1) m.conta(s.get_x_ausiliario(), s.get_y_ausiliario());
+        if (!s.get_nome().empty() && s.get_selezionato() == 1)
+            m.conta(s.get_x_ausiliario(), s.get_y_ausiliario());
     }
     presenti(m, lampade, max_lampade);
     presenti(m, pulsanti, max_pulsanti);
@@ -125,7 +126,8 @@ int angolo_selezione(const std::string& tag) {
         if (g.get_selezionato() == 1 && g.get_presente() == 1) m.conta(g.get_x() - 1, g.get_y() - 1);
     }
     for (int i = 1; i < max_linee; ++i) {
-        if (linee[static_cast<size_t>(i)].get_presente() != 1 || linee[static_cast<size_t>(i)].get_selezionato() != 1)
+        if (linee[static_cast<size_t>(i)].get_presente() != 1 ||
+            linee[static_cast<size_t>(i)].get_selezionato() != 1)
             continue;
         const tracciato& t = tracciati[static_cast<size_t>(i)];
         const int n = std::min(t.get_numero_vertici(), max_vertici);

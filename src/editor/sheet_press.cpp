@@ -34,8 +34,8 @@ template <typename A> const auto& in(const A& array, int i) {
 }
 
 bool tipo_temporizzatore(const std::string& t) {
-    return t == "ton" || t == "tof" || t == "rto" || t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" ||
-           t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
+    return t == "ton" || t == "tof" || t == "rto" || t == "impulso" || t == "ritardo_ins" ||
+           t == "ritardo_dis" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
 }
 
 // The slot of a line being drawn, when one is reserved.
@@ -46,7 +46,8 @@ bool slot_linea_valido(int l) {
 // Lines that never got two vertices are dropped.
 void elimina_linee_incompiute() {
     for (int i = 1; i < max_linee; ++i)
-        if (tracciati[static_cast<size_t>(i)].get_numero_vertici() <= 1) linee[static_cast<size_t>(i)].set_presente(0);
+        if (tracciati[static_cast<size_t>(i)].get_numero_vertici() <= 1)
+            linee[static_cast<size_t>(i)].set_presente(0);
 }
 
 void pressione_linea(std::uint8_t stato, int X, int Y) {
@@ -171,47 +172,64 @@ ElementoColpito cerca_elemento(int X, int Y) {
                 return 0;
             },
             [](int i) { return in(elenco_robot, i).get_tipo(); }, selezionato_in(elenco_robot));
-        r.riga(max_alimentatori, con_nome(alimentatori), [&](int i) { return sv.clic_su_alimentatore(i, px, py); },
-               fisso("alimentatore"), selezionato_in(alimentatori));
-        r.riga(max_scaricatori, con_nome(scaricatori), [&](int i) { return sv.clic_su_scaricatore(i, px, py); },
-               fisso("scarico"), selezionato_in(scaricatori));
+        r.riga(
+            max_alimentatori, con_nome(alimentatori),
+            [&](int i) { return sv.clic_su_alimentatore(i, px, py); }, fisso("alimentatore"),
+            selezionato_in(alimentatori));
+        r.riga(
+            max_scaricatori, con_nome(scaricatori), [&](int i) { return sv.clic_su_scaricatore(i, px, py); },
+            fisso("scarico"), selezionato_in(scaricatori));
         // The conveyor arrays are asked over their whole capacity.
-        r.riga(capacita_trasportatori, con_nome(trasportatori_lineari),
-               [&](int i) { return sv.clic_su_trasportatore_lineare(i, px, py); }, fisso("tra_lin"),
-               selezionato_in(trasportatori_lineari));
-        r.riga(capacita_trasportatori, con_nome(trasportatori_rotativi),
-               [&](int i) { return sv.clic_su_trasportatore_rotativo(i, px, py); }, fisso("tra_rot"),
-               selezionato_in(trasportatori_rotativi));
+        r.riga(
+            capacita_trasportatori, con_nome(trasportatori_lineari),
+            [&](int i) { return sv.clic_su_trasportatore_lineare(i, px, py); }, fisso("tra_lin"),
+            selezionato_in(trasportatori_lineari));
+        r.riga(
+            capacita_trasportatori, con_nome(trasportatori_rotativi),
+            [&](int i) { return sv.clic_su_trasportatore_rotativo(i, px, py); }, fisso("tra_rot"),
+            selezionato_in(trasportatori_rotativi));
     }
     r.riga(
-        max_lampade, [](int i) { return in(lampade, i).get_presente() == 1 && in(lampade, i).get_tipo() == "plc"; },
+        max_lampade,
+        [](int i) { return in(lampade, i).get_presente() == 1 && in(lampade, i).get_tipo() == "plc"; },
         [&](int i) { return clic_su_lampada(i, px, py); }, fisso("lampada_plc"), selezionato_in(lampade));
     if (tre_d) {
-        r.riga(max_lampade, presente(lampade), [&](int i) { return clic_su_lampada(i, px, py); }, tipo_lampada,
-               selezionato_in(lampade));
+        r.riga(
+            max_lampade, presente(lampade), [&](int i) { return clic_su_lampada(i, px, py); }, tipo_lampada,
+            selezionato_in(lampade));
         r.riga(
             max_pulsanti,
-            [](int i) { return in(pulsanti, i).get_presente() == 1 && in(pulsanti, i).get_tipo() == "cablato"; },
+            [](int i) {
+                return in(pulsanti, i).get_presente() == 1 && in(pulsanti, i).get_tipo() == "cablato";
+            },
             [&](int i) { return clic_su_pulsante(i, px, py); }, fisso("pulsante"), selezionato_in(pulsanti));
     }
     r.riga(
-        max_pulsanti, [](int i) { return in(pulsanti, i).get_presente() == 1 && in(pulsanti, i).get_tipo() == "plc"; },
+        max_pulsanti,
+        [](int i) { return in(pulsanti, i).get_presente() == 1 && in(pulsanti, i).get_tipo() == "plc"; },
         [&](int i) { return clic_su_pulsante(i, px, py); }, fisso("pulsante"), selezionato_in(pulsanti));
     if (due_d) {
-        r.riga(max_chiamate, presente(chiamate), [&](int i) { return clic_su_chiamata(i, px, py); }, fisso("chiamata"),
-               selezionato_in(chiamate));
-        r.riga(max_programmi, presente(programmi), [&](int i) { return clic_su_programma(i, px, py); },
-               fisso("programma"), selezionato_in(programmi));
-        r.riga(max_cilindri, con_nome(cilindri), [&](int i) { return clic_su_cilindro(i, px, py); }, fisso("cilindro"),
-               selezionato_in(cilindri));
-        r.riga(max_valvole, con_nome(valvole), [&](int i) { return clic_su_valvola(i, px, py); }, fisso("valvola"),
-               selezionato_in(valvole));
-        r.riga(max_giunzioni, presente(giunzioni), [&](int i) { return clic_su_giunzione(i, px, py); },
-               fisso("giunzione"), selezionato_in(giunzioni));
-        r.riga(max_linee, presente(linee), [&](int i) { return clic_su_linea(i, X, Y - V); }, fisso("linea"),
-               selezionato_in(linee));
-        r.riga(max_simboli, presente(simboli), [&](int i) { return sv.clic_su_simbolo(i, px, qy); }, fisso("simbolo"),
-               selezionato_in(simboli));
+        r.riga(
+            max_chiamate, presente(chiamate), [&](int i) { return clic_su_chiamata(i, px, py); },
+            fisso("chiamata"), selezionato_in(chiamate));
+        r.riga(
+            max_programmi, presente(programmi), [&](int i) { return clic_su_programma(i, px, py); },
+            fisso("programma"), selezionato_in(programmi));
+        r.riga(
+            max_cilindri, con_nome(cilindri), [&](int i) { return clic_su_cilindro(i, px, py); },
+            fisso("cilindro"), selezionato_in(cilindri));
+        r.riga(
+            max_valvole, con_nome(valvole), [&](int i) { return clic_su_valvola(i, px, py); },
+            fisso("valvola"), selezionato_in(valvole));
+        r.riga(
+            max_giunzioni, presente(giunzioni), [&](int i) { return clic_su_giunzione(i, px, py); },
+            fisso("giunzione"), selezionato_in(giunzioni));
+        r.riga(
+            max_linee, presente(linee), [&](int i) { return clic_su_linea(i, X, Y - V); }, fisso("linea"),
+            selezionato_in(linee));
+        r.riga(
+            max_simboli, presente(simboli), [&](int i) { return sv.clic_su_simbolo(i, px, qy); },
+            fisso("simbolo"), selezionato_in(simboli));
         // The poles a PLC block owns cannot be picked.
         auto polo_di_blocco = [](int s) {
             for (int b = 1; b < max_programmi; ++b) {
@@ -226,19 +244,23 @@ ElementoColpito cerca_elemento(int X, int Y) {
             [&](int i) -> u8 { return sv.clic_su_sorgente(i, px, qy) == 1 && !polo_di_blocco(i) ? 1 : 0; },
             fisso("sorgente"), selezionato_in(sorgenti));
         const std::pair<const char*, u8 (*)(int, int, int)> logici_righe[] = {
-            {"porta", clic_su_porta_logica},     {"memoria", clic_su_memoria},
-            {"sequenziatore", clic_su_sequenziatore}, {"contatore", clic_su_contatore},
+            {"porta", clic_su_porta_logica},
+            {"memoria", clic_su_memoria},
+            {"sequenziatore", clic_su_sequenziatore},
+            {"contatore", clic_su_contatore},
             {"temporizzatore", clic_su_temporizzatore},
         };
         for (const auto& [tipo, prova] : logici_righe)
-            r.riga(max_logici, presente(logici), [&, prova = prova](int i) { return prova(i, px, py); }, fisso(tipo),
-                   selezionato_in(logici));
+            r.riga(
+                max_logici, presente(logici), [&, prova = prova](int i) { return prova(i, px, py); },
+                fisso(tipo), selezionato_in(logici));
         r.riga(
             max_logici,
             [](int i) {
                 const logico& l = in(logici, i);
                 const int f = l.get_famiglia();
-                return l.get_presente() == 1 && (f == 1 || f == 2 || f == 3 || tipo_temporizzatore(l.get_tipo())) &&
+                return l.get_presente() == 1 &&
+                       (f == 1 || f == 2 || f == 3 || tipo_temporizzatore(l.get_tipo())) &&
                        in(etichette_logici, i).get_presente() == 1;
             },
             [&](int i) { return clic_su_etichetta_logico(i, px, qy); }, fisso("et_counter"),
@@ -251,37 +273,47 @@ ElementoColpito cerca_elemento(int X, int Y) {
         };
     };
     if (due_d)
-        r.riga(max_cilindri, etichetta_di(cilindri, etichette_nome_cilindro),
-               [&](int i) { return clic_su_etichetta_nome_cilindro(i, px, qy); }, fisso("et_nome_cil"),
-               selezionato_in(etichette_nome_cilindro));
-    r.riga(max_lampade, etichetta_di(lampade, etichette_nome_lampade),
-           [&](int i) { return clic_su_etichetta_nome_lampada(i, px, qy); }, fisso("et_nome_lamp"),
-           selezionato_in(etichette_nome_lampade));
-    r.riga(max_lampade, etichetta_di(lampade, etichette_indirizzo_lampade),
-           [&](int i) { return clic_su_etichetta_indirizzo_lampada(i, px, qy); }, fisso("et_indi_lamp"),
-           selezionato_in(etichette_indirizzo_lampade));
-    r.riga(max_pulsanti, etichetta_di(pulsanti, etichette_nome_pulsanti),
-           [&](int i) { return clic_su_etichetta_nome_pulsante(i, px, qy); }, fisso("et_nome_pul"),
-           selezionato_in(etichette_nome_pulsanti));
-    r.riga(max_pulsanti, etichetta_di(pulsanti, etichette_indirizzo_pulsanti),
-           [&](int i) { return clic_su_etichetta_indirizzo_pulsante(i, px, qy); }, fisso("et_indi_pul"),
-           selezionato_in(etichette_indirizzo_pulsanti));
+        r.riga(
+            max_cilindri, etichetta_di(cilindri, etichette_nome_cilindro),
+            [&](int i) { return clic_su_etichetta_nome_cilindro(i, px, qy); }, fisso("et_nome_cil"),
+            selezionato_in(etichette_nome_cilindro));
+    r.riga(
+        max_lampade, etichetta_di(lampade, etichette_nome_lampade),
+        [&](int i) { return clic_su_etichetta_nome_lampada(i, px, qy); }, fisso("et_nome_lamp"),
+        selezionato_in(etichette_nome_lampade));
+    r.riga(
+        max_lampade, etichetta_di(lampade, etichette_indirizzo_lampade),
+        [&](int i) { return clic_su_etichetta_indirizzo_lampada(i, px, qy); }, fisso("et_indi_lamp"),
+        selezionato_in(etichette_indirizzo_lampade));
+    r.riga(
+        max_pulsanti, etichetta_di(pulsanti, etichette_nome_pulsanti),
+        [&](int i) { return clic_su_etichetta_nome_pulsante(i, px, qy); }, fisso("et_nome_pul"),
+        selezionato_in(etichette_nome_pulsanti));
+    r.riga(
+        max_pulsanti, etichetta_di(pulsanti, etichette_indirizzo_pulsanti),
+        [&](int i) { return clic_su_etichetta_indirizzo_pulsante(i, px, qy); }, fisso("et_indi_pul"),
+        selezionato_in(etichette_indirizzo_pulsanti));
     if (due_d) {
-        r.riga(max_valvole, etichetta_di(valvole, etichette_nome_valvola),
-               [&](int i) { return clic_su_etichetta_nome_valvola(i, px, qy); }, fisso("et_nome_val"),
-               selezionato_in(etichette_nome_valvola));
-        r.riga(max_cilindri, etichetta_di(cilindri, etichette_primo_finecorsa),
-               [&](int i) { return clic_su_etichetta_primo_finecorsa(i, px, qy); }, fisso("et_primo_fin"),
-               selezionato_in(etichette_primo_finecorsa));
-        r.riga(max_cilindri, etichetta_di(cilindri, etichette_secondo_finecorsa),
-               [&](int i) { return clic_su_etichetta_secondo_finecorsa(i, px, qy); }, fisso("et_secondo_fin"),
-               selezionato_in(etichette_secondo_finecorsa));
-        r.riga(max_valvole, etichetta_di(valvole, etichette_primo_solenoide),
-               [&](int i) { return clic_su_etichetta_primo_solenoide(i, px, qy); }, fisso("et_primo_sol"),
-               selezionato_in(etichette_primo_solenoide));
-        r.riga(max_valvole, etichetta_di(valvole, etichette_secondo_solenoide),
-               [&](int i) { return clic_su_etichetta_secondo_solenoide(i, px, qy); }, fisso("et_secondo_sol"),
-               selezionato_in(etichette_secondo_solenoide));
+        r.riga(
+            max_valvole, etichetta_di(valvole, etichette_nome_valvola),
+            [&](int i) { return clic_su_etichetta_nome_valvola(i, px, qy); }, fisso("et_nome_val"),
+            selezionato_in(etichette_nome_valvola));
+        r.riga(
+            max_cilindri, etichetta_di(cilindri, etichette_primo_finecorsa),
+            [&](int i) { return clic_su_etichetta_primo_finecorsa(i, px, qy); }, fisso("et_primo_fin"),
+            selezionato_in(etichette_primo_finecorsa));
+        r.riga(
+            max_cilindri, etichetta_di(cilindri, etichette_secondo_finecorsa),
+            [&](int i) { return clic_su_etichetta_secondo_finecorsa(i, px, qy); }, fisso("et_secondo_fin"),
+            selezionato_in(etichette_secondo_finecorsa));
+        r.riga(
+            max_valvole, etichetta_di(valvole, etichette_primo_solenoide),
+            [&](int i) { return clic_su_etichetta_primo_solenoide(i, px, qy); }, fisso("et_primo_sol"),
+            selezionato_in(etichette_primo_solenoide));
+        r.riga(
+            max_valvole, etichetta_di(valvole, etichette_secondo_solenoide),
+            [&](int i) { return clic_su_etichetta_secondo_solenoide(i, px, qy); }, fisso("et_secondo_sol"),
+            selezionato_in(etichette_secondo_solenoide));
     }
     // A free text keeps the selection as if it were selected.
     auto testo_visibile = [due_d](int i) {
@@ -289,8 +321,9 @@ ElementoColpito cerca_elemento(int X, int Y) {
         const std::string& v = t.get_visibilita();
         return t.get_presente() == 1 && (v == "cinque" || (due_d ? v == "due" : v == "tre"));
     };
-    r.riga(max_testi, testo_visibile, [&](int i) { return clic_su_testo(i, px, qy); }, fisso("commento"),
-           [](int) { return true; });
+    r.riga(
+        max_testi, testo_visibile, [&](int i) { return clic_su_testo(i, px, qy); }, fisso("commento"),
+        [](int) { return true; });
     return r.trovato;
 }
 

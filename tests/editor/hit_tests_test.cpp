@@ -80,26 +80,56 @@ void logico_a(const std::string& tipo, int famiglia, const std::string& ori = "d
 // paint box lies 24 pixels above the picture.
 std::vector<Caso> casi() {
     std::vector<Caso> v;
-    for (const char* o : {"ori_des_vie_sopra", "ori_des_vie_sotto", "ori_sin_vie_sopra", "ori_sin_vie_sotto"}) {
-        v.push_back({std::string("cylinder ") + o, 3, [o] { cilindro_a("doppio", o); }, clic_su_cilindro,
+    for (const char* o :
+         {"ori_des_vie_sopra", "ori_des_vie_sotto", "ori_sin_vie_sopra", "ori_sin_vie_sotto"}) {
+        v.push_back({std::string("cylinder ") + o,
+                     3,
+                     [o] { cilindro_a("doppio", o); },
+                     clic_su_cilindro,
                      {80, 80 + 96, 104, 104 + 32}});
-        v.push_back({std::string("cylinder ") + o, 5, [o] { cilindro_a("semplice", o); }, clic_su_cilindro,
+        v.push_back({std::string("cylinder ") + o,
+                     5,
+                     [o] { cilindro_a("semplice", o); },
+                     clic_su_cilindro,
                      {150, 150 + 180, 174, 174 + 60}});
     }
-    for (const char* o : {"ver_sop_vie_sinistra", "ver_sop_vie_destra", "ver_sot_vie_sinistra", "ver_sot_vie_destra"}) {
-        v.push_back({std::string("cylinder ") + o, 3, [o] { cilindro_a("doppio", o); }, clic_su_cilindro,
+    for (const char* o :
+         {"ver_sop_vie_sinistra", "ver_sop_vie_destra", "ver_sot_vie_sinistra", "ver_sot_vie_destra"}) {
+        v.push_back({std::string("cylinder ") + o,
+                     3,
+                     [o] { cilindro_a("doppio", o); },
+                     clic_su_cilindro,
                      {80, 80 + 32, 104, 104 + 96}});
-        v.push_back({std::string("icon ") + o, 5, [o] { cilindro_a("icona", o); }, clic_su_cilindro,
+        v.push_back({std::string("icon ") + o,
+                     5,
+                     [o] { cilindro_a("icona", o); },
+                     clic_su_cilindro,
                      {150, 150 + 60, 174, 174 + 180}});
     }
     // Two-position valves.
     for (const char* o : {"ori_nor", "ori_cap"}) {
-        v.push_back({std::string("valve ") + o, 3, [o] { valvola_a(5, 2, o); }, clic_su_valvola, {80, 144, 104, 136}});
-        v.push_back({std::string("valve ") + o, 5, [o] { valvola_a(3, 2, o); }, clic_su_valvola, {150, 270, 174, 234}});
+        v.push_back({std::string("valve ") + o,
+                     3,
+                     [o] { valvola_a(5, 2, o); },
+                     clic_su_valvola,
+                     {80, 144, 104, 136}});
+        v.push_back({std::string("valve ") + o,
+                     5,
+                     [o] { valvola_a(3, 2, o); },
+                     clic_su_valvola,
+                     {150, 270, 174, 234}});
     }
     for (const char* o : {"ver_des", "ver_sin"}) {
-        v.push_back({std::string("valve ") + o, 3, [o] { valvola_a(5, 2, o); }, clic_su_valvola, {80, 112, 104, 168}});
-        v.push_back({std::string("valve ") + o, 5, [o] { valvola_a(4, 2, o); }, clic_su_valvola, {150, 210, 174, 294}});
+        v.push_back({std::string("valve ") + o,
+                     3,
+                     [o] { valvola_a(5, 2, o); },
+                     clic_su_valvola,
+                     {80, 112, 104, 168}});
+        v.push_back({std::string("valve ") + o,
+                     5,
+                     [o] { valvola_a(4, 2, o); },
+                     clic_su_valvola,
+                     {150, 210, 174, 294}});
     }
     // Three-position valves.
     const std::pair<const char*, Rett> tre3[] = {{"ori_nor", {80, 176, 104, 136}},
@@ -107,59 +137,122 @@ std::vector<Caso> casi() {
                                                  {"ver_des", {80, 112, 104, 200}},
                                                  {"ver_sin", {80, 112, 72, 168}}};
     for (const auto& [o, r] : tre3)
-        v.push_back({std::string("3-position valve ") + o, 3, [o = o] { valvola_a(5, 3, o); }, clic_su_valvola, r});
+        v.push_back(
+            {std::string("3-position valve ") + o, 3, [o = o] { valvola_a(5, 3, o); }, clic_su_valvola, r});
     const std::pair<const char*, Rett> tre5[] = {{"ori_nor", {150, 330, 174, 234}},
                                                  {"ori_cap", {90, 270, 174, 234}},
                                                  {"ver_des", {150, 210, 174, 354}},
                                                  {"ver_sin", {150, 210, 114, 294}}};
     for (const auto& [o, r] : tre5)
-        v.push_back({std::string("3-position valve ") + o, 5, [o = o] { valvola_a(5, 3, o); }, clic_su_valvola, r});
+        v.push_back(
+            {std::string("3-position valve ") + o, 5, [o = o] { valvola_a(5, 3, o); }, clic_su_valvola, r});
     // Contacts, push-buttons, limit switches and sensors.
-    v.push_back({"contact sotto push", 3, [] { valvola_a(10, 2, "sotto", "PULSANTE"); }, clic_su_valvola,
+    v.push_back({"contact sotto push",
+                 3,
+                 [] { valvola_a(10, 2, "sotto", "PULSANTE"); },
+                 clic_su_valvola,
                  {64, 88, 104, 152}});
-    v.push_back({"contact sotto lever", 5, [] { valvola_a(10, 2, "sotto", "LEVA"); }, clic_su_valvola,
+    v.push_back({"contact sotto lever",
+                 5,
+                 [] { valvola_a(10, 2, "sotto", "LEVA"); },
+                 clic_su_valvola,
                  {120, 165, 174, 264}});
-    v.push_back({"contact sotto plain", 3, [] { valvola_a(10, 2, "sotto", "CONTATTO"); }, clic_su_valvola,
+    v.push_back({"contact sotto plain",
+                 3,
+                 [] { valvola_a(10, 2, "sotto", "CONTATTO"); },
+                 clic_su_valvola,
                  {72, 88, 104, 152}});
-    v.push_back({"contact destra push A", 3, [] { valvola_a(10, 2, "destra", "PULSANTE", "A"); }, clic_su_valvola,
+    v.push_back({"contact destra push A",
+                 3,
+                 [] { valvola_a(10, 2, "destra", "PULSANTE", "A"); },
+                 clic_su_valvola,
                  {88, 128, 72, 112}});
-    v.push_back({"contact destra lever B", 5, [] { valvola_a(10, 2, "destra", "LEVA", "B"); }, clic_su_valvola,
+    v.push_back({"contact destra lever B",
+                 5,
+                 [] { valvola_a(10, 2, "destra", "LEVA", "B"); },
+                 clic_su_valvola,
                  {165, 240, 144, 189}});
-    v.push_back({"contact destra PLC", 3, [] { valvola_a(10, 1, "destra", "CONTATTO"); }, clic_su_valvola,
+    v.push_back({"contact destra PLC",
+                 3,
+                 [] { valvola_a(10, 1, "destra", "CONTATTO"); },
+                 clic_su_valvola,
                  {88, 128, 88, 120}});
-    v.push_back({"contact destra limit switch", 5, [] { valvola_a(10, 2, "destra", "FINECORSA"); }, clic_su_valvola,
+    v.push_back({"contact destra limit switch",
+                 5,
+                 [] { valvola_a(10, 2, "destra", "FINECORSA"); },
+                 clic_su_valvola,
                  {150, 240, 159, 189}});
     // Logic elements.
     v.push_back({"gate", 3, [] { logico_a("and", 0); }, clic_su_porta_logica, {80, 112, 104, 136}});
-    v.push_back({"pressure gate sop", 5, [] { logico_a("or_press", 0, "sop"); }, clic_su_porta_logica,
+    v.push_back({"pressure gate sop",
+                 5,
+                 [] { logico_a("or_press", 0, "sop"); },
+                 clic_su_porta_logica,
                  {150, 270, 174, 234}});
-    v.push_back({"pressure gate des", 3, [] { logico_a("and_press", 0, "des"); }, clic_su_porta_logica,
+    v.push_back({"pressure gate des",
+                 3,
+                 [] { logico_a("and_press", 0, "des"); },
+                 clic_su_porta_logica,
                  {80, 112, 104, 168}});
     v.push_back({"memory", 3, [] { logico_a("mem_1_ap", 0); }, clic_su_memoria, {80, 144, 104, 168}});
     v.push_back({"memory", 5, [] { logico_a("mem_2", 0); }, clic_su_memoria, {150, 270, 174, 294}});
-    v.push_back({"sequencer sot, 4 modules", 3,
-                 [] { logico_a("sequenziatore", 4, "sot"); }, clic_su_sequenziatore, {72, 72 + 128 + 16, 104, 136}});
-    v.push_back({"sequencer des, 3 modules", 5,
-                 [] { logico_a("sequenziatore", 3, "des"); }, clic_su_sequenziatore, {150, 210, 159, 159 + 180 + 30}});
-    v.push_back({"counter family 1 sop", 3, [] { logico_a("conta_su", 1, "sop"); }, clic_su_contatore,
+    v.push_back({"sequencer sot, 4 modules",
+                 3,
+                 [] { logico_a("sequenziatore", 4, "sot"); },
+                 clic_su_sequenziatore,
+                 {72, 72 + 128 + 16, 104, 136}});
+    v.push_back({"sequencer des, 3 modules",
+                 5,
+                 [] { logico_a("sequenziatore", 3, "des"); },
+                 clic_su_sequenziatore,
+                 {150, 210, 159, 159 + 180 + 30}});
+    v.push_back({"counter family 1 sop",
+                 3,
+                 [] { logico_a("conta_su", 1, "sop"); },
+                 clic_su_contatore,
                  {80, 128, 104, 168}});
-    v.push_back({"counter family 1 des", 5, [] { logico_a("conta_giu", 1, "des"); }, clic_su_contatore,
+    v.push_back({"counter family 1 des",
+                 5,
+                 [] { logico_a("conta_giu", 1, "des"); },
+                 clic_su_contatore,
                  {150, 270, 174, 264}});
-    v.push_back({"counter family 2", 3, [] { logico_a("conta_su", 2); }, clic_su_contatore, {80, 128, 104, 176}});
-    v.push_back({"PLC comparison (family 4)", 5, [] { logico_a("confronto", 4); }, clic_su_contatore,
+    v.push_back(
+        {"counter family 2", 3, [] { logico_a("conta_su", 2); }, clic_su_contatore, {80, 128, 104, 176}});
+    v.push_back({"PLC comparison (family 4)",
+                 5,
+                 [] { logico_a("confronto", 4); },
+                 clic_su_contatore,
                  {150, 240, 174, 309}});
-    v.push_back({"up-down counter family 3", 3, [] { logico_a("conta_doppio", 3); }, clic_su_contatore,
+    v.push_back({"up-down counter family 3",
+                 3,
+                 [] { logico_a("conta_doppio", 3); },
+                 clic_su_contatore,
                  {80, 128, 104, 104 + 160 + 24}});
-    v.push_back({"PLC arithmetic (family 5)", 5, [] { logico_a("somma", 5); }, clic_su_contatore,
+    v.push_back({"PLC arithmetic (family 5)",
+                 5,
+                 [] { logico_a("somma", 5); },
+                 clic_su_contatore,
                  {150, 240, 174, 174 + 120 + 45}});
     v.push_back({"PLC timer", 3, [] { logico_a("ton", 0); }, clic_su_temporizzatore, {80, 120, 104, 176}});
-    v.push_back({"pneumatic timer sop", 5, [] { logico_a("impulso", 0, "sot"); }, clic_su_temporizzatore,
+    v.push_back({"pneumatic timer sop",
+                 5,
+                 [] { logico_a("impulso", 0, "sot"); },
+                 clic_su_temporizzatore,
                  {150, 240, 174, 294}});
-    v.push_back({"pneumatic timer des", 3, [] { logico_a("ritardo_ins", 0, "des"); }, clic_su_temporizzatore,
+    v.push_back({"pneumatic timer des",
+                 3,
+                 [] { logico_a("ritardo_ins", 0, "des"); },
+                 clic_su_temporizzatore,
                  {80, 144, 104, 152}});
-    v.push_back({"electric timer", 5, [] { logico_a("ritardo_dis_uno", 0); }, clic_su_temporizzatore,
+    v.push_back({"electric timer",
+                 5,
+                 [] { logico_a("ritardo_dis_uno", 0); },
+                 clic_su_temporizzatore,
                  {150, 270, 174, 256}}); // trunc(150 + 82.5) + 24
-    v.push_back({"double electric timer", 3, [] { logico_a("ritardo_doppio", 0); }, clic_su_temporizzatore,
+    v.push_back({"double electric timer",
+                 3,
+                 [] { logico_a("ritardo_doppio", 0); },
+                 clic_su_temporizzatore,
                  {80, 224, 104, 148}});
     // Junctions, PLC blocks and calls.
     auto giunzione_a = [] {
@@ -248,18 +341,29 @@ TEST_F(ElectricSymbols, UprightCoilIsHitOnItsBodyAndLeadsButNotOnTheirBounds) {
             int x, y;
             u8 esito;
         } punti[] = {
-            {xs - w + 1, mezzo, 1}, {xs - w, mezzo, 0},          {xs + w - 1, mezzo, 1}, {xs + w, mezzo, 0},
-            {xs + 5, ys + V + 2 * s + 1, 1}, {xs + 5, ys + V + 2 * s, 0}, {xs + 5, ys + V + 5 * s - 1, 1},
+            {xs - w + 1, mezzo, 1},
+            {xs - w, mezzo, 0},
+            {xs + w - 1, mezzo, 1},
+            {xs + w, mezzo, 0},
+            {xs + 5, ys + V + 2 * s + 1, 1},
+            {xs + 5, ys + V + 2 * s, 0},
+            {xs + 5, ys + V + 5 * s - 1, 1},
             {xs + 5, ys + V + 5 * s, 0},
             // Upper lead.
-            {xs + 2, ys + V + 1, 1}, {xs + 3, ys + V + 1, 0}, {xs - 2, ys + V + 1, 1}, {xs, ys + V, 0},
+            {xs + 2, ys + V + 1, 1},
+            {xs + 3, ys + V + 1, 0},
+            {xs - 2, ys + V + 1, 1},
+            {xs, ys + V, 0},
             {xs, ys + V + 2 * s, 0},
             // Lower lead.
-            {xs, ys + V + 5 * s + 1, 1}, {xs, ys + V + 7 * s - 1, 1}, {xs, ys + V + 7 * s, 0},
+            {xs, ys + V + 5 * s + 1, 1},
+            {xs, ys + V + 7 * s - 1, 1},
+            {xs, ys + V + 7 * s, 0},
             {xs - 3, ys + V + 6 * s, 0},
         };
         for (const auto& p : punti)
-            EXPECT_EQ(clic_su_cilindro(1, p.x, p.y), p.esito) << "zoom " << livello << " at " << p.x << "," << p.y;
+            EXPECT_EQ(clic_su_cilindro(1, p.x, p.y), p.esito)
+                << "zoom " << livello << " at " << p.x << "," << p.y;
     }
 }
 
@@ -301,7 +405,9 @@ TEST_F(ElectricSymbols, SidewaysSymbolsAndLampsFollowTheirLayout) {
             const char* tipo;
             const char* ori;
             const char* regione;
-        } forme[] = {{"triplo", "destra", "Europa"}, {"quadro", "destra", "Europa"}, {"lampada", "sotto", "USA"},
+        } forme[] = {{"triplo", "destra", "Europa"},
+                     {"quadro", "destra", "Europa"},
+                     {"lampada", "sotto", "USA"},
                      {"motore", "sotto", "USA"}};
         for (const auto& f : forme) {
             SCOPED_TRACE(std::string(f.tipo) + " zoom " + std::to_string(livello));
@@ -309,10 +415,10 @@ TEST_F(ElectricSymbols, SidewaysSymbolsAndLampsFollowTheirLayout) {
             regione = f.regione;
             cilindro_a(f.tipo, f.ori);
             cilindri[1].set_primo_finecorsa("mono");
-            EXPECT_EQ(clic_su_cilindro(1, xs, y + 1), 1);          // left lead
+            EXPECT_EQ(clic_su_cilindro(1, xs, y + 1), 1); // left lead
             EXPECT_EQ(clic_su_cilindro(1, xs - 1, y), 0);
-            EXPECT_EQ(clic_su_cilindro(1, xs, y + 2), 0);          // open bound of the lead
-            EXPECT_EQ(clic_su_cilindro(1, xs + 7 * s, y - 1), 1);  // right lead
+            EXPECT_EQ(clic_su_cilindro(1, xs, y + 2), 0);         // open bound of the lead
+            EXPECT_EQ(clic_su_cilindro(1, xs + 7 * s, y - 1), 1); // right lead
             EXPECT_EQ(clic_su_cilindro(1, xs + 7 * s + 1, y), 0);
             EXPECT_EQ(clic_su_cilindro(1, xs + 3 * s, y - 2 * s + 1), 1); // body
             EXPECT_EQ(clic_su_cilindro(1, xs + 3 * s, y - 2 * s), 0);

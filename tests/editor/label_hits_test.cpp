@@ -15,7 +15,8 @@ namespace {
 class LabelHits : public EditorTest {
   protected:
     // Asserts the label at grid (lx, ly) is hit exactly on the rectangle of `testo` in `font`.
-    void rettangolo(u8 (*prova)(int, int, int), int lx, int ly, const CanvasFont& font, const std::string& testo) {
+    void rettangolo(u8 (*prova)(int, int, int), int lx, int ly, const CanvasFont& font,
+                    const std::string& testo) {
         const int s = passo_griglia;
         const MisuraTesto m = misura_testo(font, testo);
         ASSERT_GT(m.larghezza, 0) << testo;

@@ -152,7 +152,8 @@ TEST_F(SheetPress, RightPressFilesTheEditRequestOfTheKind) {
         premi_foglio(ss_right, 97, 128);
         EXPECT_EQ(c.attesa->attiva, 1);
         EXPECT_EQ(c.attesa->indice, 1);
-        EXPECT_EQ(valvole[1].get_selezionato() + cilindri[1].get_selezionato(), 0) << "a right press selects nothing";
+        EXPECT_EQ(valvole[1].get_selezionato() + cilindri[1].get_selezionato(), 0)
+            << "a right press selects nothing";
         EXPECT_FALSE(trascinamento_in_corso());
     }
     // A valve and a contact share one slot index.
