@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/drawing_state.h"

@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "model/notify.h"
 #include "model/store.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);

@@ -10,7 +10,7 @@
 
 #include "app/main_window.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 
 namespace {
 

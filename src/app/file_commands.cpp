@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "document/clear.h"
 #include "document/containers.h"
-#include "document/document_forms.h"
+#include "app/document_forms.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/save.h"
@@ -18,8 +18,8 @@
 #include "document/writer.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "platform/application.h"
-#include "platform/modal.h"
+#include "platform/forms/application.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 
 namespace {

@@ -1,21 +1,33 @@
 #include "app/frame_services.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
-#include "app/globals.h"
 #include "app/main_window.h"
+#include "app/run_panels.h"
+#include "app/tick.h"
+#include "cell3d/cell_links.h"
+#include "cell3d/robot_uninstall.h"
+#include "drawing/drawing_services.h"
+#include "drawing/drawing_state.h"
+#include "drawing/redraw.h"
+#include "editor/command_lock.h"
+#include "editor/editor_services.h"
+#include "simulation/control/simulation_services.h"
+#include "simulation/engine/run_state_reset.h"
 #include "app/messages.h"
 #include "app/startup.h"
-#include "app/status_panels.h"
+#include "sheet/status_panels.h"
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
-#include "document/document_forms.h"
+#include "app/document_forms.h"
 #include "document/load_services.h"
 #include "document/writer.h"
 #include "drawing/lines.h"
 #include "model/notify.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 
 namespace {
@@ -32,7 +44,74 @@ void passo_zoom_caricamento(int verso) {
     annulla_disponibile = prima;
 }
 
+void enable_window_command(const char* name, bool enabled) {
+    if (Form1) Form1->set_enabled(name, enabled);
+}
+
+void install_document_base() {
+    servizi_caricamento base = servizi_documento_predefiniti();
+    base.redraw_sheet = [] { ridisegna_circuito(); };
+    base.zoom_in_command = [] { zoom_piu(); };
+    base.zoom_out_command = [] { zoom_meno(); };
+    base.set_scroll_position = [](Barra b, int valore) { imposta_posizione_barra(b, valore); };
+    base.azzera_stato_simulazione = [] { azzera_stato_simulazione(); };
+    base.disinstalla_robot_cartesiano = [](int i) { disinstalla_robot_cartesiano(i); };
+    base.disinstalla_robot_cilindrico = [](int i) { disinstalla_robot_cilindrico(i); };
+    base.scollega_parti_3d_cilindri = [] { azzera_collegamenti_cilindri(); };
+    imposta_base_servizi_documento(base);
+}
+
+void install_drawing_services() {
+    DrawingServices& d = drawing_services();
+    d.window_geometry = [](FinestraPrincipale& g) {
+        if (!Form1) return false;
+        g.larghezza = Form1->Width();
+        g.altezza = Form1->Height();
+        g.barra_strumenti_visibile = Form1->CoolBar1 && Form1->CoolBar1->isVisible();
+        g.altezza_barra_strumenti = Form1->CoolBar1 ? Form1->CoolBar1->height() : 0;
+        g.posizione_barra_or = posizione_scorrimento_or; // the sheet's own positions, not the bars'
+        g.posizione_barra_ve = posizione_scorrimento_ve;
+        return true;
+    };
+    d.update_scroll_bars = [] {
+        if (!Form1) return false;
+        aggiorna_barre_scorrimento();
+        return true;
+    };
+}
+
+void install_editor_services() {
+    EditorServices& e = editor_services();
+    e.enable_command = enable_window_command;
+    e.hide_aiming_image = [] {
+        if (Form1) Form1->mirino->hide();
+    };
+}
+
+void install_simulation_services() {
+    SimulationServices& s = simulation_services();
+    s.hide_component_panels = [] { nascondi_pannelli_componenti(); };
+    s.restore_component_panels = [] { ripristina_pannelli_componenti(); };
+    s.lock_view = [] { blocca_vista(); };
+    s.unlock_view = [] { sblocca_vista(); };
+    s.show_run_pictures = [](bool running) { mostra_immagini_avvio(running); };
+    s.lock_commands = [] { blocca_comandi(); };
+    s.unlock_commands = [] { sblocca_comandi(); };
+    s.focus_sheet = [] {
+        if (Form1) Form1->prendi_fuoco->setFocus();
+    };
+    s.enable_command = enable_window_command;
+    s.tick = [] { ciclo_simulazione(); };
+}
+
 } // namespace
+
+void install_layer_services() {
+    install_document_base();
+    install_drawing_services();
+    install_editor_services();
+    install_simulation_services();
+}
 
 void installa_servizi_foglio() {
     servizi_caricamento& s = servizi_documento();
@@ -46,6 +125,7 @@ void installa_servizi_foglio() {
 }
 
 void collega_servizi_frame() {
+    install_layer_services();
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
 

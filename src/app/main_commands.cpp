@@ -14,8 +14,9 @@
 #include "app/pending_commands.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
-#include "platform/modal.h"
-#include "simulation/run_control.h"
+#include "platform/forms/modal.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 namespace {
 

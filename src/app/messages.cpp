@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QString>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/la2.h"
 #include "app/startup.h"
 #include "platform/errors.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 

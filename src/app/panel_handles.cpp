@@ -6,12 +6,13 @@
 #include <QStatusBar>
 
 #include "app/component_panels.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "simulation/run_control.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 int presa_x = 0;
 int presa_y = 0;

@@ -10,7 +10,7 @@
 #include <QStatusBar>
 #include <cmath>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/heading_dialog.h"
 #include "app/main_window.h"
 #include "app/messages.h"
@@ -18,8 +18,9 @@
 #include "document/containers.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "platform/modal.h"
-#include "simulation/run_control.h"
+#include "platform/forms/modal.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 u8 stampa_in_corso = 0;
 u8 stampa_gia_eseguita = 0;

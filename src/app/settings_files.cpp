@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "app/captions.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/symbol_settings.h"
 #include "document/containers.h"
 #include "model/store.h"
@@ -15,7 +15,6 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 
-std::string forma_sorgente_predefinita;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/text_forms.h"
 #include "model/store.h"
 

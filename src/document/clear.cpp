@@ -2,7 +2,6 @@
 
 #include "document/containers.h"
 #include "document/load_services.h"
-#include "drawing/redraw.h"
 #include "model/logico.h"
 #include "model/store.h"
 
@@ -351,7 +350,7 @@ void cancella_documento() {
         srv.disinstalla_robot_cartesiano(s);
         srv.disinstalla_robot_cilindrico(s);
     }
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
 }
 
 void prepara_caricamento() {

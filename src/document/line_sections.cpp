@@ -1,7 +1,7 @@
 // Sections "linee", "segmenti", "sorgenti", "giunzioni", "commenti" and "simboli".
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/text_forms.h"
 #include "model/store.h"
 

@@ -2,23 +2,11 @@
 
 #include <cstdlib>
 
-#include "app/globals.h"
-#include "app/status_panels.h"
-#include "app/zoom_geometry.h"
 #include "document/containers.h"
-#include "cell3d/cell_links.h"
-#include "cell3d/robot_uninstall.h"
-#include "editor/placement.h"
 #include "model/store.h"
-#include "simulation/run_state_reset.h"
-
-u8 piazzamento_in_attesa = 0;
-int origine_piazzamento_x = 0;
-int origine_piazzamento_y = 0;
-int linea_in_costruzione = 0;
-u8 nascondi_punti_marcati = 1;
-u8 chiusura_in_corso = 0;
-u8 salvataggio_annullato = 0;
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+#include "sheet/status_panels.h"
 
 namespace {
 
@@ -135,7 +123,9 @@ void svuota_corpo(int indice) {
     if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D{};
 }
 
-servizi_caricamento predefiniti() {
+} // namespace
+
+servizi_caricamento servizi_documento_predefiniti() {
     servizi_caricamento s;
     s.aggiorna_segni_menu = [] {};
     s.applica_regione = [](const std::string& r) { regione = r; };
@@ -152,6 +142,12 @@ servizi_caricamento predefiniti() {
     s.riduci_zoom = [] {
         if (livello_zoom > 1) imposta_livello_zoom(livello_zoom - 1);
     };
+    s.zoom_in_command = [] { servizi_documento().aumenta_zoom(); };
+    s.zoom_out_command = [] { servizi_documento().riduci_zoom(); };
+    s.set_scroll_position = [](Barra b, int valore) {
+        (b == Barra::orizzontale ? posizione_scorrimento_or : posizione_scorrimento_ve) = valore;
+    };
+    s.redraw_sheet = [] {};
     s.centra_mirino = [] {};
     s.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
     s.dai_fuoco_foglio = [] {};
@@ -164,11 +160,11 @@ servizi_caricamento predefiniti() {
     s.deseleziona_tutto = deseleziona_predefinito;
     s.mostra_riquadro_selezione = [] { mostra_riquadro_selezione(); };
     s.sposta_selezione = sposta_selezione_predefinita;
-    s.azzera_stato_simulazione = [] { azzera_stato_simulazione(); };
+    s.azzera_stato_simulazione = [] {};
     s.ordina_parti_3d = [] {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };
-    s.disinstalla_robot_cartesiano = [](int i) { disinstalla_robot_cartesiano(i); };
-    s.disinstalla_robot_cilindrico = [](int i) { disinstalla_robot_cilindrico(i); };
+    s.disinstalla_robot_cartesiano = [](int) {};
+    s.disinstalla_robot_cilindrico = [](int) {};
     s.rimuovi_alimentatore = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
         svuota_corpo(alimentatori[i].get_indice_corpo());
@@ -190,14 +186,21 @@ servizi_caricamento predefiniti() {
         if (p > 0 && p < max_piastre) piastre[p] = piastra{};
         trasportatori_rotativi[i] = traspo{};
     };
-    s.scollega_parti_3d_cilindri = [] { azzera_collegamenti_cilindri(); };
+    s.scollega_parti_3d_cilindri = [] {};
     s.dimentica_etichette_cilindri = [] {};
     s.elimina_linee_difettose = [] {};
     return s;
 }
 
+namespace {
+
+servizi_caricamento& base() {
+    static servizi_caricamento b = servizi_documento_predefiniti();
+    return b;
+}
+
 servizi_caricamento& tabella() {
-    static servizi_caricamento t = predefiniti();
+    static servizi_caricamento t = base();
     return t;
 }
 
@@ -207,11 +210,10 @@ servizi_caricamento& servizi_documento() {
     return tabella();
 }
 void ripristina_servizi_documento() {
-    tabella() = predefiniti();
+    tabella() = base();
 }
 
-void imposta_livello_zoom(int livello) {
-    if (livello < 1 || livello > 6) return;
-    livello_zoom = livello;
-    aggiorna_misure_zoom(); // the one table of zoom sizes
+void imposta_base_servizi_documento(const servizi_caricamento& b) {
+    base() = b;
+    tabella() = b;
 }

@@ -1,14 +1,16 @@
 #pragma once
-// What opening, reading and clearing a document ask of the rest of the program: the main window
-// (menus, status bar, zoom, focus), the selection, the 3D cell and the run state. The document code
-// stays free of widgets and calls them through this table; each entry starts with the least the
-// document needs (most do nothing) and the subsystem that owns the service installs its own at
-// start-up.
+// What opening, reading, clearing and undoing a document ask of the rest of the program: the main
+// window (menus, status bar, zoom, scroll bars, focus, redraw), the selection, the 3D cell and the
+// run state. The document code stays free of widgets and of the layers above it and calls them
+// through this table; each entry starts with the least the document can do itself (most do
+// nothing), and the frame installs the program's own.
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "model/record.h"
+#include "sheet/edit_state.h"
+#include "sheet/zoom_geometry.h"
 
 enum class risposta_salvataggio { si, no, annulla };
 
@@ -23,6 +25,12 @@ struct servizi_caricamento {
     std::function<void()> aggiorna_didascalia_griglia;  // caption of grid_rif
     std::function<void()> aumenta_zoom;                 // default: one level, sizes
     std::function<void()> riduci_zoom;
+    // The Zoom + and Zoom -- commands themselves, as undo steps back to a snapshot's level.
+    std::function<void()> zoom_in_command;  // default: aumenta_zoom
+    std::function<void()> zoom_out_command; // default: riduci_zoom
+    // A scroll position set by code: the bar's Change follows (default: the position only).
+    std::function<void(Barra, int)> set_scroll_position;
+    std::function<void()> redraw_sheet; // the whole-sheet redraw
     std::function<void()> centra_mirino;
     std::function<void(const std::string&)> mostra_nome_file; // status panel 0
     std::function<void()> dai_fuoco_foglio;                   // focus to prendi_fuoco
@@ -57,14 +65,8 @@ struct servizi_caricamento {
 servizi_caricamento& servizi_documento();
 void ripristina_servizi_documento();
 
-// State shared with the selection and the sheet.
-extern u8 piazzamento_in_attesa;  // imported or pasted elements wait to be placed
-extern int origine_piazzamento_x; // pixels
-extern int origine_piazzamento_y;
-extern int linea_in_costruzione;  // slot of a line being drawn
-extern u8 nascondi_punti_marcati; // 1: the redraw leaves out the diagnosis marks
-extern u8 chiusura_in_corso;      // 1 while the program closes
-extern u8 salvataggio_annullato;  // set by the save dialog's Cancel
-
-// Sets `livello_zoom` and the sizes that follow from it.
-void imposta_livello_zoom(int livello);
+// The document code's own defaults: what it can do with the records and the sheet state alone.
+servizi_caricamento servizi_documento_predefiniti();
+// Makes `base` the table that `ripristina_servizi_documento` puts back, and puts it in use. The
+// frame builds it from the defaults above and the services of the layers over the document.
+void imposta_base_servizi_documento(const servizi_caricamento& base);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
@@ -15,8 +15,7 @@
 #include "document/undo.h"
 #include "document/unsaved_check.h"
 #include "document/writer.h"
-#include "drawing/redraw.h"
-#include "elements/settings_read_marks.h"
+#include "document/settings_read_marks.h"
 #include "model/notify.h"
 #include "model/store.h"
 
@@ -416,7 +415,7 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
         if (!cella_presente()) srv.passa_a_vista_2d();
         nomina_robot_cilindrici();
     }
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
     if (f != formato_dialogo::pn8) azzera_programmi_importati();
     if (f == formato_dialogo::pn2) srv.aggiorna_segni_menu();
     srv.centra_mirino();
@@ -466,7 +465,7 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.ordina_parti_3d();
     if (!cella_presente()) srv.passa_a_vista_2d();
     nomina_robot_cilindrici();
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
     azzera_programmi_importati();
     srv.aggiorna_segni_menu();
     srv.centra_mirino();
@@ -496,7 +495,7 @@ bool carica_esempio_3d(const std::string& percorso) {
     parcheggia_selezione();
     srv.elimina_linee_difettose();
     nascondi_punti_marcati = 1;
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
     azzera_istantanee(); // the snapshots were of the document before
     return true;
 }
@@ -536,7 +535,7 @@ bool carica_esempio_2d(const std::string& percorso) {
     parcheggia_selezione();
     srv.elimina_linee_difettose();
     nascondi_punti_marcati = 1;
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
     azzera_istantanee(); // the snapshots were of the document before
     return true;
 }

@@ -2,7 +2,7 @@
 // the 3D table or box built from each line. Their slots are used as the file gives them.
 #include <cmath>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/reader_common.h"
 #include "document/reader_sections.h"
 #include "model/store.h"

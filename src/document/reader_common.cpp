@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/logico.h"
 
 bool lettura_solo_verifica = false;

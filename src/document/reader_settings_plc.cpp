@@ -1,9 +1,9 @@
 // PLC objects ("lampade", "pulsanti", "chiamate", "programmi") and the settings keys of a document.
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/load_services.h"
 #include "document/reader_common.h"
 #include "document/reader_sections.h"
-#include "elements/settings_read_marks.h"
+#include "document/settings_read_marks.h"
 #include "model/store.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QString>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "document/undo.h"

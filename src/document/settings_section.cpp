@@ -1,5 +1,5 @@
 // The settings section: seven tags, each with one data line, written whole in every mode.
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/text_forms.h"
 
 void scrivi_impostazioni(u8 selezione) {

@@ -1,15 +1,14 @@
 #include "document/undo.h"
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/save.h"
 #include "document/writer.h"
-#include "drawing/redraw.h"
-#include "elements/settings_read_marks.h"
+#include "document/settings_read_marks.h"
 #include "model/store.h"
 
 std::string vista_annulla;
@@ -58,8 +57,8 @@ void applica_impostazioni() {
 }
 
 void posiziona_barre() {
-    imposta_posizione_barra(Barra::orizzontale, scroll_or_annulla);
-    imposta_posizione_barra(Barra::verticale, scroll_ve_annulla);
+    servizi_documento().set_scroll_position(Barra::orizzontale, scroll_or_annulla);
+    servizi_documento().set_scroll_position(Barra::verticale, scroll_ve_annulla);
 }
 
 // Zoom steps back to the snapshot's level; a step that changes nothing ends the walk.
@@ -68,9 +67,9 @@ void riporta_zoom() {
     while (livello_zoom != zoom_annulla) {
         const int prima = livello_zoom;
         if (livello_zoom < zoom_annulla)
-            zoom_piu();
+            servizi_documento().zoom_in_command();
         else
-            zoom_meno();
+            servizi_documento().zoom_out_command();
         if (livello_zoom == prima) break;
     }
 }
@@ -158,9 +157,9 @@ void ripristina_undo() {
     annulla_disponibile = 0;
     undo_in_attesa = 0;
     redo_in_attesa = 1;
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
     servizi_documento().ordina_parti_3d();
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
 }
 
 void ripristina_redo() {
@@ -176,7 +175,7 @@ void ripristina_redo() {
         redo_in_attesa = 0;
     }
     servizi_documento().ordina_parti_3d();
-    ridisegna_circuito();
+    servizi_documento().redraw_sheet();
     ripristino_in_corso = 0;
 }
 

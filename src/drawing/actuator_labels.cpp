@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/drawing_state.h"
 #include "drawing/labels.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
-#include "elements/actuator_painter.h"
+#include "drawing/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/valve_symbol.h"
-#include "elements/actuator_painter.h"
+#include "drawing/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 

@@ -1,25 +1,21 @@
 #include "drawing/drawing_state.h"
 
-#include <QFrame>
-#include <QScrollBar>
-
-#include "app/main_window.h"
-#include "app/zoom_geometry.h"
+#include "drawing/drawing_services.h"
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 
 FinestraPrincipale finestra_principale;
 
+DrawingServices& drawing_services() {
+    static DrawingServices services;
+    return services;
+}
+
 FinestraPrincipale geometria_finestra() {
-    if (!Form1) return finestra_principale;
     FinestraPrincipale g;
-    g.larghezza = Form1->Width();
-    g.altezza = Form1->Height();
-    g.barra_strumenti_visibile = Form1->CoolBar1 && Form1->CoolBar1->isVisible();
-    g.altezza_barra_strumenti = Form1->CoolBar1 ? Form1->CoolBar1->height() : 0;
-    g.posizione_barra_or = posizione_scorrimento_or; // the sheet's own positions, not the bars'
-    g.posizione_barra_ve = posizione_scorrimento_ve;
-    return g;
+    const auto& from_window = drawing_services().window_geometry;
+    if (from_window && from_window(g)) return g;
+    return finestra_principale;
 }
 
 int larghezza_immagine() {

@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/globals.h"
-#include "app/startup.h"
-#include "cell3d/scene_painter.h"
+#include "sheet/globals.h"
+#include "drawing/scene_painter.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/standard_colours.h"

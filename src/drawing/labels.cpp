@@ -2,12 +2,12 @@
 
 #include <QString>
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
-#include "elements/text_size.h"
+#include "drawing/text_size.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/clear.h"
 #include "drawing/sheet_canvas.h"
-#include "editor/picking_state.h"
+#include "sheet/picking_state.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 

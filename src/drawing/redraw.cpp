@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/globals.h"
-#include "app/main_window.h"
-#include "app/zoom_geometry.h"
-#include "cell3d/scene_painter.h"
+#include "sheet/globals.h"
+#include "drawing/drawing_services.h"
+#include "drawing/scene_painter.h"
 #include "document/writer.h"
+#include "document/load_services.h"
 #include "drawing/actuator_labels.h"
 #include "drawing/drawing_state.h"
 #include "drawing/grid.h"
@@ -17,13 +17,11 @@
 #include "drawing/valve_labels.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_symbol.h"
-#include "elements/actuator_painter.h"
-#include "elements/element_painters.h"
+#include "drawing/actuator_painter.h"
+#include "drawing/element_painters.h"
 #include "model/store.h"
 #include "platform/canvas.h"
-#include "simulation/marked_points.h"
-
-u8 ripristino_in_corso = 0;
+#include "drawing/marked_points.h"
 
 namespace {
 
@@ -68,10 +66,8 @@ const QColor& per_selezione(u8 selezionato) {
 // The grid step and scroll offsets of this pass: through the scroll bars of the main window, or
 // straight from the stored positions when there is no window.
 void aggiorna_scorrimento() {
-    if (Form1) {
-        aggiorna_barre_scorrimento();
-        return;
-    }
+    const auto& bars = drawing_services().update_scroll_bars;
+    if (bars && bars()) return;
     calcola_prima_colonna();
     calcola_prima_riga();
 }
@@ -147,10 +143,14 @@ void disegna_famiglie_semplici(Canvas& c) {
 } // namespace
 
 void ridisegna_circuito() {
+    redraw_onto(sheet_canvas());
+}
+
+void redraw_onto(Canvas& c) {
+    const SheetCanvasScope scope(c);
     if (vista_3d == 1) disegna_scena_3d();
     if (vista_3d != 0) return;
 
-    Canvas& c = sheet_canvas();
     c.pen.colour = colore_inattivo;
     c.pen.style = PenStyle::solid;
     c.brush.colour = colore_sfondo;

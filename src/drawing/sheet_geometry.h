@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 
 // A coordinate with a fractional part is computed in floating point and truncated toward zero.

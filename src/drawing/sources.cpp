@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/globals.h"
-#include "app/settings_files.h"
+#include "sheet/globals.h"
+#include "sheet/globals.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
-#include "editor/picking_state.h"
-#include "editor/placement.h"
-#include "elements/element_painters.h"
+#include "sheet/picking_state.h"
+#include "sheet/placement.h"
+#include "drawing/element_painters.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/canvas.h"

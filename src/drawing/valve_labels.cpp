@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <QString>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/labels.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"

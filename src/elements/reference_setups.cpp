@@ -1,9 +1,9 @@
 #include "elements/reference_setups.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/zoom_geometry.h"

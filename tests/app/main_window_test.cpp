@@ -7,7 +7,7 @@
 
 #include "app/captions.h"
 #include "app/component_panels.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/settings_files.h"
@@ -15,7 +15,8 @@
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
-#include "simulation/run_control.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 #include "test_support.h"
 
 class MainWindowTest : public AppTest {

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
-#include "document/document_forms.h"
+#include "app/document_forms.h"
 #include "document/load_services.h"
 #include "document/save.h"
 #include "document/writer.h"

@@ -13,8 +13,8 @@
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
-#include "platform/modal.h"
-#include "simulation/tick.h"
+#include "platform/forms/modal.h"
+#include "app/tick.h"
 #include "test_support.h"
 
 class ScreenshotTest : public AppTest {};

@@ -11,21 +11,21 @@
 #include <QToolButton>
 
 #include "app/forms.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/la2.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "app_fixture.h"
-#include "cell3d/scroll_caption.h"
+#include "app/scroll_caption.h"
 #include "document/containers.h"
 #include "editor/command_lock.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
-#include "simulation/tick.h"
+#include "app/tick.h"
 #include "test_support.h"
 
 class StartupTest : public AppTest {

@@ -1,7 +1,7 @@
 // The symbol set and labelling commands, and the settings files their writers keep.
 #include <QAction>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/symbol_settings.h"

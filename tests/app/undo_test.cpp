@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/file_commands.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/symbol_settings.h"
 #include "docframe_fixture.h"

@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QScrollBar>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/zoom_geometry.h"
 #include "docframe_fixture.h"

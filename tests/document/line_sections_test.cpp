@@ -1,7 +1,7 @@
 // Sections "linee", "segmenti", "sorgenti", "giunzioni", "commenti" and "simboli".
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 #include "writer_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/message_recorder.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"

@@ -1,7 +1,7 @@
 // Single lines of the current format, read on their own as the undo command reads them.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"

@@ -1,6 +1,6 @@
 #include "reader_fixture.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"

@@ -2,7 +2,7 @@
 // undo snapshot in the current format.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/open.h"
 #include "document/reader.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 #include "test_support.h"
 

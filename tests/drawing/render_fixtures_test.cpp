@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/drawing_state.h"

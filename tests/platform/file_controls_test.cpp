@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "platform/file_controls.h"
+#include "platform/forms/file_controls.h"
 #include "platform/paths.h"
 #include "test_support.h"
 

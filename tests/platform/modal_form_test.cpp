@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/modal.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 
 namespace {
