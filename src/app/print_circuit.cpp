@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <array>
 #include <cmath>
 
 #include "sheet/globals.h"
@@ -41,42 +42,51 @@ std::vector<std::string> stampanti_di_sistema() {
     return nomi;
 }
 
-// The window as it was before the paper state.
-struct StatoSchermo {
-    QColor sfondo, sfondo_3d, inattivo;
-    u8 righelli;
-    bool disposizioni;
-};
-
-StatoSchermo stato_carta() {
-    TForm1* f = Form1;
-    StatoSchermo s {colore_sfondo, colore_sfondo_3d, colore_inattivo, righelli_visibili, !f->disposizioni->isHidden()};
-    for (QWidget* w : std::initializer_list<QWidget*> {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve})
-        w->hide();
-    f->disposizioni->hide();
-    colore_sfondo = Qt::white;
-    colore_sfondo_3d = Qt::white;
-    colore_inattivo = Qt::black;
-    righelli_visibili = 0;
-    nascondi_pannelli_componenti();
-    ridisegna_circuito();
-    return s;
-}
-
-void stato_schermo(const StatoSchermo& s) {
-    TForm1* f = Form1;
-    for (QWidget* w : std::initializer_list<QWidget*> {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve})
-        w->show();
-    righelli_visibili = s.righelli;
-    colore_sfondo = s.sfondo;
-    colore_inattivo = s.inattivo;
-    colore_sfondo_3d = s.sfondo_3d;
-    ripristina_pannelli_componenti();
-    if (s.disposizioni) {
-        f->disposizioni->show();
-        f->disposizioni->raise();
+// The window as paper while it lives: no bars, no rulers, no panels, white background and black
+// pens, the sheet redrawn so. Whatever it changed is put back when it ends, however printing ends.
+class PaperState {
+  public:
+    PaperState()
+        : sfondo_(colore_sfondo), sfondo_3d_(colore_sfondo_3d), inattivo_(colore_inattivo),
+          righelli_(righelli_visibili), disposizioni_(!Form1->disposizioni->isHidden()) {
+        TForm1* f = Form1;
+        for (QWidget* w : bars()) w->hide();
+        f->disposizioni->hide();
+        colore_sfondo = Qt::white;
+        colore_sfondo_3d = Qt::white;
+        colore_inattivo = Qt::black;
+        righelli_visibili = 0;
+        nascondi_pannelli_componenti();
+        ridisegna_circuito();
     }
-}
+
+    ~PaperState() {
+        TForm1* f = Form1;
+        for (QWidget* w : bars()) w->show();
+        righelli_visibili = righelli_;
+        colore_sfondo = sfondo_;
+        colore_inattivo = inattivo_;
+        colore_sfondo_3d = sfondo_3d_;
+        ripristina_pannelli_componenti();
+        if (disposizioni_) {
+            f->disposizioni->show();
+            f->disposizioni->raise();
+        }
+    }
+
+    PaperState(const PaperState&) = delete;
+    PaperState& operator=(const PaperState&) = delete;
+
+  private:
+    static std::array<QWidget*, 4> bars() {
+        TForm1* f = Form1;
+        return {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve};
+    }
+
+    QColor sfondo_, sfondo_3d_, inattivo_;
+    u8 righelli_;
+    bool disposizioni_;
+};
 
 // The picture of the sheet as the window shows it, from the client's top row, as wide as the sheet
 // and 70 rows shorter.
@@ -173,16 +183,16 @@ void stampa_circuito() {
     TForm1* f = Form1;
     stampa_in_corso = 1;
     disponibile->hide();
-    const StatoSchermo prima = stato_carta();
+    {
+        const PaperState carta;
+        QPrinter& printer = stampante_circuito();
+        QPrintDialog dialogo(&printer, f);
+        dialogo.setObjectName("PrintDialog1");
+        if (mostra_modale(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
 
-    QPrinter& printer = stampante_circuito();
-    QPrintDialog dialogo(&printer, f);
-    dialogo.setObjectName("PrintDialog1");
-    if (mostra_modale(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
-
-    f->update();
-    stampa_gia_eseguita = 1;
-    stato_schermo(prima);
+        f->update();
+        stampa_gia_eseguita = 1;
+    }
     stampa_in_corso = 0;
     ridisegna_circuito();
     f->prendi_fuoco->setFocus();
