@@ -9,6 +9,8 @@
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
+#include "document/line_walker.h"
+#include "document/sections.h"
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/reader_common.h"
@@ -25,120 +27,6 @@ constexpr int messaggio_estensione_mancante = 90;
 constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 constexpr int messaggio_file_mancante = 95;
-
-enum class lettore { pn2, pn0, pn8, nessuno };
-
-// Which tags a loader knows, and which reader its data lines go to.
-struct percorso_righe {
-    bool plc = true;
-    bool tutte_impostazioni = true; // otherwise "regione" only
-    bool dispositivi = true;        // "alimenti", "scarichi", "tra_lin", "tra_rot"
-    bool cella_3d = true;           // "lineare", "rotativo", "robot", "risorse..."
-    lettore l = lettore::pn2;
-    bool taglia_a_regione = false; // 2D examples end at the symbol-set line
-};
-
-bool tag_circuito(std::string_view t) {
-    return t == "linee" || t == "segmenti" || t == "cilindri" || t == "giunzioni" || t == "sorgenti" ||
-           t == "commenti" || t == "valvole" || t == "porte" || t == "simboli";
-}
-bool tag_plc(std::string_view t) {
-    return t == "programmi" || t == "chiamate" || t == "pulsanti" || t == "lampade";
-}
-bool tag_impostazione(std::string_view t) {
-    return t == "regione" || t == "europa_come" || t == "bordo_etichette" || t == "connetto_globale" ||
-           t == "morsetti_come" || t == "griglia_come" || t == "bucato_come";
-}
-bool tag_dispositivo(std::string_view t) {
-    return t == "alimenti" || t == "scarichi" || t == "tra_lin" || t == "tra_rot";
-}
-bool tag_cella(std::string_view t) {
-    return t == "lineare" || t == "rotativo" || t == "robot";
-}
-
-bool impostazione_nota(const percorso_righe& p, std::string_view t) {
-    return p.tutte_impostazioni ? tag_impostazione(t) : t == "regione";
-}
-bool tag_noto(const percorso_righe& p, std::string_view t) {
-    return tag_circuito(t) || (p.plc && tag_plc(t)) || impostazione_nota(p, t) ||
-           (p.dispositivi && tag_dispositivo(t));
-}
-
-lettore lettore_per_percorso(const std::string& percorso) {
-    if (percorso.empty()) return lettore::nessuno;
-    switch (percorso.back()) {
-    case '0':
-        return lettore::pn0;
-    case '8':
-        return lettore::pn8;
-    case '2':
-        return lettore::pn2;
-    default:
-        return lettore::nessuno;
-    }
-}
-
-void leggi_dato(lettore l, const std::string& riga, const std::string& tag) {
-    switch (l) {
-    case lettore::pn2:
-        leggi_riga_pn2_verificata(riga, tag);
-        break;
-    case lettore::pn0:
-        leggi_riga_pn0_verificata(riga, tag);
-        break;
-    case lettore::pn8:
-        leggi_riga_pn8_verificata(riga, tag);
-        break;
-    case lettore::nessuno:
-        break;
-    }
-}
-
-// A cell part index names a slot of the 3D part tables; on import it must be free.
-void verifica_indice_cella(const std::string& tag, int indice) {
-    indice_valido(indice, std::min(max_cilindri_3d, max_piastre));
-    if (modo_importa != 1 || indice == 0) return;
-    if (tag == "lineare" && !cilindri_3d[indice].get_asse().empty())
-        throw errore_lettura{messaggio_importazione_piena};
-    if (tag == "rotativo" && !piastre[indice].get_numero_moduli().empty())
-        throw errore_lettura{messaggio_importazione_piena};
-}
-
-// Walks the lines: tags change the current section, data lines go to the reader, cell lines to
-// the cell readers. Returns the number of lines walked (the 2D examples stop at their symbol set).
-// While checking it also counts the data lines of every renumbered section.
-int percorri(const TextList& righe, const percorso_righe& p, std::map<std::string, int>* conteggi) {
-    std::string tag;
-    int indice_cella = 0;
-    const int n = righe.count();
-    for (int i = 0; i < n; ++i) {
-        const std::string& riga = righe[i];
-        if (p.cella_3d && (tag_cella(riga) || impostazione_nota(p, riga))) {
-            tag = riga;
-        } else if (p.cella_3d && riga.compare(0, 7, "risorse") == 0) {
-            indice_cella = leggi_indice_risorse(riga);
-            if (lettura_solo_verifica) verifica_indice_cella(tag, indice_cella);
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice_cella);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice_cella);
-        } else if (p.cella_3d && tag_cella(tag)) {
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice_cella);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice_cella);
-            else
-                leggi_robot(riga);
-        } else if (tag_noto(p, riga)) {
-            tag = riga;
-        } else {
-            leggi_dato(p.l, riga, tag);
-            if (conteggi && p.l != lettore::nessuno && sezione_rinumerata(tag)) ++(*conteggi)[tag];
-            if (p.taglia_a_regione && (riga == "Europa,," || riga == "USA,,")) return i + 1;
-        }
-    }
-    return n;
-}
 
 // True when the text names at least one section, or holds nothing but blanks. Any other text
 // (a picture or a note chosen under "All files") is no document: opened, it would show as an empty
@@ -160,7 +48,7 @@ bool verifica_documento(const TextList& righe, const percorso_righe& p) {
     lettura_solo_verifica = true;
     int messaggio = 0;
     try {
-        percorri(righe, p, &conteggi);
+        percorri_righe(righe, p, &conteggi);
     } catch (const errore_lettura& e) {
         messaggio = e.messaggio;
     }
@@ -181,7 +69,7 @@ bool verifica_documento(const TextList& righe, const percorso_righe& p) {
 // the message says so.
 int leggi_documento(const TextList& righe, const percorso_righe& p) {
     try {
-        return percorri(righe, p, nullptr);
+        return percorri_righe(righe, p, nullptr);
     } catch (const errore_lettura& e) {
         segnala_messaggio(e.messaggio);
         return righe.count();
@@ -334,31 +222,27 @@ void istantanea_corrente() {
     annulla_disponibile = 0;
 }
 
-enum class formato_dialogo { pn2, pn0, pn8 };
-
-bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
+bool carica_da_dialogo(formato_documento f, u8 importa, const std::string& nome) {
     servizi_caricamento& srv = servizi_documento();
     const bool apri = importa == 0;
-    if (apri && f == formato_dialogo::pn2) {
+    if (apri && f == formato_documento::pn2) {
         scostamento_x = 0;
         scostamento_y = 0;
         srv.azzera_barre_scorrimento();
     }
     srv.azzera_stato_simulazione();
     const impostazioni_salvate precedenti = salva_impostazioni();
-    const char* minuscola = f == formato_dialogo::pn2 ? "pn2" : f == formato_dialogo::pn0 ? "pn0" : "pn8";
-    const char* maiuscola = f == formato_dialogo::pn2 ? "PN2" : f == formato_dialogo::pn0 ? "PN0" : "PN8";
-    if (!nome_valido(nome, minuscola, maiuscola)) return false;
+    if (!nome_valido(nome, estensione_minuscola(f), estensione_maiuscola(f))) return false;
 
     percorso_righe p;
-    if (f != formato_dialogo::pn2) {
+    if (f != formato_documento::pn2) {
         p.tutte_impostazioni = false;
         p.dispositivi = false;
         p.cella_3d = false;
         // PLC tags stay tags in both older formats: a ".pn8" reader then skips their lines
         // instead of reading them as lines of the section before.
         p.plc = true;
-        p.l = f == formato_dialogo::pn0 ? lettore::pn0 : lettore::pn8;
+        p.formato = f;
     }
     // The file is read and checked before the open document is touched.
     TextList testo;
@@ -372,11 +256,11 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
     }
     copia.attrezzatura.clear();
     copia.attrezzatura2.clear();
-    if (f == formato_dialogo::pn2) porta_zoom_a_3();
+    if (f == formato_documento::pn2) porta_zoom_a_3();
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
     copia.attrezzatura2 = testo;
-    if (apri && f == formato_dialogo::pn2) Azavorra.attrezzatura = testo;
+    if (apri && f == formato_documento::pn2) Azavorra.attrezzatura = testo;
     if (apri) {
         copia.nome_attrezzatura = nome;
         mostra_nome_file(nome);
@@ -387,7 +271,7 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
         srv.deseleziona_tutto();
         azzera_linee_spostate();
     }
-    if (f == formato_dialogo::pn2) {
+    if (f == formato_documento::pn2) {
         // An import leaves the open document's robots alone.
         if (apri) disinstalla_robot();
         srv.scollega_parti_3d_cilindri();
@@ -399,25 +283,25 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
     }
     leggi_documento(testo, p);
     azzera_istantanee(); // the snapshots were of the document before
-    if (f == formato_dialogo::pn2) completa_impostazioni_mancanti();
+    if (f == formato_documento::pn2) completa_impostazioni_mancanti();
     if (!apri) {
         parcheggia_selezione();
         // The open document keeps every setting of its own.
         ripristina_impostazioni(precedenti);
     } else {
-        if (f != formato_dialogo::pn2) istantanea_corrente();
-        if (f == formato_dialogo::pn2) srv.dai_fuoco_foglio();
+        if (f != formato_documento::pn2) istantanea_corrente();
+        if (f == formato_documento::pn2) srv.dai_fuoco_foglio();
     }
     srv.elimina_linee_difettose();
     nascondi_punti_marcati = 1;
-    if (f == formato_dialogo::pn2) {
+    if (f == formato_documento::pn2) {
         srv.ordina_parti_3d();
         if (!cella_presente()) srv.passa_a_vista_2d();
         nomina_robot_cilindrici();
     }
     servizi_documento().redraw_sheet();
-    if (f != formato_dialogo::pn8) azzera_programmi_importati();
-    if (f == formato_dialogo::pn2) srv.aggiorna_segni_menu();
+    if (f != formato_documento::pn8) azzera_programmi_importati();
+    if (f == formato_documento::pn2) srv.aggiorna_segni_menu();
     srv.centra_mirino();
     srv.chiudi_dialogo_apertura();
     return true;
@@ -426,13 +310,13 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
 } // namespace
 
 bool carica_pn2(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_dialogo::pn2, importa, nome);
+    return carica_da_dialogo(formato_documento::pn2, importa, nome);
 }
 bool carica_pn0(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_dialogo::pn0, importa, nome);
+    return carica_da_dialogo(formato_documento::pn0, importa, nome);
 }
 bool carica_pn8(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_dialogo::pn8, importa, nome);
+    return carica_da_dialogo(formato_documento::pn8, importa, nome);
 }
 
 bool carica_da_percorso(const std::string& percorso) {
@@ -440,7 +324,7 @@ bool carica_da_percorso(const std::string& percorso) {
     TextList testo;
     if (!carica_testo(percorso, testo)) return false;
     percorso_righe p;
-    p.l = lettore_per_percorso(percorso);
+    p.formato = formato_per_percorso(percorso);
     if (!verifica_documento(testo, p)) return false;
 
     servizi_caricamento& srv = servizi_documento();
@@ -506,7 +390,7 @@ bool carica_esempio_2d(const std::string& percorso) {
     percorso_righe p;
     p.dispositivi = false;
     p.cella_3d = false;
-    p.l = lettore_per_percorso(percorso);
+    p.formato = formato_per_percorso(percorso);
     p.taglia_a_regione = true;
     if (!verifica_documento(testo, p)) return false;
 

@@ -3,6 +3,8 @@
 // stands in go to the branch of that section.
 #include <string>
 
+#include "document/formats.h"
+
 // Reads one data line of a ".pn2" document (also the undo and redo snapshots). A line that cannot
 // be read is left out whole; the loaders check every line before they read any.
 void leggi_riga_pn2(std::string riga, std::string tag);
@@ -14,6 +16,10 @@ void leggi_riga_pn8(std::string riga, std::string tag);
 void leggi_riga_pn2_verificata(const std::string& riga, const std::string& tag);
 void leggi_riga_pn0_verificata(const std::string& riga, const std::string& tag);
 void leggi_riga_pn8_verificata(const std::string& riga, const std::string& tag);
+
+// The same for any format, checked and read whole, or refusing a damaged line.
+void leggi_riga(const std::string& riga, const std::string& tag, formato_documento f);
+void leggi_riga_verificata(const std::string& riga, const std::string& tag, formato_documento f);
 
 // Cell lines of the 3D work cell (robots, conveyor modules and parts): the index a "risorse" line
 // names (0: none), and the readers of the three blocks.

@@ -4,9 +4,9 @@
 // check pass, and only then writes the records.
 #include <string_view>
 
+#include "document/formats.h"
 #include "document/reader_fields.h"
 
-enum class formato_documento { pn2, pn0, pn8 };
 
 void leggi_sezione_cilindri(const campi_riga& c, formato_documento f);
 void leggi_sezione_valvole(const campi_riga& c, formato_documento f);

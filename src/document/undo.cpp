@@ -4,6 +4,7 @@
 #include "sheet/zoom_geometry.h"
 #include "document/clear.h"
 #include "document/containers.h"
+#include "document/line_walker.h"
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/save.h"
@@ -20,24 +21,11 @@ u8 redo_in_attesa = 0;
 
 namespace {
 
-void leggi_righe_istantanea(const TextList& righe);
-
-bool tag_cella(const std::string& t) {
-    return t == "lineare" || t == "rotativo" || t == "robot";
-}
-
-bool tag_impostazione(const std::string& t) {
-    return t == "regione" || t == "bucato_come" || t == "europa_come" || t == "bordo_etichette" ||
-           t == "connetto_globale" || t == "morsetti_come" || t == "griglia_come";
-}
-
-bool tag_sezione(const std::string& t) {
-    static const char* const tags[] = {"linee",   "segmenti", "cilindri", "giunzioni", "sorgenti", "commenti",
-                                       "valvole", "porte",    "simboli",  "programmi", "chiamate", "pulsanti",
-                                       "lampade", "alimenti", "scarichi", "tra_lin",   "tra_rot"};
-    for (const char* tag : tags)
-        if (t == tag) return true;
-    return tag_impostazione(t);
+// A snapshot is ".pn2" text with every section; each line is read on its own.
+void leggi_righe_istantanea(const TextList& righe) {
+    percorso_righe p;
+    p.righe_singole = true;
+    percorri_righe(righe, p, nullptr);
 }
 
 // Before a snapshot is read: the contact labelling preset and the marks of settings read.
@@ -108,36 +96,6 @@ void leggi_istantanea(const TextList& righe) {
     scostamento_y = offset_y;
 }
 
-namespace {
-
-void leggi_righe_istantanea(const TextList& righe) {
-    std::string tag;
-    int indice = 0;
-    for (const std::string& riga : righe.lines()) {
-        if (tag_cella(riga) || tag_impostazione(riga)) {
-            tag = riga;
-        } else if (riga.compare(0, 7, "risorse") == 0) {
-            indice = leggi_indice_risorse(riga);
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice);
-        } else if (tag_cella(tag)) {
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice);
-            else
-                leggi_robot(riga);
-        } else if (tag_sezione(riga)) {
-            tag = riga;
-        } else {
-            leggi_riga_pn2(riga, tag);
-        }
-    }
-}
-
-} // namespace
 
 void ripristina_undo() {
     // Only a snapshot still waiting is restored, and only in the view it was taken in: a second

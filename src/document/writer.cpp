@@ -32,25 +32,3 @@ int double_come_intero(double v) {
 std::string testo_double(double v) {
     return std::to_string(double_come_intero(v));
 }
-
-void scrivi_documento(u8 selezione) {
-    scrivi_cilindri(selezione);
-    scrivi_valvole(selezione);
-    scrivi_linee(selezione);
-    scrivi_segmenti(selezione);
-    scrivi_programmi(selezione);
-    scrivi_sorgenti(selezione);
-    scrivi_giunzioni(selezione);
-    scrivi_commenti(selezione);
-    scrivi_porte(selezione);
-    scrivi_simboli(selezione);
-    scrivi_chiamate(selezione);
-    scrivi_pulsanti(selezione);
-    scrivi_lampade(selezione);
-    scrivi_alimenti(selezione);
-    scrivi_scarichi(selezione);
-    scrivi_tra_lin(selezione);
-    scrivi_tra_rot(selezione);
-    scrivi_cella(selezione);
-    scrivi_impostazioni(selezione);
-}
