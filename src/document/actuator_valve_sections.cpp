@@ -1,4 +1,6 @@
-// Sections "cilindri" and "valvole".
+// Sections "cilindri" and "valvole": the reader of each section beside its writer.
+#include "document/reader_common.h"
+#include "document/reader_sections.h"
 #include "document/text_forms.h"
 #include "model/store.h"
 
@@ -7,7 +9,7 @@ bool is_timer_coil_command(const std::string& comando) {
     return comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso";
 }
 
-void gruppo_etichetta(RigaDocumento& riga, std::string_view parola, const labella& etichetta) {
+void scrivi_gruppo_etichetta(RigaDocumento& riga, std::string_view parola, const labella& etichetta) {
     if (etichetta.get_presente() != 1) return;
     riga.testo(parola).intero(etichetta.get_x()).intero(etichetta.get_y());
 }
@@ -31,9 +33,9 @@ void riga_cilindro(int i, RigaDocumento& riga) {
     riga.testo(senza_sensori || tipo_sensori.empty() ? std::string_view("zavorra")
                                                      : std::string_view(tipo_sensori));
 
-    gruppo_etichetta(riga, "nome", etichette_nome_cilindro[s]);
-    gruppo_etichetta(riga, "primo", etichette_primo_finecorsa[s]);
-    gruppo_etichetta(riga, "secondo", etichette_secondo_finecorsa[s]);
+    scrivi_gruppo_etichetta(riga, "nome", etichette_nome_cilindro[s]);
+    scrivi_gruppo_etichetta(riga, "primo", etichette_primo_finecorsa[s]);
+    scrivi_gruppo_etichetta(riga, "secondo", etichette_secondo_finecorsa[s]);
     if (c.get_tipo() != "semplice" && c.get_tipo() != "doppio")
         riga.testo("snap").flag(c.get_soggetto_snap());
 
@@ -90,4 +92,211 @@ void scrivi_valvole(u8 selezione) {
         "valvole", selezione, max_valvole,
         [](int i) { return !valvole[static_cast<size_t>(i)].get_nome().empty(); },
         [](int i) { return valvole[static_cast<size_t>(i)].get_selezionato(); }, riga_valvola);
+}
+
+namespace {
+
+// A label group of a line: used when its tag addresses the label and its x text is not empty.
+struct gruppo_etichetta {
+    bool usato = false;
+    std::string testo;
+    int x = 0;
+    int y = 0;
+};
+
+bool tag_accettato(std::string_view tag, int gruppo) {
+    // Group 1 may carry any of the three tags, group 2 "primo" or "secondo", group 3 "secondo".
+    if (tag == "secondo") return true;
+    if (tag == "primo") return gruppo <= 2;
+    if (tag == "nome") return gruppo == 1;
+    return false;
+}
+
+// Reads up to three label groups starting at `inizio`, each `larghezza` fields wide (tag, [text,]
+// x, y). The later group with the same tag counts.
+void leggi_gruppi(const campi_riga& c, int inizio, int larghezza, gruppo_etichetta& nome,
+                  gruppo_etichetta& primo, gruppo_etichetta& secondo) {
+    int scelto[3] = {-1, -1, -1}; // field where the group of nome / primo / secondo begins
+    for (int g = 1; g <= 3; ++g) {
+        const int base = inizio + (g - 1) * larghezza;
+        const std::string_view tag = c[base];
+        if (!tag_accettato(tag, g)) continue;
+        scelto[tag == "nome" ? 0 : tag == "primo" ? 1 : 2] = base;
+    }
+    gruppo_etichetta* gruppi[3] = {&nome, &primo, &secondo};
+    for (int k = 0; k < 3; ++k) {
+        const int base = scelto[k];
+        if (base < 0) continue;
+        const int campo_x = base + larghezza - 2;
+        if (c[campo_x].empty()) continue;
+        gruppi[k]->usato = true;
+        if (larghezza == 4) gruppi[k]->testo = c.testo(base + 1);
+        gruppi[k]->x = posizione_x(c[campo_x]);
+        gruppi[k]->y = posizione_y(c[campo_x + 1]);
+    }
+}
+
+void poni_etichetta(labella& l, const gruppo_etichetta& g, bool con_testo) {
+    if (!g.usato) return;
+    if (con_testo) l.set_testo(g.testo);
+    l.set_x(g.x);
+    l.set_y(g.y);
+    l.set_presente(1);
+}
+
+bool comando_timer(std::string_view comando) {
+    return comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
+           comando == "timer_doppio";
+}
+
+} // namespace
+
+void leggi_sezione_cilindri(const campi_riga& c, formato_documento f) {
+    const int slot_file = slot_letto(c, max_cilindri);
+    const int x = posizione_x(c[2]);
+    const int y = posizione_y(c[3]);
+    const int velocita = intero(c[9]);
+    const std::string_view tipo = c[4];
+
+    // The snap group stands after the label groups; the fixed fields before them are never the
+    // keyword, so a name "snap" is not taken for it.
+    int campo_snap = -1;
+    if (tipo != "semplice" && tipo != "doppio") {
+        for (int k = 14; k <= 23; ++k)
+            if (c[k] == "snap") {
+                campo_snap = k + 1;
+                break;
+            }
+    }
+    gruppo_etichetta nome, primo, secondo;
+    leggi_gruppi(c, 14, 3, nome, primo, secondo);
+    if (lettura_solo_verifica) return;
+
+    const int s = slot_finale(slot_file, "cilindri");
+    cilindro& e = cilindri[static_cast<size_t>(s)];
+    if (campo_snap >= 0) e.set_soggetto_snap(flag_uno(c[campo_snap]));
+    e.set_nome(c.testo(1));
+    e.set_x(x);
+    e.set_y(y);
+    e.set_tipo(c.testo(4));
+    e.set_stato_stelo("dentro");
+    e.set_orientamento(c.testo(6));
+    e.set_primo_finecorsa(c.testo(7));
+    e.set_secondo_finecorsa(c.testo(8));
+    e.set_velocita(velocita);
+    if (comando_timer(c[7])) {
+        e.set_tempo_timer(velocita);
+        e.set_numero_timer(prendi_numero_timer(c[7] == "timer_doppio", e.get_numero_timer()));
+    }
+    const std::string_view sensori[3] = {c[10], c[11], c[12]};
+    for (int k = 0; k < 3; ++k) {
+        const bool presente = !sensori[k].empty();
+        if (presente) e.set_tipo_sensori(c.testo(13));
+        const std::string nome_sensore(sensori[k]);
+        switch (k) {
+        case 0:
+            if (presente) e.set_nome_sensore_1(nome_sensore);
+            e.set_sensore_1_presente(presente ? 1 : 0);
+            break;
+        case 1:
+            if (presente) e.set_nome_sensore_2(nome_sensore);
+            e.set_sensore_2_presente(presente ? 1 : 0);
+            break;
+        default:
+            if (presente) e.set_nome_sensore_3(nome_sensore);
+            e.set_sensore_3_presente(presente ? 1 : 0);
+            break;
+        }
+    }
+    if (modo_importa == 1) e.set_selezionato(1);
+
+    labella& l_primo = etichette_primo_finecorsa[static_cast<size_t>(s)];
+    labella& l_secondo = etichette_secondo_finecorsa[static_cast<size_t>(s)];
+    poni_etichetta(etichette_nome_cilindro[static_cast<size_t>(s)], nome, false);
+    poni_etichetta(l_primo, primo, false);
+    poni_etichetta(l_secondo, secondo, false);
+
+    if (f != formato_documento::pn8) {
+        const int p = c.dopo_plc(); // the i-th field after the marker is field p + i - 1
+        e.set_indirizzo_primo_finecorsa(c.testo(p));
+        e.set_indirizzo_secondo_finecorsa(c.testo(p + 1));
+        e.set_indirizzo_sensore_1(c.testo(p + 2));
+        e.set_indirizzo_sensore_2(c.testo(p + 3));
+        e.set_indirizzo_sensore_3(c.testo(p + 4));
+        l_primo.set_contenuto(c.testo(p + 5));
+        l_secondo.set_contenuto(c.testo(p + 6));
+    } else if (tipo == "semplice" || tipo == "doppio") {
+        if (l_primo.get_presente()) l_primo.set_contenuto("nome");
+        if (l_secondo.get_presente()) l_secondo.set_contenuto("nome");
+    }
+    if (f == formato_documento::pn2 && e.get_tipo() == "quadro") {
+        const int m = c.dopo_mono();
+        if (c[m] == "0")
+            e.set_monostabile(0);
+        else if (c[m] == "1")
+            e.set_monostabile(1);
+        e.set_lato(c.testo(m + 1));
+    }
+    if (modo_importa == 1) e.set_selezionato(1);
+}
+
+void leggi_sezione_valvole(const campi_riga& c, formato_documento f) {
+    const int slot_file = slot_letto(c, max_valvole);
+    const int x = posizione_x(c[2]);
+    const int y = posizione_y(c[3]);
+    const int vie = intero(c[9]);
+    const int posizioni = intero(c[10]);
+    const bool contatto = vie == 10;
+
+    // Where the label groups begin, and the contact's snap field.
+    const int inizio_gruppi = f == formato_documento::pn8 ? 11 : 15;
+    int campo_snap = f == formato_documento::pn8 ? 15 : 19;
+    if (f == formato_documento::pn2) {
+        // The writer puts a contact's snap flag, terminals and colour after whichever label groups
+        // it wrote; find them there.
+        campo_snap = 15;
+        if (c[campo_snap] == "nome") campo_snap += 4;
+        if (c[campo_snap] == "primo") campo_snap += 4;
+        if (c[campo_snap] == "secondo") campo_snap += 4;
+    }
+    gruppo_etichetta nome, primo, secondo;
+    leggi_gruppi(c, inizio_gruppi, 4, nome, primo, secondo);
+    if (lettura_solo_verifica) return;
+
+    const int s = slot_finale(slot_file, "valvole");
+    valvola& e = valvole[static_cast<size_t>(s)];
+    if (contatto) {
+        e.set_soggetto_snap(flag_uno(c[campo_snap]));
+        if (f == formato_documento::pn2) {
+            if (!c[campo_snap + 1].empty()) e.set_morsetto_1(c.testo(campo_snap + 1));
+            if (!c[campo_snap + 2].empty()) e.set_morsetto_2(c.testo(campo_snap + 2));
+            if (!c[campo_snap + 3].empty()) e.set_colore_iec(c.testo(campo_snap + 3));
+        }
+    }
+    e.set_nome(c.testo(1));
+    e.set_x(x);
+    e.set_y(y);
+    e.set_tipo(c.testo(4));
+    e.set_posizione(c.testo(5));
+    e.set_orientamento(c.testo(6));
+    e.set_comando_sinistro(c.testo(7));
+    e.set_comando_destro(c.testo(8));
+    e.set_numero_vie(vie);
+    e.set_numero_posizioni(posizioni);
+    if (f != formato_documento::pn8) {
+        e.set_indirizzo_sinistro(c.testo(11));
+        e.set_indirizzo_destro(c.testo(12));
+        e.set_etichetta_sinistra(c.testo(13));
+        e.set_etichetta_destra(c.testo(14));
+    }
+    if (modo_importa == 1) e.set_selezionato(1);
+
+    poni_etichetta(etichette_nome_valvola[static_cast<size_t>(s)], nome, false);
+    poni_etichetta(etichette_primo_solenoide[static_cast<size_t>(s)], primo, true);
+    poni_etichetta(etichette_secondo_solenoide[static_cast<size_t>(s)], secondo, true);
+    if (f == formato_documento::pn8) {
+        if (primo.usato) e.set_etichetta_sinistra("nome");
+        if (secondo.usato) e.set_etichetta_destra("nome");
+    }
+    if (modo_importa == 1) e.set_selezionato(1);
 }

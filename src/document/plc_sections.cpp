@@ -1,5 +1,12 @@
+// PLC sections ("programmi", "chiamate", "pulsanti", "lampade"): the reader of each section beside
+// its writer.
+#include "document/load_services.h"
+#include "document/reader_common.h"
+#include "document/reader_sections.h"
+#include "document/settings_read_marks.h"
 #include "document/text_forms.h"
 #include "model/store.h"
+#include "sheet/globals.h"
 
 // PLC sections: blocks, calls, push-buttons and lamps. Only the records and their labels are
 // read; run-time fields are never written.
@@ -73,4 +80,168 @@ void scrivi_lampade(u8 selezione) {
                        // keeps the slot of the element it follows there.
                        riga.testo(l.get_tipo()).testo(etichette_indirizzo_lampade[s].get_testo());
                    });
+}
+
+namespace {
+
+// Snap of the PLC objects: "0" and "1" set it, any other text leaves it.
+template <typename R> void snap_plc(R& r, std::string_view campo) {
+    if (campo == "0")
+        r.set_snap(0);
+    else if (campo == "1")
+        r.set_snap(1);
+}
+
+struct posizioni_etichette {
+    int nome_x_file, nome_y_file, indirizzo_x_file, indirizzo_y_file;
+    bool mostra_nome() const { return nome_x_file != 0 || nome_y_file != 0; }
+    bool mostra_indirizzo() const { return indirizzo_x_file != 0 || indirizzo_y_file != 0; }
+};
+
+posizioni_etichette leggi_posizioni_etichette(const campi_riga& c) {
+    posizioni_etichette p{};
+    p.nome_x_file = intero(c[7]);
+    p.nome_y_file = intero(c[8]);
+    p.indirizzo_x_file = intero(c[9]);
+    p.indirizzo_y_file = intero(c[10]);
+    // Also refuse positions beyond the sheet's range, as every other position field.
+    posizione_x(c[7]);
+    posizione_y(c[8]);
+    posizione_x(c[9]);
+    posizione_y(c[10]);
+    return p;
+}
+
+void poni_posizione(labella& l, int x_file, int y_file) {
+    l.set_x(con_scostamento_x(x_file));
+    l.set_y(con_scostamento_y(y_file));
+}
+
+} // namespace
+
+void leggi_sezione_lampade(const campi_riga& c, formato_documento f) {
+    const int slot_file = slot_letto(c, max_lampade);
+    const int x = posizione_x(c[1]);
+    const int y = posizione_y(c[2]);
+    const posizioni_etichette p = leggi_posizioni_etichette(c);
+    if (lettura_solo_verifica) return;
+
+    const int s = slot_finale(slot_file, "lampade");
+    lampada& e = lampade[static_cast<size_t>(s)];
+    labella& l_nome = etichette_nome_lampade[static_cast<size_t>(s)];
+    labella& l_indirizzo = etichette_indirizzo_lampade[static_cast<size_t>(s)];
+    e.set_x(x);
+    e.set_y(y);
+    e.set_nome(c.testo(3));
+    l_nome.set_testo(c.testo(3));
+    snap_plc(e, c[4]);
+    e.set_colore(c.testo(5));
+    e.set_indirizzo(c.testo(6));
+    poni_posizione(l_nome, p.nome_x_file, p.nome_y_file);
+    poni_posizione(l_indirizzo, p.indirizzo_x_file, p.indirizzo_y_file);
+    if (f == formato_documento::pn2) {
+        e.set_tipo(c[11].empty() ? std::string("plc") : c.testo(11));
+        const bool indicatore = c[11] == "temporizzatore" || c[11] == "contatore";
+        l_indirizzo.set_testo(indicatore ? c.testo(12) : c.testo(6));
+    } else {
+        l_indirizzo.set_testo(c.testo(6));
+        if (!c[6].empty()) e.set_tipo("plc");
+    }
+    e.set_mostra_nome(p.mostra_nome() ? 1 : 0);
+    l_nome.set_presente(p.mostra_nome() ? 1 : 0);
+    e.set_mostra_indirizzo(p.mostra_indirizzo() ? 1 : 0);
+    l_indirizzo.set_presente(p.mostra_indirizzo() ? 1 : 0);
+    e.set_presente(1);
+    if (modo_importa == 1) e.set_selezionato(1);
+}
+
+void leggi_sezione_pulsanti(const campi_riga& c, formato_documento f) {
+    const int slot_file = slot_letto(c, max_pulsanti);
+    const int x = posizione_x(c[1]);
+    const int y = posizione_y(c[2]);
+    const posizioni_etichette p = leggi_posizioni_etichette(c);
+    if (lettura_solo_verifica) return;
+
+    const int s = slot_finale(slot_file, "pulsanti");
+    pulsante& e = pulsanti[static_cast<size_t>(s)];
+    labella& l_nome = etichette_nome_pulsanti[static_cast<size_t>(s)];
+    labella& l_indirizzo = etichette_indirizzo_pulsanti[static_cast<size_t>(s)];
+    if (f == formato_documento::pn2) e.set_tipo(c[12].empty() ? std::string("plc") : c.testo(12));
+    e.set_x(x);
+    e.set_y(y);
+    e.set_nome(c.testo(3));
+    snap_plc(e, c[4]);
+    e.set_modo(c.testo(5));
+    e.set_indirizzo(c.testo(6));
+    poni_posizione(l_nome, p.nome_x_file, p.nome_y_file);
+    poni_posizione(l_indirizzo, p.indirizzo_x_file, p.indirizzo_y_file);
+    e.set_mostra_nome(p.mostra_nome() ? 1 : 0);
+    l_nome.set_presente(p.mostra_nome() ? 1 : 0);
+    if (p.mostra_nome()) l_nome.set_testo(c.testo(3));
+    e.set_mostra_indirizzo(p.mostra_indirizzo() ? 1 : 0);
+    l_indirizzo.set_presente(p.mostra_indirizzo() ? 1 : 0);
+    if (p.mostra_indirizzo()) l_indirizzo.set_testo(c.testo(6));
+    e.set_contatto(c.testo(11));
+    e.set_presente(1);
+    if (f != formato_documento::pn2) e.set_tipo("plc");
+    if (modo_importa == 1) e.set_selezionato(1);
+}
+
+void leggi_sezione_chiamate(const campi_riga& c) {
+    const int slot_file = slot_letto(c, max_chiamate);
+    const int x = posizione_x(c[1]);
+    const int y = posizione_y(c[2]);
+    if (lettura_solo_verifica) return;
+
+    const int s = slot_finale(slot_file, "chiamate");
+    chiamata& e = chiamate[static_cast<size_t>(s)];
+    e.set_x(x);
+    e.set_y(y);
+    e.set_nome_blocco(c.testo(3));
+    snap_plc(e, c[4]);
+    e.set_presente(1);
+    if (modo_importa == 1) e.set_selezionato(1);
+}
+
+void leggi_sezione_programmi(const campi_riga& c) {
+    const int slot_file = slot_letto(c, max_programmi);
+    const int x = posizione_x(c[1]);
+    const int y = posizione_y(c[2]);
+    const int x_riserva = posizione_x(c[3]);
+    const int y_riserva = posizione_y(c[4]);
+    const int larghezza = intero(c[5]);
+    // The poles are slots of `sorgenti` (0: none yet).
+    const int polo_piu = indice_valido(intero(c[6]), max_sorgenti);
+    const int polo_meno = indice_valido(intero(c[7]), max_sorgenti);
+    if (lettura_solo_verifica) return;
+
+    const int s = slot_finale(slot_file, "programmi");
+    if (modo_importa == 1) indici_programmi_importati[static_cast<size_t>(s)] = slot_file;
+    int piu = polo_piu;
+    int meno = polo_meno;
+    if (modo_importa == 1) {
+        piu = slot_per_importazione(polo_piu, "sorgenti");
+        meno = slot_per_importazione(polo_meno, "sorgenti");
+        // Two poles on one free slot: the second takes the next one (none past the array's end;
+        // the poles' own lines link the block again when they are read).
+        if (meno == piu) meno = piu + 1 < max_sorgenti ? piu + 1 : 0;
+    }
+    programma& e = programmi[static_cast<size_t>(s)];
+    e.set_x(x);
+    e.set_y(y);
+    e.set_x_riserva(x_riserva);
+    e.set_y_riserva(y_riserva);
+    e.set_larghezza(larghezza);
+    e.set_indice_polo_piu(piu);
+    e.set_indice_polo_meno(meno);
+    e.set_nome(c.testo(8));
+    snap_plc(e, c[9]);
+    if (c[10] == "1") {
+        e.set_principale(1);
+        servizi_documento().abilita_nuovo_principale(false);
+    } else if (c[10] == "0") {
+        e.set_principale(0);
+    }
+    e.set_presente(1);
+    if (modo_importa == 1) e.set_selezionato(1);
 }
