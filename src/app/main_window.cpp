@@ -507,7 +507,7 @@ void TForm1::build_title() {
     immagine_starter_2->setObjectName("__starter_2");
     immagine_starter_2->setGeometry(8, 8, title_picture_width, title_picture_height);
     immagine_starter_2->setCursor(Qt::PointingHandCursor);
-    immagine_starter_2->onClick = [this] { __starter_2Click(); };
+    immagine_starter_2->onClick = [this] { immagine_starter_2Click(); };
 
     starter_2 = make_button(titolo, "starter_2", "OK");
     starter_2->resize(75, 25);

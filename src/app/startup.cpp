@@ -227,7 +227,7 @@ void TForm1::ApplicationIdle() {
 void TForm1::starter_2Click() {
     avvia_programma();
 }
-void TForm1::__starter_2Click() {
+void TForm1::immagine_starter_2Click() {
     avvia_programma();
 }
 
