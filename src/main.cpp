@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         argomenti_programma.emplace_back(argv[i]);
 
     int code = 0;
-    esegui_protetto([&] {
+    run_guarded([&] {
         crea_forme();
         Form1->showMaximized();
         Form1->FormActivate();

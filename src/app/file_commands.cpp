@@ -47,7 +47,7 @@ void svuota_tracciati() {
 
 // The loaders drop the snapshots of the document before when they bring in another.
 void mostra_apertura() {
-    mostra_modale(Open_attrezzatura);
+    show_modal(Open_attrezzatura);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void TForm1::ExitClick() {
         dai_fuoco();
         return;
     }
-    termina_processo(codice_uscita);
+    end_process(codice_uscita);
 }
 
 bool TForm1::FormCloseQuery() {
@@ -121,7 +121,7 @@ bool TForm1::FormCloseQuery() {
 bool TForm1::FormClose() {
     // The options are kept whatever follows; a folder that cannot be written is reported, and the
     // unsaved changes are still asked about.
-    esegui_protetto([] { scrivi_opzioni(); });
+    run_guarded([] { scrivi_opzioni(); });
     chiusura_in_corso = 1;
     const u8 annullato = nuova_attrezzatura();
     chiusura_in_corso = 0;

@@ -151,12 +151,12 @@ void collega_servizi_frame() {
     srv.dimensioni_finestra = [] {
         return Form1 ? std::pair<int, int>{Form1->width(), Form1->height()} : std::pair<int, int>{0, 0};
     };
-    srv.termina_programma = [](int codice) { termina_processo(codice); };
+    srv.termina_programma = [](int codice) { end_process(codice); };
     srv.chiudi_dialogo_apertura = [] {
         if (Open_attrezzatura) Open_attrezzatura->chiudi_dopo_caricamento();
     };
     srv.mostra_dialogo_salva = [] {
-        if (save) mostra_modale(save);
+        if (save) show_modal(save);
     };
     // "Save changes to Equipment?" with Yes, No and Cancel (Yes and No only while closing).
     srv.chiedi_salvataggio = [](bool solo_si_no) {

@@ -196,8 +196,8 @@ void TForm1::b_3DClick() { alterna_pannello_3d(); }
 void TForm1::b_3D_menuClick() { alterna_pannello_3d(); }
 void TForm1::b_simClick() { comando_simulazione("continua"); }
 void TForm1::b_sim_passoClick() { comando_simulazione("passo-passo"); }
-void TForm1::b_colorClick() { mostra_modale(colori); }
-void TForm1::ColorsClick() { mostra_modale(colori); }
+void TForm1::b_colorClick() { show_modal(colori); }
+void TForm1::ColorsClick() { show_modal(colori); }
 
 void TForm1::b_ridisegnaClick() {
     nascondi_punti_marcati = 1;

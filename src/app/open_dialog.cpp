@@ -81,18 +81,18 @@ TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatur
                                                       DriveComboBox1, FilterComboBox1})
         w->installEventFilter(this);
 
-    DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
-    FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
+    DirectoryListBox1->set_folder(DriveComboBox1->drive());
+    FileListBox1->set_folder(DirectoryListBox1->folder());
 }
 
 void TOpen_attrezzatura::rileggi_cartelle() {
-    DriveComboBox1->aggiorna();
-    DirectoryListBox1->aggiorna();
-    FileListBox1->aggiorna();
+    DriveComboBox1->refresh();
+    DirectoryListBox1->refresh();
+    FileListBox1->refresh();
 }
 
 void TOpen_attrezzatura::FormActivate() {
-    centra_sullo_schermo();
+    centre_on_screen();
     caricato_ = false;
     const bool importa = modo_importa == 1;
     if (lingua_corrente == "Inglese") {
@@ -124,7 +124,7 @@ void TOpen_attrezzatura::FormClose() {
 }
 
 void TOpen_attrezzatura::FileListBox1Click() {
-    nome_file->setText(QString::fromStdString(FileListBox1->file_scelto()));
+    nome_file->setText(QString::fromStdString(FileListBox1->chosen_file()));
 }
 
 void TOpen_attrezzatura::FileListBox1DblClick() {
@@ -142,22 +142,22 @@ void TOpen_attrezzatura::O_cancelClick() {
 }
 
 void TOpen_attrezzatura::DirectoryListBox1Click() {
-    FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
+    FileListBox1->set_folder(DirectoryListBox1->folder());
 }
 
 void TOpen_attrezzatura::DirectoryListBox1DblClick() {
-    DirectoryListBox1->imposta_cartella(
-        DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
-    FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
+    DirectoryListBox1->set_folder(
+        DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
+    FileListBox1->set_folder(DirectoryListBox1->folder());
 }
 
 void TOpen_attrezzatura::DriveComboBox1Change() {
-    DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
-    FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
+    DirectoryListBox1->set_folder(DriveComboBox1->drive());
+    FileListBox1->set_folder(DirectoryListBox1->folder());
 }
 
 void TOpen_attrezzatura::FilterComboBox1Change() {
-    FileListBox1->imposta_maschera(FilterComboBox1->currentData().toString().toStdString());
+    FileListBox1->set_mask(FilterComboBox1->currentData().toString().toStdString());
 }
 
 bool TOpen_attrezzatura::scegli_caricatore(bool per_nome) {

@@ -176,7 +176,7 @@ void comando_stampa() {
         mostra_messaggio(lingua_corrente, messaggio_nessuna_stampante);
         return;
     }
-    mostra_modale(disponibile);
+    show_modal(disponibile);
 }
 
 void stampa_circuito() {
@@ -188,7 +188,7 @@ void stampa_circuito() {
         QPrinter& printer = stampante_circuito();
         QPrintDialog dialogo(&printer, f);
         dialogo.setObjectName("PrintDialog1");
-        if (mostra_modale(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
+        if (show_modal(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
 
         f->update();
         stampa_gia_eseguita = 1;

@@ -77,11 +77,11 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
     on_click(DriveComboBox1, [this] { DriveComboBox1Click(); });
     // A click shows the folder's files; a double click makes it the destination.
     on_click(DirectoryListBox1, [this] {
-        FileListBox1->imposta_cartella(DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
+        FileListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
     });
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] {
-        DirectoryListBox1->imposta_cartella(
-            DirectoryListBox1->cartella_di_voce(DirectoryListBox1->currentItem()));
+        DirectoryListBox1->set_folder(
+            DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
         DirectoryListBox1Change();
     });
     on_click(FileListBox1, [this] { FileListBox1Click(); });
@@ -91,21 +91,21 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
                                                       FilterComboBox1})
         w->installEventFilter(this);
     on_click(FilterComboBox1, [this] {
-        FileListBox1->imposta_maschera(FilterComboBox1->currentData().toString().toStdString());
+        FileListBox1->set_mask(FilterComboBox1->currentData().toString().toStdString());
     });
     DriveComboBox1->installEventFilter(this);
-    DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
+    DirectoryListBox1->set_folder(DriveComboBox1->drive());
     DirectoryListBox1Change();
 }
 
 void Tsave::apri_cartella(const std::string& cartella) {
-    DirectoryListBox1->imposta_cartella(cartella);
+    DirectoryListBox1->set_folder(cartella);
     DirectoryListBox1Change();
 }
 
 void Tsave::DirectoryListBox1Change() {
-    FileListBox1->imposta_cartella(DirectoryListBox1->cartella());
-    destinazione->setText(QString::fromStdString(DirectoryListBox1->cartella()));
+    FileListBox1->set_folder(DirectoryListBox1->folder());
+    destinazione->setText(QString::fromStdString(DirectoryListBox1->folder()));
 }
 
 void Tsave::OKClick() {
@@ -113,28 +113,28 @@ void Tsave::OKClick() {
 }
 
 void Tsave::FileListBox1Click() {
-    const std::string scelto = FileListBox1->file_scelto();
+    const std::string scelto = FileListBox1->chosen_file();
     if (!scelto.empty()) singolo->setText(QFileInfo(QString::fromStdString(scelto)).fileName());
 }
 
 void Tsave::FileListBox1DblClick() {
-    const std::string scelto = FileListBox1->file_scelto();
+    const std::string scelto = FileListBox1->chosen_file();
     if (scelto.empty()) return;
     // The file is saved where it is listed.
-    if (FileListBox1->cartella() != DirectoryListBox1->cartella()) apri_cartella(FileListBox1->cartella());
+    if (FileListBox1->folder() != DirectoryListBox1->folder()) apri_cartella(FileListBox1->folder());
     singolo->setText(QFileInfo(QString::fromStdString(scelto)).fileName());
     nome_file->setText(QString::fromStdString(scelto));
     esegui_salvataggio(solo_selezione);
 }
 
 void Tsave::rileggi_cartelle() {
-    DriveComboBox1->aggiorna();
-    DirectoryListBox1->aggiorna();
-    FileListBox1->aggiorna();
+    DriveComboBox1->refresh();
+    DirectoryListBox1->refresh();
+    FileListBox1->refresh();
 }
 
 void Tsave::FormActivate() {
-    centra_sullo_schermo();
+    centre_on_screen();
     const bool selezione = solo_selezione == 1;
     if (lingua_corrente == "Inglese") {
         setWindowTitle(selezione ? " Save Selection" : " Save As");
@@ -159,7 +159,7 @@ void Tsave::FormActivate() {
         l->adjustSize();
     singolo->clear();
     rileggi_cartelle();
-    destinazione->setText(QString::fromStdString(DirectoryListBox1->cartella()));
+    destinazione->setText(QString::fromStdString(DirectoryListBox1->folder()));
     singolo->setFocus();
 }
 
@@ -171,7 +171,7 @@ void Tsave::FormClose() {
 
 void Tsave::DriveComboBox1Click() {
     rileggi_cartelle();
-    DirectoryListBox1->imposta_cartella(DriveComboBox1->unita());
+    DirectoryListBox1->set_folder(DriveComboBox1->drive());
     DirectoryListBox1Change();
 }
 

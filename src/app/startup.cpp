@@ -240,7 +240,7 @@ void TForm1::Button3KeyDown(int key) {
 }
 
 void TForm1::Button1Click() {
-    termina_processo(48);
+    end_process(48);
 }
 
 void TForm1::b_elett_menuClick() {

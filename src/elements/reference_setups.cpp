@@ -14,7 +14,7 @@ void mostra_argo(const char* inglese, const char* italiano) {
         argo->setWindowTitle(inglese);
     else if (lingua_corrente == "Italiano")
         argo->setWindowTitle(italiano);
-    mostra_modale(argo);
+    show_modal(argo);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ struct Dialog : ::testing::Test {
         write_file(cartella + "/c.pn0", read_file(fixture("older.pn0")));
         write_file(cartella + "/d.txt", "x");
         dlg.FormActivate();
-        dlg.DirectoryListBox1->imposta_cartella(cartella);
+        dlg.DirectoryListBox1->set_folder(cartella);
         dlg.DirectoryListBox1Click();
     }
     void filtro(const char* testo) {

@@ -44,7 +44,7 @@ TEST_F(ScreenshotTest, MainWindowInBothLanguages) {
     };
     Form1->b_colorClick();
     mostra_notizie();
-    mostra_modale(disponibile);
+    show_modal(disponibile);
 
     // Messages as shipped: a comma in a name (41), a file name without extension (90).
     for (const char* file : {"A.exe", "B.exe"})

@@ -12,11 +12,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool result = false;
-    esegui_protetto([&] { result = QApplication::notify(receiver, event); });
+    run_guarded([&] { result = QApplication::notify(receiver, event); });
     return result;
 }
 
-void mostra_eccezione(std::exception_ptr error) {
+void show_exception(std::exception_ptr error) {
     std::string text;
     try {
         std::rethrow_exception(error);
@@ -26,15 +26,15 @@ void mostra_eccezione(std::exception_ptr error) {
         // Anything else is shown as an error with no message.
     }
     const std::string title = QApplication::applicationDisplayName().toStdString();
-    casella_messaggio(text, title.empty() ? "Error" : title);
+    message_box(text, title.empty() ? "Error" : title);
 }
 
-bool esegui_protetto(const std::function<void()>& work) {
+bool run_guarded(const std::function<void()>& work) {
     try {
         work();
         return true;
     } catch (...) {
-        mostra_eccezione(std::current_exception());
+        show_exception(std::current_exception());
         return false;
     }
 }

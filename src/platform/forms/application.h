@@ -12,6 +12,6 @@ class Application : public QApplication {
 };
 
 // Shows an exception the way the application's exception box does.
-void mostra_eccezione(std::exception_ptr error);
-// Runs `work`; an exception escaping it is shown with mostra_eccezione. True when none escaped.
-bool esegui_protetto(const std::function<void()>& work);
+void show_exception(std::exception_ptr error);
+// Runs `work`; an exception escaping it is shown with show_exception. True when none escaped.
+bool run_guarded(const std::function<void()>& work);

@@ -11,10 +11,10 @@ QString q(const std::string& s) {
 } // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
-    aggiorna();
+    refresh();
 }
 
-void DriveComboBox::aggiorna() {
+void DriveComboBox::refresh() {
     const QString scelta = currentData().toString();
     clear();
     // The user's home first: that is where a dialog opens until another folder is chosen.
@@ -24,27 +24,27 @@ void DriveComboBox::aggiorna() {
     setCurrentIndex(i >= 0 ? i : 0);
 }
 
-std::string DriveComboBox::unita() const {
+std::string DriveComboBox::drive() const {
     return currentData().toString().toStdString();
 }
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
-    cartella_ = QDir::homePath().toStdString();
+    folder_ = QDir::homePath().toStdString();
 }
 
-void DirectoryListBox::imposta_cartella(const std::string& cartella) {
-    const QDir d(q(cartella));
+void DirectoryListBox::set_folder(const std::string& folder) {
+    const QDir d(q(folder));
     if (!d.exists()) return;
-    cartella_ = d.absolutePath().toStdString();
-    aggiorna();
+    folder_ = d.absolutePath().toStdString();
+    refresh();
 }
 
-void DirectoryListBox::aggiorna() {
+void DirectoryListBox::refresh() {
     // Like a classic folder list: the path from the root down to the current folder, one indented
     // entry per level with the current folder marked, then its subfolders one level deeper. Each
     // entry keeps the full path of the folder it names.
     clear();
-    const QString attuale = QDir(q(cartella_)).absolutePath();
+    const QString attuale = QDir(q(folder_)).absolutePath();
     QStringList livelli;
     for (QDir d(attuale);; ) {
         livelli.prepend(d.absolutePath());
@@ -67,35 +67,35 @@ void DirectoryListBox::aggiorna() {
         voce(d.absoluteFilePath(nome), static_cast<int>(livelli.size()), false);
 }
 
-std::string DirectoryListBox::cartella_di_voce(const QListWidgetItem* voce) const {
-    if (!voce) return cartella_;
+std::string DirectoryListBox::folder_of_entry(const QListWidgetItem* voce) const {
+    if (!voce) return folder_;
     return voce->data(Qt::UserRole).toString().toStdString();
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
-    cartella_ = QDir::homePath().toStdString();
+    folder_ = QDir::homePath().toStdString();
 }
 
-void FileListBox::imposta_maschera(const std::string& maschera) {
-    maschera_ = maschera;
-    aggiorna();
+void FileListBox::set_mask(const std::string& mask) {
+    mask_ = mask;
+    refresh();
 }
 
-void FileListBox::imposta_cartella(const std::string& cartella) {
-    cartella_ = cartella;
-    aggiorna();
+void FileListBox::set_folder(const std::string& folder) {
+    folder_ = folder;
+    refresh();
 }
 
-void FileListBox::aggiorna() {
+void FileListBox::refresh() {
     clear();
     // Name filters of QDir match without regard to case, so "*.pn2" also lists "A.PN2".
-    const QDir d(q(cartella_));
-    for (const QString& nome : d.entryList({q(maschera_)}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+    const QDir d(q(folder_));
+    for (const QString& nome : d.entryList({q(mask_)}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         addItem(nome);
 }
 
-std::string FileListBox::file_scelto() const {
+std::string FileListBox::chosen_file() const {
     const QListWidgetItem* voce = currentItem();
     if (!voce) return {};
-    return QDir(q(cartella_)).absoluteFilePath(voce->text()).toStdString();
+    return QDir(q(folder_)).absoluteFilePath(voce->text()).toStdString();
 }

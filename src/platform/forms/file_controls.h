@@ -11,37 +11,37 @@ class DriveComboBox : public QComboBox {
   public:
     explicit DriveComboBox(QWidget* parent = nullptr);
     // Re-reads the drives; the current one stays chosen.
-    void aggiorna();
-    std::string unita() const; // the chosen drive's folder
+    void refresh();
+    std::string drive() const; // the chosen drive's folder
 };
 
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
   public:
     explicit DirectoryListBox(QWidget* parent = nullptr);
-    const std::string& cartella() const { return cartella_; }
-    void imposta_cartella(const std::string& cartella);
-    void aggiorna();
+    const std::string& folder() const { return folder_; }
+    void set_folder(const std::string& folder);
+    void refresh();
     // The folder an entry names.
-    std::string cartella_di_voce(const QListWidgetItem* voce) const;
+    std::string folder_of_entry(const QListWidgetItem* voce) const;
 
   private:
-    std::string cartella_;
+    std::string folder_;
 };
 
 class FileListBox : public QListWidget {
     Q_OBJECT
   public:
     explicit FileListBox(QWidget* parent = nullptr);
-    void imposta_maschera(const std::string& maschera); // "*.pn2", "*.*"
-    const std::string& maschera() const { return maschera_; }
-    void imposta_cartella(const std::string& cartella);
-    const std::string& cartella() const { return cartella_; }
-    void aggiorna();
+    void set_mask(const std::string& mask); // "*.pn2", "*.*"
+    const std::string& mask() const { return mask_; }
+    void set_folder(const std::string& folder);
+    const std::string& folder() const { return folder_; }
+    void refresh();
     // Full path of the selected file ("" when none).
-    std::string file_scelto() const;
+    std::string chosen_file() const;
 
   private:
-    std::string cartella_;
-    std::string maschera_ = "*.pn2";
+    std::string folder_;
+    std::string mask_ = "*.pn2";
 };

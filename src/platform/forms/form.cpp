@@ -66,7 +66,7 @@ void uncheck_all(std::initializer_list<QRadioButton*> group) {
     }
 }
 
-void Form::centra_sullo_schermo() {
+void Form::centre_on_screen() {
     if (QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -2,7 +2,7 @@
 // Base class of the dialog forms, and the control semantics every form relies on.
 //
 // A form is created once and lives until the program ends: closing it only hides it, and a modal
-// show (mostra_modale) returns when the form is hidden. FormActivate runs each time the form is
+// show (show_modal) returns when the form is hidden. FormActivate runs each time the form is
 // shown, called by the code that shows it (never from window-system activation, which differs
 // between window systems and fires when the user comes back from another application).
 #include <QDialog>
@@ -34,7 +34,7 @@ class Form : public QDialog {
     virtual int recorded_number() const { return -1; }
 
     // Places the form at the centre of the screen's work area.
-    void centra_sullo_schermo();
+    void centre_on_screen();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -47,7 +47,7 @@ bool ModalRecorder::shown(const std::string& form_name) const {
     return false;
 }
 
-int mostra_modale(QDialog* form) {
+int show_modal(QDialog* form) {
     if (!form) return 0;
     if (recorder) {
         ModalRecorder* rec = recorder;
@@ -67,7 +67,7 @@ int mostra_modale(QDialog* form) {
     return form->exec();
 }
 
-void casella_messaggio(const std::string& testo, const std::string& titolo) {
+void message_box(const std::string& testo, const std::string& titolo) {
     if (recorder) {
         recorder->records.push_back({ModalRecord::box, {}, testo, titolo});
         return;

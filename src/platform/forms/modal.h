@@ -16,12 +16,12 @@ enum Answer : int { answer_none = 0, answer_ok = 1, answer_cancel = 2, answer_ye
 
 // Shows the form modally: runs its Activate (when it is a Form), then waits until it is hidden.
 // Returns the dialog's result code.
-int mostra_modale(QDialog* form);
+int show_modal(QDialog* form);
 // Tells the boxes and questions whether to caption their buttons in Italian.
 void set_italian_buttons(std::function<bool()> italian);
 
 // A plain message box with an OK button.
-void casella_messaggio(const std::string& testo, const std::string& titolo);
+void message_box(const std::string& testo, const std::string& titolo);
 // A question; returns the answer (answer_ok, answer_cancel, answer_yes, answer_no).
 int domanda(const std::string& testo, const std::string& titolo, Buttons buttons);
 
