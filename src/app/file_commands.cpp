@@ -65,7 +65,7 @@ u8 nuova_attrezzatura() {
         azzera_istantanee();
     }
     if (Form1) centra_mirino();
-    servizi_documento().ordina_parti_3d();
+    document_services().sort_cell_parts();
     nascondi_punti_marcati = 1;
     ridisegna_circuito();
     ridisegna_circuito();

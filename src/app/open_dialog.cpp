@@ -120,7 +120,7 @@ void TOpen_attrezzatura::FormActivate() {
 void TOpen_attrezzatura::FormClose() {
     // Closed without a load (close box, Esc): the Import command is over.
     if (!caricato_) modo_importa = 0;
-    servizi_documento().dai_fuoco_foglio();
+    document_services().focus_sheet();
 }
 
 void TOpen_attrezzatura::FileListBox1Click() {

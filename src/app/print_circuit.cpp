@@ -138,9 +138,9 @@ int unita_intestazione(int altezza_pagina) {
     return (altezza_pagina * 7 + 499) / 500 - 1;
 }
 
-int altezza_immagine_stampata(int larghezza_pagina, int h, int larghezza_immagine, int altezza_immagine) {
-    if (larghezza_immagine <= 0) return 3 * h;
-    const float r = static_cast<float>(altezza_immagine * 100.0 / larghezza_immagine);
+int altezza_immagine_stampata(int larghezza_pagina, int h, int picture_width, int picture_height) {
+    if (picture_width <= 0) return 3 * h;
+    const float r = static_cast<float>(picture_height * 100.0 / picture_width);
     const float q = static_cast<float>((larghezza_pagina - 10) * static_cast<double>(r));
     const float s = static_cast<float>(static_cast<double>(q) * 0.01);
     return static_cast<int>(3 * h + static_cast<double>(s));

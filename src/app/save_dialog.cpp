@@ -166,7 +166,7 @@ void Tsave::FormActivate() {
 void Tsave::FormClose() {
     // A later showing that does not choose (the unsaved-changes check) saves the whole document.
     solo_selezione = 0;
-    servizi_documento().dai_fuoco_foglio();
+    document_services().focus_sheet();
 }
 
 void Tsave::DriveComboBox1Click() {

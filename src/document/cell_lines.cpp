@@ -17,7 +17,7 @@ void scrivi_cella_3d() {
 
 void accoda_righe_cella(u8 selezione) {
     if (archivio2.lineare.count() < 2) return;
-    TextList& destinazione = lista_destinazione(selezione);
+    TextList& destinazione = target_list(selezione);
     for (const std::string& riga : archivio2.lineare.lines())
         destinazione.add(riga);
 }
@@ -39,7 +39,7 @@ int leggi_indice_risorse(const std::string& riga) {
     for (const std::string_view parola :
          {"risorse", "generalita", "interfaccia", "numeri", "punti", "array", "lineare"})
         if (campo == parola) return 0;
-    return intero(campo);
+    return parse_integer(campo);
 }
 
 void leggi_riga_cilindro3d(const std::string&, int) {}

@@ -138,7 +138,7 @@ void cancella_pulsante(int s) {
 void cancella_programma(int s) {
     if (!in(s, max_programmi)) return;
     programma& e = programmi[s];
-    if (e.get_principale() == 1) servizi_documento().abilita_nuovo_principale(true);
+    if (e.get_principale() == 1) document_services().enable_new_main_program(true);
     cancella_sorgente(e.get_indice_polo_piu());
     cancella_sorgente(e.get_indice_polo_meno());
     e.set_principale(0);
@@ -337,46 +337,46 @@ void cancella_documento() {
     for (int s = 1; s < max_simboli; ++s)
         cancella_simbolo(s);
     numeri_timer_occupati.fill(0);
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     for (int s = 1; s < max_alimentatori; ++s)
-        srv.rimuovi_alimentatore(s);
+        srv.remove_feeder(s);
     for (int s = 1; s < max_scaricatori; ++s)
-        srv.rimuovi_scaricatore(s);
+        srv.remove_unloader(s);
     for (int s = 1; s < max_trasportatori_lineari; ++s)
-        srv.rimuovi_trasportatore_lineare(s);
+        srv.remove_linear_conveyor(s);
     for (int s = 1; s < max_trasportatori_rotativi; ++s)
-        srv.rimuovi_trasportatore_rotativo(s);
+        srv.remove_rotary_conveyor(s);
     for (int s = 1; s < max_robot; ++s) {
-        srv.disinstalla_robot_cartesiano(s);
-        srv.disinstalla_robot_cilindrico(s);
+        srv.uninstall_cartesian_robot(s);
+        srv.uninstall_cylindrical_robot(s);
     }
-    servizi_documento().redraw_sheet();
+    document_services().redraw_sheet();
 }
 
 void prepara_caricamento() {
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);
-        srv.rimuovi_alimentatore(s);
+        srv.remove_feeder(s);
     }
     for (int s = 1; s < max_scaricatori; ++s) {
         scaricatori[s].set_selezionato(0);
-        srv.rimuovi_scaricatore(s);
+        srv.remove_unloader(s);
     }
     for (int s = 1; s < max_robot; ++s) {
         elenco_robot[s].set_selezionato(0);
         if (elenco_robot[s].get_tipo() == "cartesiano")
-            srv.disinstalla_robot_cartesiano(s);
+            srv.uninstall_cartesian_robot(s);
         else
-            srv.disinstalla_robot_cilindrico(s);
+            srv.uninstall_cylindrical_robot(s);
     }
     for (int s = 1; s < max_trasportatori_lineari; ++s) {
         trasportatori_lineari[s].set_selezionato(0);
-        srv.rimuovi_trasportatore_lineare(s);
+        srv.remove_linear_conveyor(s);
     }
     for (int s = 1; s < max_trasportatori_rotativi; ++s) {
         trasportatori_rotativi[s].set_selezionato(0);
-        srv.rimuovi_trasportatore_rotativo(s);
+        srv.remove_rotary_conveyor(s);
     }
     for (int s = 1; s < max_cilindri; ++s) {
         cilindri[s].set_nome("");
@@ -411,7 +411,7 @@ void prepara_caricamento() {
         programmi[s].set_selezionato(0);
         if (programmi[s].get_principale() == 1) {
             programmi[s].set_principale(0);
-            srv.abilita_nuovo_principale(true);
+            srv.enable_new_main_program(true);
         }
     }
     libera(chiamate, max_chiamate);
@@ -420,7 +420,7 @@ void prepara_caricamento() {
     // Timer numbers are not in the text: the reader numbers the timers afresh, so the same text
     // always gives the same numbers.
     numeri_timer_occupati.fill(0);
-    srv.azzera_stato_simulazione();
+    srv.reset_run_state();
 }
 
 void svuota_linee() {

@@ -20,7 +20,7 @@ template <typename A> bool per_nome(const A& array, int s) {
     return !array[static_cast<size_t>(s)].get_nome().empty();
 }
 
-bool trova_sezione(std::string_view tag, sezione& out) {
+bool find_section(std::string_view tag, sezione& out) {
     if (tag == "linee")
         out = {max_linee, [](int s) { return per_presente(linee, s); }};
     else if (tag == "cilindri")
@@ -60,12 +60,12 @@ int primo_libero(const sezione& sez) {
 
 bool sezione_rinumerata(std::string_view tag) {
     sezione sez{};
-    return trova_sezione(tag, sez);
+    return find_section(tag, sez);
 }
 
 int slot_liberi(std::string_view tag) {
     sezione sez{};
-    if (!trova_sezione(tag, sez)) return 0;
+    if (!find_section(tag, sez)) return 0;
     int n = 0;
     for (int i = 1; i < sez.limite; ++i)
         if (!sez.occupato(i)) ++n;
@@ -80,7 +80,7 @@ int slot_per_importazione(int slot, std::string_view tag) {
         return slot;
     }
     sezione sez{};
-    if (!trova_sezione(tag, sez)) return slot;
+    if (!find_section(tag, sez)) return slot;
     if (slot < 0 || slot >= sez.limite || !sez.occupato(slot)) return slot;
     const int libero = primo_libero(sez);
     if (libero == 0) return slot;

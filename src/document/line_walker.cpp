@@ -11,75 +11,75 @@
 
 namespace {
 
-bool della_famiglia(std::string_view t, famiglia_sezione f) {
-    const sezione_documento* s = trova_sezione(t);
-    return s && s->famiglia == f;
+bool of_family(std::string_view t, SectionFamily f) {
+    const DocumentSection* s = find_section(t);
+    return s && s->family == f;
 }
-bool tag_circuito(std::string_view t) {
-    return della_famiglia(t, famiglia_sezione::circuito);
+bool is_circuit_tag(std::string_view t) {
+    return of_family(t, SectionFamily::circuit);
 }
-bool tag_plc(std::string_view t) {
-    return della_famiglia(t, famiglia_sezione::plc);
+bool is_plc_tag(std::string_view t) {
+    return of_family(t, SectionFamily::plc);
 }
-bool tag_dispositivo(std::string_view t) {
-    return della_famiglia(t, famiglia_sezione::dispositivo);
+bool is_device_tag(std::string_view t) {
+    return of_family(t, SectionFamily::device);
 }
-bool impostazione_nota(const percorso_righe& p, std::string_view t) {
-    return p.tutte_impostazioni ? tag_impostazione(t) : t == "regione";
+bool is_known_setting(const WalkOptions& p, std::string_view t) {
+    return p.all_settings ? is_setting_tag(t) : t == "regione";
 }
 
 } // namespace
 
-bool tag_noto(const percorso_righe& p, std::string_view t) {
-    return tag_circuito(t) || (p.plc && tag_plc(t)) || impostazione_nota(p, t) ||
-           (p.dispositivi && tag_dispositivo(t));
+bool is_known_tag(const WalkOptions& p, std::string_view t) {
+    return is_circuit_tag(t) || (p.plc && is_plc_tag(t)) || is_known_setting(p, t) ||
+           (p.devices && is_device_tag(t));
 }
 
 namespace {
 
 // A cell part index names a slot of the 3D part tables; on import it must be free.
-void verifica_indice_cella(const std::string& tag, int indice) {
-    indice_valido(indice, std::min(max_cilindri_3d, max_piastre));
+void check_cell_index(const std::string& tag, int indice) {
+    checked_index(indice, std::min(max_cilindri_3d, max_piastre));
     if (modo_importa != 1 || indice == 0) return;
     if (tag == "lineare" && !cilindri_3d[indice].get_asse().empty())
-        throw errore_lettura{messaggio_importazione_piena};
+        throw ReadError{messaggio_importazione_piena};
     if (tag == "rotativo" && !piastre[indice].get_numero_moduli().empty())
-        throw errore_lettura{messaggio_importazione_piena};
+        throw ReadError{messaggio_importazione_piena};
 }
 
 } // namespace
 
-int percorri_righe(const TextList& righe, const percorso_righe& p, std::map<std::string, int>* conteggi) {
+int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string, int>* conteggi) {
     std::string tag;
-    int indice_cella = 0;
+    int cell_index = 0;
     const int n = righe.count();
     for (int i = 0; i < n; ++i) {
         const std::string& riga = righe[i];
-        if (p.cella_3d && (tag_cella(riga) || impostazione_nota(p, riga))) {
+        if (p.cell && (is_cell_tag(riga) || is_known_setting(p, riga))) {
             tag = riga;
-        } else if (p.cella_3d && riga.compare(0, 7, "risorse") == 0) {
-            indice_cella = leggi_indice_risorse(riga);
-            if (lettura_solo_verifica) verifica_indice_cella(tag, indice_cella);
+        } else if (p.cell && riga.compare(0, 7, "risorse") == 0) {
+            cell_index = leggi_indice_risorse(riga);
+            if (checking_only) check_cell_index(tag, cell_index);
             if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice_cella);
+                leggi_riga_cilindro3d(riga, cell_index);
             else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice_cella);
-        } else if (p.cella_3d && tag_cella(tag)) {
+                leggi_riga_piastra(riga, cell_index);
+        } else if (p.cell && is_cell_tag(tag)) {
             if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice_cella);
+                leggi_riga_cilindro3d(riga, cell_index);
             else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice_cella);
+                leggi_riga_piastra(riga, cell_index);
             else
                 leggi_robot(riga);
-        } else if (tag_noto(p, riga)) {
+        } else if (is_known_tag(p, riga)) {
             tag = riga;
         } else {
-            if (p.formato && p.righe_singole)
-                leggi_riga(riga, tag, *p.formato);
-            else if (p.formato)
-                leggi_riga_verificata(riga, tag, *p.formato);
-            if (conteggi && p.formato && sezione_rinumerata(tag)) ++(*conteggi)[tag];
-            if (p.taglia_a_regione && (riga == "Europa,," || riga == "USA,,")) return i + 1;
+            if (p.format && p.line_by_line)
+                read_line(riga, tag, *p.format);
+            else if (p.format)
+                read_line_strict(riga, tag, *p.format);
+            if (conteggi && p.format && sezione_rinumerata(tag)) ++(*conteggi)[tag];
+            if (p.stop_at_symbol_set && (riga == "Europa,," || riga == "USA,,")) return i + 1;
         }
     }
     return n;

@@ -11,21 +11,21 @@
 class TextList;
 
 // Which tags a walk knows, and which reader its data lines go to.
-struct percorso_righe {
+struct WalkOptions {
     bool plc = true;
-    bool tutte_impostazioni = true; // otherwise "regione" only
-    bool dispositivi = true;        // "alimenti", "scarichi", "tra_lin", "tra_rot"
-    bool cella_3d = true;           // "lineare", "rotativo", "robot", "risorse..."
-    std::optional<formato_documento> formato = formato_documento::pn2; // none: data lines unread
-    bool taglia_a_regione = false;  // 2D examples end at the symbol-set line
+    bool all_settings = true; // otherwise "regione" only
+    bool devices = true;        // "alimenti", "scarichi", "tra_lin", "tra_rot"
+    bool cell = true;           // "lineare", "rotativo", "robot", "risorse..."
+    std::optional<DocumentFormat> format = DocumentFormat::pn2; // none: data lines unread
+    bool stop_at_symbol_set = false;  // 2D examples end at the symbol-set line
     // Each data line is checked and read on its own, and a damaged one is left out (undo);
-    // otherwise a damaged line refuses the whole walk with `errore_lettura`.
-    bool righe_singole = false;
+    // otherwise a damaged line refuses the whole walk with `ReadError`.
+    bool line_by_line = false;
 };
 
 // A tag the walk takes as the start of a section (cell tags aside).
-bool tag_noto(const percorso_righe& p, std::string_view t);
+bool is_known_tag(const WalkOptions& p, std::string_view t);
 
 // Walks the lines. Returns the number of lines walked (the 2D examples stop at their symbol set).
 // With `conteggi` it also counts the data lines of every renumbered section.
-int percorri_righe(const TextList& righe, const percorso_righe& p, std::map<std::string, int>* conteggi);
+int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string, int>* conteggi);

@@ -115,8 +115,8 @@ void prepara_simboli_predefinito() {
     if (Azavorra.attrezzatura.empty()) return;
     const TextList& lista = Azavorra.attrezzatura;
     if (lista[lista.count() - 1] == "Europa,,") etichettatura_contatti = "letterale";
-    servizi_documento().imposta_etichettatura_contatti("letterale");
-    servizi_documento().aggiorna_simboli_elettrici("Europa");
+    document_services().set_contact_labelling("letterale");
+    document_services().update_electric_symbols("Europa");
 }
 
 void svuota_corpo(int indice) {
@@ -125,95 +125,95 @@ void svuota_corpo(int indice) {
 
 } // namespace
 
-servizi_caricamento servizi_documento_predefiniti() {
-    servizi_caricamento s;
-    s.aggiorna_segni_menu = [] {};
-    s.applica_regione = [](const std::string& r) { regione = r; };
-    s.aggiorna_simboli_elettrici = [](const std::string&) {};
-    s.imposta_etichettatura_contatti = [](const std::string& e) {
+DocumentServices default_document_services() {
+    DocumentServices s;
+    s.update_menu_marks = [] {};
+    s.apply_symbol_set = [](const std::string& r) { regione = r; };
+    s.update_electric_symbols = [](const std::string&) {};
+    s.set_contact_labelling = [](const std::string& e) {
         if (e == "letterale" || e == "iec") etichettatura_contatti = e;
     };
-    s.prepara_simboli_elettrici = prepara_simboli_predefinito;
-    s.abilita_nuovo_principale = [](bool) {};
-    s.aggiorna_didascalia_griglia = [] {};
-    s.aumenta_zoom = [] {
+    s.prepare_electric_symbols = prepara_simboli_predefinito;
+    s.enable_new_main_program = [](bool) {};
+    s.update_grid_caption = [] {};
+    s.zoom_in = [] {
         if (livello_zoom < 6) imposta_livello_zoom(livello_zoom + 1);
     };
-    s.riduci_zoom = [] {
+    s.zoom_out = [] {
         if (livello_zoom > 1) imposta_livello_zoom(livello_zoom - 1);
     };
-    s.zoom_in_command = [] { servizi_documento().aumenta_zoom(); };
-    s.zoom_out_command = [] { servizi_documento().riduci_zoom(); };
+    s.zoom_in_command = [] { document_services().zoom_in(); };
+    s.zoom_out_command = [] { document_services().zoom_out(); };
     s.set_scroll_position = [](Barra b, int valore) {
         (b == Barra::orizzontale ? posizione_scorrimento_or : posizione_scorrimento_ve) = valore;
     };
     s.redraw_sheet = [] {};
-    s.centra_mirino = [] {};
-    s.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
-    s.dai_fuoco_foglio = [] {};
-    s.dimensioni_finestra = [] { return std::pair<int, int>{0, 0}; };
-    s.termina_programma = [](int codice) { std::exit(codice); };
-    s.chiudi_dialogo_apertura = [] {};
-    s.mostra_dialogo_salva = [] {};
-    s.chiedi_salvataggio = [](bool) { return risposta_salvataggio::annulla; };
-    s.azzera_barre_scorrimento = [] {};
-    s.deseleziona_tutto = deseleziona_predefinito;
-    s.mostra_riquadro_selezione = [] { mostra_riquadro_selezione(); };
-    s.sposta_selezione = sposta_selezione_predefinita;
-    s.azzera_stato_simulazione = [] {};
-    s.ordina_parti_3d = [] {};
-    s.passa_a_vista_2d = [] { vista_3d = 0; };
-    s.disinstalla_robot_cartesiano = [](int) {};
-    s.disinstalla_robot_cilindrico = [](int) {};
-    s.rimuovi_alimentatore = [](int i) {
+    s.centre_aiming_image = [] {};
+    s.show_file_name = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
+    s.focus_sheet = [] {};
+    s.window_size = [] { return std::pair<int, int>{0, 0}; };
+    s.end_program = [](int codice) { std::exit(codice); };
+    s.close_open_dialog = [] {};
+    s.show_save_dialog = [] {};
+    s.ask_to_save = [](bool) { return SaveAnswer::cancel; };
+    s.reset_scroll_bars = [] {};
+    s.deselect_all = deseleziona_predefinito;
+    s.show_selection_frame = [] { mostra_riquadro_selezione(); };
+    s.move_selection = sposta_selezione_predefinita;
+    s.reset_run_state = [] {};
+    s.sort_cell_parts = [] {};
+    s.switch_to_2d_view = [] { vista_3d = 0; };
+    s.uninstall_cartesian_robot = [](int) {};
+    s.uninstall_cylindrical_robot = [](int) {};
+    s.remove_feeder = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
         svuota_corpo(alimentatori[i].get_indice_corpo());
         alimentatori[i] = alimentatore{};
     };
-    s.rimuovi_scaricatore = [](int i) {
+    s.remove_unloader = [](int i) {
         if (i <= 0 || i >= max_scaricatori) return;
         svuota_corpo(scaricatori[i].get_indice_corpo());
         scaricatori[i] = scaricatore{};
     };
-    s.rimuovi_trasportatore_lineare = [](int i) {
+    s.remove_linear_conveyor = [](int i) {
         if (i <= 0 || i >= max_trasportatori_lineari) return;
         svuota_corpo(trasportatori_lineari[i].get_indice_corpo());
         trasportatori_lineari[i] = traspo{};
     };
-    s.rimuovi_trasportatore_rotativo = [](int i) {
+    s.remove_rotary_conveyor = [](int i) {
         if (i <= 0 || i >= max_trasportatori_rotativi) return;
         const int p = trasportatori_rotativi[i].get_indice_piastra();
         if (p > 0 && p < max_piastre) piastre[p] = piastra{};
         trasportatori_rotativi[i] = traspo{};
     };
-    s.scollega_parti_3d_cilindri = [] {};
-    s.dimentica_etichette_cilindri = [] {};
-    s.elimina_linee_difettose = [] {};
+    s.unlink_cylinder_cell_parts = [] {};
+    s.forget_cylinder_labels = [] {};
+    s.remove_faulty_lines = [] {};
     return s;
 }
 
 namespace {
 
-servizi_caricamento& base() {
-    static servizi_caricamento b = servizi_documento_predefiniti();
+DocumentServices& base() {
+    static DocumentServices b = default_document_services();
     return b;
 }
 
-servizi_caricamento& tabella() {
-    static servizi_caricamento t = base();
+DocumentServices& tabella() {
+    static DocumentServices t = base();
     return t;
 }
 
 } // namespace
 
-servizi_caricamento& servizi_documento() {
+DocumentServices& document_services() {
     return tabella();
 }
-void ripristina_servizi_documento() {
+void reset_document_services() {
     tabella() = base();
 }
 
-void imposta_base_servizi_documento(const servizi_caricamento& b) {
+void set_document_services_base(const DocumentServices& b) {
     base() = b;
     tabella() = b;
 }

@@ -8,25 +8,25 @@
 
 namespace {
 // Four presets are written "a" when 0.
-void intero_o_a(RigaDocumento& riga, int v) {
+void intero_o_a(DocumentLine& riga, int v) {
     if (v == 0)
-        riga.testo("a");
+        riga.text("a");
     else
-        riga.intero(v);
+        riga.number(v);
 }
 
-void scrivi_gruppo_etichetta(RigaDocumento& riga, const logico& l, const labella& etichetta) {
-    riga.testo(l.get_nome());
+void scrivi_gruppo_etichetta(DocumentLine& riga, const logico& l, const labella& etichetta) {
+    riga.text(l.get_nome());
     if (etichetta.get_presente() == 1)
-        riga.testo("1").intero(etichetta.get_x()).intero(etichetta.get_y());
+        riga.text("1").number(etichetta.get_x()).number(etichetta.get_y());
     else
-        riga.testo("0").testo("0").testo("0");
+        riga.text("0").text("0").text("0");
 }
 
-void riga_logico(int i, RigaDocumento& riga) {
+void riga_logico(int i, DocumentLine& riga) {
     const size_t s = static_cast<size_t>(i);
     const logico& l = logici[s];
-    riga.intero(i).intero(l.get_x()).intero(l.get_y()).testo(l.get_tipo()).testo(l.get_orientamento());
+    riga.number(i).number(l.get_x()).number(l.get_y()).text(l.get_tipo()).text(l.get_orientamento());
     intero_o_a(riga, l.get_famiglia());
     intero_o_a(riga, l.get_valore_preimpostato());
     intero_o_a(riga, l.get_ritardo_impostato());
@@ -45,16 +45,16 @@ void riga_logico(int i, RigaDocumento& riga) {
     if ((famiglia >= 1 && famiglia <= 3) || timer) scrivi_gruppo_etichetta(riga, l, etichetta);
     if (timer) scrivi_gruppo_etichetta(riga, l, etichetta);
     if (famiglia == 4 || famiglia == 5) {
-        riga.testo(l.get_nome_primo_operando()).intero(l.get_primo_operando());
-        riga.testo(l.get_nome_secondo_operando()).intero(l.get_secondo_operando());
+        riga.text(l.get_nome_primo_operando()).number(l.get_primo_operando());
+        riga.text(l.get_nome_secondo_operando()).number(l.get_secondo_operando());
     }
-    if (famiglia == 5) riga.testo(l.get_destinazione());
+    if (famiglia == 5) riga.text(l.get_destinazione());
     if (ritardo) scrivi_gruppo_etichetta(riga, l, etichetta);
 }
 } // namespace
 
 void scrivi_porte(u8 selezione) {
-    scrivi_sezione(
+    write_section(
         "porte", selezione, max_logici,
         [](int i) { return logici[static_cast<size_t>(i)].get_presente() == 1; },
         [](int i) { return logici[static_cast<size_t>(i)].get_selezionato(); }, riga_logico);
@@ -80,15 +80,15 @@ struct valore_opzionale {
 };
 valore_opzionale opzionale(std::string_view campo) {
     if (campo == "a") return {};
-    return {true, intero(campo)};
+    return {true, parse_integer(campo)};
 }
 
 } // namespace
 
-void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
-    const int slot_file = slot_letto(c, max_logici);
-    const int x = posizione_x(c[1]);
-    const int y = posizione_y(c[2]);
+void read_logic_elements(const LineFields& c, DocumentFormat f) {
+    const int slot_file = slot_read(c, max_logici);
+    const int x = field_position_x(c[1]);
+    const int y = field_position_y(c[2]);
     const std::string_view tipo = c[3];
     const valore_opzionale famiglia = opzionale(c[5]);
     const valore_opzionale preimpostato = opzionale(c[6]);
@@ -97,23 +97,23 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
     const int fam = famiglia.valore;
     const bool sequenziatore = tipo == "sequenziatore";
     // A sequencer's family is its number of steps, which index its step table (steps 1..30).
-    if (sequenziatore && (fam < 0 || fam > 30)) throw errore_lettura{};
+    if (sequenziatore && (fam < 0 || fam > 30)) throw ReadError{};
 
     bool esteso = false;   // snap flag (and more) read
     bool con_nome = false; // name read from field 10
     bool con_etichetta = false;
-    if (f == formato_documento::pn2) {
+    if (f == DocumentFormat::pn2) {
         esteso = !sequenziatore && ((fam >= 1 && fam <= 5) || tipo_temporizzatore(tipo));
         con_nome = esteso;
         con_etichetta = esteso && ((fam >= 1 && fam <= 3) || tipo_temporizzatore(tipo));
-    } else if (f == formato_documento::pn0) {
+    } else if (f == DocumentFormat::pn0) {
         esteso = !sequenziatore && ((fam >= 2 && fam <= 5) || timer_plc(tipo));
         con_nome = esteso && ((fam >= 3 && fam <= 5) || timer_plc(tipo));
         con_etichetta = esteso && (fam == 3 || timer_plc(tipo));
     } else {
         esteso = fam >= 2 && fam <= 5;
     }
-    const bool operandi = f != formato_documento::pn8 && !sequenziatore && (fam == 4 || fam == 5);
+    const bool operandi = f != DocumentFormat::pn8 && !sequenziatore && (fam == 4 || fam == 5);
     // Where the name and label group and the operands stand. In a ".pn2" line the groups follow
     // one another as the writer appends them (label A, label B, operands, destination, label C),
     // so a PLC timer or a delay element of family 4 or 5 has its operands after its label groups.
@@ -121,7 +121,7 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
     int campo_etichetta = 10;
     int campo_operandi = 10;
     int campo_destinazione = 14;
-    if (f == formato_documento::pn2 && esteso) {
+    if (f == DocumentFormat::pn2 && esteso) {
         const bool gruppo_a = (fam >= 1 && fam <= 3) || timer_plc(tipo);
         int k = 10;
         if (gruppo_a) k += 4;           // label group A
@@ -134,16 +134,16 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
     }
     int etichetta_x = 0, etichetta_y = 0;
     if (con_etichetta && c[campo_etichetta + 1] == "1") {
-        etichetta_x = posizione_x(c[campo_etichetta + 2]);
-        etichetta_y = posizione_y(c[campo_etichetta + 3]);
+        etichetta_x = field_position_x(c[campo_etichetta + 2]);
+        etichetta_y = field_position_y(c[campo_etichetta + 3]);
     }
     const bool primo_numerico = operandi && !c[campo_operandi + 1].empty();
     const bool secondo_numerico = operandi && !c[campo_operandi + 3].empty();
-    const int primo_operando = primo_numerico ? intero(c[campo_operandi + 1]) : 0;
-    const int secondo_operando = secondo_numerico ? intero(c[campo_operandi + 3]) : 0;
-    if (lettura_solo_verifica) return;
+    const int primo_operando = primo_numerico ? parse_integer(c[campo_operandi + 1]) : 0;
+    const int secondo_operando = secondo_numerico ? parse_integer(c[campo_operandi + 3]) : 0;
+    if (checking_only) return;
 
-    const int s = slot_finale(slot_file, "porte");
+    const int s = slot_to_write(slot_file, "porte");
     logico& e = logici[static_cast<size_t>(s)];
     if (famiglia.presente) e.set_famiglia(famiglia.valore);
     if (preimpostato.presente) e.set_valore_preimpostato(preimpostato.valore);
@@ -152,7 +152,7 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
     e.set_x(x);
     e.set_y(y);
     e.set_tipo(std::string(tipo));
-    if (f != formato_documento::pn8) {
+    if (f != DocumentFormat::pn8) {
         e.set_valore_corrente(tipo == "conta_su" ? 0 : preimpostato.valore);
     } else if (tipo == "conta_su") {
         e.set_valore_corrente(0);
@@ -160,9 +160,9 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
         e.set_valore_corrente(preimpostato.valore);
     }
     if (esteso) {
-        e.set_soggetto_snap(flag_uno(c[9]));
+        e.set_soggetto_snap(flag_field(c[9]));
         // Without a label group the name is field 10 (a comparison's first operand name).
-        if (con_nome) e.set_nome(c.testo(con_etichetta ? campo_etichetta : 10));
+        if (con_nome) e.set_nome(c.text(con_etichetta ? campo_etichetta : 10));
         if (con_etichetta) {
             labella& l = etichette_logici[static_cast<size_t>(s)];
             if (c[campo_etichetta + 1] == "0") {
@@ -174,18 +174,18 @@ void leggi_sezione_porte(const campi_riga& c, formato_documento f) {
                 l.set_y(etichetta_y);
             }
         }
-        if (f == formato_documento::pn0 && fam == 5) e.set_destinazione(c.testo(12));
+        if (f == DocumentFormat::pn0 && fam == 5) e.set_destinazione(c.text(12));
     }
-    e.set_orientamento(c.testo(4));
+    e.set_orientamento(c.text(4));
     e.set_presente(1);
     if (modo_importa == 1) e.set_selezionato(1);
-    const bool prende_numero = f == formato_documento::pn8 ? ritardo(tipo) : tipo_temporizzatore(tipo);
-    if (prende_numero) e.set_numero(prendi_numero_timer(tipo == "ritardo_doppio", e.get_numero()));
+    const bool prende_numero = f == DocumentFormat::pn8 ? ritardo(tipo) : tipo_temporizzatore(tipo);
+    if (prende_numero) e.set_numero(take_free_timer_number(tipo == "ritardo_doppio", e.get_numero()));
     if (operandi) {
-        e.set_nome_primo_operando(c.testo(campo_operandi));
+        e.set_nome_primo_operando(c.text(campo_operandi));
         if (primo_numerico) e.set_primo_operando(primo_operando);
-        e.set_nome_secondo_operando(c.testo(campo_operandi + 2));
+        e.set_nome_secondo_operando(c.text(campo_operandi + 2));
         if (secondo_numerico) e.set_secondo_operando(secondo_operando);
-        if (fam == 5) e.set_destinazione(c.testo(campo_destinazione));
+        if (fam == 5) e.set_destinazione(c.text(campo_destinazione));
     }
 }

@@ -31,11 +31,11 @@ constexpr int messaggio_file_mancante = 95;
 // True when the text names at least one section, or holds nothing but blanks. Any other text
 // (a picture or a note chosen under "All files") is no document: opened, it would show as an empty
 // sheet under that file's name, and Save would then overwrite the file.
-bool ha_sezioni(const TextList& righe, const percorso_righe& p) {
+bool ha_sezioni(const TextList& righe, const WalkOptions& p) {
     bool testo = false;
     for (int i = 0; i < righe.count(); ++i) {
         const std::string& riga = righe[i];
-        if (tag_noto(p, riga) || (p.cella_3d && tag_cella(riga))) return true;
+        if (is_known_tag(p, riga) || (p.cell && is_cell_tag(riga))) return true;
         if (riga.find_first_not_of(" \t\r") != std::string::npos) testo = true;
     }
     return !testo;
@@ -43,16 +43,16 @@ bool ha_sezioni(const TextList& righe, const percorso_righe& p) {
 
 // The check pass: every line is converted and checked, nothing is written. On import the
 // elements of each kind must also fit the free slots of the open document.
-bool verifica_documento(const TextList& righe, const percorso_righe& p) {
+bool verifica_documento(const TextList& righe, const WalkOptions& p) {
     std::map<std::string, int> conteggi;
-    lettura_solo_verifica = true;
+    checking_only = true;
     int messaggio = 0;
     try {
-        percorri_righe(righe, p, &conteggi);
-    } catch (const errore_lettura& e) {
+        walk_lines(righe, p, &conteggi);
+    } catch (const ReadError& e) {
         messaggio = e.messaggio;
     }
-    lettura_solo_verifica = false;
+    checking_only = false;
     if (messaggio == 0 && !ha_sezioni(righe, p)) messaggio = messaggio_documento_danneggiato;
     if (messaggio == 0 && modo_importa == 1) {
         for (const auto& [tag, numero] : conteggi)
@@ -67,10 +67,10 @@ bool verifica_documento(const TextList& righe, const percorso_righe& p) {
 
 // The walk that writes. It has passed the check, so it cannot be refused; should it be anyway,
 // the message says so.
-int leggi_documento(const TextList& righe, const percorso_righe& p) {
+int leggi_documento(const TextList& righe, const WalkOptions& p) {
     try {
-        return percorri_righe(righe, p, nullptr);
-    } catch (const errore_lettura& e) {
+        return walk_lines(righe, p, nullptr);
+    } catch (const ReadError& e) {
         segnala_messaggio(e.messaggio);
         return righe.count();
     }
@@ -112,18 +112,18 @@ void mostra_nome_file(const std::string& nome) {
     const size_t barra = nome.find_last_of("\\/");
     if (barra == std::string::npos) return;
     const std::string prefisso = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    servizi_documento().mostra_nome_file(prefisso + nome.substr(barra + 1));
+    document_services().show_file_name(prefisso + nome.substr(barra + 1));
 }
 
 void porta_zoom_a_3() {
     while (livello_zoom > 3) {
         const int prima = livello_zoom;
-        servizi_documento().riduci_zoom();
+        document_services().zoom_out();
         if (livello_zoom == prima) break;
     }
     while (livello_zoom < 3) {
         const int prima = livello_zoom;
-        servizi_documento().aumenta_zoom();
+        document_services().zoom_in();
         if (livello_zoom == prima) break;
     }
 }
@@ -165,32 +165,32 @@ void ripristina_impostazioni(const impostazioni_salvate& s) {
     righe_griglia_riferimento = s.righe;
     colonne_griglia_riferimento = s.colonne;
     regione = s.regione;
-    servizi_caricamento& srv = servizi_documento();
-    srv.applica_regione(s.regione);
-    srv.imposta_etichettatura_contatti(s.etichettatura);
-    srv.aggiorna_didascalia_griglia();
-    srv.aggiorna_segni_menu();
+    DocumentServices& srv = document_services();
+    srv.apply_symbol_set(s.regione);
+    srv.set_contact_labelling(s.etichettatura);
+    srv.update_grid_caption();
+    srv.update_menu_marks();
 }
 
 // Imported elements wait, selected, 1000 grid units up and left, for the user to place them.
 void parcheggia_selezione() {
-    servizi_caricamento& srv = servizi_documento();
-    const auto [larghezza, altezza] = srv.dimensioni_finestra();
+    DocumentServices& srv = document_services();
+    const auto [larghezza, altezza] = srv.window_size();
     const int passo = passo_griglia > 0 ? passo_griglia : 1;
     origine_piazzamento_x = (larghezza / passo) * passo;
     origine_piazzamento_y = (altezza / passo) * passo;
     if (piazzamento_in_attesa == 0) {
         piazzamento_in_attesa = 1;
-        srv.mostra_riquadro_selezione();
-        srv.sposta_selezione(-1000, -1000, 0, 0);
+        srv.show_selection_frame();
+        srv.move_selection(-1000, -1000, 0, 0);
     }
 }
 
 void disinstalla_robot() {
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     for (int i = 1; i < max_robot; ++i) {
-        srv.disinstalla_robot_cartesiano(i);
-        srv.disinstalla_robot_cilindrico(i);
+        srv.uninstall_cartesian_robot(i);
+        srv.uninstall_cylindrical_robot(i);
     }
 }
 
@@ -222,27 +222,27 @@ void istantanea_corrente() {
     annulla_disponibile = 0;
 }
 
-bool carica_da_dialogo(formato_documento f, u8 importa, const std::string& nome) {
-    servizi_caricamento& srv = servizi_documento();
+bool carica_da_dialogo(DocumentFormat f, u8 importa, const std::string& nome) {
+    DocumentServices& srv = document_services();
     const bool apri = importa == 0;
-    if (apri && f == formato_documento::pn2) {
+    if (apri && f == DocumentFormat::pn2) {
         scostamento_x = 0;
         scostamento_y = 0;
-        srv.azzera_barre_scorrimento();
+        srv.reset_scroll_bars();
     }
-    srv.azzera_stato_simulazione();
+    srv.reset_run_state();
     const impostazioni_salvate precedenti = salva_impostazioni();
-    if (!nome_valido(nome, estensione_minuscola(f), estensione_maiuscola(f))) return false;
+    if (!nome_valido(nome, lower_case_extension(f), upper_case_extension(f))) return false;
 
-    percorso_righe p;
-    if (f != formato_documento::pn2) {
-        p.tutte_impostazioni = false;
-        p.dispositivi = false;
-        p.cella_3d = false;
+    WalkOptions p;
+    if (f != DocumentFormat::pn2) {
+        p.all_settings = false;
+        p.devices = false;
+        p.cell = false;
         // PLC tags stay tags in both older formats: a ".pn8" reader then skips their lines
         // instead of reading them as lines of the section before.
         p.plc = true;
-        p.formato = f;
+        p.format = f;
     }
     // The file is read and checked before the open document is touched.
     TextList testo;
@@ -256,103 +256,103 @@ bool carica_da_dialogo(formato_documento f, u8 importa, const std::string& nome)
     }
     copia.attrezzatura.clear();
     copia.attrezzatura2.clear();
-    if (f == formato_documento::pn2) porta_zoom_a_3();
+    if (f == DocumentFormat::pn2) porta_zoom_a_3();
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
     copia.attrezzatura2 = testo;
-    if (apri && f == formato_documento::pn2) Azavorra.attrezzatura = testo;
+    if (apri && f == DocumentFormat::pn2) Azavorra.attrezzatura = testo;
     if (apri) {
         copia.nome_attrezzatura = nome;
         mostra_nome_file(nome);
         prepara_caricamento();
-        srv.azzera_stato_simulazione();
+        srv.reset_run_state();
         azzera_tracciati();
     } else {
-        srv.deseleziona_tutto();
+        srv.deselect_all();
         azzera_linee_spostate();
     }
-    if (f == formato_documento::pn2) {
+    if (f == DocumentFormat::pn2) {
         // An import leaves the open document's robots alone.
         if (apri) disinstalla_robot();
-        srv.scollega_parti_3d_cilindri();
-        srv.dimentica_etichette_cilindri();
-        srv.prepara_simboli_elettrici();
+        srv.unlink_cylinder_cell_parts();
+        srv.forget_cylinder_labels();
+        srv.prepare_electric_symbols();
         azzera_impostazioni_lette();
     } else {
-        srv.prepara_simboli_elettrici();
+        srv.prepare_electric_symbols();
     }
     leggi_documento(testo, p);
     azzera_istantanee(); // the snapshots were of the document before
-    if (f == formato_documento::pn2) completa_impostazioni_mancanti();
+    if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
         parcheggia_selezione();
         // The open document keeps every setting of its own.
         ripristina_impostazioni(precedenti);
     } else {
-        if (f != formato_documento::pn2) istantanea_corrente();
-        if (f == formato_documento::pn2) srv.dai_fuoco_foglio();
+        if (f != DocumentFormat::pn2) istantanea_corrente();
+        if (f == DocumentFormat::pn2) srv.focus_sheet();
     }
-    srv.elimina_linee_difettose();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    if (f == formato_documento::pn2) {
-        srv.ordina_parti_3d();
-        if (!cella_presente()) srv.passa_a_vista_2d();
+    if (f == DocumentFormat::pn2) {
+        srv.sort_cell_parts();
+        if (!cella_presente()) srv.switch_to_2d_view();
         nomina_robot_cilindrici();
     }
-    servizi_documento().redraw_sheet();
-    if (f != formato_documento::pn8) azzera_programmi_importati();
-    if (f == formato_documento::pn2) srv.aggiorna_segni_menu();
-    srv.centra_mirino();
-    srv.chiudi_dialogo_apertura();
+    document_services().redraw_sheet();
+    if (f != DocumentFormat::pn8) azzera_programmi_importati();
+    if (f == DocumentFormat::pn2) srv.update_menu_marks();
+    srv.centre_aiming_image();
+    srv.close_open_dialog();
     return true;
 }
 
 } // namespace
 
 bool carica_pn2(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_documento::pn2, importa, nome);
+    return carica_da_dialogo(DocumentFormat::pn2, importa, nome);
 }
 bool carica_pn0(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_documento::pn0, importa, nome);
+    return carica_da_dialogo(DocumentFormat::pn0, importa, nome);
 }
 bool carica_pn8(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_documento::pn8, importa, nome);
+    return carica_da_dialogo(DocumentFormat::pn8, importa, nome);
 }
 
 bool carica_da_percorso(const std::string& percorso) {
     modo_importa = 0;
     TextList testo;
     if (!carica_testo(percorso, testo)) return false;
-    percorso_righe p;
-    p.formato = formato_per_percorso(percorso);
+    WalkOptions p;
+    p.format = format_of_path(percorso);
     if (!verifica_documento(testo, p)) return false;
 
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     copia.attrezzatura2 = testo;
     copia.nome_attrezzatura = percorso;
     mostra_nome_file(percorso);
     prepara_caricamento();
     // An empty file has no last line: its symbol set stays as it is.
     if (!testo.empty())
-        srv.applica_regione(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
+        srv.apply_symbol_set(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
     disinstalla_robot();
-    srv.scollega_parti_3d_cilindri();
-    srv.dimentica_etichette_cilindri();
-    srv.prepara_simboli_elettrici();
+    srv.unlink_cylinder_cell_parts();
+    srv.forget_cylinder_labels();
+    srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
     leggi_documento(testo, p);
     completa_impostazioni_mancanti();
-    srv.aggiorna_segni_menu();
-    srv.dai_fuoco_foglio();
-    srv.elimina_linee_difettose();
+    srv.update_menu_marks();
+    srv.focus_sheet();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    srv.ordina_parti_3d();
-    if (!cella_presente()) srv.passa_a_vista_2d();
+    srv.sort_cell_parts();
+    if (!cella_presente()) srv.switch_to_2d_view();
     nomina_robot_cilindrici();
-    servizi_documento().redraw_sheet();
+    document_services().redraw_sheet();
     azzera_programmi_importati();
-    srv.aggiorna_segni_menu();
-    srv.centra_mirino();
+    srv.update_menu_marks();
+    srv.centre_aiming_image();
     azzera_istantanee(); // the snapshots were of the document before
     return true;
 }
@@ -360,26 +360,26 @@ bool carica_da_percorso(const std::string& percorso) {
 bool carica_esempio_3d(const std::string& percorso) {
     TextList testo;
     if (!carica_testo(percorso, testo)) return false;
-    percorso_righe p;
+    WalkOptions p;
     if (!verifica_documento(testo, p)) return false;
 
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
     svuota_linee();
     copia.attrezzatura.clear();
     copia.attrezzatura2 = testo;
     prepara_caricamento();
-    srv.azzera_stato_simulazione();
-    srv.deseleziona_tutto();
+    srv.reset_run_state();
+    srv.deselect_all();
     azzera_linee_spostate();
-    srv.prepara_simboli_elettrici();
+    srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
     leggi_documento(testo, p);
     completa_impostazioni_mancanti();
     parcheggia_selezione();
-    srv.elimina_linee_difettose();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    servizi_documento().redraw_sheet();
+    document_services().redraw_sheet();
     azzera_istantanee(); // the snapshots were of the document before
     return true;
 }
@@ -387,23 +387,23 @@ bool carica_esempio_3d(const std::string& percorso) {
 bool carica_esempio_2d(const std::string& percorso) {
     TextList testo;
     if (!carica_testo(percorso, testo)) return false;
-    percorso_righe p;
-    p.dispositivi = false;
-    p.cella_3d = false;
-    p.formato = formato_per_percorso(percorso);
-    p.taglia_a_regione = true;
+    WalkOptions p;
+    p.devices = false;
+    p.cell = false;
+    p.format = format_of_path(percorso);
+    p.stop_at_symbol_set = true;
     if (!verifica_documento(testo, p)) return false;
 
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
     svuota_linee();
     copia.attrezzatura.clear();
     copia.attrezzatura2 = testo;
     prepara_caricamento();
-    srv.azzera_stato_simulazione();
-    srv.deseleziona_tutto();
+    srv.reset_run_state();
+    srv.deselect_all();
     azzera_linee_spostate();
-    srv.prepara_simboli_elettrici();
+    srv.prepare_electric_symbols();
     const int lette = leggi_documento(testo, p);
     // The lines after the symbol set are dropped, and the "regione" tag line with them.
     if (lette < testo.count() ||
@@ -412,14 +412,14 @@ bool carica_esempio_2d(const std::string& percorso) {
         copia.attrezzatura2.lines().resize(static_cast<size_t>(tenute));
     }
     completa_impostazioni_mancanti();
-    srv.applica_regione(regione);
-    srv.imposta_etichettatura_contatti(etichettatura_contatti);
-    srv.aggiorna_simboli_elettrici(regione);
-    srv.aggiorna_segni_menu();
+    srv.apply_symbol_set(regione);
+    srv.set_contact_labelling(etichettatura_contatti);
+    srv.update_electric_symbols(regione);
+    srv.update_menu_marks();
     parcheggia_selezione();
-    srv.elimina_linee_difettose();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    servizi_documento().redraw_sheet();
+    document_services().redraw_sheet();
     azzera_istantanee(); // the snapshots were of the document before
     return true;
 }

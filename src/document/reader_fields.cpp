@@ -10,28 +10,28 @@ constexpr std::string_view marcatore_plc = "separatore_plc_Vostrel";
 constexpr std::string_view marcatore_mono = "separatore_mono";
 
 [[noreturn]] void rifiuta() {
-    throw errore_lettura{};
+    throw ReadError{};
 }
 
 } // namespace
 
-campi_riga::campi_riga(std::string_view riga) {
+LineFields::LineFields(std::string_view riga) {
     size_t inizio = 0;
     for (;;) {
-        if (numero_ == massimo_campi) rifiuta();
+        if (numero_ == max_fields) rifiuta();
         const size_t virgola = riga.find(',', inizio);
         const std::string_view campo = riga.substr(
             inizio, virgola == std::string_view::npos ? std::string_view::npos : virgola - inizio);
         campi_[static_cast<size_t>(numero_)] = campo;
         ++numero_;
-        if (campo == marcatore_plc) dopo_plc_ = numero_;
-        if (campo == marcatore_mono) dopo_mono_ = numero_;
+        if (campo == marcatore_plc) after_plc_ = numero_;
+        if (campo == marcatore_mono) after_mono_ = numero_;
         if (virgola == std::string_view::npos) break;
         inizio = virgola + 1;
     }
 }
 
-int intero(std::string_view testo) {
+int parse_integer(std::string_view testo) {
     if (testo.empty()) rifiuta();
     const char* primo = testo.data();
     const char* ultimo = testo.data() + testo.size();
@@ -43,7 +43,7 @@ int intero(std::string_view testo) {
     return valore;
 }
 
-double decimale(std::string_view testo) {
+double parse_decimal(std::string_view testo) {
     if (testo.empty() || testo.size() > 64) rifiuta();
     const char* primo = testo.data();
     const char* ultimo = testo.data() + testo.size();
@@ -57,12 +57,12 @@ double decimale(std::string_view testo) {
     return valore;
 }
 
-int slot_valido(int indice, int limite) {
+int checked_slot(int indice, int limite) {
     if (indice < 1 || indice >= limite) rifiuta();
     return indice;
 }
 
-int indice_valido(int indice, int limite) {
+int checked_index(int indice, int limite) {
     if (indice < 0 || indice >= limite) rifiuta();
     return indice;
 }

@@ -41,7 +41,7 @@ void documento_salvato(const std::string& percorso) {
 } // namespace
 
 void serializza_documento(u8 selezione) {
-    lista_destinazione(selezione).clear();
+    target_list(selezione).clear();
     scrivi_documento(selezione);
 }
 
@@ -65,7 +65,7 @@ bool salva_attrezzatura(const std::string& uso) {
     salvataggio_riuscito = 0;
     if (copia.nome_attrezzatura.empty()) {
         solo_selezione = 0;
-        servizi_documento().mostra_dialogo_salva();
+        document_services().show_save_dialog();
         return salvataggio_riuscito == 1;
     }
     // A document opened from an older format is saved beside it as ".pn2"; the older file goes
@@ -81,12 +81,12 @@ bool salva_attrezzatura(const std::string& uso) {
 
 void salva_come() {
     solo_selezione = 0;
-    servizi_documento().mostra_dialogo_salva();
+    document_services().show_save_dialog();
 }
 
 void salva_selezione() {
     solo_selezione = 1;
-    servizi_documento().mostra_dialogo_salva();
+    document_services().show_save_dialog();
 }
 
 u8 nome_valido(const std::string& nome) {
@@ -136,5 +136,5 @@ void mostra_nome_documento(const std::string& percorso) {
     const size_t barra = percorso.find_last_of('/');
     const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
     const char* prefisso = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    servizi_documento().mostra_nome_file(prefisso + nome);
+    document_services().show_file_name(prefisso + nome);
 }

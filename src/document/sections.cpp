@@ -10,149 +10,149 @@
 
 namespace {
 
-using famiglia = famiglia_sezione;
+using family = SectionFamily;
 
 // Readers that do not depend on the format or the tag.
-template <void (*leggi)(const campi_riga&)>
-void senza_formato(std::string_view, const campi_riga& c, formato_documento) {
-    leggi(c);
+template <void (*reader)(const LineFields&)>
+void without_format(std::string_view, const LineFields& c, DocumentFormat) {
+    reader(c);
 }
-template <void (*leggi)(const campi_riga&, formato_documento)>
-void con_formato(std::string_view, const campi_riga& c, formato_documento f) {
-    leggi(c, f);
+template <void (*reader)(const LineFields&, DocumentFormat)>
+void with_format(std::string_view, const LineFields& c, DocumentFormat f) {
+    reader(c, f);
 }
-void impostazione(std::string_view tag, const campi_riga& c, formato_documento) {
-    leggi_impostazione(tag, c);
+void setting_line(std::string_view tag, const LineFields& c, DocumentFormat) {
+    read_setting(tag, c);
 }
 
-constexpr bool tutti = true, no = false;
+constexpr bool yes = true, no = false;
 
-const std::array sezioni = {
-    sezione_documento{"cilindri", famiglia::circuito, tutti, tutti, tutti, con_formato<leggi_sezione_cilindri>,
+const std::array sections = {
+    DocumentSection{"cilindri", family::circuit, yes, yes, yes, with_format<read_cylinders>,
                       scrivi_cilindri},
-    sezione_documento{"valvole", famiglia::circuito, tutti, tutti, tutti, con_formato<leggi_sezione_valvole>,
+    DocumentSection{"valvole", family::circuit, yes, yes, yes, with_format<read_valves>,
                       scrivi_valvole},
-    sezione_documento{"linee", famiglia::circuito, tutti, tutti, tutti, senza_formato<leggi_sezione_linee>,
+    DocumentSection{"linee", family::circuit, yes, yes, yes, without_format<read_lines>,
                       scrivi_linee},
-    sezione_documento{"segmenti", famiglia::circuito, tutti, tutti, tutti, senza_formato<leggi_sezione_segmenti>,
+    DocumentSection{"segmenti", family::circuit, yes, yes, yes, without_format<read_vertex_lists>,
                       scrivi_segmenti},
-    sezione_documento{"programmi", famiglia::plc, tutti, tutti, no, senza_formato<leggi_sezione_programmi>,
-                      scrivi_programmi},
-    sezione_documento{"sorgenti", famiglia::circuito, tutti, tutti, tutti, con_formato<leggi_sezione_sorgenti>,
+    DocumentSection{"programmi", family::plc, yes, yes, no, without_format<read_programs>,
+                      write_plc_programs},
+    DocumentSection{"sorgenti", family::circuit, yes, yes, yes, with_format<read_sources>,
                       scrivi_sorgenti},
-    sezione_documento{"giunzioni", famiglia::circuito, tutti, tutti, tutti, senza_formato<leggi_sezione_giunzioni>,
+    DocumentSection{"giunzioni", family::circuit, yes, yes, yes, without_format<read_junctions>,
                       scrivi_giunzioni},
-    sezione_documento{"commenti", famiglia::circuito, tutti, tutti, tutti, con_formato<leggi_sezione_commenti>,
+    DocumentSection{"commenti", family::circuit, yes, yes, yes, with_format<read_texts>,
                       scrivi_commenti},
-    sezione_documento{"porte", famiglia::circuito, tutti, tutti, tutti, con_formato<leggi_sezione_porte>,
+    DocumentSection{"porte", family::circuit, yes, yes, yes, with_format<read_logic_elements>,
                       scrivi_porte},
-    sezione_documento{"simboli", famiglia::circuito, tutti, tutti, tutti, con_formato<leggi_sezione_simboli>,
+    DocumentSection{"simboli", family::circuit, yes, yes, yes, with_format<read_symbols>,
                       scrivi_simboli},
-    sezione_documento{"chiamate", famiglia::plc, tutti, tutti, no, senza_formato<leggi_sezione_chiamate>,
-                      scrivi_chiamate},
-    sezione_documento{"pulsanti", famiglia::plc, tutti, tutti, no, con_formato<leggi_sezione_pulsanti>,
-                      scrivi_pulsanti},
-    sezione_documento{"lampade", famiglia::plc, tutti, tutti, no, con_formato<leggi_sezione_lampade>,
-                      scrivi_lampade},
-    sezione_documento{"alimenti", famiglia::dispositivo, tutti, no, no, senza_formato<leggi_sezione_alimenti>,
+    DocumentSection{"chiamate", family::plc, yes, yes, no, without_format<read_calls>,
+                      write_plc_calls},
+    DocumentSection{"pulsanti", family::plc, yes, yes, no, with_format<read_buttons>,
+                      write_plc_buttons},
+    DocumentSection{"lampade", family::plc, yes, yes, no, with_format<read_lamps>,
+                      write_plc_lamps},
+    DocumentSection{"alimenti", family::device, yes, no, no, without_format<read_feeders>,
                       scrivi_alimenti},
-    sezione_documento{"scarichi", famiglia::dispositivo, tutti, no, no, senza_formato<leggi_sezione_scarichi>,
+    DocumentSection{"scarichi", family::device, yes, no, no, without_format<read_unloaders>,
                       scrivi_scarichi},
-    sezione_documento{"tra_lin", famiglia::dispositivo, tutti, no, no, senza_formato<leggi_sezione_tra_lin>,
+    DocumentSection{"tra_lin", family::device, yes, no, no, without_format<read_linear_conveyors>,
                       scrivi_tra_lin},
-    sezione_documento{"tra_rot", famiglia::dispositivo, tutti, no, no, senza_formato<leggi_sezione_tra_rot>,
+    DocumentSection{"tra_rot", family::device, yes, no, no, without_format<read_rotary_conveyors>,
                       scrivi_tra_rot},
     // The cell lines: a tag, then "risorse..." lines and data lines the line walker reads.
-    sezione_documento{"lineare", famiglia::cella, no, no, no, nullptr, scrivi_cella},
-    sezione_documento{"rotativo", famiglia::cella, no, no, no, nullptr, nullptr},
-    sezione_documento{"robot", famiglia::cella, no, no, no, nullptr, nullptr},
+    DocumentSection{"lineare", family::cell, no, no, no, nullptr, scrivi_cella},
+    DocumentSection{"rotativo", family::cell, no, no, no, nullptr, nullptr},
+    DocumentSection{"robot", family::cell, no, no, no, nullptr, nullptr},
     // The symbol set in every format, the other settings keys in ".pn2" only.
-    sezione_documento{"regione", famiglia::impostazione, tutti, tutti, tutti, senza_formato<leggi_regione>,
+    DocumentSection{"regione", family::setting, yes, yes, yes, without_format<leggi_regione>,
                       scrivi_impostazioni},
-    sezione_documento{"europa_come", famiglia::impostazione, tutti, no, no, impostazione, nullptr},
-    sezione_documento{"morsetti_come", famiglia::impostazione, tutti, no, no, impostazione, nullptr},
-    sezione_documento{"bordo_etichette", famiglia::impostazione, tutti, no, no, impostazione, nullptr},
-    sezione_documento{"bucato_come", famiglia::impostazione, tutti, no, no, impostazione, nullptr},
-    sezione_documento{"connetto_globale", famiglia::impostazione, tutti, no, no, impostazione, nullptr},
-    sezione_documento{"griglia_come", famiglia::impostazione, tutti, no, no, impostazione, nullptr},
+    DocumentSection{"europa_come", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"morsetti_come", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"bordo_etichette", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"bucato_come", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"connetto_globale", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"griglia_come", family::setting, yes, no, no, setting_line, nullptr},
 };
 
-bool letta_nel_formato(const sezione_documento& s, formato_documento f) {
+bool read_in_format(const DocumentSection& s, DocumentFormat f) {
     switch (f) {
-    case formato_documento::pn2:
+    case DocumentFormat::pn2:
         return s.pn2;
-    case formato_documento::pn0:
+    case DocumentFormat::pn0:
         return s.pn0;
-    case formato_documento::pn8:
+    case DocumentFormat::pn8:
         return s.pn8;
     }
     return false;
 }
 
-void leggi_riga_formato(const std::string& riga, const std::string& tag, formato_documento f) {
-    const campi_riga c(riga);
-    const sezione_documento* s = trova_sezione(tag);
-    if (s && s->leggi && letta_nel_formato(*s, f)) s->leggi(tag, c, f);
-    if (f == formato_documento::pn2 && !lettura_solo_verifica) servizi_documento().aggiorna_segni_menu();
+void read_line_in_format(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    const LineFields c(riga);
+    const DocumentSection* s = find_section(tag);
+    if (s && s->read && read_in_format(*s, f)) s->read(tag, c, f);
+    if (f == DocumentFormat::pn2 && !checking_only) document_services().update_menu_marks();
 }
 
-void leggi_riga_controllata(const std::string& riga, const std::string& tag, formato_documento f) {
-    senza_errori([&] {
+void read_line_on_its_own(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    unless_refused([&] {
         // Check first so that a damaged line writes nothing.
-        lettura_solo_verifica = true;
-        leggi_riga_formato(riga, tag, f);
-        lettura_solo_verifica = false;
-        leggi_riga_formato(riga, tag, f);
+        checking_only = true;
+        read_line_in_format(riga, tag, f);
+        checking_only = false;
+        read_line_in_format(riga, tag, f);
     });
-    lettura_solo_verifica = false;
+    checking_only = false;
 }
 
 } // namespace
 
-const sezione_documento* trova_sezione(std::string_view tag) {
-    for (const sezione_documento& s : sezioni)
+const DocumentSection* find_section(std::string_view tag) {
+    for (const DocumentSection& s : sections)
         if (s.tag == tag) return &s;
     return nullptr;
 }
 
-bool tag_cella(std::string_view t) {
-    const sezione_documento* s = trova_sezione(t);
-    return s && s->famiglia == famiglia_sezione::cella;
+bool is_cell_tag(std::string_view t) {
+    const DocumentSection* s = find_section(t);
+    return s && s->family == SectionFamily::cell;
 }
 
-bool tag_impostazione(std::string_view t) {
-    const sezione_documento* s = trova_sezione(t);
-    return s && s->famiglia == famiglia_sezione::impostazione;
+bool is_setting_tag(std::string_view t) {
+    const DocumentSection* s = find_section(t);
+    return s && s->family == SectionFamily::setting;
 }
 
-void leggi_riga_verificata(const std::string& riga, const std::string& tag, formato_documento f) {
-    leggi_riga_formato(riga, tag, f);
+void read_line_strict(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    read_line_in_format(riga, tag, f);
 }
-void leggi_riga(const std::string& riga, const std::string& tag, formato_documento f) {
-    leggi_riga_controllata(riga, tag, f);
-}
-
-void leggi_riga_pn2_verificata(const std::string& riga, const std::string& tag) {
-    leggi_riga_formato(riga, tag, formato_documento::pn2);
-}
-void leggi_riga_pn0_verificata(const std::string& riga, const std::string& tag) {
-    leggi_riga_formato(riga, tag, formato_documento::pn0);
-}
-void leggi_riga_pn8_verificata(const std::string& riga, const std::string& tag) {
-    leggi_riga_formato(riga, tag, formato_documento::pn8);
+void read_line(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    read_line_on_its_own(riga, tag, f);
 }
 
-void leggi_riga_pn2(std::string riga, std::string tag) {
-    leggi_riga_controllata(riga, tag, formato_documento::pn2);
+void read_pn2_line_strict(const std::string& riga, const std::string& tag) {
+    read_line_in_format(riga, tag, DocumentFormat::pn2);
 }
-void leggi_riga_pn0(std::string riga, std::string tag) {
-    leggi_riga_controllata(riga, tag, formato_documento::pn0);
+void read_pn0_line_strict(const std::string& riga, const std::string& tag) {
+    read_line_in_format(riga, tag, DocumentFormat::pn0);
 }
-void leggi_riga_pn8(std::string riga, std::string tag) {
-    leggi_riga_controllata(riga, tag, formato_documento::pn8);
+void read_pn8_line_strict(const std::string& riga, const std::string& tag) {
+    read_line_in_format(riga, tag, DocumentFormat::pn8);
+}
+
+void read_pn2_line(std::string riga, std::string tag) {
+    read_line_on_its_own(riga, tag, DocumentFormat::pn2);
+}
+void read_pn0_line(std::string riga, std::string tag) {
+    read_line_on_its_own(riga, tag, DocumentFormat::pn0);
+}
+void read_pn8_line(std::string riga, std::string tag) {
+    read_line_on_its_own(riga, tag, DocumentFormat::pn8);
 }
 
 void scrivi_documento(u8 selezione) {
-    for (const sezione_documento& s : sezioni)
-        if (s.scrivi) s.scrivi(selezione);
+    for (const DocumentSection& s : sections)
+        if (s.write) s.write(selezione);
 }

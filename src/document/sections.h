@@ -10,18 +10,18 @@
 #include "document/reader_fields.h"
 #include "model/record.h"
 
-enum class famiglia_sezione { circuito, plc, dispositivo, cella, impostazione };
+enum class SectionFamily { circuit, plc, device, cell, setting };
 
-struct sezione_documento {
+struct DocumentSection {
     std::string_view tag;
-    famiglia_sezione famiglia;
+    SectionFamily family;
     bool pn2, pn0, pn8; // the formats whose line reader reads it
-    void (*leggi)(std::string_view tag, const campi_riga& c, formato_documento f);
-    void (*scrivi)(u8 selezione);
+    void (*read)(std::string_view tag, const LineFields& c, DocumentFormat f);
+    void (*write)(u8 selezione);
 };
 
 // The row of `tag`, or null.
-const sezione_documento* trova_sezione(std::string_view tag);
+const DocumentSection* find_section(std::string_view tag);
 
-bool tag_cella(std::string_view t);        // "lineare", "rotativo", "robot"
-bool tag_impostazione(std::string_view t); // "regione" and the settings keys
+bool is_cell_tag(std::string_view t);        // "lineare", "rotativo", "robot"
+bool is_setting_tag(std::string_view t); // "regione" and the settings keys

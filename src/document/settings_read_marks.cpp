@@ -20,11 +20,11 @@ void azzera_impostazioni_lette() {
 void completa_impostazioni_mancanti() {
     if (!letto_europa_come && regione == "Europa") {
         etichettatura_contatti = "letterale";
-        servizi_documento().imposta_etichettatura_contatti(etichettatura_contatti);
+        document_services().set_contact_labelling(etichettatura_contatti);
     }
     if (!letto_morsetti_come) numerazione_morsetti = "no";
     if (!letto_bordo_etichette) etichette_riquadrate = "no";
     if (!letto_bucato_come) simbolo_cilindro_iso = 0;
     if (!letto_connetto_globale) norma_porte.clear();
-    servizi_documento().aggiorna_segni_menu();
+    document_services().update_menu_marks();
 }

@@ -9,7 +9,7 @@
 #include "sheet/globals.h"
 
 void scrivi_impostazioni(u8 selezione) {
-    TextList& lista = lista_destinazione(selezione);
+    TextList& lista = target_list(selezione);
     auto voce = [&lista](const char* tag, const std::string& valore) {
         lista.add(tag);
         lista.add(valore + ",,");
@@ -28,25 +28,25 @@ void scrivi_impostazioni(u8 selezione) {
         lista.add("no,0,0,");
 }
 
-void leggi_regione(const campi_riga& c) {
-    if (lettura_solo_verifica) return;
+void leggi_regione(const LineFields& c) {
+    if (checking_only) return;
     if (c[0] == "Europa" || c[0] == "USA") {
-        regione = c.testo(0);
-        servizi_documento().applica_regione(regione);
+        regione = c.text(0);
+        document_services().apply_symbol_set(regione);
     }
 }
 
 
-void leggi_impostazione(std::string_view tag, const campi_riga& c) {
+void read_setting(std::string_view tag, const LineFields& c) {
     const bool griglia = tag == "griglia_come" && c[0] == "si";
     int righe = 0, colonne = 0;
     if (griglia) {
         // The grid dialog offers 0..99 rows and columns; the grid painter loops over them.
-        righe = intero(c[1]);
-        colonne = intero(c[2]);
-        if (righe < 0 || righe > 99 || colonne < 0 || colonne > 99) throw errore_lettura{};
+        righe = parse_integer(c[1]);
+        colonne = parse_integer(c[2]);
+        if (righe < 0 || righe > 99 || colonne < 0 || colonne > 99) throw ReadError{};
     }
-    if (lettura_solo_verifica) return;
+    if (checking_only) return;
 
     if (tag == "bucato_come") {
         if (c[0] == "0")
@@ -56,26 +56,26 @@ void leggi_impostazione(std::string_view tag, const campi_riga& c) {
         letto_bucato_come = 1;
     } else if (tag == "europa_come") {
         if (regione == "Europa") {
-            etichettatura_contatti = c.testo(0);
-            servizi_documento().imposta_etichettatura_contatti(etichettatura_contatti);
-            servizi_documento().aggiorna_simboli_elettrici("Europa");
+            etichettatura_contatti = c.text(0);
+            document_services().set_contact_labelling(etichettatura_contatti);
+            document_services().update_electric_symbols("Europa");
         } else {
             etichettatura_contatti.clear();
         }
         letto_europa_come = 1;
     } else if (tag == "bordo_etichette") {
-        etichette_riquadrate = c.testo(0);
+        etichette_riquadrate = c.text(0);
         letto_bordo_etichette = 1;
     } else if (tag == "connetto_globale") {
-        norma_porte = c.testo(0);
+        norma_porte = c.text(0);
         letto_connetto_globale = 1;
     } else if (tag == "morsetti_come") {
-        numerazione_morsetti = c.testo(0);
+        numerazione_morsetti = c.text(0);
         letto_morsetti_come = 1;
     } else if (tag == "griglia_come") {
-        griglia_riferimento = c.testo(0);
+        griglia_riferimento = c.text(0);
         righe_griglia_riferimento = righe;
         colonne_griglia_riferimento = colonne;
-        servizi_documento().aggiorna_didascalia_griglia();
+        document_services().update_grid_caption();
     }
 }

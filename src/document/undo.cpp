@@ -23,30 +23,30 @@ namespace {
 
 // A snapshot is ".pn2" text with every section; each line is read on its own.
 void leggi_righe_istantanea(const TextList& righe) {
-    percorso_righe p;
-    p.righe_singole = true;
-    percorri_righe(righe, p, nullptr);
+    WalkOptions p;
+    p.line_by_line = true;
+    walk_lines(righe, p, nullptr);
 }
 
 // Before a snapshot is read: the contact labelling preset and the marks of settings read.
 void prepara_lettura() {
-    servizi_documento().prepara_simboli_elettrici();
+    document_services().prepare_electric_symbols();
     azzera_impostazioni_lette();
 }
 
 // After it: defaults for the settings it lacked, then the symbol settings applied again.
 void applica_impostazioni() {
     completa_impostazioni_mancanti();
-    servizi_caricamento& srv = servizi_documento();
-    srv.applica_regione(regione);
-    srv.imposta_etichettatura_contatti(etichettatura_contatti);
-    srv.aggiorna_simboli_elettrici(regione);
-    srv.aggiorna_segni_menu();
+    DocumentServices& srv = document_services();
+    srv.apply_symbol_set(regione);
+    srv.set_contact_labelling(etichettatura_contatti);
+    srv.update_electric_symbols(regione);
+    srv.update_menu_marks();
 }
 
 void posiziona_barre() {
-    servizi_documento().set_scroll_position(Barra::orizzontale, scroll_or_annulla);
-    servizi_documento().set_scroll_position(Barra::verticale, scroll_ve_annulla);
+    document_services().set_scroll_position(Barra::orizzontale, scroll_or_annulla);
+    document_services().set_scroll_position(Barra::verticale, scroll_ve_annulla);
 }
 
 // Zoom steps back to the snapshot's level; a step that changes nothing ends the walk.
@@ -55,9 +55,9 @@ void riporta_zoom() {
     while (livello_zoom != zoom_annulla) {
         const int prima = livello_zoom;
         if (livello_zoom < zoom_annulla)
-            servizi_documento().zoom_in_command();
+            document_services().zoom_in_command();
         else
-            servizi_documento().zoom_out_command();
+            document_services().zoom_out_command();
         if (livello_zoom == prima) break;
     }
 }
@@ -115,9 +115,9 @@ void ripristina_undo() {
     annulla_disponibile = 0;
     undo_in_attesa = 0;
     redo_in_attesa = 1;
-    servizi_documento().redraw_sheet();
-    servizi_documento().ordina_parti_3d();
-    servizi_documento().redraw_sheet();
+    document_services().redraw_sheet();
+    document_services().sort_cell_parts();
+    document_services().redraw_sheet();
 }
 
 void ripristina_redo() {
@@ -132,8 +132,8 @@ void ripristina_redo() {
         applica_impostazioni();
         redo_in_attesa = 0;
     }
-    servizi_documento().ordina_parti_3d();
-    servizi_documento().redraw_sheet();
+    document_services().sort_cell_parts();
+    document_services().redraw_sheet();
     ripristino_in_corso = 0;
 }
 

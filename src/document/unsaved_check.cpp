@@ -30,10 +30,10 @@ std::string nome_formato_corrente(const std::string& nome) {
 // The document is dropped: emptied, unnamed, and the program ends when it was closing.
 u8 chiudi_documento() {
     cancella_documento();
-    servizi_documento().mostra_nome_file("");
+    document_services().show_file_name("");
     if (chiusura_in_corso == 1) {
         chiusura_in_corso = 0;
-        servizi_documento().termina_programma(48);
+        document_services().end_program(48);
     }
     chiusura_in_corso = 0;
     return 0;
@@ -53,19 +53,19 @@ u8 verifica_modifiche() {
     scrivi_documento(0);
     if (copia.attrezzatura.text() == copia.attrezzatura2.text()) return chiudi_documento();
 
-    switch (servizi_documento().chiedi_salvataggio(chiusura_in_corso == 1)) {
-    case risposta_salvataggio::annulla:
+    switch (document_services().ask_to_save(chiusura_in_corso == 1)) {
+    case SaveAnswer::cancel:
         return ferma();
-    case risposta_salvataggio::no:
+    case SaveAnswer::no:
         return chiudi_documento();
-    case risposta_salvataggio::si:
+    case SaveAnswer::yes:
         break;
     }
 
     if (copia.attrezzatura2.empty() || copia.nome_attrezzatura.empty()) {
         // A Cancel of an earlier showing must not count for this one.
         salvataggio_annullato = 0;
-        servizi_documento().mostra_dialogo_salva();
+        document_services().show_save_dialog();
         const bool salvato =
             !copia.nome_attrezzatura.empty() && copia.attrezzatura2.text() == copia.attrezzatura.text();
         if (salvataggio_annullato == 1 || !salvato) {

@@ -33,7 +33,7 @@ void scrivi(int x, int y, const std::string& t) {
 }
 
 QPoint pos(const labella& l) {
-    return posizione_etichetta(l.get_x(), l.get_y());
+    return label_position(l.get_x(), l.get_y());
 }
 
 // Terminal marks of vertical coils, solenoids and of lamps.
@@ -44,7 +44,7 @@ void morsetti(const cilindro& cl, const QPoint& e, const char* alto, const char*
         const int p = passo_griglia;
         const ScartiEtichette& s = scarti();
         scrivi(e.x() - 2 * p - s.dx, e.y() - s.dy, alto);
-        scrivi(e.x() - 2 * p - s.dx, tronca(e.y() + 5.5 * p - s.dy), basso);
+        scrivi(e.x() - 2 * p - s.dx, truncate_toward_zero(e.y() + 5.5 * p - s.dy), basso);
     }
     c.font.colour = colore_inattivo;
 }
@@ -69,9 +69,9 @@ void bobina(const cilindro& cl, int i, const labella& l, const std::string& t, c
     if (etichettatura_contatti == "letterale") {
         // Centred on the coil's vertical middle; the label's own place is not used.
         int w = mezza_larghezza_nome(i);
-        if (w == 0) w = tela_finestra().text_width(cl.get_nome()) / 2;
-        const int h = tela_finestra().text_height(cl.get_nome());
-        int y = tronca(e.y() + 3.5 * p - h / 2);
+        if (w == 0) w = window_canvas().text_width(cl.get_nome()) / 2;
+        const int h = window_canvas().text_height(cl.get_nome());
+        int y = truncate_toward_zero(e.y() + 3.5 * p - h / 2);
         if (livello_zoom == 2) y += p / 2;
         if (livello_zoom == 1) y += p / 2 + 2;
         scrivi(e.x() - w, y, t);
@@ -105,18 +105,18 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
             t = s;
         }
         const int hw = larghezza_simbolo_elettrico(i) - p;
-        const int h = tela_finestra().text_height(s);
-        scrivi(e.x() - hw, tronca(e.y() + 3.5 * p - h / 2), t);
+        const int h = window_canvas().text_height(s);
+        scrivi(e.x() - hw, truncate_toward_zero(e.y() + 3.5 * p - h / 2), t);
         c.font.colour = colore_inattivo;
         // The polarity sign, with the pen the pass has at this point.
         const ScartiEtichette& z = scarti();
-        const int y0 = tronca(e.y() + 3.5 * p);
+        const int y0 = truncate_toward_zero(e.y() + 3.5 * p);
         const std::string& segno = cl.get_primo_finecorsa();
         if (segno == "meno" || segno == "piu") {
             c.move_to(e.x() + hw - p + z.d, y0);
             c.line_to(e.x() + hw + z.d + (segno == "piu" ? z.e : 0), y0);
             if (segno == "piu") {
-                const int xv = tronca(e.x() + hw - 0.5 * p + z.d);
+                const int xv = truncate_toward_zero(e.x() + hw - 0.5 * p + z.d);
                 c.move_to(xv, e.y() + 3 * p);
                 c.line_to(xv, e.y() + 4 * p + z.e);
             }
@@ -146,12 +146,12 @@ void lampada_o_motore(const cilindro& cl, const labella& l, const std::string& t
     if (cl.get_tipo() == "lampada") {
         const int p = passo_griglia;
         const ScartiEtichette& z = scarti();
-        const int ox = tronca(z.ox * p);
-        const int oy = tronca(z.oy * p);
+        const int ox = truncate_toward_zero(z.ox * p);
+        const int oy = truncate_toward_zero(z.oy * p);
         scrivi(pl.x() - ox, pl.y() - oy, t);
         if (numerazione_morsetti == "iec") {
             if (const char* codice = codice_colore(cl.get_primo_finecorsa()))
-                scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p), codice);
+                scrivi(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p), codice);
         }
         c.font.colour = colore_inattivo;
         morsetti(cl, e, "X1", "X2");
@@ -199,11 +199,11 @@ void disegna_etichette_cilindri() {
             const std::string& tipo = cl.get_tipo();
             if (tipo == "triplo" && cl.get_nome_sensore_1() == "1") {
                 t = cl.get_nome_sensore_3();
-                if (nome_interno(t)) t.clear();
+                if (is_internal_name(t)) t.clear();
             }
             const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.font.colour = colore;
-            const QPoint e = posizione_etichetta(cl.get_x(), cl.get_y());
+            const QPoint e = label_position(cl.get_x(), cl.get_y());
             if (tipo == "triplo") {
                 bobina(cl, i, l, t, e);
             } else if (tipo == "quadro") {

@@ -23,7 +23,7 @@ void disegna_segno_sensore(const std::string&, const std::string&, int x, int y,
 
 int mezza_larghezza_nome(int indice) {
     if (indice < 1 || indice >= max_cilindri) return 0;
-    int meta = tela_finestra().text_width(cilindri[static_cast<size_t>(indice)].get_nome()) / 2;
+    int meta = window_canvas().text_width(cilindri[static_cast<size_t>(indice)].get_nome()) / 2;
     if (livello_zoom == 2) meta = static_cast<int>(meta * 0.85);
     if (livello_zoom == 1) meta = static_cast<int>(meta * 0.7);
     return meta - 3 * passo_griglia > 0 ? meta : 0;
@@ -34,7 +34,7 @@ int larghezza_simbolo_elettrico(int indice) {
     const cilindro& c = cilindri[static_cast<size_t>(indice)];
     const int p = passo_griglia;
     if (c.get_orientamento() == "sotto" && c.get_tipo() == "quadro") {
-        const int w = tela_finestra().text_width(c.get_nome());
+        const int w = window_canvas().text_width(c.get_nome());
         return w < p ? 3 * p : static_cast<int>(w / 2 + 2.5 * p);
     }
     const int m = mezza_larghezza_nome(indice);

@@ -30,7 +30,7 @@ using P = std::pair<double, double>;
 // ones truncated toward zero.
 struct Simbolo {
     int rx, ry;
-    QPoint punto(P p) const { return {tronca(rx + p.first), tronca(ry + p.second)}; }
+    QPoint punto(P p) const { return {truncate_toward_zero(rx + p.first), truncate_toward_zero(ry + p.second)}; }
     void poli(std::initializer_list<P> punti) const {
         Canvas& c = sheet_canvas();
         bool primo = true;
@@ -359,7 +359,7 @@ Famiglia famiglia(const valvola& v) {
 
 } // namespace
 
-void disegna_contatto(int indice, int ox, int oy) {
+void draw_contact(int indice, int ox, int oy) {
     if (indice < 1 || indice >= max_valvole || livello_zoom < 1 || livello_zoom > 6) return;
     const valvola& v = valvole[static_cast<size_t>(indice)];
     const Famiglia f = famiglia(v);
@@ -376,12 +376,12 @@ void disegna_contatto(int indice, int ox, int oy) {
     // The frame: lead-in, the symbol from R half a step further, and a tail that ends seven
     // grid steps from the origin.
     Canvas& c = sheet_canvas();
-    const Simbolo s = k.verticale ? Simbolo{ox, tronca(oy + 0.5 * g)} : Simbolo{tronca(ox + 0.5 * g), oy};
+    const Simbolo s = k.verticale ? Simbolo{ox, truncate_toward_zero(oy + 0.5 * g)} : Simbolo{truncate_toward_zero(ox + 0.5 * g), oy};
     c.move_to(ox, oy);
     if (k.verticale)
-        c.line_to(ox, tronca(oy + 2.5 * g));
+        c.line_to(ox, truncate_toward_zero(oy + 2.5 * g));
     else
-        c.line_to(tronca(ox + 2.5 * g), oy);
+        c.line_to(truncate_toward_zero(ox + 2.5 * g), oy);
     switch (f) {
     case Famiglia::rele:
         contatto_rele(s, k, v);

@@ -4,31 +4,31 @@
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 
-FinestraPrincipale finestra_principale;
+MainWindowGeometry stored_window_geometry;
 
 DrawingServices& drawing_services() {
     static DrawingServices services;
     return services;
 }
 
-FinestraPrincipale geometria_finestra() {
-    FinestraPrincipale g;
+MainWindowGeometry main_window_geometry() {
+    MainWindowGeometry g;
     const auto& from_window = drawing_services().window_geometry;
     if (from_window && from_window(g)) return g;
-    return finestra_principale;
+    return stored_window_geometry;
 }
 
-int larghezza_immagine() {
+int picture_width() {
     const int w = sheet_canvas().width();
-    return w > 0 ? w : geometria_finestra().larghezza;
+    return w > 0 ? w : main_window_geometry().width;
 }
 
-int altezza_immagine() {
+int picture_height() {
     const int h = sheet_canvas().height();
-    return h > 0 ? h : geometria_finestra().altezza;
+    return h > 0 ? h : main_window_geometry().height;
 }
 
-Canvas& tela_finestra() {
+Canvas& window_canvas() {
     static Canvas c; // measures only
     return c;
 }

@@ -26,7 +26,7 @@ const LivelloGriglia& livello_corrente() {
 }
 
 int altezza_barra() {
-    return geometria_finestra().barra_strumenti_visibile ? geometria_finestra().altezza_barra_strumenti : 0;
+    return main_window_geometry().tool_bar_visible ? main_window_geometry().tool_bar_height : 0;
 }
 
 void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
@@ -39,14 +39,14 @@ void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
 int calcola_prima_colonna() {
     const LivelloGriglia& l = livello_corrente();
     passo_griglia = l.passo;
-    const int w = geometria_finestra().larghezza;
+    const int w = main_window_geometry().width;
     if (livello_zoom == 1) {
         scostamento_x = passo_griglia;
         scostamento_y = passo_griglia;
         return 1;
     }
     const int corsa = w / 3 - w / passo_griglia;
-    const int colonna = geometria_finestra().posizione_barra_or * corsa / l.divisore;
+    const int colonna = main_window_geometry().horizontal_bar_position * corsa / l.divisore;
     scostamento_x = colonna * passo_griglia;
     return colonna;
 }
@@ -55,9 +55,9 @@ int calcola_prima_riga() {
     const LivelloGriglia& l = livello_corrente();
     passo_griglia = l.passo;
     if (livello_zoom == 1) return 1;
-    const int h = geometria_finestra().altezza;
+    const int h = main_window_geometry().height;
     const int corsa = h / 3 - h / passo_griglia;
-    const int riga = geometria_finestra().posizione_barra_ve * corsa / l.divisore;
+    const int riga = main_window_geometry().vertical_bar_position * corsa / l.divisore;
     scostamento_y = riga * passo_griglia;
     return riga;
 }
@@ -66,8 +66,8 @@ void disegna_righelli() {
     if (righelli_visibili != 1) return;
     Canvas& c = sheet_canvas();
     const int t = altezza_barra();
-    const int w = geometria_finestra().larghezza;
-    const int h = geometria_finestra().altezza;
+    const int w = main_window_geometry().width;
+    const int h = main_window_geometry().height;
     tratto(c, 1, t + 1, w, t + 1);
     tratto(c, 1, t + 1, 1, h);
 

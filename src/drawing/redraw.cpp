@@ -155,7 +155,7 @@ void redraw_onto(Canvas& c) {
     c.pen.style = PenStyle::solid;
     c.brush.colour = colore_sfondo;
     c.brush.style = BrushStyle::solid;
-    c.fill_rect(0, 0, larghezza_immagine(), altezza_immagine());
+    c.fill_rect(0, 0, picture_width(), picture_height());
 
     // During a run the sheet has no grid. The grid uses the offsets of the previous pass.
     if (simulazione_in_corso != 1) disegna_griglia();

@@ -34,8 +34,8 @@ void disegna_reticolo(const QColor& penna, const QColor& sfondo, const std::stri
     c.pen.colour = colore;
 
     const int passo = 7 * passo_griglia;
-    const int w = larghezza_immagine();
-    const int h = altezza_immagine();
+    const int w = picture_width();
+    const int h = picture_height();
     if (passo <= 0) return;
     if (stile == "PUNTI") {
         for (int x = passo - scostamento_x; x <= w; x += passo) {

@@ -229,8 +229,8 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     nuova_sorgente_in_attesa = 1;
     trascinamento_sorgente = 1;
     const int p = passo_griglia;
-    origine_piazzamento_x = geometria_finestra().larghezza / p * p;
-    origine_piazzamento_y = geometria_finestra().altezza / p * p;
+    origine_piazzamento_x = main_window_geometry().width / p * p;
+    origine_piazzamento_y = main_window_geometry().height / p * p;
     if (piazzamento_in_attesa == 0) {
         piazzamento_in_attesa = 1;
         mostra_riquadro_selezione();

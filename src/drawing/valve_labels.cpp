@@ -17,7 +17,7 @@ void scrivi(int x, int y, const std::string& t) {
 }
 
 QPoint pos(const labella& l) {
-    return posizione_etichetta(l.get_x(), l.get_y());
+    return label_position(l.get_x(), l.get_y());
 }
 
 // Horizontal correction of the terminal numbers by the length of the longer one.
@@ -29,11 +29,11 @@ int correzione_morsetti(int n) {
     const int zz = z >= 4 ? 4 : z;
     switch (n) {
     case 2:
-        return zz == 1 ? 0 : zz == 2 ? p - 2 : zz == 3 ? 0 : tronca(0.5 * p);
+        return zz == 1 ? 0 : zz == 2 ? p - 2 : zz == 3 ? 0 : truncate_toward_zero(0.5 * p);
     case 3:
-        return zz == 1 ? -p : zz == 2 ? 0 : zz == 3 ? tronca(-0.5 * p) : 0;
+        return zz == 1 ? -p : zz == 2 ? 0 : zz == 3 ? truncate_toward_zero(-0.5 * p) : 0;
     case 4:
-        return zz == 1 ? -2 * p : zz == 2 ? -p : zz == 3 ? tronca(-1.5 * p) : -p;
+        return zz == 1 ? -2 * p : zz == 2 ? -p : zz == 3 ? truncate_toward_zero(-1.5 * p) : -p;
     default:
         return zz == 1 ? -3 * p : zz == 2 ? -2 * p : zz == 3 ? -3 * p : 0;
     }
@@ -51,7 +51,7 @@ void etichetta_nome(const valvola& v, int i) {
     std::string t = v.get_nome();
     if (v.get_numero_posizioni() == 1) {
         t = etichette_secondo_solenoide[static_cast<size_t>(i)].get_testo();
-        if (nome_interno(t)) t.clear();
+        if (is_internal_name(t)) t.clear();
     }
     const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     c.font.colour = colore;
@@ -67,10 +67,10 @@ void etichetta_nome(const valvola& v, int i) {
     const std::string& tipo = v.get_comando_sinistro();
     if (tipo == "LEVA" || tipo == "PULSANTE" || tipo == "CONTATTO") {
         const int ox = livello_zoom == 1 ? 3 * p : livello_zoom == 2 ? p : 0;
-        const int oy = livello_zoom == 1 ? 2 * p : livello_zoom == 2 ? tronca(1.5 * p) : p;
+        const int oy = livello_zoom == 1 ? 2 * p : livello_zoom == 2 ? truncate_toward_zero(1.5 * p) : p;
         scrivi(pl.x() - ox, pl.y() - oy + p, t);
         if (numerazione_morsetti == "iec")
-            scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p + p), v.get_colore_iec());
+            scrivi(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p + p), v.get_colore_iec());
         c.font.colour = colore_inattivo;
     } else {
         scrivi(pl.x(), pl.y() + p, t);
@@ -82,10 +82,10 @@ void etichetta_nome(const valvola& v, int i) {
         static constexpr int e_tab[6] = {0, 1, 1, 2, 2, 2};
         const int z = std::clamp(livello_zoom, 1, 6) - 1;
         const int n = std::max(lunghezza(v.get_morsetto_1()), lunghezza(v.get_morsetto_2()));
-        const QPoint e = posizione_etichetta(v.get_x(), v.get_y());
+        const QPoint e = label_position(v.get_x(), v.get_y());
         const int x = e.x() - 2 * p - dx_tab[z] + correzione_morsetti(n);
         scrivi(x, e.y() + e_tab[z], v.get_morsetto_1());
-        scrivi(x, tronca(e.y() + 5.5 * p), v.get_morsetto_2());
+        scrivi(x, truncate_toward_zero(e.y() + 5.5 * p), v.get_morsetto_2());
     }
     c.font.colour = colore_inattivo;
 }

@@ -18,13 +18,13 @@ struct Posa {
         const int m2 = 2 * modulo_griglia;
         switch (ori) {
         case Orientamento::ori_nor:
-            return {tronca(x - out), tronca(y + along)};
+            return {truncate_toward_zero(x - out), truncate_toward_zero(y + along)};
         case Orientamento::ori_cap:
-            return {tronca(x + m2 + out), tronca(y + along)};
+            return {truncate_toward_zero(x + m2 + out), truncate_toward_zero(y + along)};
         case Orientamento::ver_des:
-            return {tronca(x + along), tronca(y - out)};
+            return {truncate_toward_zero(x + along), truncate_toward_zero(y - out)};
         case Orientamento::ver_sin:
-            return {tronca(x + along), tronca(y + m2 + out)};
+            return {truncate_toward_zero(x + along), truncate_toward_zero(y + m2 + out)};
         case Orientamento::altro:
             break;
         }
@@ -83,14 +83,14 @@ void disegna_punta_freccia(int x, int y, const std::string& direzione, const QCo
         if (direzione != f.tag) continue;
         Canvas& c = sheet_canvas();
         c.brush.colour = colore;
-        c.polygon({{x, y}, {tronca(x + f.x2), tronca(y + f.y2)}, {tronca(x + f.x3), tronca(y + f.y3)}});
+        c.polygon({{x, y}, {truncate_toward_zero(x + f.x2), truncate_toward_zero(y + f.y2)}, {truncate_toward_zero(x + f.x3), truncate_toward_zero(y + f.y3)}});
         c.brush.colour = colore_sfondo;
         return;
     }
 }
 
 void disegna_comando_bottone(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p{leggi_orientamento(orientamento), x, y};
+    const Posa p{parse_orientation(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int v = azionato == 1 ? misura_zoom_1 : 2 * misura_zoom_1;
@@ -103,7 +103,7 @@ void disegna_comando_bottone(int x, int y, int azionato, const std::string& orie
 // The roller and lever follow the shape of their figure at every zoom level; their per-level
 // pixel corrections are not applied here.
 void disegna_comando_rotella(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p{leggi_orientamento(orientamento), x, y};
+    const Posa p{parse_orientation(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const double g = passo_griglia;
     const int w = misura_zoom_1;
@@ -116,7 +116,7 @@ void disegna_comando_rotella(int x, int y, int azionato, const std::string& orie
 }
 
 void disegna_comando_leva(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p{leggi_orientamento(orientamento), x, y};
+    const Posa p{parse_orientation(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int m = modulo_griglia;

@@ -74,8 +74,8 @@ void line(QPoint p) {
 void triangolo_pilota(const Operatore& op) {
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
-    const int c1 = tronca(1.5 * g);
-    const int c2 = tronca(2.5 * g) + (livello_zoom <= 2 ? 1 : 0);
+    const int c1 = truncate_toward_zero(1.5 * g);
+    const int c2 = truncate_toward_zero(2.5 * g) + (livello_zoom <= 2 ? 1 : 0);
     int base = 3 * m1;
     int apice = m1;
     if (livello_zoom == 1) {
@@ -109,10 +109,10 @@ void pilota(const Operatore& op, int k, Gambo gambo, bool fine_corta) {
 }
 
 Operatore primo(int x0, int y0, const std::string& ori) {
-    return {leggi_orientamento(ori), Estremo::primo, x0, y0};
+    return {parse_orientation(ori), Estremo::primo, x0, y0};
 }
 Operatore secondo(int x, int y0, const std::string& ori) {
-    return {leggi_orientamento(ori), Estremo::secondo, x - 2 * modulo_griglia, y0};
+    return {parse_orientation(ori), Estremo::secondo, x - 2 * modulo_griglia, y0};
 }
 
 void solenoide(const Operatore& op) {
@@ -172,7 +172,7 @@ void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) {
     solenoide(primo(x0, y0, orientamento));
 }
 void disegna_solenoide_des(int x0, int y0, const std::string& orientamento) {
-    solenoide({leggi_orientamento(orientamento), Estremo::secondo, x0, y0});
+    solenoide({parse_orientation(orientamento), Estremo::secondo, x0, y0});
 }
 
 void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) {
@@ -206,7 +206,7 @@ void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientament
 }
 
 void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento) {
-    const Orientamento o = leggi_orientamento(orientamento);
+    const Orientamento o = parse_orientation(orientamento);
     const int m2 = 2 * modulo_griglia;
     switch (o) {
     case Orientamento::ori_nor:
@@ -277,8 +277,8 @@ void disegna_camma_rotella(int x0, int y0, int, const std::string& orientamento)
                                                     : d_nor[z];
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
-    op.sposta(d, tronca(0.5 * g));
-    op.linea(d, tronca(3.5 * g));
+    op.sposta(d, truncate_toward_zero(0.5 * g));
+    op.linea(d, truncate_toward_zero(3.5 * g));
     for (int j = 1; j <= 7; ++j) {
         const int cj = j * g / 2;
         op.sposta(d, cj);

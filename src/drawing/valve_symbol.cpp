@@ -380,7 +380,7 @@ void disegna_attuatori(const valvola& v, int ox, int oy) {
 }
 
 void disegna_distributore(const valvola& v, int x, int y, const QColor& colore) {
-    const Orientamento o = leggi_orientamento(v.get_orientamento());
+    const Orientamento o = parse_orientation(v.get_orientamento());
     const std::string& pos = v.get_posizione();
     const int m = modulo_griglia;
     // Switched, the body slides one square towards the second end; the ports stay.
@@ -429,7 +429,7 @@ void disegna_valvola(int indice) {
     const QColor colore_testo_precedente = c.font.colour;
     c.font.colour = colore;
     if (v.get_numero_vie() == 10)
-        disegna_contatto(indice, x - scostamento_x, y - scostamento_y);
+        draw_contact(indice, x - scostamento_x, y - scostamento_y);
     else
         disegna_distributore(v, x, y, colore);
     c.font.colour = colore_testo_precedente;

@@ -30,7 +30,7 @@ struct Dialog : ::testing::Test {
 
     void SetUp() override {
         stato_pulito();
-        servizi_documento().chiudi_dialogo_apertura = [this] { dlg.chiudi_dopo_caricamento(); };
+        document_services().close_open_dialog = [this] { dlg.chiudi_dopo_caricamento(); };
         cartella = make_temp_folder();
         write_file(cartella + "/a.pn2", read_file(fixture("circuit.pn2")));
         write_file(cartella + "/B.PN2", read_file(fixture("plc.pn2")));

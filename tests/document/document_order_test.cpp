@@ -112,7 +112,7 @@ TEST(DocumentWriter, TargetListAndSelectionByMode) {
         giunzioni[5].set_presente(1);
         annulla_disponibile = c.annulla;
         scrivi_ripeti = c.ripeti;
-        EXPECT_EQ(&lista_destinazione(c.selezione), c.target);
+        EXPECT_EQ(&target_list(c.selezione), c.target);
         scrivi_documento(c.selezione);
         const auto expected = c.only_selected ? std::vector<std::string>{"2,0,0,0"}
                                               : std::vector<std::string>{"2,0,0,0", "5,0,0,0"};
@@ -163,5 +163,5 @@ TEST(DocumentWriter, DoublesAreTruncatedTowardZero) {
         {std::nan(""), "0"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(testo_double(value), text) << value;
+        EXPECT_EQ(double_text(value), text) << value;
 }

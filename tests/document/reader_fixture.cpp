@@ -9,8 +9,8 @@
 
 void stato_pulito() {
     reset_store();
-    ripristina_servizi_documento();
-    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::no; };
+    reset_document_services();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
     imposta_livello_zoom(3);
     scostamento_x = 0;
     scostamento_y = 0;

@@ -72,7 +72,7 @@ TEST(OlderFormats, UndoSnapshotIsInTheCurrentFormat) {
             riga == "griglia_come")
             tag = riga;
         else
-            leggi_riga_pn2(riga, tag);
+            read_pn2_line(riga, tag);
     }
     EXPECT_EQ(testo_scritto(), scritto);
 }

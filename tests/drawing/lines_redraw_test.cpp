@@ -32,7 +32,7 @@ class LR : public DrawingTest {
   protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        finestra_principale = {};
+        stored_window_geometry = {};
         righelli_visibili = 0;
         griglia_visibile = 0;
         annulla_disponibile = 0;

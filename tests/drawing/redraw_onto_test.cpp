@@ -37,7 +37,7 @@ TEST(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
     griglia_visibile = 0;
     annulla_disponibile = 1; // keep every line as it is
     nascondi_punti_marcati = 1;
-    finestra_principale = {};
+    stored_window_geometry = {};
 
     QImage sheet_picture(1400, 900, QImage::Format_RGB32);
     Canvas sheet(&sheet_picture);
