@@ -146,8 +146,7 @@ void TOpen_attrezzatura::DirectoryListBox1Click() {
 }
 
 void TOpen_attrezzatura::DirectoryListBox1DblClick() {
-    DirectoryListBox1->set_folder(
-        DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
+    DirectoryListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
     FileListBox1->set_folder(DirectoryListBox1->folder());
 }
 

@@ -60,7 +60,8 @@ void ripristina_pannelli_componenti() {
 
 void blocca_vista() {
     TForm1* f = Form1;
-    for (const char* n : {"Pul_2D", "Pul_3D"}) f->set_enabled(n, false);
+    for (const char* n : {"Pul_2D", "Pul_3D"})
+        f->set_enabled(n, false);
     f->Pan_2D->setEnabled(false);
     f->Pan_3D->setEnabled(false);
     const QColor c = vista_3d == 1 ? colore_sfondo_3d : colore_sfondo;
@@ -70,7 +71,8 @@ void blocca_vista() {
 
 void sblocca_vista() {
     TForm1* f = Form1;
-    for (const char* n : {"Pul_2D", "Pul_3D"}) f->set_enabled(n, true);
+    for (const char* n : {"Pul_2D", "Pul_3D"})
+        f->set_enabled(n, true);
     f->Pan_2D->setEnabled(true);
     f->Pan_3D->setEnabled(true);
     paint(f->Pan_2D, vista_3d == 1 ? Qt::blue : Qt::red);

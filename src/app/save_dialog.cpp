@@ -80,8 +80,7 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
         FileListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
     });
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] {
-        DirectoryListBox1->set_folder(
-            DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
+        DirectoryListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
         DirectoryListBox1Change();
     });
     on_click(FileListBox1, [this] { FileListBox1Click(); });
@@ -90,9 +89,8 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{FileListBox1, DirectoryListBox1, destinazione, singolo,
                                                       FilterComboBox1})
         w->installEventFilter(this);
-    on_click(FilterComboBox1, [this] {
-        FileListBox1->set_mask(FilterComboBox1->currentData().toString().toStdString());
-    });
+    on_click(FilterComboBox1,
+             [this] { FileListBox1->set_mask(FilterComboBox1->currentData().toString().toStdString()); });
     DriveComboBox1->installEventFilter(this);
     DirectoryListBox1->set_folder(DriveComboBox1->drive());
     DirectoryListBox1Change();

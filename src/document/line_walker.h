@@ -14,10 +14,10 @@ class TextList;
 struct WalkOptions {
     bool plc = true;
     bool all_settings = true; // otherwise "regione" only
-    bool devices = true;        // "alimenti", "scarichi", "tra_lin", "tra_rot"
-    bool cell = true;           // "lineare", "rotativo", "robot", "risorse..."
+    bool devices = true;      // "alimenti", "scarichi", "tra_lin", "tra_rot"
+    bool cell = true;         // "lineare", "rotativo", "robot", "risorse..."
     std::optional<DocumentFormat> format = DocumentFormat::pn2; // none: data lines unread
-    bool stop_at_symbol_set = false;  // 2D examples end at the symbol-set line
+    bool stop_at_symbol_set = false;                            // 2D examples end at the symbol-set line
     // Each data line is checked and read on its own, and a damaged one is left out (undo);
     // otherwise a damaged line refuses the whole walk with `ReadError`.
     bool line_by_line = false;

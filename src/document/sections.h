@@ -23,5 +23,5 @@ struct DocumentSection {
 // The row of `tag`, or null.
 const DocumentSection* find_section(std::string_view tag);
 
-bool is_cell_tag(std::string_view t);        // "lineare", "rotativo", "robot"
+bool is_cell_tag(std::string_view t);    // "lineare", "rotativo", "robot"
 bool is_setting_tag(std::string_view t); // "regione" and the settings keys

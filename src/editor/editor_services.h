@@ -5,7 +5,7 @@
 
 struct EditorServices {
     std::function<void(const char* name, bool enabled)> enable_command; // menu item or tool button
-    std::function<void()> hide_aiming_image;                              // the `mirino`
+    std::function<void()> hide_aiming_image;                            // the `mirino`
 };
 
 EditorServices& editor_services();

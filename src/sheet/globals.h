@@ -8,18 +8,18 @@
 #include "model/record.h"
 
 // Sheet geometry (zoom levels and scrolling).
-extern int livello_zoom;             // 1..6, 3 at start
-extern int passo_griglia;            // pixels per grid unit: 3, 5, 8, 10, 15, 20
-extern int modulo_griglia;           // four grid steps
+extern int livello_zoom;   // 1..6, 3 at start
+extern int passo_griglia;  // pixels per grid unit: 3, 5, 8, 10, 15, 20
+extern int modulo_griglia; // four grid steps
 extern int misura_zoom_1;
 extern int misura_zoom_2;
 extern int misura_zoom_3;
-extern int scostamento_x;            // scroll offsets in pixels, whole grid steps
+extern int scostamento_x; // scroll offsets in pixels, whole grid steps
 extern int scostamento_y;
 constexpr int scarto_verticale = 24; // the sheet sits this many pixels above the client top
 extern int posizione_massima_scorrimento;
 extern u8 griglia_visibile;
-extern std::string tipo_griglia;     // "PUNTI" or "LINEE"
+extern std::string tipo_griglia; // "PUNTI" or "LINEE"
 extern u8 modo_snap_comandi;
 
 // Drawing colours.
@@ -33,13 +33,13 @@ extern QColor colore_sfondo_3d;
 extern QColor colore_contrasto_3d;
 
 // Symbol set and labelling settings; empty or 0 until the settings files and documents set them.
-extern std::string regione;                 // "Europa" or "USA"
-extern std::string etichettatura_contatti;  // "letterale" or "iec"
-extern std::string numerazione_morsetti;    // "no" or "iec"
-extern std::string etichette_riquadrate;    // "si" or "no"
-extern u8 simbolo_cilindro_iso;             // 1: ISO cylinder symbols
-extern std::string norma_porte;             // "", "iso" or "din"
-extern std::string griglia_riferimento;     // "si" when a reference grid exists
+extern std::string regione;                // "Europa" or "USA"
+extern std::string etichettatura_contatti; // "letterale" or "iec"
+extern std::string numerazione_morsetti;   // "no" or "iec"
+extern std::string etichette_riquadrate;   // "si" or "no"
+extern u8 simbolo_cilindro_iso;            // 1: ISO cylinder symbols
+extern std::string norma_porte;            // "", "iso" or "din"
+extern std::string griglia_riferimento;    // "si" when a reference grid exists
 extern int righe_griglia_riferimento;
 extern int colonne_griglia_riferimento;
 extern std::string forma_sorgente_predefinita; // "palla" or "triangolo"
@@ -51,7 +51,7 @@ extern u8 mostra_linee_trascinamento;
 extern u8 mostra_linee_nuova_linea;
 
 // View and run state.
-extern u8 vista_3d;                  // 1 in the 3D view
+extern u8 vista_3d; // 1 in the 3D view
 extern u8 simulazione_in_corso;
 extern u8 modo_passo_passo;
 extern std::string comando_corrente; // the pending edit command of the sheet

@@ -14,9 +14,9 @@
 namespace {
 
 struct Layer {
-    const char* folder;                      // under src/, subfolders included
-    std::vector<std::string> may_include;    // folders whose headers it may include
-    bool qt_allowed;                         // any Qt header at all
+    const char* folder;                   // under src/, subfolders included
+    std::vector<std::string> may_include; // folders whose headers it may include
+    bool qt_allowed;                      // any Qt header at all
 };
 
 // Lowest first; each layer may include its own folder and the ones listed.
@@ -25,8 +25,7 @@ const std::vector<Layer> layers = {
     {"sheet", {"platform", "model", "sheet"}, true},
     {"document", {"platform", "model", "sheet", "document"}, true},
     {"drawing", {"platform", "model", "sheet", "document", "drawing"}, true},
-    {"simulation/engine",
-     {"platform", "model", "sheet", "document", "drawing", "simulation/engine"}, true},
+    {"simulation/engine", {"platform", "model", "sheet", "document", "drawing", "simulation/engine"}, true},
     {"simulation/control",
      {"platform", "model", "sheet", "document", "drawing", "simulation/engine", "simulation/control"},
      true},
@@ -86,12 +85,14 @@ TEST(Layers, NoLowerLayerIncludesAHigherOneOrQtWidgets) {
                 const std::string target = m.captured(2).toStdString();
                 const std::string why = fault(layer, target, m.captured(1) == "<", widgets);
                 if (!why.empty())
-                    faults.push_back(QDir(QStringLiteral(QUORVANE_SOURCE)).relativeFilePath(path).toStdString() +
-                                     ":" + std::to_string(line) + ": includes " + why + " (" + target + ")");
+                    faults.push_back(
+                        QDir(QStringLiteral(QUORVANE_SOURCE)).relativeFilePath(path).toStdString() + ":" +
+                        std::to_string(line) + ": includes " + why + " (" + target + ")");
             }
         }
     }
     std::string list;
-    for (const std::string& f : faults) list += "\n  " + f;
+    for (const std::string& f : faults)
+        list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << "includes against the layers:" << list;
 }

@@ -46,13 +46,14 @@ void DirectoryListBox::refresh() {
     clear();
     const QString attuale = QDir(q(folder_)).absolutePath();
     QStringList livelli;
-    for (QDir d(attuale);; ) {
+    for (QDir d(attuale);;) {
         livelli.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }
     auto voce = [this](const QString& percorso, int livello, bool corrente) {
         const QString nome = livello == 0 ? percorso : QDir(percorso).dirName();
-        auto* item = new QListWidgetItem(QString(livello * 2, ' ') + (corrente ? "\u25BE " : "") + nome, this);
+        auto* item =
+            new QListWidgetItem(QString(livello * 2, ' ') + (corrente ? "\u25BE " : "") + nome, this);
         item->setData(Qt::UserRole, percorso);
         if (corrente) {
             QFont f = item->font();
@@ -61,7 +62,8 @@ void DirectoryListBox::refresh() {
             setCurrentItem(item);
         }
     };
-    for (int i = 0; i < livelli.size(); ++i) voce(livelli[i], i, i == livelli.size() - 1);
+    for (int i = 0; i < livelli.size(); ++i)
+        voce(livelli[i], i, i == livelli.size() - 1);
     const QDir d(attuale);
     for (const QString& nome : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         voce(d.absoluteFilePath(nome), static_cast<int>(livelli.size()), false);

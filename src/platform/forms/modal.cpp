@@ -120,4 +120,6 @@ int domanda(const std::string& testo, const std::string& titolo, Buttons buttons
     }
 }
 
-void set_italian_buttons(std::function<bool()> italian) { italian_buttons = std::move(italian); }
+void set_italian_buttons(std::function<bool()> italian) {
+    italian_buttons = std::move(italian);
+}

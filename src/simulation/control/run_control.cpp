@@ -51,7 +51,8 @@ u8 fine_esempio() {
     const auto& enable = simulation_services().enable_command;
     simulazione_in_corso = 0;
     modo_passo_passo = 0;
-    for (const char* n : {"b_print", "b_sim", "b_sim_passo", "Run"}) enable(n, true);
+    for (const char* n : {"b_print", "b_sim", "b_sim_passo", "Run"})
+        enable(n, true);
     if (vista_3d == 0) {
         enable("b_zoom_piu", true);
         enable("b_zoom_meno", true);
@@ -60,7 +61,8 @@ u8 fine_esempio() {
     simulation_services().unlock_commands();
     prepara_caricamento();
     azzera_stato_simulazione();
-    for (auto& t : tracciati) t = tracciato {};
+    for (auto& t : tracciati)
+        t = tracciato{};
     simulation_services().show_run_pictures(false);
     simulation_services().tick();
     return 0;
