@@ -116,7 +116,7 @@ std::string documento_pieno() {
         programmi[i].set_nome(numerato("B", i));
     }
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     return copia.attrezzatura.text();
 }
 

@@ -42,7 +42,7 @@ DocumentoPrecedente fotografa_documento() {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     d.presente = true;
     d.testo = copia.attrezzatura;
     d.salvato = copia.attrezzatura2;

@@ -61,8 +61,8 @@ u8 nuova_attrezzatura() {
         copia.attrezzatura.clear();
         svuota_tracciati();
         // An untouched new sheet counts as saved; the snapshots of the document before go.
-        registra_documento_come_salvato();
-        azzera_istantanee();
+        mark_document_saved();
+        clear_snapshots();
     }
     if (Form1) centra_mirino();
     document_services().sort_cell_parts();

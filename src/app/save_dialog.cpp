@@ -201,14 +201,14 @@ bool esegui_salvataggio(u8 selezione) {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     std::string nome = d->singolo->text().toStdString();
-    if (const int m = verifica_nome_file(nome)) {
+    if (const int m = check_file_name(nome)) {
         segnala_messaggio(m);
         return false;
     }
     d->singolo->setText(QString::fromStdString(nome));
-    const std::string percorso = percorso_in_cartella(d->destinazione->text().toStdString(), nome);
+    const std::string percorso = path_in_folder(d->destinazione->text().toStdString(), nome);
     d->nome_file->setText(QString::fromStdString(percorso));
-    if (const int m = verifica_estensione(percorso)) {
+    if (const int m = check_extension(percorso)) {
         segnala_messaggio(m);
         return false;
     }
@@ -219,7 +219,7 @@ bool esegui_salvataggio(u8 selezione) {
         // The old file is replaced only once the new one is written.
         if (domanda(testo, "Message", Buttons::ok_cancel) != answer_ok) return false;
     }
-    if (!scrivi_su_file(percorso, selezione)) return false;
+    if (!write_to_file(percorso, selezione)) return false;
     d->close();
     return true;
 }

@@ -350,7 +350,7 @@ void avvia_programma() {
     disponi_pannello_3d("verticale");
 
     // The empty sheet counts as saved until it is changed.
-    registra_documento_come_salvato();
+    mark_document_saved();
 
     // 15. The document named on the command line.
     if (avviato_con_argomento()) {

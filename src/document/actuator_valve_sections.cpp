@@ -9,12 +9,12 @@ bool is_timer_coil_command(const std::string& comando) {
     return comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso";
 }
 
-void scrivi_gruppo_etichetta(DocumentLine& riga, std::string_view parola, const labella& etichetta) {
+void write_label_group(DocumentLine& riga, std::string_view parola, const labella& etichetta) {
     if (etichetta.get_presente() != 1) return;
     riga.text(parola).number(etichetta.get_x()).number(etichetta.get_y());
 }
 
-void riga_cilindro(int i, DocumentLine& riga) {
+void cylinder_line(int i, DocumentLine& riga) {
     const size_t s = static_cast<size_t>(i);
     const cilindro& c = cilindri[s];
     riga.number(i)
@@ -33,9 +33,9 @@ void riga_cilindro(int i, DocumentLine& riga) {
     riga.text(senza_sensori || tipo_sensori.empty() ? std::string_view("zavorra")
                                                      : std::string_view(tipo_sensori));
 
-    scrivi_gruppo_etichetta(riga, "nome", etichette_nome_cilindro[s]);
-    scrivi_gruppo_etichetta(riga, "primo", etichette_primo_finecorsa[s]);
-    scrivi_gruppo_etichetta(riga, "secondo", etichette_secondo_finecorsa[s]);
+    write_label_group(riga, "nome", etichette_nome_cilindro[s]);
+    write_label_group(riga, "primo", etichette_primo_finecorsa[s]);
+    write_label_group(riga, "secondo", etichette_secondo_finecorsa[s]);
     if (c.get_tipo() != "semplice" && c.get_tipo() != "doppio")
         riga.text("snap").flag(c.get_soggetto_snap());
 
@@ -55,7 +55,7 @@ void gruppo_attuatore(DocumentLine& riga, std::string_view parola, const labella
     riga.text(parola).text(etichetta.get_testo()).number(etichetta.get_x()).number(etichetta.get_y());
 }
 
-void riga_valvola(int i, DocumentLine& riga) {
+void valve_line(int i, DocumentLine& riga) {
     const size_t s = static_cast<size_t>(i);
     const valvola& v = valvole[s];
     riga.number(i).text(v.get_nome()).number(v.get_x()).number(v.get_y()).text(v.get_tipo());
@@ -84,27 +84,27 @@ void scrivi_cilindri(u8 selezione) {
     write_section(
         "cilindri", selezione, max_cilindri,
         [](int i) { return !cilindri[static_cast<size_t>(i)].get_nome().empty(); },
-        [](int i) { return cilindri[static_cast<size_t>(i)].get_selezionato(); }, riga_cilindro);
+        [](int i) { return cilindri[static_cast<size_t>(i)].get_selezionato(); }, cylinder_line);
 }
 
 void scrivi_valvole(u8 selezione) {
     write_section(
         "valvole", selezione, max_valvole,
         [](int i) { return !valvole[static_cast<size_t>(i)].get_nome().empty(); },
-        [](int i) { return valvole[static_cast<size_t>(i)].get_selezionato(); }, riga_valvola);
+        [](int i) { return valvole[static_cast<size_t>(i)].get_selezionato(); }, valve_line);
 }
 
 namespace {
 
 // A label group of a line: used when its tag addresses the label and its x text is not empty.
-struct gruppo_etichetta {
+struct LabelGroup {
     bool usato = false;
     std::string text;
     int x = 0;
     int y = 0;
 };
 
-bool tag_accettato(std::string_view tag, int gruppo) {
+bool tag_accepted(std::string_view tag, int gruppo) {
     // Group 1 may carry any of the three tags, group 2 "primo" or "secondo", group 3 "secondo".
     if (tag == "secondo") return true;
     if (tag == "primo") return gruppo <= 2;
@@ -114,16 +114,16 @@ bool tag_accettato(std::string_view tag, int gruppo) {
 
 // Reads up to three label groups starting at `inizio`, each `larghezza` fields wide (tag, [text,]
 // x, y). The later group with the same tag counts.
-void leggi_gruppi(const LineFields& c, int inizio, int larghezza, gruppo_etichetta& nome,
-                  gruppo_etichetta& primo, gruppo_etichetta& secondo) {
+void read_label_groups(const LineFields& c, int inizio, int larghezza, LabelGroup& nome,
+                  LabelGroup& primo, LabelGroup& secondo) {
     int scelto[3] = {-1, -1, -1}; // field where the group of nome / primo / secondo begins
     for (int g = 1; g <= 3; ++g) {
         const int base = inizio + (g - 1) * larghezza;
         const std::string_view tag = c[base];
-        if (!tag_accettato(tag, g)) continue;
+        if (!tag_accepted(tag, g)) continue;
         scelto[tag == "nome" ? 0 : tag == "primo" ? 1 : 2] = base;
     }
-    gruppo_etichetta* gruppi[3] = {&nome, &primo, &secondo};
+    LabelGroup* gruppi[3] = {&nome, &primo, &secondo};
     for (int k = 0; k < 3; ++k) {
         const int base = scelto[k];
         if (base < 0) continue;
@@ -136,7 +136,7 @@ void leggi_gruppi(const LineFields& c, int inizio, int larghezza, gruppo_etichet
     }
 }
 
-void poni_etichetta(labella& l, const gruppo_etichetta& g, bool con_testo) {
+void place_label(labella& l, const LabelGroup& g, bool con_testo) {
     if (!g.usato) return;
     if (con_testo) l.set_testo(g.text);
     l.set_x(g.x);
@@ -144,7 +144,7 @@ void poni_etichetta(labella& l, const gruppo_etichetta& g, bool con_testo) {
     l.set_presente(1);
 }
 
-bool comando_timer(std::string_view comando) {
+bool is_timer_command(std::string_view comando) {
     return comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
            comando == "timer_doppio";
 }
@@ -168,8 +168,8 @@ void read_cylinders(const LineFields& c, DocumentFormat f) {
                 break;
             }
     }
-    gruppo_etichetta nome, primo, secondo;
-    leggi_gruppi(c, 14, 3, nome, primo, secondo);
+    LabelGroup nome, primo, secondo;
+    read_label_groups(c, 14, 3, nome, primo, secondo);
     if (checking_only) return;
 
     const int s = slot_to_write(slot_file, "cilindri");
@@ -184,7 +184,7 @@ void read_cylinders(const LineFields& c, DocumentFormat f) {
     e.set_primo_finecorsa(c.text(7));
     e.set_secondo_finecorsa(c.text(8));
     e.set_velocita(velocita);
-    if (comando_timer(c[7])) {
+    if (is_timer_command(c[7])) {
         e.set_tempo_timer(velocita);
         e.set_numero_timer(take_free_timer_number(c[7] == "timer_doppio", e.get_numero_timer()));
     }
@@ -212,9 +212,9 @@ void read_cylinders(const LineFields& c, DocumentFormat f) {
 
     labella& l_primo = etichette_primo_finecorsa[static_cast<size_t>(s)];
     labella& l_secondo = etichette_secondo_finecorsa[static_cast<size_t>(s)];
-    poni_etichetta(etichette_nome_cilindro[static_cast<size_t>(s)], nome, false);
-    poni_etichetta(l_primo, primo, false);
-    poni_etichetta(l_secondo, secondo, false);
+    place_label(etichette_nome_cilindro[static_cast<size_t>(s)], nome, false);
+    place_label(l_primo, primo, false);
+    place_label(l_secondo, secondo, false);
 
     if (f != DocumentFormat::pn8) {
         const int p = c.after_plc(); // the i-th field after the marker is field p + i - 1
@@ -259,8 +259,8 @@ void read_valves(const LineFields& c, DocumentFormat f) {
         if (c[campo_snap] == "primo") campo_snap += 4;
         if (c[campo_snap] == "secondo") campo_snap += 4;
     }
-    gruppo_etichetta nome, primo, secondo;
-    leggi_gruppi(c, inizio_gruppi, 4, nome, primo, secondo);
+    LabelGroup nome, primo, secondo;
+    read_label_groups(c, inizio_gruppi, 4, nome, primo, secondo);
     if (checking_only) return;
 
     const int s = slot_to_write(slot_file, "valvole");
@@ -291,9 +291,9 @@ void read_valves(const LineFields& c, DocumentFormat f) {
     }
     if (modo_importa == 1) e.set_selezionato(1);
 
-    poni_etichetta(etichette_nome_valvola[static_cast<size_t>(s)], nome, false);
-    poni_etichetta(etichette_primo_solenoide[static_cast<size_t>(s)], primo, true);
-    poni_etichetta(etichette_secondo_solenoide[static_cast<size_t>(s)], secondo, true);
+    place_label(etichette_nome_valvola[static_cast<size_t>(s)], nome, false);
+    place_label(etichette_primo_solenoide[static_cast<size_t>(s)], primo, true);
+    place_label(etichette_secondo_solenoide[static_cast<size_t>(s)], secondo, true);
     if (f == DocumentFormat::pn8) {
         if (primo.usato) e.set_etichetta_sinistra("nome");
         if (secondo.usato) e.set_etichetta_destra("nome");

@@ -26,27 +26,27 @@ const piastra& tavola(int slot) {
     return piastre[static_cast<std::size_t>(slot)];
 }
 
-template <typename A> auto con_nome(const A& array) {
+template <typename A> auto has_name_in(const A& array) {
     return [&array](int i) { return !array[static_cast<std::size_t>(i)].get_nome().empty(); };
 }
 template <typename A> auto selezionato(const A& array) {
     return [&array](int i) { return array[static_cast<std::size_t>(i)].get_selezionato(); };
 }
 
-void troncato(DocumentLine& riga, double v) {
+void truncated(DocumentLine& riga, double v) {
     riga.number(double_as_int(v));
 }
 
 // Body position and reference point, as written in every box-bodied device line.
-void posizione_corpo(DocumentLine& riga, const cilindro3D& c) {
+void body_position(DocumentLine& riga, const cilindro3D& c) {
     const punto r = c.get_punto_riferimento();
     for (double v : {c.get_x(), c.get_y(), c.get_z(), r.get_x(), r.get_y(), r.get_z()})
-        troncato(riga, v);
+        truncated(riga, v);
 }
 
 // Field 18 of a linear conveyor: the body coordinate along its travel, as written in field 12
 // or 13, in conveyor modules (7 grid steps) at the current zoom level, rounded half to even.
-int moduli_lungo_la_corsa(const traspo& t, const cilindro3D& c) {
+int modules_along_stroke(const traspo& t, const cilindro3D& c) {
     const int lungo = double_as_int(t.get_orientamento() == "X" ? c.get_x() : c.get_y());
     const double modulo = 7.0 * passo_griglia;
     if (!(modulo > 0)) return 0;
@@ -56,7 +56,7 @@ int moduli_lungo_la_corsa(const traspo& t, const cilindro3D& c) {
 } // namespace
 
 void scrivi_alimenti(u8 selezione) {
-    write_section("alimenti", selezione, max_alimentatori, con_nome(alimentatori), selezionato(alimentatori),
+    write_section("alimenti", selezione, max_alimentatori, has_name_in(alimentatori), selezionato(alimentatori),
                    [](int i, DocumentLine& riga) {
                        const alimentatore& a = alimentatori[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(a.get_indice_corpo());
@@ -65,8 +65,8 @@ void scrivi_alimenti(u8 selezione) {
                        riga.text(a.get_indirizzo_sensore()).text(a.get_nome_attuatore());
                        riga.text(a.get_nome_attuatore_2()).text(a.get_colore_pezzo());
                        riga.text(a.get_orientamento_pezzo()).number(a.get_x()).number(a.get_y());
-                       posizione_corpo(riga, c);
-                       troncato(riga, c.get_misura_1());
+                       body_position(riga, c);
+                       truncated(riga, c.get_misura_1());
                        riga.text(c.get_comando()).text("1").text(a.get_energia_sensore());
                        riga.text(a.get_colore()).text(c.get_tipo()).number(c.get_valore_1());
                        riga.number(a.get_indice_sensore());
@@ -74,22 +74,22 @@ void scrivi_alimenti(u8 selezione) {
 }
 
 void scrivi_scarichi(u8 selezione) {
-    write_section("scarichi", selezione, max_scaricatori, con_nome(scaricatori), selezionato(scaricatori),
+    write_section("scarichi", selezione, max_scaricatori, has_name_in(scaricatori), selezionato(scaricatori),
                    [](int i, DocumentLine& riga) {
                        const scaricatore& s = scaricatori[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(s.get_indice_corpo());
                        riga.number(i).text(s.get_nome()).number(s.get_indice_corpo());
                        riga.text(s.get_nome_sensore()).text(s.get_indirizzo_sensore());
                        riga.text(s.get_colore()).number(s.get_x()).number(s.get_y());
-                       posizione_corpo(riga, c);
-                       troncato(riga, c.get_misura_1());
+                       body_position(riga, c);
+                       truncated(riga, c.get_misura_1());
                        riga.text("1").text(s.get_energia_sensore()).text(c.get_tipo());
                        riga.number(c.get_valore_1()).number(s.get_indice_sensore());
                    });
 }
 
 void scrivi_tra_lin(u8 selezione) {
-    write_section("tra_lin", selezione, max_trasportatori_lineari, con_nome(trasportatori_lineari),
+    write_section("tra_lin", selezione, max_trasportatori_lineari, has_name_in(trasportatori_lineari),
                    selezionato(trasportatori_lineari), [](int i, DocumentLine& riga) {
                        const traspo& t = trasportatori_lineari[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(t.get_indice_corpo());
@@ -98,8 +98,8 @@ void scrivi_tra_lin(u8 selezione) {
                        riga.text(t.get_colore()).text(t.get_attuatore_pos());
                        riga.text(t.get_attuatore_neg()).text(t.get_verso());
                        riga.number(t.get_x()).number(t.get_y());
-                       posizione_corpo(riga, c);
-                       riga.number(moduli_lungo_la_corsa(t, c)).text("1");
+                       body_position(riga, c);
+                       riga.number(modules_along_stroke(t, c)).text("1");
                        riga.text(t.get_tipo_sensore()).text(t.get_indirizzo_sensore());
                        riga.number(t.get_posizione_sensore()).number(t.get_moduli());
                        riga.text(c.get_faccia_base()).text(c.get_tipo()).number(c.get_valore_1());
@@ -108,7 +108,7 @@ void scrivi_tra_lin(u8 selezione) {
 
 void scrivi_tra_rot(u8 selezione) {
     write_section(
-        "tra_rot", selezione, max_trasportatori_rotativi, con_nome(trasportatori_rotativi),
+        "tra_rot", selezione, max_trasportatori_rotativi, has_name_in(trasportatori_rotativi),
         selezionato(trasportatori_rotativi), [](int i, DocumentLine& riga) {
             const traspo& t = trasportatori_rotativi[static_cast<std::size_t>(i)];
             const piastra& p = tavola(t.get_indice_piastra());
@@ -118,11 +118,11 @@ void scrivi_tra_rot(u8 selezione) {
             riga.text(t.get_attuatore_pos()).text(t.get_attuatore_neg());
             riga.text(p.get_rotazione());
             for (double v : {p.get_dimensione_1(), p.get_dimensione_2(), q.get_x(), q.get_y(), q.get_z()})
-                troncato(riga, v);
+                truncated(riga, v);
             riga.text("1").number(t.get_moduli()).text(t.get_orientamento());
             riga.text(t.get_verso()).text(t.get_tipo()).text(p.get_descrizione_3());
             riga.text(p.get_descrizione_2()).text(p.get_stato());
-            troncato(riga, p.get_quota_z());
+            truncated(riga, p.get_quota_z());
             riga.text(p.get_nome()).number(p.get_valore_2()).number(p.get_valore_3());
             riga.number(p.get_valore_1()).text("0").text(p.get_descrizione_1());
         });
@@ -136,13 +136,13 @@ constexpr double pi_greco = 3.14159265358979;
 constexpr int lati_ottagono = 8;
 
 // On import a device line must not land on a device, plate or body of the open document.
-template <typename A> void libero_per_importazione(const A& array, int s) {
+template <typename A> void free_for_import(const A& array, int s) {
     if (modo_importa == 1 && !array[static_cast<size_t>(s)].get_nome().empty())
-        throw ReadError{messaggio_importazione_piena};
+        throw ReadError{message_import_full};
 }
-void corpo_libero_per_importazione(int corpo) {
+void free_body_for_import(int corpo) {
     if (modo_importa == 1 && !cilindri_3d[static_cast<size_t>(corpo)].get_asse().empty())
-        throw ReadError{messaggio_importazione_piena};
+        throw ReadError{message_import_full};
 }
 
 // A body's owner: the slot of its device, which the run uses as an index (0: none).
@@ -151,11 +151,11 @@ int proprietario(std::string_view campo, int limite) {
 }
 
 // A box body: sizes dx, dy, dz and the reference corner px, py, pz, from six integer fields.
-struct scatola {
+struct Box {
     int dx, dy, dz, px, py, pz;
 };
-scatola leggi_scatola(const LineFields& c, int primo_campo) {
-    scatola b{};
+Box read_box(const LineFields& c, int primo_campo) {
+    Box b{};
     b.dx = parse_integer(c[primo_campo]);
     b.dy = parse_integer(c[primo_campo + 1]);
     b.dz = parse_integer(c[primo_campo + 2]);
@@ -165,7 +165,7 @@ scatola leggi_scatola(const LineFields& c, int primo_campo) {
     return b;
 }
 
-void costruisci_corpo(int corpo, const scatola& b, const std::string& nome) {
+void build_body(int corpo, const Box& b, const std::string& nome) {
     cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
     const double dx = b.dx, dy = b.dy, dz = b.dz, px = b.px, py = b.py, pz = b.pz;
     p.set_x(dx);
@@ -198,9 +198,9 @@ void read_rotary_conveyors(const LineFields& c) {
     parse_integer(c[22]);
     const int valore_1 = proprietario(c[26], max_trasportatori_rotativi);
     const double quota = parse_decimal(c[27]);
-    libero_per_importazione(trasportatori_rotativi, s);
+    free_for_import(trasportatori_rotativi, s);
     if (modo_importa == 1 && !piastre[static_cast<size_t>(p)].get_numero_moduli().empty())
-        throw ReadError{messaggio_importazione_piena};
+        throw ReadError{message_import_full};
     if (checking_only) return;
 
     traspo& t = trasportatori_rotativi[static_cast<size_t>(s)];
@@ -252,14 +252,14 @@ void read_linear_conveyors(const LineFields& c) {
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
     const int x = parse_integer(c[9]);
     const int y = parse_integer(c[10]);
-    const scatola b = leggi_scatola(c, 11);
+    const Box b = read_box(c, 11);
     // The sensor sits on one of the conveyor's cells (0: none).
     const int posizione_sensore = checked_index(parse_integer(c[21]), celle_per_trasportatore + 1);
     // The belt's length in modules, which is also how many of its 20 cells the run walks.
     const int moduli = checked_index(parse_integer(c[22]), celle_per_trasportatore + 1);
     const int valore_1 = proprietario(c[25], max_trasportatori_lineari);
-    libero_per_importazione(trasportatori_lineari, s);
-    corpo_libero_per_importazione(corpo);
+    free_for_import(trasportatori_lineari, s);
+    free_body_for_import(corpo);
     if (checking_only) return;
 
     traspo& t = trasportatori_lineari[static_cast<size_t>(s)];
@@ -276,7 +276,7 @@ void read_linear_conveyors(const LineFields& c) {
     t.set_tipo_sensore(c.text(19));
     t.set_indirizzo_sensore(c.text(20));
     t.set_posizione_sensore(posizione_sensore);
-    costruisci_corpo(corpo, b, c.text(1));
+    build_body(corpo, b, c.text(1));
     cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
     p.set_faccia_base(c.text(23));
     p.set_tipo(c.text(24));
@@ -294,13 +294,13 @@ void read_unloaders(const LineFields& c) {
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
     const int x = parse_integer(c[6]);
     const int y = parse_integer(c[7]);
-    const scatola b = leggi_scatola(c, 8);
+    const Box b = read_box(c, 8);
     parse_integer(c[14]);
     const int valore_1 = proprietario(c[18], max_scaricatori);
     // The sensor is a slot of `valvole` (0: none); the run uses it as an index.
     const int indice_sensore = checked_index(parse_integer(c[19]), max_valvole);
-    libero_per_importazione(scaricatori, s);
-    corpo_libero_per_importazione(corpo);
+    free_for_import(scaricatori, s);
+    free_body_for_import(corpo);
     if (checking_only) return;
 
     scaricatore& e = scaricatori[static_cast<size_t>(s)];
@@ -313,7 +313,7 @@ void read_unloaders(const LineFields& c) {
     e.set_y(y);
     e.set_energia_sensore(c.text(16));
     e.set_indice_sensore(indice_sensore);
-    costruisci_corpo(corpo, b, c.text(1));
+    build_body(corpo, b, c.text(1));
     cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
     p.set_tipo(c.text(17));
     p.set_valore_1(valore_1);
@@ -324,12 +324,12 @@ void read_feeders(const LineFields& c) {
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
     const int x = parse_integer(c[10]);
     const int y = parse_integer(c[11]);
-    const scatola b = leggi_scatola(c, 12);
+    const Box b = read_box(c, 12);
     parse_integer(c[18]);
     const int valore_1 = proprietario(c[24], max_alimentatori);
     const int indice_sensore = checked_index(parse_integer(c[25]), max_valvole);
-    libero_per_importazione(alimentatori, s);
-    corpo_libero_per_importazione(corpo);
+    free_for_import(alimentatori, s);
+    free_body_for_import(corpo);
     if (checking_only) return;
 
     alimentatore& e = alimentatori[static_cast<size_t>(s)];
@@ -347,7 +347,7 @@ void read_feeders(const LineFields& c) {
     e.set_energia_sensore(c.text(21));
     e.set_colore(c.text(22));
     e.set_indice_sensore(indice_sensore);
-    costruisci_corpo(corpo, b, c.text(1));
+    build_body(corpo, b, c.text(1));
     cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
     p.set_faccia_base(c.text(6));
     p.set_comando(c.text(19));

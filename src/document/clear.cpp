@@ -11,13 +11,13 @@ bool in(int s, int limite) {
     return s >= 0 && s < limite;
 }
 
-void libera_numero_timer(int numero, bool doppio) {
+void release_timer_number(int numero, bool doppio) {
     if (numero > 0 && numero < max_numeri_timer) numeri_timer_occupati[static_cast<size_t>(numero)] = 0;
     if (doppio && numero > 0 && numero + 1 < max_numeri_timer)
         numeri_timer_occupati[static_cast<size_t>(numero + 1)] = 0;
 }
 
-void nascondi_etichetta(labella& l) {
+void hide_label(labella& l) {
     l.set_presente(0);
     l.set_selezionato(0);
 }
@@ -174,9 +174,9 @@ void cancella_valvola(int s) {
     e.set_indice_collegato_1(0);
     e.set_indice_collegato_2(0);
     e.set_indice_alimentazione(0);
-    nascondi_etichetta(etichette_nome_valvola[s]);
-    nascondi_etichetta(etichette_primo_solenoide[s]);
-    nascondi_etichetta(etichette_secondo_solenoide[s]);
+    hide_label(etichette_nome_valvola[s]);
+    hide_label(etichette_primo_solenoide[s]);
+    hide_label(etichette_secondo_solenoide[s]);
     e.set_morsetto_1("");
     e.set_morsetto_2("");
     e.set_colore_iec("");
@@ -209,7 +209,7 @@ void cancella_cilindro(int s) {
     const std::string comando = e.get_primo_finecorsa();
     if (comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
         comando == "timer_doppio")
-        libera_numero_timer(e.get_numero_timer(), comando == "timer_doppio");
+        release_timer_number(e.get_numero_timer(), comando == "timer_doppio");
     e.set_selezionato(0);
     e.set_sensore_1_presente(0);
     e.set_sensore_2_presente(0);
@@ -223,9 +223,9 @@ void cancella_cilindro(int s) {
     e.set_tempo_timer(0);
     e.set_conteggio_timer(0);
     e.set_programma_plc(0);
-    nascondi_etichetta(etichette_nome_cilindro[s]);
-    nascondi_etichetta(etichette_primo_finecorsa[s]);
-    nascondi_etichetta(etichette_secondo_finecorsa[s]);
+    hide_label(etichette_nome_cilindro[s]);
+    hide_label(etichette_primo_finecorsa[s]);
+    hide_label(etichette_secondo_finecorsa[s]);
     e.set_nome("");
     e.set_tipo("");
     e.set_primo_finecorsa("");
@@ -268,7 +268,7 @@ void cancella_logico(int s) {
     }
     e.set_nome("");
     const std::string tipo = e.get_tipo();
-    libera_numero_timer(e.get_numero(), tipo == "ritardo_doppio");
+    release_timer_number(e.get_numero(), tipo == "ritardo_doppio");
     e.set_numero(0);
     e.set_x(0);
     e.set_y(0);

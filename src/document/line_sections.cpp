@@ -11,11 +11,11 @@
 namespace {
 // A vertex count past the vertex list's capacity cannot come from the drawing; write only the
 // vertices that exist so the line stays readable.
-int vertici_scritti(int i) {
+int vertices_written(int i) {
     return std::min(tracciati[static_cast<size_t>(i)].get_numero_vertici(), max_vertici);
 }
 
-bool linea_in_uso(int i) {
+bool line_in_use(int i) {
     return linee[static_cast<size_t>(i)].get_presente() == 1 &&
            tracciati[static_cast<size_t>(i)].get_numero_vertici() > 0;
 }
@@ -27,10 +27,10 @@ u8 linea_selezionata(int i) {
 
 void scrivi_linee(u8 selezione) {
     write_section(
-        "linee", selezione, max_linee, linea_in_uso, linea_selezionata, [](int i, DocumentLine& riga) {
+        "linee", selezione, max_linee, line_in_use, linea_selezionata, [](int i, DocumentLine& riga) {
             const linea& l = linee[static_cast<size_t>(i)];
             const tracciato& t = tracciati[static_cast<size_t>(i)];
-            const int n = vertici_scritti(i);
+            const int n = vertices_written(i);
             riga.number(i).number(t.get_x(1)).number(t.get_y(1)).number(t.get_x(n)).number(t.get_y(n));
             riga.number(l.get_x_minimo())
                 .number(l.get_y_minimo())
@@ -41,10 +41,10 @@ void scrivi_linee(u8 selezione) {
 }
 
 void scrivi_segmenti(u8 selezione) {
-    write_section("segmenti", selezione, max_linee, linea_in_uso, linea_selezionata,
+    write_section("segmenti", selezione, max_linee, line_in_use, linea_selezionata,
                    [](int i, DocumentLine& riga) {
                        const tracciato& t = tracciati[static_cast<size_t>(i)];
-                       const int n = vertici_scritti(i);
+                       const int n = vertices_written(i);
                        riga.number(i).number(n);
                        for (int v = 1; v <= n; ++v)
                            riga.number(t.get_x(v)).number(t.get_y(v));

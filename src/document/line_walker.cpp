@@ -42,9 +42,9 @@ void check_cell_index(const std::string& tag, int indice) {
     checked_index(indice, std::min(max_cilindri_3d, max_piastre));
     if (modo_importa != 1 || indice == 0) return;
     if (tag == "lineare" && !cilindri_3d[indice].get_asse().empty())
-        throw ReadError{messaggio_importazione_piena};
+        throw ReadError{message_import_full};
     if (tag == "rotativo" && !piastre[indice].get_numero_moduli().empty())
-        throw ReadError{messaggio_importazione_piena};
+        throw ReadError{message_import_full};
 }
 
 } // namespace
@@ -78,7 +78,7 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
                 read_line(riga, tag, *p.format);
             else if (p.format)
                 read_line_strict(riga, tag, *p.format);
-            if (conteggi && p.format && sezione_rinumerata(tag)) ++(*conteggi)[tag];
+            if (conteggi && p.format && is_renumbered_section(tag)) ++(*conteggi)[tag];
             if (p.stop_at_symbol_set && (riga == "Europa,," || riga == "USA,,")) return i + 1;
         }
     }

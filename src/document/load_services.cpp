@@ -10,57 +10,57 @@
 
 namespace {
 
-template <typename A> void deseleziona(A& array) {
+template <typename A> void deselect(A& array) {
     for (auto& r : array)
         r.set_selezionato(0);
 }
 
-void deseleziona_predefinito() {
-    deseleziona(cilindri);
-    deseleziona(valvole);
-    deseleziona(linee);
-    deseleziona(sorgenti);
-    deseleziona(giunzioni);
-    deseleziona(testi);
-    deseleziona(logici);
-    deseleziona(simboli);
-    deseleziona(programmi);
-    deseleziona(chiamate);
-    deseleziona(pulsanti);
-    deseleziona(lampade);
-    deseleziona(etichette_nome_cilindro);
-    deseleziona(etichette_primo_finecorsa);
-    deseleziona(etichette_secondo_finecorsa);
-    deseleziona(etichette_nome_valvola);
-    deseleziona(etichette_primo_solenoide);
-    deseleziona(etichette_secondo_solenoide);
-    deseleziona(etichette_logici);
-    deseleziona(etichette_nome_pulsanti);
-    deseleziona(etichette_indirizzo_pulsanti);
-    deseleziona(etichette_nome_lampade);
-    deseleziona(etichette_indirizzo_lampade);
+void default_deselect_all() {
+    deselect(cilindri);
+    deselect(valvole);
+    deselect(linee);
+    deselect(sorgenti);
+    deselect(giunzioni);
+    deselect(testi);
+    deselect(logici);
+    deselect(simboli);
+    deselect(programmi);
+    deselect(chiamate);
+    deselect(pulsanti);
+    deselect(lampade);
+    deselect(etichette_nome_cilindro);
+    deselect(etichette_primo_finecorsa);
+    deselect(etichette_secondo_finecorsa);
+    deselect(etichette_nome_valvola);
+    deselect(etichette_primo_solenoide);
+    deselect(etichette_secondo_solenoide);
+    deselect(etichette_logici);
+    deselect(etichette_nome_pulsanti);
+    deselect(etichette_indirizzo_pulsanti);
+    deselect(etichette_nome_lampade);
+    deselect(etichette_indirizzo_lampade);
 }
 
-template <typename R> void sposta(R& r, int dx, int dy) {
+template <typename R> void move_by(R& r, int dx, int dy) {
     r.set_x(r.get_x() + dx);
     r.set_y(r.get_y() + dy);
 }
 
 // Moves every selected element, with the labels that belong to it, by whole grid units.
-void sposta_selezione_predefinita(int dx, int dy, int, int) {
+void default_move_selection(int dx, int dy, int, int) {
     for (int s = 1; s < max_cilindri; ++s) {
         if (!cilindri[s].get_selezionato()) continue;
-        sposta(cilindri[s], dx, dy);
-        sposta(etichette_nome_cilindro[s], dx, dy);
-        sposta(etichette_primo_finecorsa[s], dx, dy);
-        sposta(etichette_secondo_finecorsa[s], dx, dy);
+        move_by(cilindri[s], dx, dy);
+        move_by(etichette_nome_cilindro[s], dx, dy);
+        move_by(etichette_primo_finecorsa[s], dx, dy);
+        move_by(etichette_secondo_finecorsa[s], dx, dy);
     }
     for (int s = 1; s < max_valvole; ++s) {
         if (!valvole[s].get_selezionato()) continue;
-        sposta(valvole[s], dx, dy);
-        sposta(etichette_nome_valvola[s], dx, dy);
-        sposta(etichette_primo_solenoide[s], dx, dy);
-        sposta(etichette_secondo_solenoide[s], dx, dy);
+        move_by(valvole[s], dx, dy);
+        move_by(etichette_nome_valvola[s], dx, dy);
+        move_by(etichette_primo_solenoide[s], dx, dy);
+        move_by(etichette_secondo_solenoide[s], dx, dy);
     }
     for (int s = 1; s < max_linee; ++s) {
         if (!linee[s].get_selezionato()) continue;
@@ -76,42 +76,42 @@ void sposta_selezione_predefinita(int dx, int dy, int, int) {
         }
     }
     for (int s = 1; s < max_sorgenti; ++s)
-        if (sorgenti[s].get_selezionato()) sposta(sorgenti[s], dx, dy);
+        if (sorgenti[s].get_selezionato()) move_by(sorgenti[s], dx, dy);
     for (int s = 1; s < max_giunzioni; ++s)
-        if (giunzioni[s].get_selezionato()) sposta(giunzioni[s], dx, dy);
+        if (giunzioni[s].get_selezionato()) move_by(giunzioni[s], dx, dy);
     for (int s = 1; s < max_testi; ++s)
-        if (testi[s].get_selezionato()) sposta(testi[s], dx, dy);
+        if (testi[s].get_selezionato()) move_by(testi[s], dx, dy);
     for (int s = 1; s < max_logici; ++s) {
         if (!logici[s].get_selezionato()) continue;
-        sposta(logici[s], dx, dy);
-        sposta(etichette_logici[s], dx, dy);
+        move_by(logici[s], dx, dy);
+        move_by(etichette_logici[s], dx, dy);
     }
     for (int s = 1; s < max_simboli; ++s)
-        if (simboli[s].get_selezionato()) sposta(simboli[s], dx, dy);
+        if (simboli[s].get_selezionato()) move_by(simboli[s], dx, dy);
     for (int s = 1; s < max_programmi; ++s) {
         if (!programmi[s].get_selezionato()) continue;
         programma& p = programmi[s];
-        sposta(p, dx, dy);
+        move_by(p, dx, dy);
         p.set_x_riserva(p.get_x_riserva() + dx);
         p.set_y_riserva(p.get_y_riserva() + dy);
     }
     for (int s = 1; s < max_chiamate; ++s)
-        if (chiamate[s].get_selezionato()) sposta(chiamate[s], dx, dy);
+        if (chiamate[s].get_selezionato()) move_by(chiamate[s], dx, dy);
     for (int s = 1; s < max_pulsanti; ++s) {
         if (!pulsanti[s].get_selezionato()) continue;
-        sposta(pulsanti[s], dx, dy);
-        sposta(etichette_nome_pulsanti[s], dx, dy);
-        sposta(etichette_indirizzo_pulsanti[s], dx, dy);
+        move_by(pulsanti[s], dx, dy);
+        move_by(etichette_nome_pulsanti[s], dx, dy);
+        move_by(etichette_indirizzo_pulsanti[s], dx, dy);
     }
     for (int s = 1; s < max_lampade; ++s) {
         if (!lampade[s].get_selezionato()) continue;
-        sposta(lampade[s], dx, dy);
-        sposta(etichette_nome_lampade[s], dx, dy);
-        sposta(etichette_indirizzo_lampade[s], dx, dy);
+        move_by(lampade[s], dx, dy);
+        move_by(etichette_nome_lampade[s], dx, dy);
+        move_by(etichette_indirizzo_lampade[s], dx, dy);
     }
 }
 
-void prepara_simboli_predefinito() {
+void default_prepare_electric_symbols() {
     if (Azavorra.attrezzatura.empty()) return;
     const TextList& lista = Azavorra.attrezzatura;
     if (lista[lista.count() - 1] == "Europa,,") etichettatura_contatti = "letterale";
@@ -119,7 +119,7 @@ void prepara_simboli_predefinito() {
     document_services().update_electric_symbols("Europa");
 }
 
-void svuota_corpo(int indice) {
+void empty_body(int indice) {
     if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D{};
 }
 
@@ -133,7 +133,7 @@ DocumentServices default_document_services() {
     s.set_contact_labelling = [](const std::string& e) {
         if (e == "letterale" || e == "iec") etichettatura_contatti = e;
     };
-    s.prepare_electric_symbols = prepara_simboli_predefinito;
+    s.prepare_electric_symbols = default_prepare_electric_symbols;
     s.enable_new_main_program = [](bool) {};
     s.update_grid_caption = [] {};
     s.zoom_in = [] {
@@ -157,9 +157,9 @@ DocumentServices default_document_services() {
     s.show_save_dialog = [] {};
     s.ask_to_save = [](bool) { return SaveAnswer::cancel; };
     s.reset_scroll_bars = [] {};
-    s.deselect_all = deseleziona_predefinito;
+    s.deselect_all = default_deselect_all;
     s.show_selection_frame = [] { mostra_riquadro_selezione(); };
-    s.move_selection = sposta_selezione_predefinita;
+    s.move_selection = default_move_selection;
     s.reset_run_state = [] {};
     s.sort_cell_parts = [] {};
     s.switch_to_2d_view = [] { vista_3d = 0; };
@@ -167,17 +167,17 @@ DocumentServices default_document_services() {
     s.uninstall_cylindrical_robot = [](int) {};
     s.remove_feeder = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
-        svuota_corpo(alimentatori[i].get_indice_corpo());
+        empty_body(alimentatori[i].get_indice_corpo());
         alimentatori[i] = alimentatore{};
     };
     s.remove_unloader = [](int i) {
         if (i <= 0 || i >= max_scaricatori) return;
-        svuota_corpo(scaricatori[i].get_indice_corpo());
+        empty_body(scaricatori[i].get_indice_corpo());
         scaricatori[i] = scaricatore{};
     };
     s.remove_linear_conveyor = [](int i) {
         if (i <= 0 || i >= max_trasportatori_lineari) return;
-        svuota_corpo(trasportatori_lineari[i].get_indice_corpo());
+        empty_body(trasportatori_lineari[i].get_indice_corpo());
         trasportatori_lineari[i] = traspo{};
     };
     s.remove_rotary_conveyor = [](int i) {
@@ -199,7 +199,7 @@ DocumentServices& base() {
     return b;
 }
 
-DocumentServices& tabella() {
+DocumentServices& table() {
     static DocumentServices t = base();
     return t;
 }
@@ -207,13 +207,13 @@ DocumentServices& tabella() {
 } // namespace
 
 DocumentServices& document_services() {
-    return tabella();
+    return table();
 }
 void reset_document_services() {
-    tabella() = base();
+    table() = base();
 }
 
 void set_document_services_base(const DocumentServices& b) {
     base() = b;
-    tabella() = b;
+    table() = b;
 }

@@ -8,14 +8,14 @@
 
 namespace {
 // Four presets are written "a" when 0.
-void intero_o_a(DocumentLine& riga, int v) {
+void number_or_a(DocumentLine& riga, int v) {
     if (v == 0)
         riga.text("a");
     else
         riga.number(v);
 }
 
-void scrivi_gruppo_etichetta(DocumentLine& riga, const logico& l, const labella& etichetta) {
+void write_label_group(DocumentLine& riga, const logico& l, const labella& etichetta) {
     riga.text(l.get_nome());
     if (etichetta.get_presente() == 1)
         riga.text("1").number(etichetta.get_x()).number(etichetta.get_y());
@@ -23,14 +23,14 @@ void scrivi_gruppo_etichetta(DocumentLine& riga, const logico& l, const labella&
         riga.text("0").text("0").text("0");
 }
 
-void riga_logico(int i, DocumentLine& riga) {
+void logic_line(int i, DocumentLine& riga) {
     const size_t s = static_cast<size_t>(i);
     const logico& l = logici[s];
     riga.number(i).number(l.get_x()).number(l.get_y()).text(l.get_tipo()).text(l.get_orientamento());
-    intero_o_a(riga, l.get_famiglia());
-    intero_o_a(riga, l.get_valore_preimpostato());
-    intero_o_a(riga, l.get_ritardo_impostato());
-    intero_o_a(riga, l.get_secondo_ritardo_impostato());
+    number_or_a(riga, l.get_famiglia());
+    number_or_a(riga, l.get_valore_preimpostato());
+    number_or_a(riga, l.get_ritardo_impostato());
+    number_or_a(riga, l.get_secondo_ritardo_impostato());
 
     // The family tests compare the written text with "1".."5": 0 ("a") and 6 and above never match.
     const int famiglia = l.get_famiglia();
@@ -42,14 +42,14 @@ void riga_logico(int i, DocumentLine& riga) {
 
     const labella& etichetta = etichette_logici[s];
     riga.flag(l.get_soggetto_snap());
-    if ((famiglia >= 1 && famiglia <= 3) || timer) scrivi_gruppo_etichetta(riga, l, etichetta);
-    if (timer) scrivi_gruppo_etichetta(riga, l, etichetta);
+    if ((famiglia >= 1 && famiglia <= 3) || timer) write_label_group(riga, l, etichetta);
+    if (timer) write_label_group(riga, l, etichetta);
     if (famiglia == 4 || famiglia == 5) {
         riga.text(l.get_nome_primo_operando()).number(l.get_primo_operando());
         riga.text(l.get_nome_secondo_operando()).number(l.get_secondo_operando());
     }
     if (famiglia == 5) riga.text(l.get_destinazione());
-    if (ritardo) scrivi_gruppo_etichetta(riga, l, etichetta);
+    if (ritardo) write_label_group(riga, l, etichetta);
 }
 } // namespace
 
@@ -57,28 +57,28 @@ void scrivi_porte(u8 selezione) {
     write_section(
         "porte", selezione, max_logici,
         [](int i) { return logici[static_cast<size_t>(i)].get_presente() == 1; },
-        [](int i) { return logici[static_cast<size_t>(i)].get_selezionato(); }, riga_logico);
+        [](int i) { return logici[static_cast<size_t>(i)].get_selezionato(); }, logic_line);
 }
 
 namespace {
 
-bool tipo_temporizzatore(std::string_view t) {
+bool is_timer_kind(std::string_view t) {
     return t == "ton" || t == "tof" || t == "rto" || t == "impulso" || t == "ritardo_ins" ||
            t == "ritardo_dis" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
 }
-bool timer_plc(std::string_view t) {
+bool is_plc_timer(std::string_view t) {
     return t == "ton" || t == "tof" || t == "rto";
 }
 bool ritardo(std::string_view t) {
-    return tipo_temporizzatore(t) && !timer_plc(t);
+    return is_timer_kind(t) && !is_plc_timer(t);
 }
 
 // A field of 5..8: "a" stands for a value that is not set.
-struct valore_opzionale {
+struct OptionalValue {
     bool presente = false;
     int valore = 0;
 };
-valore_opzionale opzionale(std::string_view campo) {
+OptionalValue optional_field(std::string_view campo) {
     if (campo == "a") return {};
     return {true, parse_integer(campo)};
 }
@@ -90,10 +90,10 @@ void read_logic_elements(const LineFields& c, DocumentFormat f) {
     const int x = field_position_x(c[1]);
     const int y = field_position_y(c[2]);
     const std::string_view tipo = c[3];
-    const valore_opzionale famiglia = opzionale(c[5]);
-    const valore_opzionale preimpostato = opzionale(c[6]);
-    const valore_opzionale ritardo_1 = opzionale(c[7]);
-    const valore_opzionale ritardo_2 = opzionale(c[8]);
+    const OptionalValue famiglia = optional_field(c[5]);
+    const OptionalValue preimpostato = optional_field(c[6]);
+    const OptionalValue ritardo_1 = optional_field(c[7]);
+    const OptionalValue ritardo_2 = optional_field(c[8]);
     const int fam = famiglia.valore;
     const bool sequenziatore = tipo == "sequenziatore";
     // A sequencer's family is its number of steps, which index its step table (steps 1..30).
@@ -103,13 +103,13 @@ void read_logic_elements(const LineFields& c, DocumentFormat f) {
     bool con_nome = false; // name read from field 10
     bool con_etichetta = false;
     if (f == DocumentFormat::pn2) {
-        esteso = !sequenziatore && ((fam >= 1 && fam <= 5) || tipo_temporizzatore(tipo));
+        esteso = !sequenziatore && ((fam >= 1 && fam <= 5) || is_timer_kind(tipo));
         con_nome = esteso;
-        con_etichetta = esteso && ((fam >= 1 && fam <= 3) || tipo_temporizzatore(tipo));
+        con_etichetta = esteso && ((fam >= 1 && fam <= 3) || is_timer_kind(tipo));
     } else if (f == DocumentFormat::pn0) {
-        esteso = !sequenziatore && ((fam >= 2 && fam <= 5) || timer_plc(tipo));
-        con_nome = esteso && ((fam >= 3 && fam <= 5) || timer_plc(tipo));
-        con_etichetta = esteso && (fam == 3 || timer_plc(tipo));
+        esteso = !sequenziatore && ((fam >= 2 && fam <= 5) || is_plc_timer(tipo));
+        con_nome = esteso && ((fam >= 3 && fam <= 5) || is_plc_timer(tipo));
+        con_etichetta = esteso && (fam == 3 || is_plc_timer(tipo));
     } else {
         esteso = fam >= 2 && fam <= 5;
     }
@@ -122,10 +122,10 @@ void read_logic_elements(const LineFields& c, DocumentFormat f) {
     int campo_operandi = 10;
     int campo_destinazione = 14;
     if (f == DocumentFormat::pn2 && esteso) {
-        const bool gruppo_a = (fam >= 1 && fam <= 3) || timer_plc(tipo);
+        const bool gruppo_a = (fam >= 1 && fam <= 3) || is_plc_timer(tipo);
         int k = 10;
         if (gruppo_a) k += 4;           // label group A
-        if (timer_plc(tipo)) k += 4;    // label group B, the same values again
+        if (is_plc_timer(tipo)) k += 4;    // label group B, the same values again
         campo_operandi = k;
         if (operandi) k += 4;
         campo_destinazione = k;
@@ -179,7 +179,7 @@ void read_logic_elements(const LineFields& c, DocumentFormat f) {
     e.set_orientamento(c.text(4));
     e.set_presente(1);
     if (modo_importa == 1) e.set_selezionato(1);
-    const bool prende_numero = f == DocumentFormat::pn8 ? ritardo(tipo) : tipo_temporizzatore(tipo);
+    const bool prende_numero = f == DocumentFormat::pn8 ? ritardo(tipo) : is_timer_kind(tipo);
     if (prende_numero) e.set_numero(take_free_timer_number(tipo == "ritardo_doppio", e.get_numero()));
     if (operandi) {
         e.set_nome_primo_operando(c.text(campo_operandi));

@@ -31,7 +31,7 @@ constexpr int messaggio_file_mancante = 95;
 // True when the text names at least one section, or holds nothing but blanks. Any other text
 // (a picture or a note chosen under "All files") is no document: opened, it would show as an empty
 // sheet under that file's name, and Save would then overwrite the file.
-bool ha_sezioni(const TextList& righe, const WalkOptions& p) {
+bool has_sections(const TextList& righe, const WalkOptions& p) {
     bool testo = false;
     for (int i = 0; i < righe.count(); ++i) {
         const std::string& riga = righe[i];
@@ -43,7 +43,7 @@ bool ha_sezioni(const TextList& righe, const WalkOptions& p) {
 
 // The check pass: every line is converted and checked, nothing is written. On import the
 // elements of each kind must also fit the free slots of the open document.
-bool verifica_documento(const TextList& righe, const WalkOptions& p) {
+bool check_document(const TextList& righe, const WalkOptions& p) {
     std::map<std::string, int> conteggi;
     checking_only = true;
     int messaggio = 0;
@@ -53,10 +53,10 @@ bool verifica_documento(const TextList& righe, const WalkOptions& p) {
         messaggio = e.messaggio;
     }
     checking_only = false;
-    if (messaggio == 0 && !ha_sezioni(righe, p)) messaggio = messaggio_documento_danneggiato;
+    if (messaggio == 0 && !has_sections(righe, p)) messaggio = message_damaged_document;
     if (messaggio == 0 && modo_importa == 1) {
         for (const auto& [tag, numero] : conteggi)
-            if (numero > slot_liberi(tag)) messaggio = messaggio_importazione_piena;
+            if (numero > free_slots(tag)) messaggio = message_import_full;
     }
     if (messaggio != 0) {
         segnala_messaggio(messaggio);
@@ -67,7 +67,7 @@ bool verifica_documento(const TextList& righe, const WalkOptions& p) {
 
 // The walk that writes. It has passed the check, so it cannot be refused; should it be anyway,
 // the message says so.
-int leggi_documento(const TextList& righe, const WalkOptions& p) {
+int read_document(const TextList& righe, const WalkOptions& p) {
     try {
         return walk_lines(righe, p, nullptr);
     } catch (const ReadError& e) {
@@ -76,14 +76,14 @@ int leggi_documento(const TextList& righe, const WalkOptions& p) {
     }
 }
 
-bool esiste(const std::string& nome) {
+bool exists(const std::string& nome) {
     const QFileInfo info(QString::fromStdString(nome));
     return info.exists() && info.isFile();
 }
 
 // Loads the file, or reports message 95.
-bool carica_testo(const std::string& nome, TextList& testo) {
-    if (nome.empty() || !esiste(nome) || !testo.load_from_file(nome)) {
+bool load_text(const std::string& nome, TextList& testo) {
+    if (nome.empty() || !exists(nome) || !testo.load_from_file(nome)) {
         segnala_messaggio(messaggio_file_mancante);
         return false;
     }
@@ -108,14 +108,14 @@ bool nome_valido(const std::string& nome, const char* minuscola, const char* mai
     return true;
 }
 
-void mostra_nome_file(const std::string& nome) {
+void display_file_name(const std::string& nome) {
     const size_t barra = nome.find_last_of("\\/");
     if (barra == std::string::npos) return;
     const std::string prefisso = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
     document_services().show_file_name(prefisso + nome.substr(barra + 1));
 }
 
-void porta_zoom_a_3() {
+void bring_zoom_to_3() {
     while (livello_zoom > 3) {
         const int prima = livello_zoom;
         document_services().zoom_out();
@@ -128,7 +128,7 @@ void porta_zoom_a_3() {
     }
 }
 
-void azzera_tracciati() {
+void clear_vertex_lists() {
     for (auto& t : tracciati) {
         for (int i = 1; i <= max_vertici; ++i) {
             t.set_x(i, 0);
@@ -139,12 +139,12 @@ void azzera_tracciati() {
 }
 
 // The settings of the open document, kept around an import.
-struct impostazioni_salvate {
+struct SavedSettings {
     std::string regione, etichettatura, morsetti, riquadrate, porte, griglia;
     u8 cilindro_iso;
     int righe, colonne;
 };
-impostazioni_salvate salva_impostazioni() {
+SavedSettings save_settings() {
     return {regione,
             etichettatura_contatti,
             numerazione_morsetti,
@@ -155,7 +155,7 @@ impostazioni_salvate salva_impostazioni() {
             righe_griglia_riferimento,
             colonne_griglia_riferimento};
 }
-void ripristina_impostazioni(const impostazioni_salvate& s) {
+void restore_settings(const SavedSettings& s) {
     etichettatura_contatti = s.etichettatura;
     numerazione_morsetti = s.morsetti;
     etichette_riquadrate = s.riquadrate;
@@ -173,7 +173,7 @@ void ripristina_impostazioni(const impostazioni_salvate& s) {
 }
 
 // Imported elements wait, selected, 1000 grid units up and left, for the user to place them.
-void parcheggia_selezione() {
+void park_selection() {
     DocumentServices& srv = document_services();
     const auto [larghezza, altezza] = srv.window_size();
     const int passo = passo_griglia > 0 ? passo_griglia : 1;
@@ -186,7 +186,7 @@ void parcheggia_selezione() {
     }
 }
 
-void disinstalla_robot() {
+void uninstall_robots() {
     DocumentServices& srv = document_services();
     for (int i = 1; i < max_robot; ++i) {
         srv.uninstall_cartesian_robot(i);
@@ -194,7 +194,7 @@ void disinstalla_robot() {
     }
 }
 
-bool cella_presente() {
+bool cell_present() {
     auto con_nome = [](const auto& array, int limite) {
         for (int i = 0; i < limite; ++i)
             if (!array[i].get_nome().empty()) return true;
@@ -206,7 +206,7 @@ bool cella_presente() {
            con_nome(trasportatori_rotativi, max_trasportatori_rotativi);
 }
 
-void nomina_robot_cilindrici() {
+void name_cylindrical_robots() {
     for (int i = 1; i < max_robot; ++i) {
         const robot& r = elenco_robot[i];
         if (!r.get_nome().empty() && r.get_tipo() == "cilindrico") nomina_parti_cilindrico(i, r.get_nome());
@@ -215,14 +215,14 @@ void nomina_robot_cilindrici() {
 
 // The undo snapshot of a document just opened is that document in the current format, so the
 // undo command (which reads ".pn2" lines) gets back what was opened.
-void istantanea_corrente() {
+void snapshot_current_document() {
     Azavorra.attrezzatura.clear();
     annulla_disponibile = 1;
-    scrivi_documento(0);
+    write_all_sections(0);
     annulla_disponibile = 0;
 }
 
-bool carica_da_dialogo(DocumentFormat f, u8 importa, const std::string& nome) {
+bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     DocumentServices& srv = document_services();
     const bool apri = importa == 0;
     if (apri && f == DocumentFormat::pn2) {
@@ -231,7 +231,7 @@ bool carica_da_dialogo(DocumentFormat f, u8 importa, const std::string& nome) {
         srv.reset_scroll_bars();
     }
     srv.reset_run_state();
-    const impostazioni_salvate precedenti = salva_impostazioni();
+    const SavedSettings precedenti = save_settings();
     if (!nome_valido(nome, lower_case_extension(f), upper_case_extension(f))) return false;
 
     WalkOptions p;
@@ -246,8 +246,8 @@ bool carica_da_dialogo(DocumentFormat f, u8 importa, const std::string& nome) {
     }
     // The file is read and checked before the open document is touched.
     TextList testo;
-    if (!carica_testo(nome, testo)) return false;
-    if (!verifica_documento(testo, p)) return false;
+    if (!load_text(nome, testo)) return false;
+    if (!check_document(testo, p)) return false;
 
     if (apri) {
         annulla_disponibile = 0;
@@ -256,24 +256,24 @@ bool carica_da_dialogo(DocumentFormat f, u8 importa, const std::string& nome) {
     }
     copia.attrezzatura.clear();
     copia.attrezzatura2.clear();
-    if (f == DocumentFormat::pn2) porta_zoom_a_3();
+    if (f == DocumentFormat::pn2) bring_zoom_to_3();
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
     copia.attrezzatura2 = testo;
     if (apri && f == DocumentFormat::pn2) Azavorra.attrezzatura = testo;
     if (apri) {
         copia.nome_attrezzatura = nome;
-        mostra_nome_file(nome);
+        display_file_name(nome);
         prepara_caricamento();
         srv.reset_run_state();
-        azzera_tracciati();
+        clear_vertex_lists();
     } else {
         srv.deselect_all();
-        azzera_linee_spostate();
+        forget_moved_lines();
     }
     if (f == DocumentFormat::pn2) {
         // An import leaves the open document's robots alone.
-        if (apri) disinstalla_robot();
+        if (apri) uninstall_robots();
         srv.unlink_cylinder_cell_parts();
         srv.forget_cylinder_labels();
         srv.prepare_electric_symbols();
@@ -281,26 +281,26 @@ bool carica_da_dialogo(DocumentFormat f, u8 importa, const std::string& nome) {
     } else {
         srv.prepare_electric_symbols();
     }
-    leggi_documento(testo, p);
-    azzera_istantanee(); // the snapshots were of the document before
+    read_document(testo, p);
+    clear_snapshots(); // the snapshots were of the document before
     if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
-        parcheggia_selezione();
+        park_selection();
         // The open document keeps every setting of its own.
-        ripristina_impostazioni(precedenti);
+        restore_settings(precedenti);
     } else {
-        if (f != DocumentFormat::pn2) istantanea_corrente();
+        if (f != DocumentFormat::pn2) snapshot_current_document();
         if (f == DocumentFormat::pn2) srv.focus_sheet();
     }
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     if (f == DocumentFormat::pn2) {
         srv.sort_cell_parts();
-        if (!cella_presente()) srv.switch_to_2d_view();
-        nomina_robot_cilindrici();
+        if (!cell_present()) srv.switch_to_2d_view();
+        name_cylindrical_robots();
     }
     document_services().redraw_sheet();
-    if (f != DocumentFormat::pn8) azzera_programmi_importati();
+    if (f != DocumentFormat::pn8) forget_imported_programs();
     if (f == DocumentFormat::pn2) srv.update_menu_marks();
     srv.centre_aiming_image();
     srv.close_open_dialog();
@@ -310,58 +310,58 @@ bool carica_da_dialogo(DocumentFormat f, u8 importa, const std::string& nome) {
 } // namespace
 
 bool carica_pn2(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(DocumentFormat::pn2, importa, nome);
+    return load_from_dialog(DocumentFormat::pn2, importa, nome);
 }
 bool carica_pn0(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(DocumentFormat::pn0, importa, nome);
+    return load_from_dialog(DocumentFormat::pn0, importa, nome);
 }
 bool carica_pn8(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(DocumentFormat::pn8, importa, nome);
+    return load_from_dialog(DocumentFormat::pn8, importa, nome);
 }
 
 bool carica_da_percorso(const std::string& percorso) {
     modo_importa = 0;
     TextList testo;
-    if (!carica_testo(percorso, testo)) return false;
+    if (!load_text(percorso, testo)) return false;
     WalkOptions p;
     p.format = format_of_path(percorso);
-    if (!verifica_documento(testo, p)) return false;
+    if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
     copia.attrezzatura2 = testo;
     copia.nome_attrezzatura = percorso;
-    mostra_nome_file(percorso);
+    display_file_name(percorso);
     prepara_caricamento();
     // An empty file has no last line: its symbol set stays as it is.
     if (!testo.empty())
         srv.apply_symbol_set(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
-    disinstalla_robot();
+    uninstall_robots();
     srv.unlink_cylinder_cell_parts();
     srv.forget_cylinder_labels();
     srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
-    leggi_documento(testo, p);
+    read_document(testo, p);
     completa_impostazioni_mancanti();
     srv.update_menu_marks();
     srv.focus_sheet();
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     srv.sort_cell_parts();
-    if (!cella_presente()) srv.switch_to_2d_view();
-    nomina_robot_cilindrici();
+    if (!cell_present()) srv.switch_to_2d_view();
+    name_cylindrical_robots();
     document_services().redraw_sheet();
-    azzera_programmi_importati();
+    forget_imported_programs();
     srv.update_menu_marks();
     srv.centre_aiming_image();
-    azzera_istantanee(); // the snapshots were of the document before
+    clear_snapshots(); // the snapshots were of the document before
     return true;
 }
 
 bool carica_esempio_3d(const std::string& percorso) {
     TextList testo;
-    if (!carica_testo(percorso, testo)) return false;
+    if (!load_text(percorso, testo)) return false;
     WalkOptions p;
-    if (!verifica_documento(testo, p)) return false;
+    if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
@@ -371,28 +371,28 @@ bool carica_esempio_3d(const std::string& percorso) {
     prepara_caricamento();
     srv.reset_run_state();
     srv.deselect_all();
-    azzera_linee_spostate();
+    forget_moved_lines();
     srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
-    leggi_documento(testo, p);
+    read_document(testo, p);
     completa_impostazioni_mancanti();
-    parcheggia_selezione();
+    park_selection();
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();
-    azzera_istantanee(); // the snapshots were of the document before
+    clear_snapshots(); // the snapshots were of the document before
     return true;
 }
 
 bool carica_esempio_2d(const std::string& percorso) {
     TextList testo;
-    if (!carica_testo(percorso, testo)) return false;
+    if (!load_text(percorso, testo)) return false;
     WalkOptions p;
     p.devices = false;
     p.cell = false;
     p.format = format_of_path(percorso);
     p.stop_at_symbol_set = true;
-    if (!verifica_documento(testo, p)) return false;
+    if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
@@ -402,9 +402,9 @@ bool carica_esempio_2d(const std::string& percorso) {
     prepara_caricamento();
     srv.reset_run_state();
     srv.deselect_all();
-    azzera_linee_spostate();
+    forget_moved_lines();
     srv.prepare_electric_symbols();
-    const int lette = leggi_documento(testo, p);
+    const int lette = read_document(testo, p);
     // The lines after the symbol set are dropped, and the "regione" tag line with them.
     if (lette < testo.count() ||
         (lette > 0 && (testo[lette - 1] == "Europa,," || testo[lette - 1] == "USA,,"))) {
@@ -416,10 +416,10 @@ bool carica_esempio_2d(const std::string& percorso) {
     srv.set_contact_labelling(etichettatura_contatti);
     srv.update_electric_symbols(regione);
     srv.update_menu_marks();
-    parcheggia_selezione();
+    park_selection();
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();
-    azzera_istantanee(); // the snapshots were of the document before
+    clear_snapshots(); // the snapshots were of the document before
     return true;
 }

@@ -85,21 +85,21 @@ void write_plc_lamps(u8 selezione) {
 namespace {
 
 // Snap of the PLC objects: "0" and "1" set it, any other text leaves it.
-template <typename R> void snap_plc(R& r, std::string_view campo) {
+template <typename R> void read_plc_snap(R& r, std::string_view campo) {
     if (campo == "0")
         r.set_snap(0);
     else if (campo == "1")
         r.set_snap(1);
 }
 
-struct posizioni_etichette {
+struct LabelPositions {
     int nome_x_file, nome_y_file, indirizzo_x_file, indirizzo_y_file;
     bool mostra_nome() const { return nome_x_file != 0 || nome_y_file != 0; }
     bool mostra_indirizzo() const { return indirizzo_x_file != 0 || indirizzo_y_file != 0; }
 };
 
-posizioni_etichette leggi_posizioni_etichette(const LineFields& c) {
-    posizioni_etichette p{};
+LabelPositions read_label_positions(const LineFields& c) {
+    LabelPositions p{};
     p.nome_x_file = parse_integer(c[7]);
     p.nome_y_file = parse_integer(c[8]);
     p.indirizzo_x_file = parse_integer(c[9]);
@@ -112,7 +112,7 @@ posizioni_etichette leggi_posizioni_etichette(const LineFields& c) {
     return p;
 }
 
-void poni_posizione(labella& l, int x_file, int y_file) {
+void place_at(labella& l, int x_file, int y_file) {
     l.set_x(with_scroll_x(x_file));
     l.set_y(with_scroll_y(y_file));
 }
@@ -123,7 +123,7 @@ void read_lamps(const LineFields& c, DocumentFormat f) {
     const int slot_file = slot_read(c, max_lampade);
     const int x = field_position_x(c[1]);
     const int y = field_position_y(c[2]);
-    const posizioni_etichette p = leggi_posizioni_etichette(c);
+    const LabelPositions p = read_label_positions(c);
     if (checking_only) return;
 
     const int s = slot_to_write(slot_file, "lampade");
@@ -134,11 +134,11 @@ void read_lamps(const LineFields& c, DocumentFormat f) {
     e.set_y(y);
     e.set_nome(c.text(3));
     l_nome.set_testo(c.text(3));
-    snap_plc(e, c[4]);
+    read_plc_snap(e, c[4]);
     e.set_colore(c.text(5));
     e.set_indirizzo(c.text(6));
-    poni_posizione(l_nome, p.nome_x_file, p.nome_y_file);
-    poni_posizione(l_indirizzo, p.indirizzo_x_file, p.indirizzo_y_file);
+    place_at(l_nome, p.nome_x_file, p.nome_y_file);
+    place_at(l_indirizzo, p.indirizzo_x_file, p.indirizzo_y_file);
     if (f == DocumentFormat::pn2) {
         e.set_tipo(c[11].empty() ? std::string("plc") : c.text(11));
         const bool indicatore = c[11] == "temporizzatore" || c[11] == "contatore";
@@ -159,7 +159,7 @@ void read_buttons(const LineFields& c, DocumentFormat f) {
     const int slot_file = slot_read(c, max_pulsanti);
     const int x = field_position_x(c[1]);
     const int y = field_position_y(c[2]);
-    const posizioni_etichette p = leggi_posizioni_etichette(c);
+    const LabelPositions p = read_label_positions(c);
     if (checking_only) return;
 
     const int s = slot_to_write(slot_file, "pulsanti");
@@ -170,11 +170,11 @@ void read_buttons(const LineFields& c, DocumentFormat f) {
     e.set_x(x);
     e.set_y(y);
     e.set_nome(c.text(3));
-    snap_plc(e, c[4]);
+    read_plc_snap(e, c[4]);
     e.set_modo(c.text(5));
     e.set_indirizzo(c.text(6));
-    poni_posizione(l_nome, p.nome_x_file, p.nome_y_file);
-    poni_posizione(l_indirizzo, p.indirizzo_x_file, p.indirizzo_y_file);
+    place_at(l_nome, p.nome_x_file, p.nome_y_file);
+    place_at(l_indirizzo, p.indirizzo_x_file, p.indirizzo_y_file);
     e.set_mostra_nome(p.mostra_nome() ? 1 : 0);
     l_nome.set_presente(p.mostra_nome() ? 1 : 0);
     if (p.mostra_nome()) l_nome.set_testo(c.text(3));
@@ -198,7 +198,7 @@ void read_calls(const LineFields& c) {
     e.set_x(x);
     e.set_y(y);
     e.set_nome_blocco(c.text(3));
-    snap_plc(e, c[4]);
+    read_plc_snap(e, c[4]);
     e.set_presente(1);
     if (modo_importa == 1) e.set_selezionato(1);
 }
@@ -235,7 +235,7 @@ void read_programs(const LineFields& c) {
     e.set_indice_polo_piu(piu);
     e.set_indice_polo_meno(meno);
     e.set_nome(c.text(8));
-    snap_plc(e, c[9]);
+    read_plc_snap(e, c[9]);
     if (c[10] == "1") {
         e.set_principale(1);
         document_services().enable_new_main_program(false);

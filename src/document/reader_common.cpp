@@ -11,13 +11,13 @@ namespace {
 
 constexpr int massima_coordinata = 1000000;
 
-int coordinata(std::string_view campo) {
+int coordinate(std::string_view campo) {
     const int v = parse_integer(campo);
     if (v > massima_coordinata || v < -massima_coordinata) throw ReadError{};
     return v;
 }
 
-int scostamento_in_griglia(int pixel) {
+int scroll_in_grid_units(int pixel) {
     return passo_griglia > 0 ? pixel / passo_griglia : 0;
 }
 
@@ -26,16 +26,16 @@ constexpr std::array<int, 11> scala_dimensioni{8, 10, 12, 14, 18, 24, 26, 28, 36
 } // namespace
 
 int with_scroll_x(int valore) {
-    return valore + scostamento_in_griglia(scostamento_x);
+    return valore + scroll_in_grid_units(scostamento_x);
 }
 int with_scroll_y(int valore) {
-    return valore + scostamento_in_griglia(scostamento_y);
+    return valore + scroll_in_grid_units(scostamento_y);
 }
 int field_position_x(std::string_view campo) {
-    return with_scroll_x(coordinata(campo));
+    return with_scroll_x(coordinate(campo));
 }
 int field_position_y(std::string_view campo) {
-    return with_scroll_y(coordinata(campo));
+    return with_scroll_y(coordinate(campo));
 }
 
 int slot_read(const LineFields& c, int limite) {

@@ -9,13 +9,13 @@
 #include "model/record.h"
 
 // Message numbers of the readers' own refusals.
-constexpr int messaggio_documento_danneggiato = 762; // a line that cannot be read
-constexpr int messaggio_importazione_piena = 764;    // the imported elements do not fit
+constexpr int message_damaged_document = 762; // a line that cannot be read
+constexpr int message_import_full = 764;    // the imported elements do not fit
 
 // Thrown by a line reader for a line it refuses; the loaders catch it, leave the open document
 // as it was and show the message.
 struct ReadError {
-    int messaggio = messaggio_documento_danneggiato;
+    int messaggio = message_damaged_document;
 };
 
 // A data line cut at every ",". Field k is the text between comma k and comma k + 1; a field past

@@ -140,7 +140,7 @@ void read_pn8_line(std::string riga, std::string tag) {
     read_line_on_its_own(riga, tag, DocumentFormat::pn8);
 }
 
-void scrivi_documento(u8 selezione) {
+void write_all_sections(u8 selezione) {
     for (const DocumentSection& s : sections)
         if (s.write) s.write(selezione);
 }

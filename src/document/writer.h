@@ -38,4 +38,4 @@ void scrivi_impostazioni(u8 selezione);
 
 // Runs the nineteen writers in document order with the same selection argument. The caller clears
 // the target list first.
-void scrivi_documento(u8 selezione);
+void write_all_sections(u8 selezione);

@@ -1,7 +1,7 @@
 #include "drawing/element_painters.h"
 
 // The element families drawn here come with their own dialogs; until then they draw nothing.
-bool snap_sor_marcato = false;
+bool snap_box_checked = false;
 
 void disegna_simbolo(int, int, int) {}
 void disegna_griglia_riferimento() {}

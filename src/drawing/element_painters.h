@@ -6,7 +6,7 @@
 void disegna_simbolo(int indice, int x, int y);
 
 // The "Subject To Snap" check box of the pole page of the logic element dialog.
-extern bool snap_sor_marcato;
+extern bool snap_box_checked;
 
 void disegna_griglia_riferimento();
 void disegna_porte_logiche();

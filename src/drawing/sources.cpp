@@ -213,7 +213,7 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     for (int i = 1; i < max_sorgenti && slot == 0; ++i)
         if (sorgenti[static_cast<size_t>(i)].get_presente() == 0) slot = i;
     if (slot == 0) {
-        segnala_messaggio(messaggio_sorgenti_esaurite);
+        segnala_messaggio(message_no_free_source);
         return;
     }
     sorgente& s = sorgenti[static_cast<size_t>(slot)];
@@ -222,7 +222,7 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     s.set_selezionato(1);
     s.set_polarita(polarita);
     s.set_forma(forma);
-    s.set_snap(snap_sor_marcato ? 1 : 0);
+    s.set_snap(snap_box_checked ? 1 : 0);
 
     indice_nuova_sorgente = slot;
     sorgente_trascinata = slot;

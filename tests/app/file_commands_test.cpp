@@ -77,7 +77,7 @@ TEST_F(FileCommandsTest, ClosingTheWindowWritesTheOptionsAndEndsWith48) {
     griglia_riferimento = "si";
     colonne_griglia_riferimento = 12;
     righe_griglia_riferimento = 8;
-    registra_documento_come_salvato(); // the document itself is unchanged
+    mark_document_saved(); // the document itself is unchanged
 
     modal.replies = {answer_cancel, answer_cancel};
     EXPECT_FALSE(Form1->close());

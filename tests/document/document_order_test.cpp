@@ -54,7 +54,7 @@ TEST(DocumentWriter, EmptySheetWritesOnlyTheSettings) {
 TEST(DocumentWriter, WritersAppendAndNeverClear) {
     prepara_foglio_vuoto();
     copia.attrezzatura.add("earlier");
-    scrivi_documento(0);
+    write_all_sections(0);
     ASSERT_EQ(copia.attrezzatura.count(), 15);
     EXPECT_EQ(copia.attrezzatura[0], "earlier");
 }
@@ -113,7 +113,7 @@ TEST(DocumentWriter, TargetListAndSelectionByMode) {
         annulla_disponibile = c.annulla;
         scrivi_ripeti = c.ripeti;
         EXPECT_EQ(&target_list(c.selezione), c.target);
-        scrivi_documento(c.selezione);
+        write_all_sections(c.selezione);
         const auto expected = c.only_selected ? std::vector<std::string>{"2,0,0,0"}
                                               : std::vector<std::string>{"2,0,0,0", "5,0,0,0"};
         EXPECT_EQ(righe_sezione(*c.target, "giunzioni"), expected);
@@ -133,7 +133,7 @@ TEST(DocumentWriter, SelectionWritesTheTagOfAKindWithNothingSelected) {
     prepara_foglio_vuoto();
     carica_esempio_documento();
     cilindri[1].set_selezionato(1);
-    scrivi_documento(1);
+    write_all_sections(1);
     const TextList& sel = copia.attrezzatura_selezione;
     const auto expected = with_settings({
         "cilindri",

@@ -20,8 +20,8 @@ void stato_pulito() {
     salvataggio_annullato = 0;
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
-    azzera_linee_spostate();
-    azzera_programmi_importati();
+    forget_moved_lines();
+    forget_imported_programs();
     copia.attrezzatura.clear();
     copia.attrezzatura2.clear();
     copia.nome_attrezzatura.clear();
@@ -43,7 +43,7 @@ std::string fixture(const std::string& name) {
 
 std::string testo_scritto() {
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     return copia.attrezzatura.text();
 }
 

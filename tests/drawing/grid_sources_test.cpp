@@ -197,7 +197,7 @@ TEST_F(GS, AFullSourceArrayIsRefusedWithAMessage) {
     sorgenti[99].set_polarita("meno");
     inserisci_sorgente("aria", "", "palla");
     set_message_sink(prima);
-    EXPECT_EQ(messaggi, std::vector<int>{messaggio_sorgenti_esaurite});
+    EXPECT_EQ(messaggi, std::vector<int>{message_no_free_source});
     EXPECT_EQ(sorgenti[99].get_polarita(), "meno");
     EXPECT_TRUE(canvas.ops().empty());
 }
