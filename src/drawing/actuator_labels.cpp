@@ -13,22 +13,22 @@
 
 namespace {
 
-struct ScartiEtichette {
+struct LabelOffsets {
     int dx, dy;    // terminal marks, left and up
     double ox, oy; // lamp name, in grid steps (oy 1.5 truncated)
     int d, e;      // solenoid sign shift and plus lengthening
 };
-constexpr ScartiEtichette tabella[6] = {
+constexpr LabelOffsets tabella[6] = {
     {4, 2, 3, 2, -1, 0}, {3, 1, 1, 1.5, 1, 0}, {4, 2, 0, 1, 2, 1},
     {0, 0, 0, 1, 3, 1},  {0, 0, 0, 1, 4, 0},   {0, 0, 0, 1, 5, 0},
 };
 
-const ScartiEtichette& scarti() {
+const LabelOffsets& label_offsets() {
     const int z = livello_zoom < 1 ? 1 : livello_zoom > 6 ? 6 : livello_zoom;
     return tabella[z - 1];
 }
 
-void scrivi(int x, int y, const std::string& t) {
+void write_text(int x, int y, const std::string& t) {
     sheet_canvas().text_out(x, y, t);
 }
 
@@ -37,33 +37,33 @@ QPoint pos(const labella& l) {
 }
 
 // Terminal marks of vertical coils, solenoids and of lamps.
-void morsetti(const cilindro& cl, const QPoint& e, const char* alto, const char* basso) {
+void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, const char* basso) {
     Canvas& c = sheet_canvas();
     c.font.colour = cl.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     if (numerazione_morsetti == "iec") {
         const int p = passo_griglia;
-        const ScartiEtichette& s = scarti();
-        scrivi(e.x() - 2 * p - s.dx, e.y() - s.dy, alto);
-        scrivi(e.x() - 2 * p - s.dx, truncate_toward_zero(e.y() + 5.5 * p - s.dy), basso);
+        const LabelOffsets& s = label_offsets();
+        write_text(e.x() - 2 * p - s.dx, e.y() - s.dy, alto);
+        write_text(e.x() - 2 * p - s.dx, truncate_toward_zero(e.y() + 5.5 * p - s.dy), basso);
     }
     c.font.colour = colore_inattivo;
 }
 
-void tempo_residuo(const cilindro& cl, int i) {
+void write_time_left(const cilindro& cl, int i) {
     const std::string& k = cl.get_primo_finecorsa();
     if (k != "timer_off" && k != "timer_impulso" && k != "timer_on") return;
     const QPoint p = pos(etichette_primo_finecorsa[static_cast<size_t>(i)]);
-    scrivi(p.x(), p.y(), std::to_string(cl.get_tempo_timer() - cl.get_conteggio_timer()));
+    write_text(p.x(), p.y(), std::to_string(cl.get_tempo_timer() - cl.get_conteggio_timer()));
 }
 
-void bobina(const cilindro& cl, int i, const labella& l, const std::string& t, const QPoint& e) {
+void coil_label(const cilindro& cl, int i, const labella& l, const std::string& t, const QPoint& e) {
     Canvas& c = sheet_canvas();
     const int p = passo_griglia;
     const QPoint pl = pos(l);
     if (cl.get_orientamento() != "sotto") {
-        scrivi(pl.x(), pl.y(), t);
+        write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
-        tempo_residuo(cl, i);
+        write_time_left(cl, i);
         return;
     }
     if (etichettatura_contatti == "letterale") {
@@ -74,18 +74,18 @@ void bobina(const cilindro& cl, int i, const labella& l, const std::string& t, c
         int y = truncate_toward_zero(e.y() + 3.5 * p - h / 2);
         if (livello_zoom == 2) y += p / 2;
         if (livello_zoom == 1) y += p / 2 + 2;
-        scrivi(e.x() - w, y, t);
+        write_text(e.x() - w, y, t);
     } else if (etichettatura_contatti == "iec") {
         if (l.get_x() == cl.get_x()) {
-            scrivi(pl.x() - 4 * p, pl.y() + 4 * p, t);
+            write_text(pl.x() - 4 * p, pl.y() + 4 * p, t);
         } else {
             const int m = livello_zoom == 1 ? 2 * p : 0;
-            scrivi(pl.x() - m - 2, pl.y() - m, t);
+            write_text(pl.x() - m - 2, pl.y() - m, t);
         }
     }
-    tempo_residuo(cl, i);
+    write_time_left(cl, i);
     const bool reset = cl.get_primo_finecorsa() == "reset";
-    morsetti(cl, e, reset ? "B1" : "A1", reset ? "B2" : "A2");
+    write_terminals(cl, e, reset ? "B1" : "A1", reset ? "B2" : "A2");
 }
 
 void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const QPoint& e) {
@@ -93,7 +93,7 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
     const int p = passo_griglia;
     const QPoint pl = pos(l);
     if (cl.get_orientamento() != "sotto") {
-        scrivi(pl.x(), pl.y(), t);
+        write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
         return;
     }
@@ -106,10 +106,10 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
         }
         const int hw = larghezza_simbolo_elettrico(i) - p;
         const int h = window_canvas().text_height(s);
-        scrivi(e.x() - hw, truncate_toward_zero(e.y() + 3.5 * p - h / 2), t);
+        write_text(e.x() - hw, truncate_toward_zero(e.y() + 3.5 * p - h / 2), t);
         c.font.colour = colore_inattivo;
         // The polarity sign, with the pen the pass has at this point.
-        const ScartiEtichette& z = scarti();
+        const LabelOffsets& z = label_offsets();
         const int y0 = truncate_toward_zero(e.y() + 3.5 * p);
         const std::string& segno = cl.get_primo_finecorsa();
         if (segno == "meno" || segno == "piu") {
@@ -123,15 +123,15 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
         }
     } else if (etichettatura_contatti == "iec") {
         if (cl.get_monostabile() == 1 || cl.get_lato() == "sinistro" || cl.get_lato() == "destro")
-            scrivi(pl.x(), pl.y(), t);
+            write_text(pl.x(), pl.y(), t);
         else
-            scrivi(pl.x() - 4 * p, pl.y() + 4 * p, t);
+            write_text(pl.x() - 4 * p, pl.y() + 4 * p, t);
         c.font.colour = colore_inattivo;
     }
-    morsetti(cl, e, "A1", "A2");
+    write_terminals(cl, e, "A1", "A2");
 }
 
-const char* codice_colore(const std::string& parola) {
+const char* colour_code(const std::string& parola) {
     if (parola == "white") return "WH";
     if (parola == "red") return "RD";
     if (parola == "yellow") return "YE";
@@ -140,28 +140,28 @@ const char* codice_colore(const std::string& parola) {
     return nullptr;
 }
 
-void lampada_o_motore(const cilindro& cl, const labella& l, const std::string& t, const QPoint& e) {
+void lamp_or_motor_label(const cilindro& cl, const labella& l, const std::string& t, const QPoint& e) {
     Canvas& c = sheet_canvas();
     const QPoint pl = pos(l);
     if (cl.get_tipo() == "lampada") {
         const int p = passo_griglia;
-        const ScartiEtichette& z = scarti();
+        const LabelOffsets& z = label_offsets();
         const int ox = truncate_toward_zero(z.ox * p);
         const int oy = truncate_toward_zero(z.oy * p);
-        scrivi(pl.x() - ox, pl.y() - oy, t);
+        write_text(pl.x() - ox, pl.y() - oy, t);
         if (numerazione_morsetti == "iec") {
-            if (const char* codice = codice_colore(cl.get_primo_finecorsa()))
-                scrivi(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p), codice);
+            if (const char* codice = colour_code(cl.get_primo_finecorsa()))
+                write_text(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p), codice);
         }
         c.font.colour = colore_inattivo;
-        morsetti(cl, e, "X1", "X2");
+        write_terminals(cl, e, "X1", "X2");
         return;
     }
-    scrivi(pl.x(), pl.y(), t);
+    write_text(pl.x(), pl.y(), t);
     c.font.colour = colore_inattivo;
 }
 
-void etichette_finecorsa(const cilindro& cl, int i) {
+void limit_switch_labels(const cilindro& cl, int i) {
     Canvas& c = sheet_canvas();
     const bool riquadra =
         etichette_riquadrate == "si" && (cl.get_tipo() == "semplice" || cl.get_tipo() == "doppio");
@@ -178,7 +178,7 @@ void etichette_finecorsa(const cilindro& cl, int i) {
         const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         c.font.colour = colore;
         const QPoint p = pos(l);
-        scrivi(p.x(), p.y(), testo);
+        write_text(p.x(), p.y(), testo);
         if (riquadra) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
         c.font.colour = colore_inattivo;
     }
@@ -205,20 +205,20 @@ void disegna_etichette_cilindri() {
             c.font.colour = colore;
             const QPoint e = label_position(cl.get_x(), cl.get_y());
             if (tipo == "triplo") {
-                bobina(cl, i, l, t, e);
+                coil_label(cl, i, l, t, e);
             } else if (tipo == "quadro") {
                 solenoide(cl, i, l, t, e);
             } else if (tipo == "lampada" || tipo == "motore") {
-                lampada_o_motore(cl, l, t, e);
+                lamp_or_motor_label(cl, l, t, e);
             } else {
                 const QPoint p = pos(l);
-                scrivi(p.x(), p.y(), t);
+                write_text(p.x(), p.y(), t);
                 if (etichette_riquadrate == "si" && (tipo == "semplice" || tipo == "doppio"))
                     scrivi_testo_riquadrato(t, p.x(), p.y(), colore);
                 c.font.colour = colore_inattivo;
             }
         }
-        etichette_finecorsa(cl, i);
+        limit_switch_labels(cl, i);
     }
     c.font.size = dimensione;
 }

@@ -12,20 +12,20 @@
 
 namespace {
 
-struct LivelloGriglia {
+struct GridLevel {
     int passo;
     int divisore; // turns a scroll position into a first column or row
 };
-constexpr std::array<LivelloGriglia, 6> livelli{{{3, 1}, {5, 40}, {8, 60}, {10, 70}, {15, 80}, {20, 90}}};
+constexpr std::array<GridLevel, 6> livelli{{{3, 1}, {5, 40}, {8, 60}, {10, 70}, {15, 80}, {20, 90}}};
 
 // Levels outside 1..6 are never produced by the zoom commands; they read as the nearest level.
-const LivelloGriglia& livello_corrente() {
+const GridLevel& current_level() {
     if (livello_zoom == 0) livello_zoom = 3;
     const int z = livello_zoom < 1 ? 1 : livello_zoom > 6 ? 6 : livello_zoom;
     return livelli[static_cast<size_t>(z - 1)];
 }
 
-int altezza_barra() {
+int tool_bar_offset() {
     return main_window_geometry().tool_bar_visible ? main_window_geometry().tool_bar_height : 0;
 }
 
@@ -37,7 +37,7 @@ void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
 } // namespace
 
 int calcola_prima_colonna() {
-    const LivelloGriglia& l = livello_corrente();
+    const GridLevel& l = current_level();
     passo_griglia = l.passo;
     const int w = main_window_geometry().width;
     if (livello_zoom == 1) {
@@ -52,7 +52,7 @@ int calcola_prima_colonna() {
 }
 
 int calcola_prima_riga() {
-    const LivelloGriglia& l = livello_corrente();
+    const GridLevel& l = current_level();
     passo_griglia = l.passo;
     if (livello_zoom == 1) return 1;
     const int h = main_window_geometry().height;
@@ -65,7 +65,7 @@ int calcola_prima_riga() {
 void disegna_righelli() {
     if (righelli_visibili != 1) return;
     Canvas& c = sheet_canvas();
-    const int t = altezza_barra();
+    const int t = tool_bar_offset();
     const int w = main_window_geometry().width;
     const int h = main_window_geometry().height;
     tratto(c, 1, t + 1, w, t + 1);

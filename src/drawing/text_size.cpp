@@ -9,7 +9,7 @@
 namespace {
 constexpr std::array<int, 11> scala{8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};
 
-void passo_scala(int indice, int verso) {
+void ladder_step(int indice, int verso) {
     if (indice < 1 || indice >= max_testi) return;
     labella& t = testi[static_cast<size_t>(indice)];
     const auto it = std::find(scala.begin(), scala.end(), t.get_dimensione());
@@ -24,12 +24,12 @@ void ingrandisci_testo(int indice) {
     if (indice < 1 || indice >= max_testi) return;
     const labella& t = testi[static_cast<size_t>(indice)];
     if (t.get_dimensione() == t.get_dimensione_originale() && livello_zoom <= t.get_zoom_originale()) return;
-    passo_scala(indice, 1);
+    ladder_step(indice, 1);
 }
 
 void riduci_testo(int indice) {
     if (indice < 1 || indice >= max_testi) return;
     const labella& t = testi[static_cast<size_t>(indice)];
     if (t.get_dimensione() == t.get_dimensione_originale() && livello_zoom >= t.get_zoom_originale()) return;
-    passo_scala(indice, -1);
+    ladder_step(indice, -1);
 }
