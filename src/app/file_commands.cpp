@@ -97,7 +97,7 @@ void TForm1::ImportClick() {
 }
 
 void TForm1::ExitClick() {
-    if (domanda(domanda_chiusura(), "Message", Buttons::ok_cancel) != answer_ok) {
+    if (ask(domanda_chiusura(), "Message", Buttons::ok_cancel) != answer_ok) {
         dai_fuoco();
         chiusura_in_corso = 0;
         return;
@@ -113,7 +113,7 @@ void TForm1::ExitClick() {
 }
 
 bool TForm1::FormCloseQuery() {
-    const bool chiudi = domanda(domanda_chiusura(), "Confirm", Buttons::ok_cancel) == answer_ok;
+    const bool chiudi = ask(domanda_chiusura(), "Confirm", Buttons::ok_cancel) == answer_ok;
     dai_fuoco();
     return chiudi;
 }

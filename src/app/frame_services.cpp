@@ -162,7 +162,7 @@ void collega_servizi_frame() {
     srv.ask_to_save = [](bool solo_si_no) {
         const char* testo =
             lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
-        const int r = domanda(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel);
+        const int r = ask(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel);
         if (r == answer_yes) return SaveAnswer::yes;
         if (r == answer_no) return SaveAnswer::no;
         return SaveAnswer::cancel;

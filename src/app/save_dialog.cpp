@@ -217,7 +217,7 @@ bool esegui_salvataggio(u8 selezione) {
                                 ? "Esiste un file con questo nome. Sovrascriverlo?"
                                 : "The file already exists. Overwrite the existing file?";
         // The old file is replaced only once the new one is written.
-        if (domanda(testo, "Message", Buttons::ok_cancel) != answer_ok) return false;
+        if (ask(testo, "Message", Buttons::ok_cancel) != answer_ok) return false;
     }
     if (!write_to_file(percorso, selezione)) return false;
     d->close();

@@ -56,10 +56,10 @@ TEST(ModalSeam, RecordsFormsAfterTheirActivateAndRunsTheScriptedAction) {
 TEST(ModalSeam, QuestionsTakeScriptedAnswersThenTheFirstButton) {
     ModalRecorder rec;
     rec.replies = {answer_no, answer_cancel};
-    EXPECT_EQ(domanda("Save?", "Message", Buttons::yes_no_cancel), answer_no);
-    EXPECT_EQ(domanda("Save?", "Message", Buttons::yes_no_cancel), answer_cancel);
-    EXPECT_EQ(domanda("Save?", "Message", Buttons::yes_no_cancel), answer_yes);
-    EXPECT_EQ(domanda("Close?", "Message", Buttons::ok_cancel), answer_ok);
+    EXPECT_EQ(ask("Save?", "Message", Buttons::yes_no_cancel), answer_no);
+    EXPECT_EQ(ask("Save?", "Message", Buttons::yes_no_cancel), answer_cancel);
+    EXPECT_EQ(ask("Save?", "Message", Buttons::yes_no_cancel), answer_yes);
+    EXPECT_EQ(ask("Close?", "Message", Buttons::ok_cancel), answer_ok);
     message_box("Plain", "Messaggio");
     ASSERT_EQ(rec.records.size(), 5u);
     EXPECT_EQ(rec.records[3].buttons, Buttons::ok_cancel);

@@ -78,7 +78,7 @@ void message_box(const std::string& testo, const std::string& titolo) {
     box.exec();
 }
 
-int domanda(const std::string& testo, const std::string& titolo, Buttons buttons) {
+int ask(const std::string& testo, const std::string& titolo, Buttons buttons) {
     if (recorder) {
         recorder->records.push_back({ModalRecord::question, {}, testo, titolo, -1, buttons});
         if (!recorder->replies.empty()) {

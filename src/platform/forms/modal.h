@@ -23,7 +23,7 @@ void set_italian_buttons(std::function<bool()> italian);
 // A plain message box with an OK button.
 void message_box(const std::string& testo, const std::string& titolo);
 // A question; returns the answer (answer_ok, answer_cancel, answer_yes, answer_no).
-int domanda(const std::string& testo, const std::string& titolo, Buttons buttons);
+int ask(const std::string& testo, const std::string& titolo, Buttons buttons);
 
 // What one modal show was.
 struct ModalRecord {
