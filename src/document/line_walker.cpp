@@ -11,28 +11,36 @@
 
 namespace {
 
-bool of_family(std::string_view t, SectionFamily f) {
-    const DocumentSection* s = find_section(t);
-    return s && s->family == f;
+// Whether the row of a line starts a section for this walk (cell tags aside).
+bool starts_section(const WalkOptions& p, const DocumentSection* row, std::string_view t) {
+    if (!row) return false;
+    switch (row->family) {
+    case SectionFamily::circuit:
+        return true;
+    case SectionFamily::plc:
+        return p.plc;
+    case SectionFamily::device:
+        return p.devices;
+    case SectionFamily::setting:
+        return p.all_settings || t == "regione";
+    case SectionFamily::cell:
+        return false;
+    }
+    return false;
 }
-bool is_circuit_tag(std::string_view t) {
-    return of_family(t, SectionFamily::circuit);
+
+bool is_known_setting(const WalkOptions& p, const DocumentSection* row, std::string_view t) {
+    return row && row->family == SectionFamily::setting && (p.all_settings || t == "regione");
 }
-bool is_plc_tag(std::string_view t) {
-    return of_family(t, SectionFamily::plc);
-}
-bool is_device_tag(std::string_view t) {
-    return of_family(t, SectionFamily::device);
-}
-bool is_known_setting(const WalkOptions& p, std::string_view t) {
-    return p.all_settings ? is_setting_tag(t) : t == "regione";
+
+bool is_cell_row(const DocumentSection* row) {
+    return row && row->family == SectionFamily::cell;
 }
 
 } // namespace
 
 bool is_known_tag(const WalkOptions& p, std::string_view t) {
-    return is_circuit_tag(t) || (p.plc && is_plc_tag(t)) || is_known_setting(p, t) ||
-           (p.devices && is_device_tag(t));
+    return starts_section(p, find_section(t), t);
 }
 
 namespace {
@@ -51,12 +59,16 @@ void check_cell_index(const std::string& tag, int indice) {
 
 int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string, int>* conteggi) {
     std::string tag;
+    bool in_cell_section = false; // the current tag is a cell tag
     int cell_index = 0;
     const int n = righe.count();
     for (int i = 0; i < n; ++i) {
         const std::string& riga = righe[i];
-        if (p.cell && (is_cell_tag(riga) || is_known_setting(p, riga))) {
+        // One look-up of the table per line: a tag, or a data line.
+        const DocumentSection* row = find_section(riga);
+        if (p.cell && (is_cell_row(row) || is_known_setting(p, row, riga))) {
             tag = riga;
+            in_cell_section = is_cell_row(row);
         } else if (p.cell && riga.compare(0, 7, "risorse") == 0) {
             cell_index = leggi_indice_risorse(riga);
             if (checking_only) check_cell_index(tag, cell_index);
@@ -64,15 +76,16 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
                 leggi_riga_cilindro3d(riga, cell_index);
             else if (tag == "rotativo")
                 leggi_riga_piastra(riga, cell_index);
-        } else if (p.cell && is_cell_tag(tag)) {
+        } else if (p.cell && in_cell_section) {
             if (tag == "lineare")
                 leggi_riga_cilindro3d(riga, cell_index);
             else if (tag == "rotativo")
                 leggi_riga_piastra(riga, cell_index);
             else
                 leggi_robot(riga);
-        } else if (is_known_tag(p, riga)) {
+        } else if (starts_section(p, row, riga)) {
             tag = riga;
+            in_cell_section = false;
         } else {
             if (p.format && p.line_by_line)
                 read_line(riga, tag, *p.format);
