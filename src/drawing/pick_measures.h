@@ -7,25 +7,25 @@ struct CanvasFont;
 
 // The font of the zoom level: "Small Fonts" 5 and 7 at levels 1 and 2, size 12 and 14 at levels
 // 5 and 6; levels 3 and 4 keep the font as it is.
-void imposta_carattere_livello(CanvasFont& font);
+void apply_level_font(CanvasFont& font);
 
 // The font the sheet writes element labels with. The name and limit-switch labels of cylinders
 // and the labels of valves and contacts are one size smaller at level 2.
-enum class FamigliaEtichette { cilindri_valvole, altre };
-CanvasFont carattere_etichette(FamigliaEtichette famiglia);
+enum class LabelFamily { cylinders_valves, others };
+CanvasFont label_font(LabelFamily family);
 
 // Width and height in pixels of a text written in the font on the sheet picture.
-struct MisuraTesto {
-    int larghezza = 0;
-    int altezza = 0;
+struct TextExtent {
+    int width = 0;
+    int height = 0;
 };
-MisuraTesto misura_testo(const CanvasFont& font, const std::string& testo);
+TextExtent measure_text(const CanvasFont& font, const std::string& text);
 
 // Half width in pixels of the box of the coil ("triplo") or solenoid ("quadro") of `cilindri`
 // slot i, as drawn: from the name's width on the main window's font; a solenoid drawn "sotto"
 // takes three grid steps with "iec" labelling and collapses to a line with neither labelling.
-int semilarghezza_riquadro_bobina(int i);
+int coil_box_half_width(int i);
 
 // Width in pixels of a counter or timer indicator's name, padded with one blank on each side, in
 // the indicator's own font (Arial 12 bold).
-int larghezza_nome_indicatore(const std::string& nome);
+int indicator_name_width(const std::string& nome);

@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/redraw.h"
 #include "editor/picking_records.h"
-#include "editor/picking_services.h"
+#include "editor/editor_services.h"
 #include "editor/plan_drag.h"
 #include "editor/selection_corner.h"
 #include "model/store.h"
-#include "platform/mouse_events.h"
+#include "platform/shift_state.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ void smista_pressione(const std::string& tipo, int slot, std::uint8_t stato, int
     for (const Riga& r : righe())
         if (tipo == r.tipo) riga = &r;
     if (riga) {
-        if (contiene(stato, ss_right)) {
+        if (holds(stato, ss_right)) {
             if (riga->richiesta) {
                 richiesta_modifica* r = riga->richiesta(slot);
                 r->attiva = 1;
@@ -211,6 +211,6 @@ void smista_pressione(const std::string& tipo, int slot, std::uint8_t stato, int
         }
     }
     if (tipo == "sequenziatore" || tipo == "contatore" || tipo == "temporizzatore")
-        servizi_puntamento().porta_in_primo_piano("gruppo_edit_" + tipo);
+        editor_services().bring_page_to_front("gruppo_edit_" + tipo);
     ridisegna_circuito();
 }

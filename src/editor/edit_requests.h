@@ -6,5 +6,5 @@
 #include <string>
 
 // The kind tag is the one the press found ("valvola", "et_nome_cil", "tra_rot" ...); X, Y the
-// press in paint-box pixels; `stato` its shift state (platform/mouse_events.h).
+// press in paint-box pixels; `stato` its shift state (platform/shift_state.h).
 void smista_pressione(const std::string& tipo, int slot, std::uint8_t stato, int X, int Y);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/pick_measures.h"
 #include "editor/picking_records.h"
 #include "model/store.h"
@@ -81,7 +81,7 @@ u8 clic_su_lampada(int i, int px, int py) {
     } else if (tipo == "cablato") {
         larghezza = 3;
     } else if (tipo == "contatore" || tipo == "temporizzatore") {
-        larghezza = larghezza_nome_indicatore(l.get_nome()) / s + 1;
+        larghezza = indicator_name_width(l.get_nome()) / s + 1;
     } else {
         return 0;
     }
@@ -167,7 +167,7 @@ u8 clic_su_cilindro(int i, int px, int py) {
     const std::string& tipo = c.get_tipo();
     const std::string& ori = c.get_orientamento();
     if (tipo == "triplo" || tipo == "quadro") {
-        const int w = semilarghezza_riquadro_bobina(i);
+        const int w = coil_box_half_width(i);
         const std::string& k = c.get_primo_finecorsa();
         int da = xs - w, a = xs + w;
         bool con_corpo = true;

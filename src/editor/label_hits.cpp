@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/pick_measures.h"
 #include "drawing/sheet_geometry.h"
 #include "editor/picking_records.h"
@@ -18,20 +18,20 @@ template <typename A> bool slot_valido(const A& array, int i) {
 u8 su_testo(const labella& l, const CanvasFont& font, const std::string& testo, int px, int qy) {
     const int s = passo_griglia;
     const int lx = l.get_x() * s, ly = l.get_y() * s;
-    const MisuraTesto m = misura_testo(font, testo);
-    return px >= lx && px <= lx + m.larghezza && qy >= ly && qy <= ly + m.altezza ? 1 : 0;
+    const TextExtent m = measure_text(font, testo);
+    return px >= lx && px <= lx + m.width && qy >= ly && qy <= ly + m.height ? 1 : 0;
 }
 
-CanvasFont di(FamigliaEtichette f) {
-    return carattere_etichette(f);
+CanvasFont di(LabelFamily f) {
+    return label_font(f);
 }
 
-constexpr FamigliaEtichette cv = FamigliaEtichette::cilindri_valvole;
-constexpr FamigliaEtichette altre = FamigliaEtichette::altre;
+constexpr LabelFamily cv = LabelFamily::cylinders_valves;
+constexpr LabelFamily altre = LabelFamily::others;
 
 // Names the program makes up are written as nothing, so they take no room.
 std::string visibile(const std::string& nome) {
-    return nome_interno(nome) ? std::string() : nome;
+    return is_internal_name(nome) ? std::string() : nome;
 }
 
 } // namespace

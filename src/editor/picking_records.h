@@ -105,7 +105,7 @@ extern u8 selezione_a_riquadro;
 extern int angolo_riquadro_x;
 extern int angolo_riquadro_y;
 
-// Line drawing. The slot of the line being drawn is linea_in_costruzione (document/load_services.h).
+// Line drawing. The slot of the line being drawn is linea_in_costruzione (sheet/edit_state.h).
 extern u8 comando_linea_attivo;    // a new-line command is drawing a line
 extern u8 linea_iniziata;          // its first point is placed
 extern u8 linea_pneumatica;        // the command is the pneumatic one: the line is not snapped

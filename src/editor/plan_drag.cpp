@@ -1,7 +1,7 @@
 #include "editor/plan_drag.h"
 
-#include "app/globals.h"
-#include "editor/picking_services.h"
+#include "sheet/globals.h"
+#include "editor/editor_services.h"
 #include "model/store.h"
 
 namespace {
@@ -145,8 +145,8 @@ void avvia_trascinamento_piano(const std::string& tipo, int slot, int X, int Y) 
     else if (tipo == "scarico")
         f = ingombro_scaricatore(slot);
     else if (tipo == "cartesiano")
-        f = ingombro_robot_cartesiano_piano(slot, servizi_puntamento().ingombro_robot_cartesiano(slot));
+        f = ingombro_robot_cartesiano_piano(slot, editor_services().cartesian_robot_footprint(slot));
     else if (tipo == "cilindrico")
         f = ingombro_robot_cilindrico(slot);
-    if (f) servizi_puntamento().mostra_cornice_piano(f->angolo, f->larghezza, f->altezza, X, Y);
+    if (f) editor_services().show_plan_frame(f->angolo, f->larghezza, f->altezza, X, Y);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 
 namespace {

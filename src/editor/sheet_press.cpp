@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
@@ -13,12 +13,12 @@
 #include "editor/manual_devices.h"
 #include "editor/mouse_points.h"
 #include "editor/picking_records.h"
-#include "editor/picking_services.h"
-#include "editor/placement.h"
+#include "editor/editor_services.h"
+#include "sheet/placement.h"
 #include "editor/sheet_snap.h"
 #include "model/notify.h"
 #include "model/store.h"
-#include "platform/mouse_events.h"
+#include "platform/shift_state.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void elimina_linee_incompiute() {
 }
 
 void pressione_linea(std::uint8_t stato, int X, int Y) {
-    if (contiene(stato, ss_left)) {
+    if (holds(stato, ss_left)) {
         tasto_linea = "sinistro";
         if (linea_iniziata != 0) return; // the click lays the vertex
         inizio_linea_x = aggancia_alla_griglia(X + scostamento_x);
@@ -68,14 +68,14 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
             linea_in_costruzione = 0;
             comando_linea_attivo = 0;
             segnala_messaggio(messaggio_linee_esaurite);
-            servizi_puntamento().imposta_cursore("freccia");
+            editor_services().set_cursor("freccia");
             return;
         }
         linea_in_costruzione = s;
         tracciati[static_cast<size_t>(s)].set_numero_vertici(0);
         return;
     }
-    if (!contiene(stato, ss_right)) return;
+    if (!holds(stato, ss_right)) return;
     const int l = linea_in_costruzione;
     if (linea_iniziata == 0) {
         comando_linea_attivo = 0;
@@ -109,7 +109,7 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
     calcola_ingombro_linea(l);
     linea_in_costruzione = 0;
     ridisegna_circuito();
-    servizi_puntamento().imposta_cursore("freccia");
+    editor_services().set_cursor("freccia");
 }
 
 // One row of the pick: asks the slots of one array from 1 upward and stops at the first hit.
@@ -154,7 +154,7 @@ ElementoColpito cerca_elemento(int X, int Y) {
     const int px = r.px, py = r.py, qy = r.qy;
     const bool due_d = vista_3d == 0, tre_d = vista_3d == 1;
     const bool pianta = tre_d && direzione_vista == "z_men";
-    servizi_puntamento_t& sv = servizi_puntamento();
+    EditorServices& sv = editor_services();
     auto con_nome = [](const auto& array) {
         return [&array](int i) { return !array[static_cast<size_t>(i)].get_nome().empty(); };
     };
@@ -167,26 +167,25 @@ ElementoColpito cerca_elemento(int X, int Y) {
             max_robot, con_nome(elenco_robot),
             [&](int i) -> u8 {
                 const std::string& t = in(elenco_robot, i).get_tipo();
-                if (t == "cartesiano") return sv.clic_su_robot_cartesiano(i, px, py);
-                if (t == "cilindrico") return sv.clic_su_robot_cilindrico(i, px, py);
+                if (t == "cartesiano") return sv.hit_cartesian_robot(i, px, py);
+                if (t == "cilindrico") return sv.hit_cylindrical_robot(i, px, py);
                 return 0;
             },
             [](int i) { return in(elenco_robot, i).get_tipo(); }, selezionato_in(elenco_robot));
         r.riga(
-            max_alimentatori, con_nome(alimentatori),
-            [&](int i) { return sv.clic_su_alimentatore(i, px, py); }, fisso("alimentatore"),
-            selezionato_in(alimentatori));
+            max_alimentatori, con_nome(alimentatori), [&](int i) { return sv.hit_feeder(i, px, py); },
+            fisso("alimentatore"), selezionato_in(alimentatori));
         r.riga(
-            max_scaricatori, con_nome(scaricatori), [&](int i) { return sv.clic_su_scaricatore(i, px, py); },
+            max_scaricatori, con_nome(scaricatori), [&](int i) { return sv.hit_unloader(i, px, py); },
             fisso("scarico"), selezionato_in(scaricatori));
         // The conveyor arrays are asked over their whole capacity.
         r.riga(
             capacita_trasportatori, con_nome(trasportatori_lineari),
-            [&](int i) { return sv.clic_su_trasportatore_lineare(i, px, py); }, fisso("tra_lin"),
+            [&](int i) { return sv.hit_linear_conveyor(i, px, py); }, fisso("tra_lin"),
             selezionato_in(trasportatori_lineari));
         r.riga(
             capacita_trasportatori, con_nome(trasportatori_rotativi),
-            [&](int i) { return sv.clic_su_trasportatore_rotativo(i, px, py); }, fisso("tra_rot"),
+            [&](int i) { return sv.hit_rotary_conveyor(i, px, py); }, fisso("tra_rot"),
             selezionato_in(trasportatori_rotativi));
     }
     r.riga(
@@ -228,8 +227,8 @@ ElementoColpito cerca_elemento(int X, int Y) {
             max_linee, presente(linee), [&](int i) { return clic_su_linea(i, X, Y - V); }, fisso("linea"),
             selezionato_in(linee));
         r.riga(
-            max_simboli, presente(simboli), [&](int i) { return sv.clic_su_simbolo(i, px, qy); },
-            fisso("simbolo"), selezionato_in(simboli));
+            max_simboli, presente(simboli), [&](int i) { return sv.hit_symbol(i, px, qy); }, fisso("simbolo"),
+            selezionato_in(simboli));
         // The poles a PLC block owns cannot be picked.
         auto polo_di_blocco = [](int s) {
             for (int b = 1; b < max_programmi; ++b) {
@@ -241,7 +240,7 @@ ElementoColpito cerca_elemento(int X, int Y) {
         };
         r.riga(
             max_sorgenti, presente(sorgenti),
-            [&](int i) -> u8 { return sv.clic_su_sorgente(i, px, qy) == 1 && !polo_di_blocco(i) ? 1 : 0; },
+            [&](int i) -> u8 { return sv.hit_source(i, px, qy) == 1 && !polo_di_blocco(i) ? 1 : 0; },
             fisso("sorgente"), selezionato_in(sorgenti));
         const std::pair<const char*, u8 (*)(int, int, int)> logici_righe[] = {
             {"porta", clic_su_porta_logica},
@@ -359,7 +358,7 @@ void premi_foglio(std::uint8_t stato, int X, int Y) {
 
     const ElementoColpito colpito = cerca_elemento(X, Y);
     elemento_trovato = colpito.tipo.empty() ? 0 : 1;
-    if (!contiene(stato, ss_shift) && gia_selezionato == 0) servizi_documento().deseleziona_tutto();
+    if (!holds(stato, ss_shift) && gia_selezionato == 0) document_services().deselect_all();
     if (elemento_trovato == 1) {
         smista_pressione(colpito.tipo, colpito.slot, stato, X, Y);
         riquadro_selezione_visibile = 0;
@@ -378,5 +377,5 @@ void rilascia_foglio(std::uint8_t, int X, int Y) {
     if (simulazione_in_corso == 1) rilascia_dispositivi();
     // A line's end points are read from its vertices, so a closed line needs nothing more here.
     linea_chiusa = 0;
-    if (comando_linea_attivo == 1) servizi_puntamento().imposta_cursore("mano");
+    if (comando_linea_attivo == 1) editor_services().set_cursor("mano");
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 
 int aggancia_alla_griglia(int v) {

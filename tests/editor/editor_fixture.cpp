@@ -1,17 +1,17 @@
 #include "editor_fixture.h"
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "document/load_services.h"
 #include "drawing/sheet_canvas.h"
 #include "editor/picking_records.h"
-#include "editor/picking_services.h"
+#include "editor/editor_services.h"
 #include "test_support.h"
 
 void EditorTest::SetUp() {
     reset_store();
-    ripristina_servizi_documento();
-    ripristina_servizi_puntamento();
+    reset_document_services();
+    reset_editor_services();
     azzera_stato_puntamento();
     canvas.set_recording(false);
     set_sheet_canvas(&canvas);

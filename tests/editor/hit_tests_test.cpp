@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/pick_measures.h"
 #include "editor/hit_tests.h"
 #include "editor/picking_records.h"
@@ -334,7 +334,7 @@ TEST_F(ElectricSymbols, UprightCoilIsHitOnItsBodyAndLeadsButNotOnTheirBounds) {
         cilindri[1].set_nome("K1");
         cilindri[1].set_primo_finecorsa("mono");
         const int s = passo_griglia, xs = 10 * s, ys = 10 * s, V = 24;
-        const int w = semilarghezza_riquadro_bobina(1);
+        const int w = coil_box_half_width(1);
         ASSERT_EQ(w, 3 * s) << "a short name gives the box of three grid steps";
         const int mezzo = ys + V + 3 * s;
         const struct {
@@ -385,7 +385,7 @@ TEST_F(ElectricSymbols, BodyWidthFollowsTheCommandKindAndTheSolenoidLabelling) {
     // A long name widens the box as the painter draws it.
     cilindri[1].set_primo_finecorsa("set");
     cilindri[1].set_nome("A_VERY_LONG_COIL_NAME");
-    const int w = semilarghezza_riquadro_bobina(1);
+    const int w = coil_box_half_width(1);
     ASSERT_GT(w, 24 + 3);
     EXPECT_EQ(clic_su_cilindro(1, 80 + w - 1, mezzo), 1);
     EXPECT_EQ(clic_su_cilindro(1, 80 + w, mezzo), 0);
@@ -443,7 +443,7 @@ TEST_F(ElectricSymbols, IndicatorWidthIsItsPaddedNameInArial12Bold) {
     lampade[1].set_y(10);
     canvas.font.name = "Courier New";
     canvas.font.size = 30;
-    const int W = larghezza_nome_indicatore("COUNTER_ONE") / 8 + 1;
+    const int W = indicator_name_width("COUNTER_ONE") / 8 + 1;
     ASSERT_GT(W, 5);
     EXPECT_EQ(clic_su_lampada(1, (10 + W) * 8, 110), 1);
     EXPECT_EQ(clic_su_lampada(1, (10 + W) * 8 + 1, 110), 0);

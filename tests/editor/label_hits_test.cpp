@@ -2,7 +2,7 @@
 // painters use, edges included.
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/pick_measures.h"
 #include "editor/label_hits.h"
 #include "editor/picking_records.h"
@@ -18,17 +18,17 @@ class LabelHits : public EditorTest {
     void rettangolo(u8 (*prova)(int, int, int), int lx, int ly, const CanvasFont& font,
                     const std::string& testo) {
         const int s = passo_griglia;
-        const MisuraTesto m = misura_testo(font, testo);
-        ASSERT_GT(m.larghezza, 0) << testo;
+        const TextExtent m = measure_text(font, testo);
+        ASSERT_GT(m.width, 0) << testo;
         const int x = lx * s, y = ly * s;
-        EXPECT_EQ(prova(1, x + m.larghezza, y + m.altezza), 1) << testo;
+        EXPECT_EQ(prova(1, x + m.width, y + m.height), 1) << testo;
         EXPECT_EQ(prova(1, x, y), 1);
-        EXPECT_EQ(prova(1, x + m.larghezza + 1, y), 0);
-        EXPECT_EQ(prova(1, x, y + m.altezza + 1), 0);
+        EXPECT_EQ(prova(1, x + m.width + 1, y), 0);
+        EXPECT_EQ(prova(1, x, y + m.height + 1), 0);
         EXPECT_EQ(prova(1, x - 1, y), 0);
     }
-    const CanvasFont cv() { return carattere_etichette(FamigliaEtichette::cilindri_valvole); }
-    const CanvasFont altre() { return carattere_etichette(FamigliaEtichette::altre); }
+    const CanvasFont cv() { return label_font(LabelFamily::cylinders_valves); }
+    const CanvasFont altre() { return label_font(LabelFamily::others); }
 };
 
 TEST_F(LabelHits, PlcOutputCoilIsMeasuredOnItsLabelText) {

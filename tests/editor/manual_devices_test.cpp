@@ -3,12 +3,12 @@
 // are what the network pass reads next).
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "editor/manual_devices.h"
 #include "editor/sheet_press.h"
 #include "editor_fixture.h"
 #include "model/store.h"
-#include "platform/mouse_events.h"
+#include "platform/shift_state.h"
 
 namespace {
 

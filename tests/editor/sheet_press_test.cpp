@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "../model/message_recorder.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "editor/mouse_points.h"
 #include "editor/picking_records.h"
-#include "editor/picking_services.h"
-#include "editor/placement.h"
+#include "editor/editor_services.h"
+#include "sheet/placement.h"
 #include "editor/sheet_press.h"
 #include "editor_fixture.h"
 #include "model/store.h"
-#include "platform/mouse_events.h"
+#include "platform/shift_state.h"
 #include "test_support.h"
 
 namespace {
@@ -174,7 +174,7 @@ TEST_F(SheetPress, RightPressOnALabelFilesNothingAndSelectsNothing) {
 
 TEST_F(SheetPress, CountersRaiseTheirPageOfThePropertyEditorWhateverTheButton) {
     std::vector<std::string> pagine;
-    servizi_puntamento().porta_in_primo_piano = [&](const std::string& p) { pagine.push_back(p); };
+    editor_services().bring_page_to_front = [&](const std::string& p) { pagine.push_back(p); };
     logico& l = logici[1];
     l.set_presente(1);
     l.set_tipo("conta_su");
@@ -189,7 +189,7 @@ TEST_F(SheetPress, CountersRaiseTheirPageOfThePropertyEditorWhateverTheButton) {
 }
 
 TEST_F(SheetPress, PolesOfAPlcBlockAreNeverPicked) {
-    servizi_puntamento().clic_su_sorgente = [](int i, int, int) -> u8 { return i == 1 ? 1 : 0; };
+    editor_services().hit_source = [](int i, int, int) -> u8 { return i == 1 ? 1 : 0; };
     sorgenti[1].set_presente(1);
     programmi[1].set_presente(1);
     programmi[1].set_indice_polo_meno(1);
@@ -201,7 +201,7 @@ TEST_F(SheetPress, PolesOfAPlcBlockAreNeverPicked) {
 TEST_F(SheetPress, OnThePlanARobotComesBeforeALampUnderIt) {
     vista_3d = 1;
     direzione_vista = "z_men";
-    servizi_puntamento().clic_su_robot_cartesiano = [](int, int, int) -> u8 { return 1; };
+    editor_services().hit_cartesian_robot = [](int, int, int) -> u8 { return 1; };
     elenco_robot[1].set_nome("R1");
     elenco_robot[1].set_tipo("cartesiano");
     elenco_robot[1].set_selezionato(1);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mouse_events.h"
+#include "platform/forms/mouse_events.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct MouseSeam : ::testing::Test {
         parent.resize(300, 200);
         box = new QWidget(&parent);
         box->setGeometry(0, -24, 300, 224);
-        collega_mouse(box, {
+        connect_mouse(box, {
                                [this](std::uint8_t s, int x, int y) { nota("press", s, x, y); },
                                [this] { r.eventi.push_back("click"); },
                                [this](std::uint8_t s, int x, int y) { nota("release", s, x, y); },
