@@ -14,6 +14,7 @@
 #include "drawing/lines.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
+#include "drawing/symbol_frame.h"
 #include "drawing/valve_labels.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_symbol.h"
