@@ -140,8 +140,8 @@ void disegna_valvole_pressione(const Glyph& g) {
     } else if (o == "su" || o == "giu") {
         g.poly({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}});
         g.spring({14.5, 0}, "ori_cap");
-        g.arrow({5, 0, -k}, "SU_SINISTRA_52");
-        g.line({5, 0, -k}, {6, 3.5});
+        g.arrow({5, 0, 0, -k}, "SU_SINISTRA_52");
+        g.line({5, 0, 0, -k}, {6, 3.5});
         canali_verticali(g, t, o == "giu");
     }
 }
