@@ -24,7 +24,7 @@ Tedit_sim_pne::Tedit_sim_pne(QWidget* parent) : Form("edit_sim_pne", parent) {
     setWindowTitle("Edit Pneumatic Graphic Symbol");
     prendi_fuoco = new QPushButton(this);
     prendi_fuoco->setObjectName("prendi_fuoco");
-    prendi_fuoco->setGeometry(224, 312, 97, 25);
+    prendi_fuoco->setGeometry(-200, -200, 97, 25); // only holds the focus
     old_box = new QGroupBox(" Old ", this);
     old_box->setObjectName("old_box");
     old_box->setGeometry(8, 8, 649, 89);
@@ -51,7 +51,6 @@ Tedit_sim_pne::Tedit_sim_pne(QWidget* parent) : Form("edit_sim_pne", parent) {
     GroupBox2 = new QGroupBox(new_box);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setGeometry(8, 16, 633, 65);
-    prendi_fuoco->lower();
     const DisposizioneScelta d{{QPoint(345, 25), QPoint(8, 24), QPoint(184, 24), QPoint(488, 25)},
                                QSize(633, 169),
                                QPoint(472, 88),

@@ -13,7 +13,7 @@ Tsimboli::Tsimboli(QWidget* parent) : Form("simboli", parent) {
     setWindowTitle("Pneumatic Graphic Symbols");
     prendi_fuoco = new QPushButton(this);
     prendi_fuoco->setObjectName("prendi_fuoco");
-    prendi_fuoco->setGeometry(72, 88, 65, 17);
+    prendi_fuoco->setGeometry(-200, -200, 65, 17); // only holds the focus
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(8, 8, 649, 385);
