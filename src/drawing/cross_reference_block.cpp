@@ -69,8 +69,8 @@ void disegna_riferimenti_contatti(const Glyph& g) {
     const Off q{4, 0, per_zoom(dx)};
     auto x_di = [&](Off o) { return g.at(o).x(); };
     const int h = g.at({0, 0.25, 0, per_zoom(alto)}).y();
-    const std::array<Off, 4> righe{Off{0, 2, 0, 2}, Off{0, 3.5, 0, per_zoom(riga2)}, Off{0, 5, 0, per_zoom(riga3)},
-                                   Off{0, 6.5, 0, per_zoom(riga4)}};
+    const std::array<Off, 4> righe{Off{0, 2, 0, 2}, Off{0, 3.5, 0, per_zoom(riga2)},
+                                   Off{0, 5, 0, per_zoom(riga3)}, Off{0, 6.5, 0, per_zoom(riga4)}};
     if (lingua_corrente == "Italiano")
         c.text_out(x_di({0, 0, p}), h, "N.A.");
     else if (lingua_corrente == "Inglese")
@@ -78,10 +78,10 @@ void disegna_riferimenti_contatti(const Glyph& g) {
     c.text_out(x_di(q), h, "N.C.");
 
     const simbolo& s = g.s;
-    const Colonna na = compatta({s.get_contatto_na_1(), s.get_contatto_na_2(), s.get_contatto_na_3(),
-                                 s.get_contatto_na_4()});
-    const Colonna nc = compatta({s.get_contatto_nc_1(), s.get_contatto_nc_2(), s.get_contatto_nc_3(),
-                                 s.get_contatto_nc_4()});
+    const Colonna na = compatta(
+        {s.get_contatto_na_1(), s.get_contatto_na_2(), s.get_contatto_na_3(), s.get_contatto_na_4()});
+    const Colonna nc = compatta(
+        {s.get_contatto_nc_1(), s.get_contatto_nc_2(), s.get_contatto_nc_3(), s.get_contatto_nc_4()});
     for (size_t k = 0; k < 4; ++k) {
         const int y = g.at(righe[k]).y();
         const int spinta = caratteri(na[k]) >= 5 ? -2 : 0;

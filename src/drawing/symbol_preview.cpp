@@ -13,8 +13,7 @@ namespace {
 // The sheet geometry the painter reads, put back when the picture is done.
 class ZoomProvvisorio {
   public:
-    explicit ZoomProvvisorio(int livello)
-        : livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
+    explicit ZoomProvvisorio(int livello) : livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
         livello_zoom = livello;
         aggiorna_misure_zoom();
     }

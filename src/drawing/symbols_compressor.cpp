@@ -142,7 +142,8 @@ void motore(const Glyph& g, const std::string& o) {
         g.line(piu({1, 3}, albero), piu({-2, 3, -1}, albero));
         const Correzione c = a_zoom({1, 2, 5}, {-2, -1});
         g.ellipse(piu({0, 0.5}, c), piu({4, 4.5}, c));
-        g.poly({piu({1, 3.5}, c), piu({1, 1.5}, c), piu({2, 2.5}, c), piu({3, 1.5}, c), piu({3, 3.5, 0, 1}, c)});
+        g.poly(
+            {piu({1, 3.5}, c), piu({1, 1.5}, c), piu({2, 2.5}, c), piu({3, 1.5}, c), piu({3, 3.5, 0, 1}, c)});
         return;
     }
     // "su", "giu"; any other tag draws their circle and letter without the shaft.

@@ -39,8 +39,12 @@ void scarico_rapido(const Glyph& g, const std::string& o) {
     t.poly({{2, 1}, {1, 2}, {2, 3, 1, 1}});
     t.poly({{6, 1}, {7, 2}, {6, 3, -1, 1}});
     if (sopra) t.line({4, 0}, {4, 2});
-    static constexpr std::array<std::array<int, 4>, 6> palle{{
-        {16, 4, 20, 8}, {27, 7, 34, 14}, {41, 10, 54, 23}, {52, 13, 67, 28}, {78, 20, 100, 42}, {104, 26, 133, 56}}};
+    static constexpr std::array<std::array<int, 4>, 6> palle{{{16, 4, 20, 8},
+                                                              {27, 7, 34, 14},
+                                                              {41, 10, 54, 23},
+                                                              {52, 13, 67, 28},
+                                                              {78, 20, 100, 42},
+                                                              {104, 26, 133, 56}}};
     const int l = livello_zoom >= 1 && livello_zoom <= 6 ? livello_zoom : 3;
     const auto& p = palle[static_cast<size_t>(l - 1)];
     if (verticale)

@@ -3,9 +3,9 @@
 // the sheet places it.
 #include "model/record.h"
 
-extern u8 simbolo_in_attesa;           // 1 while the new symbol waits to be placed
-extern int indice_simbolo_in_attesa;   // its slot in `simboli`
-extern u8 simbolo_trascinato;          // 1 while the selection frame carries a symbol
+extern u8 simbolo_in_attesa;         // 1 while the new symbol waits to be placed
+extern int indice_simbolo_in_attesa; // its slot in `simboli`
+extern u8 simbolo_trascinato;        // 1 while the selection frame carries a symbol
 extern int indice_simbolo_trascinato;
 
 // Hands symbol i, just made, to the selection frame: it is selected alone, and, when no frame is

@@ -49,29 +49,75 @@ struct Estensione {
 
 // What each figure covers at zoom 3, springs and adjusters included.
 const std::map<std::string, std::map<std::string, Estensione>> estensioni = {
-    {"pressost", {{"des", {0, 7, -3, 8.5}}, {"sin", {-3, 4, -3, 8.5}}, {"su", {-3, 8.5, -3, 4}}, {"giu", {-3, 8.5, 0, 7}}}},
-    {"serbat", {{"des", {-2, 12, -1, 5}}, {"sin", {-2, 12, -1, 5}}, {"su", {-1, 5, -2, 12}}, {"giu", {-1, 5, -2, 12}}}},
-    {"compress", {{"des", {-1, 6, -1, 5}}, {"sin", {-1, 6, -1, 5}}, {"su", {0, 6, -1, 6}}, {"giu", {0, 6, -1, 6}}}},
-    {"motor", {{"des", {-2, 4, 0.5, 4.5}}, {"sin", {-2, 4, 0.5, 4.5}}, {"su", {-0.5, 3.5, 0, 6}}, {"giu", {-0.5, 3.5, 0, 6}}}},
-    {"manom", {{"des", {-1, 4, 0.5, 3.5}}, {"sin", {1, 6, 0.5, 3.5}}, {"su", {0.5, 3.5, 0, 5}}, {"giu", {0.5, 3.5, -2, 3}}}},
-    {"valv_sic", {{"des", {-3, 4.5, -2, 6.5}}, {"sin", {-0.5, 7, -2, 6.5}}, {"su", {-2, 6.5, -0.5, 7}}, {"giu", {-2, 6.5, -3, 4.5}}}},
-    {"valv_seq_1", {{"des", {-3, 7, -2, 6.5}}, {"sin", {-3, 7, -2, 6.5}}, {"su", {-2, 6.5, -3, 7}}, {"giu", {-2, 6.5, -3, 7}}}},
-    {"valv_seq_2", {{"des", {-3, 7, -2, 6.5}}, {"sin", {-3, 7, -2, 6.5}}, {"su", {-2, 6.5, -3, 7}}, {"giu", {-2, 6.5, -3, 7}}}},
-    {"valv_reg", {{"des", {-3, 7, -2, 6.5}}, {"sin", {-3, 7, -2, 6.5}}, {"su", {-2, 6.5, -3, 7}}, {"giu", {-2, 6.5, -3, 7}}}},
-    {"non_rit", {{"su", {-1, 1, 0, 8}}, {"giu", {-1, 1, 0, 8}}, {"des", {0, 8, 0, 2}}, {"sin", {0, 8, 0, 2}}}},
-    {"ape_pil", {{"su", {0, 4, -2, 6}}, {"giu", {0, 4, -2, 6}}, {"des", {-2, 6, 0, 4}}, {"sin", {-2, 6, 0, 4}}}},
-    {"chiu_pil", {{"su", {0, 4, -2, 6}}, {"giu", {0, 4, -2, 6}}, {"des", {-2, 6, 0, 4}}, {"sin", {-2, 6, 0, 4}}}},
-    {"stro_bid_no", {{"su", {-2.5, 4.5, 0, 8}}, {"giu", {-2.5, 4.5, 0, 8}}, {"des", {0, 8, -2.5, 4.5}}, {"sin", {0, 8, -2.5, 4.5}}}},
-    {"stro_bid_reg", {{"su", {-2.5, 4.5, 0, 8}}, {"giu", {-2.5, 4.5, 0, 8}}, {"des", {0, 8, -2.5, 4.5}}, {"sin", {0, 8, -2.5, 4.5}}}},
-    {"stro_uni_no", {{"su", {-2.5, 5, 0, 8}}, {"giu", {-2.5, 5, 0, 8}}, {"des", {0, 8, -2.5, 5}}, {"sin", {0, 8, -2.5, 5}}}},
-    {"stro_uni_reg", {{"su", {-2.5, 5, 0, 8}}, {"giu", {-2.5, 5, 0, 8}}, {"des", {0, 8, -2.5, 5}}, {"sin", {0, 8, -2.5, 5}}}},
-    {"sca_rap", {{"su", {-2, 9, -2, 4}}, {"giu", {-2, 9, 0, 6}}, {"des", {0, 6, -2, 9}}, {"sin", {-2, 4, -2, 9}}}},
+    {"pressost",
+     {{"des", {0, 7, -3, 8.5}},
+      {"sin", {-3, 4, -3, 8.5}},
+      {"su", {-3, 8.5, -3, 4}},
+      {"giu", {-3, 8.5, 0, 7}}}},
+    {"serbat",
+     {{"des", {-2, 12, -1, 5}}, {"sin", {-2, 12, -1, 5}}, {"su", {-1, 5, -2, 12}}, {"giu", {-1, 5, -2, 12}}}},
+    {"compress",
+     {{"des", {-1, 6, -1, 5}}, {"sin", {-1, 6, -1, 5}}, {"su", {0, 6, -1, 6}}, {"giu", {0, 6, -1, 6}}}},
+    {"motor",
+     {{"des", {-2, 4, 0.5, 4.5}},
+      {"sin", {-2, 4, 0.5, 4.5}},
+      {"su", {-0.5, 3.5, 0, 6}},
+      {"giu", {-0.5, 3.5, 0, 6}}}},
+    {"manom",
+     {{"des", {-1, 4, 0.5, 3.5}},
+      {"sin", {1, 6, 0.5, 3.5}},
+      {"su", {0.5, 3.5, 0, 5}},
+      {"giu", {0.5, 3.5, -2, 3}}}},
+    {"valv_sic",
+     {{"des", {-3, 4.5, -2, 6.5}},
+      {"sin", {-0.5, 7, -2, 6.5}},
+      {"su", {-2, 6.5, -0.5, 7}},
+      {"giu", {-2, 6.5, -3, 4.5}}}},
+    {"valv_seq_1",
+     {{"des", {-3, 7, -2, 6.5}},
+      {"sin", {-3, 7, -2, 6.5}},
+      {"su", {-2, 6.5, -3, 7}},
+      {"giu", {-2, 6.5, -3, 7}}}},
+    {"valv_seq_2",
+     {{"des", {-3, 7, -2, 6.5}},
+      {"sin", {-3, 7, -2, 6.5}},
+      {"su", {-2, 6.5, -3, 7}},
+      {"giu", {-2, 6.5, -3, 7}}}},
+    {"valv_reg",
+     {{"des", {-3, 7, -2, 6.5}},
+      {"sin", {-3, 7, -2, 6.5}},
+      {"su", {-2, 6.5, -3, 7}},
+      {"giu", {-2, 6.5, -3, 7}}}},
+    {"non_rit",
+     {{"su", {-1, 1, 0, 8}}, {"giu", {-1, 1, 0, 8}}, {"des", {0, 8, 0, 2}}, {"sin", {0, 8, 0, 2}}}},
+    {"ape_pil",
+     {{"su", {0, 4, -2, 6}}, {"giu", {0, 4, -2, 6}}, {"des", {-2, 6, 0, 4}}, {"sin", {-2, 6, 0, 4}}}},
+    {"chiu_pil",
+     {{"su", {0, 4, -2, 6}}, {"giu", {0, 4, -2, 6}}, {"des", {-2, 6, 0, 4}}, {"sin", {-2, 6, 0, 4}}}},
+    {"stro_bid_no",
+     {{"su", {-2.5, 4.5, 0, 8}},
+      {"giu", {-2.5, 4.5, 0, 8}},
+      {"des", {0, 8, -2.5, 4.5}},
+      {"sin", {0, 8, -2.5, 4.5}}}},
+    {"stro_bid_reg",
+     {{"su", {-2.5, 4.5, 0, 8}},
+      {"giu", {-2.5, 4.5, 0, 8}},
+      {"des", {0, 8, -2.5, 4.5}},
+      {"sin", {0, 8, -2.5, 4.5}}}},
+    {"stro_uni_no",
+     {{"su", {-2.5, 5, 0, 8}}, {"giu", {-2.5, 5, 0, 8}}, {"des", {0, 8, -2.5, 5}}, {"sin", {0, 8, -2.5, 5}}}},
+    {"stro_uni_reg",
+     {{"su", {-2.5, 5, 0, 8}}, {"giu", {-2.5, 5, 0, 8}}, {"des", {0, 8, -2.5, 5}}, {"sin", {0, 8, -2.5, 5}}}},
+    {"sca_rap",
+     {{"su", {-2, 9, -2, 4}}, {"giu", {-2, 9, 0, 6}}, {"des", {0, 6, -2, 9}}, {"sin", {-2, 4, -2, 9}}}},
     {"far_na", {{"su", {0, 2, 0, 8}}, {"giu", {0, 2, 0, 8}}, {"des", {0, 8, 0, 2}}, {"sin", {0, 8, 0, 2}}}},
     {"far_nc", {{"su", {0, 2, 0, 8}}, {"giu", {0, 2, 0, 8}}, {"des", {0, 8, 0, 2}}, {"sin", {0, 8, 0, 2}}}},
     {"frml", {{"des", {-1, 9, 0, 4}}, {"sin", {-1, 9, 0, 4}}, {"su", {0, 4, -1, 9}}, {"giu", {0, 4, -1, 9}}}},
     {"silenzio", {{"su", {0, 2, 0, 7}}, {"giu", {0, 2, 0, 7}}, {"des", {0, 7, 0, 2}}, {"sin", {0, 7, 0, 2}}}},
-    {"con_man", {{"su", {0, 4, 0, 6}}, {"giu", {0, 4, -2, 4}}, {"des", {-2, 4, 0, 4}}, {"sin", {0, 6, 0, 4}}}},
-    {"con_aut", {{"su", {0, 4, 0, 6}}, {"giu", {0, 4, -2, 4}}, {"des", {-2, 4, 0, 4}}, {"sin", {0, 6, 0, 4}}}},
+    {"con_man",
+     {{"su", {0, 4, 0, 6}}, {"giu", {0, 4, -2, 4}}, {"des", {-2, 4, 0, 4}}, {"sin", {0, 6, 0, 4}}}},
+    {"con_aut",
+     {{"su", {0, 4, 0, 6}}, {"giu", {0, 4, -2, 4}}, {"des", {-2, 4, 0, 4}}, {"sin", {0, 6, 0, 4}}}},
 };
 
 } // namespace
@@ -79,7 +125,8 @@ const std::map<std::string, std::map<std::string, Estensione>> estensioni = {
 TEST_F(SymbolFigures, EveryKindAndOrientationStaysWithinItsExtentAtZoomThree) {
     std::map<std::string, std::map<std::string, Estensione>> tutte = estensioni;
     for (const char* t : {"lubri", "essic", "raff", "risc", "filtro", "fil_con_man", "fil_con_aut"})
-        tutte[t] = {{"des", {-2, 6, 0, 4}}, {"sin", {-2, 6, 0, 4}}, {"su", {0, 4, -2, 6}}, {"giu", {0, 4, -2, 6}}};
+        tutte[t] = {
+            {"des", {-2, 6, 0, 4}}, {"sin", {-2, 6, 0, 4}}, {"su", {0, 4, -2, 6}}, {"giu", {0, 4, -2, 6}}};
     const int u = passo_griglia;
     const int x0 = 10 * u, y0 = 10 * u;
     for (const auto& [tipo, forme] : tutte) {
@@ -124,10 +171,10 @@ TEST_F(SymbolFigures, OrientationsOutsideTheFourTags) {
         const char* tipo;
         bool disegna;
     };
-    for (const Caso& c : {Caso{"serbat", false}, Caso{"valv_sic", false}, Caso{"sca_rap", false},
-                          Caso{"far_na", false}, Caso{"frml", false}, Caso{"silenzio", false},
-                          Caso{"non_rit", false}, Caso{"pressost", true}, Caso{"compress", true},
-                          Caso{"con_man", true}, Caso{"lubri", true}, Caso{"stro_uni_no", true}}) {
+    for (const Caso& c :
+         {Caso{"serbat", false}, Caso{"valv_sic", false}, Caso{"sca_rap", false}, Caso{"far_na", false},
+          Caso{"frml", false}, Caso{"silenzio", false}, Caso{"non_rit", false}, Caso{"pressost", true},
+          Caso{"compress", true}, Caso{"con_man", true}, Caso{"lubri", true}, Caso{"stro_uni_no", true}}) {
         canvas.clear_ops();
         metti(c.tipo, "obliquo");
         disegna();

@@ -26,10 +26,12 @@ struct Famiglia {
 const std::vector<Famiglia> famiglie = {
     {"compression", {"compress", "serbat", "manom", "motor", "pressost"}},
     {"pressure", {"valv_sic", "valv_seq_1", "valv_seq_2", "valv_reg"}},
-    {"flow", {"non_rit", "ape_pil", "chiu_pil", "stro_bid_no", "stro_uni_no", "stro_bid_reg", "stro_uni_reg",
-              "far_na", "far_nc", "sca_rap"}},
-    {"accessories", {"lubri", "raff", "risc", "essic", "filtro", "con_man", "con_aut", "fil_con_man",
-                     "fil_con_aut", "frml", "silenzio"}},
+    {"flow",
+     {"non_rit", "ape_pil", "chiu_pil", "stro_bid_no", "stro_uni_no", "stro_bid_reg", "stro_uni_reg",
+      "far_na", "far_nc", "sca_rap"}},
+    {"accessories",
+     {"lubri", "raff", "risc", "essic", "filtro", "con_man", "con_aut", "fil_con_man", "fil_con_aut", "frml",
+      "silenzio"}},
 };
 
 constexpr int cella_x = 20, cella_y = 18; // grid steps per kind and orientation
@@ -69,7 +71,8 @@ void scrivi(const QString& dir, const QString& nome, int colonne, int righe) {
         livello_zoom = livello;
         aggiorna_misure_zoom();
         scostamento_x = scostamento_y = 0;
-        QImage immagine(colonne * cella_x * passo_griglia, righe * cella_y * passo_griglia, QImage::Format_RGB32);
+        QImage immagine(colonne * cella_x * passo_griglia, righe * cella_y * passo_griglia,
+                        QImage::Format_RGB32);
         finestra_principale = {};
         finestra_principale.larghezza = immagine.width();
         finestra_principale.altezza = immagine.height();

@@ -55,8 +55,10 @@ bool simbolo_valido(int i) {
 
 std::string senza_spazi(const std::string& testo) {
     size_t a = 0, b = testo.size();
-    while (a < b && static_cast<unsigned char>(testo[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(testo[b - 1]) <= ' ') --b;
+    while (a < b && static_cast<unsigned char>(testo[a]) <= ' ')
+        ++a;
+    while (b > a && static_cast<unsigned char>(testo[b - 1]) <= ' ')
+        --b;
     return testo.substr(a, b - a);
 }
 

@@ -26,14 +26,14 @@ struct DatiCategoria {
 };
 
 const DatiCategoria dati[4] = {
-    {Categoria::flusso, "bot_reg_flu", "box_reg_flu", "Flow Controls", "Regolatori di flusso", " Flow Controls ",
-     " Regolatori di flusso ", "T_", "Panel1", "figura_flussi"},
+    {Categoria::flusso, "bot_reg_flu", "box_reg_flu", "Flow Controls", "Regolatori di flusso",
+     " Flow Controls ", " Regolatori di flusso ", "T_", "Panel1", "figura_flussi"},
     {Categoria::pressione, "bot_reg_pre", "box_reg_press", "Pressure Controls", "Regolatori di pressione",
      " Pressure Controls ", " Regolatori di pressione ", "S_", "Panel2", "fig_press"},
     {Categoria::compressione, "bot_compress", "box_comp", "Compression Station", "Centrale di compressione",
      " Compression Station ", " Centrale di Compressione ", "C_", "Panel4", "figura_compress"},
-    {Categoria::accessori, "bot_accessori", "box_access", "Accessories", "Accessori", " Accessories ", " Accessori ",
-     "F_", "Panel3", "fig_accessori"},
+    {Categoria::accessori, "bot_accessori", "box_access", "Accessories", "Accessori", " Accessories ",
+     " Accessori ", "F_", "Panel3", "fig_accessori"},
 };
 
 // Kind radios in their boxes: left, top, width.
@@ -43,15 +43,35 @@ struct Posto {
     bool visibile = true;
 };
 const Posto posti[] = {
-    {"no_rit", 24, 32, 185}, {"no_rit_pil_apre", 24, 56, 185}, {"no_rit_pil_chiude", 24, 80, 185},
-    {"stroz", 24, 104, 185}, {"stroz_uni", 24, 128, 185}, {"stroz_reg", 216, 32, 225},
-    {"stroz_uni_reg", 216, 56, 233}, {"farfalla_NC", 216, 80, 241}, {"farfalla_NA", 216, 104, 241},
-    {"scarico_rap", 216, 128, 241}, {"valv_sic", 24, 64, 241}, {"valv_reg", 24, 88, 257},
-    {"valv_seq_1", 184, 16, 241, false}, {"valv_seq_2", 184, 32, 249, false}, {"compressor", 24, 48, 121},
-    {"motor", 216, 48, 137}, {"serbat", 24, 80, 153}, {"pressost", 216, 80, 177}, {"manom", 24, 112, 169},
-    {"filtro", 16, 32, 201}, {"condensa_man", 16, 56, 201}, {"condensa_aut", 16, 80, 201},
-    {"filtro_e_condensa_man", 16, 104, 241}, {"filtro_e_sep_con_aut", 16, 128, 249}, {"lubri", 272, 24, 185},
-    {"raff", 272, 48, 185}, {"risc", 272, 72, 185}, {"essic", 272, 96, 193}, {"FRML", 272, 120, 177},
+    {"no_rit", 24, 32, 185},
+    {"no_rit_pil_apre", 24, 56, 185},
+    {"no_rit_pil_chiude", 24, 80, 185},
+    {"stroz", 24, 104, 185},
+    {"stroz_uni", 24, 128, 185},
+    {"stroz_reg", 216, 32, 225},
+    {"stroz_uni_reg", 216, 56, 233},
+    {"farfalla_NC", 216, 80, 241},
+    {"farfalla_NA", 216, 104, 241},
+    {"scarico_rap", 216, 128, 241},
+    {"valv_sic", 24, 64, 241},
+    {"valv_reg", 24, 88, 257},
+    {"valv_seq_1", 184, 16, 241, false},
+    {"valv_seq_2", 184, 32, 249, false},
+    {"compressor", 24, 48, 121},
+    {"motor", 216, 48, 137},
+    {"serbat", 24, 80, 153},
+    {"pressost", 216, 80, 177},
+    {"manom", 24, 112, 169},
+    {"filtro", 16, 32, 201},
+    {"condensa_man", 16, 56, 201},
+    {"condensa_aut", 16, 80, 201},
+    {"filtro_e_condensa_man", 16, 104, 241},
+    {"filtro_e_sep_con_aut", 16, 128, 249},
+    {"lubri", 272, 24, 185},
+    {"raff", 272, 48, 185},
+    {"risc", 272, 72, 185},
+    {"essic", 272, 96, 193},
+    {"FRML", 272, 120, 177},
     {"silenzio", 272, 144, 161},
 };
 
@@ -84,8 +104,8 @@ QPixmap freccia(int i) {
 void metti_figura(QLabel* immagine, const std::string& tipo, const std::string& orientamento) {
     const std::string nome = nome_figura(tipo, orientamento);
     if (nome.empty()) return;
-    immagine->setPixmap(QPixmap::fromImage(
-        figura_simbolo(tipo, orientamento, immagine->width(), immagine->height())));
+    immagine->setPixmap(
+        QPixmap::fromImage(figura_simbolo(tipo, orientamento, immagine->width(), immagine->height())));
     immagine->setProperty("figura", QString::fromStdString(nome));
 }
 

@@ -19,9 +19,9 @@ class QWidget;
 
 struct CategoriaScelta {
     Categoria categoria;
-    QRadioButton* bottone = nullptr; // the category radio
-    QGroupBox* box = nullptr;        // its kind box
-    QGroupBox* orient = nullptr;     // its orientation box
+    QRadioButton* bottone = nullptr;    // the category radio
+    QGroupBox* box = nullptr;           // its kind box
+    QGroupBox* orient = nullptr;        // its orientation box
     std::array<QRadioButton*, 4> ori{}; // "su", "giu", "des", "sin"
     QFrame* pannello = nullptr;
     QLabel* anteprima = nullptr; // holds the picture; its property "figura" names it
@@ -34,8 +34,8 @@ struct DisposizioneScelta {
     QSize box;
     QPoint orient_pos;
     QSize orient_size;
-    QPoint anteprima;       // preview panel
-    QPoint anteprima_larga; // the compression station's
+    QPoint anteprima;                       // preview panel
+    QPoint anteprima_larga;                 // the compression station's
     std::array<const char*, 4> nomi_orient; // orientation boxes by category
 };
 

@@ -98,8 +98,10 @@ void Tedit_sim_pne::imposta_didascalie_modifica() {
     elimina->setText(it ? "Disinstalla Componente" : "Uninstall Component");
     cancel->setText(it ? "Annulla" : "Cancel");
     scelta->didascalie(it);
-    scelta->di(Categoria::compressione).bottone->setText(it ? "Centrale di compressione" : "Compression station");
-    scelta->di(Categoria::compressione).box->setTitle(it ? " Centrale di compressione " : " Compression Station ");
+    scelta->di(Categoria::compressione)
+        .bottone->setText(it ? "Centrale di compressione" : "Compression station");
+    scelta->di(Categoria::compressione)
+        .box->setTitle(it ? " Centrale di compressione " : " Compression Station ");
 }
 
 void Tedit_sim_pne::FormActivate() {

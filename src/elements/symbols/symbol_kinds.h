@@ -7,7 +7,7 @@
 enum class Categoria { flusso, pressione, compressione, accessori };
 
 struct TipoSimbolo {
-    const char* tipo;  // the tag stored in the record
+    const char* tipo; // the tag stored in the record
     Categoria categoria;
     const char* radio; // its radio button in the dialogs
     const char* inglese;

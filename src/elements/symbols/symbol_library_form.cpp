@@ -94,7 +94,8 @@ void Tsimboli::aggiorna_regolatori_flusso() {
 void Tsimboli::Button1Click() {
     std::optional<std::string> tipo, ori;
     // Tested in the order flow controls, accessories, pressure controls, compression station.
-    for (Categoria k : {Categoria::flusso, Categoria::accessori, Categoria::pressione, Categoria::compressione}) {
+    for (Categoria k :
+         {Categoria::flusso, Categoria::accessori, Categoria::pressione, Categoria::compressione}) {
         CategoriaScelta& c = scelta->di(k);
         if (!c.bottone->isChecked()) continue;
         if (const TipoSimbolo* t = scelta->tipo_scelto(c)) tipo = t->tipo;

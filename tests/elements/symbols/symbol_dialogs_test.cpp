@@ -354,7 +354,9 @@ TEST_F(SymbolDialogs, PicturesOfTheDialogsInBothLanguages) {
     for (const char* lingua : {"Inglese", "Italiano"}) {
         lingua_corrente = lingua;
         ModalRecorder modal;
-        modal.on_form = [&](QDialog* d) { d->grab().save(QString("%1/%2_%3.png").arg(dir, d->objectName(), lingua)); };
+        modal.on_form = [&](QDialog* d) {
+            d->grab().save(QString("%1/%2_%3.png").arg(dir, d->objectName(), lingua));
+        };
         libreria.FormActivate();
         libreria.grab().save(QString("%1/simboli_%2.png").arg(dir, lingua));
         radio(libreria, "bot_compress")->setChecked(true);
