@@ -1,14 +1,14 @@
 // The Settings menu commands of the symbol set and labelling.
 #include <QWidget>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/symbol_settings.h"
 #include "document/save.h"
 #include "drawing/redraw.h"
 #include "elements/element_forms.h"
 #include "elements/reference_setups.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ void TForm1::incrocioClick() {
 }
 
 void TForm1::b_simboli_PNClick() {
-    mostra_modale(simboli_form);
+    show_modal(simboli_form);
 }
 void TForm1::b_simboli_PN_menuClick() {
-    mostra_modale(simboli_form);
+    show_modal(simboli_form);
 }

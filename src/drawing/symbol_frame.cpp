@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/symbol_glyph.h"
@@ -12,18 +12,6 @@
 #include "platform/canvas.h"
 
 namespace {
-
-// The arrow head and the spring draw on the sheet canvas: point it at ours while they run.
-class OnCanvas {
-  public:
-    explicit OnCanvas(Canvas& c) : previous_(&sheet_canvas()) { set_sheet_canvas(&c); }
-    ~OnCanvas() { set_sheet_canvas(previous_); }
-    OnCanvas(const OnCanvas&) = delete;
-    OnCanvas& operator=(const OnCanvas&) = delete;
-
-  private:
-    Canvas* previous_;
-};
 
 bool uno_di(const std::string& t, std::initializer_list<const char*> tags) {
     for (const char* x : tags)
@@ -53,7 +41,7 @@ QPoint Glyph::at(Off o) const {
         b = my - b;
         py = -py;
     }
-    return {tronca(x0 + a * u + px), tronca(y0 + b * u + py)};
+    return {truncate_toward_zero(x0 + a * u + px), truncate_toward_zero(y0 + b * u + py)};
 }
 
 void Glyph::line(Off p, Off q) const {
@@ -99,13 +87,13 @@ void Glyph::ball(int l, int t, int r, int b) const {
 
 void Glyph::arrow(Off tip, const std::string& direzione) const {
     const QPoint p = at(tip);
-    const OnCanvas su(c);
+    const SheetCanvasScope scope(c); // the arrow head draws on the sheet canvas
     disegna_punta_freccia(p.x(), p.y(), direzione, colore);
 }
 
 void Glyph::spring(Off punto, const std::string& direzione) const {
     const QPoint p = at(punto);
-    const OnCanvas su(c);
+    const SheetCanvasScope scope(c); // so does the spring
     disegna_molla(p.x(), p.y(), 0, direzione);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QRect>
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "drawing/symbol_frame.h"
 #include "model/simbolo.h"
 #include "platform/canvas.h"

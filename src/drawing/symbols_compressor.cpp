@@ -1,7 +1,7 @@
 // The compression station: pressure switch, tank, compressor, electric motor and gauge.
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
 #include "model/simbolo.h"
 

@@ -1,7 +1,7 @@
 // The pressure valves: relief, sequence (internal and external pilot) and regulating valves.
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
 #include "model/simbolo.h"
 

@@ -2,7 +2,7 @@
 // cooler, heater, filters and drains.
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
 #include "model/simbolo.h"
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
 #include "model/simbolo.h"
 #include "platform/canvas.h"

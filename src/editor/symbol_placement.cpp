@@ -1,10 +1,10 @@
 #include "editor/symbol_placement.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/load_services.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
-#include "editor/placement.h"
+#include "sheet/placement.h"
 #include "model/store.h"
 
 u8 simbolo_in_attesa = 0;
@@ -20,19 +20,19 @@ void consegna_simbolo_al_riquadro(int i) {
     indice_simbolo_trascinato = i;
     s.set_selezionato(1);
     const int p = passo_griglia;
-    const FinestraPrincipale f = geometria_finestra();
-    origine_piazzamento_x = f.larghezza / p * p;
-    origine_piazzamento_y = f.altezza / p * p;
+    const MainWindowGeometry f = main_window_geometry();
+    origine_piazzamento_x = f.width / p * p;
+    origine_piazzamento_y = f.height / p * p;
     if (piazzamento_in_attesa == 0) {
         piazzamento_in_attesa = 1;
         mostra_riquadro_selezione();
         // While a new element waits, the frame stands at the centre of the window.
-        riquadro_selezione_x = f.larghezza / 2 / p * p;
-        riquadro_selezione_y = f.altezza / 2 / p * p;
+        riquadro_selezione_x = f.width / 2 / p * p;
+        riquadro_selezione_y = f.height / 2 / p * p;
         s.set_x(-100);
         s.set_y(-100);
     }
-    servizi_documento().deseleziona_tutto();
+    document_services().deselect_all();
     s.set_selezionato(1);
 }
 

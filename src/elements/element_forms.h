@@ -4,7 +4,7 @@
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tnew_valve, new_valve);
 QV_SHELL_FORM(Tnew_cilindro, new_cilindro);

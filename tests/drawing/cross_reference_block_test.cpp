@@ -1,5 +1,5 @@
 // The contact cross-reference block as drawn.
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/symbol_frame.h"
 #include "drawing_fixture.h"
 #include "model/store.h"

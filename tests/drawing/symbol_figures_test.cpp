@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/symbol_frame.h"
 #include "drawing_fixture.h"
 #include "model/store.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
@@ -73,9 +73,9 @@ void scrivi(const QString& dir, const QString& nome, int colonne, int righe) {
         scostamento_x = scostamento_y = 0;
         QImage immagine(colonne * cella_x * passo_griglia, righe * cella_y * passo_griglia,
                         QImage::Format_RGB32);
-        finestra_principale = {};
-        finestra_principale.larghezza = immagine.width();
-        finestra_principale.altezza = immagine.height();
+        stored_window_geometry = {};
+        stored_window_geometry.width = immagine.width();
+        stored_window_geometry.height = immagine.height();
         {
             Canvas c(&immagine);
             set_sheet_canvas(&c);

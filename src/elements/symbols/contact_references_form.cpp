@@ -7,7 +7,7 @@
 
 #include "elements/symbols/symbol_apply.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void apri_incroci_nuovi() {
     f->Button2->show();
     f->Button3->hide();
     f->Button4->hide();
-    mostra_modale(f);
+    show_modal(f);
 }
 
 void apri_incroci_modifica(int i) {
@@ -162,5 +162,5 @@ void apri_incroci_modifica(int i) {
     f->Button2->hide();
     f->Button3->show();
     f->Button4->show();
-    mostra_modale(f);
+    show_modal(f);
 }

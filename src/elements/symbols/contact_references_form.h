@@ -1,7 +1,7 @@
 #pragma once
 // The electric symbol library form `argo`. Its coil-contact page makes and edits the contact
 // cross-reference blocks; its other pages come with the electric symbol library.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -20,7 +20,7 @@ int slot_libero() {
 }
 
 void annulla_selezione() {
-    servizi_documento().deseleziona_tutto();
+    document_services().deselect_all();
 }
 
 void scrivi_nomi(simbolo& s, const NomiContatti& n) {
@@ -74,7 +74,7 @@ int nuovo_simbolo(const std::optional<std::string>& tipo, const std::optional<st
     }
     annulla_selezione();
     // One undo step takes the new symbol away again, and leaves the earlier change alone.
-    prendi_istantanea_undo();
+    take_undo_snapshot();
     simbolo& s = simboli[static_cast<size_t>(i)];
     s.set_presente(1);
     s.set_famiglia("PN");
@@ -89,7 +89,7 @@ void modifica_simbolo(int i, bool elimina, const std::optional<std::string>& tip
                       const std::optional<std::string>& orientamento) {
     if (!simbolo_valido(i)) return;
     annulla_selezione();
-    prendi_istantanea_undo();
+    take_undo_snapshot();
     if (elimina) {
         cancella_simbolo(i);
     } else {
@@ -109,7 +109,7 @@ int crea_riferimenti_contatti(const NomiContatti& nomi) {
         return 0;
     }
     annulla_selezione();
-    prendi_istantanea_undo();
+    take_undo_snapshot();
     simbolo& s = simboli[static_cast<size_t>(i)];
     s.set_presente(1);
     s.set_famiglia("PN");
@@ -124,13 +124,13 @@ bool modifica_riferimenti(int i, bool elimina, const NomiContatti& nomi) {
     if (!simbolo_valido(i)) return false;
     simbolo& s = simboli[static_cast<size_t>(i)];
     if (elimina) {
-        prendi_istantanea_undo();
+        take_undo_snapshot();
         cancella_simbolo(i);
         scrivi_nomi(s, {});
     } else {
         const std::optional<NomiContatti> puliti = nomi_validi(nomi);
         if (!puliti) return false;
-        prendi_istantanea_undo();
+        take_undo_snapshot();
         scrivi_nomi(s, *puliti);
     }
     ridisegna_circuito();

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "drawing/symbol_preview.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 namespace {
 

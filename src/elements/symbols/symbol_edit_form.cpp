@@ -10,13 +10,13 @@
 
 #include "elements/symbols/symbol_apply.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 
 int simbolo_in_modifica = 0;
 
 void apri_modifica_simbolo(int i) {
     simbolo_in_modifica = i;
-    if (edit_sim_pne) mostra_modale(edit_sim_pne);
+    if (edit_sim_pne) show_modal(edit_sim_pne);
 }
 
 Tedit_sim_pne::Tedit_sim_pne(QWidget* parent) : Form("edit_sim_pne", parent) {

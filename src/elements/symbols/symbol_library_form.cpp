@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "elements/symbols/symbol_apply.h"
 #include "model/store.h"
 

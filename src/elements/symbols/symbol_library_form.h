@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "elements/symbols/symbol_chooser.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class QGroupBox;
 class QPushButton;

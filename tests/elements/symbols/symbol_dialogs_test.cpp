@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "document/load_services.h"
 #include "document/undo.h"
 #include "editor/symbol_placement.h"
@@ -22,7 +22,7 @@
 #include "model/message_recorder.h"
 #include "model/store.h"
 #include "platform/canvas.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 #include "test_support.h"
 
 namespace {
@@ -37,7 +37,7 @@ class SymbolDialogs : public ::testing::Test {
         lingua_corrente = "Inglese";
         simbolo_in_attesa = simbolo_trascinato = 0;
         piazzamento_in_attesa = 0;
-        undo_in_attesa = 0;
+        undo_pending = 0;
         simboli_form = &libreria;
         edit_sim_pne = &modifica;
         argo = &pagina;
@@ -145,7 +145,7 @@ TEST_F(SymbolDialogs, LibraryRefusesAFullArrayAndReusesAFreedSlot) {
     libreria.Button1Click();
     EXPECT_EQ(messaggi.numbers, std::vector<int>{528});
     EXPECT_EQ(simbolo_in_attesa, 0);
-    EXPECT_EQ(undo_in_attesa, 0);
+    EXPECT_EQ(undo_pending, 0);
     simboli[40].set_presente(0);
     libreria.Button1Click();
     EXPECT_EQ(simboli[40].get_tipo(), "non_rit");
@@ -160,7 +160,7 @@ TEST_F(SymbolDialogs, TheWaitingSymbolIsPlacedByTheClickAndUndoneInOneStep) {
         radio(libreria, ori)->setChecked(true);
         libreria.Button1Click();
         EXPECT_EQ(simboli[1].get_selezionato(), 0); // the new symbol is selected alone
-        EXPECT_EQ(undo_in_attesa, 1);
+        EXPECT_EQ(undo_pending, 1);
         segui_mouse_con_simbolo(83, 45);
         premi_riquadro_simbolo();
         EXPECT_EQ(simboli[2].get_selezionato(), 0);
@@ -188,7 +188,7 @@ TEST_F(SymbolDialogs, LibraryCancelChangesNothing) {
     libreria.FormActivate();
     libreria.cancelClick();
     EXPECT_EQ(simboli[1].get_presente(), 0);
-    EXPECT_EQ(undo_in_attesa, 0);
+    EXPECT_EQ(undo_pending, 0);
     EXPECT_EQ(comando_corrente, "nuovo_simbolo_PN");
 }
 
@@ -223,7 +223,7 @@ TEST_F(SymbolDialogs, EditOkChangesOrRemovesWithOneUndoStepAndCancelWritesNothin
     metti(3, "non_rit", "su", 9, 9).set_selezionato(1);
     apri_modifica_simbolo(3);
     modifica.cancelClick();
-    EXPECT_EQ(undo_in_attesa, 0);
+    EXPECT_EQ(undo_pending, 0);
     EXPECT_EQ(simboli[3].get_tipo(), "non_rit");
 
     // Another category: its first kind is checked; OK writes that box's kind and orientation.
@@ -267,7 +267,7 @@ TEST_F(SymbolDialogs, ContactPageMakesBlocksOfTrimmedNames) {
     apri_incroci_nuovi();
     EXPECT_EQ(messaggi.numbers, std::vector<int>{41});
     EXPECT_EQ(simboli[1].get_presente(), 0);
-    EXPECT_EQ(undo_in_attesa, 0);
+    EXPECT_EQ(undo_pending, 0);
     EXPECT_EQ(pagina.nc4->text(), "K,4"); // what the user typed stays
 
     modal.on_form = [&](QDialog*) {
@@ -288,7 +288,7 @@ TEST_F(SymbolDialogs, ContactPageMakesBlocksOfTrimmedNames) {
     EXPECT_EQ(s.get_contatto_nc_2(), "");
     EXPECT_EQ(s.get_x(), -100);
     EXPECT_EQ(simbolo_in_attesa, 1);
-    EXPECT_EQ(undo_in_attesa, 1);
+    EXPECT_EQ(undo_pending, 1);
     EXPECT_EQ(pagina.windowTitle(), "Coil-Contacts Addresses");
 
     for (int i = 2; i < max_simboli; ++i)
@@ -318,7 +318,7 @@ TEST_F(SymbolDialogs, ContactPageEditsAndRemovesABlockInOneUndoStep) {
     apri_incroci_modifica(4);
     EXPECT_EQ(messaggi.numbers, std::vector<int>{41});
     EXPECT_EQ(s.get_contatto_na_2(), "B2");
-    EXPECT_EQ(undo_in_attesa, 1);
+    EXPECT_EQ(undo_pending, 1);
     ripristina_undo();
     EXPECT_EQ(simboli[4].get_contatto_na_2(), "");
 
