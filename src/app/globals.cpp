@@ -35,6 +35,7 @@ int colonne_griglia_riferimento = 0;
 u8 vista_3d = 0;
 u8 simulazione_in_corso = 0;
 u8 modo_passo_passo = 0;
+u8 stampa_in_corso = 0;
 std::string comando_corrente;
 
 std::string cartella_programma;

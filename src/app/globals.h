@@ -47,6 +47,7 @@ extern int colonne_griglia_riferimento;
 extern u8 vista_3d;                  // 1 in the 3D view
 extern u8 simulazione_in_corso;
 extern u8 modo_passo_passo;
+extern u8 stampa_in_corso;           // 1 while the sheet is drawn for paper
 extern std::string comando_corrente; // the pending edit command of the sheet
 
 // Folders (each ends with the path separator).

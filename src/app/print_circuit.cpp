@@ -21,7 +21,6 @@
 #include "platform/modal.h"
 #include "simulation/run_control.h"
 
-u8 stampa_in_corso = 0;
 u8 stampa_gia_eseguita = 0;
 std::string modo_intestazione = "testo";
 

@@ -9,6 +9,7 @@
 #include "cell3d/cell_links.h"
 #include "cell3d/robot_uninstall.h"
 #include "editor/placement.h"
+#include "model/cylinder_name_labels.h"
 #include "model/store.h"
 #include "simulation/run_state_reset.h"
 
@@ -191,7 +192,7 @@ servizi_caricamento predefiniti() {
         trasportatori_rotativi[i] = traspo{};
     };
     s.scollega_parti_3d_cilindri = [] { azzera_collegamenti_cilindri(); };
-    s.dimentica_etichette_cilindri = [] {};
+    s.dimentica_etichette_cilindri = [] { azzera_etichette_nome_salvate(); };
     s.elimina_linee_difettose = [] {};
     return s;
 }

@@ -6,9 +6,9 @@
 
 #include "app/globals.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/sensor_marks.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/valve_symbol.h"
-#include "elements/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -224,7 +224,7 @@ void sensore(const Simbolo& s, const Contesto& k, const valvola& v) {
     corpo_verticale(s, k, azionato);
     linea_azionamento(s, k, Linea::sensore, azionato);
     const QPoint m = s.punto({-7 * k.g + (azionato ? k.z.a : 0), 4.5 * k.g + k.z.t});
-    disegna_segno_sensore("oriz", "des", m.x(), m.y(), "sinistro", 0);
+    disegna_segno_sensore(sheet_canvas(), "oriz", "des", m.x(), m.y(), "sinistro", 0);
 }
 
 void pulsante_o_leva(const Simbolo& s, const Contesto& k, const valvola& v) {

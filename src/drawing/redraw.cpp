@@ -8,6 +8,7 @@
 #include "cell3d/scene_painter.h"
 #include "document/writer.h"
 #include "drawing/actuator_labels.h"
+#include "drawing/cylinder_symbols.h"
 #include "drawing/drawing_state.h"
 #include "drawing/grid.h"
 #include "drawing/labels.h"
@@ -17,7 +18,6 @@
 #include "drawing/valve_labels.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_symbol.h"
-#include "elements/actuator_painter.h"
 #include "elements/element_painters.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -107,7 +107,7 @@ void disegna_attuatori(Canvas& c) {
         } else {
             c.pen.colour = per_selezione(a.get_selezionato());
         }
-        disegna_attuatore(i);
+        disegna_cilindro(c, i);
     }
 }
 
@@ -166,8 +166,12 @@ void ridisegna_circuito() {
     disegna_righelli();
     disegna_testi();
 
-    for (int i = 1; i < max_motori; ++i)
+    for (int i = 1; i < max_motori; ++i) {
+        const motore& m = motori[static_cast<size_t>(i)];
+        if (m.get_presente() != 1) continue;
+        c.pen.colour = per_selezione(m.get_selezionato());
         disegna_motore(i);
+    }
 
     CarattereSalvato salvato = imposta_carattere_livello(c);
     if (griglia_riferimento == "si") disegna_griglia_riferimento();

@@ -11,6 +11,7 @@
 #include "document/unsaved_check.h"
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
+#include "model/cylinder_name_labels.h"
 #include "model/store.h"
 #include "simulation/run_state_reset.h"
 #include "simulation/tick.h"
@@ -94,6 +95,7 @@ void sblocca_vista() {
 
 void avvia_simulazione_continua(const std::string&) {
     azzera_stato_simulazione();
+    salva_etichette_nome_cilindri();
     blocca_vista();
     copia.attrezzatura_run = copia.attrezzatura;
     modo_passo_passo = 0;
@@ -118,6 +120,7 @@ void comando_simulazione(const std::string& modo) {
     simulazione_in_corso = 0;
     modo_passo_passo = 0;
     azzera_stato_simulazione();
+    ripristina_etichette_nome_cilindri();
     set_run_pictures(false);
     ripristina_pannelli_componenti();
     sblocca_comandi();
