@@ -28,11 +28,24 @@ constexpr Scarti secondo{20, -10, -10, 20};
 void posiziona(labella& l, const cilindro& c, int h, const std::string& orientamento, const Scarti& s) {
     const int X = c.get_x(), Y = c.get_y();
     switch (corpo(orientamento)) {
-    case Corpo::destra: l.set_x(X + s.destra); l.set_y(Y - h + 1); break;
-    case Corpo::sinistra: l.set_x(X + s.sinistra); l.set_y(Y - h + 1); break;
-    case Corpo::su: l.set_x(X - h + 1); l.set_y(Y + s.su); break;
-    case Corpo::giu: l.set_x(X - h + 1); l.set_y(Y + s.giu); break;
-    case Corpo::nessuno: break;
+    case Corpo::destra:
+        l.set_x(X + s.destra);
+        l.set_y(Y - h + 1);
+        break;
+    case Corpo::sinistra:
+        l.set_x(X + s.sinistra);
+        l.set_y(Y - h + 1);
+        break;
+    case Corpo::su:
+        l.set_x(X - h + 1);
+        l.set_y(Y + s.su);
+        break;
+    case Corpo::giu:
+        l.set_x(X - h + 1);
+        l.set_y(Y + s.giu);
+        break;
+    case Corpo::nessuno:
+        break;
     }
 }
 
@@ -52,14 +65,14 @@ void posiziona_etichetta_cilindro(int indice, int h, const std::string& orientam
 
 void posiziona_etichetta_primo_finecorsa(int indice, int h, const std::string& orientamento) {
     if (!valido(indice)) return;
-    posiziona(etichette_primo_finecorsa[static_cast<size_t>(indice)], cilindri[static_cast<size_t>(indice)], h,
-              orientamento, primo);
+    posiziona(etichette_primo_finecorsa[static_cast<size_t>(indice)], cilindri[static_cast<size_t>(indice)],
+              h, orientamento, primo);
 }
 
 void posiziona_etichetta_secondo_finecorsa(int indice, int h, const std::string& orientamento) {
     if (!valido(indice)) return;
-    posiziona(etichette_secondo_finecorsa[static_cast<size_t>(indice)], cilindri[static_cast<size_t>(indice)], h,
-              orientamento, secondo);
+    posiziona(etichette_secondo_finecorsa[static_cast<size_t>(indice)], cilindri[static_cast<size_t>(indice)],
+              h, orientamento, secondo);
 }
 
 int meta_altezza_carattere(const Canvas& foglio) {
@@ -73,7 +86,8 @@ void riposiziona_etichette_cilindro(const Canvas& foglio, int indice) {
     const std::string orientamento = cilindri[s].get_orientamento();
     const int h = meta_altezza_carattere(foglio);
     if (etichette_nome_cilindro[s].get_presente() == 1) posiziona_etichetta_cilindro(indice, h, orientamento);
-    if (etichette_primo_finecorsa[s].get_presente() == 1) posiziona_etichetta_primo_finecorsa(indice, h, orientamento);
+    if (etichette_primo_finecorsa[s].get_presente() == 1)
+        posiziona_etichetta_primo_finecorsa(indice, h, orientamento);
     if (etichette_secondo_finecorsa[s].get_presente() == 1)
         posiziona_etichetta_secondo_finecorsa(indice, h, orientamento);
 }

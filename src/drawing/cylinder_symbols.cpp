@@ -104,34 +104,60 @@ void porte(Canvas& c, const Misure& m, const std::string& tipo, Forma f) {
     for (int k = 0; k < n; ++k) {
         const int q = stub[k];
         switch (f.vie) {
-        case Vie::sotto: tratto(c, {{q, m.y0 + m.M}, {q, m.y0 + m.M + P}}); break;
-        case Vie::sopra: tratto(c, {{q, m.y0}, {q, m.y0 - P}}); break;
-        case Vie::sinistra: tratto(c, {{m.x0, q}, {m.x0 - P, q}}); break;
-        case Vie::destra: tratto(c, {{m.x0 + m.M, q}, {m.x0 + m.M + P, q}}); break;
+        case Vie::sotto:
+            tratto(c, {{q, m.y0 + m.M}, {q, m.y0 + m.M + P}});
+            break;
+        case Vie::sopra:
+            tratto(c, {{q, m.y0}, {q, m.y0 - P}});
+            break;
+        case Vie::sinistra:
+            tratto(c, {{m.x0, q}, {m.x0 - P, q}});
+            break;
+        case Vie::destra:
+            tratto(c, {{m.x0 + m.M, q}, {m.x0 + m.M + P, q}});
+            break;
         }
     }
     if (!doppio) {
         switch (f.vie) {
-        case Vie::sotto: disegna_triangolo(c, "sotto", scarico, m.y0 + m.M); break;
-        case Vie::sopra: disegna_triangolo(c, "sopra", scarico, m.y0); break;
-        case Vie::sinistra: disegna_triangolo(c, "sinistra", m.x0, scarico); break;
-        case Vie::destra: disegna_triangolo(c, "destra", m.x0 + m.M, scarico); break;
+        case Vie::sotto:
+            disegna_triangolo(c, "sotto", scarico, m.y0 + m.M);
+            break;
+        case Vie::sopra:
+            disegna_triangolo(c, "sopra", scarico, m.y0);
+            break;
+        case Vie::sinistra:
+            disegna_triangolo(c, "sinistra", m.x0, scarico);
+            break;
+        case Vie::destra:
+            disegna_triangolo(c, "destra", m.x0 + m.M, scarico);
+            break;
         }
     }
     if (simbolo_cilindro_iso != 1) return;
     for (int k = 0; k < n; ++k) {
         const int q = stub[k];
         switch (f.vie) {
-        case Vie::sotto: disegna_triangolo(c, "sopra", q, m.y0 + m.M + m.Z1); break;
-        case Vie::sopra: disegna_triangolo(c, "sotto", q, m.y0 - m.Z1); break;
-        case Vie::sinistra: disegna_triangolo(c, "destra", m.x0 - m.Z1, q); break;
-        case Vie::destra: disegna_triangolo(c, "sinistra", m.x0 + m.M + m.Z1, q); break;
+        case Vie::sotto:
+            disegna_triangolo(c, "sopra", q, m.y0 + m.M + m.Z1);
+            break;
+        case Vie::sopra:
+            disegna_triangolo(c, "sotto", q, m.y0 - m.Z1);
+            break;
+        case Vie::sinistra:
+            disegna_triangolo(c, "destra", m.x0 - m.Z1, q);
+            break;
+        case Vie::destra:
+            disegna_triangolo(c, "sinistra", m.x0 + m.M + m.Z1, q);
+            break;
         }
     }
 }
 
-void sensori(Canvas& c, const Misure& m, const cilindro& cl, int indice, const char* asse, const char* verso) {
-    if (cl.get_sensore_1_presente() == 1) disegna_segno_sensore(c, asse, verso, m.x0, m.y0, "sinistro", indice);
+void sensori(Canvas& c, const Misure& m, const cilindro& cl, int indice, const char* asse,
+             const char* verso) {
+    if (cl.get_sensore_1_presente() == 1)
+        disegna_segno_sensore(c, asse, verso, m.x0, m.y0, "sinistro", indice);
     if (cl.get_sensore_2_presente() == 1) disegna_segno_sensore(c, asse, verso, m.x0, m.y0, "centro", indice);
     if (cl.get_sensore_3_presente() == 1) disegna_segno_sensore(c, asse, verso, m.x0, m.y0, "destro", indice);
 }
@@ -177,7 +203,12 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         break;
     }
     case Stelo::giu: {
-        tratto(c, {{X1, y0 + 3 * M}, {x0, y0 + 3 * M}, {x0, y0}, {x0 + M, y0}, {x0 + M, y0 + 3 * M}, {X2, y0 + 3 * M}});
+        tratto(c, {{X1, y0 + 3 * M},
+                   {x0, y0 + 3 * M},
+                   {x0, y0},
+                   {x0 + M, y0},
+                   {x0 + M, y0 + 3 * M},
+                   {X2, y0 + 3 * M}});
         tratto(c, {{x0, y0 + 2 * P + r}, {x0 + M, y0 + 2 * P + r}});
         tratto(c, {{x0, y0 + 3 * P + r}, {x0 + M, y0 + 3 * P + r}});
         const int fine = y0 + 3 * M + 2 * P + r;
@@ -218,7 +249,11 @@ void icona(Canvas& c, const Misure& m, const cilindro& cl) {
     tratto(c, {{x0 + 9 * P, m.Y1}, {x0 + 11 * P, m.Y1}, {x0 + 11 * P, m.Y2}, {x0 + 9 * P, m.Y2}});
     const int alto = tronca(y0 + 0.5 * P);
     const int basso = tronca(y0 + 3.5 * P);
-    tratto(c, {{x0 + 11 * P, alto}, {x0 + 11 * P, basso}, {x0 + 12 * P, basso}, {x0 + 12 * P, alto}, {x0 + 11 * P, alto}});
+    tratto(c, {{x0 + 11 * P, alto},
+               {x0 + 11 * P, basso},
+               {x0 + 12 * P, basso},
+               {x0 + 12 * P, alto},
+               {x0 + 11 * P, alto}});
     const int passo = cl.get_stato_pressione() == "carico_des" ? 7 - m.s : m.s;
     const int y = tronca(y0 + 0.5 * P + (3 * P / 8) * passo);
     tratto(c, {{x0 + 11 * P, y}, {x0 + 12 * P, y}});
@@ -228,18 +263,54 @@ void icona(Canvas& c, const Misure& m, const cilindro& cl) {
 // of zoom levels 1 and 2 with the rod fully out.
 constexpr int piatta = 99;
 constexpr int correzioni_molla[6][8][6] = {
-    {{0, 1, 2, 3, 4, 4}, {1, 1, 1, 1, 2, 2}, {0, 0, 0, -1, 0, 0}, {1, 2, 3, 4, 4, 4},
-     {0, 0, 1, 1, 1, 1}, {1, 1, 2, 2, 3, 3}, {1, 1, 1, 1, 1, 1}, {piatta}},
-    {{2, 3, 3, 3, 3, 3}, {2, 3, 4, 5, 5, 5}, {1, 0, 2, 3, 3, 3}, {2, 3, 4, 4, 4, 4},
-     {2, 3, 4, 4, 6, 6}, {1, 3, 5, 6, 6, 7}, {1, 2, 2, 3, 3, 2}, {piatta}},
-    {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {2, 3, 4, 4, 4, 4},
-     {2, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 4, 4}},
-    {{3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 6, 7},
-     {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 6, 7}, {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 4, 4}},
-    {{3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 6, 9},
-     {3, 3, 4, 4, 7, 9}, {3, 3, 4, 4, 6, 7}, {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 4, 4}},
-    {{3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 6}, {3, 3, 4, 4, 4, 4}, {3, 3, 4, 4, 6, 7},
-     {3, 3, 4, 4, 7, 9}, {3, 3, 4, 4, 6, 7}, {3, 3, 3, 3, 5, 6}, {3, 3, 4, 4, 4, 4}},
+    {{0, 1, 2, 3, 4, 4},
+     {1, 1, 1, 1, 2, 2},
+     {0, 0, 0, -1, 0, 0},
+     {1, 2, 3, 4, 4, 4},
+     {0, 0, 1, 1, 1, 1},
+     {1, 1, 2, 2, 3, 3},
+     {1, 1, 1, 1, 1, 1},
+     {piatta}},
+    {{2, 3, 3, 3, 3, 3},
+     {2, 3, 4, 5, 5, 5},
+     {1, 0, 2, 3, 3, 3},
+     {2, 3, 4, 4, 4, 4},
+     {2, 3, 4, 4, 6, 6},
+     {1, 3, 5, 6, 6, 7},
+     {1, 2, 2, 3, 3, 2},
+     {piatta}},
+    {{0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0, 0},
+     {2, 3, 4, 4, 4, 4},
+     {2, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 4, 4}},
+    {{3, 3, 3, 3, 3, 3},
+     {3, 3, 3, 3, 3, 3},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 6, 7},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 6, 7},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 4, 4}},
+    {{3, 3, 3, 3, 3, 3},
+     {3, 3, 3, 3, 3, 3},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 6, 9},
+     {3, 3, 4, 4, 7, 9},
+     {3, 3, 4, 4, 6, 7},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 4, 4}},
+    {{3, 3, 3, 3, 3, 3},
+     {3, 3, 3, 3, 3, 6},
+     {3, 3, 4, 4, 4, 4},
+     {3, 3, 4, 4, 6, 7},
+     {3, 3, 4, 4, 7, 9},
+     {3, 3, 4, 4, 6, 7},
+     {3, 3, 3, 3, 5, 6},
+     {3, 3, 4, 4, 4, 4}},
 };
 
 // Step 7: the spring of a single-acting cylinder in its rod-side chamber, zigzagging between the
@@ -250,10 +321,22 @@ void molla(Canvas& c, const Misure& m, Stelo stelo) {
     int muro_inizio, muro_opposto; // across the axis
     const bool orizzontale = stelo == Stelo::destra || stelo == Stelo::sinistra;
     switch (stelo) {
-    case Stelo::su: inizio = {x0, y0}; chiusura = {x0 + M, y0 + 2 * M + P - r}; break;
-    case Stelo::giu: inizio = {x0, y0 + 3 * P + r}; chiusura = {x0 + M, y0 + 3 * M}; break;
-    case Stelo::destra: inizio = {x0 + 3 * P + r, y0 + M}; chiusura = {x0 + 3 * M, y0}; break;
-    case Stelo::sinistra: inizio = {x0, y0 + M}; chiusura = {x0 + 3 * M - 3 * P - r, y0}; break;
+    case Stelo::su:
+        inizio = {x0, y0};
+        chiusura = {x0 + M, y0 + 2 * M + P - r};
+        break;
+    case Stelo::giu:
+        inizio = {x0, y0 + 3 * P + r};
+        chiusura = {x0 + M, y0 + 3 * M};
+        break;
+    case Stelo::destra:
+        inizio = {x0 + 3 * P + r, y0 + M};
+        chiusura = {x0 + 3 * M, y0};
+        break;
+    case Stelo::sinistra:
+        inizio = {x0, y0 + M};
+        chiusura = {x0 + 3 * M - 3 * P - r, y0};
+        break;
     }
     if (orizzontale) {
         muro_inizio = y0 + M;

@@ -83,7 +83,10 @@ void disegna_motore_elettrico(Canvas& c, cilindro& cl) {
     k.conduttori();
     k.cerchio();
     const int P = k.P, L = k.L, T = k.T;
-    k.tratto({{L + P, T + 2 * P}, {L + P, T + P}, {tronca(L + 1.5 * P), tronca(T + 1.5 * P)}, {L + 2 * P, T + P},
+    k.tratto({{L + P, T + 2 * P},
+              {L + P, T + P},
+              {tronca(L + 1.5 * P), tronca(T + 1.5 * P)},
+              {L + 2 * P, T + P},
               {L + 2 * P, T + 2 * P + 1}});
 }
 
@@ -124,7 +127,10 @@ void disegna_lampada(Canvas& c, cilindro& cl, int stampa) {
 // The box of a coil or solenoid in the vertical look, W to each side of the leads.
 void scatola(const Base& k, int W) {
     const int x0 = k.x0, y0 = k.y0, P = k.P;
-    k.tratto({{x0 - W, y0 + 2 * P}, {x0 - W, y0 + 5 * P}, {x0 + W, y0 + 5 * P}, {x0 + W, y0 + 2 * P},
+    k.tratto({{x0 - W, y0 + 2 * P},
+              {x0 - W, y0 + 5 * P},
+              {x0 + W, y0 + 5 * P},
+              {x0 + W, y0 + 2 * P},
               {x0 - W, y0 + 2 * P}});
 }
 
@@ -181,7 +187,8 @@ constexpr int lettere_g[6] = {0, 3, 4, 5, 8, 12};
 
 void lettera_s(const Base& k, const Lettere& l) {
     const int g = l.g, gx = l.gx, gy = l.gy;
-    k.tratto({{gx, gy}, {gx - g, gy}, {gx - g, gy + g}, {gx, gy + g}, {gx, gy + 2 * g}, {gx - g - 1, gy + 2 * g}});
+    k.tratto(
+        {{gx, gy}, {gx - g, gy}, {gx - g, gy + g}, {gx, gy + g}, {gx, gy + 2 * g}, {gx - g - 1, gy + 2 * g}});
 }
 
 void bobina_orizzontale(Canvas& c, const cilindro& cl) {
@@ -206,10 +213,18 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
     const Lettere l{lettere_g[k.z - 1], x0 + lettere_x[k.z - 1], y0 + lettere_y[k.z - 1]};
     const int g = l.g, gx = l.gx, gy = l.gy;
     if (comando == "set") {
-        k.tratto({{x0 + 4 * P, y0 - P}, {x0 + 3 * P, y0 - P}, {x0 + 3 * P, y0}, {x0 + 4 * P, y0}, {x0 + 4 * P, y0 + P},
+        k.tratto({{x0 + 4 * P, y0 - P},
+                  {x0 + 3 * P, y0 - P},
+                  {x0 + 3 * P, y0},
+                  {x0 + 4 * P, y0},
+                  {x0 + 4 * P, y0 + P},
                   {x0 + 3 * P - 1, y0 + P}});
     } else if (comando == "reset") {
-        k.tratto({{x0 + 3 * P, y0 + P - 1}, {x0 + 3 * P, y0 - P}, {x0 + 4 * P, y0 - P}, {x0 + 4 * P, y0}, {x0 + 3 * P, y0},
+        k.tratto({{x0 + 3 * P, y0 + P - 1},
+                  {x0 + 3 * P, y0 - P},
+                  {x0 + 4 * P, y0 - P},
+                  {x0 + 4 * P, y0},
+                  {x0 + 3 * P, y0},
                   {x0 + 4 * P, y0 + P}});
     } else if (comando == "timer_off") {
         lettera_s(k, l);
@@ -225,11 +240,21 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
             const int Y = tronca(y0 + 0.5 * P - b);
             const int x1 = x0 + 4 * P - b + cc - d + e;
             const int x2 = x0 + 4 * P - 2 * b + e;
-            k.tratto({{x0 + 4 * P + e, Y}, {x1, Y}, {x1, Y - b}, {x2, Y - b}, {x2, Y}, {x0 + 4 * P - 3 * b + e, Y}});
+            k.tratto({{x0 + 4 * P + e, Y},
+                      {x1, Y},
+                      {x1, Y - b},
+                      {x2, Y - b},
+                      {x2, Y},
+                      {x0 + 4 * P - 3 * b + e, Y}});
         } else if (k.z == 2) {
             const int xa = tronca(x0 + 3.5 * P - 1);
             const int xb = tronca(x0 + 3.5 * P + 1);
-            k.tratto({{x0 + 3 * P - 1, y0}, {xa, y0}, {xa, y0 - P + 2}, {xb, y0 - P + 2}, {xb, y0}, {x0 + 4 * P + 1, y0}});
+            k.tratto({{x0 + 3 * P - 1, y0},
+                      {xa, y0},
+                      {xa, y0 - P + 2},
+                      {xb, y0 - P + 2},
+                      {xb, y0},
+                      {x0 + 4 * P + 1, y0}});
         }
     }
 }
@@ -250,20 +275,33 @@ void solenoide_verticale(Canvas& c, const cilindro& cl, int indice) {
     const bool destra = cl.get_monostabile() == 1 || cl.get_lato() == "sinistro";
     const int v = destra ? 1 : -1;
     const int e = destra ? x0 + W : x0 - W;
-    for (double i = 0.5; i < 4; i += 1.0) k.tratto({{tronca(e + v * i * P), Y}, {tronca(e + v * (i + 0.5) * P), Y}});
-    k.tratto({{e + v * 3 * P, y0 + 2 * P}, {e + v * 5 * P, y0 + 2 * P}, {e + v * 3 * P, y0 + 5 * P},
-              {e + v * 5 * P, y0 + 5 * P}, {e + v * 3 * P, y0 + 2 * P}});
+    for (double i = 0.5; i < 4; i += 1.0)
+        k.tratto({{tronca(e + v * i * P), Y}, {tronca(e + v * (i + 0.5) * P), Y}});
+    k.tratto({{e + v * 3 * P, y0 + 2 * P},
+              {e + v * 5 * P, y0 + 2 * P},
+              {e + v * 3 * P, y0 + 5 * P},
+              {e + v * 5 * P, y0 + 5 * P},
+              {e + v * 3 * P, y0 + 2 * P}});
     if (cl.get_monostabile() != 1) return;
     const int basso = tronca(y0 + 4.5 * P), alto = tronca(y0 + 2.5 * P);
-    k.tratto({{e + 4 * P, Y}, {e + 5 * P, Y}, {tronca(e + 5.5 * P), basso}, {tronca(e + 6.5 * P), alto},
-              {tronca(e + 7.5 * P), basso}, {tronca(e + 8.5 * P), alto}, {e + 9 * P, Y}});
+    k.tratto({{e + 4 * P, Y},
+              {e + 5 * P, Y},
+              {tronca(e + 5.5 * P), basso},
+              {tronca(e + 6.5 * P), alto},
+              {tronca(e + 7.5 * P), basso},
+              {tronca(e + 8.5 * P), alto},
+              {e + 9 * P, Y}});
 }
 
 void solenoide_orizzontale(Canvas& c, const cilindro& cl) {
     const Base k = base(c, cl, false);
     const int x0 = k.x0, y0 = k.y0, P = k.P;
-    k.tratto({{x0, y0}, {x0 + 2 * P, y0}, {x0 + 3 * P, tronca(y0 + 1.5 * P)}, {x0 + 4 * P, tronca(y0 - 1.5 * P)},
-              {x0 + 5 * P, y0}, {x0 + 7 * P + 1, y0}});
+    k.tratto({{x0, y0},
+              {x0 + 2 * P, y0},
+              {x0 + 3 * P, tronca(y0 + 1.5 * P)},
+              {x0 + 4 * P, tronca(y0 - 1.5 * P)},
+              {x0 + 5 * P, y0},
+              {x0 + 7 * P + 1, y0}});
 }
 
 } // namespace

@@ -30,7 +30,8 @@ TEST(MotorRoundTrip, MotorAndIconComeBackWithTheirFieldsAndLabels) {
     i.set_primo_finecorsa("M1");
     i.set_indirizzo_secondo_finecorsa("Q0.3");
     i.set_velocita(9);
-    for (labella* l : {&etichette_nome_cilindro[4], &etichette_primo_finecorsa[4], &etichette_secondo_finecorsa[4]})
+    for (labella* l :
+         {&etichette_nome_cilindro[4], &etichette_primo_finecorsa[4], &etichette_secondo_finecorsa[4]})
         l->set_presente(1);
     etichette_primo_finecorsa[4].set_contenuto("nome");
     etichette_primo_finecorsa[4].set_x(73);

@@ -22,8 +22,8 @@ void ActuatorTest::TearDown() {
     DrawingTest::TearDown();
 }
 
-cilindro& ActuatorTest::attuatore(int i, const std::string& tipo, const std::string& orientamento, int x, int y,
-                                  const std::string& nome) {
+cilindro& ActuatorTest::attuatore(int i, const std::string& tipo, const std::string& orientamento, int x,
+                                  int y, const std::string& nome) {
     cilindro& c = cilindri[static_cast<size_t>(i)];
     c.set_nome(nome);
     c.set_tipo(tipo);

@@ -11,8 +11,8 @@ class ActuatorTest : public DrawingTest {
     void SetUp() override;
     void TearDown() override;
 
-    cilindro& attuatore(int i, const std::string& tipo, const std::string& orientamento, int x = 10, int y = 10,
-                        const std::string& nome = "A1");
+    cilindro& attuatore(int i, const std::string& tipo, const std::string& orientamento, int x = 10,
+                        int y = 10, const std::string& nome = "A1");
     // The segments drawn since the last clear, and clearing them.
     void pulisci() { canvas.clear_ops(); }
 };

@@ -23,10 +23,14 @@ TEST_F(Placement, ThreeLabelsByOrientation) {
         const char* ori;
         QPoint nome, primo, secondo;
     } casi[] = {
-        {"ori_des_vie_sopra", {38, 26}, {53, 26}, {60, 26}},    {"ori_des_vie_sotto", {38, 26}, {53, 26}, {60, 26}},
-        {"ori_sin_vie_sopra", {54, 26}, {37, 26}, {30, 26}},    {"ori_sin_vie_sotto", {54, 26}, {37, 26}, {30, 26}},
-        {"ver_sop_vie_sinistra", {36, 43}, {36, 27}, {36, 20}}, {"ver_sop_vie_destra", {36, 43}, {36, 27}, {36, 20}},
-        {"ver_sot_vie_sinistra", {36, 28}, {36, 43}, {36, 50}}, {"ver_sot_vie_destra", {36, 28}, {36, 43}, {36, 50}},
+        {"ori_des_vie_sopra", {38, 26}, {53, 26}, {60, 26}},
+        {"ori_des_vie_sotto", {38, 26}, {53, 26}, {60, 26}},
+        {"ori_sin_vie_sopra", {54, 26}, {37, 26}, {30, 26}},
+        {"ori_sin_vie_sotto", {54, 26}, {37, 26}, {30, 26}},
+        {"ver_sop_vie_sinistra", {36, 43}, {36, 27}, {36, 20}},
+        {"ver_sop_vie_destra", {36, 43}, {36, 27}, {36, 20}},
+        {"ver_sot_vie_sinistra", {36, 28}, {36, 43}, {36, 50}},
+        {"ver_sot_vie_destra", {36, 28}, {36, 43}, {36, 50}},
     };
     for (const char* tipo : {"doppio", "semplice", "icona"}) {
         for (const auto& k : casi) {

@@ -45,9 +45,9 @@ TEST_F(ActuatorRedraw, PenBySelectionOutsideARunAndByStateDuringIt) {
     simulazione_in_corso = 1;
     canvas.clear_ops();
     ridisegna_circuito();
-    EXPECT_EQ(penna_da({80, 80}), colore_attivo);    // an energised coil
-    EXPECT_EQ(penna_da({160, 80}), colore_inattivo); // a cylinder never
-    EXPECT_EQ(penna_da({320, 80}), colore_inattivo); // selection does not show
+    EXPECT_EQ(penna_da({80, 80}), colore_attivo);         // an energised coil
+    EXPECT_EQ(penna_da({160, 80}), colore_inattivo);      // a cylinder never
+    EXPECT_EQ(penna_da({320, 80}), colore_inattivo);      // selection does not show
     EXPECT_EQ(penna_da({400 + 72, 80}), colore_inattivo); // nor an icon
 }
 

@@ -6,11 +6,12 @@
 
 namespace {
 
-const char* const orientamenti[] = {"ori_des_vie_sopra",    "ori_des_vie_sotto",  "ori_sin_vie_sopra",
+const char* const orientamenti[] = {"ori_des_vie_sopra",    "ori_des_vie_sotto",    "ori_sin_vie_sopra",
                                     "ori_sin_vie_sotto",    "ver_sop_vie_sinistra", "ver_sop_vie_destra",
                                     "ver_sot_vie_sinistra", "ver_sot_vie_destra"};
 
-cilindro& attuatore(int i, const std::string& nome, const std::string& tipo, int x, int y, const std::string& ori) {
+cilindro& attuatore(int i, const std::string& nome, const std::string& tipo, int x, int y,
+                    const std::string& ori) {
     cilindro& c = cilindri[static_cast<size_t>(i)];
     c.set_nome(nome);
     c.set_tipo(tipo);
@@ -25,7 +26,8 @@ cilindro& attuatore(int i, const std::string& nome, const std::string& tipo, int
     return c;
 }
 
-void cilindro_con_etichette(int i, const std::string& tipo, int x, int y, const char* ori, int passo, int sensori) {
+void cilindro_con_etichette(int i, const std::string& tipo, int x, int y, const char* ori, int passo,
+                            int sensori) {
     cilindro& c = attuatore(i, "A" + std::to_string(i), tipo, x, y, ori);
     c.set_avanzamento_stelo(passo);
     c.set_primo_finecorsa("a" + std::to_string(i) + "0");
@@ -64,7 +66,8 @@ Estensione riempi_foglio_cilindri(const std::string& tipo) {
     // Horizontal bodies: one row per orientation, one column per rod position.
     for (int o = 0; o < 4; ++o)
         for (int k = 0; k < 3; ++k)
-            cilindro_con_etichette(++n, tipo, 14 + k * 40, 6 + o * 14, orientamenti[o], passi[k], k == 2 ? 0 : k + 1);
+            cilindro_con_etichette(++n, tipo, 14 + k * 40, 6 + o * 14, orientamenti[o], passi[k],
+                                   k == 2 ? 0 : k + 1);
     // Vertical bodies: one column per orientation and rod position.
     for (int o = 4; o < 8; ++o)
         for (int k = 0; k < 3; ++k)
@@ -86,7 +89,8 @@ Estensione riempi_foglio_elettrico(const std::string& insieme, bool eccitati) {
     const char* comandi[] = {"mono", "bista", "set", "reset", "timer_on", "timer_off", "timer_impulso"};
     for (int riga = 0; riga < 2; ++riga)
         for (int k = 0; k < 7; ++k) {
-            const std::string nome = k == 0 ? "K" + std::to_string(riga) + "_long_coil" : "K" + std::to_string(++n);
+            const std::string nome =
+                k == 0 ? "K" + std::to_string(riga) + "_long_coil" : "K" + std::to_string(++n);
             cilindro& c = attuatore(100 + riga * 10 + k, nome, "triplo", 8 + k * 20, 6 + riga * 16, ori);
             c.set_primo_finecorsa(comandi[k]);
             c.set_secondo_finecorsa(nome);
@@ -106,7 +110,11 @@ Estensione riempi_foglio_elettrico(const std::string& insieme, bool eccitati) {
         u8 mono;
         const char* lato;
     };
-    const Sol sol[] = {{"Y1", 1, ""}, {"Y2", 0, "sinistro"}, {"Y3", 0, "destro"}, {"Y4_wide_name", 1, ""}, {"Y5+", 0, "sinistro"}};
+    const Sol sol[] = {{"Y1", 1, ""},
+                       {"Y2", 0, "sinistro"},
+                       {"Y3", 0, "destro"},
+                       {"Y4_wide_name", 1, ""},
+                       {"Y5+", 0, "sinistro"}};
     for (int k = 0; k < 5; ++k) {
         cilindro& c = attuatore(120 + k, sol[k].nome, "quadro", 8 + k * 28, 40, ori);
         c.set_monostabile(sol[k].mono);
@@ -132,7 +140,8 @@ Estensione riempi_foglio_elettrico(const std::string& insieme, bool eccitati) {
     const int passi[] = {0, 4, 7, 0};
     for (int k = 0; k < 4; ++k) {
         const int i = 150 + k;
-        cilindro& c = attuatore(i, "MI" + std::to_string(k + 1), "icona", 8 + k * 30, 76, "ori_des_vie_sotto");
+        cilindro& c =
+            attuatore(i, "MI" + std::to_string(k + 1), "icona", 8 + k * 30, 76, "ori_des_vie_sotto");
         c.set_avanzamento_stelo(passi[k]);
         c.set_stato_pressione(k == 3 ? "carico_des" : "carico_sin");
         c.set_primo_finecorsa("M1");
@@ -159,7 +168,9 @@ void riempi_foglio_attuatori_pieno() {
     for (int i = 1; i < max_cilindri; ++i) {
         const std::string tipo = tipi[i % 7];
         const bool cil = tipo == "semplice" || tipo == "doppio";
-        const std::string ori = cil ? orientamenti[i % 8] : tipo == "icona" ? "ori_des_vie_sotto" : (i % 2 ? "sotto" : "destra");
+        const std::string ori = cil               ? orientamenti[i % 8]
+                                : tipo == "icona" ? "ori_des_vie_sotto"
+                                                  : (i % 2 ? "sotto" : "destra");
         const int x = 12 + (i % 25) * 36, y = 12 + (i / 25) * 36;
         if (cil) {
             cilindro_con_etichette(i, tipo, x, y, ori.c_str(), i % 8, i % 3);

@@ -52,7 +52,8 @@ TEST(ActuatorShowcase, WritesEveryActuatorAtThreeZoomLevels) {
     for (u8 iso : {0, 1}) {
         simbolo_cilindro_iso = iso;
         for (const char* tipo : {"semplice", "doppio"})
-            scrivi(dir, QString("%1%2").arg(tipo, iso ? "_iso" : ""), [&] { return riempi_foglio_cilindri(tipo); });
+            scrivi(dir, QString("%1%2").arg(tipo, iso ? "_iso" : ""),
+                   [&] { return riempi_foglio_cilindri(tipo); });
     }
     simbolo_cilindro_iso = 0;
     for (const char* insieme : {"Europa", "USA"}) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const orientamenti[] = {"ori_des_vie_sopra",    "ori_des_vie_sotto",  "ori_sin_vie_sopra",
+const char* const orientamenti[] = {"ori_des_vie_sopra",    "ori_des_vie_sotto",    "ori_sin_vie_sopra",
                                     "ori_sin_vie_sotto",    "ver_sop_vie_sinistra", "ver_sop_vie_destra",
                                     "ver_sot_vie_sinistra", "ver_sot_vie_destra"};
 
@@ -33,7 +33,8 @@ int triangoli(const std::vector<CanvasOp>& ops) {
         if (ops[i + 1].kind != CanvasOp::line_to || ops[i + 2].kind != CanvasOp::line_to ||
             ops[i + 3].kind != CanvasOp::line_to)
             continue;
-        if (ops[i + 3].points[1] == ops[i].points[0] && (i + 4 == ops.size() || ops[i + 4].kind != CanvasOp::line_to))
+        if (ops[i + 3].points[1] == ops[i].points[0] &&
+            (i + 4 == ops.size() || ops[i + 4].kind != CanvasOp::line_to))
             ++n;
     }
     return n;
@@ -43,34 +44,65 @@ int triangoli(const std::vector<CanvasOp>& ops) {
 
 TEST_F(Cyl, ExactStrokesFromTheTables) {
     const std::vector<Caso> casi = {
-        {"doppio", "ori_des_vie_sotto", 3, 10, 10, 0, 0,
-         {{{88, 112}, {88, 120}}, {{168, 112}, {168, 120}},                                   // ports
-          {{80, 80}, {176, 80}}, {{176, 80}, {176, 92}},                                      // body
-          {{176, 100}, {176, 112}}, {{176, 112}, {80, 112}}, {{80, 112}, {80, 80}},
-          {{96, 112}, {96, 80}}, {{104, 112}, {104, 80}},                                     // piston
-          {{104, 92}, {192, 92}}, {{192, 92}, {192, 100}}, {{192, 100}, {104, 100}},          // rod
-          {{192, 80}, {192, 72}}, {{248, 80}, {248, 72}}}},                                   // limit marks
-        {"semplice", "ori_sin_vie_sopra", 3, 20, 10, 2, 1,
-         {{{248, 80}, {248, 72}},                                                             // port
-          {{168, 80}, {168, 72}}, {{164, 72}, {172, 72}}, {{172, 72}, {168, 64}}, {{168, 64}, {164, 72}}, // exhaust
-          {{248, 72}, {248, 80}}, {{244, 80}, {252, 80}}, {{252, 80}, {248, 88}}, {{248, 88}, {244, 80}}, // arrow
-          {{160, 80}, {256, 80}}, {{256, 80}, {256, 112}}, {{256, 112}, {160, 112}}, {{160, 112}, {160, 100}},
-          {{160, 92}, {160, 80}},                                                             // body
-          {{224, 80}, {224, 112}}, {{216, 80}, {216, 112}},                                   // piston
-          {{216, 92}, {127, 92}}, {{128, 100}, {216, 100}},                                   // ISO rod
-          {{144, 80}, {144, 72}}, {{88, 80}, {88, 72}},                                       // limit marks
-          {{160, 112}, {168, 80}}, {{168, 80}, {176, 112}}, {{176, 112}, {184, 80}},          // spring
-          {{184, 80}, {192, 112}}, {{192, 112}, {200, 80}}, {{200, 80}, {208, 112}}, {{208, 112}, {216, 80}}}},
-        {"semplice", "ver_sop_vie_destra", 6, 10, 10, 3, 0,
-         {{{280, 420}, {300, 420}},                                                           // port
-          {{280, 220}, {295, 220}}, {{295, 212}, {295, 228}}, {{295, 228}, {310, 220}}, {{310, 220}, {295, 212}},
-          {{230, 200}, {200, 200}}, {{200, 200}, {200, 440}}, {{200, 440}, {280, 440}},       // body
-          {{280, 440}, {280, 200}}, {{280, 200}, {250, 200}},
-          {{200, 320}, {280, 320}}, {{200, 340}, {280, 340}},                                 // piston
-          {{230, 320}, {230, 100}}, {{230, 100}, {250, 100}}, {{250, 100}, {250, 320}},       // rod
-          {{200, 160}, {180, 160}}, {{200, 20}, {180, 20}},                                   // limit marks
-          {{200, 200}, {280, 220}}, {{280, 220}, {200, 237}}, {{200, 237}, {280, 255}},       // spring, corrected
-          {{280, 255}, {200, 272}}, {{200, 272}, {280, 291}}, {{280, 291}, {200, 309}}, {{200, 309}, {280, 320}}}},
+        {"doppio",
+         "ori_des_vie_sotto",
+         3,
+         10,
+         10,
+         0,
+         0,
+         {{{88, 112}, {88, 120}},
+          {{168, 112}, {168, 120}}, // ports
+          {{80, 80}, {176, 80}},
+          {{176, 80}, {176, 92}}, // body
+          {{176, 100}, {176, 112}},
+          {{176, 112}, {80, 112}},
+          {{80, 112}, {80, 80}},
+          {{96, 112}, {96, 80}},
+          {{104, 112}, {104, 80}}, // piston
+          {{104, 92}, {192, 92}},
+          {{192, 92}, {192, 100}},
+          {{192, 100}, {104, 100}}, // rod
+          {{192, 80}, {192, 72}},
+          {{248, 80}, {248, 72}}}}, // limit marks
+        {"semplice",
+         "ori_sin_vie_sopra",
+         3,
+         20,
+         10,
+         2,
+         1,
+         {{{248, 80}, {248, 72}}, // port
+          {{168, 80}, {168, 72}},   {{164, 72}, {172, 72}},   {{172, 72}, {168, 64}},
+          {{168, 64}, {164, 72}}, // exhaust
+          {{248, 72}, {248, 80}},   {{244, 80}, {252, 80}},   {{252, 80}, {248, 88}},
+          {{248, 88}, {244, 80}}, // arrow
+          {{160, 80}, {256, 80}},   {{256, 80}, {256, 112}},  {{256, 112}, {160, 112}},
+          {{160, 112}, {160, 100}}, {{160, 92}, {160, 80}},                            // body
+          {{224, 80}, {224, 112}},  {{216, 80}, {216, 112}},                           // piston
+          {{216, 92}, {127, 92}},   {{128, 100}, {216, 100}},                          // ISO rod
+          {{144, 80}, {144, 72}},   {{88, 80}, {88, 72}},                              // limit marks
+          {{160, 112}, {168, 80}},  {{168, 80}, {176, 112}},  {{176, 112}, {184, 80}}, // spring
+          {{184, 80}, {192, 112}},  {{192, 112}, {200, 80}},  {{200, 80}, {208, 112}},
+          {{208, 112}, {216, 80}}}},
+        {"semplice",
+         "ver_sop_vie_destra",
+         6,
+         10,
+         10,
+         3,
+         0,
+         {{{280, 420}, {300, 420}}, // port
+          {{280, 220}, {295, 220}}, {{295, 212}, {295, 228}}, {{295, 228}, {310, 220}},
+          {{310, 220}, {295, 212}}, {{230, 200}, {200, 200}}, {{200, 200}, {200, 440}},
+          {{200, 440}, {280, 440}}, // body
+          {{280, 440}, {280, 200}}, {{280, 200}, {250, 200}}, {{200, 320}, {280, 320}},
+          {{200, 340}, {280, 340}},                                                     // piston
+          {{230, 320}, {230, 100}}, {{230, 100}, {250, 100}}, {{250, 100}, {250, 320}}, // rod
+          {{200, 160}, {180, 160}}, {{200, 20}, {180, 20}},                             // limit marks
+          {{200, 200}, {280, 220}}, {{280, 220}, {200, 237}}, {{200, 237}, {280, 255}}, // spring, corrected
+          {{280, 255}, {200, 272}}, {{200, 272}, {280, 291}}, {{280, 291}, {200, 309}},
+          {{200, 309}, {280, 320}}}},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.tipo) + " " + k.ori + " zoom " + std::to_string(k.zoom));
@@ -92,7 +124,8 @@ TEST_F(Cyl, RodEndStandsOnTheLimitMarksAtRestAndFullyOut) {
             const bool orizz = std::string(ori).rfind("ori", 0) == 0;
             const int lato = orizz ? tronca(y0 + 1.5 * P) : tronca(x0 + 1.5 * P);
             for (int passo : {0, 7}) {
-                SCOPED_TRACE(std::string(ori) + " zoom " + std::to_string(z) + " step " + std::to_string(passo));
+                SCOPED_TRACE(std::string(ori) + " zoom " + std::to_string(z) + " step " +
+                             std::to_string(passo));
                 canvas.clear_ops();
                 attuatore(1, "doppio", ori, 30, 30).set_avanzamento_stelo(passo);
                 disegna_cilindro(canvas, 1);
@@ -152,14 +185,17 @@ TEST_F(Cyl, IsoStyleChangesOnlyTheRodEndAndThePortArrows) {
                 attuatore(1, tipo, ori).set_avanzamento_stelo(3);
                 disegna_cilindro(canvas, 1);
                 std::multiset<std::pair<std::pair<int, int>, std::pair<int, int>>> v;
-                for (const auto& [a, b] : segmenti()) v.insert({{a.x(), a.y()}, {b.x(), b.y()}});
+                for (const auto& [a, b] : segmenti())
+                    v.insert({{a.x(), a.y()}, {b.x(), b.y()}});
                 return v;
             };
             const auto conv = insieme(0);
             const auto iso = insieme(1);
             std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> solo_conv, solo_iso;
-            std::set_difference(conv.begin(), conv.end(), iso.begin(), iso.end(), std::back_inserter(solo_conv));
-            std::set_difference(iso.begin(), iso.end(), conv.begin(), conv.end(), std::back_inserter(solo_iso));
+            std::set_difference(conv.begin(), conv.end(), iso.begin(), iso.end(),
+                                std::back_inserter(solo_conv));
+            std::set_difference(iso.begin(), iso.end(), conv.begin(), conv.end(),
+                                std::back_inserter(solo_iso));
             const int stubs = std::string(tipo) == "doppio" ? 2 : 1;
             // The conventional rod's first side and end line give way to the first side one pixel longer.
             EXPECT_EQ(solo_conv.size(), 2u);
@@ -196,7 +232,7 @@ TEST_F(Cyl, IconMarkFollowsTheStepAndTurnsBackWhenLoadedRight) {
     cilindri[1].set_avanzamento_stelo(0);
     disegna_cilindro(canvas, 1);
     EXPECT_EQ(segmenti().back(), Segmento({168, 105}, {176, 105})); // 80 + 4 + 7 x 3
-    EXPECT_FALSE(ha_segmento({88, 112}, {88, 120})); // no ports on an icon
+    EXPECT_FALSE(ha_segmento({88, 112}, {88, 120}));                // no ports on an icon
 }
 
 TEST_F(Cyl, SpringAtZoomThreeIsThePureZigzagForTheFirstSteps) {
@@ -227,7 +263,8 @@ TEST_F(Cyl, CompressedSpringIsFlatAtTheSmallestZoomLevels) {
         const int x0 = 10 * P, y0 = 10 * P;
         const int sx = x0 + 3 * P + 7 * P;
         std::vector<Segmento> attesi;
-        for (int d = 2; d <= (z == 1 ? 4 : 8); d += 2) attesi.push_back({{sx + d, y0}, {sx + d, y0 + M}});
+        for (int d = 2; d <= (z == 1 ? 4 : 8); d += 2)
+            attesi.push_back({{sx + d, y0}, {sx + d, y0 + M}});
         const auto s = segmenti();
         ASSERT_GE(s.size(), attesi.size());
         EXPECT_EQ(std::vector<Segmento>(s.end() - static_cast<long>(attesi.size()), s.end()), attesi) << z;
@@ -255,7 +292,9 @@ TEST_F(Cyl, SensorMarksOnlyForFittedSensorsOfAKnownKind) {
         canvas.clear_ops();
         c.set_tipo_sensori(tipo);
         disegna_cilindro(canvas, 1);
-        const size_t per_segno = std::string(tipo) == "elettrico" ? 7 : std::string(tipo) == "pneumatico" ? 2 : 0;
+        const size_t per_segno = std::string(tipo) == "elettrico"    ? 7
+                                 : std::string(tipo) == "pneumatico" ? 2
+                                                                     : 0;
         EXPECT_EQ(segmenti().size(), senza + 2 * per_segno) << tipo;
     }
 }

@@ -13,7 +13,8 @@ using Elec = ActuatorTest;
 std::string nome_largo(int w) {
     for (int n = 0; n < 20; ++n)
         for (int m = 0; m < 60; ++m) {
-            const std::string s = std::string(static_cast<size_t>(n), 'W') + std::string(static_cast<size_t>(m), 'i');
+            const std::string s =
+                std::string(static_cast<size_t>(n), 'W') + std::string(static_cast<size_t>(m), 'i');
             if (larghezza_testo_finestra(s) == w) return s;
         }
     return {};
@@ -75,9 +76,12 @@ TEST_F(Elec, SolenoidBoxWidthByLabellingStyle) {
 TEST_F(Elec, VerticalCoilMarksByCommand) {
     zoom(3); // P 8, a 4, b 3, c 1, d 0
     const int x0 = 80, y0 = 80, W = 24;
-    const std::vector<Segmento> scatola = {{{x0, y0}, {x0, y0 + 16}},      {{x0, y0 + 40}, {x0, y0 + 57}},
-                                           {{x0 - W, y0 + 16}, {x0 - W, y0 + 40}}, {{x0 - W, y0 + 40}, {x0 + W, y0 + 40}},
-                                           {{x0 + W, y0 + 40}, {x0 + W, y0 + 16}}, {{x0 + W, y0 + 16}, {x0 - W, y0 + 16}}};
+    const std::vector<Segmento> scatola = {{{x0, y0}, {x0, y0 + 16}},
+                                           {{x0, y0 + 40}, {x0, y0 + 57}},
+                                           {{x0 - W, y0 + 16}, {x0 - W, y0 + 40}},
+                                           {{x0 - W, y0 + 40}, {x0 + W, y0 + 40}},
+                                           {{x0 + W, y0 + 40}, {x0 + W, y0 + 16}},
+                                           {{x0 + W, y0 + 16}, {x0 - W, y0 + 16}}};
     const std::vector<Segmento> ritardo = {{{x0 - W, y0 + 16}, {x0 - W - 12, y0 + 16}},
                                            {{x0 - W - 12, y0 + 16}, {x0 - W - 12, y0 + 40}},
                                            {{x0 - W - 12, y0 + 40}, {x0 - W, y0 + 40}}};
@@ -90,11 +94,14 @@ TEST_F(Elec, VerticalCoilMarksByCommand) {
         {"bista", {{{x0 - 20, y0 + 16}, {x0 - 20, y0 + 40}}, {{x0 + 20, y0 + 16}, {x0 + 20, y0 + 40}}}},
         {"set", {{{x0 + 5, y0 + 16}, {x0 - 5, y0 + 40}}, {{x0 - 3, y0 + 16}, {x0 - 13, y0 + 40}}}},
         {"reset", {{{x0 + 5, y0 + 16}, {x0 - 5, y0 + 40}}, {{x0 + 13, y0 + 16}, {x0 + 3, y0 + 40}}}},
-        {"timer_on", {{{x0 - W, y0 + 16}, {x0 - W - 12, y0 + 40}}, {{x0 - W, y0 + 40}, {x0 - W - 12, y0 + 16}}}},
+        {"timer_on",
+         {{{x0 - W, y0 + 16}, {x0 - W - 12, y0 + 40}}, {{x0 - W, y0 + 40}, {x0 - W - 12, y0 + 16}}}},
         // Pulse at Y = y0 + 28: from -b + c to -2b + 2c - d, up b, to -3b + c, down, to -4b + c.
         {"timer_impulso",
-         {{{x0 - W - 2, y0 + 28}, {x0 - W - 4, y0 + 28}}, {{x0 - W - 4, y0 + 28}, {x0 - W - 4, y0 + 25}},
-          {{x0 - W - 4, y0 + 25}, {x0 - W - 8, y0 + 25}}, {{x0 - W - 8, y0 + 25}, {x0 - W - 8, y0 + 28}},
+         {{{x0 - W - 2, y0 + 28}, {x0 - W - 4, y0 + 28}},
+          {{x0 - W - 4, y0 + 28}, {x0 - W - 4, y0 + 25}},
+          {{x0 - W - 4, y0 + 25}, {x0 - W - 8, y0 + 25}},
+          {{x0 - W - 8, y0 + 25}, {x0 - W - 8, y0 + 28}},
           {{x0 - W - 8, y0 + 28}, {x0 - W - 11, y0 + 28}}}},
         {"qualcosa", {}},
     };
@@ -104,7 +111,8 @@ TEST_F(Elec, VerticalCoilMarksByCommand) {
         disegna_cilindro(canvas, 1);
         std::vector<Segmento> atteso = scatola;
         const std::string c = k.comando;
-        if (c == "timer_on" || c == "timer_impulso") atteso.insert(atteso.end(), ritardo.begin(), ritardo.end());
+        if (c == "timer_on" || c == "timer_impulso")
+            atteso.insert(atteso.end(), ritardo.begin(), ritardo.end());
         atteso.insert(atteso.end(), k.segno.begin(), k.segno.end());
         SCOPED_TRACE(c);
         EXPECT_SEGMENTS(atteso);
@@ -148,17 +156,19 @@ TEST_F(Elec, PlcOutputCoilShowsArcsInItsPenAndLettersInTheInactiveColour) {
             EXPECT_EQ(op.pen.colour, colore_sfondo);
             tappi.push_back({op.points[0], op.points[1]});
         }
-    EXPECT_EQ(tappi, (std::vector<std::pair<QPoint, QPoint>>{{{120, 85}, {150, 90}}, {{120, 110}, {150, 115}}}));
+    EXPECT_EQ(tappi,
+              (std::vector<std::pair<QPoint, QPoint>>{{{120, 85}, {150, 90}}, {{120, 110}, {150, 115}}}));
     // S then A, each g = 5 high steps, from (132, 94).
     const std::vector<Segmento> lettere = {
-        {{132, 94}, {127, 94}},   {{127, 94}, {127, 99}},   {{127, 99}, {132, 99}},   {{132, 99}, {132, 104}},
-        {{132, 104}, {126, 104}}, {{137, 104}, {137, 94}},  {{137, 94}, {142, 94}},   {{142, 94}, {142, 105}},
-        {{137, 99}, {142, 99}}};
+        {{132, 94}, {127, 94}},  {{127, 94}, {127, 99}},   {{127, 99}, {132, 99}},
+        {{132, 99}, {132, 104}}, {{132, 104}, {126, 104}}, {{137, 104}, {137, 94}},
+        {{137, 94}, {142, 94}},  {{142, 94}, {142, 105}},  {{137, 99}, {142, 99}}};
     const auto s = segmenti();
     ASSERT_GE(s.size(), lettere.size());
     EXPECT_EQ(std::vector<Segmento>(s.end() - static_cast<long>(lettere.size()), s.end()), lettere);
     for (const CanvasOp& op : ops) {
-        if (op.kind == CanvasOp::line_to && op.points[0].y() < 106 && op.points[0].x() > 125 && op.points[0].x() < 145) {
+        if (op.kind == CanvasOp::line_to && op.points[0].y() < 106 && op.points[0].x() > 125 &&
+            op.points[0].x() < 145) {
             EXPECT_EQ(op.pen.colour, colore_inattivo);
         }
     }
@@ -169,8 +179,11 @@ TEST_F(Elec, HorizontalLettersAndPulseByZoom) {
     zoom(3);
     attuatore(1, "triplo", "destra", 10, 10, "K1").set_primo_finecorsa("reset");
     disegna_cilindro(canvas, 1);
-    const std::vector<Segmento> erre = {{{104, 87}, {104, 72}}, {{104, 72}, {112, 72}}, {{112, 72}, {112, 80}},
-                                        {{112, 80}, {104, 80}}, {{104, 80}, {112, 88}}};
+    const std::vector<Segmento> erre = {{{104, 87}, {104, 72}},
+                                        {{104, 72}, {112, 72}},
+                                        {{112, 72}, {112, 80}},
+                                        {{112, 80}, {104, 80}},
+                                        {{104, 80}, {112, 88}}};
     auto s = segmenti();
     EXPECT_EQ(std::vector<Segmento>(s.end() - 5, s.end()), erre);
 
@@ -179,8 +192,11 @@ TEST_F(Elec, HorizontalLettersAndPulseByZoom) {
     canvas.clear_ops();
     disegna_cilindro(canvas, 1);
     s = segmenti();
-    const std::vector<Segmento> impulso = {{{64, 50}, {66, 50}}, {{66, 50}, {66, 47}}, {{66, 47}, {68, 47}},
-                                           {{68, 47}, {68, 50}}, {{68, 50}, {71, 50}}};
+    const std::vector<Segmento> impulso = {{{64, 50}, {66, 50}},
+                                           {{66, 50}, {66, 47}},
+                                           {{66, 47}, {68, 47}},
+                                           {{68, 47}, {68, 50}},
+                                           {{68, 50}, {71, 50}}};
     EXPECT_EQ(std::vector<Segmento>(s.end() - 5, s.end()), impulso);
     zoom(1);
     canvas.clear_ops();
@@ -206,7 +222,8 @@ TEST_F(Elec, LampColourByWordAndState) {
             disegna_cilindro(canvas, 1);
             const CanvasOp* e = primo(canvas.ops(), CanvasOp::ellipse);
             ASSERT_TRUE(e);
-            EXPECT_EQ(e->brush.colour, std::string(stato) == "scarico" ? k.spenta : k.accesa) << k.parola << stato;
+            EXPECT_EQ(e->brush.colour, std::string(stato) == "scarico" ? k.spenta : k.accesa)
+                << k.parola << stato;
             EXPECT_EQ(canvas.brush.colour, colore_sfondo);
         }
     }
@@ -220,7 +237,8 @@ TEST_F(Elec, OutsideARunLampsAndMotorsGoBackDark) {
     m.set_stato_pressione("carico");
     cilindro& k = attuatore(3, "triplo", "sotto", 30, 10, "K1");
     k.set_stato_pressione("carico");
-    for (int i = 1; i <= 3; ++i) disegna_cilindro(canvas, i);
+    for (int i = 1; i <= 3; ++i)
+        disegna_cilindro(canvas, i);
     EXPECT_EQ(l.get_stato_pressione(), "scarico");
     EXPECT_EQ(m.get_stato_pressione(), "scarico");
     EXPECT_EQ(k.get_stato_pressione(), "carico"); // coils keep their state
@@ -255,8 +273,10 @@ TEST_F(Elec, LampsAndMotorsTakeTheLookFromTheSymbolSet) {
                 const CanvasOp* e = primo(canvas.ops(), CanvasOp::ellipse);
                 ASSERT_TRUE(e);
                 const bool verticale = std::string(insieme) == "Europa";
-                EXPECT_EQ(e->points[0], verticale ? QPoint(68, 96) : QPoint(96, 68)) << tipo << ori << insieme;
-                EXPECT_EQ(segmenti()[0], verticale ? Segmento({80, 80}, {80, 96}) : Segmento({80, 80}, {96, 80}));
+                EXPECT_EQ(e->points[0], verticale ? QPoint(68, 96) : QPoint(96, 68))
+                    << tipo << ori << insieme;
+                EXPECT_EQ(segmenti()[0],
+                          verticale ? Segmento({80, 80}, {80, 96}) : Segmento({80, 80}, {96, 80}));
             }
         }
     }
@@ -285,9 +305,10 @@ TEST_F(Elec, LampCrossAndMotorLetterWithTheirPixelTerms) {
     canvas.clear_ops();
     disegna_cilindro(canvas, 2);
     s = segmenti();
-    EXPECT_EQ(std::vector<Segmento>(s.end() - 4, s.end()),
-              (std::vector<Segmento>{{{104, 84}, {104, 76}}, {{104, 76}, {108, 80}}, {{108, 80}, {112, 76}},
-                                     {{112, 76}, {112, 85}}}));
+    EXPECT_EQ(
+        std::vector<Segmento>(s.end() - 4, s.end()),
+        (std::vector<Segmento>{
+            {{104, 84}, {104, 76}}, {{104, 76}, {108, 80}}, {{108, 80}, {112, 76}}, {{112, 76}, {112, 85}}}));
 }
 
 TEST_F(Elec, IecSolenoidLinkToTheValve) {
@@ -297,7 +318,8 @@ TEST_F(Elec, IecSolenoidLinkToTheValve) {
     auto trattini = [&](int v) {
         std::vector<Segmento> t;
         const int e = x0 + v * W;
-        for (int k = 0; k < 4; ++k) t.push_back({{e + v * (4 + 8 * k), Y}, {e + v * (8 + 8 * k), Y}});
+        for (int k = 0; k < 4; ++k)
+            t.push_back({{e + v * (4 + 8 * k), Y}, {e + v * (8 + 8 * k), Y}});
         t.push_back({{e + v * 24, y0 + 16}, {e + v * 40, y0 + 16}});
         t.push_back({{e + v * 40, y0 + 16}, {e + v * 24, y0 + 40}});
         t.push_back({{e + v * 24, y0 + 40}, {e + v * 40, y0 + 40}});
@@ -309,7 +331,8 @@ TEST_F(Elec, IecSolenoidLinkToTheValve) {
         const char* lato;
         int verso;
         bool molla;
-    } casi[] = {{0, "sinistro", 1, false}, {0, "destro", -1, false}, {1, "", 1, true}, {1, "destro", 1, true}};
+    } casi[] = {
+        {0, "sinistro", 1, false}, {0, "destro", -1, false}, {1, "", 1, true}, {1, "destro", 1, true}};
     for (const auto& k : casi) {
         canvas.clear_ops();
         cilindro& c = attuatore(1, "quadro", "sotto", 10, 10, "Y1");
@@ -319,9 +342,10 @@ TEST_F(Elec, IecSolenoidLinkToTheValve) {
         std::vector<Segmento> atteso = trattini(k.verso);
         if (k.molla) {
             const int e = x0 + W;
-            const std::vector<Segmento> molla = {{{e + 32, Y}, {e + 40, Y}},   {{e + 40, Y}, {e + 44, 116}},
-                                                 {{e + 44, 116}, {e + 52, 100}}, {{e + 52, 100}, {e + 60, 116}},
-                                                 {{e + 60, 116}, {e + 68, 100}}, {{e + 68, 100}, {e + 72, Y}}};
+            const std::vector<Segmento> molla = {
+                {{e + 32, Y}, {e + 40, Y}},     {{e + 40, Y}, {e + 44, 116}},
+                {{e + 44, 116}, {e + 52, 100}}, {{e + 52, 100}, {e + 60, 116}},
+                {{e + 60, 116}, {e + 68, 100}}, {{e + 68, 100}, {e + 72, Y}}};
             atteso.insert(atteso.end(), molla.begin(), molla.end());
         }
         const auto s = segmenti();

@@ -20,9 +20,10 @@ std::vector<Segmento> spostati(const std::vector<Segmento>& s, int dx, int dy) {
 
 // The electric mark of a cylinder at zoom 3, horizontal, forward, "sinistro", anchor (100, 200).
 const std::vector<Segmento> elettrico_sinistro = {
-    {{132, 192}, {141, 192}},                                                       // lead
-    {{136, 192}, {132, 188}}, {{132, 188}, {136, 184}}, {{136, 184}, {140, 188}}, {{140, 188}, {136, 192}}, // rhombus
-    {{135, 192}, {135, 184}}, {{137, 192}, {137, 184}},                             // strokes
+    {{132, 192}, {141, 192}}, // lead
+    {{136, 192}, {132, 188}}, {{132, 188}, {136, 184}},
+    {{136, 184}, {140, 188}}, {{140, 188}, {136, 192}}, // rhombus
+    {{135, 192}, {135, 184}}, {{137, 192}, {137, 184}}, // strokes
 };
 
 } // namespace
@@ -59,7 +60,8 @@ TEST_F(SensorMarks, BackwardSenseShiftsTheOtherWay) {
     disegna_segno_sensore(canvas, "oriz", "sin", 100, 200, "sinistro", 1);
     disegna_segno_sensore(canvas, "oriz", "sin", 100, 200, "centro", 1);
     std::vector<Segmento> atteso = spostati(elettrico_sinistro, 24, 0);
-    for (const Segmento& s : spostati(elettrico_sinistro, 8, 0)) atteso.push_back(s);
+    for (const Segmento& s : spostati(elettrico_sinistro, 8, 0))
+        atteso.push_back(s);
     EXPECT_SEGMENTS(atteso);
 }
 
@@ -86,7 +88,8 @@ TEST_F(SensorMarks, StandAloneMarkHasNoLeadAndLongerStrokes) {
     const std::vector<Segmento> cil = segmenti();
     ASSERT_EQ(solo.size(), 6u);
     ASSERT_EQ(cil.size(), 7u);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(solo[static_cast<size_t>(k)], cil[static_cast<size_t>(k) + 1]);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(solo[static_cast<size_t>(k)], cil[static_cast<size_t>(k) + 1]);
     for (int k = 4; k < 6; ++k) {
         const Segmento& a = solo[static_cast<size_t>(k)];
         const Segmento& b = cil[static_cast<size_t>(k) + 1];
