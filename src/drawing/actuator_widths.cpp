@@ -1,6 +1,6 @@
 #include "drawing/actuator_widths.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_geometry.h"
 #include "model/store.h"
@@ -14,7 +14,7 @@ const cilindro* record(int indice) {
 } // namespace
 
 int larghezza_testo_finestra(const std::string& testo) {
-    return tela_finestra().text_width(testo);
+    return window_canvas().text_width(testo);
 }
 
 int larghezza_nome_cilindro(int indice) {
@@ -24,8 +24,8 @@ int larghezza_nome_cilindro(int indice) {
 
 int meta_larghezza_nome_cilindro(int indice) {
     int meta = larghezza_nome_cilindro(indice) / 2;
-    if (livello_zoom == 2) meta = tronca(meta * 0.85);
-    if (livello_zoom == 1) meta = tronca(meta * 0.7);
+    if (livello_zoom == 2) meta = truncate_toward_zero(meta * 0.85);
+    if (livello_zoom == 1) meta = truncate_toward_zero(meta * 0.7);
     return meta > 3 * passo_griglia ? meta : 0;
 }
 
@@ -35,7 +35,7 @@ int ingombro_simbolo_elettrico(int indice) {
     const int p = passo_griglia;
     if (c->get_orientamento() == "sotto" && c->get_tipo() == "quadro") {
         const int w = larghezza_nome_cilindro(indice);
-        return w < p ? 3 * p : tronca(w / 2 + 2.5 * p);
+        return w < p ? 3 * p : truncate_toward_zero(w / 2 + 2.5 * p);
     }
     const int w = meta_larghezza_nome_cilindro(indice);
     return w != 0 ? w + 3 : 3 * p;

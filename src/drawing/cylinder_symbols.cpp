@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/electric_actuators.h"
 #include "drawing/sensor_marks.h"
 #include "drawing/sheet_geometry.h"
@@ -60,10 +60,10 @@ Misure misure(const cilindro& cl) {
     m.y0 = cl.get_y() * m.P - scostamento_y;
     m.s = cl.get_avanzamento_stelo();
     m.r = m.s * m.P;
-    m.X1 = tronca(m.x0 + 1.5 * m.P);
-    m.X2 = tronca(m.x0 + 2.5 * m.P);
-    m.Y1 = tronca(m.y0 + 1.5 * m.P);
-    m.Y2 = tronca(m.y0 + 2.5 * m.P);
+    m.X1 = truncate_toward_zero(m.x0 + 1.5 * m.P);
+    m.X2 = truncate_toward_zero(m.x0 + 2.5 * m.P);
+    m.Y1 = truncate_toward_zero(m.y0 + 1.5 * m.P);
+    m.Y2 = truncate_toward_zero(m.y0 + 2.5 * m.P);
     return m;
 }
 
@@ -247,15 +247,15 @@ void icona(Canvas& c, const Misure& m, const cilindro& cl) {
     const int x0 = m.x0, y0 = m.y0, P = m.P, M = m.M;
     tratto(c, {{x0 + 9 * P, y0}, {x0 + 9 * P, y0 + M}, {x0, y0 + M}, {x0, y0}, {x0 + 9 * P, y0}});
     tratto(c, {{x0 + 9 * P, m.Y1}, {x0 + 11 * P, m.Y1}, {x0 + 11 * P, m.Y2}, {x0 + 9 * P, m.Y2}});
-    const int alto = tronca(y0 + 0.5 * P);
-    const int basso = tronca(y0 + 3.5 * P);
+    const int alto = truncate_toward_zero(y0 + 0.5 * P);
+    const int basso = truncate_toward_zero(y0 + 3.5 * P);
     tratto(c, {{x0 + 11 * P, alto},
                {x0 + 11 * P, basso},
                {x0 + 12 * P, basso},
                {x0 + 12 * P, alto},
                {x0 + 11 * P, alto}});
     const int passo = cl.get_stato_pressione() == "carico_des" ? 7 - m.s : m.s;
-    const int y = tronca(y0 + 0.5 * P + (3 * P / 8) * passo);
+    const int y = truncate_toward_zero(y0 + 0.5 * P + (3 * P / 8) * passo);
     tratto(c, {{x0 + 11 * P, y}, {x0 + 12 * P, y}});
 }
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/actuator_widths.h"
 #include "drawing/sheet_geometry.h"
 #include "model/store.h"
@@ -56,15 +56,15 @@ Base base(Canvas& c, const cilindro& cl, bool verticale) {
     Base k{c, z, P, x0, y0, tab_a[z - 1], tab_b[z - 1], tab_c[z - 1], tab_d[z - 1], verticale, 0, 0, 0, 0};
     if (verticale) {
         const int spinta = z <= 2 ? 1 : 0;
-        k.L = tronca(x0 - 1.5 * P) + spinta;
+        k.L = truncate_toward_zero(x0 - 1.5 * P) + spinta;
         k.T = y0 + 2 * P;
-        k.R = tronca(x0 + 1.5 * P) + spinta;
+        k.R = truncate_toward_zero(x0 + 1.5 * P) + spinta;
         k.B = y0 + 5 * P;
     } else {
         k.L = x0 + 2 * P;
-        k.T = tronca(y0 - 1.5 * P);
+        k.T = truncate_toward_zero(y0 - 1.5 * P);
         k.R = x0 + 5 * P;
-        k.B = tronca(y0 + 1.5 * P);
+        k.B = truncate_toward_zero(y0 + 1.5 * P);
     }
     return k;
 }
@@ -85,7 +85,7 @@ void disegna_motore_elettrico(Canvas& c, cilindro& cl) {
     const int P = k.P, L = k.L, T = k.T;
     k.tratto({{L + P, T + 2 * P},
               {L + P, T + P},
-              {tronca(L + 1.5 * P), tronca(T + 1.5 * P)},
+              {truncate_toward_zero(L + 1.5 * P), truncate_toward_zero(T + 1.5 * P)},
               {L + 2 * P, T + P},
               {L + 2 * P, T + 2 * P + 1}});
 }
@@ -145,13 +145,16 @@ void bobina_verticale(Canvas& c, const cilindro& cl, int indice) {
         k.tratto({{x0 - 2 * P - a, y0 + 2 * P}, {x0 - 2 * P - a, y0 + 5 * P}});
         k.tratto({{x0 + 2 * P + a, y0 + 2 * P}, {x0 + 2 * P + a, y0 + 5 * P}});
     } else if (comando == "set" || comando == "reset") {
-        k.tratto({{tronca(x0 + 0.5 * P + 1), y0 + 2 * P}, {tronca(x0 - 0.5 * P - 1), y0 + 5 * P}});
+        k.tratto({{truncate_toward_zero(x0 + 0.5 * P + 1), y0 + 2 * P},
+                  {truncate_toward_zero(x0 - 0.5 * P - 1), y0 + 5 * P}});
         if (comando == "set")
-            k.tratto({{tronca(x0 - 0.5 * P + 1), y0 + 2 * P}, {tronca(x0 - 1.5 * P - 1), y0 + 5 * P}});
+            k.tratto({{truncate_toward_zero(x0 - 0.5 * P + 1), y0 + 2 * P},
+                      {truncate_toward_zero(x0 - 1.5 * P - 1), y0 + 5 * P}});
         else
-            k.tratto({{tronca(x0 + 1.5 * P + 1), y0 + 2 * P}, {tronca(x0 + 0.5 * P - 1), y0 + 5 * P}});
+            k.tratto({{truncate_toward_zero(x0 + 1.5 * P + 1), y0 + 2 * P},
+                      {truncate_toward_zero(x0 + 0.5 * P - 1), y0 + 5 * P}});
     } else if (comando == "timer_off" || comando == "timer_on" || comando == "timer_impulso") {
-        const int xr = tronca(x0 - W - 1.5 * P);
+        const int xr = truncate_toward_zero(x0 - W - 1.5 * P);
         k.tratto({{x0 - W, y0 + 2 * P}, {xr, y0 + 2 * P}, {xr, y0 + 5 * P}, {x0 - W, y0 + 5 * P}});
         if (comando == "timer_off") {
             c.brush.colour = cl.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
@@ -161,7 +164,7 @@ void bobina_verticale(Canvas& c, const cilindro& cl, int indice) {
             k.tratto({{x0 - W, y0 + 2 * P}, {xr, y0 + 5 * P}});
             k.tratto({{x0 - W, y0 + 5 * P}, {xr, y0 + 2 * P}});
         } else {
-            const int Y = tronca(y0 + 3.5 * P);
+            const int Y = truncate_toward_zero(y0 + 3.5 * P);
             const int e = x0 - W;
             if (k.z >= 3) {
                 const int x2 = e - 2 * b + 2 * cc - d;
@@ -201,11 +204,11 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
         c.pen.colour = colore_sfondo;
         const int L = k.L, T = k.T, R = k.R, B = k.B;
         if (k.z <= 2) {
-            c.rectangle(L, T, R, tronca(T + 0.5 * P + 1));
-            c.rectangle(L, tronca(B - 0.5 * P + 1), R, B);
+            c.rectangle(L, T, R, truncate_toward_zero(T + 0.5 * P + 1));
+            c.rectangle(L, truncate_toward_zero(B - 0.5 * P + 1), R, B);
         } else {
-            c.rectangle(L, T, R, tronca(T + 0.5 * P));
-            c.rectangle(L, tronca(B - 0.5 * P), R, B);
+            c.rectangle(L, T, R, truncate_toward_zero(T + 0.5 * P));
+            c.rectangle(L, truncate_toward_zero(B - 0.5 * P), R, B);
         }
         c.pen.colour = colore_inattivo;
     }
@@ -237,7 +240,7 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
     } else if (comando == "timer_impulso") {
         if (k.z >= 3) {
             const int e = k.z == 5 ? 1 : k.z == 6 ? 2 : 0;
-            const int Y = tronca(y0 + 0.5 * P - b);
+            const int Y = truncate_toward_zero(y0 + 0.5 * P - b);
             const int x1 = x0 + 4 * P - b + cc - d + e;
             const int x2 = x0 + 4 * P - 2 * b + e;
             k.tratto({{x0 + 4 * P + e, Y},
@@ -247,8 +250,8 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
                       {x2, Y},
                       {x0 + 4 * P - 3 * b + e, Y}});
         } else if (k.z == 2) {
-            const int xa = tronca(x0 + 3.5 * P - 1);
-            const int xb = tronca(x0 + 3.5 * P + 1);
+            const int xa = truncate_toward_zero(x0 + 3.5 * P - 1);
+            const int xb = truncate_toward_zero(x0 + 3.5 * P + 1);
             k.tratto({{x0 + 3 * P - 1, y0},
                       {xa, y0},
                       {xa, y0 - P + 2},
@@ -271,25 +274,26 @@ void solenoide_verticale(Canvas& c, const cilindro& cl, int indice) {
     if (etichettatura_contatti != "iec") return;
     // The link to the valve: dashes and an hourglass, right of the box unless the solenoid works
     // the left side of a bistable valve, plus a return spring on a monostable one.
-    const int Y = tronca(y0 + 3.5 * P);
+    const int Y = truncate_toward_zero(y0 + 3.5 * P);
     const bool destra = cl.get_monostabile() == 1 || cl.get_lato() == "sinistro";
     const int v = destra ? 1 : -1;
     const int e = destra ? x0 + W : x0 - W;
     for (double i = 0.5; i < 4; i += 1.0)
-        k.tratto({{tronca(e + v * i * P), Y}, {tronca(e + v * (i + 0.5) * P), Y}});
+        k.tratto(
+            {{truncate_toward_zero(e + v * i * P), Y}, {truncate_toward_zero(e + v * (i + 0.5) * P), Y}});
     k.tratto({{e + v * 3 * P, y0 + 2 * P},
               {e + v * 5 * P, y0 + 2 * P},
               {e + v * 3 * P, y0 + 5 * P},
               {e + v * 5 * P, y0 + 5 * P},
               {e + v * 3 * P, y0 + 2 * P}});
     if (cl.get_monostabile() != 1) return;
-    const int basso = tronca(y0 + 4.5 * P), alto = tronca(y0 + 2.5 * P);
+    const int basso = truncate_toward_zero(y0 + 4.5 * P), alto = truncate_toward_zero(y0 + 2.5 * P);
     k.tratto({{e + 4 * P, Y},
               {e + 5 * P, Y},
-              {tronca(e + 5.5 * P), basso},
-              {tronca(e + 6.5 * P), alto},
-              {tronca(e + 7.5 * P), basso},
-              {tronca(e + 8.5 * P), alto},
+              {truncate_toward_zero(e + 5.5 * P), basso},
+              {truncate_toward_zero(e + 6.5 * P), alto},
+              {truncate_toward_zero(e + 7.5 * P), basso},
+              {truncate_toward_zero(e + 8.5 * P), alto},
               {e + 9 * P, Y}});
 }
 
@@ -298,8 +302,8 @@ void solenoide_orizzontale(Canvas& c, const cilindro& cl) {
     const int x0 = k.x0, y0 = k.y0, P = k.P;
     k.tratto({{x0, y0},
               {x0 + 2 * P, y0},
-              {x0 + 3 * P, tronca(y0 + 1.5 * P)},
-              {x0 + 4 * P, tronca(y0 - 1.5 * P)},
+              {x0 + 3 * P, truncate_toward_zero(y0 + 1.5 * P)},
+              {x0 + 4 * P, truncate_toward_zero(y0 - 1.5 * P)},
               {x0 + 5 * P, y0},
               {x0 + 7 * P + 1, y0}});
 }

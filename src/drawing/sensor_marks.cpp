@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/sheet_geometry.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -26,8 +26,8 @@ struct Segno {
     int a, b;
 
     QPoint punto(double u, double v) const {
-        if (orizzontale) return {tronca(a + u), tronca(b - v)};
-        return {tronca(a - v), tronca(b + u)};
+        if (orizzontale) return {truncate_toward_zero(a + u), truncate_toward_zero(b - v)};
+        return {truncate_toward_zero(a - v), truncate_toward_zero(b + u)};
     }
     void sposta(double u, double v) const {
         const QPoint p = punto(u, v);

@@ -1,6 +1,6 @@
 #include "actuator_fixture.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 
 void ActuatorTest::SetUp() {
     DrawingTest::SetUp();

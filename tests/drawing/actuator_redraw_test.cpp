@@ -1,12 +1,12 @@
 // The whole-sheet redraw draws every actuator with the pen its state gives, and motor outlines.
 #include "actuator_fixture.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/startup.h"
 #include "document/writer.h"
 #include "drawing/drawing_state.h"
 #include "drawing/lines.h"
 #include "drawing/redraw.h"
-#include "simulation/marked_points.h"
+#include "sheet/edit_state.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class ActuatorRedraw : public ActuatorTest {
   protected:
     void SetUp() override {
         ActuatorTest::SetUp();
-        finestra_principale = {};
+        stored_window_geometry = {};
         righelli_visibili = 0;
         griglia_visibile = 0;
         annulla_disponibile = 0;

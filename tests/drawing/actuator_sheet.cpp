@@ -1,6 +1,6 @@
 #include "actuator_sheet.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/actuator_label_placement.h"
 #include "model/store.h"
 

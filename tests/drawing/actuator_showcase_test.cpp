@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "actuator_sheet.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/drawing_state.h"
@@ -25,9 +25,9 @@ void scrivi(const QString& cartella, const QString& nome, const std::function<Es
         livello_zoom = livello;
         aggiorna_misure_zoom();
         QImage immagine(e.larghezza * passo_griglia, e.altezza * passo_griglia, QImage::Format_RGB32);
-        finestra_principale = {};
-        finestra_principale.larghezza = immagine.width();
-        finestra_principale.altezza = immagine.height();
+        stored_window_geometry = {};
+        stored_window_geometry.width = immagine.width();
+        stored_window_geometry.height = immagine.height();
         {
             Canvas c(&immagine);
             set_sheet_canvas(&c);

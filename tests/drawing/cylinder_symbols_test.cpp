@@ -5,7 +5,7 @@
 #include <set>
 
 #include "actuator_fixture.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/cylinder_symbols.h"
 #include "drawing/sheet_geometry.h"
 
@@ -122,7 +122,7 @@ TEST_F(Cyl, RodEndStandsOnTheLimitMarksAtRestAndFullyOut) {
         const int x0 = 30 * P, y0 = 30 * P;
         for (const char* ori : orientamenti) {
             const bool orizz = std::string(ori).rfind("ori", 0) == 0;
-            const int lato = orizz ? tronca(y0 + 1.5 * P) : tronca(x0 + 1.5 * P);
+            const int lato = orizz ? truncate_toward_zero(y0 + 1.5 * P) : truncate_toward_zero(x0 + 1.5 * P);
             for (int passo : {0, 7}) {
                 SCOPED_TRACE(std::string(ori) + " zoom " + std::to_string(z) + " step " +
                              std::to_string(passo));
@@ -217,7 +217,7 @@ TEST_F(Cyl, IconMarkFollowsTheStepAndTurnsBackWhenLoadedRight) {
                 c.set_stato_pressione(stato);
                 disegna_cilindro(canvas, 1);
                 const int q = std::string(stato) == "carico_des" ? 7 - passo : passo;
-                const int y = tronca(y0 + 0.5 * P + (3 * P / 8) * q);
+                const int y = truncate_toward_zero(y0 + 0.5 * P + (3 * P / 8) * q);
                 const auto s = segmenti();
                 ASSERT_FALSE(s.empty());
                 EXPECT_EQ(s.back(), Segmento({x0 + 11 * P, y}, {x0 + 12 * P, y}))

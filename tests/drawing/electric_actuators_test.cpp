@@ -1,7 +1,7 @@
 // Coils, solenoids, lamps and motors: box widths from the name, both looks, lamp colours and the
 // pens and brushes the figures leave behind.
 #include "actuator_fixture.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/actuator_widths.h"
 #include "drawing/cylinder_symbols.h"
 
