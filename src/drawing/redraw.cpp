@@ -15,8 +15,8 @@
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
 #include "drawing/valve_labels.h"
-#include "drawing/valve_operators.h"
 #include "drawing/valve_symbol.h"
+#include "drawing/valve_three_position.h"
 #include "elements/actuator_painter.h"
 #include "elements/element_painters.h"
 #include "model/store.h"
@@ -87,7 +87,7 @@ void disegna_valvole(Canvas& c) {
                 c.pen.colour = v.get_alimentata() == 1 ? colore_attivo : colore_inattivo;
             disegna_valvola(i);
         } else if (v.get_numero_posizioni() == 3) {
-            disegna_valvola_tre_posizioni(i);
+            disegna_valvola_tre_posizioni(c, i);
         } else {
             disegna_valvola(i);
         }
