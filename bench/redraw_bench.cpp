@@ -1,5 +1,5 @@
 // One whole-sheet redraw of a document with every valve, line, source, junction and free-text
-// slot in use, at zoom levels 3 and 6. The tick redraws on every tick, so this sets the frame
+// slot in use, at zoom levels 3 and 6, and of a sheet full of three-position valves. The tick redraws on every tick, so this sets the frame
 // rate. The replay benchmark paints the same operations straight with QPainter: the ratio of the
 // two is the cost of the canvas layer and the painters.
 #include <QImage>
@@ -18,8 +18,8 @@
 
 namespace {
 
-void prepara(int livello) {
-    riempi_foglio_pieno();
+void prepara(int livello, void (*riempi)() = riempi_foglio_pieno) {
+    riempi();
     livello_zoom = livello;
     aggiorna_misure_zoom();
     finestra_principale = {};
@@ -44,6 +44,23 @@ void BM_Redraw(benchmark::State& state) {
     set_sheet_canvas(nullptr);
 }
 BENCHMARK(BM_Redraw)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Every valve slot a three-position valve: box, paths, centre patterns, ports, labels and
+// actuators of every kind.
+void BM_RedrawThreePositionValves(benchmark::State& state) {
+    prepara(static_cast<int>(state.range(0)), riempi_foglio_pieno_tre_posizioni);
+    QImage immagine(1600, 1000, QImage::Format_RGB32);
+    Canvas c(&immagine);
+    set_sheet_canvas(&c);
+    ridisegna_circuito();
+    for (auto _ : state) {
+        ridisegna_circuito();
+        benchmark::DoNotOptimize(immagine.constBits());
+    }
+    c.end_paint();
+    set_sheet_canvas(nullptr);
+}
+BENCHMARK(BM_RedrawThreePositionValves)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 QColor colore_penna(const CanvasOp& op) {
     return op.pen.colour;
