@@ -1,7 +1,8 @@
 // One whole-sheet redraw of a document with every valve, line, source, junction and free-text
-// slot in use, at zoom levels 3 and 6, and of a sheet full of three-position valves. The tick redraws on every tick, so this sets the frame
-// rate. The replay benchmark paints the same operations straight with QPainter: the ratio of the
-// two is the cost of the canvas layer and the painters.
+// slot in use, and of a sheet full of three-position valves, at zoom levels 3 and 6. The tick
+// redraws on every tick, so this sets the frame rate. The replay benchmark paints the same
+// operations straight with QPainter: the ratio of the two is the cost of the canvas layer and the
+// painters.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>

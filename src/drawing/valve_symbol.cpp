@@ -159,7 +159,8 @@ void disegna_percorsi(const Corpo& corpo, const Percorsi& p, const QColor& color
         tratto(corpo.pixel(s.first), corpo.pixel(s.second));
     for (const Freccia& f : p.frecce) {
         const QPoint q = corpo.pixel(f.punto);
-        disegna_punta_freccia(sheet_canvas(), q.x(), q.y(), (*f.tags)[static_cast<size_t>(colonna(corpo.ori))], colore);
+        disegna_punta_freccia(sheet_canvas(), q.x(), q.y(),
+                              (*f.tags)[static_cast<size_t>(colonna(corpo.ori))], colore);
     }
     for (const U& u : p.chiuse) {
         const QPoint q = corpo.pixel(u);

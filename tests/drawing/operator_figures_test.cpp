@@ -60,8 +60,8 @@ TEST_F(OperatorFigures, StemsStandOnTheirRowsAtTheBodyEnd) {
                 for (int s = 0; s < f.stati; ++s) {
                     canvas.clear_ops();
                     f.disegna(s, ori);
-                    const std::string caso =
-                        std::string(f.nome) + " " + std::to_string(livello) + " " + ori + " " + std::to_string(s);
+                    const std::string caso = std::string(f.nome) + " " + std::to_string(livello) + " " + ori +
+                                             " " + std::to_string(s);
                     const Posa posa{ori, r};
                     const auto seg = segmenti();
                     ASSERT_GE(seg.size(), 2u) << caso;
@@ -140,7 +140,8 @@ TEST_F(OperatorFigures, LeverStemLengthsFollowItsAttitude) {
 
 TEST_F(OperatorFigures, ThreePositionLeverUprightAndTurnedOver) {
     disegna_leva_tre_posizioni(canvas, 100, 100, "NO", "ori_nor");
-    EXPECT_SEGMENTS((std::vector<Segmento>{{{100, 112}, {84, 112}}, {{100, 120}, {84, 120}}, {{84, 102}, {84, 123}}}));
+    EXPECT_SEGMENTS(
+        (std::vector<Segmento>{{{100, 112}, {84, 112}}, {{100, 120}, {84, 120}}, {{84, 102}, {84, 123}}}));
     EXPECT_EQ(ellissi(), (std::vector<std::pair<QPoint, QPoint>>{{{81, 100}, {89, 108}}}));
     // Turned over along the end: the 5p/2 stem first, the knob at the far side.
     canvas.clear_ops();

@@ -84,7 +84,8 @@ TEST(RenderFixtures, WritesEveryThreePositionValveInEachOrientation) {
                 c.end_paint();
                 set_sheet_canvas(nullptr);
             }
-            EXPECT_TRUE(immagine.save(QString("%1/three_position_%2_zoom%3.png").arg(cartella).arg(ori).arg(livello)));
+            EXPECT_TRUE(immagine.save(
+                QString("%1/three_position_%2_zoom%3.png").arg(cartella).arg(ori).arg(livello)));
         }
     }
     ripristina_store_iniziale();

@@ -229,7 +229,8 @@ void riempi_foglio_tre_posizioni(const std::string& orientamento) {
         for (const char* centro : {"CHIUSI", "APERTI", "BLOCCATI"}) {
             const int y = y0 + riga * altezza;
             // Row headings after the last column, where they overlap nothing at any zoom level.
-            testo_in(++t, x0 + 9 * larghezza - (oriz ? 8 : 4), y + (oriz ? 0 : 8), std::string(centro) + " " + azionamento);
+            testo_in(++t, x0 + 9 * larghezza - (oriz ? 8 : 4), y + (oriz ? 0 : 8),
+                     std::string(centro) + " " + azionamento);
             int colonna = 0;
             for (int vie : {5, 4, 3}) {
                 for (const char* posizione : {"NO", "SI", "DE"}) {

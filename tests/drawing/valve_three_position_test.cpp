@@ -15,8 +15,9 @@ namespace {
 
 const char* const orientamenti[] = {"ori_nor", "ori_cap", "ver_sin", "ver_des"};
 
-valvola& valvola_tre(int vie = 5, const std::string& centro = "CHIUSI", const std::string& azionamento = "ELE_MOL",
-                     const std::string& ori = "ori_nor", const std::string& pos = "NO") {
+valvola& valvola_tre(int vie = 5, const std::string& centro = "CHIUSI",
+                     const std::string& azionamento = "ELE_MOL", const std::string& ori = "ori_nor",
+                     const std::string& pos = "NO") {
     valvola& v = valvole[1];
     v.set_nome("V1");
     v.set_x(10);
@@ -144,10 +145,12 @@ TEST_F(V3, OtherOrientationsTurnTheFigureAndItsTags) {
     EXPECT_TRUE(ha_segmento(sul_foglio("ori_nor", 4, 6), sul_foglio("ori_nor", 0, 7)));
     const QPoint punta = sul_foglio("ori_nor", 0, 7);
     EXPECT_TRUE(contiene(ops, registra([&](Canvas& c) {
-        disegna_punta_freccia(c, punta.x(), punta.y(), "SINISTRA_SCENDI_52", colore_inattivo);
-    })));
+                             disegna_punta_freccia(c, punta.x(), punta.y(), "SINISTRA_SCENDI_52",
+                                                   colore_inattivo);
+                         })));
     const QPoint chiusa = sul_foglio("ori_nor", 4, 7);
-    EXPECT_TRUE(contiene(ops, registra([&](Canvas&) { disegna_via_chiusa("sinistra", chiusa.x(), chiusa.y()); })));
+    EXPECT_TRUE(
+        contiene(ops, registra([&](Canvas&) { disegna_via_chiusa("sinistra", chiusa.x(), chiusa.y()); })));
 
     // A five-way ver_des valve: exhaust marks on the left edge, the supply stub one step and one
     // pixel out to the left.
@@ -166,7 +169,8 @@ TEST_F(V3, OtherOrientationsTurnTheFigureAndItsTags) {
         valvola_tre(4, "BLOCCATI", "ELE_MOL", ori);
         disegna();
         std::vector<QPoint> punte;
-        for (const auto& p : poligoni()) punte.push_back(p[0]);
+        for (const auto& p : poligoni())
+            punte.push_back(p[0]);
         std::vector<QPoint> attese;
         for (auto [x, y] : std::vector<std::pair<int, int>>{{3, 0}, {9, 0}, {3, 4}, {11, 4}, {5, 0}, {7, 0}})
             attese.push_back(sul_foglio(ori, x, y));
@@ -197,8 +201,13 @@ TEST_F(V3, FlowPathsAndCentrePatterns) {
         {5,
          "CHIUSI",
          frecce5,
-         {{{1, 4}, "sotto"}, {{11, 4}, "sotto"}, {{5, 4}, "sotto"}, {{6, 4}, "sotto"}, {{7, 4}, "sotto"},
-          {{5, 0}, "sopra"}, {{7, 0}, "sopra"}},
+         {{{1, 4}, "sotto"},
+          {{11, 4}, "sotto"},
+          {{5, 4}, "sotto"},
+          {{6, 4}, "sotto"},
+          {{7, 4}, "sotto"},
+          {{5, 0}, "sopra"},
+          {{7, 0}, "sopra"}},
          {}},
         {5,
          "APERTI",
@@ -225,8 +234,11 @@ TEST_F(V3, FlowPathsAndCentrePatterns) {
          piu(frecce4, {{{5, 0}, "SU"}, {{7, 0}, "SU"}}),
          {{{7, 4}, "sotto"}},
          {{{5, 0}, {5, 2}}, {{5, 2}, {7, 2}}, {{7, 2}, {7, 0}}, {{5, 2}, {5, 4}}}},
-        {3, "CHIUSI", frecce3, {{{3, 4}, "sotto"}, {{9, 4}, "sotto"}, {{5, 4}, "sotto"}, {{7, 4}, "sotto"},
-                                {{5, 0}, "sopra"}}, {}},
+        {3,
+         "CHIUSI",
+         frecce3,
+         {{{3, 4}, "sotto"}, {{9, 4}, "sotto"}, {{5, 4}, "sotto"}, {{7, 4}, "sotto"}, {{5, 0}, "sopra"}},
+         {}},
         {3, "APERTI", frecce3, {{{3, 4}, "sotto"}, {{9, 4}, "sotto"}}, {}},
         {3, "BLOCCATI", frecce3, {{{3, 4}, "sotto"}, {{9, 4}, "sotto"}}, {}},
         {2, "CHIUSI", {}, {}, {}},
@@ -240,8 +252,9 @@ TEST_F(V3, FlowPathsAndCentrePatterns) {
         for (const auto& [g, tag] : c.frecce) {
             const QPoint p = sul_foglio("ori_nor", g.x(), g.y());
             EXPECT_TRUE(contiene(ops, registra([&](Canvas& k) {
-                disegna_punta_freccia(k, p.x(), p.y(), tag, colore_attivo);
-            }))) << nome << " " << tag;
+                                     disegna_punta_freccia(k, p.x(), p.y(), tag, colore_attivo);
+                                 })))
+                << nome << " " << tag;
         }
         for (const CanvasOp& op : ops) {
             if (op.kind == CanvasOp::polygon) {
@@ -253,7 +266,8 @@ TEST_F(V3, FlowPathsAndCentrePatterns) {
         for (int x = 1; x <= 11; ++x) {
             for (const char* lato : {"sotto", "sopra"}) {
                 const QPoint g(x, std::string(lato) == "sotto" ? 4 : 0);
-                const bool attesa = std::find(c.chiuse.begin(), c.chiuse.end(), std::pair{g, lato}) != c.chiuse.end();
+                const bool attesa =
+                    std::find(c.chiuse.begin(), c.chiuse.end(), std::pair{g, lato}) != c.chiuse.end();
                 const QPoint p = sul_foglio("ori_nor", g.x(), g.y());
                 EXPECT_EQ(contiene(ops, registra([&](Canvas&) { disegna_via_chiusa(lato, p.x(), p.y()); })),
                           attesa)
@@ -323,7 +337,8 @@ TEST_F(V3, PortLabelsAndPilotNumbers) {
     v.set_numero_vie(3);
     disegna();
     EXPECT_EQ(testi_scritti(),
-              (std::vector<Testo>{{{40, 22}, "2"}, {{40, 43}, "1"}, {{55, 43}, "3"}, {{21, 21}, "12"}, {{68, 21}, "10"}}));
+              (std::vector<Testo>{
+                  {{40, 22}, "2"}, {{40, 43}, "1"}, {{55, 43}, "3"}, {{21, 21}, "12"}, {{68, 21}, "10"}}));
 }
 
 TEST_F(V3, PortStandardAndOrientationDecideTheLabels) {
@@ -332,11 +347,10 @@ TEST_F(V3, PortStandardAndOrientationDecideTheLabels) {
     for (const char* pos : {"NO", "SI", "DE"}) {
         v.set_posizione(pos);
         disegna();
-        EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{112, 64}, "A"},
-                                                       {{108, 116}, "R"},
-                                                       {{140, 64}, "B"},
-                                                       {{144, 116}, "S"},
-                                                       {{138, 130}, "P"}}))
+        EXPECT_EQ(
+            testi_scritti(),
+            (std::vector<Testo>{
+                {{112, 64}, "A"}, {{108, 116}, "R"}, {{140, 64}, "B"}, {{144, 116}, "S"}, {{138, 130}, "P"}}))
             << pos;
     }
     v.set_posizione("NO");
@@ -365,7 +379,8 @@ TEST_F(V3, ActuatorsAtBothEndsInEveryOrientationZoomAndPosition) {
                 for (const char* azionamento : {"ELE_MOL", "PNE_MOL", "LEV_MOL"}) {
                     valvola& v = valvola_tre(5, "CHIUSI", azionamento, ori, pos);
                     const auto ops = attuatori(v);
-                    const std::string caso = std::to_string(livello) + " " + ori + " " + pos + " " + azionamento;
+                    const std::string caso =
+                        std::to_string(livello) + " " + ori + " " + pos + " " + azionamento;
                     // The left spring is drawn last: six strokes.
                     ASSERT_GE(ops.size(), 7u) << caso;
                     std::vector<QPoint> molla;
@@ -376,10 +391,13 @@ TEST_F(V3, ActuatorsAtBothEndsInEveryOrientationZoomAndPosition) {
                     }
                     // In "ori_nor" terms: out of the left end, and across from the top edge.
                     const int s = std::string(pos) == "SI" ? m : std::string(pos) == "DE" ? -m : 0;
-                    const QPoint sinistra_alto = sul_foglio(ori, 0, 0) + (sul_foglio(ori, 1, 0) - sul_foglio(ori, 0, 0)) * s / g;
+                    const QPoint sinistra_alto =
+                        sul_foglio(ori, 0, 0) + (sul_foglio(ori, 1, 0) - sul_foglio(ori, 0, 0)) * s / g;
                     const QPoint fuori_dir = sul_foglio(ori, 0, 0) - sul_foglio(ori, 1, 0);
                     const QPoint giu_dir = sul_foglio(ori, 0, 1) - sul_foglio(ori, 0, 0);
-                    auto fuori = [&](QPoint p) { return QPoint::dotProduct(p - sinistra_alto, fuori_dir) / g; };
+                    auto fuori = [&](QPoint p) {
+                        return QPoint::dotProduct(p - sinistra_alto, fuori_dir) / g;
+                    };
                     auto giu = [&](QPoint p) { return QPoint::dotProduct(p - sinistra_alto, giu_dir) / g; };
                     int piu_vicino = 1000, piu_lontano = -1000, alto = 1000, basso = -1000;
                     for (QPoint p : molla) {
@@ -435,9 +453,8 @@ TEST_F(V3, HandLeversFollowThePosition) {
             if (std::string(ori) == "ori_cap") origine += QPoint(-s * g, 0);
             if (std::string(ori) == "ver_sin") origine += QPoint(0, -s * g);
             if (std::string(ori) == "ver_des") origine += QPoint(0, s * g);
-            const auto leva = registra([&](Canvas& c) {
-                disegna_leva_tre_posizioni(c, origine.x(), origine.y(), pos, ori);
-            });
+            const auto leva = registra(
+                [&](Canvas& c) { disegna_leva_tre_posizioni(c, origine.x(), origine.y(), pos, ori); });
             ASSERT_FALSE(leva.empty());
             EXPECT_TRUE(std::equal(ops.begin(), ops.end(), leva.begin(), leva.end(), stesse)) << ori << pos;
         }
