@@ -1,6 +1,6 @@
 #include "drawing/flow_arrows.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/sheet_geometry.h"
 #include "platform/canvas.h"
 
@@ -42,7 +42,9 @@ void disegna_punta_freccia(Canvas& c, int x, int y, const std::string& direzione
     for (const Forma& f : forme) {
         if (direzione != f.tag) continue;
         c.brush.colour = colore;
-        c.polygon({{x, y}, {tronca(x + f.x2), tronca(y + f.y2)}, {tronca(x + f.x3), tronca(y + f.y3)}});
+        c.polygon({{x, y},
+                   {truncate_toward_zero(x + f.x2), truncate_toward_zero(y + f.y2)},
+                   {truncate_toward_zero(x + f.x3), truncate_toward_zero(y + f.y3)}});
         c.brush.colour = colore_sfondo;
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/operator_figures.h"
 #include "drawing/sheet_geometry.h"
 
@@ -110,7 +110,7 @@ const FiguraComando* figura(const std::string& posizione, Orientamento o) {
 
 void disegna_leva_tre_posizioni(Canvas& c, int x, int y, const std::string& posizione,
                                 const std::string& orientamento) {
-    const Orientamento o = leggi_orientamento(orientamento);
+    const Orientamento o = parse_orientation(orientamento);
     const FiguraComando* f = figura(posizione, o);
     if (!f) return;
     // Where the figure is turned over along the end, the lower stem comes first.

@@ -1,6 +1,6 @@
 #include "drawing/operator_figures.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "platform/canvas.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "drawing/valve_operators.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/operator_figures.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
@@ -10,20 +10,20 @@ namespace {
 
 // Placement of an operator at the first-actuator end: "out" away from the body, "along" from
 // the body's top (horizontal) or left (vertical) edge. Fractional values truncate.
-struct Posa {
+struct Pose {
     Orientamento ori;
     int x, y;
     QPoint punto(double out, double along) const {
         const int m2 = 2 * modulo_griglia;
         switch (ori) {
         case Orientamento::ori_nor:
-            return {tronca(x - out), tronca(y + along)};
+            return {truncate_toward_zero(x - out), truncate_toward_zero(y + along)};
         case Orientamento::ori_cap:
-            return {tronca(x + m2 + out), tronca(y + along)};
+            return {truncate_toward_zero(x + m2 + out), truncate_toward_zero(y + along)};
         case Orientamento::ver_des:
-            return {tronca(x + along), tronca(y - out)};
+            return {truncate_toward_zero(x + along), truncate_toward_zero(y - out)};
         case Orientamento::ver_sin:
-            return {tronca(x + along), tronca(y + m2 + out)};
+            return {truncate_toward_zero(x + along), truncate_toward_zero(y + m2 + out)};
         case Orientamento::altro:
             break;
         }
@@ -40,7 +40,7 @@ struct Posa {
 } // namespace
 
 void disegna_comando_bottone(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p{leggi_orientamento(orientamento), x, y};
+    const Pose p{parse_orientation(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int v = azionato == 1 ? misura_zoom_1 : 2 * misura_zoom_1;
@@ -51,7 +51,7 @@ void disegna_comando_bottone(int x, int y, int azionato, const std::string& orie
 }
 
 void disegna_comando_rotella(int x, int y, int azionato, const std::string& orientamento) {
-    const Orientamento o = leggi_orientamento(orientamento);
+    const Orientamento o = parse_orientation(orientamento);
     const FiguraComando* f = figura_rotella(azionato, o);
     if (!f) return;
     Canvas& c = sheet_canvas();
@@ -66,7 +66,7 @@ void disegna_comando_rotella(int x, int y, int azionato, const std::string& orie
 }
 
 void disegna_comando_leva(int x, int y, int azionato, const std::string& orientamento) {
-    const FiguraComando* f = figura_leva(azionato, leggi_orientamento(orientamento));
+    const FiguraComando* f = figura_leva(azionato, parse_orientation(orientamento));
     if (!f) return;
     Canvas& c = sheet_canvas();
     linea_figura(c, x, y, f->p[0], f->p[1]);

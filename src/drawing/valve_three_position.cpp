@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "drawing/hand_lever.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/valve_parts.h"
@@ -12,19 +12,6 @@
 #include "platform/canvas.h"
 
 namespace {
-
-// The part painters shared with the two-position valves draw on the sheet canvas; while a
-// three-position valve is drawn, that is the canvas it is drawn on.
-class TelaDelleParti {
-  public:
-    explicit TelaDelleParti(Canvas& c) : prima_(&sheet_canvas()) { set_sheet_canvas(&c); }
-    ~TelaDelleParti() { set_sheet_canvas(prima_); }
-    TelaDelleParti(const TelaDelleParti&) = delete;
-    TelaDelleParti& operator=(const TelaDelleParti&) = delete;
-
-  private:
-    Canvas* prima_;
-};
 
 // The box: two squares with their divider, then the third square as three sides from the
 // shared corner.
@@ -165,10 +152,12 @@ void FiguraTrePosizioni::tratto(std::initializer_list<Griglia> punti) const {
     }
 }
 
-void disegna_valvola_tre_posizioni(Canvas& c, int indice) {
+void disegna_valvola_tre_posizioni(int indice) {
     if (indice < 1 || indice >= max_valvole) return;
+    // The part painters shared with the two-position valves draw on the sheet canvas too.
+    Canvas& c = sheet_canvas();
     const valvola& v = valvole[static_cast<size_t>(indice)];
-    const Orientamento o = leggi_orientamento(v.get_orientamento());
+    const Orientamento o = parse_orientation(v.get_orientamento());
     if (o == Orientamento::altro) return;
     // A valve whose position was never set is at rest; it keeps its ports and actuators.
     const std::string posizione = v.get_posizione().empty() ? "NO" : v.get_posizione();
@@ -197,7 +186,6 @@ void disegna_valvola_tre_posizioni(Canvas& c, int indice) {
     const QPoint origine = riposo + spostamento;
     calcola_punti_simbolo(v.get_orientamento(), origine.x(), origine.y());
 
-    const TelaDelleParti tela(c);
     const FiguraTrePosizioni f{c, o, origine.x(), origine.y()};
     disegna_riquadro(f);
     disegna_percorsi_tre_posizioni(f, v, colore);

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/flow_arrows.h"
 #include "drawing/valve_parts.h"
 #include "drawing/valve_three_position_figure.h"
@@ -185,7 +185,7 @@ void scrivi_numeri_pilota(Canvas& c, const valvola& v, const std::string& posizi
     // Solenoid numbers are written at rest only.
     if (azionamento == "ELE_MOL" && posizione != "NO") return;
     const int g = passo_griglia;
-    const int alzata = livello_zoom == 1 ? 3 * g : livello_zoom == 2 ? tronca(2.5 * g) : 2 * g;
+    const int alzata = livello_zoom == 1 ? 3 * g : livello_zoom == 2 ? truncate_toward_zero(2.5 * g) : 2 * g;
     static constexpr int correzione_sinistro[6] = {0, 0, 0, 4, 15, 19};
     static constexpr int correzione_destro[6] = {-1, 2, 4, 2, 0, 0};
     // A lever on the left takes the upper half of the end: its number goes one step higher.
@@ -262,7 +262,7 @@ void scrivi_etichette_tre_posizioni(Canvas& c, const valvola& v, const std::stri
             break;
         case Etichetta::sotto:
             // Half a step below the box, truncated: the half pixel drops at odd grid steps.
-            y = tronca(riposo.y() + 4 * g + 0.5 * g);
+            y = truncate_toward_zero(riposo.y() + 4 * g + 0.5 * g);
             break;
         case Etichetta::alimentazione:
             y = riposo.y() + 6 * g;

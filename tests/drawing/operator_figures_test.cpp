@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/hand_lever.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_symbol.h"

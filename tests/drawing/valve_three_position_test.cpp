@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/flow_arrows.h"
 #include "drawing/hand_lever.h"
 #include "drawing/sheet_canvas.h"
@@ -35,10 +35,10 @@ valvola& valvola_tre(int vie = 5, const std::string& centro = "CHIUSI",
 std::vector<CanvasOp> registra(const std::function<void(Canvas&)>& disegna) {
     Canvas c;
     c.set_recording(true);
-    Canvas* prima = &sheet_canvas();
-    set_sheet_canvas(&c);
-    disegna(c);
-    set_sheet_canvas(prima);
+    {
+        const SheetCanvasScope scope(c);
+        disegna(c);
+    }
     return c.ops();
 }
 
@@ -66,7 +66,7 @@ class V3 : public DrawingTest {
   protected:
     std::vector<CanvasOp> disegna() {
         canvas.clear_ops();
-        disegna_valvola_tre_posizioni(canvas, 1);
+        disegna_valvola_tre_posizioni(1);
         return canvas.ops();
     }
     // Operations the actuation adds to the same valve without one.
@@ -489,6 +489,6 @@ TEST_F(V3, UnknownTagsAndEmptyPositions) {
     v.set_orientamento("ori_nor");
     zoom(7); // a level no table covers draws what it can and never reads past a table
     disegna();
-    disegna_valvola_tre_posizioni(canvas, 0);
-    disegna_valvola_tre_posizioni(canvas, max_valvole);
+    disegna_valvola_tre_posizioni(0);
+    disegna_valvola_tre_posizioni(max_valvole);
 }

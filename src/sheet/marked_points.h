@@ -1,0 +1,8 @@
+#pragma once
+// The points the diagnosis marks as open, drawn as crosses on the sheet. Slots 0..99 are all real
+// slots; a slot at (0, 0) is free. Positions are grid units.
+#include <array>
+
+constexpr int max_punti_marcati = 100;
+extern std::array<int, max_punti_marcati> punti_marcati_x;
+extern std::array<int, max_punti_marcati> punti_marcati_y;
