@@ -1,7 +1,8 @@
 // One whole-sheet redraw of a document with every valve, line, source, junction and free-text
-// slot in use, and of one with every actuator slot in use, at zoom levels 3 and 6. The tick redraws on every
-// tick, so this sets the frame rate. The replay benchmark paints the same operations straight with QPainter:
-// the ratio of the two is the cost of the canvas layer and the painters.
+// slot in use, of one with every actuator slot in use, and of a sheet full of three-position
+// valves, at zoom levels 3 and 6. The tick redraws on every tick, so this sets the frame rate. The
+// replay benchmark paints the same operations straight with QPainter: the ratio of the two is the
+// cost of the canvas layer and the painters.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -56,6 +57,13 @@ void BM_RedrawActuators(benchmark::State& state) {
     ridisegna_di_continuo(state, riempi_foglio_attuatori_pieno);
 }
 BENCHMARK(BM_RedrawActuators)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Every valve slot a three-position valve: box, paths, centre patterns, ports, labels and
+// actuators of every kind.
+void BM_RedrawThreePositionValves(benchmark::State& state) {
+    ridisegna_di_continuo(state, riempi_foglio_pieno_tre_posizioni);
+}
+BENCHMARK(BM_RedrawThreePositionValves)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 QColor colore_penna(const CanvasOp& op) {
     return op.pen.colour;
