@@ -1,6 +1,6 @@
 #pragma once
-// Sizes the painters give to texts and boxes, measured the way they draw them, so that what the
-// mouse can hit is what the sheet shows.
+// Sizes the painters give to texts, measured the way they draw them, so that what the mouse can
+// hit is what the sheet shows. The boxes of coils and solenoids are in drawing/actuator_widths.h.
 #include <string>
 
 struct CanvasFont;
@@ -20,11 +20,6 @@ struct TextExtent {
     int height = 0;
 };
 TextExtent measure_text(const CanvasFont& font, const std::string& text);
-
-// Half width in pixels of the box of the coil ("triplo") or solenoid ("quadro") of `cilindri`
-// slot i, as drawn: from the name's width on the main window's font; a solenoid drawn "sotto"
-// takes three grid steps with "iec" labelling and collapses to a line with neither labelling.
-int coil_box_half_width(int i);
 
 // Width in pixels of a counter or timer indicator's name, padded with one blank on each side, in
 // the indicator's own font (Arial 12 bold).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sheet/globals.h"
+#include "drawing/actuator_widths.h"
 #include "drawing/pick_measures.h"
 #include "editor/picking_records.h"
 #include "model/store.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sheet/globals.h"
+#include "drawing/actuator_widths.h"
 #include "drawing/pick_measures.h"
 #include "editor/hit_tests.h"
 #include "editor/picking_records.h"
