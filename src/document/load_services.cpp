@@ -10,7 +10,7 @@
 #include "cell3d/robot_uninstall.h"
 #include "editor/placement.h"
 #include "model/store.h"
-#include "simulation/run_state_reset.h"
+#include "simulation/engine/run_state_reset.h"
 
 u8 piazzamento_in_attesa = 0;
 int origine_piazzamento_x = 0;

@@ -21,7 +21,8 @@
 #include "elements/element_painters.h"
 #include "model/store.h"
 #include "platform/canvas.h"
-#include "simulation/marked_points.h"
+#include "document/load_services.h"
+#include "simulation/engine/marked_points.h"
 
 u8 ripristino_in_corso = 0;
 
@@ -209,7 +210,7 @@ void ridisegna_circuito() {
     c.pen.colour = colore_inattivo;
     if (nascondi_punti_marcati == 0) {
         c.pen.colour = colore_attivo;
-        disegna_punti_marcati();
+        disegna_punti_marcati(c);
         c.pen.colour = colore_inattivo;
     }
 }

@@ -12,7 +12,7 @@
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
 #include "model/store.h"
-#include "simulation/run_state_reset.h"
+#include "simulation/engine/run_state_reset.h"
 #include "simulation/tick.h"
 
 u8 passo_eseguito = 0;

@@ -1,19 +1,63 @@
-#include "simulation/marked_points.h"
+#include "simulation/engine/marked_points.h"
 
 #include "app/globals.h"
-#include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 
 std::array<int, max_punti_marcati> punti_marcati_x{};
 std::array<int, max_punti_marcati> punti_marcati_y{};
+std::array<u8, max_punti_marcati> punti_marcati_usati{};
 
-void disegna_punti_marcati() {
-    Canvas& c = sheet_canvas();
+namespace {
+int in_griglia(int p) {
+    return passo_griglia == 0 ? 0 : p / passo_griglia;
+}
+} // namespace
+
+void marca_punto(int x, int y) {
+    for (size_t i = 0; i < max_punti_marcati; ++i) {
+        if (punti_marcati_usati[i]) continue;
+        punti_marcati_x[i] = in_griglia(x);
+        punti_marcati_y[i] = in_griglia(y);
+        punti_marcati_usati[i] = 1;
+        return;
+    }
+}
+
+void azzera_punti_marcati() {
+    punti_marcati_x.fill(0);
+    punti_marcati_y.fill(0);
+    punti_marcati_usati.fill(0);
+}
+
+bool punti_marcati_presenti() {
+    for (u8 u : punti_marcati_usati)
+        if (u) return true;
+    return false;
+}
+
+void togli_punto_marcato(int gx, int gy) {
+    for (size_t i = 0; i < max_punti_marcati; ++i) {
+        if (punti_marcati_usati[i] && punti_marcati_x[i] == gx && punti_marcati_y[i] == gy) {
+            punti_marcati_x[i] = 0;
+            punti_marcati_y[i] = 0;
+            punti_marcati_usati[i] = 0;
+            return;
+        }
+    }
+}
+
+bool punto_marcato_presente(int gx, int gy) {
+    for (size_t i = 0; i < max_punti_marcati; ++i)
+        if (punti_marcati_usati[i] && punti_marcati_x[i] == gx && punti_marcati_y[i] == gy) return true;
+    return false;
+}
+
+void disegna_punti_marcati(Canvas& c) {
     const int s = passo_griglia;
-    for (int i = 0; i < max_punti_marcati; ++i) {
-        const int x = punti_marcati_x[static_cast<size_t>(i)];
-        const int y = punti_marcati_y[static_cast<size_t>(i)];
-        if (x == 0 && y == 0) continue;
+    for (size_t i = 0; i < max_punti_marcati; ++i) {
+        if (!punti_marcati_usati[i]) continue;
+        const int x = punti_marcati_x[i];
+        const int y = punti_marcati_y[i];
         c.move_to((x - 1) * s - scostamento_x, (y - 1) * s - scostamento_y);
         c.line_to((x + 1) * s - scostamento_x, (y + 1) * s - scostamento_y);
         c.move_to((x + 1) * s - scostamento_x, (y - 1) * s - scostamento_y);
