@@ -1,5 +1,6 @@
 #include "simulation/engine/junction_links.h"
 
+#include "model/line_links.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/port_geometry.h"
@@ -20,6 +21,13 @@ void imposta(giunzione& g, int k, const std::string& tipo, int n) {
         g.set_collegamento_numero_3(n);
     }
 }
+bool gia_collegata(const giunzione& g, int n, int linea) {
+    return (n >= 1 && g.get_collegamento_numero_1() == linea) || (n >= 2 && g.get_collegamento_numero_2() == linea);
+}
+
+bool giunzione_presente_in(int x, int y) {
+    return junction_at(engine::in_griglia(x), engine::in_griglia(y));
+}
 } // namespace
 
 int collega_giunzione(int j, int x, int y) {
@@ -39,8 +47,15 @@ int collega_giunzione(int j, int x, int y) {
         else
             linee[at(i)].set_stato_52(j);
     }
-    if (n < 3) {
-        if (const int i = cerca_linea_su_giunzione(x, y)) imposta(g, ++n, "linea", i);
+    // A line running through the junction; one already linked by its end is not linked twice,
+    // so the last link stays free for a contact.
+    if (n < 3 && giunzione_presente_in(x, y)) {
+        for (int i = 1; i < max_linee; ++i) {
+            if (!engine::linea_presente(i) || gia_collegata(g, n, i)) continue;
+            if (!punto_su_linea(i, engine::in_griglia(x), engine::in_griglia(y))) continue;
+            imposta(g, ++n, "linea", i);
+            break;
+        }
     }
     if (n < 3) {
         for (int v = 1; v < max_valvole; ++v) {
