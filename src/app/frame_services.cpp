@@ -9,6 +9,7 @@
 #include "app/status_panels.h"
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
+#include "document/clear.h"
 #include "document/document_forms.h"
 #include "document/load_services.h"
 #include "document/writer.h"
@@ -17,6 +18,7 @@
 #include "model/store.h"
 #include "platform/modal.h"
 #include "platform/process.h"
+#include "simulation/engine/engine_services.h"
 
 namespace {
 
@@ -47,6 +49,9 @@ void installa_servizi_foglio() {
 
 void collega_servizi_frame() {
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
+    // The engine removes unplaced sources and contacts with the document's own deletions.
+    servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
+    servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
 
     servizi_caricamento& srv = servizi_documento();
