@@ -11,7 +11,7 @@ constexpr int max_vertici = 49;            // vertices 1..49 of a line
 constexpr int max_elementi_collegati = 50; // bound of the joined-line list: entries 1..49
 
 class linea {
-    QV_FIELD(std::string, nome); // electric net number as text; not saved
+    QV_FIELD(std::string, nome);  // electric net number as text; not saved
     QV_FIELD(int, logico_uscita); // run: PLC timer or counter whose output sits on a junction along the line
     QV_FIELD(int, chiamata_inizio);
     QV_FIELD(int, chiamata_fine);

@@ -32,25 +32,36 @@ void cilindro_doppio() {
     c.set_orientamento("ori_des_vie_sopra");
 }
 
-enum Candidato { sorgente_aria, linea_per_giunzione, simbolo_pos, porta_valvola, estremo_linea, uscita_logica };
+enum Candidato {
+    sorgente_aria,
+    linea_per_giunzione,
+    simbolo_pos,
+    porta_valvola,
+    estremo_linea,
+    uscita_logica
+};
 
 void metti(Candidato k) {
     switch (k) {
     case sorgente_aria:
-        sorgenti[1].set_presente(1), sorgenti[1].set_x(11), sorgenti[1].set_y(39), sorgenti[1].set_polarita("aria");
+        sorgenti[1].set_presente(1), sorgenti[1].set_x(11), sorgenti[1].set_y(39),
+            sorgenti[1].set_polarita("aria");
         break;
     case linea_per_giunzione:
         giunzioni[1].set_presente(1), giunzioni[1].set_x(11), giunzioni[1].set_y(39);
         linea_da(2, 5, 39, 15, 39);
         break;
     case simbolo_pos:
-        simboli[1].set_presente(1), simboli[1].set_collegamento_numero_9(1), simboli[1].set_collegamento_tipo_9("pos");
+        simboli[1].set_presente(1), simboli[1].set_collegamento_numero_9(1),
+            simboli[1].set_collegamento_tipo_9("pos");
         break;
     case porta_valvola:
         valvole[1].set_nome("V"), valvole[1].set_numero_vie(5), valvole[1].set_x(6), valvole[1].set_y(40);
         valvole[1].set_orientamento("ori_nor");
         break;
-    case estremo_linea: linea_da(1, 11, 39, 11, 30); break;
+    case estremo_linea:
+        linea_da(1, 11, 39, 11, 30);
+        break;
     case uscita_logica:
         logici[1].set_presente(1), logici[1].set_tipo("and"), logici[1].set_orientamento("sop");
         logici[1].set_x(9), logici[1].set_y(41);
@@ -71,7 +82,10 @@ TEST(ActuatorLinks, PrecedenceOfWhatTouchesAPort) {
     const std::vector<Caso> casi = {
         {tutti, "sorgente", 1, ""},
         // The first line through the junction, here the one that also ends on the port.
-        {{linea_per_giunzione, simbolo_pos, porta_valvola, estremo_linea, uscita_logica}, "linea", 1, "medio"},
+        {{linea_per_giunzione, simbolo_pos, porta_valvola, estremo_linea, uscita_logica},
+         "linea",
+         1,
+         "medio"},
         {{linea_per_giunzione, porta_valvola}, "linea", 2, "medio"},
         {{simbolo_pos, porta_valvola, estremo_linea, uscita_logica}, "simbolo", 1, ""},
         {{porta_valvola, estremo_linea, uscita_logica}, "valvola", 1, ""},
@@ -111,8 +125,10 @@ TEST(ActuatorLinks, ElectricTerminalsTakePolesByPolarityAndLinkedJunctions) {
     k.set_tipo("triplo");
     k.set_x(30);
     k.set_y(10); // terminals at grid (30, 10) and (30, 17) under "Europa"
-    sorgenti[1].set_presente(1), sorgenti[1].set_x(30), sorgenti[1].set_y(10), sorgenti[1].set_polarita("meno");
-    sorgenti[2].set_presente(1), sorgenti[2].set_x(30), sorgenti[2].set_y(17), sorgenti[2].set_polarita("meno");
+    sorgenti[1].set_presente(1), sorgenti[1].set_x(30), sorgenti[1].set_y(10),
+        sorgenti[1].set_polarita("meno");
+    sorgenti[2].set_presente(1), sorgenti[2].set_x(30), sorgenti[2].set_y(17),
+        sorgenti[2].set_polarita("meno");
     collega_porte_cilindro(2);
     EXPECT_EQ(k.get_elemento_porta_1(), ""); // a minus pole never feeds terminal 1
     EXPECT_EQ(k.get_elemento_porta_2(), "sorgente");

@@ -53,8 +53,8 @@ TEST(Connectivity, GroupsJoinLinesOnlyAtJunctions) {
     linea_da(1, 0, 10, 10, 10);
     linea_da(2, 10, 10, 10, 20);
     linea_da(3, 10, 20, 0, 10);
-    tracciati[3].set_numero_vertici(3), tracciati[3].set_x(2, 0), tracciati[3].set_y(2, 20), tracciati[3].set_x(3, 0),
-        tracciati[3].set_y(3, 10);
+    tracciati[3].set_numero_vertici(3), tracciati[3].set_x(2, 0), tracciati[3].set_y(2, 20),
+        tracciati[3].set_x(3, 0), tracciati[3].set_y(3, 10);
     giunzione_in(1, 10, 10);
     giunzione_in(2, 10, 20);
     giunzione_in(3, 0, 10);
@@ -106,9 +106,9 @@ TEST(Connectivity, SourcesBindEndingLinesThenPassingOnesAndFloodThroughJunctions
 
 TEST(Connectivity, SourceCheckMarksPlacedSourcesAndRemovesOnlyUnplacedOnes) {
     motore_pulito();
-    sorgente_in(1, 1, 40);    // near the edge but placed: marked, not deleted
-    sorgente_in(2, -100, -100); // still waiting to be placed: removed
-    sorgente_in(3, 0, 0);     // a real open point at the origin
+    sorgente_in(1, 1, 40);                        // near the edge but placed: marked, not deleted
+    sorgente_in(2, -100, -100);                   // still waiting to be placed: removed
+    sorgente_in(3, 0, 0);                         // a real open point at the origin
     sorgenti[4].set_x(20), sorgenti[4].set_y(20); // a deleted slot's position: never looked at
     verifica_sorgenti_collegate();
     EXPECT_EQ(sorgenti[1].get_presente(), 1);
@@ -147,7 +147,8 @@ TEST(Connectivity, SourceTestsUseEveryPilotAndInputPosition) {
 TEST(Connectivity, SequencerStepsTakeCylindersOverLinesAndInputsOverOutputs) {
     motore_pulito();
     logico& s = logici[1];
-    s.set_presente(1), s.set_tipo("sequenziatore"), s.set_famiglia(2), s.set_orientamento("sop"), s.set_x(10), s.set_y(10);
+    s.set_presente(1), s.set_tipo("sequenziatore"), s.set_famiglia(2), s.set_orientamento("sop"), s.set_x(10),
+        s.set_y(10);
     // Module 1 output at grid (12, 9): a line end and a cylinder's positive port.
     linea_da(1, 12, 9, 12, 2);
     cilindro& c = cilindri[1];
@@ -185,13 +186,16 @@ TEST(Connectivity, SupplyLinksAndContactsNeverPlaced) {
     EXPECT_EQ(linee[1].get_stato_41(), 1);
 
     // An electric counter has no supply input; a PLC timer's reset on a contact is fed by it.
-    logici[2].set_presente(1), logici[2].set_tipo("conta_su"), logici[2].set_famiglia(2), logici[2].set_x(40), logici[2].set_y(40);
+    logici[2].set_presente(1), logici[2].set_tipo("conta_su"), logici[2].set_famiglia(2), logici[2].set_x(40),
+        logici[2].set_y(40);
     logici[2].set_orientamento("sop");
     collega_ingresso_logico(2, "alimentazione");
     EXPECT_TRUE(punti_segnati().empty());
-    logici[3].set_presente(1), logici[3].set_tipo("ton"), logici[3].set_famiglia(3), logici[3].set_x(60), logici[3].set_y(60);
+    logici[3].set_presente(1), logici[3].set_tipo("ton"), logici[3].set_famiglia(3), logici[3].set_x(60),
+        logici[3].set_y(60);
     valvola& k = valvole[2];
-    k.set_nome("K"), k.set_numero_vie(10), k.set_orientamento("sotto"), k.set_x(59), k.set_y(61); // terminal 1 at (59, 68)
+    k.set_nome("K"), k.set_numero_vie(10), k.set_orientamento("sotto"), k.set_x(59),
+        k.set_y(61); // terminal 1 at (59, 68)
     collega_ingresso_logico(3, "reset");
     EXPECT_EQ(logici[3].get_elemento_reset(), "contatto");
     EXPECT_EQ(logici[3].get_fonte_reset(), 2);
@@ -210,14 +214,16 @@ TEST(Connectivity, SupplyLinksAndContactsNeverPlaced) {
 TEST(Connectivity, PlcCounterOutputOnAJunctionAlongALine) {
     motore_pulito();
     logico& c = logici[1];
-    c.set_presente(1), c.set_tipo("conta_su"), c.set_famiglia(3), c.set_x(20), c.set_y(20); // output at (26, 21)
+    c.set_presente(1), c.set_tipo("conta_su"), c.set_famiglia(3), c.set_x(20),
+        c.set_y(20); // output at (26, 21)
     linea_da(1, 20, 21, 40, 21);
     giunzione_in(1, 26, 21);
     collega_uscite_logici();
     EXPECT_EQ(linee[1].get_logico_uscita(), 1);
     EXPECT_TRUE(punti_segnati().empty());
     motore_pulito();
-    c.set_presente(1), c.set_tipo("conta_su"), c.set_famiglia(1), c.set_orientamento("sop"), c.set_x(20), c.set_y(20);
+    c.set_presente(1), c.set_tipo("conta_su"), c.set_famiglia(1), c.set_orientamento("sop"), c.set_x(20),
+        c.set_y(20);
     linea_da(1, 10, 18, 40, 18); // passes the output (21, 18) without ending there
     giunzione_in(1, 21, 18);
     collega_uscite_logici();

@@ -35,15 +35,22 @@ TEST(PortGeometry, ValvePortsForEveryLayoutAndOrientation) {
         Punto w1, w2, alim;
     };
     const std::vector<Caso> casi = {
-        {5, "ori_nor", {15, 9}, {17, 9}, {16, 15}}, {5, "ori_cap", {13, 15}, {11, 15}, {12, 9}},
-        {5, "ver_sin", {9, 13}, {9, 11}, {15, 12}}, {5, "ver_des", {15, 15}, {15, 17}, {9, 16}},
-        {4, "ori_nor", {15, 9}, {17, 9}, {15, 15}}, {4, "ver_des", {15, 15}, {15, 17}, {9, 15}},
-        {3, "ori_nor", {15, 9}, {17, 9}, {15, 15}}, {3, "ori_cap", {13, 15}, {11, 15}, {13, 9}},
-        {3, "ver_sin", {9, 13}, {9, 11}, {15, 13}}, {2, "ori_nor", {16, 9}, {17, 9}, {16, 15}},
-        {2, "ori_cap", {12, 15}, {11, 15}, {12, 9}}, {2, "ver_sin", {9, 12}, {9, 11}, {15, 12}},
+        {5, "ori_nor", {15, 9}, {17, 9}, {16, 15}},
+        {5, "ori_cap", {13, 15}, {11, 15}, {12, 9}},
+        {5, "ver_sin", {9, 13}, {9, 11}, {15, 12}},
+        {5, "ver_des", {15, 15}, {15, 17}, {9, 16}},
+        {4, "ori_nor", {15, 9}, {17, 9}, {15, 15}},
+        {4, "ver_des", {15, 15}, {15, 17}, {9, 15}},
+        {3, "ori_nor", {15, 9}, {17, 9}, {15, 15}},
+        {3, "ori_cap", {13, 15}, {11, 15}, {13, 9}},
+        {3, "ver_sin", {9, 13}, {9, 11}, {15, 13}},
+        {2, "ori_nor", {16, 9}, {17, 9}, {16, 15}},
+        {2, "ori_cap", {12, 15}, {11, 15}, {12, 9}},
+        {2, "ver_sin", {9, 12}, {9, 11}, {15, 12}},
         {2, "ver_des", {15, 16}, {15, 17}, {9, 16}},
         // Contacts: terminal 1 seven steps along, terminal 2 on the reference point.
-        {10, "sotto", {10, 17}, {10, 17}, {10, 10}}, {10, "destra", {17, 10}, {17, 10}, {10, 10}},
+        {10, "sotto", {10, 17}, {10, 17}, {10, 10}},
+        {10, "destra", {17, 10}, {17, 10}, {10, 10}},
     };
     for (const Caso& c : casi) {
         valvola_a(c.vie, c.o);
@@ -120,14 +127,28 @@ TEST(PortGeometry, LogicOutputsByKindFamilyAndSide) {
         Punto uscita;
     };
     const std::vector<Caso> casi = {
-        {"and", 1, "sop", {22, 18}},      {"and", 1, "sot", {22, 26}},       {"and", 1, "sin", {18, 22}},
-        {"and", 1, "des", {26, 22}},      {"or_press", 1, "sop", {24, 18}},  {"or_press", 1, "sot", {24, 26}},
-        {"and_press", 1, "sin", {18, 24}}, {"and_press", 1, "des", {26, 24}}, {"impulso", 1, "sop", {21, 18}},
-        {"ritardo_ins", 1, "sot", {25, 30}}, {"ritardo_dis", 1, "sin", {18, 25}}, {"impulso", 1, "des", {30, 21}},
-        {"conta_su", 1, "sop", {21, 18}}, {"conta_su", 2, "sop", {26, 21}},   {"conta_giu", 3, "sin", {26, 21}},
-        {"ton", 3, "sot", {26, 21}},      {"rto", 0, "des", {26, 21}},        {"maggiore", 4, "sop", {26, 21}},
-        {"add", 5, "sin", {26, 21}},      {"ritardo_ins_uno", 1, "sop", {32, 22}},
-        {"ritardo_dis_uno", 1, "sin", {32, 22}}, {"ritardo_doppio", 1, "sot", {42, 22}},
+        {"and", 1, "sop", {22, 18}},
+        {"and", 1, "sot", {22, 26}},
+        {"and", 1, "sin", {18, 22}},
+        {"and", 1, "des", {26, 22}},
+        {"or_press", 1, "sop", {24, 18}},
+        {"or_press", 1, "sot", {24, 26}},
+        {"and_press", 1, "sin", {18, 24}},
+        {"and_press", 1, "des", {26, 24}},
+        {"impulso", 1, "sop", {21, 18}},
+        {"ritardo_ins", 1, "sot", {25, 30}},
+        {"ritardo_dis", 1, "sin", {18, 25}},
+        {"impulso", 1, "des", {30, 21}},
+        {"conta_su", 1, "sop", {21, 18}},
+        {"conta_su", 2, "sop", {26, 21}},
+        {"conta_giu", 3, "sin", {26, 21}},
+        {"ton", 3, "sot", {26, 21}},
+        {"rto", 0, "des", {26, 21}},
+        {"maggiore", 4, "sop", {26, 21}},
+        {"add", 5, "sin", {26, 21}},
+        {"ritardo_ins_uno", 1, "sop", {32, 22}},
+        {"ritardo_dis_uno", 1, "sin", {32, 22}},
+        {"ritardo_doppio", 1, "sot", {42, 22}},
         {"mem_1", 1, "sop", {22, 18}},
     };
     for (const Caso& c : casi) {
@@ -136,15 +157,20 @@ TEST(PortGeometry, LogicOutputsByKindFamilyAndSide) {
     }
     logico_a(1, "mem_1", 1, "sop");
     EXPECT_EQ(griglia({calcola_x_uscita_2_memoria(1), calcola_y_uscita_2_memoria(1)}), (Punto{26, 18}));
-    EXPECT_EQ(griglia({calcola_x_alimentazione_memoria(1), calcola_y_alimentazione_memoria(1)}), (Punto{24, 29}));
+    EXPECT_EQ(griglia({calcola_x_alimentazione_memoria(1), calcola_y_alimentazione_memoria(1)}),
+              (Punto{24, 29}));
     logico_a(1, "conta_doppio", 3, "sop");
-    EXPECT_EQ(griglia({calcola_porta_alimentazione_logico(1, "x"), calcola_porta_alimentazione_logico(1, "y")}),
-              (Punto{19, 42}));
-    EXPECT_EQ(griglia({calcola_porta_reset_logico(1, "x"), calcola_porta_reset_logico(1, "y")}), (Punto{19, 28}));
+    EXPECT_EQ(
+        griglia({calcola_porta_alimentazione_logico(1, "x"), calcola_porta_alimentazione_logico(1, "y")}),
+        (Punto{19, 42}));
+    EXPECT_EQ(griglia({calcola_porta_reset_logico(1, "x"), calcola_porta_reset_logico(1, "y")}),
+              (Punto{19, 28}));
     logico_a(1, "conta_su", 1, "sop");
-    EXPECT_EQ(griglia({calcola_porta_reset_logico(1, "x"), calcola_porta_reset_logico(1, "y")}), (Punto{25, 18}));
-    EXPECT_EQ(griglia({calcola_porta_alimentazione_logico(1, "x"), calcola_porta_alimentazione_logico(1, "y")}),
-              (Punto{25, 30}));
+    EXPECT_EQ(griglia({calcola_porta_reset_logico(1, "x"), calcola_porta_reset_logico(1, "y")}),
+              (Punto{25, 18}));
+    EXPECT_EQ(
+        griglia({calcola_porta_alimentazione_logico(1, "x"), calcola_porta_alimentazione_logico(1, "y")}),
+        (Punto{25, 30}));
 }
 
 TEST(PortGeometry, SequencerModulesAreNumberedFromTheFarEndForSotAndSin) {
@@ -184,16 +210,26 @@ TEST(PortGeometry, LogicInputsByKindFamilyAndSide) {
         Punto p1, p2;
     };
     const std::vector<Caso> casi = {
-        {"and", 1, "sop", true, {21, 26}, {23, 26}},     {"or", 1, "sot", true, {23, 18}, {21, 18}},
-        {"nand", 1, "des", true, {18, 21}, {18, 23}},    {"yes", 1, "sin", true, {26, 23}, {26, 21}},
-        {"mem_2", 1, "sop", true, {22, 30}, {26, 30}},   {"mem_1", 1, "sot", true, {26, 18}, {22, 18}},
-        {"mem_2", 1, "des", true, {18, 22}, {18, 26}},   {"mem_1_ap", 1, "sin", true, {30, 26}, {30, 22}},
-        {"or_press", 1, "sop", true, {18, 22}, {30, 22}}, {"and_press", 1, "des", true, {22, 30}, {22, 18}},
-        {"ritardo_doppio", 1, "sop", false, {18, 22}, {}}, {"impulso", 1, "sop", false, {21, 30}, {}},
-        {"ritardo_ins", 1, "sot", false, {25, 18}, {}},  {"ritardo_dis", 1, "des", false, {18, 21}, {}},
-        {"impulso", 1, "sin", false, {30, 25}, {}},      {"conta_su", 1, "sin", false, {30, 25}, {}},
-        {"conta_giu", 2, "sop", false, {19, 21}, {}},    {"conta_doppio", 3, "sop", true, {19, 21}, {19, 35}},
-        {"ton", 0, "sop", false, {19, 21}, {}},          {"maggiore", 4, "des", false, {19, 21}, {}},
+        {"and", 1, "sop", true, {21, 26}, {23, 26}},
+        {"or", 1, "sot", true, {23, 18}, {21, 18}},
+        {"nand", 1, "des", true, {18, 21}, {18, 23}},
+        {"yes", 1, "sin", true, {26, 23}, {26, 21}},
+        {"mem_2", 1, "sop", true, {22, 30}, {26, 30}},
+        {"mem_1", 1, "sot", true, {26, 18}, {22, 18}},
+        {"mem_2", 1, "des", true, {18, 22}, {18, 26}},
+        {"mem_1_ap", 1, "sin", true, {30, 26}, {30, 22}},
+        {"or_press", 1, "sop", true, {18, 22}, {30, 22}},
+        {"and_press", 1, "des", true, {22, 30}, {22, 18}},
+        {"ritardo_doppio", 1, "sop", false, {18, 22}, {}},
+        {"impulso", 1, "sop", false, {21, 30}, {}},
+        {"ritardo_ins", 1, "sot", false, {25, 18}, {}},
+        {"ritardo_dis", 1, "des", false, {18, 21}, {}},
+        {"impulso", 1, "sin", false, {30, 25}, {}},
+        {"conta_su", 1, "sin", false, {30, 25}, {}},
+        {"conta_giu", 2, "sop", false, {19, 21}, {}},
+        {"conta_doppio", 3, "sop", true, {19, 21}, {19, 35}},
+        {"ton", 0, "sop", false, {19, 21}, {}},
+        {"maggiore", 4, "des", false, {19, 21}, {}},
     };
     for (const Caso& c : casi) {
         logico_a(1, c.tipo, c.famiglia, c.lato);
@@ -221,10 +257,10 @@ TEST(PortGeometry, ActuatorPortsInEveryOrientationAndElectricLayout) {
         Punto pos, neg;
     };
     const std::vector<Caso> casi = {
-        {"ori_des_vie_sotto", {11, 15}, {21, 15}},    {"ori_des_vie_sopra", {11, 9}, {21, 9}},
-        {"ori_sin_vie_sotto", {21, 15}, {11, 15}},    {"ori_sin_vie_sopra", {21, 9}, {11, 9}},
-        {"ver_sot_vie_sinistra", {9, 11}, {9, 21}},   {"ver_sot_vie_destra", {15, 11}, {15, 21}},
-        {"ver_sop_vie_sinistra", {9, 21}, {9, 11}},   {"ver_sop_vie_destra", {15, 21}, {15, 11}},
+        {"ori_des_vie_sotto", {11, 15}, {21, 15}},  {"ori_des_vie_sopra", {11, 9}, {21, 9}},
+        {"ori_sin_vie_sotto", {21, 15}, {11, 15}},  {"ori_sin_vie_sopra", {21, 9}, {11, 9}},
+        {"ver_sot_vie_sinistra", {9, 11}, {9, 21}}, {"ver_sot_vie_destra", {15, 11}, {15, 21}},
+        {"ver_sop_vie_sinistra", {9, 21}, {9, 11}}, {"ver_sop_vie_destra", {15, 21}, {15, 11}},
     };
     cilindro& c = cilindri[1];
     for (const Caso& k : casi) {

@@ -41,7 +41,8 @@ void cerca_logico(Porta& porta, Punto q, int seq, int passo) {
             porta.lato = b ? "des" : "sin";
         } else if (t == "sequenziatore") {
             if (seq == 0 || u != seq) continue;
-            if (Punto{calcola_porta_uscita_modulo(u, passo, "x"), calcola_porta_uscita_modulo(u, passo, "y")} != q)
+            if (Punto{calcola_porta_uscita_modulo(u, passo, "x"),
+                      calcola_porta_uscita_modulo(u, passo, "y")} != q)
                 continue;
             lega(porta, "porta", u);
             porta.lato = "sin";
@@ -70,13 +71,16 @@ void collega_porte_cilindro(int i) {
         const sorgente& src = sorgenti[at(s)];
         const Punto q = engine::pixel(src.get_x(), src.get_y());
         const std::string& pol = src.get_polarita();
-        if (q == P && ((pol == "aria" && cilindrico) || (pol == "piu" && !cilindrico))) lega(p1, "sorgente", s);
-        if (q == N && ((pol == "aria" && cilindrico) || (pol == "meno" && !cilindrico))) lega(p2, "sorgente", s);
+        if (q == P && ((pol == "aria" && cilindrico) || (pol == "piu" && !cilindrico)))
+            lega(p1, "sorgente", s);
+        if (q == N && ((pol == "aria" && cilindrico) || (pol == "meno" && !cilindrico)))
+            lega(p2, "sorgente", s);
     }
     // A junction at an electric terminal 1 counts once it reports a link.
     if (!p1.legata && !cilindrico) {
         for (int g = 1; g < max_giunzioni; ++g) {
-            if (!engine::giunzione_presente(g) || engine::pixel(giunzioni[at(g)].get_x(), giunzioni[at(g)].get_y()) != P)
+            if (!engine::giunzione_presente(g) ||
+                engine::pixel(giunzioni[at(g)].get_x(), giunzioni[at(g)].get_y()) != P)
                 continue;
             p1.elemento = "giunzione";
             p1.indice = g;
@@ -158,10 +162,12 @@ void collega_porte_cilindro(int i) {
     };
     scrivi(
         p1, [&](const std::string& v) { c.set_elemento_porta_1(v); }, [&](int v) { c.set_indice_porta_1(v); },
-        [&](const std::string& v) { c.set_porta_seq_1(v); }, [&](const std::string& v) { c.set_lato_morsetto_1(v); });
+        [&](const std::string& v) { c.set_porta_seq_1(v); },
+        [&](const std::string& v) { c.set_lato_morsetto_1(v); });
     scrivi(
         p2, [&](const std::string& v) { c.set_elemento_porta_2(v); }, [&](int v) { c.set_indice_porta_2(v); },
-        [&](const std::string& v) { c.set_porta_seq_2(v); }, [&](const std::string& v) { c.set_lato_morsetto_2(v); });
+        [&](const std::string& v) { c.set_porta_seq_2(v); },
+        [&](const std::string& v) { c.set_lato_morsetto_2(v); });
 
     if (!p1.legata) marca_punto(P.x, P.y);
     if (due_porte && !p2.legata) marca_punto(N.x, N.y);

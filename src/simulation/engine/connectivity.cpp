@@ -43,7 +43,8 @@ int cerca_linea_su_giunzione(int x, int y) {
 int cerca_linea_su_estremo(int x, int y) {
     const Punto p{x, y};
     for (int l = 1; l < max_linee; ++l)
-        if (engine::linea_presente(l) && (engine::inizio_linea(l) == p || engine::fine_linea(l) == p)) return l;
+        if (engine::linea_presente(l) && (engine::inizio_linea(l) == p || engine::fine_linea(l) == p))
+            return l;
     return 9999;
 }
 
@@ -87,7 +88,8 @@ int cerca_collegato(const linea& l, int j, int& libero) {
 
 // The shared walk of the floods: for every junction listed on L (other than the one at (x, y))
 // and every other line in use touching it, `azione` (j, gx, gy) answers whether to enter j.
-template <typename Azione> void cammina(int L, int x, int y, bool fine_al_vuoto, bool salta_origine, Azione azione) {
+template <typename Azione>
+void cammina(int L, int x, int y, bool fine_al_vuoto, bool salta_origine, Azione azione) {
     const elenco_giunzioni lista = giunzioni_su_linea[at(L)]; // the walk may rebuild it
     for (int k = 1; k < max_giunzioni_su_linea; ++k) {
         const int g = lista.get_voce(k);
@@ -219,9 +221,9 @@ bool sorgente_su_attuatore(int s) {
 void verifica_sorgenti_collegate() {
     for (int s = 1; s < max_sorgenti; ++s) {
         if (!engine::sorgente_presente(s)) continue;
-        if (sorgente_su_linea(s) || sorgente_su_valvola(s) || sorgente_su_simbolo(s) || sorgente_su_memoria(s) ||
-            sorgente_su_contatore(s) || sorgente_su_porta_logica(s) || sorgente_su_porta_pressione(s) ||
-            sorgente_su_sequenziatore(s) || sorgente_su_attuatore(s))
+        if (sorgente_su_linea(s) || sorgente_su_valvola(s) || sorgente_su_simbolo(s) ||
+            sorgente_su_memoria(s) || sorgente_su_contatore(s) || sorgente_su_porta_logica(s) ||
+            sorgente_su_porta_pressione(s) || sorgente_su_sequenziatore(s) || sorgente_su_attuatore(s))
             continue;
         const sorgente& src = sorgenti[at(s)];
         // A source still waiting to be placed lies off the sheet: it goes. A placed one that

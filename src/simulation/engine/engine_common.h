@@ -54,7 +54,7 @@ Punto fine_linea(int i);
 // Sheet pixels to grid units, truncated toward zero.
 int in_griglia(int pixel);
 
-bool is_memoria(const std::string& tipo); // "mem_2", "mem_1", "mem_1_ap", "mem_1_dp"
+bool is_memoria(const std::string& tipo);    // "mem_2", "mem_1", "mem_1_ap", "mem_1_dp"
 bool is_porta_base(const std::string& tipo); // "and", "or", "not", "yes"
 bool is_contatore(const std::string& tipo);  // "conta_su", "conta_giu", "conta_doppio"
 bool is_timer_plc(const std::string& tipo);  // "ton", "tof", "rto"

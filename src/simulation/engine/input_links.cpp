@@ -25,7 +25,8 @@ struct Ingresso {
 
 int sorgente_su(Punto p) {
     for (int s = 1; s < max_sorgenti; ++s)
-        if (engine::sorgente_presente(s) && engine::pixel(sorgenti[at(s)].get_x(), sorgenti[at(s)].get_y()) == p)
+        if (engine::sorgente_presente(s) &&
+            engine::pixel(sorgenti[at(s)].get_x(), sorgenti[at(s)].get_y()) == p)
             return s;
     return 0;
 }
@@ -34,30 +35,56 @@ int sorgente_su(Punto p) {
 bool simbolo_con_terminale(const std::string& elemento, int indice, const std::string& tag) {
     if (elemento != "simbolo" || !engine::slot(indice, max_simboli)) return false;
     const simbolo& s = simboli[at(indice)];
-    return s.get_porta_terminale_1() == tag || s.get_porta_terminale_2() == tag || s.get_porta_terminale_3() == tag ||
-           s.get_porta_terminale_4() == tag || s.get_porta_terminale_5() == tag;
+    return s.get_porta_terminale_1() == tag || s.get_porta_terminale_2() == tag ||
+           s.get_porta_terminale_3() == tag || s.get_porta_terminale_4() == tag ||
+           s.get_porta_terminale_5() == tag;
 }
 
 bool undici(const std::string& t) {
-    return engine::is_porta_base(t) || t == "or_press" || t == "and_press" || t == "impulso" || t == "ritardo_dis" ||
-           t == "ritardo_ins" || t == "conta_su" || t == "conta_giu";
+    return engine::is_porta_base(t) || t == "or_press" || t == "and_press" || t == "impulso" ||
+           t == "ritardo_dis" || t == "ritardo_ins" || t == "conta_su" || t == "conta_giu";
 }
 
 void scrivi_stato(linea& l, int campo, int valore) {
     switch (campo) {
-    case 12: l.set_stato_12(valore); break;
-    case 13: l.set_stato_13(valore); break;
-    case 18: l.set_stato_18(valore); break;
-    case 19: l.set_stato_19(valore); break;
-    case 20: l.set_stato_20(valore); break;
-    case 21: l.set_stato_21(valore); break;
-    case 22: l.set_stato_22(valore); break;
-    case 23: l.set_stato_23(valore); break;
-    case 24: l.set_stato_24(valore); break;
-    case 25: l.set_stato_25(valore); break;
-    case 26: l.set_stato_26(valore); break;
-    case 27: l.set_stato_27(valore); break;
-    default: break;
+    case 12:
+        l.set_stato_12(valore);
+        break;
+    case 13:
+        l.set_stato_13(valore);
+        break;
+    case 18:
+        l.set_stato_18(valore);
+        break;
+    case 19:
+        l.set_stato_19(valore);
+        break;
+    case 20:
+        l.set_stato_20(valore);
+        break;
+    case 21:
+        l.set_stato_21(valore);
+        break;
+    case 22:
+        l.set_stato_22(valore);
+        break;
+    case 23:
+        l.set_stato_23(valore);
+        break;
+    case 24:
+        l.set_stato_24(valore);
+        break;
+    case 25:
+        l.set_stato_25(valore);
+        break;
+    case 26:
+        l.set_stato_26(valore);
+        break;
+    case 27:
+        l.set_stato_27(valore);
+        break;
+    default:
+        break;
     }
 }
 
@@ -92,7 +119,8 @@ void cerca_logico(int i, Punto P, Ingresso& in, const char* ordine, Filtro uscit
             break;
         case 'U':
             for (int u = 1; u < max_logici && !trovato; ++u) {
-                if (!engine::logico_presente(u) || !uscita_ok(logici[at(u)].get_tipo()) || uscita_logico(u) != P)
+                if (!engine::logico_presente(u) || !uscita_ok(logici[at(u)].get_tipo()) ||
+                    uscita_logico(u) != P)
                     continue;
                 *in.elemento = "porta";
                 *in.indice = u;
@@ -106,7 +134,8 @@ void cerca_logico(int i, Punto P, Ingresso& in, const char* ordine, Filtro uscit
         case 'C':
             if (!contatto) break;
             for (int v = 1; v < max_valvole && !trovato; ++v) {
-                if (!engine::valvola_usata(v) || valvole[at(v)].get_numero_vie() != 10 || uscita_1_valvola(v) != P)
+                if (!engine::valvola_usata(v) || valvole[at(v)].get_numero_vie() != 10 ||
+                    uscita_1_valvola(v) != P)
                     continue;
                 *in.elemento = "contatto";
                 *in.indice = v;
@@ -114,7 +143,8 @@ void cerca_logico(int i, Punto P, Ingresso& in, const char* ordine, Filtro uscit
                 trovato = true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (!trovato) marca_punto(P.x, P.y);
@@ -125,7 +155,8 @@ template <typename Cerca> void con_campi(logico& l, const std::string& quale, Ce
     std::string el;
     int ind = 0, fonte = 0;
     if (quale == "alimentazione") {
-        el = l.get_elemento_alimentazione(), ind = l.get_indice_alimentazione(), fonte = l.get_fonte_alimentazione();
+        el = l.get_elemento_alimentazione(), ind = l.get_indice_alimentazione(),
+        fonte = l.get_fonte_alimentazione();
     } else if (quale == "reset") {
         el = l.get_elemento_reset(), ind = l.get_indice_reset(), fonte = l.get_fonte_reset();
     } else {
@@ -151,7 +182,8 @@ void collega_alimentazione_valvola(int i) {
     if (!engine::valvola_usata(i)) return;
     valvola& v = valvole[at(i)];
     const int geometria = geometria_alimentazione(v.get_numero_vie());
-    const Punto P{calcola_x_alimentazione_valvola(i, geometria), calcola_y_alimentazione_valvola(i, geometria)};
+    const Punto P{calcola_x_alimentazione_valvola(i, geometria),
+                  calcola_y_alimentazione_valvola(i, geometria)};
     bool trovato = false;
     if (const int s = sorgente_su(P)) {
         v.set_fonte_alimentazione(s);
@@ -204,13 +236,16 @@ void collega_alimentazione_valvola(int i) {
     }
     if (!trovato && v.get_numero_vie() == 10) {
         for (int c = 1; c < max_valvole && !trovato; ++c) {
-            if (!engine::valvola_usata(c) || valvole[at(c)].get_numero_vie() != 10 || uscita_1_valvola(c) != P) continue;
+            if (!engine::valvola_usata(c) || valvole[at(c)].get_numero_vie() != 10 ||
+                uscita_1_valvola(c) != P)
+                continue;
             v.set_elemento_alimentazione("valvola");
             v.set_indice_alimentazione(c);
             trovato = true;
         }
     }
-    if (!trovato && v.get_elemento_alimentazione() == "simbolo" && engine::slot(v.get_indice_alimentazione(), max_simboli)) {
+    if (!trovato && v.get_elemento_alimentazione() == "simbolo" &&
+        engine::slot(v.get_indice_alimentazione(), max_simboli)) {
         const simbolo& s = simboli[at(v.get_indice_alimentazione())];
         trovato = s.get_collegamento_tipo_6() == "alim" || s.get_collegamento_tipo_7() == "alim" ||
                   s.get_collegamento_tipo_8() == "alim";
@@ -233,13 +268,15 @@ void collega_ingresso_logico(int i, const std::string& tag) {
     } else {
         return;
     }
-    const bool contatto = tag == "reset" ? (f == 2 || f == 3 || engine::is_timer_plc(t)) : t == "conta_doppio";
+    const bool contatto =
+        tag == "reset" ? (f == 2 || f == 3 || engine::is_timer_plc(t)) : t == "conta_doppio";
     con_campi(l, tag, [&](Ingresso& in) {
         in.stato_inizio = tag == "reset" ? 26 : 24;
         in.simbolo_elemento = *in.elemento;
         in.simbolo_indice = *in.indice;
         in.terminale = tag == "reset" ? "reset" : "alim";
-        cerca_logico(i, P, in, "SLUYC", [](const std::string&) { return true; }, false, contatto);
+        cerca_logico(
+            i, P, in, "SLUYC", [](const std::string&) { return true; }, false, contatto);
     });
 }
 
@@ -250,7 +287,8 @@ void collega_ingresso_sequenziatore(int i, const std::string& tag) {
     std::string campo, terminale, simbolo_el;
     int stato = 0, simbolo_ind = 0;
     if (tag == "alimentazione") {
-        P = {calcola_porta_alimentazione_sequenziatore(i, "x"), calcola_porta_alimentazione_sequenziatore(i, "y")};
+        P = {calcola_porta_alimentazione_sequenziatore(i, "x"),
+             calcola_porta_alimentazione_sequenziatore(i, "y")};
         campo = "alimentazione", terminale = "alim", stato = 18;
         simbolo_el = l.get_elemento_alimentazione(), simbolo_ind = l.get_indice_alimentazione();
     } else if (tag == "emergenza") {

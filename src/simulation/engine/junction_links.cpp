@@ -22,7 +22,8 @@ void imposta(giunzione& g, int k, const std::string& tipo, int n) {
     }
 }
 bool gia_collegata(const giunzione& g, int n, int linea) {
-    return (n >= 1 && g.get_collegamento_numero_1() == linea) || (n >= 2 && g.get_collegamento_numero_2() == linea);
+    return (n >= 1 && g.get_collegamento_numero_1() == linea) ||
+           (n >= 2 && g.get_collegamento_numero_2() == linea);
 }
 
 bool giunzione_presente_in(int x, int y) {
@@ -72,11 +73,14 @@ int collega_giunzione(int j, int x, int y) {
 int giunzione_alimentata(int j) {
     if (!engine::slot(j, max_giunzioni)) return 0;
     const giunzione& g = giunzioni[at(j)];
-    const std::string tipi[3] = {g.get_collegamento_tipo_1(), g.get_collegamento_tipo_2(), g.get_collegamento_tipo_3()};
-    const int numeri[3] = {g.get_collegamento_numero_1(), g.get_collegamento_numero_2(), g.get_collegamento_numero_3()};
+    const std::string tipi[3] = {g.get_collegamento_tipo_1(), g.get_collegamento_tipo_2(),
+                                 g.get_collegamento_tipo_3()};
+    const int numeri[3] = {g.get_collegamento_numero_1(), g.get_collegamento_numero_2(),
+                           g.get_collegamento_numero_3()};
     for (int k = 0; k < 3; ++k) {
         if (numeri[k] == 0) continue;
-        if (tipi[k] == "linea" && engine::slot(numeri[k], max_linee) && linee[at(numeri[k])].get_attiva() == 1)
+        if (tipi[k] == "linea" && engine::slot(numeri[k], max_linee) &&
+            linee[at(numeri[k])].get_attiva() == 1)
             return 1;
         if (tipi[k] == "contatto" && engine::slot(numeri[k], max_valvole) &&
             valvole[at(numeri[k])].get_alimentata() == 1)

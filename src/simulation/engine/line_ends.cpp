@@ -110,7 +110,7 @@ void collega_estremi_linea(int i) {
     for (int u = 1; u < max_logici; ++u) {
         if (!engine::logico_presente(u)) continue;
         const std::string& t = logici[at(u)].get_tipo();
-        const bool trovato = engine::is_memoria(t)          ? memoria(l, u, S, E)
+        const bool trovato = engine::is_memoria(t)  ? memoria(l, u, S, E)
                              : t == "sequenziatore" ? sequenziatore(l, u, S, E)
                                                     : uscita(l, u, S, E);
         if (trovato) return;

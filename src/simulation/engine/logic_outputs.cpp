@@ -16,17 +16,19 @@ namespace {
 bool ha_uscita(const logico& l) {
     const std::string& t = l.get_tipo();
     if (t == "sequenziatore") return false;
-    return engine::is_porta_base(t) || t == "or_press" || t == "and_press" || t == "impulso" || t == "ritardo_dis" ||
-           t == "ritardo_ins" || t == "ritardo_doppio" || t == "ritardo_dis_uno" || t == "ritardo_ins_uno" ||
-           engine::is_timer_plc(t) || engine::is_contatore(t) || l.get_famiglia() == 4 || l.get_famiglia() == 5;
+    return engine::is_porta_base(t) || t == "or_press" || t == "and_press" || t == "impulso" ||
+           t == "ritardo_dis" || t == "ritardo_ins" || t == "ritardo_doppio" || t == "ritardo_dis_uno" ||
+           t == "ritardo_ins_uno" || engine::is_timer_plc(t) || engine::is_contatore(t) ||
+           l.get_famiglia() == 4 || l.get_famiglia() == 5;
 }
 
 bool simbolo_prende(int j, const std::string& terminale) {
     for (int s = 1; s < max_simboli; ++s) {
         if (!engine::simbolo_presente(s)) continue;
         const simbolo& sim = simboli[at(s)];
-        const std::string* tipi[5] = {&sim.get_porta_tipo_1(), &sim.get_porta_tipo_2(), &sim.get_porta_tipo_3(),
-                                      &sim.get_porta_tipo_4(), &sim.get_porta_tipo_5()};
+        const std::string* tipi[5] = {&sim.get_porta_tipo_1(), &sim.get_porta_tipo_2(),
+                                      &sim.get_porta_tipo_3(), &sim.get_porta_tipo_4(),
+                                      &sim.get_porta_tipo_5()};
         const int numeri[5] = {sim.get_porta_numero_1(), sim.get_porta_numero_2(), sim.get_porta_numero_3(),
                                sim.get_porta_numero_4(), sim.get_porta_numero_5()};
         const std::string* terminali[5] = {&sim.get_porta_terminale_1(), &sim.get_porta_terminale_2(),
@@ -54,7 +56,8 @@ bool uscita_presa(int j, Punto O) {
         const std::string& des = val.get_comando_destro();
         const bool pil_sin = val.get_elemento_pilota_sin() == "porta" && val.get_indice_pilota_sin() == j;
         const bool pil_des = val.get_elemento_pilota_des() == "porta" && val.get_indice_pilota_des() == j;
-        if ((sin == "PN" && pil_sin) || (des == "PN" && pil_des) || (des == "PNE_MOL" && (pil_sin || pil_des)))
+        if ((sin == "PN" && pil_sin) || (des == "PN" && pil_des) ||
+            (des == "PNE_MOL" && (pil_sin || pil_des)))
             return true;
     }
     for (int p = 1; p < max_logici; ++p) {
@@ -63,19 +66,24 @@ bool uscita_presa(int j, Punto O) {
         const std::string& t = l.get_tipo();
         Punto a, b;
         if (engine::is_memoria(t)) {
-            if (Punto{calcola_x_alimentazione_memoria(p), calcola_y_alimentazione_memoria(p)} == O) return true;
-            if ((comando_memoria(p, "sin", a) && a == O) || (comando_memoria(p, "des", b) && b == O)) return true;
+            if (Punto{calcola_x_alimentazione_memoria(p), calcola_y_alimentazione_memoria(p)} == O)
+                return true;
+            if ((comando_memoria(p, "sin", a) && a == O) || (comando_memoria(p, "des", b) && b == O))
+                return true;
         } else if (t == "sequenziatore") {
             const Punto porte[3] = {
-                {calcola_porta_alimentazione_sequenziatore(p, "x"), calcola_porta_alimentazione_sequenziatore(p, "y")},
-                {calcola_porta_emergenza_sequenziatore(p, "x"), calcola_porta_emergenza_sequenziatore(p, "y")},
+                {calcola_porta_alimentazione_sequenziatore(p, "x"),
+                 calcola_porta_alimentazione_sequenziatore(p, "y")},
+                {calcola_porta_emergenza_sequenziatore(p, "x"),
+                 calcola_porta_emergenza_sequenziatore(p, "y")},
                 {calcola_porta_starter_sequenziatore(p, "x"), calcola_porta_starter_sequenziatore(p, "y")}};
             for (const Punto& q : porte)
                 if (q == O) return true;
             if (p != j) {
                 const int n = std::clamp(l.get_famiglia(), 0, max_passi_seq);
                 for (int k = 1; k <= n; ++k)
-                    if (Punto{calcola_porta_ingresso_modulo(p, k, "x"), calcola_porta_ingresso_modulo(p, k, "y")} == O)
+                    if (Punto{calcola_porta_ingresso_modulo(p, k, "x"),
+                              calcola_porta_ingresso_modulo(p, k, "y")} == O)
                         return true;
             }
         } else if (comando_ritardo(p, a)) {
@@ -85,7 +93,8 @@ bool uscita_presa(int j, Punto O) {
             const porte_ingresso in = porte_ingresso_logico(p);
             if (p != j && in.ha1 && in.p1 == O) return true;
         } else if (p != j && engine::is_porta_base(t)) {
-            if ((ingresso_porta_logica(p, "sin", a) && a == O) || (ingresso_porta_logica(p, "des", b) && b == O))
+            if ((ingresso_porta_logica(p, "sin", a) && a == O) ||
+                (ingresso_porta_logica(p, "des", b) && b == O))
                 return true;
         } else if (p != j && (t == "and_press" || t == "or_press")) {
             if (ingressi_pressione(p, a, b) && (a == O || b == O)) return true;
@@ -103,7 +112,8 @@ void collega_uscite_logici() {
         const Punto O = uscita_logico(j);
         bool presa = false;
         for (int p = 1; p < max_chiamate; ++p)
-            if (chiamate[at(p)].get_tipo_ingresso() == "porta" && chiamate[at(p)].get_indice_ingresso() == j) presa = true;
+            if (chiamate[at(p)].get_tipo_ingresso() == "porta" && chiamate[at(p)].get_indice_ingresso() == j)
+                presa = true;
         for (int l = 1; l < max_linee; ++l) {
             if (!engine::linea_presente(l)) continue;
             if (engine::inizio_linea(l) == O) {
@@ -120,7 +130,8 @@ void collega_uscite_logici() {
         const bool plc = engine::is_timer_plc(t) || (engine::is_contatore(t) && lj.get_famiglia() == 3);
         if (!presa && plc && junction_at(engine::in_griglia(O.x), engine::in_griglia(O.y))) {
             for (int l = 1; l < max_linee; ++l) {
-                if (engine::linea_presente(l) && punto_su_linea(l, engine::in_griglia(O.x), engine::in_griglia(O.y))) {
+                if (engine::linea_presente(l) &&
+                    punto_su_linea(l, engine::in_griglia(O.x), engine::in_griglia(O.y))) {
                     linee[at(l)].set_logico_uscita(j);
                     presa = true;
                     break;
@@ -159,7 +170,8 @@ void verifica_ingressi_memorie() {
             else if (I2 == a)
                 r2 = true;
             const valvola& val = valvole[at(v)];
-            const Punto ps{val.get_x_pilota_sin(), val.get_y_pilota_sin()}, pd{val.get_x_pilota_des(), val.get_y_pilota_des()};
+            const Punto ps{val.get_x_pilota_sin(), val.get_y_pilota_sin()},
+                pd{val.get_x_pilota_des(), val.get_y_pilota_des()};
             if (I1 == ps || I1 == pd) r1 = true;
             if (doppia && (I2 == ps || I2 == pd)) r2 = true;
         }

@@ -72,7 +72,8 @@ Scarto scarto_sequenziatore(const logico& l, const std::string& porta, int k) {
     if (porta == "emergenza") return per_lato(o, S(4 * F + 2, 1), S(-2, 3), S(1, -2), S(3, 4 * F + 2));
     if (porta == "starter") return per_lato(o, S(-2, 3), S(4 * F + 2, 1), S(3, 4 * F + 2), S(1, -2));
     if (porta == "uscita")
-        return per_lato(o, S(4 * k - 2, -1), S(4 * F - 4 * k + 2, 5), S(-1, 4 * F - 4 * k + 2), S(5, 4 * k - 2));
+        return per_lato(o, S(4 * k - 2, -1), S(4 * F - 4 * k + 2, 5), S(-1, 4 * F - 4 * k + 2),
+                        S(5, 4 * k - 2));
     return per_lato(o, S(4 * k - 2, 5), S(4 * F - 4 * k + 2, -1), S(5, 4 * F - 4 * k + 2), S(-1, 4 * k - 2));
 }
 
@@ -159,7 +160,8 @@ porte_ingresso porte_ingresso_logico(int i) {
     };
     const Scarto comando = per_lato(o, S(1, 10), S(5, -2), S(10, 5), S(-2, 1));
     if (engine::is_memoria(t)) {
-        due(per_lato(o, S(2, 10), S(6, -2), S(10, 6), S(-2, 2)), per_lato(o, S(6, 10), S(2, -2), S(10, 2), S(-2, 6)));
+        due(per_lato(o, S(2, 10), S(6, -2), S(10, 6), S(-2, 2)),
+            per_lato(o, S(6, 10), S(2, -2), S(10, 2), S(-2, 6)));
     } else if (t == "or_press" || t == "and_press") {
         if (o == "sop" || o == "sot")
             due(S(-2, 2), S(10, 2));
@@ -181,7 +183,8 @@ porte_ingresso porte_ingresso_logico(int i) {
     } else if (f == 4 || f == 5 || engine::is_timer_plc(t)) {
         uno(S(-1, 1));
     } else {
-        due(per_lato(o, S(1, 6), S(3, -2), S(6, 3), S(-2, 1)), per_lato(o, S(3, 6), S(1, -2), S(6, 1), S(-2, 3)));
+        due(per_lato(o, S(1, 6), S(3, -2), S(6, 3), S(-2, 1)),
+            per_lato(o, S(3, 6), S(1, -2), S(6, 1), S(-2, 3)));
     }
     return r;
 }

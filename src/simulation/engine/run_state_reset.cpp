@@ -219,7 +219,8 @@ void azzera_linee() {
         l.set_stato_plc_3(0);
         l.set_attuatore_polo_positivo(0);
         l.set_attuatore_polo_negativo(0);
-        l.set_stato_1(0), l.set_stato_2(0), l.set_stato_3(0), l.set_stato_4(0), l.set_stato_5(0), l.set_stato_6(0);
+        l.set_stato_1(0), l.set_stato_2(0), l.set_stato_3(0), l.set_stato_4(0), l.set_stato_5(0),
+            l.set_stato_6(0);
         l.set_stato_8(0), l.set_stato_9(0), l.set_stato_10(0), l.set_stato_11(0), l.set_stato_12(0);
         l.set_stato_13(0), l.set_stato_14(0), l.set_stato_15(0), l.set_stato_16(0), l.set_stato_18(0);
         l.set_stato_19(0), l.set_stato_20(0), l.set_stato_21(0), l.set_stato_22(0), l.set_stato_23(0);

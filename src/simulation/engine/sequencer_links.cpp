@@ -53,7 +53,8 @@ void collega_uscite_sequenziatori() {
             }
         }
         for (int k = 1; k <= n; ++k)
-            if (!legato[at(k)]) marca_punto(calcola_porta_uscita_modulo(i, k, "x"), calcola_porta_uscita_modulo(i, k, "y"));
+            if (!legato[at(k)])
+                marca_punto(calcola_porta_uscita_modulo(i, k, "x"), calcola_porta_uscita_modulo(i, k, "y"));
     }
 }
 
@@ -87,5 +88,6 @@ void collega_ingressi_sequenziatore(int i) {
         }
     }
     for (int k = 1; k <= n; ++k)
-        if (!legato[at(k)]) marca_punto(calcola_porta_ingresso_modulo(i, k, "x"), calcola_porta_ingresso_modulo(i, k, "y"));
+        if (!legato[at(k)])
+            marca_punto(calcola_porta_ingresso_modulo(i, k, "x"), calcola_porta_ingresso_modulo(i, k, "y"));
 }

@@ -50,10 +50,10 @@ int prima_passante(int sx, int sy) {
 }
 
 struct Regole {
-    bool solo_spente;      // only lines not energised yet are bound by their end
+    bool solo_spente;       // only lines not energised yet are bound by their end
     bool passante_in_testa; // a line bound by its path takes entry 1 of the source's list
-    bool una_volta;        // a line already in the source's list is not listed or flooded again
-    bool accoda_simboli;   // queue the symbols of the lines bound here
+    bool una_volta;         // a line already in the source's list is not listed or flooded again
+    bool accoda_simboli;    // queue the symbols of the lines bound here
 };
 
 // Writes line l into the source's list (first free entry, or entry 1); false when `una_volta`

@@ -50,7 +50,8 @@ bool sorgente_su_valvola(int s) {
     for (int v = 1; v < max_valvole; ++v) {
         if (!engine::valvola_usata(v)) continue;
         const valvola& val = valvole[at(v)];
-        if (geometria_alimentazione(val.get_numero_vie()) != 0 && su(g, alimentazione_valvola(v))) return true;
+        if (geometria_alimentazione(val.get_numero_vie()) != 0 && su(g, alimentazione_valvola(v)))
+            return true;
         const porte_pilota p = porte_pilota_valvola(v);
         const std::string& sin = val.get_comando_sinistro();
         const std::string& des = val.get_comando_destro();
@@ -141,7 +142,8 @@ bool sorgente_su_sequenziatore(int s) {
     const Griglia g = di(s);
     for (int i = 1; i < max_logici; ++i) {
         if (!engine::logico_presente(i) || logici[at(i)].get_tipo() != "sequenziatore") continue;
-        if (su(g, {calcola_porta_alimentazione_sequenziatore(i, "x"), calcola_porta_alimentazione_sequenziatore(i, "y")}) ||
+        if (su(g, {calcola_porta_alimentazione_sequenziatore(i, "x"),
+                   calcola_porta_alimentazione_sequenziatore(i, "y")}) ||
             su(g, {calcola_porta_starter_sequenziatore(i, "x"), calcola_porta_starter_sequenziatore(i, "y")}))
             return true;
     }

@@ -41,8 +41,7 @@ Scarto scarto_uscita_1(const valvola& v) {
 
 Scarto scarto_uscita_2(const valvola& v) {
     if (v.get_numero_vie() == 10) return scarto_uscita_1(v); // a contact has one output end
-    return per_orientamento(v.get_orientamento(), {7, -1, true}, {1, 5, true}, {-1, 1, true},
-                            {5, 7, true});
+    return per_orientamento(v.get_orientamento(), {7, -1, true}, {1, 5, true}, {-1, 1, true}, {5, 7, true});
 }
 
 Scarto scarto_alimentazione(const valvola& v, int geometria) {

@@ -78,8 +78,10 @@ void morsetti(int i) {
                 Punto porta, estremo;
                 const char* tag;
             };
-            const Prova si[4] = {{true, P1, S, "start"}, {true, P1, E, "end"}, {false, P2, S, "start"}, {false, P2, E, "end"}};
-            const Prova no[4] = {{false, P2, S, "start"}, {false, P2, E, "end"}, {true, P1, S, "start"}, {true, P1, E, "end"}};
+            const Prova si[4] = {
+                {true, P1, S, "start"}, {true, P1, E, "end"}, {false, P2, S, "start"}, {false, P2, E, "end"}};
+            const Prova no[4] = {
+                {false, P2, S, "start"}, {false, P2, E, "end"}, {true, P1, S, "start"}, {true, P1, E, "end"}};
             for (const Prova& p : pos == "SI" ? si : no) {
                 if (p.porta != p.estremo) continue;
                 if (p.porta_1) {
@@ -139,8 +141,8 @@ void morsetti(int i) {
                 r1 = true;
                 break;
             }
-            if (t == "conta_doppio" &&
-                P1 == Punto{calcola_porta_alimentazione_logico(g, "x"), calcola_porta_alimentazione_logico(g, "y")}) {
+            if (t == "conta_doppio" && P1 == Punto{calcola_porta_alimentazione_logico(g, "x"),
+                                                   calcola_porta_alimentazione_logico(g, "y")}) {
                 r1 = true;
                 break;
             }
@@ -148,11 +150,15 @@ void morsetti(int i) {
     }
     if (vie == 10) {
         for (int k = 1; k < max_valvole && !r1; ++k)
-            if (valvole[at(k)].get_elemento_alimentazione() == "valvola" && valvole[at(k)].get_indice_alimentazione() == i)
+            if (valvole[at(k)].get_elemento_alimentazione() == "valvola" &&
+                valvole[at(k)].get_indice_alimentazione() == i)
                 r1 = true;
     }
-    if (!r1 && v.get_elemento_collegato_1() == "simbolo" && simbolo_serve(v.get_indice_collegato_1(), i, "pos")) r1 = true;
-    if (due_vie && !r2 && v.get_elemento_collegato_2() == "simbolo" && simbolo_serve(v.get_indice_collegato_2(), i, "neg"))
+    if (!r1 && v.get_elemento_collegato_1() == "simbolo" &&
+        simbolo_serve(v.get_indice_collegato_1(), i, "pos"))
+        r1 = true;
+    if (due_vie && !r2 && v.get_elemento_collegato_2() == "simbolo" &&
+        simbolo_serve(v.get_indice_collegato_2(), i, "neg"))
         r2 = true;
 
     if (vie == 10 && !r1) {
