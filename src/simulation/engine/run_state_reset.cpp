@@ -10,7 +10,7 @@ using engine::at;
 
 u8 appena_azzerato = 0;
 std::array<u8, max_logici> inizio_ciclo_sequenziatore{};
-std::array<std::string, max_cilindri> stato_ausiliario_cilindri{};
+std::array<std::string, max_cilindri> stato_memorizzato_bobine{};
 std::array<int, max_simboli> stato_numerico_simboli{};
 std::array<int, max_linee> tabella_rete_1{};
 std::array<int, max_linee> tabella_rete_2{};
@@ -117,7 +117,7 @@ void azzera_cilindri() {
         c.set_via_valvola_neg("");
         c.set_lato_morsetto_1("");
         c.set_lato_morsetto_2("");
-        stato_ausiliario_cilindri[at(i)] = "";
+        stato_memorizzato_bobine[at(i)] = "";
     }
 }
 

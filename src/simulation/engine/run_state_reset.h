@@ -15,7 +15,7 @@ extern u8 appena_azzerato;
 // Per sequencer slot: waiting at its initial step.
 extern std::array<u8, max_logici> inizio_ciclo_sequenziatore;
 // Run tables of the network pass, emptied here.
-extern std::array<std::string, max_cilindri> stato_ausiliario_cilindri;
+extern std::array<std::string, max_cilindri> stato_memorizzato_bobine;
 extern std::array<int, max_simboli> stato_numerico_simboli;
 extern std::array<int, max_linee> tabella_rete_1;
 extern std::array<int, max_linee> tabella_rete_2;
