@@ -62,7 +62,8 @@ TEST(ActuatorRules, EachPortBindingGivesItsState) {
         {"a cylinder on a source", "semplice", [](cilindro& c) { porta(c, 1, "sorgente", 1); }, "carico_sin"},
         {"a+b coil between poles", "triplo",
          [](cilindro& c) { porta(c, 1, "sorgente", 1), porta(c, 2, "sorgente", 2); }, "carico"},
-        {"b coil on the minus pole only", "triplo", [](cilindro& c) { porta(c, 2, "sorgente", 2); }, "scarico"},
+        {"b coil on the minus pole only", "triplo", [](cilindro& c) { porta(c, 2, "sorgente", 2); },
+         "scarico"},
         {"b cylinder second port on a source", "doppio", [](cilindro& c) { porta(c, 2, "sorgente", 1); },
          "carico_des"},
         {"c coil on a live junction", "triplo",
@@ -104,15 +105,20 @@ TEST(ActuatorRules, EachPortBindingGivesItsState) {
         {"g second port on a fed valve", "doppio",
          [](cilindro& c) { valvola_alimentata(5, 5, 1), porta(c, 2, "valvola", 5); }, "carico_des"},
         {"h+j coil between live lines", "triplo",
-         [](cilindro& c) { linea_viva(1, 1), linea_viva(2, 1), porta(c, 1, "linea", 1), porta(c, 2, "linea", 2); },
+         [](cilindro& c) {
+             linea_viva(1, 1), linea_viva(2, 1), porta(c, 1, "linea", 1), porta(c, 2, "linea", 2);
+         },
          "carico"},
         {"h coil on a dead line", "triplo",
-         [](cilindro& c) { linea_viva(1, 0), linea_viva(2, 1), porta(c, 1, "linea", 1), porta(c, 2, "linea", 2); },
+         [](cilindro& c) {
+             linea_viva(1, 0), linea_viva(2, 1), porta(c, 1, "linea", 1), porta(c, 2, "linea", 2);
+         },
          "scarico"},
         {"h lamp on a live line", "lampada",
-         [](cilindro& c) { linea_viva(1, 1), porta(c, 1, "linea", 1), porta(c, 2, "sorgente", 2); }, "carico"},
-        {"j second chamber on a live line", "doppio", [](cilindro& c) { linea_viva(2, 1), porta(c, 2, "linea", 2); },
-         "carico_des"},
+         [](cilindro& c) { linea_viva(1, 1), porta(c, 1, "linea", 1), porta(c, 2, "sorgente", 2); },
+         "carico"},
+        {"j second chamber on a live line", "doppio",
+         [](cilindro& c) { linea_viva(2, 1), porta(c, 2, "linea", 2); }, "carico_des"},
         {"k gate output on", "semplice",
          [](cilindro& c) {
              logici[6].set_presente(1), logici[6].set_tipo("and"), logici[6].set_uscita(1);
@@ -248,8 +254,10 @@ TEST(LatchRules, WiredPairs) {
     for (const Coppia& k : casi) {
         prepara_coppia(k, false);
         risolvi_coppie_set_reset_2();
-        EXPECT_EQ(cilindri[1].get_stato_pressione(), k.atteso_set) << k.s_set << k.s_reset << k.m_set << k.m_reset;
-        EXPECT_EQ(cilindri[2].get_stato_pressione(), k.atteso_reset) << k.s_set << k.s_reset << k.m_set << k.m_reset;
+        EXPECT_EQ(cilindri[1].get_stato_pressione(), k.atteso_set)
+            << k.s_set << k.s_reset << k.m_set << k.m_reset;
+        EXPECT_EQ(cilindri[2].get_stato_pressione(), k.atteso_reset)
+            << k.s_set << k.s_reset << k.m_set << k.m_reset;
     }
 }
 
@@ -271,7 +279,8 @@ TEST(LatchRules, PlcPairs) {
         prepara_coppia(k.c, true, k.y_reset);
         risolvi_coppie_set_reset(true);
         EXPECT_EQ(cilindri[1].get_stato_pressione(), k.c.atteso_set) << k.c.s_set << k.c.s_reset << k.y_reset;
-        EXPECT_EQ(cilindri[2].get_stato_pressione(), k.c.atteso_reset) << k.c.s_set << k.c.s_reset << k.y_reset;
+        EXPECT_EQ(cilindri[2].get_stato_pressione(), k.c.atteso_reset)
+            << k.c.s_set << k.c.s_reset << k.y_reset;
     }
 }
 
@@ -351,8 +360,8 @@ TEST(PilotRules, DoublePilotAndThreePositionDecisions) {
         const char* dopo;
     };
     const std::vector<Caso> casi = {
-        {2, "PN", "SI", 0, 0, "SI"}, {2, "PN", "NO", 1, 1, "NO"}, {2, "PN", "SI", 1, 1, "SI"},
-        {2, "PN", "NO", 1, 0, "SI"}, {2, "PN", "SI", 0, 1, "NO"}, {3, "PNE_MOL", "DE", 1, 1, "DE"},
+        {2, "PN", "SI", 0, 0, "SI"},      {2, "PN", "NO", 1, 1, "NO"},      {2, "PN", "SI", 1, 1, "SI"},
+        {2, "PN", "NO", 1, 0, "SI"},      {2, "PN", "SI", 0, 1, "NO"},      {3, "PNE_MOL", "DE", 1, 1, "DE"},
         {3, "PNE_MOL", "NO", 1, 1, "SI"}, {3, "PNE_MOL", "SI", 0, 0, "NO"}, {3, "PNE_MOL", "NO", 0, 1, "DE"},
         {3, "ELE_MOL", "SI", 0, 0, "SI"}, // solenoid valves are not piloted
     };
@@ -384,7 +393,8 @@ TEST(ContactRules, RollersAndSensorsSwitchAtTheirTravel) {
         {"sensor 3", [](cilindro& c) { c.set_nome_sensore_3("a1"); }, 6},
     };
     // A roller valve a1 matches the name exactly; a limit-switch contact A1 through the swap.
-    const std::vector<std::pair<const char*, const char*>> elementi = {{"a1", "ROTELLA"}, {"A1", "FINECORSA"}};
+    const std::vector<std::pair<const char*, const char*>> elementi = {{"a1", "ROTELLA"},
+                                                                       {"A1", "FINECORSA"}};
     for (const auto& [nome, comando] : elementi)
         for (const Campo& campo : campi)
             for (int corsa = 0; corsa <= 7; ++corsa) {
@@ -397,7 +407,8 @@ TEST(ContactRules, RollersAndSensorsSwitchAtTheirTravel) {
                 v.set_numero_vie(std::string(comando) == "ROTELLA" ? 3 : 10);
                 v.set_attuatore_sinistro(1), v.set_rotella_collegata(1);
                 valuta_comando_valvola(1);
-                EXPECT_EQ(v.get_posizione(), corsa == campo.corsa ? "SI" : "NO") << nome << " " << campo.nome << " " << corsa;
+                EXPECT_EQ(v.get_posizione(), corsa == campo.corsa ? "SI" : "NO")
+                    << nome << " " << campo.nome << " " << corsa;
             }
 }
 
@@ -409,8 +420,11 @@ TEST(ContactRules, ThreePositionSolenoidValveTable) {
         const char* dopo;
     };
     const std::vector<Caso> casi = {
-        {"SI", "", false, false, "NO"}, {"NO", "", true, false, "SI"}, {"NO", "", false, true, "DE"},
-        {"DE", "", true, true, "DE"},   {"NO", "SI", true, true, "SI"},
+        {"SI", "", false, false, "NO"},
+        {"NO", "", true, false, "SI"},
+        {"NO", "", false, true, "DE"},
+        {"DE", "", true, true, "DE"},
+        {"NO", "SI", true, true, "SI"},
         {"NO", "", true, true, "NO"}, // never at a side yet: it keeps its position
     };
     for (const Caso& k : casi) {
@@ -434,8 +448,8 @@ TEST(ContactRules, ThreePositionSolenoidValveTable) {
 
 TEST(NameCaseSwap, SwapsTheLettersBeforeTheFirstDigit) {
     const std::vector<std::pair<std::string, std::string>> casi = {
-        {"a1", "A1"},   {"KA12b", "ka12b"},      {"Pump", "pUMP"}, {"x_y3", "XY3"}, {"12", "12"},
-        {"", ""},       {"Two Way", "tWOwAY"},   {"Valve 2x", "vALVE2x"}, {"Os", "oS"},
+        {"a1", "A1"}, {"KA12b", "ka12b"},    {"Pump", "pUMP"},        {"x_y3", "XY3"}, {"12", "12"},
+        {"", ""},     {"Two Way", "tWOwAY"}, {"Valve 2x", "vALVE2x"}, {"Os", "oS"},
     };
     for (const auto& [nome, atteso] : casi)
         EXPECT_EQ(inverti_maiuscole_nome(nome), atteso) << nome;

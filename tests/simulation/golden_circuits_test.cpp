@@ -63,7 +63,7 @@ TEST(GoldenCircuits, DoubleActingCylinderFollowsTheLeverAtItsSpeed) {
     // Speed 7: divider 3, one step every fourth tick.
     V("V2").set_posizione("SI");
     EXPECT_EQ(corse("B", 28), (std::vector<int>{0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
-                                               4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7}));
+                                                4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7}));
     EXPECT_EQ(C("B").get_stato_pressione(), "carico_sin");
     EXPECT_EQ(linee[2].get_attiva(), 1);
     EXPECT_EQ(linee[3].get_attiva(), 0);

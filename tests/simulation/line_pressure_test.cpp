@@ -123,13 +123,13 @@ TEST(ValveSupply, FedBySupplyKindFamilyAndPosition) {
         u8 sorgente_viva, prima, atteso;
     };
     const std::vector<Caso> casi = {
-        {"linea", 3, 2, "A", "NO", 1, 1, 0},  {"linea", 3, 2, "A", "SI", 1, 0, 1},
-        {"linea", 3, 2, "B", "NO", 1, 0, 1},  {"linea", 5, 2, "A", "NO", 1, 0, 1},
-        {"linea", 5, 2, "A", "SI", 0, 1, 0},  {"valvola", 10, 2, "A", "SI", 1, 0, 1},
+        {"linea", 3, 2, "A", "NO", 1, 1, 0},    {"linea", 3, 2, "A", "SI", 1, 0, 1},
+        {"linea", 3, 2, "B", "NO", 1, 0, 1},    {"linea", 5, 2, "A", "NO", 1, 0, 1},
+        {"linea", 5, 2, "A", "SI", 0, 1, 0},    {"valvola", 10, 2, "A", "SI", 1, 0, 1},
         {"valvola", 10, 2, "A", "SI", 0, 1, 0}, {"valvola", 5, 2, "A", "SI", 1, 0, 0}, // no rule: kept
         {"sorgente", 3, 3, "A", "SI", 1, 0, 1}, {"sorgente", 3, 3, "A", "DE", 1, 1, 0},
         {"sorgente", 3, 3, "A", "NO", 1, 1, 1}, {"sorgente", 3, 3, "A", "NO", 1, 0, 0},
-        {"porta", 4, 3, "A", "NO", 1, 0, 1},  {"porta", 4, 2, "A", "NO", 1, 0, 0},
+        {"porta", 4, 3, "A", "NO", 1, 0, 1},    {"porta", 4, 2, "A", "NO", 1, 0, 0},
         {"porta", 10, 2, "A", "SI", 1, 0, 0},
     };
     for (const Caso& k : casi) {
@@ -156,7 +156,8 @@ TEST(ValveSupply, AGateOutsideTheListAndAPlcSensorOfAnUnloader) {
     motore_pulito();
     valvola& c = valvole[1];
     c.set_nome("B7"), c.set_numero_vie(10), c.set_numero_posizioni(1), c.set_comando_sinistro("CONTATTO");
-    c.set_tipo("A"), c.set_posizione("SI"), c.set_elemento_alimentazione("sorgente"), c.set_indice_alimentazione(1);
+    c.set_tipo("A"), c.set_posizione("SI"), c.set_elemento_alimentazione("sorgente"),
+        c.set_indice_alimentazione(1);
     valvole[4].set_nome("B7"), valvole[4].set_posizione("NO");
     scaricatori[2].set_energia_sensore("PLC"), scaricatori[2].set_nome_sensore("B7");
     valuta_alimentazione_valvola(1);

@@ -117,8 +117,10 @@ TEST(BadInput, IndexesAndSpeedsOutsideTheirRangeAreHarmless) {
     const int b = cilindro_di("B");
     scaricatori[1].set_indice_sensore(5000);
     scaricatori[2].set_indice_sensore(-3);
-    chiamate[1].set_presente(1), chiamate[1].set_tipo_ingresso("linea"), chiamate[1].set_indice_ingresso(99999);
-    programmi[1].set_presente(1), programmi[1].set_indice_chiamata(-4), programmi[1].set_indice_polo_meno(100000);
+    chiamate[1].set_presente(1), chiamate[1].set_tipo_ingresso("linea"),
+        chiamate[1].set_indice_ingresso(99999);
+    programmi[1].set_presente(1), programmi[1].set_indice_chiamata(-4),
+        programmi[1].set_indice_polo_meno(100000);
     programmi[2].set_presente(1), programmi[2].set_indice_polo_meno(-1);
     cilindri[static_cast<size_t>(b)].set_velocita(-5);
     cilindri[static_cast<size_t>(b)].set_avanzamento_stelo(40);
@@ -128,7 +130,7 @@ TEST(BadInput, IndexesAndSpeedsOutsideTheirRangeAreHarmless) {
     valvole[1].set_elemento_pilota_sin("linea"), valvole[1].set_indice_pilota_sin(-9);
     assegna_programmi_plc();
     esegui_tick(3);
-    EXPECT_EQ(velocita_cilindri[static_cast<size_t>(b)], 10.0F); // clamped to speed 0
+    EXPECT_EQ(velocita_cilindri[static_cast<size_t>(b)], 10.0F);            // clamped to speed 0
     EXPECT_EQ(cilindri[static_cast<size_t>(b)].get_avanzamento_stelo(), 6); // back within the stroke
     cilindri[static_cast<size_t>(b)].set_velocita(250);
     esegui_tick();

@@ -25,9 +25,9 @@ TEST(RelayBindings, ContactsFindTheirCoilsByName) {
     motore_pulito();
     azzera_stato_simulazione();
     contatto(1, "Q1"), bobina(4, "Q1", "set"), bobina(9, "Q1", "reset");
-    contatto(2, "Q2"), bobina(5, "Q2", "set");                               // no partner
-    contatto(3, "Q3"), bobina(6, "Q3", "set"), bobina(7, "Q3", "mono");     // mono replaces
-    contatto(8, "q1");                                                        // case counts
+    contatto(2, "Q2"), bobina(5, "Q2", "set");                          // no partner
+    contatto(3, "Q3"), bobina(6, "Q3", "set"), bobina(7, "Q3", "mono"); // mono replaces
+    contatto(8, "q1");                                                  // case counts
     collega_contatti_rele();
     EXPECT_EQ(valvole[1].get_primo_rele(), 9);
     EXPECT_EQ(valvole[1].get_secondo_rele(), 4);
@@ -41,11 +41,14 @@ TEST(RelayBindings, ACoilWiredThroughAJunctionGetsTheBlockOfItsLine) {
     motore_pulito();
     azzera_stato_simulazione();
     programmi[1].set_presente(1), programmi[1].set_indice_polo_meno(1);
-    sorgenti[1].set_presente(1), sorgenti[1].set_x(50), sorgenti[1].set_y(50), sorgenti[1].set_polarita("meno");
+    sorgenti[1].set_presente(1), sorgenti[1].set_x(50), sorgenti[1].set_y(50),
+        sorgenti[1].set_polarita("meno");
     linee[1].set_presente(1);
     tracciati[1].set_numero_vertici(2);
-    tracciati[1].set_x(1, 50), tracciati[1].set_y(1, 40), tracciati[1].set_x(2, 50), tracciati[1].set_y(2, 50);
-    giunzioni[2].set_presente(1), giunzioni[2].set_collegamento_tipo_1("linea"), giunzioni[2].set_collegamento_numero_1(1);
+    tracciati[1].set_x(1, 50), tracciati[1].set_y(1, 40), tracciati[1].set_x(2, 50),
+        tracciati[1].set_y(2, 50);
+    giunzioni[2].set_presente(1), giunzioni[2].set_collegamento_tipo_1("linea"),
+        giunzioni[2].set_collegamento_numero_1(1);
     bobina(3, "Q1", "mono");
     cilindri[3].set_elemento_porta_2("giunzione"), cilindri[3].set_indice_porta_2(2);
     bobina(4, "Q2", "mono");

@@ -13,7 +13,8 @@ bool candidata(int i, bool plc) {
     if (!engine::cilindro_usato(i)) return false;
     const cilindro& c = cilindri[at(i)];
     const std::string& cmd = c.get_primo_finecorsa();
-    return c.get_tipo() == "triplo" && (cmd == "set" || cmd == "reset") && (c.get_nome_sensore_1() == "1") == plc;
+    return c.get_tipo() == "triplo" && (cmd == "set" || cmd == "reset") &&
+           (c.get_nome_sensore_1() == "1") == plc;
 }
 
 const std::string carico = "carico";
@@ -105,7 +106,8 @@ void risolvi_coppie_set_reset_2() {
     for (int i = 1; i < max_cilindri; ++i) {
         if (!candidata(i, false)) continue;
         for (int j = 1; j < max_cilindri; ++j) {
-            if (j == i || !candidata(j, false) || cilindri[at(j)].get_nome() != cilindri[at(i)].get_nome()) continue;
+            if (j == i || !candidata(j, false) || cilindri[at(j)].get_nome() != cilindri[at(i)].get_nome())
+                continue;
             coppia_cablata(i, j);
         }
     }
@@ -121,7 +123,8 @@ void risolvi_coppie_set_reset(bool d) {
         const bool set = ci.get_primo_finecorsa() == "set";
         const bool interno = ha_prefisso_interno(ci.get_nome()) != 0;
         for (int j = 1; j < max_cilindri; ++j) {
-            if (j == i || fatta[at(j)] || !candidata(j, true) || cilindri[at(j)].get_nome() != ci.get_nome()) continue;
+            if (j == i || fatta[at(j)] || !candidata(j, true) || cilindri[at(j)].get_nome() != ci.get_nome())
+                continue;
             if (set && (!interno || d)) {
                 fatta[at(i)] = 1;
                 fatta[at(j)] = 1;

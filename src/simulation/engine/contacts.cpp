@@ -91,7 +91,8 @@ void contatto(valvola& v) {
         if (nomina(a.get_secondo_finecorsa()) && a.get_secondo_finecorsa() == a.get_nome()) {
             imposta(a.get_stato_pressione() == "carico");
             // A normally closed relay contact holds for the pass in which its coil dropped out.
-            if (rele && P0 == "SI" && v.get_posizione() == "NO" && a.get_stato_impulso() == 1 && v.get_tipo() == "B")
+            if (rele && P0 == "SI" && v.get_posizione() == "NO" && a.get_stato_impulso() == 1 &&
+                v.get_tipo() == "B")
                 v.set_posizione("SI");
         }
     }

@@ -29,7 +29,8 @@ template <typename F> bool simbolo_in_pressione(int s, int i, const std::string&
         k == "stro_uni_reg" || k == "frml" || k == "valv_reg" || k == "serbat")
         return p1 || p2;
     if (k == "far_na" || k == "far_nc") {
-        const bool aperto = (k == "far_na" && sim.get_azionato() == 0) || (k == "far_nc" && sim.get_azionato() == 1);
+        const bool aperto =
+            (k == "far_na" && sim.get_azionato() == 0) || (k == "far_nc" && sim.get_azionato() == 1);
         return aperto && (p1 || p2);
     }
     if (k == "non_rit") return p1;
@@ -52,7 +53,8 @@ bool uscita_logica(int g, const std::string& lato, int sequenziatore, int passo)
     if (engine::is_memoria(u.get_tipo()))
         return (lato == "sin" ? u.get_memoria_sinistra() : u.get_memoria_destra()) == 1;
     if (u.get_tipo() == "sequenziatore")
-        return engine::slot(sequenziatore, max_logici) && tabelle_seq[at(sequenziatore)].get_stato_ingresso(passo) == 1;
+        return engine::slot(sequenziatore, max_logici) &&
+               tabelle_seq[at(sequenziatore)].get_stato_ingresso(passo) == 1;
     return u.get_uscita() == 1;
 }
 
@@ -150,7 +152,8 @@ void valuta_cilindro(int i) {
             molla();
         }
     }
-    if (el2 == "valvola" && due_porte && engine::slot(k2, max_valvole) && valvole[at(k2)].get_alimentata() == 1)
+    if (el2 == "valvola" && due_porte && engine::slot(k2, max_valvole) &&
+        valvole[at(k2)].get_alimentata() == 1)
         carica_2();
     if (el1 == "linea" && engine::slot(k1, max_linee)) {
         if (linee[at(k1)].get_attiva() == 1) {
@@ -164,14 +167,16 @@ void valuta_cilindro(int i) {
             }
         }
     }
-    if (el2 == "linea" && due_porte && engine::slot(k2, max_linee) && linee[at(k2)].get_attiva() == 1) carica_2();
+    if (el2 == "linea" && due_porte && engine::slot(k2, max_linee) && linee[at(k2)].get_attiva() == 1)
+        carica_2();
     if (el1 == "porta" && engine::slot(k1, max_logici)) {
         if (uscita_logica(k1, c.get_lato_morsetto_1(), c.get_sequenziatore_pos(), c.get_passo_pos()))
             carica_1();
         else
             molla();
         const logico& u = logici[at(k1)];
-        if (due_porte && !engine::is_memoria(u.get_tipo()) && u.get_tipo() != "sequenziatore" && u.get_uscita() == 1)
+        if (due_porte && !engine::is_memoria(u.get_tipo()) && u.get_tipo() != "sequenziatore" &&
+            u.get_uscita() == 1)
             forza_1();
     }
     if (el2 == "porta" && due_porte && engine::slot(k2, max_logici) &&
@@ -184,7 +189,8 @@ void valuta_cilindro(int i) {
     } else if (elettrico) {
         scrivi(f1 && f2 ? "carico" : "scarico");
     }
-    if (tipo == "triplo" && precedente != "scarico" && c.get_stato_pressione() == "scarico") c.set_stato_impulso(1);
+    if (tipo == "triplo" && precedente != "scarico" && c.get_stato_pressione() == "scarico")
+        c.set_stato_impulso(1);
 
     // A rod outside its stroke (a bad value from elsewhere) is brought back within it.
     int p = c.get_avanzamento_stelo();

@@ -41,7 +41,8 @@ const std::string& regola_sorgente(int k) {
 
 const std::string& regola_uscita(const linea& l, int k, bool inizio) {
     if (!engine::slot(k, max_logici)) return nessuno;
-    if (l.get_tipo_destinazione() != "sequenziatore") return logici[at(k)].get_uscita() == 1 ? carica : nessuno;
+    if (l.get_tipo_destinazione() != "sequenziatore")
+        return logici[at(k)].get_uscita() == 1 ? carica : nessuno;
     const int passo = inizio ? l.get_stato_plc_2() : l.get_stato_plc_1();
     return tabelle_seq[at(k)].get_stato_ingresso(passo) == 1 ? carica : nessuno;
 }

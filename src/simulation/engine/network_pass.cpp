@@ -189,19 +189,19 @@ void conta_durata_azionamento() {
 }
 
 void valuta_circuito() {
-    conta_durata_azionamento();                      // 1
-    impulsi();                                       // 2, 3
-    chiamate_e_programmi();                          // 4, 5
-    ritardi_cilindri();                              // 6
-    valuta_simboli();                                // 7
+    conta_durata_azionamento(); // 1
+    impulsi();                  // 2, 3
+    chiamate_e_programmi();     // 4, 5
+    ritardi_cilindri();         // 6
+    valuta_simboli();           // 7
     aggiorna_pressione_linee();
-    for (int i = 1; i < max_cilindri; ++i)           // 8
+    for (int i = 1; i < max_cilindri; ++i) // 8
         if (bobina_plc_consentita(i) && cilindri[at(i)].get_primo_finecorsa() == "mono") valuta_cilindro(i);
-    sweep_latch(true);                               // 9
+    sweep_latch(true); // 9
     sweep_contatti();
-    sweep_piloti(true);                              // 10
-    sweep_valvole();                                 // 11
-    for (int i = 1; i < max_cilindri; ++i) {         // 12
+    sweep_piloti(true);                      // 10
+    sweep_valvole();                         // 11
+    for (int i = 1; i < max_cilindri; ++i) { // 12
         if (!engine::cilindro_usato(i)) continue;
         const std::string& t = cilindri[at(i)].get_tipo();
         if (t == "quadro") continue;
@@ -211,59 +211,59 @@ void valuta_circuito() {
             valuta_cilindro(i);
         }
     }
-    sweep_latch(true);                               // 13
-    solenoidi();                                     // 14
-    for (int i = 1; i < max_cilindri; ++i) {         // 15
+    sweep_latch(true);                       // 13
+    solenoidi();                             // 14
+    for (int i = 1; i < max_cilindri; ++i) { // 15
         if (!engine::cilindro_usato(i) || cilindri[at(i)].get_tipo() != "triplo") continue;
         const std::string& cmd = cilindri[at(i)].get_primo_finecorsa();
         if (cmd == "timer_impulso" || cmd == "timer_off" || cmd == "timer_on") valuta_rele_temporizzato(i);
     }
-    sweep_latch(true);                               // 16
+    sweep_latch(true); // 16
     sweep_contatti();
     risolvi_coppie_set_reset(true);
     sweep_valvole();
-    sweep_piloti(true);                              // 17
+    sweep_piloti(true); // 17
     aggiorna_pressione_linee();
-    memorie();                                       // 18
-    risolvi_coppie_set_reset(true);                  // 19
+    memorie();                      // 18
+    risolvi_coppie_set_reset(true); // 19
     sweep_valvole();
-    elementi_logici();                               // 20
-    avvio_memorie();                                 // 21
-    aggiorna_pressione_linee();                      // 22
+    elementi_logici();          // 20
+    avvio_memorie();            // 21
+    aggiorna_pressione_linee(); // 22
     sweep_piloti(true);
     aggiorna_pressione_linee();
-    risolvi_coppie_set_reset(true);                  // 23
+    risolvi_coppie_set_reset(true); // 23
     valuta_contatti();
     valvole_tutte();
     valuta_contatti();
     valuta_simboli();
     valuta_simboli();
-    sweep_contatti();                                // 24
+    sweep_contatti(); // 24
     risolvi_coppie_set_reset(false);
     sweep_valvole();
-    solenoidi();                                     // 25
-    sweep_piloti(false);                             // 26
+    solenoidi();         // 25
+    sweep_piloti(false); // 26
     piloti();
-    risolvi_coppie_set_reset(false);                 // 27
+    risolvi_coppie_set_reset(false); // 27
     valuta_contatti();
     valvole_tutte();
     valuta_contatti();
     risolvi_coppie_set_reset(false);
     valuta_contatti();
     sweep_contatti();
-    for (int v = 1; v < max_valvole; ++v) {          // 28
+    for (int v = 1; v < max_valvole; ++v) { // 28
         const int n = valvole[at(v)].get_numero_posizioni();
         if (n == 2 || n == 3) valuta_alimentazione_valvola(v);
     }
     aggiorna_pressione_linee();
     valuta_simboli();
     valuta_simboli();
-    memorie();                                       // 29
+    memorie(); // 29
     aggiorna_pressione_linee();
     memorie();
-    aggiorna_lampade_uscite();                       // 30
-    sensori_scaricatori();                           // 31
-    for (int v = 1; v < max_valvole; ++v)            // 32
+    aggiorna_lampade_uscite();            // 30
+    sensori_scaricatori();                // 31
+    for (int v = 1; v < max_valvole; ++v) // 32
         if (valvole[at(v)].get_numero_vie() == 10) valuta_alimentazione_valvola(v);
-    aggiorna_cella();                                // 33
+    aggiorna_cella(); // 33
 }

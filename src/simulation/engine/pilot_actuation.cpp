@@ -40,7 +40,8 @@ u8 segnale(valvola& val, int v, bool sinistro) {
     if (t == "sca_rap") return p2;
     if (t == "lubri" || t == "raff" || t == "risc" || t == "essic" || t == "filtro" || t == "fil_con_man" ||
         t == "fil_con_aut" || t == "stro_bid_no" || t == "stro_uni_no" || t == "stro_bid_reg" ||
-        t == "stro_uni_reg" || t == "frml" || t == "valv_reg" || t == "serbat" || t == "far_na" || t == "far_nc")
+        t == "stro_uni_reg" || t == "frml" || t == "valv_reg" || t == "serbat" || t == "far_na" ||
+        t == "far_nc")
         return p1 | p2;
     if (t == "non_rit") return p1;
     if (t == "ape_pil") {

@@ -24,12 +24,14 @@ template <typename F> void per_contatti_di(const std::string& nome, F azione) {
 // on a junction, one of the lines the junction links does.
 bool su_programma(const cilindro& c, const std::string& n) {
     const int k = c.get_indice_porta_2();
-    if (c.get_elemento_porta_2() == "linea") return engine::slot(k, max_linee) && linee[at(k)].get_nome() == n;
+    if (c.get_elemento_porta_2() == "linea")
+        return engine::slot(k, max_linee) && linee[at(k)].get_nome() == n;
     if (c.get_elemento_porta_2() != "giunzione" || !engine::slot(k, max_giunzioni)) return false;
     const giunzione& g = giunzioni[at(k)];
-    const std::pair<std::string, int> link[3] = {{g.get_collegamento_tipo_1(), g.get_collegamento_numero_1()},
-                                                 {g.get_collegamento_tipo_2(), g.get_collegamento_numero_2()},
-                                                 {g.get_collegamento_tipo_3(), g.get_collegamento_numero_3()}};
+    const std::pair<std::string, int> link[3] = {
+        {g.get_collegamento_tipo_1(), g.get_collegamento_numero_1()},
+        {g.get_collegamento_tipo_2(), g.get_collegamento_numero_2()},
+        {g.get_collegamento_tipo_3(), g.get_collegamento_numero_3()}};
     for (const auto& [tipo, l] : link)
         if (tipo == "linea" && engine::slot(l, max_linee) && linee[at(l)].get_nome() == n) return true;
     return false;
@@ -40,7 +42,8 @@ bool su_programma(const cilindro& c, const std::string& n) {
 bool contatto_plc(int v) {
     if (!engine::valvola_usata(v)) return false;
     const valvola& val = valvole[at(v)];
-    return val.get_numero_vie() == 10 && val.get_comando_sinistro() == "CONTATTO" && val.get_numero_posizioni() == 1;
+    return val.get_numero_vie() == 10 && val.get_comando_sinistro() == "CONTATTO" &&
+           val.get_numero_posizioni() == 1;
 }
 
 void collega_contatti_pulsanti() {
@@ -58,7 +61,8 @@ void collega_lampade_uscite() {
             if (!bobina_rele(c)) continue;
             cilindro& b = cilindri[at(c)];
             const std::string& cmd = b.get_primo_finecorsa();
-            if ((cmd != "mono" && cmd != "set" && cmd != "reset") || b.get_nome() != lamp.get_nome()) continue;
+            if ((cmd != "mono" && cmd != "set" && cmd != "reset") || b.get_nome() != lamp.get_nome())
+                continue;
             b.set_lampada_comandata(l);
             lamp.set_indice_uscita_plc(c);
         }
@@ -121,7 +125,8 @@ void assegna_programmi_plc() {
             if (!engine::logico_presente(j)) continue;
             logico& u = logici[at(j)];
             const std::string& t = u.get_tipo();
-            const bool del_plc = (u.get_famiglia() == 3 && engine::is_contatore(t)) || engine::is_timer_plc(t) ||
+            const bool del_plc = (u.get_famiglia() == 3 && engine::is_contatore(t)) ||
+                                 engine::is_timer_plc(t) ||
                                  (t != "sequenziatore" && (u.get_famiglia() == 4 || u.get_famiglia() == 5));
             if (!del_plc) continue;
             for (int k = 1; k < max_linee; ++k) {

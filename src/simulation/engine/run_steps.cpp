@@ -91,7 +91,8 @@ void prepara_esecuzione() {
         collega_ingresso_logico(i, "reset");
     });
     per_logici([](int i, const std::string& t) {
-        if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis") collega_ingresso_logico(i, "alimentazione");
+        if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis")
+            collega_ingresso_logico(i, "alimentazione");
     });
     for (int v = 1; v < max_valvole; ++v)
         collega_alimentazione_valvola(v);
@@ -103,7 +104,8 @@ void prepara_esecuzione() {
     for (int l = 1; l < max_linee; ++l)
         if (linea_visitata[at(l)] == 0 && linee[at(l)].get_stato_47() != 0) propaga_collegamenti_2(l, 0, 0);
     for (int l = 1; l < max_linee; ++l)
-        if (linea_visitata[at(l)] == 0 && linee[at(l)].get_numero_destinazione() != 0) propaga_collegamenti(l, 0, 0);
+        if (linea_visitata[at(l)] == 0 && linee[at(l)].get_numero_destinazione() != 0)
+            propaga_collegamenti(l, 0, 0);
     assegna_nodi_valvole();
     costruisci_gruppi_linee();
     collega_contatti_rele();

@@ -25,7 +25,8 @@ bool finecorsa(const cilindro& c, const std::string& n) {
     return !n.empty() && (c.get_primo_finecorsa() == n || c.get_secondo_finecorsa() == n);
 }
 bool sensore(const cilindro& c, const std::string& n) {
-    return !n.empty() && (c.get_nome_sensore_1() == n || c.get_nome_sensore_2() == n || c.get_nome_sensore_3() == n);
+    return !n.empty() &&
+           (c.get_nome_sensore_1() == n || c.get_nome_sensore_2() == n || c.get_nome_sensore_3() == n);
 }
 
 } // namespace
@@ -48,11 +49,13 @@ void collega_attuatori_valvola(int i) {
 
     if (sin == "ELETTRICO" || des == "ELE_MOL") {
         const std::string& testo = etichette_primo_solenoide[at(i)].get_testo();
-        if (!testo.empty()) scrivi(cerca([&](const cilindro& c) { return c.get_secondo_finecorsa() == testo; }), set_sin);
+        if (!testo.empty())
+            scrivi(cerca([&](const cilindro& c) { return c.get_secondo_finecorsa() == testo; }), set_sin);
     }
     if (des == "ELETTRICO" || des == "ELE_MOL") {
         const std::string& testo = etichette_secondo_solenoide[at(i)].get_testo();
-        if (!testo.empty()) scrivi(cerca([&](const cilindro& c) { return c.get_secondo_finecorsa() == testo; }), set_des);
+        if (!testo.empty())
+            scrivi(cerca([&](const cilindro& c) { return c.get_secondo_finecorsa() == testo; }), set_des);
     }
     if (sin == "ROTELLA") {
         scrivi(cerca([&](const cilindro& c) { return finecorsa(c, N); }), set_sin);
