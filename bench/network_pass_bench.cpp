@@ -64,12 +64,12 @@ struct Unita {
 void foglio_logico() {
     ripristina_store_iniziale();
     finestra();
-    const Unita tipi[] = {{"and", 1},       {"or", 1},        {"nand", 1},         {"nor", 1},
-                          {"not", 1},       {"yes", 1},       {"and_press", 1},    {"or_press", 1},
-                          {"mem_2", 1},     {"mem_1_ap", 1},  {"ton", 3},          {"tof", 3},
-                          {"rto", 3},       {"impulso", 1},   {"ritardo_ins", 1},  {"ritardo_doppio", 1},
-                          {"conta_su", 1},  {"conta_su", 3},  {"conta_giu", 3},    {"conta_doppio", 3},
-                          {"maggiore", 4},  {"addizione", 5}, {"sequenziatore", 4}};
+    const Unita tipi[] = {{"and", 1},      {"or", 1},        {"nand", 1},         {"nor", 1},
+                          {"not", 1},      {"yes", 1},       {"and_press", 1},    {"or_press", 1},
+                          {"mem_2", 1},    {"mem_1_ap", 1},  {"ton", 3},          {"tof", 3},
+                          {"rto", 3},      {"impulso", 1},   {"ritardo_ins", 1},  {"ritardo_doppio", 1},
+                          {"conta_su", 1}, {"conta_su", 3},  {"conta_giu", 3},    {"conta_doppio", 3},
+                          {"maggiore", 4}, {"addizione", 5}, {"sequenziatore", 4}};
     const int n = static_cast<int>(std::size(tipi));
     int numero = 1;
     for (int i = 1; i < max_logici; ++i) {
@@ -80,7 +80,8 @@ void foglio_logico() {
         l.set_nome("U" + std::to_string(i));
         l.set_valore_preimpostato(3), l.set_ritardo_impostato(1), l.set_secondo_ritardo_impostato(1);
         const std::string t = u.tipo;
-        if (t == "ton" || t == "tof" || t == "rto" || t == "impulso" || t == "ritardo_ins" || t == "ritardo_doppio") {
+        if (t == "ton" || t == "tof" || t == "rto" || t == "impulso" || t == "ritardo_ins" ||
+            t == "ritardo_doppio") {
             l.set_numero(numero);
             numero = numero + (t == "ritardo_doppio" ? 2 : 1);
             if (numero > 97) numero = 1;

@@ -48,8 +48,8 @@ class LogicRules : public ::testing::Test {
 TEST_F(LogicRules, GateTruthTables) {
     // Outputs for (a, b) = (0, 0), (0, 1), (1, 0), (1, 1). For "yes" and "not" b is the supply.
     const std::vector<std::pair<std::string, std::vector<int>>> tabelle = {
-        {"and", {0, 0, 0, 1}},  {"or", {0, 1, 1, 1}},       {"nand", {1, 1, 1, 0}},     {"nor", {1, 0, 0, 0}},
-        {"andi", {0, 0, 1, 0}}, {"ori", {1, 0, 1, 1}},      {"yes", {0, 0, 0, 1}},      {"not", {0, 1, 0, 0}},
+        {"and", {0, 0, 0, 1}},       {"or", {0, 1, 1, 1}},      {"nand", {1, 1, 1, 0}}, {"nor", {1, 0, 0, 0}},
+        {"andi", {0, 0, 1, 0}},      {"ori", {1, 0, 1, 1}},     {"yes", {0, 0, 0, 1}},  {"not", {0, 1, 0, 0}},
         {"and_press", {0, 0, 0, 1}}, {"or_press", {0, 1, 1, 1}}};
     for (const auto& [tipo, attese] : tabelle) {
         logico& g = unita(1, tipo);
@@ -79,7 +79,8 @@ TEST_F(LogicRules, InputLevelsByKindOfBinding) {
     logico& g = unita(1, "and");
     g.set_elemento_secondo_ingresso("sorgente"), g.set_indice_secondo_ingresso(1);
     auto livello = [&](const std::string& el, int k, const std::string& porta = "") {
-        g.set_elemento_primo_ingresso(el), g.set_indice_primo_ingresso(k), g.set_porta_valvola_primo_ingresso(porta);
+        g.set_elemento_primo_ingresso(el), g.set_indice_primo_ingresso(k),
+            g.set_porta_valvola_primo_ingresso(porta);
         valuta_porta_logica(1);
         return static_cast<int>(g.get_uscita());
     };
@@ -258,11 +259,19 @@ TEST_F(LogicRules, ComparisonsAndOperations) {
         const char* tipo;
         int a, b, atteso;
     };
-    const Confronto confronti[] = {
-        {"uguale", 4, 4, 1},   {"uguale", 4, 5, 0},          {"diverso", 4, 5, 1},        {"diverso", 4, 4, 0},
-        {"maggiore", 5, 4, 1}, {"maggiore", 4, 4, 0},        {"maggiore_uguale", 4, 4, 1}, {"maggiore_uguale", 3, 4, 0},
-        {"minore", 3, 4, 1},   {"minore", 4, 4, 0},          {"minore_uguale", 4, 4, 1},  {"minore_uguale", 5, 4, 0},
-        {"minore", INT_MIN, INT_MAX, 1}};
+    const Confronto confronti[] = {{"uguale", 4, 4, 1},
+                                   {"uguale", 4, 5, 0},
+                                   {"diverso", 4, 5, 1},
+                                   {"diverso", 4, 4, 0},
+                                   {"maggiore", 5, 4, 1},
+                                   {"maggiore", 4, 4, 0},
+                                   {"maggiore_uguale", 4, 4, 1},
+                                   {"maggiore_uguale", 3, 4, 0},
+                                   {"minore", 3, 4, 1},
+                                   {"minore", 4, 4, 0},
+                                   {"minore_uguale", 4, 4, 1},
+                                   {"minore_uguale", 5, 4, 0},
+                                   {"minore", INT_MIN, INT_MAX, 1}};
     for (const Confronto& c : confronti) {
         logico& q = unita(1, c.tipo, 4);
         q.set_nome_primo_operando("A"), q.set_nome_secondo_operando("B");
@@ -361,10 +370,10 @@ TEST_F(LogicRules, MemoriesByKindAndCommand) {
     const Caso casi[] = {
         {"mem_1", "sr0s", {"10sinistra", "00destra", "00nessuna", "10sinistra"}},
         {"mem_2", "sr0", {"10sinistra", "01destra", "01nessuna"}},
-        {"mem_2", "0b", {"00nessuna", "10sinistra"}},     // both rising together after a pause: set
-        {"mem_1", "b", {"00"}},                           // both on at the run's first evaluation
-        {"mem_2", "rb", {"01destra", "01destra"}},        // set rising while reset held
-        {"mem_1", "sb", {"10sinistra", "10sinistra"}},    // reset rising while set held
+        {"mem_2", "0b", {"00nessuna", "10sinistra"}},  // both rising together after a pause: set
+        {"mem_1", "b", {"00"}},                        // both on at the run's first evaluation
+        {"mem_2", "rb", {"01destra", "01destra"}},     // set rising while reset held
+        {"mem_1", "sb", {"10sinistra", "10sinistra"}}, // reset rising while set held
         {"mem_1_ap", "b0r", {"10", "10", "00"}},
         {"mem_1_dp", "sb", {"10", "00"}},
         {"mem_1_ap", "r", {"00"}},
@@ -379,8 +388,8 @@ TEST_F(LogicRules, MemoriesByKindAndCommand) {
             filo(1, *p == 's' || *p == 'b');
             filo(2, *p == 'r' || *p == 'b');
             valuta_memoria(1);
-            visti.push_back(std::to_string(m.get_memoria_sinistra()) + std::to_string(m.get_memoria_destra()) +
-                            m.get_ultimo_comando());
+            visti.push_back(std::to_string(m.get_memoria_sinistra()) +
+                            std::to_string(m.get_memoria_destra()) + m.get_ultimo_comando());
         }
         EXPECT_EQ(visti, c.attesi) << c.tipo << " " << c.comandi;
         EXPECT_EQ(m.get_uscita(), 0);

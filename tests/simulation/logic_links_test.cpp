@@ -171,7 +171,8 @@ TEST_F(LogicLinks, BlockCallInputs) {
     // Two calls of one block: the later call is recorded.
     programmi[1].set_presente(1), programmi[1].set_nome("B1");
     chiamate[1].set_nome_blocco("B1");
-    chiamate[3].set_presente(1), chiamate[3].set_nome_blocco("B1"), chiamate[3].set_x(50), chiamate[3].set_y(50);
+    chiamate[3].set_presente(1), chiamate[3].set_nome_blocco("B1"), chiamate[3].set_x(50),
+        chiamate[3].set_y(50);
     collega_chiamata_plc(1);
     collega_chiamata_plc(3);
     EXPECT_EQ(programmi[1].get_indice_chiamata(), 3);

@@ -159,8 +159,8 @@ TEST_F(Timers, PneumaticDelayUnits) {
     timer("ritardo_doppio", 2, 3);
     std::vector<int> uscite;
     const std::vector<std::pair<double, bool>> passi = {
-        {30, false}, {30, true}, {31, true}, {32, true}, {33, false}, {34, false}, {35, false},
-        {36, false}, {40, true}, {41, false}, {42, true}, {43, true}, {44, true}};
+        {30, false}, {30, true}, {31, true},  {32, true}, {33, false}, {34, false}, {35, false},
+        {36, false}, {40, true}, {41, false}, {42, true}, {43, true},  {44, true}};
     for (const auto& [t, a] : passi)
         uscite.push_back(passo(t, a));
     EXPECT_EQ(uscite, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1}));

@@ -14,7 +14,8 @@ namespace {
 bool uscita_plc(const logico& u) {
     const std::string& t = u.get_tipo();
     if (t == "sequenziatore") return false;
-    return (engine::is_contatore(t) && u.get_famiglia() == 3) || engine::is_timer_plc(t) || u.get_famiglia() == 4;
+    return (engine::is_contatore(t) && u.get_famiglia() == 3) || engine::is_timer_plc(t) ||
+           u.get_famiglia() == 4;
 }
 
 } // namespace
@@ -38,16 +39,19 @@ void collega_chiamata_plc(int k) {
         if (fine) linee[at(l)].set_chiamata_fine(k);
     }
     for (int q = 1; q < max_logici && !trovato; ++q)
-        if (engine::logico_presente(q) && uscita_plc(logici[at(q)]) && uscita_logico(q) == C) lega("porta", q);
+        if (engine::logico_presente(q) && uscita_plc(logici[at(q)]) && uscita_logico(q) == C)
+            lega("porta", q);
     for (int v = 1; v < max_valvole; ++v) {
         if (!engine::valvola_usata(v)) continue;
         const valvola& val = valvole[at(v)];
-        if (val.get_numero_vie() == 10 && val.get_comando_sinistro() == "CONTATTO" && uscita_1_valvola(v) == C)
+        if (val.get_numero_vie() == 10 && val.get_comando_sinistro() == "CONTATTO" &&
+            uscita_1_valvola(v) == C)
             lega("valvola", v);
     }
     if (!trovato) {
         for (int g = 1; g < max_giunzioni; ++g) {
-            if (!engine::giunzione_presente(g) || engine::pixel(giunzioni[at(g)].get_x(), giunzioni[at(g)].get_y()) != C)
+            if (!engine::giunzione_presente(g) ||
+                engine::pixel(giunzioni[at(g)].get_x(), giunzioni[at(g)].get_y()) != C)
                 continue;
             for (int l = 1; l < max_linee && !trovato; ++l)
                 if (engine::linea_presente(l) && punto_su_linea(l, c.get_x(), c.get_y())) lega("linea", l);

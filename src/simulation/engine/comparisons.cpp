@@ -77,7 +77,8 @@ void valuta_operazione_plc(int i) {
     bool q = false;
     if (is_confronto(t)) {
         q = (t == "uguale" && a == b) || (t == "diverso" && a != b) || (t == "maggiore" && a > b) ||
-            (t == "maggiore_uguale" && a >= b) || (t == "minore" && a < b) || (t == "minore_uguale" && a <= b);
+            (t == "maggiore_uguale" && a >= b) || (t == "minore" && a < b) ||
+            (t == "minore_uguale" && a <= b);
     } else {
         std::int64_t r = 0;
         bool valido = true;

@@ -4,14 +4,14 @@
 // rules (logic_levels.h).
 #include <string>
 
-void valuta_porta_logica(int i);     // logic_gates.cpp
-void valuta_timer_plc(int i);        // timers.cpp
-void valuta_temporizzatore(int i);   // timers.cpp
-void valuta_rele_temporizzato(int i);// timers.cpp
-void valuta_contatore(int i);        // counters.cpp
-void valuta_operazione_plc(int i);   // comparisons.cpp
-void valuta_memoria(int i);          // memories.cpp
-void valuta_sequenziatore(int i);    // sequencer.cpp
+void valuta_porta_logica(int i);      // logic_gates.cpp
+void valuta_timer_plc(int i);         // timers.cpp
+void valuta_temporizzatore(int i);    // timers.cpp
+void valuta_rele_temporizzato(int i); // timers.cpp
+void valuta_contatore(int i);         // counters.cpp
+void valuta_operazione_plc(int i);    // comparisons.cpp
+void valuta_memoria(int i);           // memories.cpp
+void valuta_sequenziatore(int i);     // sequencer.cpp
 
 // The value of an operand of comparison or operation i: "primo", "secondo", or "terzo" (the
 // current value of its destination); 0 for any other text or an index outside the array.

@@ -25,7 +25,8 @@ bool sorgente_uscita_a(const std::string& t) {
 
 bool sorgente_uscita_b(const std::string& t) {
     return engine::is_contatore(t) || t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" ||
-           t == "ritardo_doppio" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || engine::is_timer_plc(t);
+           t == "ritardo_doppio" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno" ||
+           engine::is_timer_plc(t);
 }
 
 // Where unit q gives its output to a port at P. A memory gives it at either of its two outputs
@@ -126,8 +127,9 @@ void collega_ingressi_logico(int i) {
         p2.legata = !memoria || simbolo_con_terminale(p2.indice, "des");
 
     const bool due_entrate = memoria || t == "or_press" || t == "and_press" || engine::is_porta_base(t);
-    const bool un_comando = engine::is_contatore(t) || t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" ||
-                            t == "ritardo_doppio" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno";
+    const bool un_comando = engine::is_contatore(t) || t == "impulso" || t == "ritardo_ins" ||
+                            t == "ritardo_dis" || t == "ritardo_doppio" || t == "ritardo_ins_uno" ||
+                            t == "ritardo_dis_uno";
     if (due_entrate) {
         if (!p1.legata && l.get_famiglia() != 4) marca_punto(p1.P.x, p1.P.y);
         if (!p2.legata) marca_punto(p2.P.x, p2.P.y);

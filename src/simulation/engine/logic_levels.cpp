@@ -25,14 +25,16 @@ Punto punto_ingresso(int i, quale q) {
     case quale::secondo:
         return {l.get_x_porta_2(), l.get_y_porta_2()};
     case quale::alimentazione:
-        if (engine::is_memoria(t)) return {calcola_x_alimentazione_memoria(i), calcola_y_alimentazione_memoria(i)};
+        if (engine::is_memoria(t))
+            return {calcola_x_alimentazione_memoria(i), calcola_y_alimentazione_memoria(i)};
         if (seq)
             return {calcola_porta_alimentazione_sequenziatore(i, "x"),
                     calcola_porta_alimentazione_sequenziatore(i, "y")};
         return {calcola_porta_alimentazione_logico(i, "x"), calcola_porta_alimentazione_logico(i, "y")};
     case quale::reset:
         if (seq)
-            return {calcola_porta_emergenza_sequenziatore(i, "x"), calcola_porta_emergenza_sequenziatore(i, "y")};
+            return {calcola_porta_emergenza_sequenziatore(i, "x"),
+                    calcola_porta_emergenza_sequenziatore(i, "y")};
         return {calcola_porta_reset_logico(i, "x"), calcola_porta_reset_logico(i, "y")};
     case quale::starter:
         return {calcola_porta_starter_sequenziatore(i, "x"), calcola_porta_starter_sequenziatore(i, "y")};
@@ -116,8 +118,10 @@ bool da_simbolo(int i, int s) {
     if (!engine::slot(s, max_simboli)) return false;
     const simbolo& sim = simboli[at(s)];
     bool livello = false;
-    if (sim.get_porta_tipo_1() == "porta" && sim.get_porta_numero_1() == i) livello = sim.get_pressione_1() == 1;
-    if (sim.get_porta_tipo_2() == "porta" && sim.get_porta_numero_2() == i) livello = sim.get_pressione_2() == 1;
+    if (sim.get_porta_tipo_1() == "porta" && sim.get_porta_numero_1() == i)
+        livello = sim.get_pressione_1() == 1;
+    if (sim.get_porta_tipo_2() == "porta" && sim.get_porta_numero_2() == i)
+        livello = sim.get_pressione_2() == 1;
     return livello;
 }
 
@@ -138,7 +142,8 @@ bool secondo_ingresso(int i, const accettati& a) {
 bool alimentazione(int i, const accettati& a) {
     if (!engine::slot(i, max_logici)) return false;
     const logico& l = logici[at(i)];
-    return leggi(i, quale::alimentazione, l.get_elemento_alimentazione(), l.get_indice_alimentazione(), "", a);
+    return leggi(i, quale::alimentazione, l.get_elemento_alimentazione(), l.get_indice_alimentazione(), "",
+                 a);
 }
 
 bool reset(int i, const accettati& a) {

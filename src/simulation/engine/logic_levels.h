@@ -8,10 +8,10 @@ namespace livelli {
 
 // How an input bound to a valve ("valvola") is read.
 enum class lettura_valvola {
-    nessuna,      // not accepted: off
-    alimentata,   // on while the valve is fed
-    solo_contatto,// on while an electric contact (ten ways) is fed; any other valve is off
-    porta_lavoro, // by the working port ("pos" or "neg") the input sits on
+    nessuna,       // not accepted: off
+    alimentata,    // on while the valve is fed
+    solo_contatto, // on while an electric contact (ten ways) is fed; any other valve is off
+    porta_lavoro,  // by the working port ("pos" or "neg") the input sits on
 };
 
 struct accettati {
@@ -24,8 +24,8 @@ struct accettati {
 };
 
 // The usual sets.
-accettati base();                                    // "sorgente", "linea", "porta"
-accettati base_simbolo();                            // the same and "simbolo"
+accettati base();                                       // "sorgente", "linea", "porta"
+accettati base_simbolo();                               // the same and "simbolo"
 accettati con_valvola(lettura_valvola v, bool simbolo); // base, a valve reading, symbol optional
 
 // The inputs of logic unit i.

@@ -19,8 +19,10 @@ namespace {
 bool segnale_cilindro(int seq, int modulo, int c) {
     if (!engine::slot(c, max_cilindri)) return false;
     const cilindro& cil = cilindri[at(c)];
-    if (cil.get_sequenziatore_pos() == seq && cil.get_passo_pos() == modulo) return cil.get_stato_stelo() == "fuori";
-    if (cil.get_sequenziatore_neg() == seq && cil.get_passo_neg() == modulo) return cil.get_stato_stelo() == "dentro";
+    if (cil.get_sequenziatore_pos() == seq && cil.get_passo_pos() == modulo)
+        return cil.get_stato_stelo() == "fuori";
+    if (cil.get_sequenziatore_neg() == seq && cil.get_passo_neg() == modulo)
+        return cil.get_stato_stelo() == "dentro";
     return false;
 }
 
@@ -65,7 +67,8 @@ void valuta_sequenziatore(int i) {
     for (int k = 1; k <= n; ++k) {
         const int p = k == 1 ? n : k - 1;
         const bool g = segnale(i, p);
-        const bool pronto = k == 1 ? (m.get_stato_ingresso(n) == 1 || inizio == 1) : m.get_stato_ingresso(k - 1) == 1;
+        const bool pronto =
+            k == 1 ? (m.get_stato_ingresso(n) == 1 || inizio == 1) : m.get_stato_ingresso(k - 1) == 1;
         if (!(g && pronto)) continue;
         if (k > 1) {
             m.set_stato_ingresso(k, 1);

@@ -107,7 +107,8 @@ void valuta_timer_plc(int i) {
     if (t == "tof") {
         l.set_ritardo_residuo(stato(n).secondi);
     } else {
-        l.set_ritardo_residuo(tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
+        l.set_ritardo_residuo(
+            tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
         if (t == "ton" && stato(n).ingresso_precedente == 0) l.set_ritardo_residuo(0);
         if (t == "rto" && r) l.set_ritardo_residuo(0);
     }
@@ -154,9 +155,11 @@ void valuta_temporizzatore(int i) {
 
     if (t == "ritardo_doppio") {
         l.set_secondo_ritardo_residuo(stato(n + 1).secondi);
-        l.set_ritardo_residuo(tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
+        l.set_ritardo_residuo(
+            tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
     } else if (t == "ritardo_ins" || t == "ritardo_ins_uno") {
-        l.set_ritardo_residuo(tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
+        l.set_ritardo_residuo(
+            tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
     } else {
         l.set_ritardo_residuo(stato(n).secondi);
     }
@@ -181,7 +184,8 @@ void valuta_rele_temporizzato(int c) {
             cil.set_conteggio_timer(0);
             cil.set_stato_pressione("scarico");
         }
-        cil.set_conteggio_timer(tempo_mostrato(stato(n).secondi, cil.get_tempo_timer(), cil.get_conteggio_timer()));
+        cil.set_conteggio_timer(
+            tempo_mostrato(stato(n).secondi, cil.get_tempo_timer(), cil.get_conteggio_timer()));
     } else if (modo == "timer_off" || modo == "timer_impulso") {
         if (modo == "timer_off")
             ritardo_diseccitazione(c, in, "cil");
