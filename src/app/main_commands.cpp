@@ -14,8 +14,9 @@
 #include "app/pending_commands.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
-#include "platform/modal.h"
-#include "simulation/run_control.h"
+#include "platform/forms/modal.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 namespace {
 
@@ -195,8 +196,8 @@ void TForm1::b_3DClick() { alterna_pannello_3d(); }
 void TForm1::b_3D_menuClick() { alterna_pannello_3d(); }
 void TForm1::b_simClick() { comando_simulazione("continua"); }
 void TForm1::b_sim_passoClick() { comando_simulazione("passo-passo"); }
-void TForm1::b_colorClick() { mostra_modale(colori); }
-void TForm1::ColorsClick() { mostra_modale(colori); }
+void TForm1::b_colorClick() { show_modal(colori); }
+void TForm1::ColorsClick() { show_modal(colori); }
 
 void TForm1::b_ridisegnaClick() {
     nascondi_punti_marcati = 1;

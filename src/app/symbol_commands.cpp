@@ -1,7 +1,7 @@
 // The Settings menu commands of the symbol set and labelling.
 #include <QWidget>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/symbol_settings.h"
 #include "document/save.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The element dialogs and the hidden forms that hold element pictures. Each gets its content
 // with its element kind.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tnew_valve, new_valve);
 QV_SHELL_FORM(Tnew_cilindro, new_cilindro);

@@ -11,7 +11,7 @@
 #include "simulation/engine/logic_evaluators.h"
 #include "simulation/engine/logic_input_links.h"
 #include "simulation/engine/logic_outputs.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/name_links.h"
 #include "simulation/engine/network_pass.h"
 #include "simulation/engine/pilot_links.h"
