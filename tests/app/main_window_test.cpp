@@ -1,6 +1,8 @@
 // The main window's language switch, component panels and handles, and command wiring.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -12,6 +14,7 @@
 #include "app/menu_table.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
+#include "app/status_panel.h"
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -292,4 +295,31 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheSheetUnderIt) {
     QLabel* empty_panel = Form1->status_panels[2];
     const QPoint inside = empty_panel->mapTo(Form1, empty_panel->rect().center());
     EXPECT_NE(window.pixelColor(inside), QColor(Qt::black));
+}
+
+TEST_F(MainWindowTest, StatusPanelsGiveWayInANarrowWindowAndHintWhatTheyCut) {
+    struct Case {
+        int width;
+        bool zoom_3d_cut; // "Zoom 3D = 3" does not fit in its panel
+    };
+    for (const Case c : {Case{1400, false}, Case{800, true}}) {
+        Form1->resize(c.width, 700);
+        QCoreApplication::processEvents();
+        Form1->StatusBar1->layout()->activate();
+        const QRect bar = Form1->StatusBar1->rect();
+        StatusPanel* last = Form1->status_panels[6];
+        // Every panel inside the bar, the last one reaching its right end.
+        for (StatusPanel* p : Form1->status_panels)
+            EXPECT_LE(p->geometry().right(), bar.right()) << c.width;
+        EXPECT_GE(last->geometry().right(), bar.right() - 8) << c.width;
+        EXPECT_GT(last->width(), 0) << c.width;
+        Form1->set_status(6, "     Zoom 3D = 3");
+        EXPECT_EQ(last->toolTip().isEmpty(), !c.zoom_3d_cut) << c.width;
+        if (c.zoom_3d_cut) {
+            EXPECT_EQ(last->toolTip().toStdString(), "Zoom 3D = 3");
+        } else {
+            // A wide window keeps the given widths of the panels before the last.
+            EXPECT_EQ(Form1->status_panels[4]->width(), 250);
+        }
+    }
 }
