@@ -3,6 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "document/load_services.h"
+#include "document/open.h"
 #include "document/writer.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
@@ -69,4 +71,31 @@ TEST(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
     set_sheet_canvas(nullptr);
     annulla_disponibile = 0;
     ripristina_store_iniziale();
+}
+
+// The fixture circuit's timer coil has no place for its time label: at no zoom level does a text
+// land on the rulers' corner (a stray "5", its preset, showed there at zoom 5 and 6).
+TEST(RedrawOnto, TheFixtureCircuitWritesNothingAtTheSheetsOrigin) {
+    reset_store();
+    reset_document_services();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
+    imposta_livello_zoom(3);
+    ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/circuit.pn2"));
+    vista_3d = 0;
+    simulazione_in_corso = 0;
+    righelli_visibili = 1;
+    for (int livello = 1; livello <= 6; ++livello) {
+        imposta_livello_zoom(livello);
+        scostamento_x = scostamento_y = 0;
+        QImage picture(1400, 900, QImage::Format_RGB32);
+        Canvas canvas(&picture);
+        canvas.set_recording(true);
+        redraw_onto(canvas);
+        for (const CanvasOp& op : canvas.ops()) {
+            if (op.kind == CanvasOp::text_out) {
+                EXPECT_NE(op.points[0], QPoint(0, 0)) << "'" << op.text << "' at zoom " << livello;
+            }
+        }
+    }
+    imposta_livello_zoom(3);
 }
