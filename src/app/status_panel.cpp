@@ -1,9 +1,10 @@
 #include "app/status_panel.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QResizeEvent>
 
-StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QLabel(parent), width_(width) {
+StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QLabel(parent), width_(width), last_(last) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The others never grow past their width, so the room left goes to the last one.
     if (!last) setMaximumWidth(width);
@@ -12,16 +13,23 @@ StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QLabel(parent)
 
 void StatusPanel::set_text(const QString& text) {
     setText(text);
+    updateGeometry(); // its least width follows the text
     update_hint();
 }
 
+int StatusPanel::text_width() const {
+    return fontMetrics().horizontalAdvance(text()) + 2 * frameWidth() + 2 * margin() + 2;
+}
+
 QSize StatusPanel::sizeHint() const {
-    return {width_, QLabel::sizeHint().height()};
+    return {last_ ? std::max(width_, text_width()) : width_, QLabel::sizeHint().height()};
 }
 
 QSize StatusPanel::minimumSizeHint() const {
-    // Narrow windows: every panel may shrink down to its frame.
-    return {2 * frameWidth(), QLabel::minimumSizeHint().height()};
+    // In a narrow window the room a panel's text does not use goes first; the last panel keeps its
+    // text whole as long as the others can give way.
+    const int least = last_ ? text_width() : std::min(width_, text_width());
+    return {least, QLabel::minimumSizeHint().height()};
 }
 
 void StatusPanel::resizeEvent(QResizeEvent* event) {

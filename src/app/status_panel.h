@@ -1,7 +1,7 @@
 #pragma once
 // A panel of the main window's status bar. It keeps its given width while the bar has room and
-// gives way in a narrower window; the last panel takes whatever width is left. A text that does
-// not fit is shown whole in the panel's hint.
+// gives way in a narrower window, first with the room its text leaves free; the last panel takes
+// whatever width is left. A text that does not fit is shown whole in the panel's hint.
 #include <QLabel>
 
 class StatusPanel : public QLabel {
@@ -19,5 +19,7 @@ class StatusPanel : public QLabel {
 
   private:
     void update_hint();
+    int text_width() const; // the width that shows the text whole
     int width_;
+    bool last_;
 };

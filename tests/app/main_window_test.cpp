@@ -298,28 +298,29 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheSheetUnderIt) {
 }
 
 TEST_F(MainWindowTest, StatusPanelsGiveWayInANarrowWindowAndHintWhatTheyCut) {
-    struct Case {
-        int width;
-        bool zoom_3d_cut; // "Zoom 3D = 3" does not fit in its panel
-    };
-    for (const Case c : {Case{1400, false}, Case{800, true}}) {
-        Form1->resize(c.width, 700);
+    const std::string lungo = "     File Name: " + std::string(80, 'x') + ".pn2";
+    for (const int width : {1400, 800}) {
+        Form1->resize(width, 700);
+        Form1->set_status(0, "");
+        Form1->set_status(6, "     Zoom 3D = 3");
         QCoreApplication::processEvents();
         Form1->StatusBar1->layout()->activate();
         const QRect bar = Form1->StatusBar1->rect();
         StatusPanel* last = Form1->status_panels[6];
-        // Every panel inside the bar, the last one reaching its right end.
+        // Every panel inside the bar, the last one reaching its right end with its text whole.
         for (StatusPanel* p : Form1->status_panels)
-            EXPECT_LE(p->geometry().right(), bar.right()) << c.width;
-        EXPECT_GE(last->geometry().right(), bar.right() - 8) << c.width;
-        EXPECT_GT(last->width(), 0) << c.width;
-        Form1->set_status(6, "     Zoom 3D = 3");
-        EXPECT_EQ(last->toolTip().isEmpty(), !c.zoom_3d_cut) << c.width;
-        if (c.zoom_3d_cut) {
-            EXPECT_EQ(last->toolTip().toStdString(), "Zoom 3D = 3");
-        } else {
-            // A wide window keeps the given widths of the panels before the last.
-            EXPECT_EQ(Form1->status_panels[4]->width(), 250);
+            EXPECT_LE(p->geometry().right(), bar.right()) << width;
+        EXPECT_GE(last->geometry().right(), bar.right() - 8) << width;
+        EXPECT_GE(last->contentsRect().width(), last->fontMetrics().horizontalAdvance(last->text())) << width;
+        EXPECT_TRUE(last->toolTip().isEmpty()) << width;
+        if (width == 1400) {
+            EXPECT_EQ(Form1->status_panels[4]->width(), 250); // given widths kept
         }
+
+        // A text cut by its panel is shown whole in the hint.
+        Form1->set_status(0, lungo);
+        QCoreApplication::processEvents();
+        Form1->StatusBar1->layout()->activate();
+        EXPECT_EQ(Form1->status_panels[0]->toolTip().toStdString(), lungo.substr(5)) << width;
     }
 }

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
+#include "editor/editor_services.h"
 #include "app_fixture.h"
 #include "app/scroll_caption.h"
 #include "document/containers.h"
@@ -85,6 +86,8 @@ TEST_F(StartupTest, FormsAreCreatedInTheirFixedOrderWithTheMainWindowFirst) {
 }
 
 TEST_F(StartupTest, AfterCreationTheTitleIsUpAndTheCommandsAreLocked) {
+    // As when the program starts: nothing installed yet in the tables the lock goes through.
+    editor_services() = EditorServices{[](const char*, bool) {}, [] {}};
     create_forms();
     EXPECT_FALSE(Form1->titolo->isHidden());
     EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
