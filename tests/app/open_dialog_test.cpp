@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,8 +173,26 @@ TEST_F(Dialog, CaptionsByModeAndLanguage) {
     modo_importa = 0;
 }
 
-// A drive chosen from the list of the box, as the user does it.
+// Gives the box the focus back when its list closes, as the window system does.
+struct FocusBackOnHide : QObject {
+    QComboBox* box;
+    explicit FocusBackOnHide(QComboBox* b) : box(b) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) {
+            QFocusEvent focus(QEvent::FocusIn, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(box, &focus);
+        }
+        return false;
+    }
+};
+
+// A drive chosen from the list of the box, as the user does it: the click gives the box the focus,
+// the entry is clicked in its list, and the focus comes back to the box as the list closes.
 void choose_drive(DriveComboBox* box, int index) {
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(box, &focus);
+    FocusBackOnHide focus_back(box);
+    box->view()->parentWidget()->installEventFilter(&focus_back);
     box->showPopup();
     QAbstractItemView* view = box->view();
     const QPoint where = view->visualRect(view->model()->index(index, 0)).center();

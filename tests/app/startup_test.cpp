@@ -1,6 +1,7 @@
 // The start-up: forms in order, the title panel and its triggers, folders in both start modes,
 // the narrow-screen message and a settings file that stops the start-up.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -354,10 +355,12 @@ TEST_F(StartupTest, PathHelpers) {
     EXPECT_EQ(percorso_dati("cof.exe"), folder + "/C/cof.exe");
 }
 
-TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheWidthChanges) {
+TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheSizeChanges) {
     create_forms();
+    Form1->show(); // a shown window lays its client out on a resize
     Form1->starter_2Click();
     Form1->resize(1100, 800);
+    QCoreApplication::processEvents();
     ciclo_simulazione();
     EXPECT_EQ(larghezza_finestra, Form1->Width());
     EXPECT_EQ(Form1->Image1.size(), QSize(Form1->Width(), Form1->Height()));
@@ -368,6 +371,7 @@ TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheWidthChanges) {
 
     // A change of height alone: the horizontal bar comes down to the status bar again.
     Form1->resize(1100, 600);
+    QCoreApplication::processEvents();
     ciclo_simulazione();
     EXPECT_EQ(Form1->ScrollBar_or->geometry().bottom() + 1, Form1->StatusBar1->y());
     EXPECT_EQ(Form1->Image1.size(), QSize(Form1->Width(), Form1->Height()));
