@@ -2,6 +2,7 @@
 // same drawing as the sheet picture, and the sheet picture is in use again afterwards.
 #include <QImage>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "document/load_services.h"
 #include "document/open.h"
@@ -25,11 +26,22 @@ std::vector<CanvasOp> drawing_after_background(const Canvas& c) {
     return ops.empty() ? ops : std::vector<CanvasOp>(ops.begin() + 1, ops.end());
 }
 
+// The two-position showcase, and a sheet of three-position valves, whose part painters are shared
+// with the two-position ones.
+void fill_showcase() {
+    riempi_foglio_campione(false);
+}
+void fill_three_position_valves() {
+    riempi_foglio_tre_posizioni("ori_nor");
+}
+
 } // namespace
 
-TEST(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
+class RedrawOnto : public ::testing::TestWithParam<void (*)()> {};
+
+TEST_P(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
     reset_store();
-    riempi_foglio_campione(false);
+    GetParam()();
     livello_zoom = 3;
     aggiorna_misure_zoom();
     scostamento_x = scostamento_y = 0;
@@ -73,9 +85,14 @@ TEST(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
     ripristina_store_iniziale();
 }
 
+INSTANTIATE_TEST_SUITE_P(Sheets, RedrawOnto, ::testing::Values(fill_showcase, fill_three_position_valves),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "Showcase" : "ThreePositionValves");
+                         });
+
 // The fixture circuit's timer coil has no place for its time label: at no zoom level does a text
 // land on the rulers' corner (a stray "5", its preset, showed there at zoom 5 and 6).
-TEST(RedrawOnto, TheFixtureCircuitWritesNothingAtTheSheetsOrigin) {
+TEST(FixtureRedraw, TheFixtureCircuitWritesNothingAtTheSheetsOrigin) {
     reset_store();
     reset_document_services();
     document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
