@@ -5,7 +5,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/zoom_geometry.h"
 #include "document/load_services.h"
 #include "document/open.h"
@@ -24,15 +24,15 @@ namespace {
 void finestra() {
     livello_zoom = 3;
     aggiorna_misure_zoom();
-    finestra_principale = {};
-    finestra_principale.larghezza = 1600;
-    finestra_principale.altezza = 1000;
+    stored_window_geometry = {};
+    stored_window_geometry.width = 1600;
+    stored_window_geometry.height = 1000;
 }
 
 bool circuito_tipico() {
     ripristina_store_iniziale();
-    ripristina_servizi_documento();
-    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::no; };
+    reset_document_services();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
     finestra();
     regione = "Europa";
     if (!carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/sim_relay_limit_switch.pn2")) return false;

@@ -116,13 +116,13 @@ std::string documento_pieno() {
         programmi[i].set_nome(numerato("B", i));
     }
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     return copia.attrezzatura.text();
 }
 
 void prepara() {
-    ripristina_servizi_documento();
-    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::no; };
+    reset_document_services();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
 }
 
 void BM_OpenFullDocument(benchmark::State& state) {
@@ -152,7 +152,7 @@ void BM_ReadFullDocumentLines(benchmark::State& state) {
             if (riga.find(',') == std::string::npos && !riga.empty() && riga[0] >= 'a' && riga[0] <= 'z')
                 tag = riga;
             else
-                leggi_riga_pn2(riga, tag);
+                read_pn2_line(riga, tag);
         }
         benchmark::DoNotOptimize(cilindri[1].get_nome());
     }

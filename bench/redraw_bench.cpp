@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/drawing_state.h"
@@ -22,9 +22,9 @@ void prepara(int livello) {
     riempi_foglio_pieno();
     livello_zoom = livello;
     aggiorna_misure_zoom();
-    finestra_principale = {};
-    finestra_principale.larghezza = 1600;
-    finestra_principale.altezza = 1000;
+    stored_window_geometry = {};
+    stored_window_geometry.width = 1600;
+    stored_window_geometry.height = 1000;
     righelli_visibili = 1;
     griglia_visibile = 1;
     tipo_griglia = "PUNTI";

@@ -128,7 +128,7 @@ void write_document(benchmark::State& state) {
     size_t lines = 0, bytes = 0;
     for (auto _ : state) {
         copia.attrezzatura.clear();
-        scrivi_documento(0);
+        write_all_sections(0);
         benchmark::DoNotOptimize(copia.attrezzatura.lines().data());
     }
     lines = static_cast<size_t>(copia.attrezzatura.count());
@@ -154,7 +154,7 @@ void BM_WriteFullDocumentText(benchmark::State& state) {
     // The file image as Save writes it: the lines plus CR LF.
     fill_to_capacity();
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     for (auto _ : state)
         benchmark::DoNotOptimize(copia.attrezzatura.text());
 }

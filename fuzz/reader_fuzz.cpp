@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         switch (scelta % 3) {
-        case 0: leggi_riga_pn2(riga, tag); break;
-        case 1: leggi_riga_pn0(riga, tag); break;
-        default: leggi_riga_pn8(riga, tag); break;
+        case 0: read_pn2_line(riga, tag); break;
+        case 1: read_pn0_line(riga, tag); break;
+        default: read_pn8_line(riga, tag); break;
         }
     }
     modo_importa = 0;

@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "model/notify.h"
 #include "model/store.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         argomenti_programma.emplace_back(argv[i]);
 
     int code = 0;
-    esegui_protetto([&] {
+    run_guarded([&] {
         crea_forme();
         Form1->showMaximized();
         Form1->FormActivate();

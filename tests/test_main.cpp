@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/modal.h"
+#include "app/frame_services.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 #include "platform/shell.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     // No test ever blocks on a dialog or ends the process; a test that cares installs its own
     // recorders, which take over while they live.
     ModalRecorder no_dialogs;
+    // The lower layers reach the frame through their service tables, as in the program.
+    install_layer_services();
     ProcessExitRecorder no_exit;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,7 +10,7 @@
 
 #include "app/main_window.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 
 namespace {
 
@@ -154,5 +154,5 @@ void mostra_notizie() {
     h->prendi_fuoco->move(h->Button2->x() + (h->Button2->width() - h->prendi_fuoco->width()) / 2,
                           h->prendi_fuoco->y());
     h->setWindowFlag(Qt::Tool, true);
-    mostra_modale(h);
+    show_modal(h);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: the product's logo, name and description in the current language.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class QLabel;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QToolButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/panel_glyphs.h"
 #include "app/menu_table.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/settings_files.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/settings_files.h"

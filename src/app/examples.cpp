@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/startup.h"
@@ -19,7 +19,8 @@
 #include "editor/command_lock.h"
 #include "model/store.h"
 #include "platform/paths.h"
-#include "simulation/run_control.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 u8 esempio_in_corso = 0;
 
@@ -41,7 +42,7 @@ DocumentoPrecedente fotografa_documento() {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     d.presente = true;
     d.testo = copia.attrezzatura;
     d.salvato = copia.attrezzatura2;

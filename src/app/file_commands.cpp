@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "document/clear.h"
 #include "document/containers.h"
-#include "document/document_forms.h"
+#include "app/document_forms.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/save.h"
@@ -18,8 +18,8 @@
 #include "document/writer.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "platform/application.h"
-#include "platform/modal.h"
+#include "platform/forms/application.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 
 namespace {
@@ -47,7 +47,7 @@ void svuota_tracciati() {
 
 // The loaders drop the snapshots of the document before when they bring in another.
 void mostra_apertura() {
-    mostra_modale(Open_attrezzatura);
+    show_modal(Open_attrezzatura);
 }
 
 } // namespace
@@ -61,11 +61,11 @@ u8 nuova_attrezzatura() {
         copia.attrezzatura.clear();
         svuota_tracciati();
         // An untouched new sheet counts as saved; the snapshots of the document before go.
-        registra_documento_come_salvato();
-        azzera_istantanee();
+        mark_document_saved();
+        clear_snapshots();
     }
     if (Form1) centra_mirino();
-    servizi_documento().ordina_parti_3d();
+    document_services().sort_cell_parts();
     nascondi_punti_marcati = 1;
     ridisegna_circuito();
     ridisegna_circuito();
@@ -97,7 +97,7 @@ void TForm1::ImportClick() {
 }
 
 void TForm1::ExitClick() {
-    if (domanda(domanda_chiusura(), "Message", Buttons::ok_cancel) != answer_ok) {
+    if (ask(domanda_chiusura(), "Message", Buttons::ok_cancel) != answer_ok) {
         dai_fuoco();
         chiusura_in_corso = 0;
         return;
@@ -109,11 +109,11 @@ void TForm1::ExitClick() {
         dai_fuoco();
         return;
     }
-    termina_processo(codice_uscita);
+    end_process(codice_uscita);
 }
 
 bool TForm1::FormCloseQuery() {
-    const bool chiudi = domanda(domanda_chiusura(), "Confirm", Buttons::ok_cancel) == answer_ok;
+    const bool chiudi = ask(domanda_chiusura(), "Confirm", Buttons::ok_cancel) == answer_ok;
     dai_fuoco();
     return chiudi;
 }
@@ -121,7 +121,7 @@ bool TForm1::FormCloseQuery() {
 bool TForm1::FormClose() {
     // The options are kept whatever follows; a folder that cannot be written is reported, and the
     // unsaved changes are still asked about.
-    esegui_protetto([] { scrivi_opzioni(); });
+    run_guarded([] { scrivi_opzioni(); });
     chiusura_in_corso = 1;
     const u8 annullato = nuova_attrezzatura();
     chiusura_in_corso = 0;

@@ -1,22 +1,34 @@
 #include "app/frame_services.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
-#include "app/globals.h"
 #include "app/main_window.h"
+#include "app/run_panels.h"
+#include "app/tick.h"
+#include "cell3d/cell_links.h"
+#include "cell3d/robot_uninstall.h"
+#include "drawing/drawing_services.h"
+#include "drawing/drawing_state.h"
+#include "drawing/redraw.h"
+#include "editor/command_lock.h"
+#include "editor/editor_services.h"
+#include "simulation/control/simulation_services.h"
+#include "simulation/engine/run_state_reset.h"
 #include "app/messages.h"
 #include "app/startup.h"
-#include "app/status_panels.h"
+#include "sheet/status_panels.h"
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
+#include "app/document_forms.h"
 #include "document/clear.h"
-#include "document/document_forms.h"
 #include "document/load_services.h"
 #include "document/writer.h"
 #include "drawing/lines.h"
 #include "model/notify.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 #include "simulation/engine/engine_services.h"
 
@@ -34,63 +46,131 @@ void passo_zoom_caricamento(int verso) {
     annulla_disponibile = prima;
 }
 
+void enable_window_command(const char* name, bool enabled) {
+    if (Form1) Form1->set_enabled(name, enabled);
+}
+
+void install_document_base() {
+    DocumentServices base = default_document_services();
+    base.redraw_sheet = [] { ridisegna_circuito(); };
+    base.zoom_in_command = [] { zoom_piu(); };
+    base.zoom_out_command = [] { zoom_meno(); };
+    base.set_scroll_position = [](Barra b, int valore) { imposta_posizione_barra(b, valore); };
+    base.reset_run_state = [] { azzera_stato_simulazione(); };
+    base.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
+    base.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
+    base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_cilindri(); };
+    set_document_services_base(base);
+}
+
+void install_drawing_services() {
+    DrawingServices& d = drawing_services();
+    d.window_geometry = [](MainWindowGeometry& g) {
+        if (!Form1) return false;
+        g.width = Form1->Width();
+        g.height = Form1->Height();
+        g.tool_bar_visible = Form1->CoolBar1 && Form1->CoolBar1->isVisible();
+        g.tool_bar_height = Form1->CoolBar1 ? Form1->CoolBar1->height() : 0;
+        g.horizontal_bar_position = posizione_scorrimento_or; // the sheet's own positions, not the bars'
+        g.vertical_bar_position = posizione_scorrimento_ve;
+        return true;
+    };
+    d.update_scroll_bars = [] {
+        if (!Form1) return false;
+        aggiorna_barre_scorrimento();
+        return true;
+    };
+}
+
+void install_editor_services() {
+    EditorServices& e = editor_services();
+    e.enable_command = enable_window_command;
+    e.hide_aiming_image = [] {
+        if (Form1) Form1->mirino->hide();
+    };
+}
+
+void install_simulation_services() {
+    SimulationServices& s = simulation_services();
+    s.hide_component_panels = [] { nascondi_pannelli_componenti(); };
+    s.restore_component_panels = [] { ripristina_pannelli_componenti(); };
+    s.lock_view = [] { blocca_vista(); };
+    s.unlock_view = [] { sblocca_vista(); };
+    s.show_run_pictures = [](bool running) { mostra_immagini_avvio(running); };
+    s.lock_commands = [] { blocca_comandi(); };
+    s.unlock_commands = [] { sblocca_comandi(); };
+    s.focus_sheet = [] {
+        if (Form1) Form1->prendi_fuoco->setFocus();
+    };
+    s.enable_command = enable_window_command;
+    s.tick = [] { ciclo_simulazione(); };
+}
+
 } // namespace
 
+void install_layer_services() {
+    install_document_base();
+    install_drawing_services();
+    install_editor_services();
+    install_simulation_services();
+}
+
 void installa_servizi_foglio() {
-    servizi_caricamento& s = servizi_documento();
-    s.aumenta_zoom = [] { passo_zoom_caricamento(1); };
-    s.riduci_zoom = [] { passo_zoom_caricamento(-1); };
-    s.azzera_barre_scorrimento = [] {
+    DocumentServices& s = document_services();
+    s.zoom_in = [] { passo_zoom_caricamento(1); };
+    s.zoom_out = [] { passo_zoom_caricamento(-1); };
+    s.reset_scroll_bars = [] {
         imposta_posizione_barra(Barra::orizzontale, 0);
         imposta_posizione_barra(Barra::verticale, 0);
     };
-    s.prepara_simboli_elettrici = [] { ripristina_etichettatura(); };
+    s.prepare_electric_symbols = [] { ripristina_etichettatura(); };
 }
 
 void collega_servizi_frame() {
+    install_layer_services();
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
     // The engine removes unplaced sources and contacts with the document's own deletions.
     servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
     servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
 
-    servizi_caricamento& srv = servizi_documento();
-    srv.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
-    srv.centra_mirino = [] {
+    DocumentServices& srv = document_services();
+    srv.show_file_name = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
+    srv.centre_aiming_image = [] {
         if (Form1) centra_mirino();
     };
-    srv.aggiorna_segni_menu = [] { aggiorna_segni_menu(); };
-    srv.aggiorna_didascalia_griglia = [] { aggiorna_segni_menu(); };
-    srv.elimina_linee_difettose = [] { elimina_linee_difettose(); };
-    srv.applica_regione = [](const std::string& r) { applica_regione(r); };
-    srv.aggiorna_simboli_elettrici = [](const std::string& r) { aggiorna_simboli_elettrici(r); };
-    srv.imposta_etichettatura_contatti = [](const std::string& e) { imposta_etichettatura_contatti(e); };
-    srv.abilita_nuovo_principale = [](bool abilita) {
+    srv.update_menu_marks = [] { aggiorna_segni_menu(); };
+    srv.update_grid_caption = [] { aggiorna_segni_menu(); };
+    srv.remove_faulty_lines = [] { elimina_linee_difettose(); };
+    srv.apply_symbol_set = [](const std::string& r) { applica_regione(r); };
+    srv.update_electric_symbols = [](const std::string& r) { aggiorna_simboli_elettrici(r); };
+    srv.set_contact_labelling = [](const std::string& e) { imposta_etichettatura_contatti(e); };
+    srv.enable_new_main_program = [](bool abilita) {
         if (!Form1) return;
         Form1->set_enabled("b_main", abilita);
         Form1->set_enabled("prog_princ", abilita);
     };
-    srv.dai_fuoco_foglio = [] {
+    srv.focus_sheet = [] {
         if (Form1) Form1->prendi_fuoco->setFocus();
     };
-    srv.dimensioni_finestra = [] {
+    srv.window_size = [] {
         return Form1 ? std::pair<int, int>{Form1->width(), Form1->height()} : std::pair<int, int>{0, 0};
     };
-    srv.termina_programma = [](int codice) { termina_processo(codice); };
-    srv.chiudi_dialogo_apertura = [] {
+    srv.end_program = [](int codice) { end_process(codice); };
+    srv.close_open_dialog = [] {
         if (Open_attrezzatura) Open_attrezzatura->chiudi_dopo_caricamento();
     };
-    srv.mostra_dialogo_salva = [] {
-        if (save) mostra_modale(save);
+    srv.show_save_dialog = [] {
+        if (save) show_modal(save);
     };
     // "Save changes to Equipment?" with Yes, No and Cancel (Yes and No only while closing).
-    srv.chiedi_salvataggio = [](bool solo_si_no) {
+    srv.ask_to_save = [](bool solo_si_no) {
         const char* testo =
             lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
-        const int r = domanda(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel);
-        if (r == answer_yes) return risposta_salvataggio::si;
-        if (r == answer_no) return risposta_salvataggio::no;
-        return risposta_salvataggio::annulla;
+        const int r = ask(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel);
+        if (r == answer_yes) return SaveAnswer::yes;
+        if (r == answer_no) return SaveAnswer::no;
+        return SaveAnswer::cancel;
     };
     installa_servizi_foglio();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The heading dialog of the circuit print: file name, full path, a custom text or nothing.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class QGroupBox;
 class QLineEdit;

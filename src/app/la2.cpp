@@ -67,7 +67,7 @@ void Tla2::FormActivate() {
     else if (lingua_corrente == "Italiano")
         setWindowTitle("Messaggio");
     if (!testo2->isHidden()) testo2->move(Panel1->width() / 2 - testo2->width() / 2, testo2->y());
-    centra_sullo_schermo();
+    centre_on_screen();
 }
 
 void Tla2::OKClick() {

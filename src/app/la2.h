@@ -1,7 +1,7 @@
 #pragma once
 // The message form: shows one numbered message, optionally with a detail line under it. It also
 // holds the two catalogues for the program's whole life.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/text_list.h"
 
 class QFrame;

@@ -1,11 +1,11 @@
 #include "app/language.h"
 
 #include "app/captions.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/symbol_settings.h"
-#include "cell3d/scroll_caption.h"
+#include "app/scroll_caption.h"
 #include "model/store.h"
 
 void salva_lingua() { scrivi_impostazione("nnn.exe", lingua_corrente); }

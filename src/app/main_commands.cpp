@@ -14,8 +14,9 @@
 #include "app/pending_commands.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
-#include "platform/modal.h"
-#include "simulation/run_control.h"
+#include "platform/forms/modal.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ const Wire wires[] = {
     // Component panels.
     {"b_pneu", &TForm1::b_pneuClick},
     {"b_pneu_menu", &TForm1::b_pneu_menuClick},
+    {"b_simboli_PN", &TForm1::b_simboli_PNClick},
+    {"b_simboli_PN_menu", &TForm1::b_simboli_PN_menuClick},
     {"b_elett", &TForm1::b_elettClick},
     {"b_plc", &TForm1::b_plcClick},
     {"b_plc_menu", &TForm1::b_plc_menuClick},
@@ -195,8 +198,8 @@ void TForm1::b_3DClick() { alterna_pannello_3d(); }
 void TForm1::b_3D_menuClick() { alterna_pannello_3d(); }
 void TForm1::b_simClick() { comando_simulazione("continua"); }
 void TForm1::b_sim_passoClick() { comando_simulazione("passo-passo"); }
-void TForm1::b_colorClick() { mostra_modale(colori); }
-void TForm1::ColorsClick() { mostra_modale(colori); }
+void TForm1::b_colorClick() { show_modal(colori); }
+void TForm1::ColorsClick() { show_modal(colori); }
 
 void TForm1::b_ridisegnaClick() {
     nascondi_punti_marcati = 1;

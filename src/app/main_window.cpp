@@ -17,16 +17,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/menu_table.h"
 #include "app/pictures.h"
 #include "app/startup.h"
-#include "app/status_panels.h"
+#include "sheet/status_panels.h"
 #include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
-#include "simulation/tick.h"
+#include "app/tick.h"
 
 TForm1* Form1 = nullptr;
+
+// Points the status texts of lower layers at the window's status bar.
+void installa_barra_stato_finestra();
 
 namespace {
 
@@ -36,7 +39,6 @@ constexpr int chrome_height = 52;
 
 const int status_widths[7] = {400, 100, 80, 80, 250, 100, 50};
 
-std::string status_fallback[7];
 
 QFrame* make_frame(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::StyledPanel,
                    QFrame::Shadow shadow = QFrame::Raised) {
@@ -84,6 +86,7 @@ void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TForm1::TForm1() {
+    installa_barra_stato_finestra();
     Form1 = this;
     setObjectName("Form1");
     setWindowTitle("Quorvane");
@@ -504,7 +507,7 @@ void TForm1::build_title() {
     immagine_starter_2->setObjectName("__starter_2");
     immagine_starter_2->setGeometry(8, 8, title_picture_width, title_picture_height);
     immagine_starter_2->setCursor(Qt::PointingHandCursor);
-    immagine_starter_2->onClick = [this] { __starter_2Click(); };
+    immagine_starter_2->onClick = [this] { immagine_starter_2Click(); };
 
     starter_2 = make_button(titolo, "starter_2", "OK");
     starter_2->resize(75, 25);
@@ -543,15 +546,17 @@ void TForm1::Timer1Timer() {
     ciclo_simulazione();
 }
 
-void imposta_pannello_stato(int panel, const std::string& text) {
-    if (Form1) {
+void installa_barra_stato_finestra() {
+    StatusBarWindow w;
+    w.show = [](int panel, const std::string& text) {
+        if (!Form1) return false;
         Form1->set_status(panel, text);
-    } else if (panel >= 0 && panel < 7) {
-        status_fallback[panel] = text;
-    }
-}
-
-std::string testo_pannello_stato(int panel) {
-    if (Form1) return Form1->status(panel);
-    return panel >= 0 && panel < 7 ? status_fallback[panel] : std::string();
+        return true;
+    };
+    w.read = [](int panel, std::string& text) {
+        if (!Form1) return false;
+        text = Form1->status(panel);
+        return true;
+    };
+    set_status_bar_window(std::move(w));
 }

@@ -69,10 +69,11 @@ class TForm1 : public QMainWindow {
     bool is_enabled(const std::string& name) const;
     QToolButton* tool_button(const std::string& name) const;
 
-    // Handlers.
+    // Handlers. Those of the images named "__starter_2" and "__manico..." are named after the
+    // image members: C++ reserves every name with a double underscore.
     void FormCreate();
     void starter_2Click();
-    void __starter_2Click();
+    void immagine_starter_2Click();
     void Button1Click();
     void FormKeyDown(int key);
     void Button3KeyDown(int key);
@@ -85,18 +86,18 @@ class TForm1 : public QMainWindow {
     // Makes a panel or tool button reachable by name (hints, enabling, layouts).
     void register_button(const std::string& name, QToolButton* button);
     void build_panel_buttons();
-    void __manicoMouseDown(int x, int y);
-    void __manicoMouseMove(int x, int y);
-    void __manicoMouseUp(int x, int y);
-    void __manico_eMouseDown(int x, int y);
-    void __manico_eMouseMove(int x, int y);
-    void __manico_eMouseUp(int x, int y);
-    void __manico_plcMouseDown(int x, int y);
-    void __manico_plcMouseMove(int x, int y);
-    void __manico_plcMouseUp(int x, int y);
-    void __manico_3dMouseDown(int x, int y);
-    void __manico_3dMouseMove(int x, int y);
-    void __manico_3dMouseUp(int x, int y);
+    void immagine_manicoMouseDown(int x, int y);
+    void immagine_manicoMouseMove(int x, int y);
+    void immagine_manicoMouseUp(int x, int y);
+    void immagine_manico_eMouseDown(int x, int y);
+    void immagine_manico_eMouseMove(int x, int y);
+    void immagine_manico_eMouseUp(int x, int y);
+    void immagine_manico_plcMouseDown(int x, int y);
+    void immagine_manico_plcMouseMove(int x, int y);
+    void immagine_manico_plcMouseUp(int x, int y);
+    void immagine_manico_3dMouseDown(int x, int y);
+    void immagine_manico_3dMouseMove(int x, int y);
+    void immagine_manico_3dMouseUp(int x, int y);
     void manicoMouseDown(int x, int y);
     void manicoMouseMove(int x, int y);
     void manicoMouseUp(int x, int y);
@@ -130,6 +131,8 @@ class TForm1 : public QMainWindow {
     void b_redoClick();
     void b_pneuClick();
     void b_pneu_menuClick();
+    void b_simboli_PNClick();
+    void b_simboli_PN_menuClick();
     void b_elettClick();
     void b_plcClick();
     void b_plc_menuClick();

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QString>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/la2.h"
 #include "app/startup.h"
 #include "platform/errors.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 
@@ -30,8 +30,8 @@ bool carica(const std::string& lingua, TextList& lista, const char* testo_mancan
     const std::string path =
         avviato_con_argomento() ? percorso_catalogo_programma(lingua) : percorso_catalogo_corrente(lingua);
     if (!file_exists(path)) {
-        casella_messaggio(testo_mancante, "Messaggio");
-        termina_processo(48);
+        message_box(testo_mancante, "Messaggio");
+        end_process(48);
         return false;
     }
     if (!lista.load_from_file(path)) throw LibraryError("Cannot open file \"" + path + "\".");
@@ -75,19 +75,19 @@ void mostra_messaggio(const std::string& lingua, int numero) {
     std::string text;
     if (lingua == "Italiano") {
         if (numero < 0 || numero >= la2->testo_italiano.count()) {
-            casella_messaggio("Impossibile continuare. Reinstallare il programma.", "Messaggio");
+            message_box("Impossibile continuare. Reinstallare il programma.", "Messaggio");
             return;
         }
         text = la2->testo_italiano[numero];
     } else if (lingua == "Inglese") {
         if (numero < 0 || numero >= la2->testo_inglese.count()) {
-            casella_messaggio("Unable to continue. Install the program again.", "Message");
+            message_box("Unable to continue. Install the program again.", "Message");
             return;
         }
         text = la2->testo_inglese[numero];
     }
     la2->testo1->setText(QString::fromStdString(testo_messaggio(text)));
     la2->numero_mostrato = numero;
-    mostra_modale(la2);
+    show_modal(la2);
     la2->numero_mostrato = -1;
 }

@@ -6,12 +6,13 @@
 #include <QStatusBar>
 
 #include "app/component_panels.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "simulation/run_control.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 int presa_x = 0;
 int presa_y = 0;
@@ -104,13 +105,13 @@ protected:
             Fn down, moved, up;
         };
         const Target targets[] = {
-            {f->immagine_manico, &TForm1::__manicoMouseDown, &TForm1::__manicoMouseMove, &TForm1::__manicoMouseUp},
-            {f->immagine_manico_e, &TForm1::__manico_eMouseDown, &TForm1::__manico_eMouseMove,
-             &TForm1::__manico_eMouseUp},
-            {f->immagine_manico_plc, &TForm1::__manico_plcMouseDown, &TForm1::__manico_plcMouseMove,
-             &TForm1::__manico_plcMouseUp},
-            {f->immagine_manico_3d, &TForm1::__manico_3dMouseDown, &TForm1::__manico_3dMouseMove,
-             &TForm1::__manico_3dMouseUp},
+            {f->immagine_manico, &TForm1::immagine_manicoMouseDown, &TForm1::immagine_manicoMouseMove, &TForm1::immagine_manicoMouseUp},
+            {f->immagine_manico_e, &TForm1::immagine_manico_eMouseDown, &TForm1::immagine_manico_eMouseMove,
+             &TForm1::immagine_manico_eMouseUp},
+            {f->immagine_manico_plc, &TForm1::immagine_manico_plcMouseDown, &TForm1::immagine_manico_plcMouseMove,
+             &TForm1::immagine_manico_plcMouseUp},
+            {f->immagine_manico_3d, &TForm1::immagine_manico_3dMouseDown, &TForm1::immagine_manico_3dMouseMove,
+             &TForm1::immagine_manico_3dMouseUp},
             {f->manico, &TForm1::manicoMouseDown, &TForm1::manicoMouseMove, &TForm1::manicoMouseUp},
         };
         for (const Target& target : targets) {
@@ -148,18 +149,18 @@ void collega_maniglie() {
         w->installEventFilter(filter);
 }
 
-void TForm1::__manicoMouseDown(int x, int y) { press(x, y); }
-void TForm1::__manicoMouseMove(int x, int y) { drag(pneumatic(), x, y); }
-void TForm1::__manicoMouseUp(int x, int y) { release(pneumatic(), x, y); }
-void TForm1::__manico_eMouseDown(int x, int y) { press(x, y); }
-void TForm1::__manico_eMouseMove(int x, int y) { drag(electric(), x, y); }
-void TForm1::__manico_eMouseUp(int x, int y) { release(electric(), x, y); }
-void TForm1::__manico_plcMouseDown(int x, int y) { press(x, y); }
-void TForm1::__manico_plcMouseMove(int x, int y) { drag(plc(), x, y); }
-void TForm1::__manico_plcMouseUp(int x, int y) { release(plc(), x, y); }
-void TForm1::__manico_3dMouseDown(int x, int y) { press(x, y); }
-void TForm1::__manico_3dMouseMove(int x, int y) { drag(cell(), x, y); }
-void TForm1::__manico_3dMouseUp(int x, int y) { release(cell(), x, y); }
+void TForm1::immagine_manicoMouseDown(int x, int y) { press(x, y); }
+void TForm1::immagine_manicoMouseMove(int x, int y) { drag(pneumatic(), x, y); }
+void TForm1::immagine_manicoMouseUp(int x, int y) { release(pneumatic(), x, y); }
+void TForm1::immagine_manico_eMouseDown(int x, int y) { press(x, y); }
+void TForm1::immagine_manico_eMouseMove(int x, int y) { drag(electric(), x, y); }
+void TForm1::immagine_manico_eMouseUp(int x, int y) { release(electric(), x, y); }
+void TForm1::immagine_manico_plcMouseDown(int x, int y) { press(x, y); }
+void TForm1::immagine_manico_plcMouseMove(int x, int y) { drag(plc(), x, y); }
+void TForm1::immagine_manico_plcMouseUp(int x, int y) { release(plc(), x, y); }
+void TForm1::immagine_manico_3dMouseDown(int x, int y) { press(x, y); }
+void TForm1::immagine_manico_3dMouseMove(int x, int y) { drag(cell(), x, y); }
+void TForm1::immagine_manico_3dMouseUp(int x, int y) { release(cell(), x, y); }
 
 // The pneumatic handle panel itself only drags.
 void TForm1::manicoMouseDown(int x, int y) { start_drag(x, y); }

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/symbol_settings.h"
 #include "document/load_services.h"

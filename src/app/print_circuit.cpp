@@ -8,9 +8,10 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <array>
 #include <cmath>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/heading_dialog.h"
 #include "app/main_window.h"
 #include "app/messages.h"
@@ -18,8 +19,9 @@
 #include "document/containers.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "platform/modal.h"
-#include "simulation/run_control.h"
+#include "platform/forms/modal.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 
 u8 stampa_in_corso = 0;
 u8 stampa_gia_eseguita = 0;
@@ -40,42 +42,51 @@ std::vector<std::string> stampanti_di_sistema() {
     return nomi;
 }
 
-// The window as it was before the paper state.
-struct StatoSchermo {
-    QColor sfondo, sfondo_3d, inattivo;
-    u8 righelli;
-    bool disposizioni;
-};
-
-StatoSchermo stato_carta() {
-    TForm1* f = Form1;
-    StatoSchermo s {colore_sfondo, colore_sfondo_3d, colore_inattivo, righelli_visibili, !f->disposizioni->isHidden()};
-    for (QWidget* w : std::initializer_list<QWidget*> {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve})
-        w->hide();
-    f->disposizioni->hide();
-    colore_sfondo = Qt::white;
-    colore_sfondo_3d = Qt::white;
-    colore_inattivo = Qt::black;
-    righelli_visibili = 0;
-    nascondi_pannelli_componenti();
-    ridisegna_circuito();
-    return s;
-}
-
-void stato_schermo(const StatoSchermo& s) {
-    TForm1* f = Form1;
-    for (QWidget* w : std::initializer_list<QWidget*> {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve})
-        w->show();
-    righelli_visibili = s.righelli;
-    colore_sfondo = s.sfondo;
-    colore_inattivo = s.inattivo;
-    colore_sfondo_3d = s.sfondo_3d;
-    ripristina_pannelli_componenti();
-    if (s.disposizioni) {
-        f->disposizioni->show();
-        f->disposizioni->raise();
+// The window as paper while it lives: no bars, no rulers, no panels, white background and black
+// pens, the sheet redrawn so. Whatever it changed is put back when it ends, however printing ends.
+class PaperState {
+  public:
+    PaperState()
+        : sfondo_(colore_sfondo), sfondo_3d_(colore_sfondo_3d), inattivo_(colore_inattivo),
+          righelli_(righelli_visibili), disposizioni_(!Form1->disposizioni->isHidden()) {
+        TForm1* f = Form1;
+        for (QWidget* w : bars()) w->hide();
+        f->disposizioni->hide();
+        colore_sfondo = Qt::white;
+        colore_sfondo_3d = Qt::white;
+        colore_inattivo = Qt::black;
+        righelli_visibili = 0;
+        nascondi_pannelli_componenti();
+        ridisegna_circuito();
     }
-}
+
+    ~PaperState() {
+        TForm1* f = Form1;
+        for (QWidget* w : bars()) w->show();
+        righelli_visibili = righelli_;
+        colore_sfondo = sfondo_;
+        colore_inattivo = inattivo_;
+        colore_sfondo_3d = sfondo_3d_;
+        ripristina_pannelli_componenti();
+        if (disposizioni_) {
+            f->disposizioni->show();
+            f->disposizioni->raise();
+        }
+    }
+
+    PaperState(const PaperState&) = delete;
+    PaperState& operator=(const PaperState&) = delete;
+
+  private:
+    static std::array<QWidget*, 4> bars() {
+        TForm1* f = Form1;
+        return {f->CoolBar1, f->StatusBar1, f->ScrollBar_or, f->ScrollBar_ve};
+    }
+
+    QColor sfondo_, sfondo_3d_, inattivo_;
+    u8 righelli_;
+    bool disposizioni_;
+};
 
 // The picture of the sheet as the window shows it, from the client's top row, as wide as the sheet
 // and 70 rows shorter.
@@ -127,9 +138,9 @@ int unita_intestazione(int altezza_pagina) {
     return (altezza_pagina * 7 + 499) / 500 - 1;
 }
 
-int altezza_immagine_stampata(int larghezza_pagina, int h, int larghezza_immagine, int altezza_immagine) {
-    if (larghezza_immagine <= 0) return 3 * h;
-    const float r = static_cast<float>(altezza_immagine * 100.0 / larghezza_immagine);
+int altezza_immagine_stampata(int larghezza_pagina, int h, int picture_width, int picture_height) {
+    if (picture_width <= 0) return 3 * h;
+    const float r = static_cast<float>(picture_height * 100.0 / picture_width);
     const float q = static_cast<float>((larghezza_pagina - 10) * static_cast<double>(r));
     const float s = static_cast<float>(static_cast<double>(q) * 0.01);
     return static_cast<int>(3 * h + static_cast<double>(s));
@@ -165,23 +176,23 @@ void comando_stampa() {
         mostra_messaggio(lingua_corrente, messaggio_nessuna_stampante);
         return;
     }
-    mostra_modale(disponibile);
+    show_modal(disponibile);
 }
 
 void stampa_circuito() {
     TForm1* f = Form1;
     stampa_in_corso = 1;
     disponibile->hide();
-    const StatoSchermo prima = stato_carta();
+    {
+        const PaperState carta;
+        QPrinter& printer = stampante_circuito();
+        QPrintDialog dialogo(&printer, f);
+        dialogo.setObjectName("PrintDialog1");
+        if (show_modal(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
 
-    QPrinter& printer = stampante_circuito();
-    QPrintDialog dialogo(&printer, f);
-    dialogo.setObjectName("PrintDialog1");
-    if (mostra_modale(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
-
-    f->update();
-    stampa_gia_eseguita = 1;
-    stato_schermo(prima);
+        f->update();
+        stampa_gia_eseguita = 1;
+    }
     stampa_in_corso = 0;
     ridisegna_circuito();
     f->prendi_fuoco->setFocus();

@@ -25,7 +25,7 @@ int unita_intestazione(int altezza_pagina);
 // The heading line of a mode for the current document and language; empty for "niente".
 std::string testo_intestazione(const std::string& modo, const std::string& testo_personale);
 // Height of the sheet picture on the page: 3h plus the picture's height at the page's width.
-int altezza_immagine_stampata(int larghezza_pagina, int h, int larghezza_immagine, int altezza_immagine);
+int altezza_immagine_stampata(int larghezza_pagina, int h, int picture_width, int picture_height);
 
 // The printer the print dialog sets up (tests point it at a PDF file).
 QPrinter& stampante_circuito();

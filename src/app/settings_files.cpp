@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "app/captions.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/symbol_settings.h"
 #include "document/containers.h"
 #include "model/store.h"
@@ -15,7 +15,6 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 
-std::string forma_sorgente_predefinita;
 
 namespace {
 
@@ -52,7 +51,7 @@ QColor bgr(unsigned value) {
 }
 
 // A decimal integer; false (and the value kept) for anything else.
-bool intero(const std::string& testo, int& valore) {
+bool parse_integer(const std::string& testo, int& valore) {
     int letto = 0;
     const char* end = testo.data() + testo.size();
     auto [ptr, ec] = std::from_chars(testo.data(), end, letto);
@@ -185,8 +184,8 @@ void leggi_opzioni() {
     griglia_riferimento = campo(riga, 6);
     if (griglia_riferimento == "si") {
         // A field that is not a number is taken as missing: the size keeps its value.
-        intero(campo(riga, 7), colonne_griglia_riferimento);
-        intero(campo(riga, 8), righe_griglia_riferimento);
+        parse_integer(campo(riga, 7), colonne_griglia_riferimento);
+        parse_integer(campo(riga, 8), righe_griglia_riferimento);
     }
     aggiorna_segni_menu();
 }

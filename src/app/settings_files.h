@@ -6,9 +6,10 @@
 #include <array>
 #include <string>
 
+#include "sheet/globals.h"
+
 class TextList;
 
-extern std::string forma_sorgente_predefinita; // "palla" or "triangolo"
 
 void leggi_colori();         // "ppp.exe": the six drawing colours
 void leggi_sfondo_3d();      // "xxx.exe": background and contrast colours of the 3D view

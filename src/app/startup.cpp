@@ -10,13 +10,13 @@
 #include <QToolButton>
 
 #include "app/component_panels.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/settings_files.h"
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
-#include "cell3d/scroll_caption.h"
+#include "app/scroll_caption.h"
 #include "document/save.h"
 #include "document/open.h"
 #include "editor/command_lock.h"
@@ -24,7 +24,7 @@
 #include "platform/colours.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "simulation/tick.h"
+#include "app/tick.h"
 
 std::vector<std::string> argomenti_programma;
 
@@ -32,11 +32,6 @@ std::string manuale_2d_italiano;
 std::string manuale_2d_inglese;
 std::string manuale_3d_inglese;
 std::string manuale_3d_italiano;
-
-u8 righelli_visibili = 0;
-u8 mostra_linee_cursore = 0;
-u8 mostra_linee_trascinamento = 0;
-u8 mostra_linee_nuova_linea = 0;
 
 u8 richiesta_chiusura = 0;
 u8 richiesta_orientamento = 0;
@@ -232,7 +227,7 @@ void TForm1::ApplicationIdle() {
 void TForm1::starter_2Click() {
     avvia_programma();
 }
-void TForm1::__starter_2Click() {
+void TForm1::immagine_starter_2Click() {
     avvia_programma();
 }
 
@@ -245,7 +240,7 @@ void TForm1::Button3KeyDown(int key) {
 }
 
 void TForm1::Button1Click() {
-    termina_processo(48);
+    end_process(48);
 }
 
 void TForm1::b_elett_menuClick() {
@@ -355,7 +350,7 @@ void avvia_programma() {
     disponi_pannello_3d("verticale");
 
     // The empty sheet counts as saved until it is changed.
-    registra_documento_come_salvato();
+    mark_document_saved();
 
     // 15. The document named on the command line.
     if (avviato_con_argomento()) {

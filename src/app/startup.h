@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/record.h"
+#include "sheet/globals.h"
 
 // The command-line arguments after the program's own name; the first names a document to open.
 extern std::vector<std::string> argomenti_programma;
@@ -14,12 +15,6 @@ extern std::string manuale_2d_italiano;
 extern std::string manuale_2d_inglese;
 extern std::string manuale_3d_inglese;
 extern std::string manuale_3d_italiano;
-
-// View flags: rulers and the three kinds of reference lines (1 = shown).
-extern u8 righelli_visibili;
-extern u8 mostra_linee_cursore;
-extern u8 mostra_linee_trascinamento;
-extern u8 mostra_linee_nuova_linea;
 
 // Drag state shared by the four panel handles.
 extern u8 richiesta_chiusura;

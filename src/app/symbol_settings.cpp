@@ -6,7 +6,7 @@
 
 #include "app/captions.h"
 #include "app/component_panels.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/settings_files.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/captions.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/zoom_geometry.h"
 #include "cell3d/zoom_3d.h"
@@ -17,9 +17,9 @@
 #include "document/writer.h"
 #include "drawing/redraw.h"
 #include "editor/mouse_points.h"
-#include "editor/placement.h"
+#include "sheet/placement.h"
 #include "editor/selection.h"
-#include "elements/text_size.h"
+#include "drawing/text_size.h"
 #include "model/store.h"
 
 namespace {

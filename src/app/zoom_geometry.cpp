@@ -5,31 +5,13 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "drawing/grid.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
 
-int posizione_scorrimento_or = 0;
-int posizione_scorrimento_ve = 0;
-int pagina_scorrimento = 40;
-
-u8 zoom_testi_in_attesa = 0;
-std::string verso_zoom;
-u8 zoom_tutto_in_corso = 0;
-u8 zoom_finestra_in_corso = 0;
-std::array<QPoint, 18> punti_simbolo{};
-
 namespace {
-
-struct ZoomSizes {
-    int modulo, passo, misura_1, misura_2, misura_3;
-};
-constexpr ZoomSizes zoom_sizes[7] = {
-    {0, 0, 0, 0, 0},   {12, 3, 4, 4, 4},    {20, 5, 4, 4, 4},     {32, 8, 8, 8, 4},
-    {40, 10, 8, 8, 4}, {60, 15, 10, 10, 6}, {80, 20, 15, 16, 15},
-};
 
 struct ScrollGeometry {
     int pagina, massima;
@@ -70,16 +52,6 @@ void imposta_senza_eventi(Barra b, int valore) {
 }
 
 } // namespace
-
-void aggiorna_misure_zoom() {
-    if (livello_zoom < 1 || livello_zoom > 6) return;
-    const ZoomSizes& z = zoom_sizes[livello_zoom];
-    modulo_griglia = z.modulo;
-    passo_griglia = z.passo;
-    misura_zoom_1 = z.misura_1;
-    misura_zoom_2 = z.misura_2;
-    misura_zoom_3 = z.misura_3;
-}
 
 void adatta_area_disegno() {
     if (TForm1* f = Form1) f->PaintBox1->resize(f->Width(), f->Height());
@@ -148,39 +120,4 @@ void TForm1::ScrollBar_orChange() {
 
 void TForm1::ScrollBar_veChange() {
     ScrollBar_orChange();
-}
-
-const char* testo_zoom_3d() {
-    if (fattore_zoom_3d == 0.33) return "1";
-    if (fattore_zoom_3d == 0.5) return "2";
-    if (fattore_zoom_3d == 1.0) return "3";
-    if (fattore_zoom_3d == 1.5) return "4";
-    if (fattore_zoom_3d == 2.0) return "5";
-    return "0";
-}
-
-void calcola_punti_simbolo(const std::string&, int x, int y) {
-    const int m = modulo_griglia;
-    const int s = passo_griglia;
-    const int h = m / 2;
-    punti_simbolo = {{
-        {x, y},
-        {x + m, y},
-        {x + 2 * m, y},
-        {x, y + m},
-        {x + m, y + m},
-        {x + 2 * m, y + m},
-        {x + s, y},
-        {x + m - s, y},
-        {x + m + s, y},
-        {x + 2 * m - s, y},
-        {x + s, y + m},
-        {x + h, y + m},
-        {x + m - s, y + m},
-        {x + m + s, y + m},
-        {x + m + h, y + m},
-        {x + 2 * m - s, y + m},
-        {x + 3 * m, y},
-        {x + 3 * m, y + m},
-    }};
 }

@@ -1,30 +1,16 @@
 #pragma once
-// The sheet's zoom levels and scroll geometry: the sizes each level gives the painters, the two
-// scroll bars, the zoom commands (Zoom +, Zoom --, Zoom All, Zoom Window), the grid styles, snap,
-// and the frame points of a valve symbol. The level and sizes themselves are in app/globals.h.
-#include <QPoint>
-#include <array>
+// The frame's side of the sheet geometry: the scroll bars on screen, the sizing of the drawing area
+// and the zoom commands (Zoom +, Zoom --, Zoom All, Zoom Window), the grid styles and snap. The
+// levels, sizes and positions themselves are in sheet/.
 #include <string>
 
-#include "model/record.h"
+#include "sheet/zoom_geometry.h"
 
-// Sets passo_griglia, modulo_griglia and the three symbol sizes from livello_zoom (1..6); any
-// other level leaves them as they are.
-void aggiorna_misure_zoom();
 // Sizes the sheet to the window, derives the zoom sizes and redraws.
 void adatta_area_disegno();
 // Page sizes and positions of both scroll bars for the zoom level, then the scroll offsets.
 void aggiorna_barre_scorrimento();
-// The 3D zoom step shown in the status bar: "1".."5" for the five factors, "0" for any other.
-const char* testo_zoom_3d();
 
-// Scroll positions. The sheet counts positions from 0 to 100, with a page size of 100, 60, 40, 30,
-// 20 or 10 by level; the scroll bars on screen only mirror these numbers (a position past what
-// the bar can show stays here as it is).
-enum class Barra { orizzontale, verticale };
-extern int posizione_scorrimento_or; // ScrollBar_or.Position
-extern int posizione_scorrimento_ve; // ScrollBar_ve.Position
-extern int pagina_scorrimento;       // PageSize of both bars
 // Code setting a position: when it changes, the bar's Change runs (redraw, focus to the sheet).
 void imposta_posizione_barra(Barra barra, int posizione);
 // Connects the main window's scroll bars to the positions above (user scrolling).
@@ -42,25 +28,3 @@ void adegua_testi_zoom(int livello_precedente);
 void imposta_griglia(const std::string& stile);
 void alterna_snap();
 void comando_ridisegna(); // the redraw command: without the diagnosis marks
-
-// Free-text zoom stepping: a zoom step asks the free-text painter to move every free text one
-// size rung in the direction verso_zoom ("piu" or "meno") during the next 2D redraw.
-extern u8 zoom_testi_in_attesa;
-extern std::string verso_zoom;
-extern u8 zoom_tutto_in_corso;    // while Zoom All works it steps the texts itself
-extern u8 zoom_finestra_in_corso; // while Zoom Window works
-
-// The 18 frame points of the valve symbol being drawn, in pixels; kept between calls.
-extern std::array<QPoint, 18> punti_simbolo;
-// Fills punti_simbolo from the symbol origin (x, y) in pixels. The text is not used.
-void calcola_punti_simbolo(const std::string& testo, int x, int y);
-
-// Runs a Zoom Window command body with zoom_finestra_in_corso set, and clears the flag when the
-// command ends, so later zoom steps step the free texts again.
-template <typename Body> void esegui_zoom_finestra(Body&& body) {
-    zoom_finestra_in_corso = 1;
-    struct Clear {
-        ~Clear() { zoom_finestra_in_corso = 0; }
-    } clear;
-    body();
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the 3D work cell: new and edit robots, conveyors, feeders and unloaders, and
 // the 3D background colour.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tcartesiano_new, cartesiano_new);
 QV_SHELL_FORM(Tcilindrico_new, cilindrico_new);

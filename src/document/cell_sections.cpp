@@ -1,8 +1,12 @@
+// Work-cell device sections ("alimenti", "scarichi", "tra_lin", "tra_rot"): the reader of each
+// section beside its writer.
 #include <cmath>
 
-#include "app/globals.h"
+#include "document/reader_common.h"
+#include "document/reader_sections.h"
 #include "document/text_forms.h"
 #include "model/store.h"
+#include "sheet/globals.h"
 
 // Work-cell device sections: feeders, unloaders, linear and rotary conveyors. Each line carries
 // values of the device's 3D body; 3D doubles are written truncated toward zero.
@@ -22,104 +26,331 @@ const piastra& tavola(int slot) {
     return piastre[static_cast<std::size_t>(slot)];
 }
 
-template <typename A> auto con_nome(const A& array) {
+template <typename A> auto has_name_in(const A& array) {
     return [&array](int i) { return !array[static_cast<std::size_t>(i)].get_nome().empty(); };
 }
 template <typename A> auto selezionato(const A& array) {
     return [&array](int i) { return array[static_cast<std::size_t>(i)].get_selezionato(); };
 }
 
-void troncato(RigaDocumento& riga, double v) {
-    riga.intero(double_come_intero(v));
+void truncated(DocumentLine& riga, double v) {
+    riga.number(double_as_int(v));
 }
 
 // Body position and reference point, as written in every box-bodied device line.
-void posizione_corpo(RigaDocumento& riga, const cilindro3D& c) {
+void body_position(DocumentLine& riga, const cilindro3D& c) {
     const punto r = c.get_punto_riferimento();
     for (double v : {c.get_x(), c.get_y(), c.get_z(), r.get_x(), r.get_y(), r.get_z()})
-        troncato(riga, v);
+        truncated(riga, v);
 }
 
 // Field 18 of a linear conveyor: the body coordinate along its travel, as written in field 12
 // or 13, in conveyor modules (7 grid steps) at the current zoom level, rounded half to even.
-int moduli_lungo_la_corsa(const traspo& t, const cilindro3D& c) {
-    const int lungo = double_come_intero(t.get_orientamento() == "X" ? c.get_x() : c.get_y());
+int modules_along_stroke(const traspo& t, const cilindro3D& c) {
+    const int lungo = double_as_int(t.get_orientamento() == "X" ? c.get_x() : c.get_y());
     const double modulo = 7.0 * passo_griglia;
     if (!(modulo > 0)) return 0;
-    return double_come_intero(std::nearbyint(lungo / modulo));
+    return double_as_int(std::nearbyint(lungo / modulo));
 }
 
 } // namespace
 
 void scrivi_alimenti(u8 selezione) {
-    scrivi_sezione("alimenti", selezione, max_alimentatori, con_nome(alimentatori), selezionato(alimentatori),
-                   [](int i, RigaDocumento& riga) {
+    write_section("alimenti", selezione, max_alimentatori, has_name_in(alimentatori), selezionato(alimentatori),
+                   [](int i, DocumentLine& riga) {
                        const alimentatore& a = alimentatori[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(a.get_indice_corpo());
-                       riga.intero(i).testo(a.get_nome()).intero(a.get_indice_corpo());
-                       riga.testo(a.get_orientamento()).testo(a.get_nome_sensore());
-                       riga.testo(a.get_indirizzo_sensore()).testo(a.get_nome_attuatore());
-                       riga.testo(a.get_nome_attuatore_2()).testo(a.get_colore_pezzo());
-                       riga.testo(a.get_orientamento_pezzo()).intero(a.get_x()).intero(a.get_y());
-                       posizione_corpo(riga, c);
-                       troncato(riga, c.get_misura_1());
-                       riga.testo(c.get_comando()).testo("1").testo(a.get_energia_sensore());
-                       riga.testo(a.get_colore()).testo(c.get_tipo()).intero(c.get_valore_1());
-                       riga.intero(a.get_indice_sensore());
+                       riga.number(i).text(a.get_nome()).number(a.get_indice_corpo());
+                       riga.text(a.get_orientamento()).text(a.get_nome_sensore());
+                       riga.text(a.get_indirizzo_sensore()).text(a.get_nome_attuatore());
+                       riga.text(a.get_nome_attuatore_2()).text(a.get_colore_pezzo());
+                       riga.text(a.get_orientamento_pezzo()).number(a.get_x()).number(a.get_y());
+                       body_position(riga, c);
+                       truncated(riga, c.get_misura_1());
+                       riga.text(c.get_comando()).text("1").text(a.get_energia_sensore());
+                       riga.text(a.get_colore()).text(c.get_tipo()).number(c.get_valore_1());
+                       riga.number(a.get_indice_sensore());
                    });
 }
 
 void scrivi_scarichi(u8 selezione) {
-    scrivi_sezione("scarichi", selezione, max_scaricatori, con_nome(scaricatori), selezionato(scaricatori),
-                   [](int i, RigaDocumento& riga) {
+    write_section("scarichi", selezione, max_scaricatori, has_name_in(scaricatori), selezionato(scaricatori),
+                   [](int i, DocumentLine& riga) {
                        const scaricatore& s = scaricatori[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(s.get_indice_corpo());
-                       riga.intero(i).testo(s.get_nome()).intero(s.get_indice_corpo());
-                       riga.testo(s.get_nome_sensore()).testo(s.get_indirizzo_sensore());
-                       riga.testo(s.get_colore()).intero(s.get_x()).intero(s.get_y());
-                       posizione_corpo(riga, c);
-                       troncato(riga, c.get_misura_1());
-                       riga.testo("1").testo(s.get_energia_sensore()).testo(c.get_tipo());
-                       riga.intero(c.get_valore_1()).intero(s.get_indice_sensore());
+                       riga.number(i).text(s.get_nome()).number(s.get_indice_corpo());
+                       riga.text(s.get_nome_sensore()).text(s.get_indirizzo_sensore());
+                       riga.text(s.get_colore()).number(s.get_x()).number(s.get_y());
+                       body_position(riga, c);
+                       truncated(riga, c.get_misura_1());
+                       riga.text("1").text(s.get_energia_sensore()).text(c.get_tipo());
+                       riga.number(c.get_valore_1()).number(s.get_indice_sensore());
                    });
 }
 
 void scrivi_tra_lin(u8 selezione) {
-    scrivi_sezione("tra_lin", selezione, max_trasportatori_lineari, con_nome(trasportatori_lineari),
-                   selezionato(trasportatori_lineari), [](int i, RigaDocumento& riga) {
+    write_section("tra_lin", selezione, max_trasportatori_lineari, has_name_in(trasportatori_lineari),
+                   selezionato(trasportatori_lineari), [](int i, DocumentLine& riga) {
                        const traspo& t = trasportatori_lineari[static_cast<std::size_t>(i)];
                        const cilindro3D& c = corpo(t.get_indice_corpo());
-                       riga.intero(i).testo(t.get_nome()).intero(t.get_indice_corpo());
-                       riga.testo(t.get_orientamento()).testo(t.get_nome_sensore());
-                       riga.testo(t.get_colore()).testo(t.get_attuatore_pos());
-                       riga.testo(t.get_attuatore_neg()).testo(t.get_verso());
-                       riga.intero(t.get_x()).intero(t.get_y());
-                       posizione_corpo(riga, c);
-                       riga.intero(moduli_lungo_la_corsa(t, c)).testo("1");
-                       riga.testo(t.get_tipo_sensore()).testo(t.get_indirizzo_sensore());
-                       riga.intero(t.get_posizione_sensore()).intero(t.get_moduli());
-                       riga.testo(c.get_faccia_base()).testo(c.get_tipo()).intero(c.get_valore_1());
+                       riga.number(i).text(t.get_nome()).number(t.get_indice_corpo());
+                       riga.text(t.get_orientamento()).text(t.get_nome_sensore());
+                       riga.text(t.get_colore()).text(t.get_attuatore_pos());
+                       riga.text(t.get_attuatore_neg()).text(t.get_verso());
+                       riga.number(t.get_x()).number(t.get_y());
+                       body_position(riga, c);
+                       riga.number(modules_along_stroke(t, c)).text("1");
+                       riga.text(t.get_tipo_sensore()).text(t.get_indirizzo_sensore());
+                       riga.number(t.get_posizione_sensore()).number(t.get_moduli());
+                       riga.text(c.get_faccia_base()).text(c.get_tipo()).number(c.get_valore_1());
                    });
 }
 
 void scrivi_tra_rot(u8 selezione) {
-    scrivi_sezione(
-        "tra_rot", selezione, max_trasportatori_rotativi, con_nome(trasportatori_rotativi),
-        selezionato(trasportatori_rotativi), [](int i, RigaDocumento& riga) {
+    write_section(
+        "tra_rot", selezione, max_trasportatori_rotativi, has_name_in(trasportatori_rotativi),
+        selezionato(trasportatori_rotativi), [](int i, DocumentLine& riga) {
             const traspo& t = trasportatori_rotativi[static_cast<std::size_t>(i)];
             const piastra& p = tavola(t.get_indice_piastra());
             const punto q = p.get_punto_4();
-            riga.intero(i).testo(t.get_nome()).intero(t.get_indice_piastra());
-            riga.testo(p.get_lato()).testo(p.get_senso()).testo(t.get_colore());
-            riga.testo(t.get_attuatore_pos()).testo(t.get_attuatore_neg());
-            riga.testo(p.get_rotazione());
+            riga.number(i).text(t.get_nome()).number(t.get_indice_piastra());
+            riga.text(p.get_lato()).text(p.get_senso()).text(t.get_colore());
+            riga.text(t.get_attuatore_pos()).text(t.get_attuatore_neg());
+            riga.text(p.get_rotazione());
             for (double v : {p.get_dimensione_1(), p.get_dimensione_2(), q.get_x(), q.get_y(), q.get_z()})
-                troncato(riga, v);
-            riga.testo("1").intero(t.get_moduli()).testo(t.get_orientamento());
-            riga.testo(t.get_verso()).testo(t.get_tipo()).testo(p.get_descrizione_3());
-            riga.testo(p.get_descrizione_2()).testo(p.get_stato());
-            troncato(riga, p.get_quota_z());
-            riga.testo(p.get_nome()).intero(p.get_valore_2()).intero(p.get_valore_3());
-            riga.intero(p.get_valore_1()).testo("0").testo(p.get_descrizione_1());
+                truncated(riga, v);
+            riga.text("1").number(t.get_moduli()).text(t.get_orientamento());
+            riga.text(t.get_verso()).text(t.get_tipo()).text(p.get_descrizione_3());
+            riga.text(p.get_descrizione_2()).text(p.get_stato());
+            truncated(riga, p.get_quota_z());
+            riga.text(p.get_nome()).number(p.get_valore_2()).number(p.get_valore_3());
+            riga.number(p.get_valore_1()).text("0").text(p.get_descrizione_1());
         });
+}
+
+int piastra_corrente = 0;
+
+namespace {
+
+constexpr double pi_greco = 3.14159265358979;
+constexpr int lati_ottagono = 8;
+
+// On import a device line must not land on a device, plate or body of the open document.
+template <typename A> void free_for_import(const A& array, int s) {
+    if (modo_importa == 1 && !array[static_cast<size_t>(s)].get_nome().empty())
+        throw ReadError{message_import_full};
+}
+void free_body_for_import(int corpo) {
+    if (modo_importa == 1 && !cilindri_3d[static_cast<size_t>(corpo)].get_asse().empty())
+        throw ReadError{message_import_full};
+}
+
+// A body's owner: the slot of its device, which the run uses as an index (0: none).
+int proprietario(std::string_view campo, int limite) {
+    return checked_index(parse_integer(campo), limite);
+}
+
+// A box body: sizes dx, dy, dz and the reference corner px, py, pz, from six integer fields.
+struct Box {
+    int dx, dy, dz, px, py, pz;
+};
+Box read_box(const LineFields& c, int primo_campo) {
+    Box b{};
+    b.dx = parse_integer(c[primo_campo]);
+    b.dy = parse_integer(c[primo_campo + 1]);
+    b.dz = parse_integer(c[primo_campo + 2]);
+    b.px = parse_integer(c[primo_campo + 3]);
+    b.py = parse_integer(c[primo_campo + 4]);
+    b.pz = parse_integer(c[primo_campo + 5]);
+    return b;
+}
+
+void build_body(int corpo, const Box& b, const std::string& nome) {
+    cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
+    const double dx = b.dx, dy = b.dy, dz = b.dz, px = b.px, py = b.py, pz = b.pz;
+    p.set_x(dx);
+    p.set_y(dy);
+    p.set_z(dz);
+    p.set_posizione(dx, dy, dz);
+    p.set_punto_riferimento(punto(px, py, pz));
+    p.set_vertici(punto(px, py, pz + dz), punto(px, py - dy, pz + dz), punto(px + dx, py - dy, pz + dz),
+                  punto(px + dx, py, pz + dz), punto(px, py, pz), punto(px, py - dy, pz),
+                  punto(px + dx, py - dy, pz), punto(px + dx, py, pz));
+    p.set_asse(nome);
+    p.set_piano_1("5678");
+    p.set_piano_2("XY");
+    p.set_coordinata_1(99999.0);
+    p.set_coordinata_2(99999.0);
+    p.set_pezzo("P5");
+    p.set_azionamento("presente");
+    p.set_misura_1(0.0);
+}
+
+} // namespace
+
+void read_rotary_conveyors(const LineFields& c) {
+    const int s = checked_slot(parse_integer(c[0]), max_trasportatori_rotativi);
+    const int p = checked_slot(parse_integer(c[2]), max_piastre);
+    const double cx = parse_decimal(c[11]);
+    const double cy = parse_decimal(c[12]);
+    const double cz = parse_decimal(c[13]);
+    const int moduli = parse_integer(c[15]);
+    parse_integer(c[22]);
+    const int valore_1 = proprietario(c[26], max_trasportatori_rotativi);
+    const double quota = parse_decimal(c[27]);
+    free_for_import(trasportatori_rotativi, s);
+    if (modo_importa == 1 && !piastre[static_cast<size_t>(p)].get_numero_moduli().empty())
+        throw ReadError{message_import_full};
+    if (checking_only) return;
+
+    traspo& t = trasportatori_rotativi[static_cast<size_t>(s)];
+    piastra_corrente = p;
+    piastra& pl = piastre[static_cast<size_t>(p)];
+    t.set_nome(c.text(1));
+    pl.set_numero_moduli(c.text(1));
+    t.set_indice_piastra(p);
+    pl.set_lato(c.text(3));
+    pl.set_senso(c.text(4));
+    t.set_colore(c.text(5));
+    t.set_attuatore_pos(c.text(6));
+    t.set_attuatore_neg(c.text(7));
+    pl.set_rotazione(c.text(8));
+    pl.set_x(cx);
+    pl.set_y(cy);
+    pl.set_z(cz);
+    t.set_moduli(moduli);
+    t.set_orientamento(c.text(16));
+    t.set_verso(c.text(17));
+    t.set_tipo(c.text(18));
+    pl.set_valore_1(valore_1);
+    pl.set_quota(quota);
+    pl.set_descrizione_1(c.text(28));
+
+    const punto centro(cx, cy, cz);
+    pl.set_punto_4(centro);
+    pl.set_punto_5(punto(cx, cy, cz + 1.0));
+    const double passo = passo_griglia;
+    pl.set_dati_riferimento(centro, 7 * passo, 5 * passo, "Z", "C2");
+    pl.set_nome("trasportatore");
+    pl.set_stato("dentro");
+    pl.set_valore_2(1);
+    pl.set_valore_3(0);
+    pl.set_descrizione_3("");
+    pl.set_quota_z(0.0);
+    const double raggio = 7 * passo / std::cos(pi_greco / lati_ottagono);
+    for (int k = 0; k < lati_ottagono; ++k) {
+        const double a = pi_greco / 8 + k * pi_greco / 4;
+        const double x = cx + raggio * std::sin(a);
+        const double y = cy + raggio * std::cos(a);
+        pl.set_contorno_3(punto(x, y, cz + 5 * passo), k);
+        pl.set_contorno_4(punto(x, y, cz), k);
+    }
+}
+
+void read_linear_conveyors(const LineFields& c) {
+    const int s = checked_slot(parse_integer(c[0]), max_trasportatori_lineari);
+    const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
+    const int x = parse_integer(c[9]);
+    const int y = parse_integer(c[10]);
+    const Box b = read_box(c, 11);
+    // The sensor sits on one of the conveyor's cells (0: none).
+    const int posizione_sensore = checked_index(parse_integer(c[21]), celle_per_trasportatore + 1);
+    // The belt's length in modules, which is also how many of its 20 cells the run walks.
+    const int moduli = checked_index(parse_integer(c[22]), celle_per_trasportatore + 1);
+    const int valore_1 = proprietario(c[25], max_trasportatori_lineari);
+    free_for_import(trasportatori_lineari, s);
+    free_body_for_import(corpo);
+    if (checking_only) return;
+
+    traspo& t = trasportatori_lineari[static_cast<size_t>(s)];
+    t.set_nome(c.text(1));
+    t.set_indice_corpo(corpo);
+    t.set_orientamento(c.text(3));
+    t.set_nome_sensore(c.text(4));
+    t.set_colore(c.text(5));
+    t.set_attuatore_pos(c.text(6));
+    t.set_attuatore_neg(c.text(7));
+    t.set_verso(c.text(8));
+    t.set_x(x);
+    t.set_y(y);
+    t.set_tipo_sensore(c.text(19));
+    t.set_indirizzo_sensore(c.text(20));
+    t.set_posizione_sensore(posizione_sensore);
+    build_body(corpo, b, c.text(1));
+    cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
+    p.set_faccia_base(c.text(23));
+    p.set_tipo(c.text(24));
+    p.set_valore_1(valore_1);
+    p.set_coppia_facce("");
+    p.set_riferimento("");
+    // The body runs along its longer side. The module count is the one the file holds: the side
+    // itself is a 3D size (7 grid steps a module), far beyond the conveyor's 20 cells.
+    t.set_moduli(moduli);
+    p.set_comando(b.dx > b.dy ? "P1_P4" : "P1_P2");
+}
+
+void read_unloaders(const LineFields& c) {
+    const int s = checked_slot(parse_integer(c[0]), max_scaricatori);
+    const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
+    const int x = parse_integer(c[6]);
+    const int y = parse_integer(c[7]);
+    const Box b = read_box(c, 8);
+    parse_integer(c[14]);
+    const int valore_1 = proprietario(c[18], max_scaricatori);
+    // The sensor is a slot of `valvole` (0: none); the run uses it as an index.
+    const int indice_sensore = checked_index(parse_integer(c[19]), max_valvole);
+    free_for_import(scaricatori, s);
+    free_body_for_import(corpo);
+    if (checking_only) return;
+
+    scaricatore& e = scaricatori[static_cast<size_t>(s)];
+    e.set_nome(c.text(1));
+    e.set_indice_corpo(corpo);
+    e.set_nome_sensore(c.text(3));
+    e.set_indirizzo_sensore(c.text(4));
+    e.set_colore(c.text(5));
+    e.set_x(x);
+    e.set_y(y);
+    e.set_energia_sensore(c.text(16));
+    e.set_indice_sensore(indice_sensore);
+    build_body(corpo, b, c.text(1));
+    cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
+    p.set_tipo(c.text(17));
+    p.set_valore_1(valore_1);
+}
+
+void read_feeders(const LineFields& c) {
+    const int s = checked_slot(parse_integer(c[0]), max_alimentatori);
+    const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
+    const int x = parse_integer(c[10]);
+    const int y = parse_integer(c[11]);
+    const Box b = read_box(c, 12);
+    parse_integer(c[18]);
+    const int valore_1 = proprietario(c[24], max_alimentatori);
+    const int indice_sensore = checked_index(parse_integer(c[25]), max_valvole);
+    free_for_import(alimentatori, s);
+    free_body_for_import(corpo);
+    if (checking_only) return;
+
+    alimentatore& e = alimentatori[static_cast<size_t>(s)];
+    e.set_nome(c.text(1));
+    e.set_indice_corpo(corpo);
+    e.set_orientamento(c.text(3));
+    e.set_nome_sensore(c.text(4));
+    e.set_indirizzo_sensore(c.text(5));
+    e.set_nome_attuatore(c.text(6));
+    e.set_nome_attuatore_2(c.text(7));
+    e.set_colore_pezzo(c.text(8));
+    e.set_orientamento_pezzo(c.text(9));
+    e.set_x(x);
+    e.set_y(y);
+    e.set_energia_sensore(c.text(21));
+    e.set_colore(c.text(22));
+    e.set_indice_sensore(indice_sensore);
+    build_body(corpo, b, c.text(1));
+    cilindro3D& p = cilindri_3d[static_cast<size_t>(corpo)];
+    p.set_faccia_base(c.text(6));
+    p.set_comando(c.text(19));
+    p.set_tipo(c.text(23));
+    p.set_valore_1(valore_1);
 }

@@ -2,7 +2,6 @@
 
 #include "document/containers.h"
 #include "document/load_services.h"
-#include "drawing/redraw.h"
 #include "model/logico.h"
 #include "model/store.h"
 
@@ -12,13 +11,13 @@ bool in(int s, int limite) {
     return s >= 0 && s < limite;
 }
 
-void libera_numero_timer(int numero, bool doppio) {
+void release_timer_number(int numero, bool doppio) {
     if (numero > 0 && numero < max_numeri_timer) numeri_timer_occupati[static_cast<size_t>(numero)] = 0;
     if (doppio && numero > 0 && numero + 1 < max_numeri_timer)
         numeri_timer_occupati[static_cast<size_t>(numero + 1)] = 0;
 }
 
-void nascondi_etichetta(labella& l) {
+void hide_label(labella& l) {
     l.set_presente(0);
     l.set_selezionato(0);
 }
@@ -139,7 +138,7 @@ void cancella_pulsante(int s) {
 void cancella_programma(int s) {
     if (!in(s, max_programmi)) return;
     programma& e = programmi[s];
-    if (e.get_principale() == 1) servizi_documento().abilita_nuovo_principale(true);
+    if (e.get_principale() == 1) document_services().enable_new_main_program(true);
     cancella_sorgente(e.get_indice_polo_piu());
     cancella_sorgente(e.get_indice_polo_meno());
     e.set_principale(0);
@@ -175,9 +174,9 @@ void cancella_valvola(int s) {
     e.set_indice_collegato_1(0);
     e.set_indice_collegato_2(0);
     e.set_indice_alimentazione(0);
-    nascondi_etichetta(etichette_nome_valvola[s]);
-    nascondi_etichetta(etichette_primo_solenoide[s]);
-    nascondi_etichetta(etichette_secondo_solenoide[s]);
+    hide_label(etichette_nome_valvola[s]);
+    hide_label(etichette_primo_solenoide[s]);
+    hide_label(etichette_secondo_solenoide[s]);
     e.set_morsetto_1("");
     e.set_morsetto_2("");
     e.set_colore_iec("");
@@ -210,7 +209,7 @@ void cancella_cilindro(int s) {
     const std::string comando = e.get_primo_finecorsa();
     if (comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
         comando == "timer_doppio")
-        libera_numero_timer(e.get_numero_timer(), comando == "timer_doppio");
+        release_timer_number(e.get_numero_timer(), comando == "timer_doppio");
     e.set_selezionato(0);
     e.set_sensore_1_presente(0);
     e.set_sensore_2_presente(0);
@@ -224,9 +223,9 @@ void cancella_cilindro(int s) {
     e.set_tempo_timer(0);
     e.set_conteggio_timer(0);
     e.set_programma_plc(0);
-    nascondi_etichetta(etichette_nome_cilindro[s]);
-    nascondi_etichetta(etichette_primo_finecorsa[s]);
-    nascondi_etichetta(etichette_secondo_finecorsa[s]);
+    hide_label(etichette_nome_cilindro[s]);
+    hide_label(etichette_primo_finecorsa[s]);
+    hide_label(etichette_secondo_finecorsa[s]);
     e.set_nome("");
     e.set_tipo("");
     e.set_primo_finecorsa("");
@@ -269,7 +268,7 @@ void cancella_logico(int s) {
     }
     e.set_nome("");
     const std::string tipo = e.get_tipo();
-    libera_numero_timer(e.get_numero(), tipo == "ritardo_doppio");
+    release_timer_number(e.get_numero(), tipo == "ritardo_doppio");
     e.set_numero(0);
     e.set_x(0);
     e.set_y(0);
@@ -338,46 +337,46 @@ void cancella_documento() {
     for (int s = 1; s < max_simboli; ++s)
         cancella_simbolo(s);
     numeri_timer_occupati.fill(0);
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     for (int s = 1; s < max_alimentatori; ++s)
-        srv.rimuovi_alimentatore(s);
+        srv.remove_feeder(s);
     for (int s = 1; s < max_scaricatori; ++s)
-        srv.rimuovi_scaricatore(s);
+        srv.remove_unloader(s);
     for (int s = 1; s < max_trasportatori_lineari; ++s)
-        srv.rimuovi_trasportatore_lineare(s);
+        srv.remove_linear_conveyor(s);
     for (int s = 1; s < max_trasportatori_rotativi; ++s)
-        srv.rimuovi_trasportatore_rotativo(s);
+        srv.remove_rotary_conveyor(s);
     for (int s = 1; s < max_robot; ++s) {
-        srv.disinstalla_robot_cartesiano(s);
-        srv.disinstalla_robot_cilindrico(s);
+        srv.uninstall_cartesian_robot(s);
+        srv.uninstall_cylindrical_robot(s);
     }
-    ridisegna_circuito();
+    document_services().redraw_sheet();
 }
 
 void prepara_caricamento() {
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);
-        srv.rimuovi_alimentatore(s);
+        srv.remove_feeder(s);
     }
     for (int s = 1; s < max_scaricatori; ++s) {
         scaricatori[s].set_selezionato(0);
-        srv.rimuovi_scaricatore(s);
+        srv.remove_unloader(s);
     }
     for (int s = 1; s < max_robot; ++s) {
         elenco_robot[s].set_selezionato(0);
         if (elenco_robot[s].get_tipo() == "cartesiano")
-            srv.disinstalla_robot_cartesiano(s);
+            srv.uninstall_cartesian_robot(s);
         else
-            srv.disinstalla_robot_cilindrico(s);
+            srv.uninstall_cylindrical_robot(s);
     }
     for (int s = 1; s < max_trasportatori_lineari; ++s) {
         trasportatori_lineari[s].set_selezionato(0);
-        srv.rimuovi_trasportatore_lineare(s);
+        srv.remove_linear_conveyor(s);
     }
     for (int s = 1; s < max_trasportatori_rotativi; ++s) {
         trasportatori_rotativi[s].set_selezionato(0);
-        srv.rimuovi_trasportatore_rotativo(s);
+        srv.remove_rotary_conveyor(s);
     }
     for (int s = 1; s < max_cilindri; ++s) {
         cilindri[s].set_nome("");
@@ -412,7 +411,7 @@ void prepara_caricamento() {
         programmi[s].set_selezionato(0);
         if (programmi[s].get_principale() == 1) {
             programmi[s].set_principale(0);
-            srv.abilita_nuovo_principale(true);
+            srv.enable_new_main_program(true);
         }
     }
     libera(chiamate, max_chiamate);
@@ -421,7 +420,7 @@ void prepara_caricamento() {
     // Timer numbers are not in the text: the reader numbers the timers afresh, so the same text
     // always gives the same numbers.
     numeri_timer_occupati.fill(0);
-    srv.azzera_stato_simulazione();
+    srv.reset_run_state();
 }
 
 void svuota_linee() {

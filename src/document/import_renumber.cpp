@@ -13,44 +13,44 @@ struct sezione {
     bool (*occupato)(int);
 };
 
-template <typename A> bool per_presente(const A& array, int s) {
+template <typename A> bool by_presence(const A& array, int s) {
     return array[static_cast<size_t>(s)].get_presente() != 0;
 }
-template <typename A> bool per_nome(const A& array, int s) {
+template <typename A> bool by_name(const A& array, int s) {
     return !array[static_cast<size_t>(s)].get_nome().empty();
 }
 
-bool trova_sezione(std::string_view tag, sezione& out) {
+bool find_section(std::string_view tag, sezione& out) {
     if (tag == "linee")
-        out = {max_linee, [](int s) { return per_presente(linee, s); }};
+        out = {max_linee, [](int s) { return by_presence(linee, s); }};
     else if (tag == "cilindri")
-        out = {max_cilindri, [](int s) { return per_nome(cilindri, s); }};
+        out = {max_cilindri, [](int s) { return by_name(cilindri, s); }};
     else if (tag == "giunzioni")
-        out = {max_giunzioni, [](int s) { return per_presente(giunzioni, s); }};
+        out = {max_giunzioni, [](int s) { return by_presence(giunzioni, s); }};
     else if (tag == "lampade")
-        out = {max_lampade, [](int s) { return per_nome(lampade, s); }};
+        out = {max_lampade, [](int s) { return by_name(lampade, s); }};
     else if (tag == "pulsanti")
-        out = {max_pulsanti, [](int s) { return per_nome(pulsanti, s); }};
+        out = {max_pulsanti, [](int s) { return by_name(pulsanti, s); }};
     else if (tag == "chiamate")
-        out = {max_chiamate, [](int s) { return per_presente(chiamate, s); }};
+        out = {max_chiamate, [](int s) { return by_presence(chiamate, s); }};
     else if (tag == "porte")
-        out = {max_logici, [](int s) { return per_presente(logici, s); }};
+        out = {max_logici, [](int s) { return by_presence(logici, s); }};
     else if (tag == "simboli")
-        out = {max_simboli, [](int s) { return per_presente(simboli, s); }};
+        out = {max_simboli, [](int s) { return by_presence(simboli, s); }};
     else if (tag == "sorgenti")
-        out = {max_sorgenti, [](int s) { return per_presente(sorgenti, s); }};
+        out = {max_sorgenti, [](int s) { return by_presence(sorgenti, s); }};
     else if (tag == "valvole")
-        out = {max_valvole, [](int s) { return per_nome(valvole, s); }};
+        out = {max_valvole, [](int s) { return by_name(valvole, s); }};
     else if (tag == "commenti")
-        out = {max_testi, [](int s) { return per_presente(testi, s); }};
+        out = {max_testi, [](int s) { return by_presence(testi, s); }};
     else if (tag == "programmi")
-        out = {max_programmi, [](int s) { return per_presente(programmi, s); }};
+        out = {max_programmi, [](int s) { return by_presence(programmi, s); }};
     else
         return false;
     return true;
 }
 
-int primo_libero(const sezione& sez) {
+int first_free(const sezione& sez) {
     for (int i = 1; i < sez.limite; ++i)
         if (!sez.occupato(i)) return i;
     return 0;
@@ -58,14 +58,14 @@ int primo_libero(const sezione& sez) {
 
 } // namespace
 
-bool sezione_rinumerata(std::string_view tag) {
+bool is_renumbered_section(std::string_view tag) {
     sezione sez{};
-    return trova_sezione(tag, sez);
+    return find_section(tag, sez);
 }
 
-int slot_liberi(std::string_view tag) {
+int free_slots(std::string_view tag) {
     sezione sez{};
-    if (!trova_sezione(tag, sez)) return 0;
+    if (!find_section(tag, sez)) return 0;
     int n = 0;
     for (int i = 1; i < sez.limite; ++i)
         if (!sez.occupato(i)) ++n;
@@ -80,9 +80,9 @@ int slot_per_importazione(int slot, std::string_view tag) {
         return slot;
     }
     sezione sez{};
-    if (!trova_sezione(tag, sez)) return slot;
+    if (!find_section(tag, sez)) return slot;
     if (slot < 0 || slot >= sez.limite || !sez.occupato(slot)) return slot;
-    const int libero = primo_libero(sez);
+    const int libero = first_free(sez);
     if (libero == 0) return slot;
     if (tag == "linee") {
         nuovo_slot_linea[static_cast<size_t>(slot)] = libero;
@@ -91,11 +91,11 @@ int slot_per_importazione(int slot, std::string_view tag) {
     return libero;
 }
 
-void azzera_linee_spostate() {
+void forget_moved_lines() {
     nuovo_slot_linea.fill(0);
     linea_spostata.fill(0);
 }
 
-void azzera_programmi_importati() {
+void forget_imported_programs() {
     indici_programmi_importati.fill(0);
 }

@@ -15,14 +15,14 @@ extern std::array<u8, max_linee> linea_spostata;    // 1 when the line of that f
 extern std::array<int, max_programmi> indici_programmi_importati;
 
 // The slot to write an element of section `tag` into. With no free slot left the given slot comes
-// back; readers check first that an import fits (`slot_libero_per_importazione`).
+// back; readers check first that an import fits (`free_slot_for_import`).
 int slot_per_importazione(int slot, std::string_view tag);
 
 // Whether `tag` is a section whose slots are renumbered on import.
-bool sezione_rinumerata(std::string_view tag);
+bool is_renumbered_section(std::string_view tag);
 // Number of free slots of the array behind `tag` (0 for a tag that is not renumbered).
-int slot_liberi(std::string_view tag);
+int free_slots(std::string_view tag);
 
 // Forgets the moved lines of the previous import.
-void azzera_linee_spostate();
-void azzera_programmi_importati();
+void forget_moved_lines();
+void forget_imported_programs();

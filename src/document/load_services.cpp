@@ -2,77 +2,65 @@
 
 #include <cstdlib>
 
-#include "app/globals.h"
-#include "app/status_panels.h"
-#include "app/zoom_geometry.h"
 #include "document/containers.h"
-#include "cell3d/cell_links.h"
-#include "cell3d/robot_uninstall.h"
-#include "editor/placement.h"
 #include "model/store.h"
-#include "simulation/engine/run_state_reset.h"
-
-u8 piazzamento_in_attesa = 0;
-int origine_piazzamento_x = 0;
-int origine_piazzamento_y = 0;
-int linea_in_costruzione = 0;
-u8 nascondi_punti_marcati = 1;
-u8 chiusura_in_corso = 0;
-u8 salvataggio_annullato = 0;
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+#include "sheet/status_panels.h"
 
 namespace {
 
-template <typename A> void deseleziona(A& array) {
+template <typename A> void deselect(A& array) {
     for (auto& r : array)
         r.set_selezionato(0);
 }
 
-void deseleziona_predefinito() {
-    deseleziona(cilindri);
-    deseleziona(valvole);
-    deseleziona(linee);
-    deseleziona(sorgenti);
-    deseleziona(giunzioni);
-    deseleziona(testi);
-    deseleziona(logici);
-    deseleziona(simboli);
-    deseleziona(programmi);
-    deseleziona(chiamate);
-    deseleziona(pulsanti);
-    deseleziona(lampade);
-    deseleziona(etichette_nome_cilindro);
-    deseleziona(etichette_primo_finecorsa);
-    deseleziona(etichette_secondo_finecorsa);
-    deseleziona(etichette_nome_valvola);
-    deseleziona(etichette_primo_solenoide);
-    deseleziona(etichette_secondo_solenoide);
-    deseleziona(etichette_logici);
-    deseleziona(etichette_nome_pulsanti);
-    deseleziona(etichette_indirizzo_pulsanti);
-    deseleziona(etichette_nome_lampade);
-    deseleziona(etichette_indirizzo_lampade);
+void default_deselect_all() {
+    deselect(cilindri);
+    deselect(valvole);
+    deselect(linee);
+    deselect(sorgenti);
+    deselect(giunzioni);
+    deselect(testi);
+    deselect(logici);
+    deselect(simboli);
+    deselect(programmi);
+    deselect(chiamate);
+    deselect(pulsanti);
+    deselect(lampade);
+    deselect(etichette_nome_cilindro);
+    deselect(etichette_primo_finecorsa);
+    deselect(etichette_secondo_finecorsa);
+    deselect(etichette_nome_valvola);
+    deselect(etichette_primo_solenoide);
+    deselect(etichette_secondo_solenoide);
+    deselect(etichette_logici);
+    deselect(etichette_nome_pulsanti);
+    deselect(etichette_indirizzo_pulsanti);
+    deselect(etichette_nome_lampade);
+    deselect(etichette_indirizzo_lampade);
 }
 
-template <typename R> void sposta(R& r, int dx, int dy) {
+template <typename R> void move_by(R& r, int dx, int dy) {
     r.set_x(r.get_x() + dx);
     r.set_y(r.get_y() + dy);
 }
 
 // Moves every selected element, with the labels that belong to it, by whole grid units.
-void sposta_selezione_predefinita(int dx, int dy, int, int) {
+void default_move_selection(int dx, int dy, int, int) {
     for (int s = 1; s < max_cilindri; ++s) {
         if (!cilindri[s].get_selezionato()) continue;
-        sposta(cilindri[s], dx, dy);
-        sposta(etichette_nome_cilindro[s], dx, dy);
-        sposta(etichette_primo_finecorsa[s], dx, dy);
-        sposta(etichette_secondo_finecorsa[s], dx, dy);
+        move_by(cilindri[s], dx, dy);
+        move_by(etichette_nome_cilindro[s], dx, dy);
+        move_by(etichette_primo_finecorsa[s], dx, dy);
+        move_by(etichette_secondo_finecorsa[s], dx, dy);
     }
     for (int s = 1; s < max_valvole; ++s) {
         if (!valvole[s].get_selezionato()) continue;
-        sposta(valvole[s], dx, dy);
-        sposta(etichette_nome_valvola[s], dx, dy);
-        sposta(etichette_primo_solenoide[s], dx, dy);
-        sposta(etichette_secondo_solenoide[s], dx, dy);
+        move_by(valvole[s], dx, dy);
+        move_by(etichette_nome_valvola[s], dx, dy);
+        move_by(etichette_primo_solenoide[s], dx, dy);
+        move_by(etichette_secondo_solenoide[s], dx, dy);
     }
     for (int s = 1; s < max_linee; ++s) {
         if (!linee[s].get_selezionato()) continue;
@@ -88,130 +76,144 @@ void sposta_selezione_predefinita(int dx, int dy, int, int) {
         }
     }
     for (int s = 1; s < max_sorgenti; ++s)
-        if (sorgenti[s].get_selezionato()) sposta(sorgenti[s], dx, dy);
+        if (sorgenti[s].get_selezionato()) move_by(sorgenti[s], dx, dy);
     for (int s = 1; s < max_giunzioni; ++s)
-        if (giunzioni[s].get_selezionato()) sposta(giunzioni[s], dx, dy);
+        if (giunzioni[s].get_selezionato()) move_by(giunzioni[s], dx, dy);
     for (int s = 1; s < max_testi; ++s)
-        if (testi[s].get_selezionato()) sposta(testi[s], dx, dy);
+        if (testi[s].get_selezionato()) move_by(testi[s], dx, dy);
     for (int s = 1; s < max_logici; ++s) {
         if (!logici[s].get_selezionato()) continue;
-        sposta(logici[s], dx, dy);
-        sposta(etichette_logici[s], dx, dy);
+        move_by(logici[s], dx, dy);
+        move_by(etichette_logici[s], dx, dy);
     }
     for (int s = 1; s < max_simboli; ++s)
-        if (simboli[s].get_selezionato()) sposta(simboli[s], dx, dy);
+        if (simboli[s].get_selezionato()) move_by(simboli[s], dx, dy);
     for (int s = 1; s < max_programmi; ++s) {
         if (!programmi[s].get_selezionato()) continue;
         programma& p = programmi[s];
-        sposta(p, dx, dy);
+        move_by(p, dx, dy);
         p.set_x_riserva(p.get_x_riserva() + dx);
         p.set_y_riserva(p.get_y_riserva() + dy);
     }
     for (int s = 1; s < max_chiamate; ++s)
-        if (chiamate[s].get_selezionato()) sposta(chiamate[s], dx, dy);
+        if (chiamate[s].get_selezionato()) move_by(chiamate[s], dx, dy);
     for (int s = 1; s < max_pulsanti; ++s) {
         if (!pulsanti[s].get_selezionato()) continue;
-        sposta(pulsanti[s], dx, dy);
-        sposta(etichette_nome_pulsanti[s], dx, dy);
-        sposta(etichette_indirizzo_pulsanti[s], dx, dy);
+        move_by(pulsanti[s], dx, dy);
+        move_by(etichette_nome_pulsanti[s], dx, dy);
+        move_by(etichette_indirizzo_pulsanti[s], dx, dy);
     }
     for (int s = 1; s < max_lampade; ++s) {
         if (!lampade[s].get_selezionato()) continue;
-        sposta(lampade[s], dx, dy);
-        sposta(etichette_nome_lampade[s], dx, dy);
-        sposta(etichette_indirizzo_lampade[s], dx, dy);
+        move_by(lampade[s], dx, dy);
+        move_by(etichette_nome_lampade[s], dx, dy);
+        move_by(etichette_indirizzo_lampade[s], dx, dy);
     }
 }
 
-void prepara_simboli_predefinito() {
+void default_prepare_electric_symbols() {
     if (Azavorra.attrezzatura.empty()) return;
     const TextList& lista = Azavorra.attrezzatura;
     if (lista[lista.count() - 1] == "Europa,,") etichettatura_contatti = "letterale";
-    servizi_documento().imposta_etichettatura_contatti("letterale");
-    servizi_documento().aggiorna_simboli_elettrici("Europa");
+    document_services().set_contact_labelling("letterale");
+    document_services().update_electric_symbols("Europa");
 }
 
-void svuota_corpo(int indice) {
+void empty_body(int indice) {
     if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D{};
 }
 
-servizi_caricamento predefiniti() {
-    servizi_caricamento s;
-    s.aggiorna_segni_menu = [] {};
-    s.applica_regione = [](const std::string& r) { regione = r; };
-    s.aggiorna_simboli_elettrici = [](const std::string&) {};
-    s.imposta_etichettatura_contatti = [](const std::string& e) {
+} // namespace
+
+DocumentServices default_document_services() {
+    DocumentServices s;
+    s.update_menu_marks = [] {};
+    s.apply_symbol_set = [](const std::string& r) { regione = r; };
+    s.update_electric_symbols = [](const std::string&) {};
+    s.set_contact_labelling = [](const std::string& e) {
         if (e == "letterale" || e == "iec") etichettatura_contatti = e;
     };
-    s.prepara_simboli_elettrici = prepara_simboli_predefinito;
-    s.abilita_nuovo_principale = [](bool) {};
-    s.aggiorna_didascalia_griglia = [] {};
-    s.aumenta_zoom = [] {
+    s.prepare_electric_symbols = default_prepare_electric_symbols;
+    s.enable_new_main_program = [](bool) {};
+    s.update_grid_caption = [] {};
+    s.zoom_in = [] {
         if (livello_zoom < 6) imposta_livello_zoom(livello_zoom + 1);
     };
-    s.riduci_zoom = [] {
+    s.zoom_out = [] {
         if (livello_zoom > 1) imposta_livello_zoom(livello_zoom - 1);
     };
-    s.centra_mirino = [] {};
-    s.mostra_nome_file = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
-    s.dai_fuoco_foglio = [] {};
-    s.dimensioni_finestra = [] { return std::pair<int, int>{0, 0}; };
-    s.termina_programma = [](int codice) { std::exit(codice); };
-    s.chiudi_dialogo_apertura = [] {};
-    s.mostra_dialogo_salva = [] {};
-    s.chiedi_salvataggio = [](bool) { return risposta_salvataggio::annulla; };
-    s.azzera_barre_scorrimento = [] {};
-    s.deseleziona_tutto = deseleziona_predefinito;
-    s.mostra_riquadro_selezione = [] { mostra_riquadro_selezione(); };
-    s.sposta_selezione = sposta_selezione_predefinita;
-    s.azzera_stato_simulazione = [] { azzera_stato_simulazione(); };
-    s.ordina_parti_3d = [] {};
-    s.passa_a_vista_2d = [] { vista_3d = 0; };
-    s.disinstalla_robot_cartesiano = [](int i) { disinstalla_robot_cartesiano(i); };
-    s.disinstalla_robot_cilindrico = [](int i) { disinstalla_robot_cilindrico(i); };
-    s.rimuovi_alimentatore = [](int i) {
+    s.zoom_in_command = [] { document_services().zoom_in(); };
+    s.zoom_out_command = [] { document_services().zoom_out(); };
+    s.set_scroll_position = [](Barra b, int valore) {
+        (b == Barra::orizzontale ? posizione_scorrimento_or : posizione_scorrimento_ve) = valore;
+    };
+    s.redraw_sheet = [] {};
+    s.centre_aiming_image = [] {};
+    s.show_file_name = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
+    s.focus_sheet = [] {};
+    s.window_size = [] { return std::pair<int, int>{0, 0}; };
+    s.end_program = [](int codice) { std::exit(codice); };
+    s.close_open_dialog = [] {};
+    s.show_save_dialog = [] {};
+    s.ask_to_save = [](bool) { return SaveAnswer::cancel; };
+    s.reset_scroll_bars = [] {};
+    s.deselect_all = default_deselect_all;
+    s.show_selection_frame = [] { mostra_riquadro_selezione(); };
+    s.move_selection = default_move_selection;
+    s.reset_run_state = [] {};
+    s.sort_cell_parts = [] {};
+    s.switch_to_2d_view = [] { vista_3d = 0; };
+    s.uninstall_cartesian_robot = [](int) {};
+    s.uninstall_cylindrical_robot = [](int) {};
+    s.remove_feeder = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
-        svuota_corpo(alimentatori[i].get_indice_corpo());
+        empty_body(alimentatori[i].get_indice_corpo());
         alimentatori[i] = alimentatore{};
     };
-    s.rimuovi_scaricatore = [](int i) {
+    s.remove_unloader = [](int i) {
         if (i <= 0 || i >= max_scaricatori) return;
-        svuota_corpo(scaricatori[i].get_indice_corpo());
+        empty_body(scaricatori[i].get_indice_corpo());
         scaricatori[i] = scaricatore{};
     };
-    s.rimuovi_trasportatore_lineare = [](int i) {
+    s.remove_linear_conveyor = [](int i) {
         if (i <= 0 || i >= max_trasportatori_lineari) return;
-        svuota_corpo(trasportatori_lineari[i].get_indice_corpo());
+        empty_body(trasportatori_lineari[i].get_indice_corpo());
         trasportatori_lineari[i] = traspo{};
     };
-    s.rimuovi_trasportatore_rotativo = [](int i) {
+    s.remove_rotary_conveyor = [](int i) {
         if (i <= 0 || i >= max_trasportatori_rotativi) return;
         const int p = trasportatori_rotativi[i].get_indice_piastra();
         if (p > 0 && p < max_piastre) piastre[p] = piastra{};
         trasportatori_rotativi[i] = traspo{};
     };
-    s.scollega_parti_3d_cilindri = [] { azzera_collegamenti_cilindri(); };
-    s.dimentica_etichette_cilindri = [] {};
-    s.elimina_linee_difettose = [] {};
+    s.unlink_cylinder_cell_parts = [] {};
+    s.forget_cylinder_labels = [] {};
+    s.remove_faulty_lines = [] {};
     return s;
 }
 
-servizi_caricamento& tabella() {
-    static servizi_caricamento t = predefiniti();
+namespace {
+
+DocumentServices& base() {
+    static DocumentServices b = default_document_services();
+    return b;
+}
+
+DocumentServices& table() {
+    static DocumentServices t = base();
     return t;
 }
 
 } // namespace
 
-servizi_caricamento& servizi_documento() {
-    return tabella();
+DocumentServices& document_services() {
+    return table();
 }
-void ripristina_servizi_documento() {
-    tabella() = predefiniti();
+void reset_document_services() {
+    table() = base();
 }
 
-void imposta_livello_zoom(int livello) {
-    if (livello < 1 || livello > 6) return;
-    livello_zoom = livello;
-    aggiorna_misure_zoom(); // the one table of zoom sizes
+void set_document_services_base(const DocumentServices& b) {
+    base() = b;
+    table() = b;
 }

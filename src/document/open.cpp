@@ -5,18 +5,19 @@
 #include <algorithm>
 #include <map>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
+#include "document/line_walker.h"
+#include "document/sections.h"
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/reader_common.h"
 #include "document/undo.h"
 #include "document/unsaved_check.h"
 #include "document/writer.h"
-#include "drawing/redraw.h"
-#include "elements/settings_read_marks.h"
+#include "document/settings_read_marks.h"
 #include "model/notify.h"
 #include "model/store.h"
 
@@ -27,128 +28,14 @@ constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 constexpr int messaggio_file_mancante = 95;
 
-enum class lettore { pn2, pn0, pn8, nessuno };
-
-// Which tags a loader knows, and which reader its data lines go to.
-struct percorso_righe {
-    bool plc = true;
-    bool tutte_impostazioni = true; // otherwise "regione" only
-    bool dispositivi = true;        // "alimenti", "scarichi", "tra_lin", "tra_rot"
-    bool cella_3d = true;           // "lineare", "rotativo", "robot", "risorse..."
-    lettore l = lettore::pn2;
-    bool taglia_a_regione = false; // 2D examples end at the symbol-set line
-};
-
-bool tag_circuito(std::string_view t) {
-    return t == "linee" || t == "segmenti" || t == "cilindri" || t == "giunzioni" || t == "sorgenti" ||
-           t == "commenti" || t == "valvole" || t == "porte" || t == "simboli";
-}
-bool tag_plc(std::string_view t) {
-    return t == "programmi" || t == "chiamate" || t == "pulsanti" || t == "lampade";
-}
-bool tag_impostazione(std::string_view t) {
-    return t == "regione" || t == "europa_come" || t == "bordo_etichette" || t == "connetto_globale" ||
-           t == "morsetti_come" || t == "griglia_come" || t == "bucato_come";
-}
-bool tag_dispositivo(std::string_view t) {
-    return t == "alimenti" || t == "scarichi" || t == "tra_lin" || t == "tra_rot";
-}
-bool tag_cella(std::string_view t) {
-    return t == "lineare" || t == "rotativo" || t == "robot";
-}
-
-bool impostazione_nota(const percorso_righe& p, std::string_view t) {
-    return p.tutte_impostazioni ? tag_impostazione(t) : t == "regione";
-}
-bool tag_noto(const percorso_righe& p, std::string_view t) {
-    return tag_circuito(t) || (p.plc && tag_plc(t)) || impostazione_nota(p, t) ||
-           (p.dispositivi && tag_dispositivo(t));
-}
-
-lettore lettore_per_percorso(const std::string& percorso) {
-    if (percorso.empty()) return lettore::nessuno;
-    switch (percorso.back()) {
-    case '0':
-        return lettore::pn0;
-    case '8':
-        return lettore::pn8;
-    case '2':
-        return lettore::pn2;
-    default:
-        return lettore::nessuno;
-    }
-}
-
-void leggi_dato(lettore l, const std::string& riga, const std::string& tag) {
-    switch (l) {
-    case lettore::pn2:
-        leggi_riga_pn2_verificata(riga, tag);
-        break;
-    case lettore::pn0:
-        leggi_riga_pn0_verificata(riga, tag);
-        break;
-    case lettore::pn8:
-        leggi_riga_pn8_verificata(riga, tag);
-        break;
-    case lettore::nessuno:
-        break;
-    }
-}
-
-// A cell part index names a slot of the 3D part tables; on import it must be free.
-void verifica_indice_cella(const std::string& tag, int indice) {
-    indice_valido(indice, std::min(max_cilindri_3d, max_piastre));
-    if (modo_importa != 1 || indice == 0) return;
-    if (tag == "lineare" && !cilindri_3d[indice].get_asse().empty())
-        throw errore_lettura{messaggio_importazione_piena};
-    if (tag == "rotativo" && !piastre[indice].get_numero_moduli().empty())
-        throw errore_lettura{messaggio_importazione_piena};
-}
-
-// Walks the lines: tags change the current section, data lines go to the reader, cell lines to
-// the cell readers. Returns the number of lines walked (the 2D examples stop at their symbol set).
-// While checking it also counts the data lines of every renumbered section.
-int percorri(const TextList& righe, const percorso_righe& p, std::map<std::string, int>* conteggi) {
-    std::string tag;
-    int indice_cella = 0;
-    const int n = righe.count();
-    for (int i = 0; i < n; ++i) {
-        const std::string& riga = righe[i];
-        if (p.cella_3d && (tag_cella(riga) || impostazione_nota(p, riga))) {
-            tag = riga;
-        } else if (p.cella_3d && riga.compare(0, 7, "risorse") == 0) {
-            indice_cella = leggi_indice_risorse(riga);
-            if (lettura_solo_verifica) verifica_indice_cella(tag, indice_cella);
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice_cella);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice_cella);
-        } else if (p.cella_3d && tag_cella(tag)) {
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice_cella);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice_cella);
-            else
-                leggi_robot(riga);
-        } else if (tag_noto(p, riga)) {
-            tag = riga;
-        } else {
-            leggi_dato(p.l, riga, tag);
-            if (conteggi && p.l != lettore::nessuno && sezione_rinumerata(tag)) ++(*conteggi)[tag];
-            if (p.taglia_a_regione && (riga == "Europa,," || riga == "USA,,")) return i + 1;
-        }
-    }
-    return n;
-}
-
 // True when the text names at least one section, or holds nothing but blanks. Any other text
 // (a picture or a note chosen under "All files") is no document: opened, it would show as an empty
 // sheet under that file's name, and Save would then overwrite the file.
-bool ha_sezioni(const TextList& righe, const percorso_righe& p) {
+bool has_sections(const TextList& righe, const WalkOptions& p) {
     bool testo = false;
     for (int i = 0; i < righe.count(); ++i) {
         const std::string& riga = righe[i];
-        if (tag_noto(p, riga) || (p.cella_3d && tag_cella(riga))) return true;
+        if (is_known_tag(p, riga) || (p.cell && is_cell_tag(riga))) return true;
         if (riga.find_first_not_of(" \t\r") != std::string::npos) testo = true;
     }
     return !testo;
@@ -156,20 +43,20 @@ bool ha_sezioni(const TextList& righe, const percorso_righe& p) {
 
 // The check pass: every line is converted and checked, nothing is written. On import the
 // elements of each kind must also fit the free slots of the open document.
-bool verifica_documento(const TextList& righe, const percorso_righe& p) {
+bool check_document(const TextList& righe, const WalkOptions& p) {
     std::map<std::string, int> conteggi;
-    lettura_solo_verifica = true;
+    checking_only = true;
     int messaggio = 0;
     try {
-        percorri(righe, p, &conteggi);
-    } catch (const errore_lettura& e) {
+        walk_lines(righe, p, &conteggi);
+    } catch (const ReadError& e) {
         messaggio = e.messaggio;
     }
-    lettura_solo_verifica = false;
-    if (messaggio == 0 && !ha_sezioni(righe, p)) messaggio = messaggio_documento_danneggiato;
+    checking_only = false;
+    if (messaggio == 0 && !has_sections(righe, p)) messaggio = message_damaged_document;
     if (messaggio == 0 && modo_importa == 1) {
         for (const auto& [tag, numero] : conteggi)
-            if (numero > slot_liberi(tag)) messaggio = messaggio_importazione_piena;
+            if (numero > free_slots(tag)) messaggio = message_import_full;
     }
     if (messaggio != 0) {
         segnala_messaggio(messaggio);
@@ -180,23 +67,23 @@ bool verifica_documento(const TextList& righe, const percorso_righe& p) {
 
 // The walk that writes. It has passed the check, so it cannot be refused; should it be anyway,
 // the message says so.
-int leggi_documento(const TextList& righe, const percorso_righe& p) {
+int read_document(const TextList& righe, const WalkOptions& p) {
     try {
-        return percorri(righe, p, nullptr);
-    } catch (const errore_lettura& e) {
+        return walk_lines(righe, p, nullptr);
+    } catch (const ReadError& e) {
         segnala_messaggio(e.messaggio);
         return righe.count();
     }
 }
 
-bool esiste(const std::string& nome) {
+bool exists(const std::string& nome) {
     const QFileInfo info(QString::fromStdString(nome));
     return info.exists() && info.isFile();
 }
 
 // Loads the file, or reports message 95.
-bool carica_testo(const std::string& nome, TextList& testo) {
-    if (nome.empty() || !esiste(nome) || !testo.load_from_file(nome)) {
+bool load_text(const std::string& nome, TextList& testo) {
+    if (nome.empty() || !exists(nome) || !testo.load_from_file(nome)) {
         segnala_messaggio(messaggio_file_mancante);
         return false;
     }
@@ -221,27 +108,27 @@ bool nome_valido(const std::string& nome, const char* minuscola, const char* mai
     return true;
 }
 
-void mostra_nome_file(const std::string& nome) {
+void display_file_name(const std::string& nome) {
     const size_t barra = nome.find_last_of("\\/");
     if (barra == std::string::npos) return;
     const std::string prefisso = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    servizi_documento().mostra_nome_file(prefisso + nome.substr(barra + 1));
+    document_services().show_file_name(prefisso + nome.substr(barra + 1));
 }
 
-void porta_zoom_a_3() {
+void bring_zoom_to_3() {
     while (livello_zoom > 3) {
         const int prima = livello_zoom;
-        servizi_documento().riduci_zoom();
+        document_services().zoom_out();
         if (livello_zoom == prima) break;
     }
     while (livello_zoom < 3) {
         const int prima = livello_zoom;
-        servizi_documento().aumenta_zoom();
+        document_services().zoom_in();
         if (livello_zoom == prima) break;
     }
 }
 
-void azzera_tracciati() {
+void clear_vertex_lists() {
     for (auto& t : tracciati) {
         for (int i = 1; i <= max_vertici; ++i) {
             t.set_x(i, 0);
@@ -252,12 +139,12 @@ void azzera_tracciati() {
 }
 
 // The settings of the open document, kept around an import.
-struct impostazioni_salvate {
+struct SavedSettings {
     std::string regione, etichettatura, morsetti, riquadrate, porte, griglia;
     u8 cilindro_iso;
     int righe, colonne;
 };
-impostazioni_salvate salva_impostazioni() {
+SavedSettings save_settings() {
     return {regione,
             etichettatura_contatti,
             numerazione_morsetti,
@@ -268,7 +155,7 @@ impostazioni_salvate salva_impostazioni() {
             righe_griglia_riferimento,
             colonne_griglia_riferimento};
 }
-void ripristina_impostazioni(const impostazioni_salvate& s) {
+void restore_settings(const SavedSettings& s) {
     etichettatura_contatti = s.etichettatura;
     numerazione_morsetti = s.morsetti;
     etichette_riquadrate = s.riquadrate;
@@ -278,36 +165,36 @@ void ripristina_impostazioni(const impostazioni_salvate& s) {
     righe_griglia_riferimento = s.righe;
     colonne_griglia_riferimento = s.colonne;
     regione = s.regione;
-    servizi_caricamento& srv = servizi_documento();
-    srv.applica_regione(s.regione);
-    srv.imposta_etichettatura_contatti(s.etichettatura);
-    srv.aggiorna_didascalia_griglia();
-    srv.aggiorna_segni_menu();
+    DocumentServices& srv = document_services();
+    srv.apply_symbol_set(s.regione);
+    srv.set_contact_labelling(s.etichettatura);
+    srv.update_grid_caption();
+    srv.update_menu_marks();
 }
 
 // Imported elements wait, selected, 1000 grid units up and left, for the user to place them.
-void parcheggia_selezione() {
-    servizi_caricamento& srv = servizi_documento();
-    const auto [larghezza, altezza] = srv.dimensioni_finestra();
+void park_selection() {
+    DocumentServices& srv = document_services();
+    const auto [larghezza, altezza] = srv.window_size();
     const int passo = passo_griglia > 0 ? passo_griglia : 1;
     origine_piazzamento_x = (larghezza / passo) * passo;
     origine_piazzamento_y = (altezza / passo) * passo;
     if (piazzamento_in_attesa == 0) {
         piazzamento_in_attesa = 1;
-        srv.mostra_riquadro_selezione();
-        srv.sposta_selezione(-1000, -1000, 0, 0);
+        srv.show_selection_frame();
+        srv.move_selection(-1000, -1000, 0, 0);
     }
 }
 
-void disinstalla_robot() {
-    servizi_caricamento& srv = servizi_documento();
+void uninstall_robots() {
+    DocumentServices& srv = document_services();
     for (int i = 1; i < max_robot; ++i) {
-        srv.disinstalla_robot_cartesiano(i);
-        srv.disinstalla_robot_cilindrico(i);
+        srv.uninstall_cartesian_robot(i);
+        srv.uninstall_cylindrical_robot(i);
     }
 }
 
-bool cella_presente() {
+bool cell_present() {
     auto con_nome = [](const auto& array, int limite) {
         for (int i = 0; i < limite; ++i)
             if (!array[i].get_nome().empty()) return true;
@@ -319,7 +206,7 @@ bool cella_presente() {
            con_nome(trasportatori_rotativi, max_trasportatori_rotativi);
 }
 
-void nomina_robot_cilindrici() {
+void name_cylindrical_robots() {
     for (int i = 1; i < max_robot; ++i) {
         const robot& r = elenco_robot[i];
         if (!r.get_nome().empty() && r.get_tipo() == "cilindrico") nomina_parti_cilindrico(i, r.get_nome());
@@ -328,43 +215,39 @@ void nomina_robot_cilindrici() {
 
 // The undo snapshot of a document just opened is that document in the current format, so the
 // undo command (which reads ".pn2" lines) gets back what was opened.
-void istantanea_corrente() {
+void snapshot_current_document() {
     Azavorra.attrezzatura.clear();
     annulla_disponibile = 1;
-    scrivi_documento(0);
+    write_all_sections(0);
     annulla_disponibile = 0;
 }
 
-enum class formato_dialogo { pn2, pn0, pn8 };
-
-bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
-    servizi_caricamento& srv = servizi_documento();
+bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
+    DocumentServices& srv = document_services();
     const bool apri = importa == 0;
-    if (apri && f == formato_dialogo::pn2) {
+    if (apri && f == DocumentFormat::pn2) {
         scostamento_x = 0;
         scostamento_y = 0;
-        srv.azzera_barre_scorrimento();
+        srv.reset_scroll_bars();
     }
-    srv.azzera_stato_simulazione();
-    const impostazioni_salvate precedenti = salva_impostazioni();
-    const char* minuscola = f == formato_dialogo::pn2 ? "pn2" : f == formato_dialogo::pn0 ? "pn0" : "pn8";
-    const char* maiuscola = f == formato_dialogo::pn2 ? "PN2" : f == formato_dialogo::pn0 ? "PN0" : "PN8";
-    if (!nome_valido(nome, minuscola, maiuscola)) return false;
+    srv.reset_run_state();
+    const SavedSettings precedenti = save_settings();
+    if (!nome_valido(nome, lower_case_extension(f), upper_case_extension(f))) return false;
 
-    percorso_righe p;
-    if (f != formato_dialogo::pn2) {
-        p.tutte_impostazioni = false;
-        p.dispositivi = false;
-        p.cella_3d = false;
+    WalkOptions p;
+    if (f != DocumentFormat::pn2) {
+        p.all_settings = false;
+        p.devices = false;
+        p.cell = false;
         // PLC tags stay tags in both older formats: a ".pn8" reader then skips their lines
         // instead of reading them as lines of the section before.
         p.plc = true;
-        p.l = f == formato_dialogo::pn0 ? lettore::pn0 : lettore::pn8;
+        p.format = f;
     }
     // The file is read and checked before the open document is touched.
     TextList testo;
-    if (!carica_testo(nome, testo)) return false;
-    if (!verifica_documento(testo, p)) return false;
+    if (!load_text(nome, testo)) return false;
+    if (!check_document(testo, p)) return false;
 
     if (apri) {
         annulla_disponibile = 0;
@@ -373,155 +256,155 @@ bool carica_da_dialogo(formato_dialogo f, u8 importa, const std::string& nome) {
     }
     copia.attrezzatura.clear();
     copia.attrezzatura2.clear();
-    if (f == formato_dialogo::pn2) porta_zoom_a_3();
+    if (f == DocumentFormat::pn2) bring_zoom_to_3();
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
     copia.attrezzatura2 = testo;
-    if (apri && f == formato_dialogo::pn2) Azavorra.attrezzatura = testo;
+    if (apri && f == DocumentFormat::pn2) Azavorra.attrezzatura = testo;
     if (apri) {
         copia.nome_attrezzatura = nome;
-        mostra_nome_file(nome);
+        display_file_name(nome);
         prepara_caricamento();
-        srv.azzera_stato_simulazione();
-        azzera_tracciati();
+        srv.reset_run_state();
+        clear_vertex_lists();
     } else {
-        srv.deseleziona_tutto();
-        azzera_linee_spostate();
+        srv.deselect_all();
+        forget_moved_lines();
     }
-    if (f == formato_dialogo::pn2) {
+    if (f == DocumentFormat::pn2) {
         // An import leaves the open document's robots alone.
-        if (apri) disinstalla_robot();
-        srv.scollega_parti_3d_cilindri();
-        srv.dimentica_etichette_cilindri();
-        srv.prepara_simboli_elettrici();
+        if (apri) uninstall_robots();
+        srv.unlink_cylinder_cell_parts();
+        srv.forget_cylinder_labels();
+        srv.prepare_electric_symbols();
         azzera_impostazioni_lette();
     } else {
-        srv.prepara_simboli_elettrici();
+        srv.prepare_electric_symbols();
     }
-    leggi_documento(testo, p);
-    azzera_istantanee(); // the snapshots were of the document before
-    if (f == formato_dialogo::pn2) completa_impostazioni_mancanti();
+    read_document(testo, p);
+    clear_snapshots(); // the snapshots were of the document before
+    if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
-        parcheggia_selezione();
+        park_selection();
         // The open document keeps every setting of its own.
-        ripristina_impostazioni(precedenti);
+        restore_settings(precedenti);
     } else {
-        if (f != formato_dialogo::pn2) istantanea_corrente();
-        if (f == formato_dialogo::pn2) srv.dai_fuoco_foglio();
+        if (f != DocumentFormat::pn2) snapshot_current_document();
+        if (f == DocumentFormat::pn2) srv.focus_sheet();
     }
-    srv.elimina_linee_difettose();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    if (f == formato_dialogo::pn2) {
-        srv.ordina_parti_3d();
-        if (!cella_presente()) srv.passa_a_vista_2d();
-        nomina_robot_cilindrici();
+    if (f == DocumentFormat::pn2) {
+        srv.sort_cell_parts();
+        if (!cell_present()) srv.switch_to_2d_view();
+        name_cylindrical_robots();
     }
-    ridisegna_circuito();
-    if (f != formato_dialogo::pn8) azzera_programmi_importati();
-    if (f == formato_dialogo::pn2) srv.aggiorna_segni_menu();
-    srv.centra_mirino();
-    srv.chiudi_dialogo_apertura();
+    document_services().redraw_sheet();
+    if (f != DocumentFormat::pn8) forget_imported_programs();
+    if (f == DocumentFormat::pn2) srv.update_menu_marks();
+    srv.centre_aiming_image();
+    srv.close_open_dialog();
     return true;
 }
 
 } // namespace
 
 bool carica_pn2(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_dialogo::pn2, importa, nome);
+    return load_from_dialog(DocumentFormat::pn2, importa, nome);
 }
 bool carica_pn0(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_dialogo::pn0, importa, nome);
+    return load_from_dialog(DocumentFormat::pn0, importa, nome);
 }
 bool carica_pn8(u8 importa, const std::string& nome) {
-    return carica_da_dialogo(formato_dialogo::pn8, importa, nome);
+    return load_from_dialog(DocumentFormat::pn8, importa, nome);
 }
 
 bool carica_da_percorso(const std::string& percorso) {
     modo_importa = 0;
     TextList testo;
-    if (!carica_testo(percorso, testo)) return false;
-    percorso_righe p;
-    p.l = lettore_per_percorso(percorso);
-    if (!verifica_documento(testo, p)) return false;
+    if (!load_text(percorso, testo)) return false;
+    WalkOptions p;
+    p.format = format_of_path(percorso);
+    if (!check_document(testo, p)) return false;
 
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     copia.attrezzatura2 = testo;
     copia.nome_attrezzatura = percorso;
-    mostra_nome_file(percorso);
+    display_file_name(percorso);
     prepara_caricamento();
     // An empty file has no last line: its symbol set stays as it is.
     if (!testo.empty())
-        srv.applica_regione(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
-    disinstalla_robot();
-    srv.scollega_parti_3d_cilindri();
-    srv.dimentica_etichette_cilindri();
-    srv.prepara_simboli_elettrici();
+        srv.apply_symbol_set(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
+    uninstall_robots();
+    srv.unlink_cylinder_cell_parts();
+    srv.forget_cylinder_labels();
+    srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
-    leggi_documento(testo, p);
+    read_document(testo, p);
     completa_impostazioni_mancanti();
-    srv.aggiorna_segni_menu();
-    srv.dai_fuoco_foglio();
-    srv.elimina_linee_difettose();
+    srv.update_menu_marks();
+    srv.focus_sheet();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    srv.ordina_parti_3d();
-    if (!cella_presente()) srv.passa_a_vista_2d();
-    nomina_robot_cilindrici();
-    ridisegna_circuito();
-    azzera_programmi_importati();
-    srv.aggiorna_segni_menu();
-    srv.centra_mirino();
-    azzera_istantanee(); // the snapshots were of the document before
+    srv.sort_cell_parts();
+    if (!cell_present()) srv.switch_to_2d_view();
+    name_cylindrical_robots();
+    document_services().redraw_sheet();
+    forget_imported_programs();
+    srv.update_menu_marks();
+    srv.centre_aiming_image();
+    clear_snapshots(); // the snapshots were of the document before
     return true;
 }
 
 bool carica_esempio_3d(const std::string& percorso) {
     TextList testo;
-    if (!carica_testo(percorso, testo)) return false;
-    percorso_righe p;
-    if (!verifica_documento(testo, p)) return false;
+    if (!load_text(percorso, testo)) return false;
+    WalkOptions p;
+    if (!check_document(testo, p)) return false;
 
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
     svuota_linee();
     copia.attrezzatura.clear();
     copia.attrezzatura2 = testo;
     prepara_caricamento();
-    srv.azzera_stato_simulazione();
-    srv.deseleziona_tutto();
-    azzera_linee_spostate();
-    srv.prepara_simboli_elettrici();
+    srv.reset_run_state();
+    srv.deselect_all();
+    forget_moved_lines();
+    srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
-    leggi_documento(testo, p);
+    read_document(testo, p);
     completa_impostazioni_mancanti();
-    parcheggia_selezione();
-    srv.elimina_linee_difettose();
+    park_selection();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    ridisegna_circuito();
-    azzera_istantanee(); // the snapshots were of the document before
+    document_services().redraw_sheet();
+    clear_snapshots(); // the snapshots were of the document before
     return true;
 }
 
 bool carica_esempio_2d(const std::string& percorso) {
     TextList testo;
-    if (!carica_testo(percorso, testo)) return false;
-    percorso_righe p;
-    p.dispositivi = false;
-    p.cella_3d = false;
-    p.l = lettore_per_percorso(percorso);
-    p.taglia_a_regione = true;
-    if (!verifica_documento(testo, p)) return false;
+    if (!load_text(percorso, testo)) return false;
+    WalkOptions p;
+    p.devices = false;
+    p.cell = false;
+    p.format = format_of_path(percorso);
+    p.stop_at_symbol_set = true;
+    if (!check_document(testo, p)) return false;
 
-    servizi_caricamento& srv = servizi_documento();
+    DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
     svuota_linee();
     copia.attrezzatura.clear();
     copia.attrezzatura2 = testo;
     prepara_caricamento();
-    srv.azzera_stato_simulazione();
-    srv.deseleziona_tutto();
-    azzera_linee_spostate();
-    srv.prepara_simboli_elettrici();
-    const int lette = leggi_documento(testo, p);
+    srv.reset_run_state();
+    srv.deselect_all();
+    forget_moved_lines();
+    srv.prepare_electric_symbols();
+    const int lette = read_document(testo, p);
     // The lines after the symbol set are dropped, and the "regione" tag line with them.
     if (lette < testo.count() ||
         (lette > 0 && (testo[lette - 1] == "Europa,," || testo[lette - 1] == "USA,,"))) {
@@ -529,14 +412,14 @@ bool carica_esempio_2d(const std::string& percorso) {
         copia.attrezzatura2.lines().resize(static_cast<size_t>(tenute));
     }
     completa_impostazioni_mancanti();
-    srv.applica_regione(regione);
-    srv.imposta_etichettatura_contatti(etichettatura_contatti);
-    srv.aggiorna_simboli_elettrici(regione);
-    srv.aggiorna_segni_menu();
-    parcheggia_selezione();
-    srv.elimina_linee_difettose();
+    srv.apply_symbol_set(regione);
+    srv.set_contact_labelling(etichettatura_contatti);
+    srv.update_electric_symbols(regione);
+    srv.update_menu_marks();
+    park_selection();
+    srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    ridisegna_circuito();
-    azzera_istantanee(); // the snapshots were of the document before
+    document_services().redraw_sheet();
+    clear_snapshots(); // the snapshots were of the document before
     return true;
 }

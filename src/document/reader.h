@@ -3,17 +3,23 @@
 // stands in go to the branch of that section.
 #include <string>
 
+#include "document/formats.h"
+
 // Reads one data line of a ".pn2" document (also the undo and redo snapshots). A line that cannot
 // be read is left out whole; the loaders check every line before they read any.
-void leggi_riga_pn2(std::string riga, std::string tag);
-void leggi_riga_pn0(std::string riga, std::string tag);
-void leggi_riga_pn8(std::string riga, std::string tag);
+void read_pn2_line(std::string riga, std::string tag);
+void read_pn0_line(std::string riga, std::string tag);
+void read_pn8_line(std::string riga, std::string tag);
 
-// The same, refusing a damaged line with `errore_lettura` (reader_fields.h) instead. While
-// `lettura_solo_verifica` is set they only check.
-void leggi_riga_pn2_verificata(const std::string& riga, const std::string& tag);
-void leggi_riga_pn0_verificata(const std::string& riga, const std::string& tag);
-void leggi_riga_pn8_verificata(const std::string& riga, const std::string& tag);
+// The same, refusing a damaged line with `ReadError` (reader_fields.h) instead. While
+// `checking_only` is set they only check.
+void read_pn2_line_strict(const std::string& riga, const std::string& tag);
+void read_pn0_line_strict(const std::string& riga, const std::string& tag);
+void read_pn8_line_strict(const std::string& riga, const std::string& tag);
+
+// The same for any format, checked and read whole, or refusing a damaged line.
+void read_line(const std::string& riga, const std::string& tag, DocumentFormat f);
+void read_line_strict(const std::string& riga, const std::string& tag, DocumentFormat f);
 
 // Cell lines of the 3D work cell (robots, conveyor modules and parts): the index a "risorse" line
 // names (0: none), and the readers of the three blocks.

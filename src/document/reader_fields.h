@@ -9,51 +9,51 @@
 #include "model/record.h"
 
 // Message numbers of the readers' own refusals.
-constexpr int messaggio_documento_danneggiato = 762; // a line that cannot be read
-constexpr int messaggio_importazione_piena = 764;    // the imported elements do not fit
+constexpr int message_damaged_document = 762; // a line that cannot be read
+constexpr int message_import_full = 764;    // the imported elements do not fit
 
 // Thrown by a line reader for a line it refuses; the loaders catch it, leave the open document
 // as it was and show the message.
-struct errore_lettura {
-    int messaggio = messaggio_documento_danneggiato;
+struct ReadError {
+    int messaggio = message_damaged_document;
 };
 
 // A data line cut at every ",". Field k is the text between comma k and comma k + 1; a field past
 // the end of the line reads as the empty text. A line holds at most 101 fields: a longer line is
 // refused.
-class campi_riga {
+class LineFields {
   public:
-    static constexpr int massimo_campi = 101;
+    static constexpr int max_fields = 101;
 
-    explicit campi_riga(std::string_view riga);
+    explicit LineFields(std::string_view riga);
 
     std::string_view operator[](int k) const {
         return (k >= 0 && k < numero_) ? campi_[static_cast<size_t>(k)] : std::string_view{};
     }
-    std::string testo(int k) const { return std::string((*this)[k]); }
+    std::string text(int k) const { return std::string((*this)[k]); }
     int numero() const { return numero_; }
 
     // The field number after the last "separatore_plc_Vostrel" / "separatore_mono" (0: none).
-    int dopo_plc() const { return dopo_plc_; }
-    int dopo_mono() const { return dopo_mono_; }
+    int after_plc() const { return after_plc_; }
+    int after_mono() const { return after_mono_; }
 
   private:
-    std::array<std::string_view, massimo_campi> campi_{};
+    std::array<std::string_view, max_fields> campi_{};
     int numero_ = 0;
-    int dopo_plc_ = 0;
-    int dopo_mono_ = 0;
+    int after_plc_ = 0;
+    int after_mono_ = 0;
 };
 
 // Whole decimal number with an optional sign, nothing else; refuses the line otherwise.
-int intero(std::string_view testo);
+int parse_integer(std::string_view testo);
 // Decimal number ("12", "-3.5"), independent of the locale; refuses the line otherwise.
-double decimale(std::string_view testo);
+double parse_decimal(std::string_view testo);
 // Refuses the line unless 1 <= indice < limite.
-int slot_valido(int indice, int limite);
+int checked_slot(int indice, int limite);
 // Refuses the line unless 0 <= indice < limite.
-int indice_valido(int indice, int limite);
+int checked_index(int indice, int limite);
 
 // A flag field: "1" is true, anything else false.
-inline u8 flag_uno(std::string_view testo) {
+inline u8 flag_field(std::string_view testo) {
     return testo == "1" ? 1 : 0;
 }

@@ -15,28 +15,28 @@ void salva_selezione();
 
 // The serialisation every producer shares: clears the list the writing mode and `selezione`
 // choose (document, selection, undo or redo), then runs the nineteen section writers into it.
-void serializza_documento(u8 selezione);
+void serialise_document(u8 selezione);
 // The last-saved copy becomes the serialisation of the document as it stands, so that an
 // untouched sheet counts as unchanged (start-up, New).
-void registra_documento_come_salvato();
+void mark_document_saved();
 
 // 1 when every character is a digit, a plain letter or one of ". _ - + ( )" and the blank.
 u8 nome_valido(const std::string& nome);
 
 // Checks a name typed in the save dialog: 0 when it can be used (".pn2" appended when it holds
 // no dot), else the message number (93 empty, 89 a character not allowed).
-int verifica_nome_file(std::string& nome);
+int check_file_name(std::string& nome);
 // The path of `nome` in the folder `cartella`, with one separator between them.
-std::string percorso_in_cartella(const std::string& cartella, const std::string& nome);
+std::string path_in_folder(const std::string& cartella, const std::string& nome);
 // Checks the extension of a path: 0, or 90 (no three-letter extension) or 91 (not "pn2").
-int verifica_estensione(const std::string& percorso);
+int check_extension(const std::string& percorso);
 
 // Writes the document (selezione 0: it becomes the current document under that path) or the
 // selection (1: nothing else changes) to `percorso`. False (message 94) when it cannot be written.
-bool scrivi_su_file(const std::string& percorso, u8 selezione);
+bool write_to_file(const std::string& percorso, u8 selezione);
 
 // Status panel 0: "     File Name: " and the name after the last separator.
-void mostra_nome_documento(const std::string& percorso);
+void show_document_name(const std::string& percorso);
 
 // Set by every save of the document: whether the last one wrote the file.
-extern u8 salvataggio_riuscito;
+extern u8 save_succeeded;

@@ -9,28 +9,28 @@
 #include "platform/text_list.h"
 
 // Builds one data line: fields joined by ",", no quoting and no escaping.
-class RigaDocumento {
+class DocumentLine {
   public:
-    RigaDocumento() { testo_.reserve(160); }
+    DocumentLine() { testo_.reserve(160); }
 
-    RigaDocumento& testo(std::string_view t) {
-        separa();
+    DocumentLine& text(std::string_view t) {
+        separate();
         testo_ += t;
         return *this;
     }
-    RigaDocumento& intero(int v) {
-        separa();
+    DocumentLine& number(int v) {
+        separate();
         char buf[16];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         testo_.append(buf, r.ptr);
         return *this;
     }
-    RigaDocumento& flag(u8 v) { return testo(v != 0 ? "1" : "0"); }
+    DocumentLine& flag(u8 v) { return text(v != 0 ? "1" : "0"); }
 
-    std::string& fine() { return testo_; }
+    std::string& str() { return testo_; }
 
   private:
-    void separa() {
+    void separate() {
         if (primo_)
             primo_ = false;
         else
@@ -42,16 +42,16 @@ class RigaDocumento {
 
 // A double as the document writes it: truncated toward zero, then as an integer. Values past the
 // integer range are held at its ends and a NaN gives 0, so a broken coordinate cannot overflow.
-int double_come_intero(double v);
-std::string testo_double(double v);
+int double_as_int(double v);
+std::string double_text(double v);
 
 // True when the selection argument filters by `selezionato` (neither snapshot is being written).
-bool filtra_selezione(u8 selezione);
+bool filters_by_selection(u8 selezione);
 
 // One element section: nothing when no slot 1..bound-1 passes `in_uso`; otherwise the tag, then a
 // data line per element in use (in selection mode only the selected ones), by increasing slot.
 template <typename InUso, typename Selezionato, typename Costruisci>
-void scrivi_sezione(std::string_view tag, u8 selezione, int limite, InUso in_uso, Selezionato selezionato,
+void write_section(std::string_view tag, u8 selezione, int limite, InUso in_uso, Selezionato selezionato,
                     Costruisci costruisci) {
     int primo = 0;
     for (int i = 1; i < limite; ++i)
@@ -60,14 +60,14 @@ void scrivi_sezione(std::string_view tag, u8 selezione, int limite, InUso in_uso
             break;
         }
     if (primo == 0) return;
-    TextList& lista = lista_destinazione(selezione);
+    TextList& lista = target_list(selezione);
     lista.add(std::string(tag));
-    const bool filtra = filtra_selezione(selezione);
+    const bool filtra = filters_by_selection(selezione);
     for (int i = primo; i < limite; ++i) {
         if (!in_uso(i)) continue;
         if (filtra && selezionato(i) != 1) continue;
-        RigaDocumento riga;
+        DocumentLine riga;
         costruisci(i, riga);
-        lista.lines().push_back(std::move(riga.fine()));
+        lista.lines().push_back(std::move(riga.str()));
     }
 }

@@ -1,102 +1,89 @@
 #include "document/undo.h"
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "document/clear.h"
 #include "document/containers.h"
+#include "document/line_walker.h"
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/save.h"
 #include "document/writer.h"
-#include "drawing/redraw.h"
-#include "elements/settings_read_marks.h"
+#include "document/settings_read_marks.h"
 #include "model/store.h"
 
 std::string vista_annulla;
 int zoom_annulla = 0;
 int scroll_or_annulla = 0;
 int scroll_ve_annulla = 0;
-u8 undo_in_attesa = 0;
-u8 redo_in_attesa = 0;
+u8 undo_pending = 0;
+u8 redo_pending = 0;
 
 namespace {
 
-void leggi_righe_istantanea(const TextList& righe);
-
-bool tag_cella(const std::string& t) {
-    return t == "lineare" || t == "rotativo" || t == "robot";
-}
-
-bool tag_impostazione(const std::string& t) {
-    return t == "regione" || t == "bucato_come" || t == "europa_come" || t == "bordo_etichette" ||
-           t == "connetto_globale" || t == "morsetti_come" || t == "griglia_come";
-}
-
-bool tag_sezione(const std::string& t) {
-    static const char* const tags[] = {"linee",   "segmenti", "cilindri", "giunzioni", "sorgenti", "commenti",
-                                       "valvole", "porte",    "simboli",  "programmi", "chiamate", "pulsanti",
-                                       "lampade", "alimenti", "scarichi", "tra_lin",   "tra_rot"};
-    for (const char* tag : tags)
-        if (t == tag) return true;
-    return tag_impostazione(t);
+// A snapshot is ".pn2" text with every section; each line is read on its own.
+void read_snapshot_lines(const TextList& righe) {
+    WalkOptions p;
+    p.line_by_line = true;
+    walk_lines(righe, p, nullptr);
 }
 
 // Before a snapshot is read: the contact labelling preset and the marks of settings read.
-void prepara_lettura() {
-    servizi_documento().prepara_simboli_elettrici();
+void prepare_reading() {
+    document_services().prepare_electric_symbols();
     azzera_impostazioni_lette();
 }
 
 // After it: defaults for the settings it lacked, then the symbol settings applied again.
-void applica_impostazioni() {
+void apply_settings() {
     completa_impostazioni_mancanti();
-    servizi_caricamento& srv = servizi_documento();
-    srv.applica_regione(regione);
-    srv.imposta_etichettatura_contatti(etichettatura_contatti);
-    srv.aggiorna_simboli_elettrici(regione);
-    srv.aggiorna_segni_menu();
+    DocumentServices& srv = document_services();
+    srv.apply_symbol_set(regione);
+    srv.set_contact_labelling(etichettatura_contatti);
+    srv.update_electric_symbols(regione);
+    srv.update_menu_marks();
 }
 
-void posiziona_barre() {
-    imposta_posizione_barra(Barra::orizzontale, scroll_or_annulla);
-    imposta_posizione_barra(Barra::verticale, scroll_ve_annulla);
+void place_scroll_bars() {
+    document_services().set_scroll_position(Barra::orizzontale, scroll_or_annulla);
+    document_services().set_scroll_position(Barra::verticale, scroll_ve_annulla);
 }
 
 // Zoom steps back to the snapshot's level; a step that changes nothing ends the walk.
-void riporta_zoom() {
+void restore_zoom() {
     if (zoom_annulla == 0) return;
     while (livello_zoom != zoom_annulla) {
         const int prima = livello_zoom;
         if (livello_zoom < zoom_annulla)
-            zoom_piu();
+            document_services().zoom_in_command();
         else
-            zoom_meno();
+            document_services().zoom_out_command();
         if (livello_zoom == prima) break;
     }
 }
 
 } // namespace
 
-void prendi_istantanea_undo() {
+void take_undo_snapshot() {
     vista_annulla = vista_3d == 1 ? "3D" : "2D";
     annulla_disponibile = 1;
     Azavorra.attrezzatura.clear();
     zoom_annulla = livello_zoom;
     scroll_or_annulla = posizione_scorrimento_or;
     scroll_ve_annulla = posizione_scorrimento_ve;
-    scrivi_documento(0);
-    undo_in_attesa = 1;
-    redo_in_attesa = 0; // a new change: what was undone before cannot come back over it
+    write_all_sections(0);
+    undo_pending = 1;
+    redo_pending = 0; // a new change: what was undone before cannot come back over it
 }
 
 void prendi_istantanea_redo() {
     scrivi_ripeti = 1;
     Azavorra.redo.clear();
-    scrivi_documento(1);
+    write_all_sections(1);
     scrivi_ripeti = 0;
 }
 
-void leggi_istantanea(const TextList& righe) {
+void read_snapshot(const TextList& righe) {
     // The line readers add the scroll offsets in view to every position (an import lands where
     // the sheet is scrolled to); a snapshot holds positions as they stood, so it is read with
     // the offsets at 0, or every Undo on a scrolled sheet would move the whole drawing.
@@ -104,83 +91,53 @@ void leggi_istantanea(const TextList& righe) {
     const int offset_y = scostamento_y;
     scostamento_x = 0;
     scostamento_y = 0;
-    leggi_righe_istantanea(righe);
+    read_snapshot_lines(righe);
     scostamento_x = offset_x;
     scostamento_y = offset_y;
 }
 
-namespace {
-
-void leggi_righe_istantanea(const TextList& righe) {
-    std::string tag;
-    int indice = 0;
-    for (const std::string& riga : righe.lines()) {
-        if (tag_cella(riga) || tag_impostazione(riga)) {
-            tag = riga;
-        } else if (riga.compare(0, 7, "risorse") == 0) {
-            indice = leggi_indice_risorse(riga);
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice);
-        } else if (tag_cella(tag)) {
-            if (tag == "lineare")
-                leggi_riga_cilindro3d(riga, indice);
-            else if (tag == "rotativo")
-                leggi_riga_piastra(riga, indice);
-            else
-                leggi_robot(riga);
-        } else if (tag_sezione(riga)) {
-            tag = riga;
-        } else {
-            leggi_riga_pn2(riga, tag);
-        }
-    }
-}
-
-} // namespace
 
 void ripristina_undo() {
     // Only a snapshot still waiting is restored, and only in the view it was taken in: a second
     // Undo would otherwise overwrite the redo snapshot with the state it restores.
-    if (undo_in_attesa != 1) return;
+    if (undo_pending != 1) return;
     if ((vista_3d == 1 && vista_annulla != "3D") || (vista_3d == 0 && vista_annulla != "2D")) return;
     annulla_disponibile = 0;
     prendi_istantanea_redo();
     annulla_disponibile = 1; // the zoom steps below take no snapshot
     prepara_caricamento();
-    riporta_zoom();
-    posiziona_barre();
-    prepara_lettura();
-    leggi_istantanea(Azavorra.attrezzatura);
-    applica_impostazioni();
-    posiziona_barre();
+    restore_zoom();
+    place_scroll_bars();
+    prepare_reading();
+    read_snapshot(Azavorra.attrezzatura);
+    apply_settings();
+    place_scroll_bars();
     annulla_disponibile = 0;
-    undo_in_attesa = 0;
-    redo_in_attesa = 1;
-    ridisegna_circuito();
-    servizi_documento().ordina_parti_3d();
-    ridisegna_circuito();
+    undo_pending = 0;
+    redo_pending = 1;
+    document_services().redraw_sheet();
+    document_services().sort_cell_parts();
+    document_services().redraw_sheet();
 }
 
 void ripristina_redo() {
     ripristino_in_corso = 1;
     // Only the state an Undo replaced comes back; otherwise (a change pending, a redo already
     // done, another document since) the sheet is only redrawn.
-    if (annulla_disponibile != 1 && redo_in_attesa == 1) {
+    if (annulla_disponibile != 1 && redo_pending == 1) {
         salva_attrezzatura("uso_undo");
         prepara_caricamento();
-        prepara_lettura();
-        leggi_istantanea(Azavorra.redo);
-        applica_impostazioni();
-        redo_in_attesa = 0;
+        prepare_reading();
+        read_snapshot(Azavorra.redo);
+        apply_settings();
+        redo_pending = 0;
     }
-    servizi_documento().ordina_parti_3d();
-    ridisegna_circuito();
+    document_services().sort_cell_parts();
+    document_services().redraw_sheet();
     ripristino_in_corso = 0;
 }
 
-void azzera_istantanee() {
+void clear_snapshots() {
     Azavorra.attrezzatura.clear();
     Azavorra.redo.clear();
     vista_annulla.clear();
@@ -188,6 +145,6 @@ void azzera_istantanee() {
     scroll_or_annulla = 0;
     scroll_ve_annulla = 0;
     annulla_disponibile = 0;
-    undo_in_attesa = 0;
-    redo_in_attesa = 0;
+    undo_pending = 0;
+    redo_pending = 0;
 }

@@ -16,17 +16,17 @@ extern int scroll_ve_annulla;
 
 // 1 while an undo snapshot waits to be restored; 1 from an Undo until the Redo that reverses it.
 // A new change takes a new snapshot and drops the redo.
-extern u8 undo_in_attesa;
-extern u8 redo_in_attesa;
+extern u8 undo_pending;
+extern u8 redo_pending;
 
 // salva_attrezzatura("uso_undo"): the present state becomes the undo snapshot.
-void prendi_istantanea_undo();
+void take_undo_snapshot();
 // The present state becomes the redo snapshot.
 void prendi_istantanea_redo();
 // The Undo and Redo commands.
 void ripristina_undo();
 void ripristina_redo();
 // Both snapshots go: another document has replaced the one they were taken of.
-void azzera_istantanee();
+void clear_snapshots();
 // Reads a snapshot's lines back into the (emptied) element arrays.
-void leggi_istantanea(const TextList& righe);
+void read_snapshot(const TextList& righe);

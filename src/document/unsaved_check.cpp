@@ -13,12 +13,12 @@ namespace {
 
 constexpr int messaggio_file_non_scrivibile = 94;
 
-bool esiste(const std::string& nome) {
+bool exists(const std::string& nome) {
     return QFileInfo::exists(QString::fromStdString(nome));
 }
 
 // A document opened from an older format is written in the current one, beside its old file.
-std::string nome_formato_corrente(const std::string& nome) {
+std::string current_format_name(const std::string& nome) {
     if (nome.size() >= 4 && nome[nome.size() - 4] == '.') {
         const std::string estensione = nome.substr(nome.size() - 3);
         if (estensione == "pn0" || estensione == "pn8" || estensione == "PN0" || estensione == "PN8")
@@ -28,18 +28,18 @@ std::string nome_formato_corrente(const std::string& nome) {
 }
 
 // The document is dropped: emptied, unnamed, and the program ends when it was closing.
-u8 chiudi_documento() {
+u8 close_document() {
     cancella_documento();
-    servizi_documento().mostra_nome_file("");
+    document_services().show_file_name("");
     if (chiusura_in_corso == 1) {
         chiusura_in_corso = 0;
-        servizi_documento().termina_programma(48);
+        document_services().end_program(48);
     }
     chiusura_in_corso = 0;
     return 0;
 }
 
-u8 ferma() {
+u8 stop_closing() {
     chiusura_in_corso = 0;
     return 1;
 }
@@ -50,42 +50,42 @@ u8 verifica_modifiche() {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     copia.attrezzatura.clear();
-    scrivi_documento(0);
-    if (copia.attrezzatura.text() == copia.attrezzatura2.text()) return chiudi_documento();
+    write_all_sections(0);
+    if (copia.attrezzatura.text() == copia.attrezzatura2.text()) return close_document();
 
-    switch (servizi_documento().chiedi_salvataggio(chiusura_in_corso == 1)) {
-    case risposta_salvataggio::annulla:
-        return ferma();
-    case risposta_salvataggio::no:
-        return chiudi_documento();
-    case risposta_salvataggio::si:
+    switch (document_services().ask_to_save(chiusura_in_corso == 1)) {
+    case SaveAnswer::cancel:
+        return stop_closing();
+    case SaveAnswer::no:
+        return close_document();
+    case SaveAnswer::yes:
         break;
     }
 
     if (copia.attrezzatura2.empty() || copia.nome_attrezzatura.empty()) {
         // A Cancel of an earlier showing must not count for this one.
         salvataggio_annullato = 0;
-        servizi_documento().mostra_dialogo_salva();
+        document_services().show_save_dialog();
         const bool salvato =
             !copia.nome_attrezzatura.empty() && copia.attrezzatura2.text() == copia.attrezzatura.text();
         if (salvataggio_annullato == 1 || !salvato) {
             salvataggio_annullato = 0;
-            return ferma();
+            return stop_closing();
         }
-        return chiudi_documento();
+        return close_document();
     }
 
     const std::string nome = copia.nome_attrezzatura;
-    if (!esiste(nome)) {
+    if (!exists(nome)) {
         segnala_messaggio(messaggio_file_non_scrivibile);
-        return ferma();
+        return stop_closing();
     }
-    const std::string destinazione = nome_formato_corrente(nome);
-    if (!copia.attrezzatura.save_to_file(destinazione) || !esiste(destinazione)) {
+    const std::string destinazione = current_format_name(nome);
+    if (!copia.attrezzatura.save_to_file(destinazione) || !exists(destinazione)) {
         segnala_messaggio(messaggio_file_non_scrivibile);
-        return ferma();
+        return stop_closing();
     }
     copia.nome_attrezzatura = destinazione;
     copia.attrezzatura2 = copia.attrezzatura;
-    return chiudi_documento();
+    return close_document();
 }

@@ -10,18 +10,18 @@ u8 annulla_disponibile = 0;
 u8 scrivi_ripeti = 0;
 u8 solo_selezione = 0;
 
-TextList& lista_destinazione(u8 selezione) {
+TextList& target_list(u8 selezione) {
     if (annulla_disponibile == 1) return Azavorra.attrezzatura;
     if (scrivi_ripeti == 1) return Azavorra.redo;
     if (selezione != 0) return copia.attrezzatura_selezione;
     return copia.attrezzatura;
 }
 
-bool filtra_selezione(u8 selezione) {
+bool filters_by_selection(u8 selezione) {
     return annulla_disponibile != 1 && scrivi_ripeti != 1 && selezione != 0;
 }
 
-int double_come_intero(double v) {
+int double_as_int(double v) {
     if (std::isnan(v)) return 0;
     const double t = std::trunc(v);
     if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
@@ -29,28 +29,6 @@ int double_come_intero(double v) {
     return static_cast<int>(t);
 }
 
-std::string testo_double(double v) {
-    return std::to_string(double_come_intero(v));
-}
-
-void scrivi_documento(u8 selezione) {
-    scrivi_cilindri(selezione);
-    scrivi_valvole(selezione);
-    scrivi_linee(selezione);
-    scrivi_segmenti(selezione);
-    scrivi_programmi(selezione);
-    scrivi_sorgenti(selezione);
-    scrivi_giunzioni(selezione);
-    scrivi_commenti(selezione);
-    scrivi_porte(selezione);
-    scrivi_simboli(selezione);
-    scrivi_chiamate(selezione);
-    scrivi_pulsanti(selezione);
-    scrivi_lampade(selezione);
-    scrivi_alimenti(selezione);
-    scrivi_scarichi(selezione);
-    scrivi_tra_lin(selezione);
-    scrivi_tra_rot(selezione);
-    scrivi_cella(selezione);
-    scrivi_impostazioni(selezione);
+std::string double_text(double v) {
+    return std::to_string(double_as_int(v));
 }

@@ -2,90 +2,90 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/drawing_state.h"
 #include "drawing/labels.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
-#include "elements/actuator_painter.h"
+#include "drawing/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
 namespace {
 
-struct ScartiEtichette {
+struct LabelOffsets {
     int dx, dy;    // terminal marks, left and up
     double ox, oy; // lamp name, in grid steps (oy 1.5 truncated)
     int d, e;      // solenoid sign shift and plus lengthening
 };
-constexpr ScartiEtichette tabella[6] = {
+constexpr LabelOffsets tabella[6] = {
     {4, 2, 3, 2, -1, 0}, {3, 1, 1, 1.5, 1, 0}, {4, 2, 0, 1, 2, 1},
     {0, 0, 0, 1, 3, 1},  {0, 0, 0, 1, 4, 0},   {0, 0, 0, 1, 5, 0},
 };
 
-const ScartiEtichette& scarti() {
+const LabelOffsets& label_offsets() {
     const int z = livello_zoom < 1 ? 1 : livello_zoom > 6 ? 6 : livello_zoom;
     return tabella[z - 1];
 }
 
-void scrivi(int x, int y, const std::string& t) {
+void write_text(int x, int y, const std::string& t) {
     sheet_canvas().text_out(x, y, t);
 }
 
 QPoint pos(const labella& l) {
-    return posizione_etichetta(l.get_x(), l.get_y());
+    return label_position(l.get_x(), l.get_y());
 }
 
 // Terminal marks of vertical coils, solenoids and of lamps.
-void morsetti(const cilindro& cl, const QPoint& e, const char* alto, const char* basso) {
+void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, const char* basso) {
     Canvas& c = sheet_canvas();
     c.font.colour = cl.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     if (numerazione_morsetti == "iec") {
         const int p = passo_griglia;
-        const ScartiEtichette& s = scarti();
-        scrivi(e.x() - 2 * p - s.dx, e.y() - s.dy, alto);
-        scrivi(e.x() - 2 * p - s.dx, tronca(e.y() + 5.5 * p - s.dy), basso);
+        const LabelOffsets& s = label_offsets();
+        write_text(e.x() - 2 * p - s.dx, e.y() - s.dy, alto);
+        write_text(e.x() - 2 * p - s.dx, truncate_toward_zero(e.y() + 5.5 * p - s.dy), basso);
     }
     c.font.colour = colore_inattivo;
 }
 
-void tempo_residuo(const cilindro& cl, int i) {
+void write_time_left(const cilindro& cl, int i) {
     const std::string& k = cl.get_primo_finecorsa();
     if (k != "timer_off" && k != "timer_impulso" && k != "timer_on") return;
     const QPoint p = pos(etichette_primo_finecorsa[static_cast<size_t>(i)]);
-    scrivi(p.x(), p.y(), std::to_string(cl.get_tempo_timer() - cl.get_conteggio_timer()));
+    write_text(p.x(), p.y(), std::to_string(cl.get_tempo_timer() - cl.get_conteggio_timer()));
 }
 
-void bobina(const cilindro& cl, int i, const labella& l, const std::string& t, const QPoint& e) {
+void coil_label(const cilindro& cl, int i, const labella& l, const std::string& t, const QPoint& e) {
     Canvas& c = sheet_canvas();
     const int p = passo_griglia;
     const QPoint pl = pos(l);
     if (cl.get_orientamento() != "sotto") {
-        scrivi(pl.x(), pl.y(), t);
+        write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
-        tempo_residuo(cl, i);
+        write_time_left(cl, i);
         return;
     }
     if (etichettatura_contatti == "letterale") {
         // Centred on the coil's vertical middle; the label's own place is not used.
         int w = mezza_larghezza_nome(i);
-        if (w == 0) w = tela_finestra().text_width(cl.get_nome()) / 2;
-        const int h = tela_finestra().text_height(cl.get_nome());
-        int y = tronca(e.y() + 3.5 * p - h / 2);
+        if (w == 0) w = window_canvas().text_width(cl.get_nome()) / 2;
+        const int h = window_canvas().text_height(cl.get_nome());
+        int y = truncate_toward_zero(e.y() + 3.5 * p - h / 2);
         if (livello_zoom == 2) y += p / 2;
         if (livello_zoom == 1) y += p / 2 + 2;
-        scrivi(e.x() - w, y, t);
+        write_text(e.x() - w, y, t);
     } else if (etichettatura_contatti == "iec") {
         if (l.get_x() == cl.get_x()) {
-            scrivi(pl.x() - 4 * p, pl.y() + 4 * p, t);
+            write_text(pl.x() - 4 * p, pl.y() + 4 * p, t);
         } else {
             const int m = livello_zoom == 1 ? 2 * p : 0;
-            scrivi(pl.x() - m - 2, pl.y() - m, t);
+            write_text(pl.x() - m - 2, pl.y() - m, t);
         }
     }
-    tempo_residuo(cl, i);
+    write_time_left(cl, i);
     const bool reset = cl.get_primo_finecorsa() == "reset";
-    morsetti(cl, e, reset ? "B1" : "A1", reset ? "B2" : "A2");
+    write_terminals(cl, e, reset ? "B1" : "A1", reset ? "B2" : "A2");
 }
 
 void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const QPoint& e) {
@@ -93,7 +93,7 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
     const int p = passo_griglia;
     const QPoint pl = pos(l);
     if (cl.get_orientamento() != "sotto") {
-        scrivi(pl.x(), pl.y(), t);
+        write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
         return;
     }
@@ -105,33 +105,33 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
             t = s;
         }
         const int hw = larghezza_simbolo_elettrico(i) - p;
-        const int h = tela_finestra().text_height(s);
-        scrivi(e.x() - hw, tronca(e.y() + 3.5 * p - h / 2), t);
+        const int h = window_canvas().text_height(s);
+        write_text(e.x() - hw, truncate_toward_zero(e.y() + 3.5 * p - h / 2), t);
         c.font.colour = colore_inattivo;
         // The polarity sign, with the pen the pass has at this point.
-        const ScartiEtichette& z = scarti();
-        const int y0 = tronca(e.y() + 3.5 * p);
+        const LabelOffsets& z = label_offsets();
+        const int y0 = truncate_toward_zero(e.y() + 3.5 * p);
         const std::string& segno = cl.get_primo_finecorsa();
         if (segno == "meno" || segno == "piu") {
             c.move_to(e.x() + hw - p + z.d, y0);
             c.line_to(e.x() + hw + z.d + (segno == "piu" ? z.e : 0), y0);
             if (segno == "piu") {
-                const int xv = tronca(e.x() + hw - 0.5 * p + z.d);
+                const int xv = truncate_toward_zero(e.x() + hw - 0.5 * p + z.d);
                 c.move_to(xv, e.y() + 3 * p);
                 c.line_to(xv, e.y() + 4 * p + z.e);
             }
         }
     } else if (etichettatura_contatti == "iec") {
         if (cl.get_monostabile() == 1 || cl.get_lato() == "sinistro" || cl.get_lato() == "destro")
-            scrivi(pl.x(), pl.y(), t);
+            write_text(pl.x(), pl.y(), t);
         else
-            scrivi(pl.x() - 4 * p, pl.y() + 4 * p, t);
+            write_text(pl.x() - 4 * p, pl.y() + 4 * p, t);
         c.font.colour = colore_inattivo;
     }
-    morsetti(cl, e, "A1", "A2");
+    write_terminals(cl, e, "A1", "A2");
 }
 
-const char* codice_colore(const std::string& parola) {
+const char* colour_code(const std::string& parola) {
     if (parola == "white") return "WH";
     if (parola == "red") return "RD";
     if (parola == "yellow") return "YE";
@@ -140,28 +140,28 @@ const char* codice_colore(const std::string& parola) {
     return nullptr;
 }
 
-void lampada_o_motore(const cilindro& cl, const labella& l, const std::string& t, const QPoint& e) {
+void lamp_or_motor_label(const cilindro& cl, const labella& l, const std::string& t, const QPoint& e) {
     Canvas& c = sheet_canvas();
     const QPoint pl = pos(l);
     if (cl.get_tipo() == "lampada") {
         const int p = passo_griglia;
-        const ScartiEtichette& z = scarti();
-        const int ox = tronca(z.ox * p);
-        const int oy = tronca(z.oy * p);
-        scrivi(pl.x() - ox, pl.y() - oy, t);
+        const LabelOffsets& z = label_offsets();
+        const int ox = truncate_toward_zero(z.ox * p);
+        const int oy = truncate_toward_zero(z.oy * p);
+        write_text(pl.x() - ox, pl.y() - oy, t);
         if (numerazione_morsetti == "iec") {
-            if (const char* codice = codice_colore(cl.get_primo_finecorsa()))
-                scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p), codice);
+            if (const char* codice = colour_code(cl.get_primo_finecorsa()))
+                write_text(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p), codice);
         }
         c.font.colour = colore_inattivo;
-        morsetti(cl, e, "X1", "X2");
+        write_terminals(cl, e, "X1", "X2");
         return;
     }
-    scrivi(pl.x(), pl.y(), t);
+    write_text(pl.x(), pl.y(), t);
     c.font.colour = colore_inattivo;
 }
 
-void etichette_finecorsa(const cilindro& cl, int i) {
+void limit_switch_labels(const cilindro& cl, int i) {
     Canvas& c = sheet_canvas();
     const bool riquadra =
         etichette_riquadrate == "si" && (cl.get_tipo() == "semplice" || cl.get_tipo() == "doppio");
@@ -178,7 +178,7 @@ void etichette_finecorsa(const cilindro& cl, int i) {
         const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         c.font.colour = colore;
         const QPoint p = pos(l);
-        scrivi(p.x(), p.y(), testo);
+        write_text(p.x(), p.y(), testo);
         if (riquadra) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
         c.font.colour = colore_inattivo;
     }
@@ -199,26 +199,26 @@ void disegna_etichette_cilindri() {
             const std::string& tipo = cl.get_tipo();
             if (tipo == "triplo" && cl.get_nome_sensore_1() == "1") {
                 t = cl.get_nome_sensore_3();
-                if (nome_interno(t)) t.clear();
+                if (is_internal_name(t)) t.clear();
             }
             const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.font.colour = colore;
-            const QPoint e = posizione_etichetta(cl.get_x(), cl.get_y());
+            const QPoint e = label_position(cl.get_x(), cl.get_y());
             if (tipo == "triplo") {
-                bobina(cl, i, l, t, e);
+                coil_label(cl, i, l, t, e);
             } else if (tipo == "quadro") {
                 solenoide(cl, i, l, t, e);
             } else if (tipo == "lampada" || tipo == "motore") {
-                lampada_o_motore(cl, l, t, e);
+                lamp_or_motor_label(cl, l, t, e);
             } else {
                 const QPoint p = pos(l);
-                scrivi(p.x(), p.y(), t);
+                write_text(p.x(), p.y(), t);
                 if (etichette_riquadrate == "si" && (tipo == "semplice" || tipo == "doppio"))
                     scrivi_testo_riquadrato(t, p.x(), p.y(), colore);
                 c.font.colour = colore_inattivo;
             }
         }
-        etichette_finecorsa(cl, i);
+        limit_switch_labels(cl, i);
     }
     c.font.size = dimensione;
 }

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/valve_symbol.h"
-#include "elements/actuator_painter.h"
+#include "drawing/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -28,10 +28,12 @@ using P = std::pair<double, double>;
 
 // A symbol drawn from the reference point R: every point is R plus an offset, the fractional
 // ones truncated toward zero.
-struct Simbolo {
+struct ContactSymbol {
     int rx, ry;
-    QPoint punto(P p) const { return {tronca(rx + p.first), tronca(ry + p.second)}; }
-    void poli(std::initializer_list<P> punti) const {
+    QPoint punto(P p) const {
+        return {truncate_toward_zero(rx + p.first), truncate_toward_zero(ry + p.second)};
+    }
+    void polyline_of(std::initializer_list<P> punti) const {
         Canvas& c = sheet_canvas();
         bool primo = true;
         for (const P& p : punti) {
@@ -44,14 +46,14 @@ struct Simbolo {
         }
     }
     // A dash of the actuator line at height y, from x1 to x2.
-    void tratto(double x1, double x2, double y) const { poli({{x1, y}, {x2, y}}); }
-    void ellisse(P a, P b) const {
+    void tratto(double x1, double x2, double y) const { polyline_of({{x1, y}, {x2, y}}); }
+    void ellipse_of(P a, P b) const {
         const QPoint p = punto(a), q = punto(b);
         sheet_canvas().ellipse(p.x(), p.y(), q.x(), q.y());
     }
 };
 
-struct Contesto {
+struct Context {
     double g;
     Scarti z;
     int livello;
@@ -60,117 +62,117 @@ struct Contesto {
 };
 
 // Common vertical contact body (blade style).
-void corpo_verticale(const Simbolo& s, const Contesto& k, bool azionato) {
+void vertical_body(const ContactSymbol& s, const Context& k, bool azionato) {
     const double g = k.g;
     const double a = k.z.a;
     if (k.na) {
-        s.poli({{0, 0}, {0, 2 * g}});
+        s.polyline_of({{0, 0}, {0, 2 * g}});
         if (azionato)
-            s.poli({{0, 6 * g}, {0, 4 * g}, {-k.z.b, 2 * g}, {0, 2 * g}});
+            s.polyline_of({{0, 6 * g}, {0, 4 * g}, {-k.z.b, 2 * g}, {0, 2 * g}});
         else
-            s.poli({{0, 6 * g}, {0, 4 * g}, {-g, 2 * g}});
+            s.polyline_of({{0, 6 * g}, {0, 4 * g}, {-g, 2 * g}});
     } else {
-        s.poli({{0, 0}, {0, 2 * g + a}, {g, 2 * g + a}});
+        s.polyline_of({{0, 0}, {0, 2 * g + a}, {g, 2 * g + a}});
         if (azionato)
-            s.poli({{0, 6 * g}, {0, 4 * g}, {g + a, 2 * g + a}});
+            s.polyline_of({{0, 6 * g}, {0, 4 * g}, {g + a, 2 * g + a}});
         else
-            s.poli({{0, 6 * g}, {0, 4 * g}, {g, 2 * g}});
+            s.polyline_of({{0, 6 * g}, {0, 4 * g}, {g, 2 * g}});
     }
 }
 
-void cerchi(const Simbolo& s, const Contesto& k) {
+void end_circles(const ContactSymbol& s, const Context& k) {
     const double g = k.g, a = k.z.a;
-    s.ellisse({2 * g - a, -a}, {2 * g + a, a});
-    s.ellisse({4 * g - a, -a}, {4 * g + a, a});
+    s.ellipse_of({2 * g - a, -a}, {2 * g + a, a});
+    s.ellipse_of({4 * g - a, -a}, {4 * g + a, a});
 }
 
 // Relay or PLC contact.
-void contatto_rele(const Simbolo& s, const Contesto& k, const valvola& v) {
+void relay_contact(const ContactSymbol& s, const Context& k, const valvola& v) {
     const double g = k.g;
     if (k.verticale) {
-        corpo_verticale(s, k, v.get_posizione() != "NO");
+        vertical_body(s, k, v.get_posizione() != "NO");
         return;
     }
     const bool plc = v.get_numero_posizioni() == 1;
     const bool azionato = !plc && v.get_posizione() != "NO";
     const double w = k.z.w;
-    auto riquadro = [&] {
-        s.poli({{2.5 * g, -2 * g},
-                {3.5 * g + w, -2 * g},
-                {3.5 * g + w, 2 * g},
-                {2.5 * g, 2 * g},
-                {2.5 * g, -2 * g}});
+    auto box = [&] {
+        s.polyline_of({{2.5 * g, -2 * g},
+                       {3.5 * g + w, -2 * g},
+                       {3.5 * g + w, 2 * g},
+                       {2.5 * g, 2 * g},
+                       {2.5 * g, -2 * g}});
     };
-    s.poli({{0, 0}, {2 * g, 0}});
-    s.poli({{2 * g, -2 * g}, {2 * g, 2 * g}});
-    s.poli({{4 * g, -2 * g}, {4 * g, 2 * g}});
+    s.polyline_of({{0, 0}, {2 * g, 0}});
+    s.polyline_of({{2 * g, -2 * g}, {2 * g, 2 * g}});
+    s.polyline_of({{4 * g, -2 * g}, {4 * g, 2 * g}});
     if (k.na) {
         if (azionato) {
-            s.poli({{4 * g + 1, 0}, {6 * g, 0}});
-            riquadro();
+            s.polyline_of({{4 * g + 1, 0}, {6 * g, 0}});
+            box();
         } else {
-            s.poli({{4 * g, 0}, {6 * g + 1, 0}});
+            s.polyline_of({{4 * g, 0}, {6 * g + 1, 0}});
         }
         return;
     }
-    s.poli({{4 * g, 0}, {6 * g, 0}});
+    s.polyline_of({{4 * g, 0}, {6 * g, 0}});
     if (plc) {
-        s.poli({{2 * g + 3, g}, {4 * g - 2, -g}});
+        s.polyline_of({{2 * g + 3, g}, {4 * g - 2, -g}});
         return;
     }
-    if (azionato) riquadro();
-    s.poli({{g, -2 * g}, {5 * g, 2 * g}});
+    if (azionato) box();
+    s.polyline_of({{g, -2 * g}, {5 * g, 2 * g}});
 }
 
 // Limit switch, and a sensor drawn horizontally.
-void finecorsa(const Simbolo& s, const Contesto& k, const valvola& v) {
+void finecorsa(const ContactSymbol& s, const Context& k, const valvola& v) {
     const double g = k.g, a = k.z.a, b = k.z.b, c = k.z.c;
     const bool alto = k.livello >= 4;
     if (k.verticale) {
         const bool azionato = v.get_posizione() != "NO";
         if (k.na && azionato) {
-            s.poli({{0, 0}, {0, 2 * g}});
+            s.polyline_of({{0, 0}, {0, 2 * g}});
             const P blade = alto ? P{-b + 2, 2 * g - c} : P{-b, 2 * g - c};
-            s.poli({{0, 6 * g}, {0, 4 * g}, blade});
+            s.polyline_of({{0, 6 * g}, {0, 4 * g}, blade});
             const P p = alto ? P{-c, 3 * g - a - c} : P{0, 3 * g - a};
-            s.poli({{0, 4 * g}, {-a, 3 * g}, p});
+            s.polyline_of({{0, 4 * g}, {-a, 3 * g}, p});
         } else if (k.na) {
-            corpo_verticale(s, k, false);
+            vertical_body(s, k, false);
             const P p = alto ? P{-g + a - c - 4, 3 * g - a - c} : P{-g + a - 1, 3 * g - a};
-            s.poli({{0, 4 * g}, {-g, 3 * g}, p});
+            s.polyline_of({{0, 4 * g}, {-g, 3 * g}, p});
         } else if (azionato) {
-            corpo_verticale(s, k, true);
-            s.poli({{0, 4 * g}, {a, 3 * g}, {g, 3 * g}});
+            vertical_body(s, k, true);
+            s.polyline_of({{0, 4 * g}, {a, 3 * g}, {g, 3 * g}});
         } else {
-            corpo_verticale(s, k, false);
-            s.poli({{0, 4 * g}, {2, 3 * g - 2}, {a, 3 * g - 2}});
+            vertical_body(s, k, false);
+            s.polyline_of({{0, 4 * g}, {2, 3 * g - 2}, {a, 3 * g - 2}});
         }
         return;
     }
     const bool azionato = k.na ? v.get_posizione() != "NO" : v.get_posizione() == "SI";
-    s.poli({{0, 0}, {2 * g, 0}});
-    s.poli({{4 * g, 0}, {6 * g + 1, 0}});
+    s.polyline_of({{0, 0}, {2 * g, 0}});
+    s.polyline_of({{4 * g, 0}, {6 * g + 1, 0}});
     const P o{2 * g + a, 0};
     if (k.na && !azionato) {
-        s.poli({o, {4 * g, g + a}});
-        s.poli({o, {3 * g + b, g + b}, {3 * g + a + b - 2, g}});
+        s.polyline_of({o, {4 * g, g + a}});
+        s.polyline_of({o, {3 * g + b, g + b}, {3 * g + a + b - 2, g}});
     } else if (k.na) {
-        s.poli({o, {4 * g, a}});
-        s.poli({o, {3 * g + a, a + b}, {4 * g - b, b}});
+        s.polyline_of({o, {4 * g, a}});
+        s.polyline_of({o, {3 * g + a, a + b}, {4 * g - b, b}});
     } else if (!azionato) {
-        s.poli({o, {4 * g, -a}});
-        s.poli({o, {3 * g + a, -a - b}, {4 * g - b, -b}});
+        s.polyline_of({o, {4 * g, -a}});
+        s.polyline_of({o, {3 * g + a, -a - b}, {4 * g - b, -b}});
     } else {
-        s.poli({o, {4 * g, -g - a}});
-        s.poli({o, {3 * g + b, -g - b}, {3 * g + a + b - 2, -g}});
+        s.polyline_of({o, {4 * g, -g - a}});
+        s.polyline_of({o, {3 * g + b, -g - b}, {3 * g + a + b - 2, -g}});
     }
-    cerchi(s, k);
+    end_circles(s, k);
 }
 
-enum class Linea { sensore, pulsante, leva };
+enum class OperatorLine { sensore, pulsante, leva };
 
 // The dashed actuator line at height 3g that links a sensor or push-button head to the blade.
-void linea_azionamento(const Simbolo& s, const Contesto& k, Linea tipo, bool azionato) {
+void operating_line(const ContactSymbol& s, const Context& k, OperatorLine tipo, bool azionato) {
     const double g = k.g, a = k.z.a, b = k.z.b, c = k.z.c, e = k.z.e, h = k.z.h, kk = k.z.k;
     const double y = 3 * g;
     const int z = k.livello;
@@ -182,11 +184,12 @@ void linea_azionamento(const Simbolo& s, const Contesto& k, Linea tipo, bool azi
         return;
     }
     if (!azionato) {
-        if (tipo == Linea::leva) {
+        if (tipo == OperatorLine::leva) {
             if (z == 2)
-                s.poli({{-2 * g + 1, y}, {-a - 4 * e + 2, y}, {-a - 3 * e + 3, 4 * g}, {-a - e, y}, {-a, y}});
+                s.polyline_of(
+                    {{-2 * g + 1, y}, {-a - 4 * e + 2, y}, {-a - 3 * e + 3, 4 * g}, {-a - e, y}, {-a, y}});
             else
-                s.poli({{-2 * g, y}, {-a - 4 * e, y}, {-a - 3 * e + 1, 4 * g}, {-a - e, y}, {-a, y}});
+                s.polyline_of({{-2 * g, y}, {-a - 4 * e, y}, {-a - 3 * e + 1, 4 * g}, {-a - e, y}, {-a, y}});
         } else {
             s.tratto(-2 * g, -a - 4 * e, y);
             s.tratto(-a - 3 * e, -a - 2 * e, y);
@@ -198,14 +201,15 @@ void linea_azionamento(const Simbolo& s, const Contesto& k, Linea tipo, bool azi
         }
         return;
     }
-    if (tipo == Linea::leva) {
+    if (tipo == OperatorLine::leva) {
         if (z == 2)
-            s.poli({{-2 * g + a + 1, y}, {-4 * e + 1, y}, {-2.5 * e + 1, 4 * g}, {-a + 2 * c + kk + 1, y}});
+            s.polyline_of(
+                {{-2 * g + a + 1, y}, {-4 * e + 1, y}, {-2.5 * e + 1, 4 * g}, {-a + 2 * c + kk + 1, y}});
         else
-            s.poli(
+            s.polyline_of(
                 {{-2 * g + a, y}, {-4 * e, y}, {-2.5 * e, 4 * g}, {-a + 2 * c + kk, y}, {-a + b + c - h, y}});
     } else {
-        if (tipo == Linea::pulsante && z == 2)
+        if (tipo == OperatorLine::pulsante && z == 2)
             s.tratto(-2 * g + a + 1, -4 * e + 1, y);
         else
             s.tratto(-2 * g + a, -4 * e, y);
@@ -219,95 +223,96 @@ void linea_azionamento(const Simbolo& s, const Contesto& k, Linea tipo, bool azi
     }
 }
 
-void sensore(const Simbolo& s, const Contesto& k, const valvola& v) {
+void sensore(const ContactSymbol& s, const Context& k, const valvola& v) {
     const bool azionato = v.get_posizione() != "NO";
-    corpo_verticale(s, k, azionato);
-    linea_azionamento(s, k, Linea::sensore, azionato);
+    vertical_body(s, k, azionato);
+    operating_line(s, k, OperatorLine::sensore, azionato);
     const QPoint m = s.punto({-7 * k.g + (azionato ? k.z.a : 0), 4.5 * k.g + k.z.t});
     disegna_segno_sensore("oriz", "des", m.x(), m.y(), "sinistro", 0);
 }
 
-void pulsante_o_leva(const Simbolo& s, const Contesto& k, const valvola& v) {
+void button_or_lever(const ContactSymbol& s, const Context& k, const valvola& v) {
     const double g = k.g, a = k.z.a, q = k.z.q;
     const bool azionato = v.get_posizione() != "NO";
     if (k.verticale) {
         const double dx = azionato ? a : 0;
-        s.poli({{-2 * g + dx, 2 * g}, {-2 * g + dx + q, 2 * g}});
-        s.poli({{-2 * g + dx, 4 * g}, {-2 * g + dx + q, 4 * g}});
-        corpo_verticale(s, k, azionato);
-        s.poli({{-2 * g + dx, 2 * g}, {-2 * g + dx, 4 * g}});
-        linea_azionamento(s, k, v.get_comando_sinistro() == "LEVA" ? Linea::leva : Linea::pulsante, azionato);
+        s.polyline_of({{-2 * g + dx, 2 * g}, {-2 * g + dx + q, 2 * g}});
+        s.polyline_of({{-2 * g + dx, 4 * g}, {-2 * g + dx + q, 4 * g}});
+        vertical_body(s, k, azionato);
+        s.polyline_of({{-2 * g + dx, 2 * g}, {-2 * g + dx, 4 * g}});
+        operating_line(s, k, v.get_comando_sinistro() == "LEVA" ? OperatorLine::leva : OperatorLine::pulsante,
+                       azionato);
         return;
     }
     if (k.na) {
-        s.poli({{4 * g, 0}, {6 * g + 1, 0}});
-        s.poli({{0, 0}, {2 * g, 0}});
+        s.polyline_of({{4 * g, 0}, {6 * g + 1, 0}});
+        s.polyline_of({{0, 0}, {2 * g, 0}});
         if (azionato) {
-            s.poli({{2 * g - a, -a}, {4 * g + a, -a}});
-            s.poli({{3 * g, -a}, {3 * g, -2 * g - a}});
+            s.polyline_of({{2 * g - a, -a}, {4 * g + a, -a}});
+            s.polyline_of({{3 * g, -a}, {3 * g, -2 * g - a}});
         } else {
-            s.poli({{2 * g - a, -2 * g}, {4 * g + a, -2 * g}});
-            s.poli({{3 * g, -2 * g}, {3 * g, -4 * g}});
+            s.polyline_of({{2 * g - a, -2 * g}, {4 * g + a, -2 * g}});
+            s.polyline_of({{3 * g, -2 * g}, {3 * g, -4 * g}});
         }
     } else {
-        s.poli({{4 * g, 0}, {6 * g, 0}});
-        s.poli({{0, 0}, {2 * g, 0}});
+        s.polyline_of({{4 * g, 0}, {6 * g, 0}});
+        s.polyline_of({{0, 0}, {2 * g, 0}});
         if (azionato) {
-            s.poli({{2 * g - a, 2 * g}, {4 * g + a, 2 * g}});
-            s.poli({{3 * g, 2 * g}, {3 * g, -a}});
+            s.polyline_of({{2 * g - a, 2 * g}, {4 * g + a, 2 * g}});
+            s.polyline_of({{3 * g, 2 * g}, {3 * g, -a}});
         } else {
-            s.poli({{2 * g - a, a}, {4 * g + a, a}});
-            s.poli({{3 * g, a}, {3 * g, -2 * g + a - k.z.c}});
+            s.polyline_of({{2 * g - a, a}, {4 * g + a, a}});
+            s.polyline_of({{3 * g, a}, {3 * g, -2 * g + a - k.z.c}});
         }
     }
-    cerchi(s, k);
+    end_circles(s, k);
 }
 
-void triangolo(const Simbolo& s, P p1, P p2, P p3) {
-    s.poli({p1, p2, p3, p1});
+void triangolo(const ContactSymbol& s, P p1, P p2, P p3) {
+    s.polyline_of({p1, p2, p3, p1});
 }
 
 // Timer contacts: no lead-in, no tail; the symbol spans six grid steps from the origin.
-void contatto_timer(const Simbolo& s, const Contesto& k, const valvola& v, bool ritardo_apertura) {
+void timer_contact(const ContactSymbol& s, const Context& k, const valvola& v, bool ritardo_apertura) {
     const double g = k.g, a = k.z.a, b = k.z.b, c = k.z.c, d = k.z.d;
     const double y = 3 * g;
     if (k.verticale) {
         const bool azionato = v.get_posizione() != "NO";
-        corpo_verticale(s, k, azionato);
+        vertical_body(s, k, azionato);
         if (ritardo_apertura) {
             if (k.na && !azionato) {
                 triangolo(s, {-2 * g, y - b}, {-2 * g - a, y}, {-2 * g, y + b});
-                s.poli({{-2 * g - a, y}, {-a, y}});
+                s.polyline_of({{-2 * g - a, y}, {-a, y}});
             } else if (k.na) {
                 triangolo(s, {-2 * g + a, y - b}, {-2 * g, y}, {-2 * g + a, y + b});
-                s.poli({{-2 * g, y}, {-c, y}});
+                s.polyline_of({{-2 * g, y}, {-c, y}});
             } else if (!azionato) {
-                s.poli({{2 * g + a, y}, {a, y}});
+                s.polyline_of({{2 * g + a, y}, {a, y}});
                 triangolo(s, {2 * g, y - b}, {2 * g + a, y}, {2 * g, y + b});
             } else {
-                s.poli({{3 * g, y}, {g, y}});
+                s.polyline_of({{3 * g, y}, {g, y}});
                 triangolo(s, {2 * g + a, y - b}, {3 * g, y}, {2 * g + a, y + b});
             }
         } else {
             if (k.na && !azionato) {
                 triangolo(s, {2 * g - a, y - b}, {2 * g, y}, {2 * g - a, y + b});
-                s.poli({{2 * g, y}, {-a, y}});
+                s.polyline_of({{2 * g, y}, {-a, y}});
             } else if (k.na) {
                 triangolo(s, {2 * g, y - b}, {2 * g + a, y}, {2 * g, y + b});
-                s.poli({{2 * g + a, y}, {-d, y}});
+                s.polyline_of({{2 * g + a, y}, {-d, y}});
             } else if (!azionato) {
-                s.poli({{-2 * g, y}, {a, y}});
+                s.polyline_of({{-2 * g, y}, {a, y}});
                 triangolo(s, {-2 * g + a, y - b}, {-2 * g, y}, {-2 * g + a, y + b});
             } else {
-                s.poli({{-2 * g + a, y}, {g, y}});
+                s.polyline_of({{-2 * g + a, y}, {g, y}});
                 triangolo(s, {-g, y - b}, {-2 * g + a, y}, {-g, y + b});
             }
         }
         return;
     }
     const bool azionato = k.na ? v.get_posizione() != "NO" : v.get_posizione() == "SI";
-    s.poli({{4 * g, 0}, {6 * g, 0}});
-    s.poli({{0, 0}, {2 * g, 0}});
+    s.polyline_of({{4 * g, 0}, {6 * g, 0}});
+    s.polyline_of({{0, 0}, {2 * g, 0}});
     P fine_lama, centro, obliquo_1, obliquo_2, gambo;
     const double r = k.z.r, ss = k.z.s;
     // The slanted ends of the delayed-on mark lie below its centre, those of the delayed-off
@@ -335,71 +340,72 @@ void contatto_timer(const Simbolo& s, const Contesto& k, const valvola& v, bool 
         gambo = {3 * g, -a};
     }
     obliquo_2 = {3.5 * g, obliquo_1.second};
-    s.poli({{2 * g + a, 0}, fine_lama});
-    s.poli({centro, obliquo_1});
-    s.poli({centro, obliquo_2});
-    s.poli({centro, gambo});
-    cerchi(s, k);
+    s.polyline_of({{2 * g + a, 0}, fine_lama});
+    s.polyline_of({centro, obliquo_1});
+    s.polyline_of({centro, obliquo_2});
+    s.polyline_of({centro, gambo});
+    end_circles(s, k);
 }
 
-enum class Famiglia { rele, finecorsa, sensore, pulsante, ritardo_apertura, ritardo_chiusura, nessuna };
+enum class ContactFamily { rele, finecorsa, sensore, pulsante, ritardo_apertura, ritardo_chiusura, nessuna };
 
-Famiglia famiglia(const valvola& v) {
+ContactFamily famiglia(const valvola& v) {
     const std::string& tipo = v.get_comando_sinistro();
     const std::string& ori = v.get_orientamento();
-    if (tipo == "CONTATTO") return Famiglia::rele;
-    if (tipo == "FINECORSA" || (tipo == "SENSORE" && ori == "destra")) return Famiglia::finecorsa;
-    if (tipo == "SENSORE") return ori == "sotto" ? Famiglia::sensore : Famiglia::nessuna;
-    if (tipo == "PULSANTE" || tipo == "LEVA") return Famiglia::pulsante;
-    if (tipo == "TIMER_RITAP") return Famiglia::ritardo_apertura;
+    if (tipo == "CONTATTO") return ContactFamily::rele;
+    if (tipo == "FINECORSA" || (tipo == "SENSORE" && ori == "destra")) return ContactFamily::finecorsa;
+    if (tipo == "SENSORE") return ori == "sotto" ? ContactFamily::sensore : ContactFamily::nessuna;
+    if (tipo == "PULSANTE" || tipo == "LEVA") return ContactFamily::pulsante;
+    if (tipo == "TIMER_RITAP") return ContactFamily::ritardo_apertura;
     // The pulse timer's contact is evaluated like a delayed-on contact: it is drawn as one.
-    if (tipo == "TIMER_RICHIUS" || tipo == "TIMER_IMPULSO") return Famiglia::ritardo_chiusura;
-    return Famiglia::nessuna;
+    if (tipo == "TIMER_RICHIUS" || tipo == "TIMER_IMPULSO") return ContactFamily::ritardo_chiusura;
+    return ContactFamily::nessuna;
 }
 
 } // namespace
 
-void disegna_contatto(int indice, int ox, int oy) {
+void draw_contact(int indice, int ox, int oy) {
     if (indice < 1 || indice >= max_valvole || livello_zoom < 1 || livello_zoom > 6) return;
     const valvola& v = valvole[static_cast<size_t>(indice)];
-    const Famiglia f = famiglia(v);
-    if (f == Famiglia::nessuna) return;
-    const Contesto k{static_cast<double>(passo_griglia), tabella_scarti[livello_zoom - 1], livello_zoom,
-                     v.get_tipo() == "A", v.get_orientamento() == "sotto"};
+    const ContactFamily f = famiglia(v);
+    if (f == ContactFamily::nessuna) return;
+    const Context k{static_cast<double>(passo_griglia), tabella_scarti[livello_zoom - 1], livello_zoom,
+                    v.get_tipo() == "A", v.get_orientamento() == "sotto"};
     const double g = k.g;
-    const bool timer = f == Famiglia::ritardo_apertura || f == Famiglia::ritardo_chiusura;
+    const bool timer = f == ContactFamily::ritardo_apertura || f == ContactFamily::ritardo_chiusura;
     if (timer) {
-        const Simbolo s{ox, oy};
-        contatto_timer(s, k, v, f == Famiglia::ritardo_apertura);
+        const ContactSymbol s{ox, oy};
+        timer_contact(s, k, v, f == ContactFamily::ritardo_apertura);
         return;
     }
     // The frame: lead-in, the symbol from R half a step further, and a tail that ends seven
     // grid steps from the origin.
     Canvas& c = sheet_canvas();
-    const Simbolo s = k.verticale ? Simbolo{ox, tronca(oy + 0.5 * g)} : Simbolo{tronca(ox + 0.5 * g), oy};
+    const ContactSymbol s = k.verticale ? ContactSymbol{ox, truncate_toward_zero(oy + 0.5 * g)}
+                                        : ContactSymbol{truncate_toward_zero(ox + 0.5 * g), oy};
     c.move_to(ox, oy);
     if (k.verticale)
-        c.line_to(ox, tronca(oy + 2.5 * g));
+        c.line_to(ox, truncate_toward_zero(oy + 2.5 * g));
     else
-        c.line_to(tronca(ox + 2.5 * g), oy);
+        c.line_to(truncate_toward_zero(ox + 2.5 * g), oy);
     switch (f) {
-    case Famiglia::rele:
-        contatto_rele(s, k, v);
+    case ContactFamily::rele:
+        relay_contact(s, k, v);
         break;
-    case Famiglia::finecorsa:
+    case ContactFamily::finecorsa:
         finecorsa(s, k, v);
         break;
-    case Famiglia::sensore:
+    case ContactFamily::sensore:
         sensore(s, k, v);
         break;
-    case Famiglia::pulsante:
-        pulsante_o_leva(s, k, v);
+    case ContactFamily::pulsante:
+        button_or_lever(s, k, v);
         break;
     default:
         break;
     }
     if (k.verticale)
-        s.poli({{0, 6 * g}, {0, 6.5 * g + 1 + k.z.t}});
+        s.polyline_of({{0, 6 * g}, {0, 6.5 * g + 1 + k.z.t}});
     else
-        s.poli({{6 * g, 0}, {6.5 * g + 1 + k.z.t, 0}});
+        s.polyline_of({{6 * g, 0}, {6.5 * g + 1 + k.z.t, 0}});
 }

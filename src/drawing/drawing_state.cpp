@@ -1,38 +1,34 @@
 #include "drawing/drawing_state.h"
 
-#include <QFrame>
-#include <QScrollBar>
-
-#include "app/main_window.h"
-#include "app/zoom_geometry.h"
+#include "drawing/drawing_services.h"
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 
-FinestraPrincipale finestra_principale;
+MainWindowGeometry stored_window_geometry;
 
-FinestraPrincipale geometria_finestra() {
-    if (!Form1) return finestra_principale;
-    FinestraPrincipale g;
-    g.larghezza = Form1->Width();
-    g.altezza = Form1->Height();
-    g.barra_strumenti_visibile = Form1->CoolBar1 && Form1->CoolBar1->isVisible();
-    g.altezza_barra_strumenti = Form1->CoolBar1 ? Form1->CoolBar1->height() : 0;
-    g.posizione_barra_or = posizione_scorrimento_or; // the sheet's own positions, not the bars'
-    g.posizione_barra_ve = posizione_scorrimento_ve;
-    return g;
+DrawingServices& drawing_services() {
+    static DrawingServices services;
+    return services;
 }
 
-int larghezza_immagine() {
+MainWindowGeometry main_window_geometry() {
+    MainWindowGeometry g;
+    const auto& from_window = drawing_services().window_geometry;
+    if (from_window && from_window(g)) return g;
+    return stored_window_geometry;
+}
+
+int picture_width() {
     const int w = sheet_canvas().width();
-    return w > 0 ? w : geometria_finestra().larghezza;
+    return w > 0 ? w : main_window_geometry().width;
 }
 
-int altezza_immagine() {
+int picture_height() {
     const int h = sheet_canvas().height();
-    return h > 0 ? h : geometria_finestra().altezza;
+    return h > 0 ? h : main_window_geometry().height;
 }
 
-Canvas& tela_finestra() {
+Canvas& window_canvas() {
     static Canvas c; // measures only
     return c;
 }

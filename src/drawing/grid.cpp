@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/globals.h"
-#include "app/startup.h"
-#include "cell3d/scene_painter.h"
+#include "sheet/globals.h"
+#include "drawing/scene_painter.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/standard_colours.h"
@@ -13,21 +12,21 @@
 
 namespace {
 
-struct LivelloGriglia {
+struct GridLevel {
     int passo;
     int divisore; // turns a scroll position into a first column or row
 };
-constexpr std::array<LivelloGriglia, 6> livelli{{{3, 1}, {5, 40}, {8, 60}, {10, 70}, {15, 80}, {20, 90}}};
+constexpr std::array<GridLevel, 6> livelli{{{3, 1}, {5, 40}, {8, 60}, {10, 70}, {15, 80}, {20, 90}}};
 
 // Levels outside 1..6 are never produced by the zoom commands; they read as the nearest level.
-const LivelloGriglia& livello_corrente() {
+const GridLevel& current_level() {
     if (livello_zoom == 0) livello_zoom = 3;
     const int z = livello_zoom < 1 ? 1 : livello_zoom > 6 ? 6 : livello_zoom;
     return livelli[static_cast<size_t>(z - 1)];
 }
 
-int altezza_barra() {
-    return geometria_finestra().barra_strumenti_visibile ? geometria_finestra().altezza_barra_strumenti : 0;
+int tool_bar_offset() {
+    return main_window_geometry().tool_bar_visible ? main_window_geometry().tool_bar_height : 0;
 }
 
 void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
@@ -38,27 +37,27 @@ void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
 } // namespace
 
 int calcola_prima_colonna() {
-    const LivelloGriglia& l = livello_corrente();
+    const GridLevel& l = current_level();
     passo_griglia = l.passo;
-    const int w = geometria_finestra().larghezza;
+    const int w = main_window_geometry().width;
     if (livello_zoom == 1) {
         scostamento_x = passo_griglia;
         scostamento_y = passo_griglia;
         return 1;
     }
     const int corsa = w / 3 - w / passo_griglia;
-    const int colonna = geometria_finestra().posizione_barra_or * corsa / l.divisore;
+    const int colonna = main_window_geometry().horizontal_bar_position * corsa / l.divisore;
     scostamento_x = colonna * passo_griglia;
     return colonna;
 }
 
 int calcola_prima_riga() {
-    const LivelloGriglia& l = livello_corrente();
+    const GridLevel& l = current_level();
     passo_griglia = l.passo;
     if (livello_zoom == 1) return 1;
-    const int h = geometria_finestra().altezza;
+    const int h = main_window_geometry().height;
     const int corsa = h / 3 - h / passo_griglia;
-    const int riga = geometria_finestra().posizione_barra_ve * corsa / l.divisore;
+    const int riga = main_window_geometry().vertical_bar_position * corsa / l.divisore;
     scostamento_y = riga * passo_griglia;
     return riga;
 }
@@ -66,9 +65,9 @@ int calcola_prima_riga() {
 void disegna_righelli() {
     if (righelli_visibili != 1) return;
     Canvas& c = sheet_canvas();
-    const int t = altezza_barra();
-    const int w = geometria_finestra().larghezza;
-    const int h = geometria_finestra().altezza;
+    const int t = tool_bar_offset();
+    const int w = main_window_geometry().width;
+    const int h = main_window_geometry().height;
     tratto(c, 1, t + 1, w, t + 1);
     tratto(c, 1, t + 1, 1, h);
 

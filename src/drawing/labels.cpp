@@ -2,16 +2,16 @@
 
 #include <QString>
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
-#include "elements/text_size.h"
+#include "drawing/text_size.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
-bool colore_da_nome(const std::string& nome, QColor& colore) {
+bool colour_by_name(const std::string& nome, QColor& colore) {
     using namespace colori;
     const std::pair<const char*, const QColor*> tabella[] = {
         {"Black", &clBlack},   {"Green", &clGreen},   {"Navy", &clNavy},       {"Red", &clRed},
@@ -35,7 +35,7 @@ void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColo
     const int s = c.font.size;
     const int q = s / 4;
     c.pen.colour = colore;
-    const int b = tronca(y + 1.5 * s);
+    const int b = truncate_toward_zero(y + 1.5 * s);
     // One font size per character estimates the width; short texts at size 8 get a wider box.
     int l = x - q;
     int r = x + n * s;
@@ -85,7 +85,7 @@ void disegna_testi() {
     for (int i = 1; i < max_testi; ++i) {
         const labella& t = testi[static_cast<size_t>(i)];
         if (t.get_presente() != 1) continue;
-        const QPoint p = posizione_etichetta(t.get_x(), t.get_y());
+        const QPoint p = label_position(t.get_x(), t.get_y());
         const std::string testo = t.get_testo();
         const int dimensione = t.get_dimensione(); // this pass draws the size read now
         // The stepped size shows from the next redraw.
@@ -101,7 +101,7 @@ void disegna_testi() {
         if (t.get_selezionato() == 1)
             colore = colore_attivo;
         else
-            colore_da_nome(t.get_colore(), colore);
+            colour_by_name(t.get_colore(), colore);
         c.font.colour = colore;
         c.font.name = t.get_carattere();
         c.font.size = dimensione;
@@ -131,7 +131,7 @@ void disegna_etichette_logici() {
         const labella& e = etichette_logici[static_cast<size_t>(i)];
         if (e.get_presente() != 1) continue;
         c.font.colour = e.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-        const QPoint p = posizione_etichetta(e.get_x(), e.get_y());
+        const QPoint p = label_position(e.get_x(), e.get_y());
         c.text_out(p.x(), p.y(), l.get_nome());
         c.font.colour = colore_inattivo;
     }

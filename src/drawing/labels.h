@@ -12,4 +12,4 @@ void imposta_carattere_zoom();
 void disegna_etichette_logici();
 
 // The colour of a free text's colour name; false when the name is not one of the fifteen.
-bool colore_da_nome(const std::string& nome, QColor& colore);
+bool colour_by_name(const std::string& nome, QColor& colore);

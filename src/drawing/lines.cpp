@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/clear.h"
 #include "drawing/sheet_canvas.h"
-#include "editor/picking_state.h"
+#include "sheet/picking_state.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -44,12 +44,12 @@ void disegna_linea_in_costruzione() {
     const int n = vertici(t);
     if (n < 2) return;
     const int p = passo_griglia;
-    auto converti = [&](int v, int scarto) {
+    auto to_pixels = [&](int v, int scarto) {
         if (trascinamento_linea == 1) v = (v - scarto) / p;
         return v * p;
     };
-    int x = converti(t.get_x(1), scarto_trascinamento_x);
-    int y = converti(t.get_y(1), scarto_trascinamento_y);
+    int x = to_pixels(t.get_x(1), scarto_trascinamento_x);
+    int y = to_pixels(t.get_y(1), scarto_trascinamento_y);
     if (modo_snap == 1) {
         // The start point sits on the seven-step lattice of the snap.
         x = x / (7 * p) * 7 * p;
@@ -57,8 +57,8 @@ void disegna_linea_in_costruzione() {
     }
     c.move_to(x - scostamento_x, y - scostamento_y);
     for (int v = 2; v <= n; ++v)
-        c.line_to(converti(t.get_x(v), scarto_trascinamento_x) - scostamento_x,
-                  converti(t.get_y(v), scarto_trascinamento_y) - scostamento_y);
+        c.line_to(to_pixels(t.get_x(v), scarto_trascinamento_x) - scostamento_x,
+                  to_pixels(t.get_y(v), scarto_trascinamento_y) - scostamento_y);
 }
 
 // Motor records carry no outline geometry of their own and their array is never walked; motors

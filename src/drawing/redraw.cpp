@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/globals.h"
-#include "app/main_window.h"
-#include "app/zoom_geometry.h"
-#include "cell3d/scene_painter.h"
+#include "sheet/globals.h"
+#include "drawing/drawing_services.h"
+#include "drawing/scene_painter.h"
 #include "document/writer.h"
+#include "document/load_services.h"
 #include "drawing/actuator_labels.h"
 #include "drawing/drawing_state.h"
 #include "drawing/grid.h"
@@ -14,28 +14,26 @@
 #include "drawing/lines.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
+#include "drawing/symbol_frame.h"
 #include "drawing/valve_labels.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_symbol.h"
-#include "elements/actuator_painter.h"
-#include "elements/element_painters.h"
+#include "drawing/actuator_painter.h"
+#include "drawing/element_painters.h"
 #include "model/store.h"
 #include "platform/canvas.h"
-#include "document/load_services.h"
-#include "simulation/engine/marked_points.h"
-
-u8 ripristino_in_corso = 0;
+#include "drawing/marked_points.h"
 
 namespace {
 
-struct CarattereSalvato {
-    std::string nome;
-    int dimensione;
+struct SavedFont {
+    std::string name;
+    int size;
 };
 
 // Saves the font name and size and sets the font of the zoom level (levels 3 and 4 keep it).
-CarattereSalvato imposta_carattere_livello(Canvas& c) {
-    const CarattereSalvato salvato{c.font.name, c.font.size};
+SavedFont set_level_font(Canvas& c) {
+    const SavedFont saved{c.font.name, c.font.size};
     switch (livello_zoom) {
     case 1:
         c.font.name = "Small Fonts";
@@ -54,34 +52,32 @@ CarattereSalvato imposta_carattere_livello(Canvas& c) {
     default:
         break;
     }
-    return salvato;
+    return saved;
 }
 
-void ripristina_carattere(Canvas& c, const CarattereSalvato& s) {
-    c.font.name = s.nome;
-    c.font.size = s.dimensione;
+void restore_font(Canvas& c, const SavedFont& s) {
+    c.font.name = s.name;
+    c.font.size = s.size;
 }
 
-const QColor& per_selezione(u8 selezionato) {
+const QColor& colour_by_selection(u8 selezionato) {
     return selezionato == 1 ? colore_attivo : colore_inattivo;
 }
 
 // The grid step and scroll offsets of this pass: through the scroll bars of the main window, or
 // straight from the stored positions when there is no window.
-void aggiorna_scorrimento() {
-    if (Form1) {
-        aggiorna_barre_scorrimento();
-        return;
-    }
+void update_scrolling() {
+    const auto& bars = drawing_services().update_scroll_bars;
+    if (bars && bars()) return;
     calcola_prima_colonna();
     calcola_prima_riga();
 }
 
-void disegna_valvole(Canvas& c) {
+void draw_valves(Canvas& c) {
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
         if (v.get_nome().empty()) continue;
-        c.pen.colour = per_selezione(v.get_selezionato());
+        c.pen.colour = colour_by_selection(v.get_selezionato());
         if (v.get_numero_vie() == 10) {
             // A PLC contact shows its supply during a run.
             if (v.get_numero_posizioni() == 1 && simulazione_in_corso == 1)
@@ -95,7 +91,7 @@ void disegna_valvole(Canvas& c) {
     }
 }
 
-void disegna_attuatori(Canvas& c) {
+void draw_actuators(Canvas& c) {
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& a = cilindri[static_cast<size_t>(i)];
         if (a.get_nome().empty()) continue;
@@ -106,41 +102,41 @@ void disegna_attuatori(Canvas& c) {
                                   tipo != "doppio" && tipo != "icona";
             c.pen.colour = eccitato ? colore_attivo : colore_inattivo;
         } else {
-            c.pen.colour = per_selezione(a.get_selezionato());
+            c.pen.colour = colour_by_selection(a.get_selezionato());
         }
         disegna_attuatore(i);
     }
 }
 
-void disegna_famiglie_semplici(Canvas& c) {
+void draw_simple_families(Canvas& c) {
     for (int i = 1; i < max_programmi; ++i) {
         const programma& p = programmi[static_cast<size_t>(i)];
         if (p.get_presente() != 1) continue;
-        c.pen.colour = per_selezione(p.get_selezionato());
+        c.pen.colour = colour_by_selection(p.get_selezionato());
         disegna_programma(i, c.pen.colour);
     }
     for (int i = 1; i < max_chiamate; ++i) {
         const chiamata& k = chiamate[static_cast<size_t>(i)];
         if (k.get_presente() != 1) continue;
-        c.pen.colour = per_selezione(k.get_selezionato());
+        c.pen.colour = colour_by_selection(k.get_selezionato());
         disegna_chiamata(i, c.pen.colour);
     }
     for (int i = 1; i < max_simboli; ++i) {
         const simbolo& s = simboli[static_cast<size_t>(i)];
         if (s.get_presente() != 1) continue;
-        c.pen.colour = per_selezione(s.get_selezionato());
+        c.pen.colour = colour_by_selection(s.get_selezionato());
         disegna_simbolo(i, s.get_x(), s.get_y());
     }
     for (int i = 1; i < max_sorgenti; ++i) {
         const sorgente& s = sorgenti[static_cast<size_t>(i)];
         if (s.get_presente() != 1) continue;
-        c.pen.colour = per_selezione(s.get_selezionato());
+        c.pen.colour = colour_by_selection(s.get_selezionato());
         disegna_sorgente(i, s.get_x(), s.get_y(), s.get_orientamento());
     }
     for (int i = 1; i < max_giunzioni; ++i) {
         const giunzione& g = giunzioni[static_cast<size_t>(i)];
         if (g.get_presente() != 1) continue;
-        c.pen.colour = per_selezione(g.get_selezionato());
+        c.pen.colour = colour_by_selection(g.get_selezionato());
         disegna_giunzione(g.get_x(), g.get_y());
     }
 }
@@ -148,19 +144,23 @@ void disegna_famiglie_semplici(Canvas& c) {
 } // namespace
 
 void ridisegna_circuito() {
+    redraw_onto(sheet_canvas());
+}
+
+void redraw_onto(Canvas& c) {
+    const SheetCanvasScope scope(c);
     if (vista_3d == 1) disegna_scena_3d();
     if (vista_3d != 0) return;
 
-    Canvas& c = sheet_canvas();
     c.pen.colour = colore_inattivo;
     c.pen.style = PenStyle::solid;
     c.brush.colour = colore_sfondo;
     c.brush.style = BrushStyle::solid;
-    c.fill_rect(0, 0, larghezza_immagine(), altezza_immagine());
+    c.fill_rect(0, 0, picture_width(), picture_height());
 
     // During a run the sheet has no grid. The grid uses the offsets of the previous pass.
     if (simulazione_in_corso != 1) disegna_griglia();
-    aggiorna_scorrimento();
+    update_scrolling();
 
     c.font.colour = colore_testo;
     c.pen.colour = colore_inattivo;
@@ -170,13 +170,13 @@ void ridisegna_circuito() {
     for (int i = 1; i < max_motori; ++i)
         disegna_motore(i);
 
-    CarattereSalvato salvato = imposta_carattere_livello(c);
+    SavedFont saved = set_level_font(c);
     if (griglia_riferimento == "si") disegna_griglia_riferimento();
-    disegna_valvole(c);
-    ripristina_carattere(c, salvato);
+    draw_valves(c);
+    restore_font(c, saved);
 
-    disegna_attuatori(c);
-    disegna_famiglie_semplici(c);
+    draw_actuators(c);
+    draw_simple_families(c);
 
     c.pen.colour = colore_inattivo;
     if (simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0)
@@ -185,14 +185,14 @@ void ridisegna_circuito() {
     disegna_linee();
     disegna_linea_in_costruzione();
 
-    salvato = imposta_carattere_livello(c);
+    saved = set_level_font(c);
     c.pen.colour = colore_inattivo;
     disegna_etichette_cilindri();
     disegna_etichette_valvole();
     disegna_etichette_logici();
     disegna_testi_lampade();
     disegna_testi_pulsanti();
-    ripristina_carattere(c, salvato);
+    restore_font(c, saved);
 
     disegna_porte_logiche();
     disegna_porte_pressione();
@@ -210,7 +210,7 @@ void ridisegna_circuito() {
     c.pen.colour = colore_inattivo;
     if (nascondi_punti_marcati == 0) {
         c.pen.colour = colore_attivo;
-        disegna_punti_marcati(c);
+        disegna_punti_marcati();
         c.pen.colour = colore_inattivo;
     }
 }

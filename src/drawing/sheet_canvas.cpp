@@ -17,3 +17,11 @@ Canvas& sheet_canvas() {
 }
 
 void set_sheet_canvas(Canvas* canvas) { current = canvas; }
+
+SheetCanvasScope::SheetCanvasScope(Canvas& canvas) : previous_(current) {
+    current = &canvas;
+}
+
+SheetCanvasScope::~SheetCanvasScope() {
+    current = previous_;
+}

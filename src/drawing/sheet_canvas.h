@@ -5,3 +5,16 @@ class Canvas;
 
 Canvas& sheet_canvas();
 void set_sheet_canvas(Canvas* canvas);
+
+// Points the painters at another canvas while it lives (a printer's page, a picture of another
+// size), and back at the previous one when it ends.
+class SheetCanvasScope {
+  public:
+    explicit SheetCanvasScope(Canvas& canvas);
+    ~SheetCanvasScope();
+    SheetCanvasScope(const SheetCanvasScope&) = delete;
+    SheetCanvasScope& operator=(const SheetCanvasScope&) = delete;
+
+  private:
+    Canvas* previous_;
+};

@@ -4,11 +4,11 @@
 #include <QPoint>
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 
 // A coordinate with a fractional part is computed in floating point and truncated toward zero.
-inline int tronca(double v) {
+inline int truncate_toward_zero(double v) {
     return static_cast<int>(v);
 }
 
@@ -21,14 +21,14 @@ inline int pixel_y(int gy) {
 }
 
 // The label rule: the scroll offset is taken in whole grid steps.
-inline QPoint posizione_etichetta(int gx, int gy) {
+inline QPoint label_position(int gx, int gy) {
     const int p = passo_griglia;
     return {(gx - scostamento_x / p) * p, (gy - scostamento_y / p) * p};
 }
 
 enum class Orientamento { ori_nor, ori_cap, ver_des, ver_sin, altro };
 
-inline Orientamento leggi_orientamento(const std::string& tag) {
+inline Orientamento parse_orientation(const std::string& tag) {
     if (tag == "ori_nor") return Orientamento::ori_nor;
     if (tag == "ori_cap") return Orientamento::ori_cap;
     if (tag == "ver_des") return Orientamento::ver_des;
@@ -41,7 +41,7 @@ inline bool orizzontale(Orientamento o) {
 }
 
 // Names the program generates itself begin with prefisso_interno and are never shown.
-inline bool nome_interno(const std::string& nome) {
+inline bool is_internal_name(const std::string& nome) {
     return nome.size() > prefisso_interno.size() &&
            nome.compare(0, prefisso_interno.size(), prefisso_interno) == 0;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/globals.h"
-#include "app/settings_files.h"
+#include "sheet/globals.h"
+#include "sheet/globals.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
-#include "editor/picking_state.h"
-#include "editor/placement.h"
-#include "elements/element_painters.h"
+#include "sheet/picking_state.h"
+#include "sheet/placement.h"
+#include "drawing/element_painters.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -19,17 +19,17 @@ namespace {
 struct Pt {
     int x, y;
 };
-struct Riquadro {
+struct Box {
     Pt a, b;
 };
 
 // Ball-shaped air source by zoom level and orientation (ver_des, ver_sin, ori_nor, ori_cap):
 // stub end, circle box, centre dot box, as offsets from the terminal point.
-struct Palla {
+struct Ball {
     Pt stelo;
-    Riquadro cerchio, punto;
+    Box cerchio, punto;
 };
-constexpr Palla palle[6][4] = {
+constexpr Ball palle[6][4] = {
     {{{-10, 0}, {{-9, -2}, {-4, 3}}, {{-7, 0}, {-6, 1}}},
      {{10, 0}, {{5, -2}, {10, 3}}, {{7, 0}, {8, 1}}},
      {{0, 10}, {{-2, 5}, {3, 10}}, {{0, 7}, {1, 8}}},
@@ -57,12 +57,12 @@ constexpr Palla palle[6][4] = {
 };
 
 // Pole with the voltage ("num"), by zoom level and orientation (destra, sotto).
-struct PoloNumero {
+struct PoleNumber {
     Pt stelo;
-    Riquadro ovale;
+    Box ovale;
     Pt testo_piu, testo_meno;
 };
-constexpr PoloNumero poli_numero[6][2] = {
+constexpr PoleNumber poli_numero[6][2] = {
     {{{-14, 0}, {{-26, -7}, {-8, 10}}, {-23, -3}, {-21, -3}},
      {{0, -12}, {{-9, -27}, {9, -10}}, {-6, -23}, {-4, -23}}},
     {{{-16, 0}, {{-37, -10}, {-15, 11}}, {-34, -6}, {-32, -6}},
@@ -78,12 +78,12 @@ constexpr PoloNumero poli_numero[6][2] = {
 };
 
 // Pole with a sign ("let"): stub end, circle, minus bar, upright bar of the plus.
-struct PoloSegno {
+struct PoleSign {
     Pt stelo;
-    Riquadro cerchio;
+    Box cerchio;
     Pt barra_da, barra_a, verticale_da, verticale_a;
 };
-constexpr PoloSegno poli_segno[6][2] = {
+constexpr PoleSign poli_segno[6][2] = {
     {{{-10, 0}, {{-9, -2}, {-4, 3}}, {-4, 0}, {-9, 0}, {-7, 2}, {-7, -3}},
      {{0, -10}, {{-2, -9}, {3, -4}}, {-2, -7}, {3, -7}, {0, -4}, {0, -9}}},
     {{{-8, 0}, {{-10, -3}, {-3, 4}}, {-3, 0}, {-10, 0}, {-7, -3}, {-7, 4}},
@@ -98,7 +98,7 @@ constexpr PoloSegno poli_segno[6][2] = {
      {{0, -20}, {{-14, -49}, {16, -19}}, {-10, -34}, {12, -34}, {0, -45}, {0, -23}}},
 };
 
-struct Tela {
+struct SourceCanvas {
     Canvas& c;
     int px, py;
     void tratto(Pt a, Pt b) const {
@@ -106,11 +106,11 @@ struct Tela {
         c.line_to(px + b.x, py + b.y);
     }
     void linea(Pt b) const { c.line_to(px + b.x, py + b.y); }
-    void ellisse(Riquadro r) const { c.ellipse(px + r.a.x, py + r.a.y, px + r.b.x, py + r.b.y); }
+    void ellipse_of(Box r) const { c.ellipse(px + r.a.x, py + r.a.y, px + r.b.x, py + r.b.y); }
     void testo(Pt p, const std::string& t) const { c.text_out(px + p.x, py + p.y, t); }
 };
 
-bool polo_di_blocco(int i) {
+bool is_block_pole(int i) {
     for (int p = 1; p < max_programmi; ++p) {
         const programma& b = programmi[static_cast<size_t>(p)];
         if (b.get_presente() == 1 && (b.get_indice_polo_piu() == i || b.get_indice_polo_meno() == i))
@@ -119,7 +119,7 @@ bool polo_di_blocco(int i) {
     return false;
 }
 
-int colonna_aria(const std::string& o) {
+int air_column(const std::string& o) {
     if (o == "ver_des") return 0;
     if (o == "ver_sin") return 1;
     if (o == "ori_nor") return 2;
@@ -127,12 +127,12 @@ int colonna_aria(const std::string& o) {
     return -1;
 }
 
-void sorgente_aria(sorgente& s, const Tela& t, const std::string& orientamento) {
+void air_source(sorgente& s, const SourceCanvas& t, const std::string& orientamento) {
     if (s.get_forma().empty())
         s.set_forma(forma_sorgente_predefinita == "palla" || forma_sorgente_predefinita == "triangolo"
                         ? forma_sorgente_predefinita
                         : "palla");
-    const int col = colonna_aria(orientamento);
+    const int col = air_column(orientamento);
     if (col < 0) return;
     const int g = passo_griglia;
     if (s.get_forma() == "triangolo") {
@@ -154,13 +154,13 @@ void sorgente_aria(sorgente& s, const Tela& t, const std::string& orientamento) 
         return;
     }
     if (s.get_forma() != "palla") return;
-    const Palla& f = palle[livello_zoom - 1][col];
+    const Ball& f = palle[livello_zoom - 1][col];
     t.tratto({0, 0}, f.stelo);
-    t.ellisse(f.cerchio);
-    t.ellisse(f.punto);
+    t.ellipse_of(f.cerchio);
+    t.ellipse_of(f.punto);
 }
 
-void polo(const sorgente& s, const Tela& t, const std::string& orientamento) {
+void polo(const sorgente& s, const SourceCanvas& t, const std::string& orientamento) {
     const bool piu = s.get_polarita() == "piu";
     const int col = orientamento == "destra" ? 0 : orientamento == "sotto" ? 1 : -1;
     if (s.get_forma() == "num") {
@@ -175,9 +175,9 @@ void polo(const sorgente& s, const Tela& t, const std::string& orientamento) {
             font.size = 7;
         }
         if (col >= 0) {
-            const PoloNumero& f = poli_numero[livello_zoom - 1][col];
+            const PoleNumber& f = poli_numero[livello_zoom - 1][col];
             t.tratto({0, 0}, f.stelo);
-            t.ellisse(f.ovale);
+            t.ellipse_of(f.ovale);
             t.testo(piu ? f.testo_piu : f.testo_meno, piu ? "24V" : "0V");
         }
         font.name = nome;
@@ -185,9 +185,9 @@ void polo(const sorgente& s, const Tela& t, const std::string& orientamento) {
         return;
     }
     if (col < 0) return;
-    const PoloSegno& f = poli_segno[livello_zoom - 1][col];
+    const PoleSign& f = poli_segno[livello_zoom - 1][col];
     t.tratto({0, 0}, f.stelo);
-    t.ellisse(f.cerchio);
+    t.ellipse_of(f.cerchio);
     t.tratto(f.barra_da, f.barra_a);
     if (piu) t.tratto(f.verticale_da, f.verticale_a);
 }
@@ -197,11 +197,12 @@ void polo(const sorgente& s, const Tela& t, const std::string& orientamento) {
 void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
     if (i < 1 || i >= max_sorgenti || livello_zoom < 1 || livello_zoom > 6) return;
     // A PLC block draws its own poles.
-    if (polo_di_blocco(i)) return;
+    if (is_block_pole(i)) return;
     sorgente& s = sorgenti[static_cast<size_t>(i)];
-    const Tela t{sheet_canvas(), x * passo_griglia - scostamento_x, y * passo_griglia - scostamento_y};
+    const SourceCanvas t{sheet_canvas(), x * passo_griglia - scostamento_x,
+                         y * passo_griglia - scostamento_y};
     if (s.get_polarita() == "aria")
-        sorgente_aria(s, t, orientamento);
+        air_source(s, t, orientamento);
     else
         polo(s, t, orientamento);
 }
@@ -213,7 +214,7 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     for (int i = 1; i < max_sorgenti && slot == 0; ++i)
         if (sorgenti[static_cast<size_t>(i)].get_presente() == 0) slot = i;
     if (slot == 0) {
-        segnala_messaggio(messaggio_sorgenti_esaurite);
+        segnala_messaggio(message_no_free_source);
         return;
     }
     sorgente& s = sorgenti[static_cast<size_t>(slot)];
@@ -222,15 +223,15 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     s.set_selezionato(1);
     s.set_polarita(polarita);
     s.set_forma(forma);
-    s.set_snap(snap_sor_marcato ? 1 : 0);
+    s.set_snap(snap_box_checked ? 1 : 0);
 
     indice_nuova_sorgente = slot;
     sorgente_trascinata = slot;
     nuova_sorgente_in_attesa = 1;
     trascinamento_sorgente = 1;
     const int p = passo_griglia;
-    origine_piazzamento_x = geometria_finestra().larghezza / p * p;
-    origine_piazzamento_y = geometria_finestra().altezza / p * p;
+    origine_piazzamento_x = main_window_geometry().width / p * p;
+    origine_piazzamento_y = main_window_geometry().height / p * p;
     if (piazzamento_in_attesa == 0) {
         piazzamento_in_attesa = 1;
         mostra_riquadro_selezione();
@@ -250,25 +251,25 @@ void disegna_giunzione(int x, int y) {
     const int cy = y * passo_griglia - scostamento_y;
     c.pen.width = 1;
     // A column of the dot from row cy - r to row cy + r.
-    auto colonna = [&](int dx, int r) {
+    auto column = [&](int dx, int r) {
         c.move_to(cx + dx, cy - r);
         c.line_to(cx + dx, cy + r + 1);
     };
     if (livello_zoom == 1) {
         for (int dx = -1; dx <= 1; ++dx)
-            colonna(dx, 1);
+            column(dx, 1);
     } else if (livello_zoom >= 5) {
-        colonna(-3, 1);
-        colonna(3, 1);
-        colonna(-2, 2);
-        colonna(2, 2);
+        column(-3, 1);
+        column(3, 1);
+        column(-2, 2);
+        column(2, 2);
         for (int dx = -1; dx <= 1; ++dx)
-            colonna(dx, 3);
+            column(dx, 3);
     } else {
-        colonna(-2, 1);
-        colonna(2, 1);
+        column(-2, 1);
+        column(2, 1);
         for (int dx = -1; dx <= 1; ++dx)
-            colonna(dx, 2);
+            column(dx, 2);
     }
     c.pen.width = 1;
 }

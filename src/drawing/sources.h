@@ -3,10 +3,10 @@
 #include <string>
 
 // Message shown when every source slot is in use.
-constexpr int messaggio_sorgenti_esaurite = 763;
+constexpr int message_no_free_source = 763;
 
 // Creates a source or pole, selects it and starts its placement with the mouse. With every slot
-// in use it shows messaggio_sorgenti_esaurite and changes nothing.
+// in use it shows message_no_free_source and changes nothing.
 void inserisci_sorgente(const std::string& polarita, const std::string& orientamento,
                         const std::string& forma);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <QString>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/labels.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
@@ -12,16 +12,16 @@
 
 namespace {
 
-void scrivi(int x, int y, const std::string& t) {
+void write_text(int x, int y, const std::string& t) {
     sheet_canvas().text_out(x, y, t);
 }
 
 QPoint pos(const labella& l) {
-    return posizione_etichetta(l.get_x(), l.get_y());
+    return label_position(l.get_x(), l.get_y());
 }
 
 // Horizontal correction of the terminal numbers by the length of the longer one.
-int correzione_morsetti(int n) {
+int terminal_correction(int n) {
     const int p = passo_griglia;
     const int z = livello_zoom;
     if (n == 0) return 0;
@@ -29,11 +29,11 @@ int correzione_morsetti(int n) {
     const int zz = z >= 4 ? 4 : z;
     switch (n) {
     case 2:
-        return zz == 1 ? 0 : zz == 2 ? p - 2 : zz == 3 ? 0 : tronca(0.5 * p);
+        return zz == 1 ? 0 : zz == 2 ? p - 2 : zz == 3 ? 0 : truncate_toward_zero(0.5 * p);
     case 3:
-        return zz == 1 ? -p : zz == 2 ? 0 : zz == 3 ? tronca(-0.5 * p) : 0;
+        return zz == 1 ? -p : zz == 2 ? 0 : zz == 3 ? truncate_toward_zero(-0.5 * p) : 0;
     case 4:
-        return zz == 1 ? -2 * p : zz == 2 ? -p : zz == 3 ? tronca(-1.5 * p) : -p;
+        return zz == 1 ? -2 * p : zz == 2 ? -p : zz == 3 ? truncate_toward_zero(-1.5 * p) : -p;
     default:
         return zz == 1 ? -3 * p : zz == 2 ? -2 * p : zz == 3 ? -3 * p : 0;
     }
@@ -51,13 +51,13 @@ void etichetta_nome(const valvola& v, int i) {
     std::string t = v.get_nome();
     if (v.get_numero_posizioni() == 1) {
         t = etichette_secondo_solenoide[static_cast<size_t>(i)].get_testo();
-        if (nome_interno(t)) t.clear();
+        if (is_internal_name(t)) t.clear();
     }
     const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     c.font.colour = colore;
     const QPoint pl = pos(l);
     if (v.get_numero_vie() != 10) {
-        scrivi(pl.x(), pl.y(), t);
+        write_text(pl.x(), pl.y(), t);
         const int np = v.get_numero_posizioni();
         if (etichette_riquadrate == "si" && (np == 2 || np == 3))
             scrivi_testo_riquadrato(t, pl.x(), pl.y(), colore);
@@ -67,13 +67,13 @@ void etichetta_nome(const valvola& v, int i) {
     const std::string& tipo = v.get_comando_sinistro();
     if (tipo == "LEVA" || tipo == "PULSANTE" || tipo == "CONTATTO") {
         const int ox = livello_zoom == 1 ? 3 * p : livello_zoom == 2 ? p : 0;
-        const int oy = livello_zoom == 1 ? 2 * p : livello_zoom == 2 ? tronca(1.5 * p) : p;
-        scrivi(pl.x() - ox, pl.y() - oy + p, t);
+        const int oy = livello_zoom == 1 ? 2 * p : livello_zoom == 2 ? truncate_toward_zero(1.5 * p) : p;
+        write_text(pl.x() - ox, pl.y() - oy + p, t);
         if (numerazione_morsetti == "iec")
-            scrivi(pl.x() - ox, tronca(pl.y() + 0.5 * p + p), v.get_colore_iec());
+            write_text(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p + p), v.get_colore_iec());
         c.font.colour = colore_inattivo;
     } else {
-        scrivi(pl.x(), pl.y() + p, t);
+        write_text(pl.x(), pl.y() + p, t);
     }
     // Terminal numbers go with the name label.
     c.font.colour = v.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
@@ -82,16 +82,16 @@ void etichetta_nome(const valvola& v, int i) {
         static constexpr int e_tab[6] = {0, 1, 1, 2, 2, 2};
         const int z = std::clamp(livello_zoom, 1, 6) - 1;
         const int n = std::max(lunghezza(v.get_morsetto_1()), lunghezza(v.get_morsetto_2()));
-        const QPoint e = posizione_etichetta(v.get_x(), v.get_y());
-        const int x = e.x() - 2 * p - dx_tab[z] + correzione_morsetti(n);
-        scrivi(x, e.y() + e_tab[z], v.get_morsetto_1());
-        scrivi(x, tronca(e.y() + 5.5 * p), v.get_morsetto_2());
+        const QPoint e = label_position(v.get_x(), v.get_y());
+        const int x = e.x() - 2 * p - dx_tab[z] + terminal_correction(n);
+        write_text(x, e.y() + e_tab[z], v.get_morsetto_1());
+        write_text(x, truncate_toward_zero(e.y() + 5.5 * p), v.get_morsetto_2());
     }
     c.font.colour = colore_inattivo;
 }
 
-void etichetta_attuatore(const valvola& v, const labella& a, const std::string& modo,
-                         const std::string& indirizzo) {
+void operator_label(const valvola& v, const labella& a, const std::string& modo,
+                    const std::string& indirizzo) {
     if (a.get_presente() != 1) return;
     std::string testo;
     if (v.get_numero_posizioni() == 1 || modo == "nome")
@@ -101,7 +101,7 @@ void etichetta_attuatore(const valvola& v, const labella& a, const std::string& 
     Canvas& c = sheet_canvas();
     c.font.colour = a.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     const QPoint p = pos(a);
-    scrivi(p.x(), p.y(), testo);
+    write_text(p.x(), p.y(), testo);
     c.font.colour = colore_inattivo;
 }
 
@@ -115,10 +115,10 @@ void disegna_etichette_valvole() {
         const valvola& v = valvole[static_cast<size_t>(i)];
         if (v.get_nome().empty()) continue;
         etichetta_nome(v, i);
-        etichetta_attuatore(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
-                            v.get_indirizzo_sinistro());
-        etichetta_attuatore(v, etichette_secondo_solenoide[static_cast<size_t>(i)], v.get_etichetta_destra(),
-                            v.get_indirizzo_destro());
+        operator_label(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
+                       v.get_indirizzo_sinistro());
+        operator_label(v, etichette_secondo_solenoide[static_cast<size_t>(i)], v.get_etichetta_destra(),
+                       v.get_indirizzo_destro());
     }
     c.font.size = dimensione;
 }

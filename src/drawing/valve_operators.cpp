@@ -11,20 +11,20 @@ namespace {
 
 // Placement of an operator at the first-actuator end: "out" away from the body, "along" from
 // the body's top (horizontal) or left (vertical) edge. Fractional values truncate.
-struct Posa {
+struct Pose {
     Orientamento ori;
     int x, y;
     QPoint punto(double out, double along) const {
         const int m2 = 2 * modulo_griglia;
         switch (ori) {
         case Orientamento::ori_nor:
-            return {tronca(x - out), tronca(y + along)};
+            return {truncate_toward_zero(x - out), truncate_toward_zero(y + along)};
         case Orientamento::ori_cap:
-            return {tronca(x + m2 + out), tronca(y + along)};
+            return {truncate_toward_zero(x + m2 + out), truncate_toward_zero(y + along)};
         case Orientamento::ver_des:
-            return {tronca(x + along), tronca(y - out)};
+            return {truncate_toward_zero(x + along), truncate_toward_zero(y - out)};
         case Orientamento::ver_sin:
-            return {tronca(x + along), tronca(y + m2 + out)};
+            return {truncate_toward_zero(x + along), truncate_toward_zero(y + m2 + out)};
         case Orientamento::altro:
             break;
         }
@@ -36,7 +36,7 @@ struct Posa {
         c.move_to(p.x(), p.y());
         c.line_to(q.x(), q.y());
     }
-    void ellisse(double o1, double a1, double o2, double a2) const {
+    void ellipse_of(double o1, double a1, double o2, double a2) const {
         const QPoint p = punto(o1, a1), q = punto(o2, a2);
         sheet_canvas().ellipse(std::min(p.x(), q.x()), std::min(p.y(), q.y()), std::max(p.x(), q.x()),
                                std::max(p.y(), q.y()));
@@ -83,14 +83,16 @@ void disegna_punta_freccia(int x, int y, const std::string& direzione, const QCo
         if (direzione != f.tag) continue;
         Canvas& c = sheet_canvas();
         c.brush.colour = colore;
-        c.polygon({{x, y}, {tronca(x + f.x2), tronca(y + f.y2)}, {tronca(x + f.x3), tronca(y + f.y3)}});
+        c.polygon({{x, y},
+                   {truncate_toward_zero(x + f.x2), truncate_toward_zero(y + f.y2)},
+                   {truncate_toward_zero(x + f.x3), truncate_toward_zero(y + f.y3)}});
         c.brush.colour = colore_sfondo;
         return;
     }
 }
 
 void disegna_comando_bottone(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p{leggi_orientamento(orientamento), x, y};
+    const Pose p{parse_orientation(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int v = azionato == 1 ? misura_zoom_1 : 2 * misura_zoom_1;
@@ -103,7 +105,7 @@ void disegna_comando_bottone(int x, int y, int azionato, const std::string& orie
 // The roller and lever follow the shape of their figure at every zoom level; their per-level
 // pixel corrections are not applied here.
 void disegna_comando_rotella(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p{leggi_orientamento(orientamento), x, y};
+    const Pose p{parse_orientation(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const double g = passo_griglia;
     const int w = misura_zoom_1;
@@ -111,12 +113,12 @@ void disegna_comando_rotella(int x, int y, int azionato, const std::string& orie
     const double centro = azionato == 1 ? g : 2 * g;
     p.linea(0, 3 * passo_griglia / 2, lungo, 3 * passo_griglia / 2);
     p.linea(0, 5 * passo_griglia / 2, lungo, 5 * passo_griglia / 2);
-    p.ellisse(centro - 0.75 * g, 1.25 * g, centro + 0.75 * g, 2.75 * g);
-    p.ellisse(centro - 0.15 * g, 1.85 * g, centro + 0.15 * g, 2.15 * g);
+    p.ellipse_of(centro - 0.75 * g, 1.25 * g, centro + 0.75 * g, 2.75 * g);
+    p.ellipse_of(centro - 0.15 * g, 1.85 * g, centro + 0.15 * g, 2.15 * g);
 }
 
 void disegna_comando_leva(int x, int y, int azionato, const std::string& orientamento) {
-    const Posa p{leggi_orientamento(orientamento), x, y};
+    const Pose p{parse_orientation(orientamento), x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int m = modulo_griglia;
@@ -131,10 +133,10 @@ void disegna_comando_leva(int x, int y, int azionato, const std::string& orienta
     p.linea(0, 5 * g / 2, s2, 5 * g / 2);
     if (azionato == 1) {
         p.linea(w + 2, al(2), 4 * w, al(m));
-        p.ellisse(w + 4 - 0.5 * g, al(0), w + 4 + 0.5 * g, al(g));
+        p.ellipse_of(w + 4 - 0.5 * g, al(0), w + 4 + 0.5 * g, al(g));
     } else {
         p.linea(4 * w - 2, al(2), w, al(m));
-        p.ellisse(4 * w - g, al(0), 4 * w, al(g));
+        p.ellipse_of(4 * w - g, al(0), 4 * w, al(g));
     }
 }
 

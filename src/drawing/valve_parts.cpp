@@ -8,24 +8,24 @@
 
 namespace {
 
-enum class Estremo { primo, secondo };
+enum class End { primo, secondo };
 
 // Operator coordinates: [a, c] is a points a pixels out from the end edge (away from the body)
 // and c pixels across from the body's top edge (horizontal bodies) or left edge (vertical).
-struct Operatore {
+struct Operator {
     Orientamento ori;
-    Estremo estremo;
+    End estremo;
     int x0, y0;
 
     QPoint punto(int a, int c) const {
         const int m2 = 2 * modulo_griglia;
         // Which physical end: the first end of ori_cap is the right edge, of ver_sin the bottom.
         const bool lato_origine =
-            (ori == Orientamento::ori_nor || ori == Orientamento::ver_des) == (estremo == Estremo::primo);
+            (ori == Orientamento::ori_nor || ori == Orientamento::ver_des) == (estremo == End::primo);
         if (orizzontale(ori)) return lato_origine ? QPoint(x0 - a, y0 + c) : QPoint(x0 + m2 + a, y0 + c);
         return lato_origine ? QPoint(x0 + c, y0 - a) : QPoint(x0 + c, y0 + m2 + a);
     }
-    void sposta(int a, int c) const {
+    void shift(int a, int c) const {
         const QPoint p = punto(a, c);
         sheet_canvas().move_to(p.x(), p.y());
     }
@@ -35,17 +35,17 @@ struct Operatore {
     }
 };
 
-bool valido(Orientamento o) {
+bool is_valid(Orientamento o) {
     return o != Orientamento::altro;
 }
 
 // Direction steps of the port marks: D one pixel in the tagged direction, W one across it.
-struct Direzione {
+struct Direction {
     QPoint d, w;
     bool valida = false;
 };
 
-Direzione direzione_scarico(const std::string& tag) {
+Direction exhaust_direction(const std::string& tag) {
     if (tag == "sotto") return {{0, 1}, {1, 0}, true};
     if (tag == "sopra") return {{0, -1}, {1, 0}, true};
     if (tag == "destra") return {{1, 0}, {0, 1}, true};
@@ -54,7 +54,7 @@ Direzione direzione_scarico(const std::string& tag) {
 }
 
 // The stem of a closed-port mark runs from the port into the square.
-Direzione direzione_via_chiusa(const std::string& tag) {
+Direction closed_port_direction(const std::string& tag) {
     if (tag == "sotto") return {{0, -1}, {1, 0}, true};
     if (tag == "sopra") return {{0, 1}, {1, 0}, true};
     if (tag == "destra") return {{1, 0}, {0, 1}, true};
@@ -71,11 +71,11 @@ void line(QPoint p) {
 
 // The pilot triangle's sides from the current point: base corners, then apex. At zoom level 1
 // it lies one step nearer the body, with its apex on the end edge.
-void triangolo_pilota(const Operatore& op) {
+void pilot_triangle(const Operator& op) {
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
-    const int c1 = tronca(1.5 * g);
-    const int c2 = tronca(2.5 * g) + (livello_zoom <= 2 ? 1 : 0);
+    const int c1 = truncate_toward_zero(1.5 * g);
+    const int c2 = truncate_toward_zero(2.5 * g) + (livello_zoom <= 2 ? 1 : 0);
     int base = 3 * m1;
     int apice = m1;
     if (livello_zoom == 1) {
@@ -87,49 +87,49 @@ void triangolo_pilota(const Operatore& op) {
     op.linea(apice, 2 * g);
 }
 
-enum class Gambo { normale, corto_primo, corto_secondo };
+enum class Stem { normale, corto_primo, corto_secondo };
 
-void pilota(const Operatore& op, int k, Gambo gambo, bool fine_corta) {
-    if (!valido(op.ori)) return;
+void pilota(const Operator& op, int k, Stem gambo, bool fine_corta) {
+    if (!is_valid(op.ori)) return;
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
     int stelo = m1;
     if (livello_zoom == 1) {
-        if (gambo == Gambo::corto_primo) stelo = g;
-        if (gambo == Gambo::corto_secondo) stelo = op.ori == Orientamento::ori_cap ? 2 : 1;
-        if (op.estremo == Estremo::primo && op.ori == Orientamento::ver_sin) stelo = 0;
+        if (gambo == Stem::corto_primo) stelo = g;
+        if (gambo == Stem::corto_secondo) stelo = op.ori == Orientamento::ori_cap ? 2 : 1;
+        if (op.estremo == End::primo && op.ori == Orientamento::ver_sin) stelo = 0;
     }
-    op.sposta(0, 2 * g);
+    op.shift(0, 2 * g);
     if (stelo > 0) op.linea(stelo, 2 * g);
-    triangolo_pilota(op);
+    pilot_triangle(op);
     const int inizio = livello_zoom == 1 ? 3 * m1 - g : 3 * m1;
     const int fine = k * modulo_griglia + (fine_corta && op.ori == Orientamento::ori_cap ? 0 : 1);
-    op.sposta(inizio, 2 * g);
+    op.shift(inizio, 2 * g);
     op.linea(fine, 2 * g);
 }
 
-Operatore primo(int x0, int y0, const std::string& ori) {
-    return {leggi_orientamento(ori), Estremo::primo, x0, y0};
+Operator primo(int x0, int y0, const std::string& ori) {
+    return {parse_orientation(ori), End::primo, x0, y0};
 }
-Operatore secondo(int x, int y0, const std::string& ori) {
-    return {leggi_orientamento(ori), Estremo::secondo, x - 2 * modulo_griglia, y0};
+Operator secondo(int x, int y0, const std::string& ori) {
+    return {parse_orientation(ori), End::secondo, x - 2 * modulo_griglia, y0};
 }
 
-void solenoide(const Operatore& op) {
-    if (!valido(op.ori)) return;
+void solenoide(const Operator& op) {
+    if (!is_valid(op.ori)) return;
     const int g = passo_griglia;
-    op.sposta(0, g);
+    op.shift(0, g);
     op.linea(3 * g, g);
     op.linea(3 * g, 3 * g);
     op.linea(0, 3 * g);
     // The diagonal keeps its slant on the screen whatever the end.
-    const bool discendente = (op.estremo == Estremo::primo) ==
-                             (op.ori == Orientamento::ori_nor || op.ori == Orientamento::ver_sin);
+    const bool discendente =
+        (op.estremo == End::primo) == (op.ori == Orientamento::ori_nor || op.ori == Orientamento::ver_sin);
     if (discendente) {
-        op.sposta(g, g);
+        op.shift(g, g);
         op.linea(2 * g, 3 * g);
     } else {
-        op.sposta(2 * g, g);
+        op.shift(2 * g, g);
         op.linea(g, 3 * g);
     }
 }
@@ -137,7 +137,7 @@ void solenoide(const Operatore& op) {
 } // namespace
 
 void disegna_triangolo_scarico(const std::string& direzione, int x, int y) {
-    const Direzione d = direzione_scarico(direzione);
+    const Direction d = exhaust_direction(direzione);
     if (!d.valida) return;
     const int m1 = misura_zoom_1;
     const int h2 = misura_zoom_2 / 2;
@@ -151,7 +151,7 @@ void disegna_triangolo_scarico(const std::string& direzione, int x, int y) {
 }
 
 void disegna_via_chiusa(const std::string& direzione, int x, int y) {
-    const Direzione d = direzione_via_chiusa(direzione);
+    const Direction d = closed_port_direction(direzione);
     if (!d.valida) return;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
@@ -172,52 +172,52 @@ void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) {
     solenoide(primo(x0, y0, orientamento));
 }
 void disegna_solenoide_des(int x0, int y0, const std::string& orientamento) {
-    solenoide({leggi_orientamento(orientamento), Estremo::secondo, x0, y0});
+    solenoide({parse_orientation(orientamento), End::secondo, x0, y0});
 }
 
 void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) {
-    pilota(primo(x0, y0, o), 1, Gambo::corto_primo, false);
+    pilota(primo(x0, y0, o), 1, Stem::corto_primo, false);
 }
 void disegna_pilota_sin_2(int x0, int y0, const std::string& o) {
-    pilota(primo(x0, y0, o), 2, Gambo::normale, false);
+    pilota(primo(x0, y0, o), 2, Stem::normale, false);
 }
 void disegna_pilota_sin_1(int x0, int y0, const std::string& o) {
-    pilota(primo(x0, y0, o), 1, Gambo::normale, false);
+    pilota(primo(x0, y0, o), 1, Stem::normale, false);
 }
 void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& o) {
-    pilota(primo(x0, y0, o), 2, Gambo::corto_primo, false);
+    pilota(primo(x0, y0, o), 2, Stem::corto_primo, false);
 }
 void disegna_pilota_sin_3(int x0, int y0, const std::string& o) {
-    pilota(primo(x0, y0, o), 3, Gambo::normale, false);
+    pilota(primo(x0, y0, o), 3, Stem::normale, false);
 }
 void disegna_pilota_des_1(int x, int y0, const std::string& o) {
-    pilota(secondo(x, y0, o), 1, Gambo::normale, true);
+    pilota(secondo(x, y0, o), 1, Stem::normale, true);
 }
 void disegna_pilota_des_2(int x, int y0, const std::string& o) {
-    pilota(secondo(x, y0, o), 2, Gambo::corto_secondo, false);
+    pilota(secondo(x, y0, o), 2, Stem::corto_secondo, false);
 }
 void disegna_pilota_des_3(int x, int y0, const std::string& o) {
-    pilota(secondo(x, y0, o), 3, Gambo::normale, true);
+    pilota(secondo(x, y0, o), 3, Stem::normale, true);
 }
 
 void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientamento) {
-    const Operatore op = primo(x0, y0, orientamento);
-    if (valido(op.ori)) triangolo_pilota(op);
+    const Operator op = primo(x0, y0, orientamento);
+    if (is_valid(op.ori)) pilot_triangle(op);
 }
 
 void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento) {
-    const Orientamento o = leggi_orientamento(orientamento);
+    const Orientamento o = parse_orientation(orientamento);
     const int m2 = 2 * modulo_griglia;
     switch (o) {
     case Orientamento::ori_nor:
     case Orientamento::ori_cap:
-        triangolo_pilota({o, Estremo::secondo, x - m2, y});
+        pilot_triangle({o, End::secondo, x - m2, y});
         break;
     case Orientamento::ver_des:
-        triangolo_pilota({o, Estremo::secondo, x, y - m2});
+        pilot_triangle({o, End::secondo, x, y - m2});
         break;
     case Orientamento::ver_sin:
-        triangolo_pilota({o, Estremo::secondo, x, y});
+        pilot_triangle({o, End::secondo, x, y});
         break;
     case Orientamento::altro:
         break;
@@ -225,8 +225,8 @@ void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento)
 }
 
 void disegna_molla(int x, int y0, int compressa, const std::string& orientamento) {
-    const Operatore op = secondo(x, y0, orientamento);
-    if (!valido(op.ori) || (compressa != 0 && compressa != 1)) return;
+    const Operator op = secondo(x, y0, orientamento);
+    if (!is_valid(op.ori) || (compressa != 0 && compressa != 1)) return;
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
     const int q = m1 / 4;
@@ -258,15 +258,15 @@ void disegna_molla(int x, int y0, int compressa, const std::string& orientamento
     for (int i = 0; i < n; ++i) {
         const int a = rovescia ? lunghezza - punti[i].a : punti[i].a;
         if (i == 0)
-            op.sposta(a, punti[i].c);
+            op.shift(a, punti[i].c);
         else
             op.linea(a, punti[i].c);
     }
 }
 
 void disegna_camma_rotella(int x0, int y0, int, const std::string& orientamento) {
-    const Operatore op = primo(x0, y0, orientamento);
-    if (!valido(op.ori)) return;
+    const Operator op = primo(x0, y0, orientamento);
+    if (!is_valid(op.ori)) return;
     static constexpr int d_nor[6] = {7, 9, 16, 18, 27, 35};
     static constexpr int d_cap[6] = {7, 8, 14, 16, 25, 34};
     static constexpr int d_sin[6] = {7, 7, 14, 16, 25, 34};
@@ -277,11 +277,11 @@ void disegna_camma_rotella(int x0, int y0, int, const std::string& orientamento)
                                                     : d_nor[z];
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
-    op.sposta(d, tronca(0.5 * g));
-    op.linea(d, tronca(3.5 * g));
+    op.shift(d, truncate_toward_zero(0.5 * g));
+    op.linea(d, truncate_toward_zero(3.5 * g));
     for (int j = 1; j <= 7; ++j) {
         const int cj = j * g / 2;
-        op.sposta(d, cj);
+        op.shift(d, cj);
         op.linea(d + g, cj + m1);
     }
 }

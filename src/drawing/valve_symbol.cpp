@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/zoom_geometry.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/valve_operators.h"
@@ -33,32 +33,32 @@ struct Freccia {
     const Tags* tags;
 };
 
-struct Percorsi {
+struct FlowPaths {
     std::vector<std::pair<U, U>> segmenti;
     std::vector<Freccia> frecce;
     std::vector<U> chiuse;
 };
 
 // Flow paths of the square on the ports, in ori_nor grid steps from the body origin.
-const Percorsi* percorsi(int vie, const std::string& tipo) {
-    static const Percorsi v52a{{{{1, 0}, {2, 4}}, {{3, 0}, {3, 4}}, {{5, 0}, {5, 4}}, {{7, 0}, {6, 4}}},
-                               {{{1, 0}, &S52}, {{7, 0}, &SD}, {{3, 4}, &GIU}, {{5, 4}, &GIU}},
-                               {{1, 4}, {7, 4}}};
-    static const Percorsi v52b{{{{2, 4}, {3, 0}}, {{1, 0}, {1, 4}}, {{5, 0}, {6, 4}}, {{7, 0}, {7, 4}}},
-                               {{{5, 0}, &S52}, {{3, 0}, &SD}, {{1, 4}, &GIU}, {{7, 4}, &GIU}},
-                               {{3, 4}, {5, 4}}};
-    static const Percorsi v42a{{{{1, 0}, {3, 4}}, {{1, 4}, {3, 0}}, {{5, 0}, {5, 4}}, {{7, 0}, {7, 4}}},
-                               {{{3, 0}, &SD44}, {{5, 0}, &SU}, {{3, 4}, &GD}, {{7, 4}, &GIU}},
-                               {}};
-    static const Percorsi v42b{{{{3, 0}, {3, 4}}, {{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}, {{5, 4}, {7, 0}}},
-                               {{{7, 0}, &SD44}, {{1, 0}, &SU}, {{3, 4}, &GIU}, {{7, 4}, &GD}},
-                               {}};
-    static const Percorsi v32a{
+const FlowPaths* flow_paths(int vie, const std::string& tipo) {
+    static const FlowPaths v52a{{{{1, 0}, {2, 4}}, {{3, 0}, {3, 4}}, {{5, 0}, {5, 4}}, {{7, 0}, {6, 4}}},
+                                {{{1, 0}, &S52}, {{7, 0}, &SD}, {{3, 4}, &GIU}, {{5, 4}, &GIU}},
+                                {{1, 4}, {7, 4}}};
+    static const FlowPaths v52b{{{{2, 4}, {3, 0}}, {{1, 0}, {1, 4}}, {{5, 0}, {6, 4}}, {{7, 0}, {7, 4}}},
+                                {{{5, 0}, &S52}, {{3, 0}, &SD}, {{1, 4}, &GIU}, {{7, 4}, &GIU}},
+                                {{3, 4}, {5, 4}}};
+    static const FlowPaths v42a{{{{1, 0}, {3, 4}}, {{1, 4}, {3, 0}}, {{5, 0}, {5, 4}}, {{7, 0}, {7, 4}}},
+                                {{{3, 0}, &SD44}, {{5, 0}, &SU}, {{3, 4}, &GD}, {{7, 4}, &GIU}},
+                                {}};
+    static const FlowPaths v42b{{{{3, 0}, {3, 4}}, {{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}, {{5, 4}, {7, 0}}},
+                                {{{7, 0}, &SD44}, {{1, 0}, &SU}, {{3, 4}, &GIU}, {{7, 4}, &GD}},
+                                {}};
+    static const FlowPaths v32a{
         {{{1, 0}, {1, 4}}, {{5, 0}, {7, 4}}}, {{{1, 0}, &SU}, {{7, 4}, &GD}}, {{3, 4}, {5, 4}}};
-    static const Percorsi v32b{
+    static const FlowPaths v32b{
         {{{1, 0}, {3, 4}}, {{5, 0}, {5, 4}}}, {{{5, 0}, &SU}, {{3, 4}, &GD}}, {{1, 4}, {7, 4}}};
-    static const Percorsi v22a{{{{2, 0}, {2, 4}}}, {{{2, 0}, &SU}}, {{6, 0}, {6, 4}}};
-    static const Percorsi v22b{{{{6, 0}, {6, 4}}}, {{{6, 0}, &SU}}, {{2, 0}, {2, 4}}};
+    static const FlowPaths v22a{{{{2, 0}, {2, 4}}}, {{{2, 0}, &SU}}, {{6, 0}, {6, 4}}};
+    static const FlowPaths v22b{{{{6, 0}, {6, 4}}}, {{{6, 0}, &SU}}, {{2, 0}, {2, 4}}};
     const bool a = tipo == "A";
     if (!a && tipo != "B") return nullptr;
     switch (vie) {
@@ -75,7 +75,7 @@ const Percorsi* percorsi(int vie, const std::string& tipo) {
     }
 }
 
-int colonna(Orientamento o) {
+int column(Orientamento o) {
     switch (o) {
     case Orientamento::ori_nor:
         return 0;
@@ -89,7 +89,7 @@ int colonna(Orientamento o) {
 }
 
 // Image of an ori_nor point in the valve's orientation.
-U immagine(Orientamento o, U p) {
+U oriented(Orientamento o, U p) {
     switch (o) {
     case Orientamento::ori_cap:
         return {8 - p.u, 4 - p.v};
@@ -102,16 +102,16 @@ U immagine(Orientamento o, U p) {
     }
 }
 
-struct Corpo {
+struct Body {
     Orientamento ori;
     int ox, oy;
     QPoint pixel(U p) const {
-        const U q = immagine(ori, p);
+        const U q = oriented(ori, p);
         return {ox + q.u * passo_griglia, oy + q.v * passo_griglia};
     }
     // Outward normal of the edge an (ori_nor) edge point lies on, after the transform.
     QPoint fuori(U p) const {
-        const U q = immagine(ori, p);
+        const U q = oriented(ori, p);
         if (orizzontale(ori)) return q.v == 0 ? QPoint(0, -1) : QPoint(0, 1);
         return q.u == 0 ? QPoint(-1, 0) : QPoint(1, 0);
     }
@@ -123,7 +123,7 @@ void tratto(QPoint a, QPoint b) {
     c.line_to(b.x(), b.y());
 }
 
-void disegna_corpo(Orientamento o, int ox, int oy) {
+void draw_body(Orientamento o, int ox, int oy) {
     const int g = passo_griglia;
     Canvas& c = sheet_canvas();
     const int w = orizzontale(o) ? 8 : 4;
@@ -140,42 +140,42 @@ void disegna_corpo(Orientamento o, int ox, int oy) {
 }
 
 // The tag of a closed-port mark names its edge: left edge "destra", right edge "sinistra".
-const char* lato_via_chiusa(QPoint fuori) {
+const char* closed_port_side(QPoint fuori) {
     if (fuori.y() < 0) return "sopra";
     if (fuori.y() > 0) return "sotto";
     return fuori.x() < 0 ? "destra" : "sinistra";
 }
 
 // The exhaust mark points away from the port: its tag is the outward direction.
-const char* lato_scarico(QPoint fuori) {
+const char* exhaust_side(QPoint fuori) {
     if (fuori.y() < 0) return "sopra";
     if (fuori.y() > 0) return "sotto";
     return fuori.x() < 0 ? "sinistra" : "destra";
 }
 
-void disegna_percorsi(const Corpo& corpo, const Percorsi& p, const QColor& colore) {
+void draw_flow_paths(const Body& corpo, const FlowPaths& p, const QColor& colore) {
     for (const auto& s : p.segmenti)
         tratto(corpo.pixel(s.first), corpo.pixel(s.second));
     for (const Freccia& f : p.frecce) {
         const QPoint q = corpo.pixel(f.punto);
-        disegna_punta_freccia(q.x(), q.y(), (*f.tags)[static_cast<size_t>(colonna(corpo.ori))], colore);
+        disegna_punta_freccia(q.x(), q.y(), (*f.tags)[static_cast<size_t>(column(corpo.ori))], colore);
     }
     for (const U& u : p.chiuse) {
         const QPoint q = corpo.pixel(u);
-        disegna_via_chiusa(lato_via_chiusa(corpo.fuori(u)), q.x(), q.y());
+        disegna_via_chiusa(closed_port_side(corpo.fuori(u)), q.x(), q.y());
     }
 }
 
-struct Porte {
+struct Ports {
     std::vector<U> monconi;
     std::vector<U> scarichi;
 };
 
-const Porte* porte(int vie) {
-    static const Porte p5{{{5, 0}, {7, 0}, {6, 4}}, {{5, 4}, {7, 4}}};
-    static const Porte p4{{{5, 0}, {7, 0}, {5, 4}}, {{7, 4}}};
-    static const Porte p3{{{5, 0}, {5, 4}}, {{7, 4}}};
-    static const Porte p2{{{6, 0}, {6, 4}}, {}};
+const Ports* porte(int vie) {
+    static const Ports p5{{{5, 0}, {7, 0}, {6, 4}}, {{5, 4}, {7, 4}}};
+    static const Ports p4{{{5, 0}, {7, 0}, {5, 4}}, {{7, 4}}};
+    static const Ports p3{{{5, 0}, {5, 4}}, {{7, 4}}};
+    static const Ports p2{{{6, 0}, {6, 4}}, {}};
     switch (vie) {
     case 5:
         return &p5;
@@ -190,7 +190,7 @@ const Porte* porte(int vie) {
     }
 }
 
-void disegna_porte(const Corpo& corpo, const Porte& p) {
+void draw_ports(const Body& corpo, const Ports& p) {
     const int l = passo_griglia + 1;
     for (const U& u : p.monconi) {
         const QPoint a = corpo.pixel(u);
@@ -198,13 +198,13 @@ void disegna_porte(const Corpo& corpo, const Porte& p) {
     }
     for (const U& u : p.scarichi) {
         const QPoint a = corpo.pixel(u);
-        disegna_triangolo_scarico(lato_scarico(corpo.fuori(u)), a.x(), a.y());
+        disegna_triangolo_scarico(exhaust_side(corpo.fuori(u)), a.x(), a.y());
     }
 }
 
 using Offsets = std::array<QPoint, 6>; // by zoom level 1..6
 
-struct NomePorta {
+struct PortName {
     U porta;
     const char* iso;
     const char* din;
@@ -212,7 +212,7 @@ struct NomePorta {
     Offsets off_din;
 };
 
-std::vector<NomePorta> nomi_porte(int vie, bool commutata) {
+std::vector<PortName> port_names(int vie, bool commutata) {
     // Places shared by the 4/2, 3/2 and 2/2 valves.
     const Offsets alto_sin_iso{{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
     const Offsets alto_sin_din{{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
@@ -279,20 +279,20 @@ std::vector<NomePorta> nomi_porte(int vie, bool commutata) {
     }
 }
 
-void scrivi(QPoint p, const std::string& testo) {
+void write_text(QPoint p, const std::string& testo) {
     sheet_canvas().text_out(p.x(), p.y(), testo);
 }
 
-void scrivi_nomi_porte(const valvola& v, const Corpo& riposo, bool iso) {
+void write_port_names(const valvola& v, const Body& riposo, bool iso) {
     const int z = livello_zoom - 1;
-    for (const NomePorta& n : nomi_porte(v.get_numero_vie(), v.get_posizione() == "SI")) {
+    for (const PortName& n : port_names(v.get_numero_vie(), v.get_posizione() == "SI")) {
         const Offsets& off = iso ? n.off_iso : n.off_din;
-        scrivi(riposo.pixel(n.porta) + off[static_cast<size_t>(z)], iso ? n.iso : n.din);
+        write_text(riposo.pixel(n.porta) + off[static_cast<size_t>(z)], iso ? n.iso : n.din);
     }
 }
 
 // Pilot numbers belong to the actuators and move with the body.
-void scrivi_numeri_pilota(const valvola& v, const Corpo& corpo) {
+void write_pilot_numbers(const valvola& v, const Body& corpo) {
     const std::string& tipo = v.get_tipo();
     if (tipo != "A" && tipo != "B") return;
     const int vie = v.get_numero_vie();
@@ -326,9 +326,9 @@ void scrivi_numeri_pilota(const valvola& v, const Corpo& corpo) {
 
     const std::string& cs = v.get_comando_sinistro();
     if (cs == "LEVA" || cs == "BOTTONE" || cs == "ELETTRICO" || (vie == 3 && cs == "ROTELLA"))
-        scrivi(p0 + sin_alto[static_cast<size_t>(z)], sin);
+        write_text(p0 + sin_alto[static_cast<size_t>(z)], sin);
     else if (cs == "PN")
-        scrivi(p0 + sin_basso[static_cast<size_t>(z)], sin);
+        write_text(p0 + sin_basso[static_cast<size_t>(z)], sin);
 
     const std::string& cd = v.get_comando_destro();
     if (cd == "MOLLA" || cd == "ELETTRICO" || cd == "NIENTE") {
@@ -336,13 +336,13 @@ void scrivi_numeri_pilota(const valvola& v, const Corpo& corpo) {
         if (vie == 2 && livello_zoom == 1) off.setX(8);
         // Switched, the upper place moves two more steps towards the body.
         if (v.get_posizione() == "SI") off.rx() -= 2 * passo_griglia;
-        scrivi(p2 + off, des);
+        write_text(p2 + off, des);
     } else if (cd == "PN") {
-        scrivi(p2 + des_basso[static_cast<size_t>(z)], des);
+        write_text(p2 + des_basso[static_cast<size_t>(z)], des);
     }
 }
 
-void disegna_attuatori(const valvola& v, int ox, int oy) {
+void draw_operators(const valvola& v, int ox, int oy) {
     const std::string& pos = v.get_posizione();
     if (pos != "NO" && pos != "SI") return;
     const int flag = pos == "SI" ? 1 : 0;
@@ -379,8 +379,8 @@ void disegna_attuatori(const valvola& v, int ox, int oy) {
     }
 }
 
-void disegna_distributore(const valvola& v, int x, int y, const QColor& colore) {
-    const Orientamento o = leggi_orientamento(v.get_orientamento());
+void draw_valve_body(const valvola& v, int x, int y, const QColor& colore) {
+    const Orientamento o = parse_orientation(v.get_orientamento());
     const std::string& pos = v.get_posizione();
     const int m = modulo_griglia;
     // Switched, the body slides one square towards the second end; the ports stay.
@@ -398,23 +398,23 @@ void disegna_distributore(const valvola& v, int x, int y, const QColor& colore) 
     calcola_punti_simbolo(v.get_orientamento(), ox, oy);
 
     if (o != Orientamento::altro) {
-        disegna_corpo(o, ox, oy);
-        const Corpo corpo{o, ox, oy};
+        draw_body(o, ox, oy);
+        const Body corpo{o, ox, oy};
         if (v.get_numero_posizioni() == 2) {
-            if (const Percorsi* p = percorsi(v.get_numero_vie(), v.get_tipo()))
-                disegna_percorsi(corpo, *p, colore);
+            if (const FlowPaths* p = flow_paths(v.get_numero_vie(), v.get_tipo()))
+                draw_flow_paths(corpo, *p, colore);
         }
         if ((pos == "NO" || pos == "SI") && v.get_numero_posizioni() == 2) {
-            const Corpo riposo{o, rx, ry};
-            if (const Porte* p = porte(v.get_numero_vie())) disegna_porte(riposo, *p);
+            const Body riposo{o, rx, ry};
+            if (const Ports* p = porte(v.get_numero_vie())) draw_ports(riposo, *p);
             if (o == Orientamento::ori_nor && (norma_porte == "iso" || norma_porte == "din") &&
                 livello_zoom >= 1 && livello_zoom <= 6) {
-                scrivi_nomi_porte(v, riposo, norma_porte == "iso");
-                if (norma_porte == "iso") scrivi_numeri_pilota(v, corpo);
+                write_port_names(v, riposo, norma_porte == "iso");
+                if (norma_porte == "iso") write_pilot_numbers(v, corpo);
             }
         }
     }
-    disegna_attuatori(v, ox, oy);
+    draw_operators(v, ox, oy);
 }
 
 } // namespace
@@ -429,8 +429,8 @@ void disegna_valvola(int indice) {
     const QColor colore_testo_precedente = c.font.colour;
     c.font.colour = colore;
     if (v.get_numero_vie() == 10)
-        disegna_contatto(indice, x - scostamento_x, y - scostamento_y);
+        draw_contact(indice, x - scostamento_x, y - scostamento_y);
     else
-        disegna_distributore(v, x, y, colore);
+        draw_valve_body(v, x, y, colore);
     c.font.colour = colore_testo_precedente;
 }

@@ -5,4 +5,4 @@
 void disegna_valvola(int indice);
 
 // The electric branch: the symbol of contact `indice` with its origin at pixel (ox, oy).
-void disegna_contatto(int indice, int ox, int oy);
+void draw_contact(int indice, int ox, int oy);

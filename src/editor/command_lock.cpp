@@ -1,9 +1,7 @@
 #include "editor/command_lock.h"
 
-#include <QLabel>
-
-#include "app/globals.h"
-#include "app/main_window.h"
+#include "editor/editor_services.h"
+#include "sheet/globals.h"
 
 namespace {
 
@@ -20,16 +18,16 @@ const char* const locked[] = {
 };
 
 void set_locked(bool lock) {
-    TForm1* f = Form1;
+    const auto& enable = editor_services().enable_command;
     for (const char* name : locked)
-        f->set_enabled(name, !lock);
+        enable(name, !lock);
     // The start control of the mode not in use.
     if (modo_passo_passo == 1) {
-        f->set_enabled("b_sim", !lock);
-        f->set_enabled("b_sim_menu", !lock);
+        enable("b_sim", !lock);
+        enable("b_sim_menu", !lock);
     } else {
-        f->set_enabled("b_sim_passo", !lock);
-        f->set_enabled("b_sim_passo_menu", !lock);
+        enable("b_sim_passo", !lock);
+        enable("b_sim_passo_menu", !lock);
     }
 }
 
@@ -37,7 +35,7 @@ void set_locked(bool lock) {
 
 void blocca_comandi() {
     set_locked(true);
-    Form1->mirino->hide();
+    editor_services().hide_aiming_image();
 }
 
 void sblocca_comandi() {

@@ -68,7 +68,7 @@ void seleziona_tutto() {
 }
 
 void togli_selezione() {
-    servizi_documento().deseleziona_tutto();
+    document_services().deselect_all();
     ridisegna_circuito();
 }
 
@@ -100,5 +100,5 @@ void calcola_riquadro_selezione() {
 }
 
 void trasla_selezione(int dx, int dy, int a, int b) {
-    servizi_documento().sposta_selezione(dx, dy, a, b);
+    document_services().move_selection(dx, dy, a, b);
 }

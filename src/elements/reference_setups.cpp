@@ -1,9 +1,9 @@
 #include "elements/reference_setups.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void mostra_argo(const char* inglese, const char* italiano) {
         argo->setWindowTitle(inglese);
     else if (lingua_corrente == "Italiano")
         argo->setWindowTitle(italiano);
-    mostra_modale(argo);
+    show_modal(argo);
 }
 
 } // namespace
@@ -23,8 +23,4 @@ void mostra_griglia_riferimento() {
     const bool esiste = griglia_riferimento == "si";
     mostra_argo(esiste ? " Edit Reference Grid" : " New Reference Grid",
                 esiste ? " Modifica Griglia di Riferimento" : " Nuova Griglia di Riferimento");
-}
-
-void mostra_riferimenti_bobine() {
-    mostra_argo("Coil-Contacts Addresses", "Riferimenti Relè-Contatti");
 }

@@ -76,6 +76,7 @@ struct CanvasOp {
     CanvasBrush brush;
     CanvasFont font;
     QSize image_size {};        // draw_image, stretch_draw: the size of the image drawn
+    bool operator==(const CanvasOp&) const = default;
 };
 
 class Canvas {

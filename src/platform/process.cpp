@@ -15,7 +15,7 @@ ProcessExitRecorder::~ProcessExitRecorder() {
     recorder = previous_;
 }
 
-void termina_processo(int code, ExitMode mode) {
+void end_process(int code, ExitMode mode) {
     if (recorder) {
         recorder->codes.push_back(code);
         return;

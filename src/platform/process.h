@@ -8,7 +8,7 @@ enum class ExitMode {
     after_loop // leaves the message loop, so the program returns from its entry point with the code
 };
 
-void termina_processo(int code, ExitMode mode = ExitMode::at_once);
+void end_process(int code, ExitMode mode = ExitMode::at_once);
 
 class ProcessExitRecorder {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // The report dialog.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 QV_SHELL_FORM(TReport, Report);
 

@@ -3,13 +3,13 @@
 #include <QDir>
 
 #include "app/forms.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "document/containers.h"
 #include "platform/paths.h"
-#include "simulation/tick.h"
+#include "app/tick.h"
 #include "test_support.h"
 
 void AppTest::SetUp() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/modal.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 
 class AppTest : public ::testing::Test {

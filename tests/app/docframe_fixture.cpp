@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/zoom_geometry.h"
@@ -41,8 +41,8 @@ void DocframeTest::SetUp() {
     aggiorna_misure_zoom();
     posizione_scorrimento_or = posizione_scorrimento_ve = 0;
     aggiorna_barre_scorrimento();
-    azzera_istantanee();
-    registra_documento_come_salvato();
+    clear_snapshots();
+    mark_document_saved();
 }
 
 void DocframeTest::aggiungi_cilindro(int slot, const std::string& nome, int x, int y) {

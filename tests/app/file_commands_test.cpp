@@ -1,12 +1,12 @@
 // New, Exit and closing the window: the questions, the options file and the exit code.
 #include "app/file_commands.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
-#include "document/document_forms.h"
+#include "app/document_forms.h"
 #include "document/load_services.h"
 #include "document/save.h"
 #include "model/store.h"
@@ -77,7 +77,7 @@ TEST_F(FileCommandsTest, ClosingTheWindowWritesTheOptionsAndEndsWith48) {
     griglia_riferimento = "si";
     colonne_griglia_riferimento = 12;
     righe_griglia_riferimento = 8;
-    registra_documento_come_salvato(); // the document itself is unchanged
+    mark_document_saved(); // the document itself is unchanged
 
     modal.replies = {answer_cancel, answer_cancel};
     EXPECT_FALSE(Form1->close());

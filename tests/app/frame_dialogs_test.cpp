@@ -12,7 +12,7 @@
 #include "app/about_dialog.h"
 #include "app/colours_dialog.h"
 #include "app/examples.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/heading_dialog.h"
 #include "app/main_window.h"
 #include "app/print_circuit.h"
@@ -25,7 +25,8 @@
 #include "platform/colours.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
-#include "simulation/run_control.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 #include "test_support.h"
 
 class FrameDialogsTest : public AppTest {

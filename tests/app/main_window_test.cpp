@@ -7,7 +7,7 @@
 
 #include "app/captions.h"
 #include "app/component_panels.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/settings_files.h"
@@ -15,7 +15,8 @@
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
-#include "simulation/run_control.h"
+#include "app/run_panels.h"
+#include "simulation/control/run_control.h"
 #include "test_support.h"
 
 class MainWindowTest : public AppTest {
@@ -120,19 +121,19 @@ TEST_F(MainWindowTest, TheAddressesGlyphFollowsTheLanguage) {
 TEST_F(MainWindowTest, DraggingAHandleMovesItsPanelWithinTheWindow) {
     TForm1* f = Form1;
     const QPoint start = f->manico->pos();
-    f->__manicoMouseDown(5, 20);
-    f->__manicoMouseMove(105, 70);
+    f->immagine_manicoMouseDown(5, 20);
+    f->immagine_manicoMouseMove(105, 70);
     EXPECT_EQ(f->manico->pos(), start + QPoint(100, 50));
     EXPECT_EQ(f->Panel_pneu->pos(), f->manico->pos() - QPoint(1, 1)); // vertical: Top - 1
     EXPECT_EQ(maniglia_spostata, 1);
     // Past the left and bottom edges the handle stops at Left 3 and where the panel meets the status bar.
-    f->__manicoMouseMove(-5000, 5000);
+    f->immagine_manicoMouseMove(-5000, 5000);
     EXPECT_EQ(f->manico->x(), 3);
     EXPECT_EQ(f->manico->y(), f->StatusBar1->y() - f->Panel_pneu->height());
     // Past the top: just below the tool bar.
-    f->__manicoMouseMove(5, -5000);
+    f->immagine_manicoMouseMove(5, -5000);
     EXPECT_EQ(f->manico->y(), f->CoolBar1->height() + 2);
-    f->__manicoMouseUp(5, 20);
+    f->immagine_manicoMouseUp(5, 20);
     EXPECT_EQ(trascinamento_attivo, 0);
     EXPECT_EQ(tasto_premuto, 0);
 }
@@ -140,32 +141,32 @@ TEST_F(MainWindowTest, DraggingAHandleMovesItsPanelWithinTheWindow) {
 TEST_F(MainWindowTest, AHandleDoesNotMoveWhileASimulationRuns) {
     const QPoint start = Form1->manico_e->pos();
     simulazione_in_corso = 1;
-    Form1->__manico_eMouseDown(5, 20);
-    Form1->__manico_eMouseMove(50, 60);
+    Form1->immagine_manico_eMouseDown(5, 20);
+    Form1->immagine_manico_eMouseMove(50, 60);
     EXPECT_EQ(Form1->manico_e->pos(), start);
-    Form1->__manico_eMouseUp(50, 60);
+    Form1->immagine_manico_eMouseUp(50, 60);
     simulazione_in_corso = 0;
 }
 
 TEST_F(MainWindowTest, TheCloseBoxHidesThePanelOnlyWhenReleasedInsideIt) {
     TForm1* f = Form1;
-    f->__manico_plcMouseDown(30, 5);
-    f->__manico_plcMouseUp(10, 25); // released outside the box
+    f->immagine_manico_plcMouseDown(30, 5);
+    f->immagine_manico_plcMouseUp(10, 25); // released outside the box
     EXPECT_FALSE(f->Panel_plc->isHidden());
     EXPECT_EQ(richiesta_chiusura, 0);
     // The next ordinary drag works.
     const QPoint start = f->manico_plc->pos();
-    f->__manico_plcMouseDown(5, 20);
-    f->__manico_plcMouseMove(25, 30);
-    f->__manico_plcMouseUp(25, 30);
+    f->immagine_manico_plcMouseDown(5, 20);
+    f->immagine_manico_plcMouseMove(25, 30);
+    f->immagine_manico_plcMouseUp(25, 30);
     EXPECT_EQ(f->manico_plc->pos(), start + QPoint(20, 10));
     // A press at x = 24 in the top row starts a drag: the boxes are 13..23 and from 25.
-    f->__manico_plcMouseDown(24, 5);
+    f->immagine_manico_plcMouseDown(24, 5);
     EXPECT_EQ(tasto_premuto, 1);
-    f->__manico_plcMouseUp(24, 5);
+    f->immagine_manico_plcMouseUp(24, 5);
 
-    f->__manico_plcMouseDown(30, 5);
-    f->__manico_plcMouseUp(26, 10);
+    f->immagine_manico_plcMouseDown(30, 5);
+    f->immagine_manico_plcMouseUp(26, 10);
     EXPECT_TRUE(f->Panel_plc->isHidden());
     EXPECT_TRUE(f->manico_plc->isHidden());
 }
@@ -173,16 +174,16 @@ TEST_F(MainWindowTest, TheCloseBoxHidesThePanelOnlyWhenReleasedInsideIt) {
 TEST_F(MainWindowTest, TheLayoutBoxTurnsThePanelAndBack) {
     TForm1* f = Form1;
     const QPoint place = f->Panel_pneu->pos();
-    f->__manicoMouseDown(18, 5);
-    f->__manicoMouseUp(18, 5);
+    f->immagine_manicoMouseDown(18, 5);
+    f->immagine_manicoMouseUp(18, 5);
     EXPECT_EQ(f->Panel_pneu->size(), QSize(344, 40));
     EXPECT_EQ(f->Panel_pneu->pos(), place);
     EXPECT_EQ(f->manico->pos(), place + QPoint(1, 2));
     // One row: Top 4, Left 4 + 27k.
     EXPECT_EQ(f->tool_button("b_cil_pan")->pos(), QPoint(4, 4));
     EXPECT_EQ(f->tool_button("b_simboli_PN")->pos(), QPoint(4 + 27 * 10, 4));
-    f->__manicoMouseDown(18, 5);
-    f->__manicoMouseUp(18, 5);
+    f->immagine_manicoMouseDown(18, 5);
+    f->immagine_manicoMouseUp(18, 5);
     EXPECT_EQ(f->Panel_pneu->size(), QSize(40, 308));
     EXPECT_EQ(f->manico->pos(), place + QPoint(1, 1));
     EXPECT_EQ(f->tool_button("b_simboli_PN")->pos(), QPoint(4, 4 + 24 * 10));
@@ -217,8 +218,8 @@ TEST_F(MainWindowTest, ThePlcPanelPutsTheMainProgramFirst) {
 
 TEST_F(MainWindowTest, ToolButtonAndMenuItemToggleThePanelAtItsPlace) {
     TForm1* f = Form1;
-    f->__manico_3dMouseDown(18, 5);
-    f->__manico_3dMouseUp(18, 5); // horizontal
+    f->immagine_manico_3dMouseDown(18, 5);
+    f->immagine_manico_3dMouseUp(18, 5); // horizontal
     const QRect place = f->Panel_3d->geometry();
     f->tool_button("b_3D")->click();
     EXPECT_TRUE(f->Panel_3d->isHidden());

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/la2.h"
 #include "app/main_window.h"
 #include "app/messages.h"

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
-#include "document/document_forms.h"
+#include "app/document_forms.h"
 #include "document/load_services.h"
 #include "document/save.h"
 #include "document/writer.h"
@@ -93,8 +93,8 @@ TEST_F(SaveTest, OverwriteQuestionWithItsTextsAndCancel) {
 }
 
 TEST_F(SaveTest, TheRootFolderTakesTheNameWithoutADoubledSeparator) {
-    EXPECT_EQ(percorso_in_cartella("/", "plan.pn2"), "/plan.pn2");
-    EXPECT_EQ(percorso_in_cartella("/home/user", "plan.pn2"), "/home/user/plan.pn2");
+    EXPECT_EQ(path_in_folder("/", "plan.pn2"), "/plan.pn2");
+    EXPECT_EQ(path_in_folder("/home/user", "plan.pn2"), "/home/user/plan.pn2");
 }
 
 TEST_F(SaveTest, AnOlderDocumentIsSavedAsPn2AndTheOldFileRemovedOnceItIsWritten) {

@@ -13,8 +13,8 @@
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
-#include "platform/modal.h"
-#include "simulation/tick.h"
+#include "platform/forms/modal.h"
+#include "app/tick.h"
 #include "test_support.h"
 
 class ScreenshotTest : public AppTest {};
@@ -44,7 +44,7 @@ TEST_F(ScreenshotTest, MainWindowInBothLanguages) {
     };
     Form1->b_colorClick();
     mostra_notizie();
-    mostra_modale(disponibile);
+    show_modal(disponibile);
 
     // Messages as shipped: a comma in a name (41), a file name without extension (90).
     for (const char* file : {"A.exe", "B.exe"})

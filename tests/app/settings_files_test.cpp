@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <array>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"

@@ -11,21 +11,21 @@
 #include <QToolButton>
 
 #include "app/forms.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/la2.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "app_fixture.h"
-#include "cell3d/scroll_caption.h"
+#include "app/scroll_caption.h"
 #include "document/containers.h"
 #include "editor/command_lock.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
-#include "simulation/tick.h"
+#include "app/tick.h"
 #include "test_support.h"
 
 class StartupTest : public AppTest {
@@ -226,7 +226,7 @@ TEST_F(StartupTest, AMissingDocumentArgumentIsReportedAndTheStartUpFinishes) {
     write_catalogue("A.exe", lines);
     write_catalogue("B.exe", lines);
     create_forms({join_path(folder, "missing.pn2")});
-    EXPECT_TRUE(esegui_protetto([] { avvia_programma(); }));
+    EXPECT_TRUE(run_guarded([] { avvia_programma(); }));
     ASSERT_EQ(modal.records.size(), 1u);
     EXPECT_EQ(modal.numbers(), std::vector<int>{95}); // the file does not exist
     EXPECT_TRUE(copia.nome_attrezzatura.empty());
@@ -238,7 +238,7 @@ TEST_F(StartupTest, AnEmptySettingsFileKeepsItsDefaultAndTheStartUpGoesOn) {
     write_setting("nnn.exe", ""); // exists, holds no line
     write_setting("cof.exe", "si,1,X,iec,iec,si,twelve,8\r\n");
     create_forms();
-    EXPECT_TRUE(esegui_protetto([] { Form1->starter_2Click(); }));
+    EXPECT_TRUE(run_guarded([] { Form1->starter_2Click(); }));
     EXPECT_TRUE(modal.records.empty());
     EXPECT_TRUE(Form1->Panel_terrificante->isHidden());
     EXPECT_TRUE(Form1->is_enabled("File"));
@@ -250,7 +250,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeReadLeavesTheWarningPanelWhoseOKEnd
     // There, but not a file that can be read.
     QDir(QString::fromStdString(join_path(folder, "C"))).mkpath("nnn.exe");
     create_forms();
-    EXPECT_FALSE(esegui_protetto([] { Form1->starter_2Click(); }));
+    EXPECT_FALSE(run_guarded([] { Form1->starter_2Click(); }));
     ASSERT_EQ(modal.records.size(), 1u);
     EXPECT_NE(modal.records[0].text.find("nnn.exe"), std::string::npos);
     EXPECT_TRUE(Form1->titolo->isHidden());
@@ -300,7 +300,7 @@ TEST_F(StartupTest, AMissingCatalogueAtStartUpEndsWith48AfterTheFixedBox) {
         create_forms();
         modal.clear();
         exits.codes.clear();
-        EXPECT_TRUE(esegui_protetto([] { avvia_programma(); }));
+        EXPECT_TRUE(run_guarded([] { avvia_programma(); }));
         ASSERT_EQ(modal.records.size(), 1u);
         EXPECT_EQ(modal.records[0].text, c.fixed_text);
         EXPECT_EQ(exits.codes, (std::vector<int>{48}));
@@ -316,7 +316,7 @@ TEST_F(StartupTest, ACatalogueThatCannotBeReadLeavesTheWarningPanelWhoseOKEndsWi
     QFile::remove(path);
     ASSERT_TRUE(QFile::link("/proc/self/mem", path));
     create_forms();
-    EXPECT_FALSE(esegui_protetto([] { avvia_programma(); })); // shown in the exception box
+    EXPECT_FALSE(run_guarded([] { avvia_programma(); })); // shown in the exception box
     ASSERT_EQ(modal.records.size(), 1u);
     EXPECT_NE(modal.records[0].text.find("A.exe"), std::string::npos);
     EXPECT_TRUE(exits.codes.empty());

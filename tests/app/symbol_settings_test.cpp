@@ -1,7 +1,7 @@
 // The symbol set and labelling commands, and the settings files their writers keep.
 #include <QAction>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/symbol_settings.h"
@@ -63,7 +63,7 @@ TEST_F(SymbolSettingsTest, USAAndBackToTheEuropeanSet) {
     EXPECT_EQ(sorgenti[1].get_orientamento(), "sotto");
     EXPECT_EQ(sorgenti[2].get_orientamento(), "ori_nor"); // an air source keeps its own
     EXPECT_EQ(read_file(cartella_dati + "rrr.exe"), "USA\r\n");
-    EXPECT_EQ(undo_in_attesa, 1);
+    EXPECT_EQ(undo_pending, 1);
 
     Form1->letteraleClick();
     EXPECT_EQ(regione, "Europa");
@@ -104,10 +104,10 @@ TEST_F(SymbolSettingsTest, OptionCommandsMarkTheirItemsAndOnlySomeTakeASnapshot)
         {&TForm1::nomorClick, "nomor", true},
     };
     for (const Case& c : cases) {
-        azzera_istantanee();
+        clear_snapshots();
         (Form1->*c.command)();
         EXPECT_TRUE(marked(c.item)) << c.item;
-        EXPECT_EQ(undo_in_attesa, c.snapshot ? 1 : 0) << c.item;
+        EXPECT_EQ(undo_pending, c.snapshot ? 1 : 0) << c.item;
     }
     EXPECT_EQ(norma_porte, "");
     EXPECT_EQ(numerazione_morsetti, "no");

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/file_commands.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/symbol_settings.h"
 #include "docframe_fixture.h"
@@ -123,12 +123,12 @@ TEST_F(UndoTest, NewAndOpenDropTheSnapshotsOfTheDocumentBefore) {
     // Opening a document: the same.
     aggiungi_cilindro(1, "A", 10, 20);
     sposta(30);
-    registra_documento_come_salvato();
+    mark_document_saved();
     const std::string file = join_path(make_temp_folder(), "other.pn2");
     write_file(file, "cilindri\r\n2,B,5,5,doppio,dentro,ori_des_vie_sopra,,,0,,,,zavorra,separatore_plc_"
                      "Vostrel,,,,,,,\r\n");
     ASSERT_TRUE(carica_pn2(0, file));
-    EXPECT_EQ(undo_in_attesa, 0);
+    EXPECT_EQ(undo_pending, 0);
     ripristina_undo();
     EXPECT_EQ(cilindri[1].get_nome(), "");
     EXPECT_EQ(cilindri[2].get_nome(), "B");

@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QScrollBar>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/zoom_geometry.h"
 #include "docframe_fixture.h"
@@ -113,7 +113,7 @@ TEST_F(ZoomTest, ZoomPlusAtSixAndZoomMinusAtOneChangeNothingButTheTail) {
     for (int bound : {6, 1}) {
         livello_zoom = bound;
         aggiorna_misure_zoom();
-        azzera_istantanee();
+        clear_snapshots();
         Form1->set_status(6, "");
         Form1->set_status(1, "unchanged");
         if (bound == 6)
@@ -121,7 +121,7 @@ TEST_F(ZoomTest, ZoomPlusAtSixAndZoomMinusAtOneChangeNothingButTheTail) {
         else
             zoom_meno();
         EXPECT_EQ(livello_zoom, bound);
-        EXPECT_EQ(undo_in_attesa, 0) << "no snapshot at level " << bound;
+        EXPECT_EQ(undo_pending, 0) << "no snapshot at level " << bound;
         EXPECT_TRUE(Azavorra.attrezzatura.empty());
         EXPECT_EQ(Form1->status(1), "unchanged");
         EXPECT_EQ(Form1->status(6), "     Zoom 3D = 3");
@@ -131,7 +131,7 @@ TEST_F(ZoomTest, ZoomPlusAtSixAndZoomMinusAtOneChangeNothingButTheTail) {
 TEST_F(ZoomTest, ARunOfZoomStepsTakesOneUndoSnapshot) {
     aggiungi_cilindro(1, "A", 10, 20);
     zoom_piu();
-    EXPECT_EQ(undo_in_attesa, 1);
+    EXPECT_EQ(undo_pending, 1);
     EXPECT_EQ(zoom_annulla, 3);
     const std::string snapshot = Azavorra.attrezzatura.text();
     cilindri[1].set_x(11); // would show in a second snapshot
@@ -142,11 +142,11 @@ TEST_F(ZoomTest, ARunOfZoomStepsTakesOneUndoSnapshot) {
     EXPECT_EQ(Azavorra.attrezzatura.text(), snapshot);
 
     // During a run a zoom step takes none.
-    azzera_istantanee();
+    clear_snapshots();
     simulazione_in_corso = 1;
     zoom_piu();
     simulazione_in_corso = 0;
-    EXPECT_EQ(undo_in_attesa, 0);
+    EXPECT_EQ(undo_pending, 0);
 }
 
 TEST_F(ZoomTest, ZoomIn3DStepsTheFactorWithinItsBounds) {
@@ -177,7 +177,7 @@ TEST_F(ZoomTest, ZoomAllOnAnEmptySheetAndOnADrawing) {
     EXPECT_EQ(posizione_scorrimento_or, 0);
     EXPECT_EQ(posizione_scorrimento_ve, 0);
     EXPECT_EQ(zoom_tutto_in_corso, 0);
-    EXPECT_EQ(undo_in_attesa, 1); // always a snapshot
+    EXPECT_EQ(undo_pending, 1); // always a snapshot
 
     // A drawing whose box starts at (30, 40) moves to (7, 7); a PLC timer's label keeps its offset.
     aggiungi_cilindro(1, "A", 30, 40);
@@ -206,7 +206,7 @@ TEST_F(ZoomTest, ZoomWindowOnOneLineOnlyTakesTheSnapshot) {
     punto_rilascio_y = 400;
     zoom_finestra();
     EXPECT_EQ(livello_zoom, 3);
-    EXPECT_EQ(undo_in_attesa, 1);
+    EXPECT_EQ(undo_pending, 1);
     EXPECT_EQ(zoom_finestra_in_corso, 0);
 }
 

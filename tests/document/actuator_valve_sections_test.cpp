@@ -229,7 +229,7 @@ TEST(ValveSection, SelectionModeSkipsUnselectedButKeepsTheTag) {
     cilindri[1].set_nome("A");
     valvole[2].set_nome("V");
     valvole[2].set_selezionato(1);
-    scrivi_documento(1);
+    write_all_sections(1);
     EXPECT_TRUE(righe_sezione(copia.attrezzatura_selezione, "cilindri").empty());
     EXPECT_EQ(copia.attrezzatura_selezione[0], "cilindri");
     EXPECT_EQ(righe_sezione(copia.attrezzatura_selezione, "valvole").size(), 1u);

@@ -54,7 +54,7 @@ TEST(DocumentWriter, EmptySheetWritesOnlyTheSettings) {
 TEST(DocumentWriter, WritersAppendAndNeverClear) {
     prepara_foglio_vuoto();
     copia.attrezzatura.add("earlier");
-    scrivi_documento(0);
+    write_all_sections(0);
     ASSERT_EQ(copia.attrezzatura.count(), 15);
     EXPECT_EQ(copia.attrezzatura[0], "earlier");
 }
@@ -112,8 +112,8 @@ TEST(DocumentWriter, TargetListAndSelectionByMode) {
         giunzioni[5].set_presente(1);
         annulla_disponibile = c.annulla;
         scrivi_ripeti = c.ripeti;
-        EXPECT_EQ(&lista_destinazione(c.selezione), c.target);
-        scrivi_documento(c.selezione);
+        EXPECT_EQ(&target_list(c.selezione), c.target);
+        write_all_sections(c.selezione);
         const auto expected = c.only_selected ? std::vector<std::string>{"2,0,0,0"}
                                               : std::vector<std::string>{"2,0,0,0", "5,0,0,0"};
         EXPECT_EQ(righe_sezione(*c.target, "giunzioni"), expected);
@@ -133,7 +133,7 @@ TEST(DocumentWriter, SelectionWritesTheTagOfAKindWithNothingSelected) {
     prepara_foglio_vuoto();
     carica_esempio_documento();
     cilindri[1].set_selezionato(1);
-    scrivi_documento(1);
+    write_all_sections(1);
     const TextList& sel = copia.attrezzatura_selezione;
     const auto expected = with_settings({
         "cilindri",
@@ -163,5 +163,5 @@ TEST(DocumentWriter, DoublesAreTruncatedTowardZero) {
         {std::nan(""), "0"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(testo_double(value), text) << value;
+        EXPECT_EQ(double_text(value), text) << value;
 }

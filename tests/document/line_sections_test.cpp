@@ -1,7 +1,7 @@
 // Sections "linee", "segmenti", "sorgenti", "giunzioni", "commenti" and "simboli".
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 #include "writer_fixture.h"
 
@@ -61,7 +61,7 @@ TEST(LineSections, SelectedLineGoesIntoBothSections) {
     linea_tre_vertici(2);
     linea_tre_vertici(3);
     linee[3].set_selezionato(1);
-    scrivi_documento(1);
+    write_all_sections(1);
     const TextList& sel = copia.attrezzatura_selezione;
     EXPECT_EQ(righe_sezione(sel, "linee"), std::vector<std::string>{"3,10,12,30,18,10,12,30,18,dash,0"});
     EXPECT_EQ(righe_sezione(sel, "segmenti"), std::vector<std::string>{"3,3,10,12,30,12,30,18"});

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/message_recorder.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
@@ -66,9 +66,9 @@ TEST(Open, VanishedFileLeavesTheOpenDocument) {
     ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
     giunzioni[9].set_presente(1); // a change: the unsaved check would ask
     int domande = 0;
-    servizi_documento().chiedi_salvataggio = [&](bool) {
+    document_services().ask_to_save = [&](bool) {
         ++domande;
-        return risposta_salvataggio::no;
+        return SaveAnswer::no;
     };
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_pn2(0, make_temp_folder() + "/gone.pn2"));

@@ -6,7 +6,7 @@
 
 namespace {
 struct Element {
-    std::string tipo;
+    const char* tipo = "";
     int famiglia = 0;
     int preset = 0;
     int ritardo = 0;

@@ -60,8 +60,8 @@ TEST_F(PlcSections, BlocksAndCallsAsGiven) {
     c.set_y(-100);
     chiamate[5].set_nome_blocco("Ghost"); // not in use
 
-    scrivi_programmi(0);
-    scrivi_chiamate(0);
+    write_plc_programs(0);
+    write_plc_calls(0);
     EXPECT_EQ(righe(copia.attrezzatura),
               (std::vector<std::string>{"programmi", "1,4,6,0,0,3,7,8,Main,1,1", "49,0,0,-3,12,10,0,0,B1,0,0",
                                         "chiamate", "2,-100,-100,B1,0"}));
@@ -88,7 +88,7 @@ TEST_F(PlcSections, PushButtonsWriteLabelPositionsOnlyWhenInUse) {
     w.set_modo("bista");
     w.set_tipo("cablato");
 
-    scrivi_pulsanti(0);
+    write_plc_buttons(0);
     EXPECT_EQ(righe(copia.attrezzatura),
               (std::vector<std::string>{"pulsanti", "3,10,20,S1,1,mono,I0.1,11,18,0,0,NA,plc",
                                         "199,0,0,V2,0,bista,,0,0,0,0,,cablato"}));
@@ -125,7 +125,7 @@ TEST_F(PlcSections, LampsWriteTheAddressLabelTextEvenWhenHidden) {
         etichetta(etichette_indirizzo_lampade[static_cast<std::size_t>(k.slot)], 6, 8, k.indirizzo_visibile,
                   k.testo_etichetta);
     }
-    scrivi_lampade(0);
+    write_plc_lamps(0);
     std::vector<std::string> attese{"lampade"};
     for (const Caso& k : casi)
         attese.push_back(k.attesa);
@@ -141,20 +141,20 @@ TEST_F(PlcSections, TargetListAndSelection) {
     chiamate[1].set_presente(1); // in use, not selected
 
     // Selection: a kind with elements in use but none selected still gets its tag.
-    scrivi_programmi(1);
-    scrivi_chiamate(1);
-    scrivi_pulsanti(1); // nothing in use: nothing at all
+    write_plc_programs(1);
+    write_plc_calls(1);
+    write_plc_buttons(1); // nothing in use: nothing at all
     EXPECT_EQ(righe(copia.attrezzatura_selezione),
               (std::vector<std::string>{"programmi", "3,0,0,0,0,0,0,0,B,0,0", "chiamate"}));
     EXPECT_TRUE(copia.attrezzatura.empty());
 
     // Undo wins over the selection argument and writes every element.
     annulla_disponibile = 1;
-    scrivi_programmi(1);
+    write_plc_programs(1);
     EXPECT_EQ(Azavorra.attrezzatura.count(), 3);
     annulla_disponibile = 0;
     scrivi_ripeti = 1;
-    scrivi_programmi(1);
+    write_plc_programs(1);
     EXPECT_EQ(Azavorra.redo.count(), 3);
 }
 

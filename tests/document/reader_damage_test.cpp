@@ -120,7 +120,7 @@ TEST(BadLine, TooManyFields) {
 
 TEST(BadLine, ARefusedLineGivenAloneWritesNothing) {
     stato_pulito();
-    leggi_riga_pn2("5,A,10,20,doppio,dentro,o,a0,a1,1x", "cilindri");
+    read_pn2_line("5,A,10,20,doppio,dentro,o,a0,a1,1x", "cilindri");
     EXPECT_EQ(cilindri[5].get_nome(), "");
 }
 

@@ -1,7 +1,7 @@
 // Single lines of the current format, read on their own as the undo command reads them.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
@@ -17,13 +17,13 @@ namespace {
 TEST(LineReader, CylinderGroupsAndSnap) {
     stato_pulito();
     etichette_nome_cilindro[1].set_x(77);
-    leggi_riga_pn2("1,A,10,20,doppio,fuori,o,a0,a1,10,,,,zavorra,primo,8,24,secondo,,25,snap,1", "cilindri");
+    read_pn2_line("1,A,10,20,doppio,fuori,o,a0,a1,10,,,,zavorra,primo,8,24,secondo,,25,snap,1", "cilindri");
     EXPECT_EQ(cilindri[1].get_stato_stelo(), "dentro");
     EXPECT_EQ(etichette_nome_cilindro[1].get_x(), 77); // no "nome" group: untouched
     EXPECT_TRUE(etichette_primo_finecorsa[1].get_presente());
     EXPECT_FALSE(etichette_secondo_finecorsa[1].get_presente()); // empty x: untouched
     EXPECT_EQ(cilindri[1].get_soggetto_snap(), 0);               // "doppio" reads no snap
-    leggi_riga_pn2("2,snap,10,20,triplo,dentro,sotto,mono,,0,,,,zavorra,snap,1", "cilindri");
+    read_pn2_line("2,snap,10,20,triplo,dentro,sotto,mono,,0,,,,zavorra,snap,1", "cilindri");
     EXPECT_EQ(cilindri[2].get_soggetto_snap(), 1); // a name "snap" is not the keyword
 }
 
@@ -31,7 +31,7 @@ TEST(LineReader, TimerNumbersSkipATakenPartner) {
     stato_pulito();
     for (int k : {1, 2, 4})
         numeri_timer_occupati[k] = 1;
-    leggi_riga_pn2("1,K,1,1,triplo,dentro,sotto,timer_doppio,,3", "cilindri");
+    read_pn2_line("1,K,1,1,triplo,dentro,sotto,timer_doppio,,3", "cilindri");
     EXPECT_EQ(cilindri[1].get_numero_timer(), 5);
     EXPECT_TRUE(numeri_timer_occupati[6]);
 }
@@ -40,7 +40,7 @@ TEST(LineReader, ContactWithoutExtrasKeepsItsTerminals) {
     stato_pulito();
     valvole[2].set_morsetto_1("13");
     valvole[2].set_soggetto_snap(1);
-    leggi_riga_pn2("2,S1,40,12,A,NO,sotto,PULSANTE,,10,0,,,nome,nome,nome,zavorra,44,12", "valvole");
+    read_pn2_line("2,S1,40,12,A,NO,sotto,PULSANTE,,10,0,,,nome,nome,nome,zavorra,44,12", "valvole");
     EXPECT_EQ(valvole[2].get_morsetto_1(), "13");
     EXPECT_EQ(valvole[2].get_soggetto_snap(), 0);
 }
@@ -48,17 +48,17 @@ TEST(LineReader, ContactWithoutExtrasKeepsItsTerminals) {
 TEST(LineReader, LogicElements) {
     stato_pulito();
     logici[1].set_nome("old");
-    leggi_riga_pn2("1,30,40,and,des,a,a,a,a,1,X,1,3,4", "porte");
+    read_pn2_line("1,30,40,and,des,a,a,a,a,1,X,1,3,4", "porte");
     EXPECT_EQ(logici[1].get_nome(), "old"); // a gate reads no name
     EXPECT_EQ(logici[1].get_valore_corrente(), 0);
-    leggi_riga_pn2("2,30,40,conta_giu,des,1,5,a,a,0,C2,0,0,0", "porte");
+    read_pn2_line("2,30,40,conta_giu,des,1,5,a,a,0,C2,0,0,0", "porte");
     EXPECT_EQ(logici[2].get_valore_corrente(), 5);
     logici[3].set_primo_operando(9);
-    leggi_riga_pn2("3,30,40,add,des,5,a,a,a,0,MW1,,MW2,,MW3", "porte");
+    read_pn2_line("3,30,40,add,des,5,a,a,a,0,MW1,,MW2,,MW3", "porte");
     EXPECT_EQ(logici[3].get_primo_operando(), 9); // empty: kept
     EXPECT_EQ(logici[3].get_nome(), "MW1");
     EXPECT_EQ(logici[3].get_destinazione(), "MW3");
-    leggi_riga_pn2("4,30,40,sequenziatore,des,6,a,a,a,1,S,1,3,4", "porte");
+    read_pn2_line("4,30,40,sequenziatore,des,6,a,a,a,1,S,1,3,4", "porte");
     EXPECT_EQ(logici[4].get_numero(), 0);
     EXPECT_EQ(logici[4].get_nome(), "");
 }
@@ -66,7 +66,7 @@ TEST(LineReader, LogicElements) {
 TEST(LineReader, TextsAtAnotherZoom) {
     stato_pulito();
     imposta_livello_zoom(5);
-    leggi_riga_pn2("1,T,12,Black,Arial,Normal,5,5,3,,", "commenti");
+    read_pn2_line("1,T,12,Black,Arial,Normal,5,5,3,,", "commenti");
     EXPECT_EQ(testi[1].get_dimensione(), 18); // two steps up
     EXPECT_EQ(testi[1].get_dimensione_originale(), 18);
     EXPECT_EQ(testi[1].get_zoom_originale(), 5);
@@ -78,14 +78,14 @@ TEST(LineReader, TextsAtAnotherZoom) {
 TEST(LineReader, PlcLabelsAndSnap) {
     stato_pulito();
     lampade[1].set_snap(1);
-    leggi_riga_pn2("1,4,5,H1,x,red,Q0.1,0,4,0,0,,", "lampade");
+    read_pn2_line("1,4,5,H1,x,red,Q0.1,0,4,0,0,,", "lampade");
     EXPECT_EQ(lampade[1].get_snap(), 1); // neither "0" nor "1": kept
     EXPECT_EQ(lampade[1].get_tipo(), "plc");
     EXPECT_TRUE(etichette_nome_lampade[1].get_presente());
     EXPECT_EQ(etichette_nome_lampade[1].get_y(), 4);
     EXPECT_FALSE(etichette_indirizzo_lampade[1].get_presente());
     etichette_nome_pulsanti[2].set_testo("kept");
-    leggi_riga_pn2("2,4,5,P2,0,mono,I0.1,0,0,0,0,NA,", "pulsanti");
+    read_pn2_line("2,4,5,P2,0,mono,I0.1,0,0,0,0,NA,", "pulsanti");
     EXPECT_EQ(etichette_nome_pulsanti[2].get_testo(), "kept");
     EXPECT_EQ(pulsanti[2].get_tipo(), "plc");
 }
@@ -93,15 +93,15 @@ TEST(LineReader, PlcLabelsAndSnap) {
 TEST(LineReader, PolesOfOneFreeSlotAndEuropeanLabelling) {
     stato_pulito();
     modo_importa = 1;
-    leggi_riga_pn2("1,4,6,0,0,3,7,7,B,1,0", "programmi");
+    read_pn2_line("1,4,6,0,0,3,7,7,B,1,0", "programmi");
     EXPECT_EQ(programmi[1].get_indice_polo_piu(), 7);
     EXPECT_EQ(programmi[1].get_indice_polo_meno(), 8);
     modo_importa = 0;
     regione = "USA";
     etichettatura_contatti = "iec";
-    leggi_riga_pn2("letterale,,", "europa_come");
+    read_pn2_line("letterale,,", "europa_come");
     EXPECT_EQ(etichettatura_contatti, "");
-    leggi_riga_pn2("no,7,9,", "griglia_come");
+    read_pn2_line("no,7,9,", "griglia_come");
     EXPECT_EQ(righe_griglia_riferimento, 0);
 }
 

@@ -1,6 +1,6 @@
 #include "reader_fixture.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
@@ -9,8 +9,8 @@
 
 void stato_pulito() {
     reset_store();
-    ripristina_servizi_documento();
-    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::no; };
+    reset_document_services();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
     imposta_livello_zoom(3);
     scostamento_x = 0;
     scostamento_y = 0;
@@ -20,8 +20,8 @@ void stato_pulito() {
     salvataggio_annullato = 0;
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
-    azzera_linee_spostate();
-    azzera_programmi_importati();
+    forget_moved_lines();
+    forget_imported_programs();
     copia.attrezzatura.clear();
     copia.attrezzatura2.clear();
     copia.nome_attrezzatura.clear();
@@ -43,7 +43,7 @@ std::string fixture(const std::string& name) {
 
 std::string testo_scritto() {
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     return copia.attrezzatura.text();
 }
 

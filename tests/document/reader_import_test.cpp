@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../model/message_recorder.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
-#include "editor/placement.h"
+#include "sheet/placement.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 

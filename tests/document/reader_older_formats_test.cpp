@@ -2,7 +2,7 @@
 // undo snapshot in the current format.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/open.h"
 #include "document/reader.h"
@@ -72,7 +72,7 @@ TEST(OlderFormats, UndoSnapshotIsInTheCurrentFormat) {
             riga == "griglia_come")
             tag = riga;
         else
-            leggi_riga_pn2(riga, tag);
+            read_pn2_line(riga, tag);
     }
     EXPECT_EQ(testo_scritto(), scritto);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/message_recorder.h"
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/open.h"
 #include "model/logico.h"

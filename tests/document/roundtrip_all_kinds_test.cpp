@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/containers.h"
 #include "document/open.h"
 #include "model/store.h"

@@ -1,7 +1,7 @@
 // The settings section: fourteen lines, always whole.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "writer_fixture.h"
 
 TEST(SettingsSection, Variants) {

@@ -18,7 +18,7 @@ namespace {
 struct Check : ::testing::Test {
     int domande = 0;
     int uscita = -1;
-    risposta_salvataggio risposta = risposta_salvataggio::annulla;
+    SaveAnswer risposta = SaveAnswer::cancel;
     bool solo_si_no = false;
 
     // A document opened from a copy of the circuit fixture, then changed.
@@ -26,12 +26,12 @@ struct Check : ::testing::Test {
         stato_pulito();
         const std::string path = file_temporaneo(read_file(fixture("circuit.pn2")), "pn2");
         EXPECT_TRUE(carica_pn2(0, path));
-        servizi_documento().chiedi_salvataggio = [this](bool si_no) {
+        document_services().ask_to_save = [this](bool si_no) {
             ++domande;
             solo_si_no = si_no;
             return risposta;
         };
-        servizi_documento().termina_programma = [this](int codice) { uscita = codice; };
+        document_services().end_program = [this](int codice) { uscita = codice; };
         giunzioni[5].set_presente(1);
         return path;
     }
@@ -40,9 +40,9 @@ struct Check : ::testing::Test {
 TEST_F(Check, UnchangedDocumentIsEmptiedWithoutAQuestion) {
     stato_pulito();
     ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
-    servizi_documento().chiedi_salvataggio = [this](bool) {
+    document_services().ask_to_save = [this](bool) {
         ++domande;
-        return risposta_salvataggio::annulla;
+        return SaveAnswer::cancel;
     };
     EXPECT_EQ(verifica_modifiche(), 0);
     EXPECT_EQ(domande, 0);
@@ -60,7 +60,7 @@ TEST_F(Check, CancelLeavesEverything) {
 
 TEST_F(Check, NoDropsTheDocument) {
     apri_e_cambia();
-    risposta = risposta_salvataggio::no;
+    risposta = SaveAnswer::no;
     EXPECT_EQ(verifica_modifiche(), 0);
     EXPECT_EQ(cilindri[1].get_nome(), "");
     EXPECT_EQ(uscita, -1);
@@ -68,7 +68,7 @@ TEST_F(Check, NoDropsTheDocument) {
 
 TEST_F(Check, YesWritesTheNamedFile) {
     const std::string path = apri_e_cambia();
-    risposta = risposta_salvataggio::si;
+    risposta = SaveAnswer::yes;
     EXPECT_EQ(verifica_modifiche(), 0);
     EXPECT_NE(read_file(path).find("giunzioni\r\n1,10,27,1\r\n2,18,22,0\r\n5,"), std::string::npos);
     EXPECT_EQ(copia.attrezzatura2.text(), read_file(path));
@@ -77,7 +77,7 @@ TEST_F(Check, YesWritesTheNamedFile) {
 TEST_F(Check, YesOnAVanishedFileStopsWithMessage94) {
     apri_e_cambia();
     copia.nome_attrezzatura = make_temp_folder() + "/gone.pn2";
-    risposta = risposta_salvataggio::si;
+    risposta = SaveAnswer::yes;
     chiusura_in_corso = 1; // a failed save keeps a closing program open
     MessageRecorder messaggi;
     EXPECT_EQ(verifica_modifiche(), 1);
@@ -90,9 +90,9 @@ TEST_F(Check, YesOnAVanishedFileStopsWithMessage94) {
 TEST_F(Check, CancelledSaveDialogCountsAsCancelAndKeepsAClosingProgramOpen) {
     apri_e_cambia();
     copia.nome_attrezzatura.clear();
-    risposta = risposta_salvataggio::si;
+    risposta = SaveAnswer::yes;
     chiusura_in_corso = 1;
-    servizi_documento().mostra_dialogo_salva = [] { salvataggio_annullato = 1; };
+    document_services().show_save_dialog = [] { salvataggio_annullato = 1; };
     EXPECT_EQ(verifica_modifiche(), 1);
     EXPECT_TRUE(solo_si_no);
     EXPECT_EQ(uscita, -1);
@@ -104,10 +104,10 @@ TEST_F(Check, CancelledSaveDialogCountsAsCancelAndKeepsAClosingProgramOpen) {
 TEST_F(Check, StaleCancelDoesNotCountForALaterSave) {
     apri_e_cambia();
     copia.nome_attrezzatura.clear();
-    risposta = risposta_salvataggio::si;
+    risposta = SaveAnswer::yes;
     salvataggio_annullato = 1; // left from an earlier Save As that was cancelled
     const std::string dove = make_temp_folder() + "/nuovo.pn2";
-    servizi_documento().mostra_dialogo_salva = [&] {
+    document_services().show_save_dialog = [&] {
         copia.attrezzatura.save_to_file(dove);
         copia.nome_attrezzatura = dove;
         copia.attrezzatura2 = copia.attrezzatura;
@@ -122,11 +122,11 @@ TEST_F(Check, DocumentFromAnOlderFormatIsSavedInTheCurrentOne) {
     stato_pulito();
     const std::string vecchio = file_temporaneo(read_file(fixture("older.pn0")), "pn0");
     ASSERT_TRUE(carica_pn0(0, vecchio));
-    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::si; };
+    document_services().ask_to_save = [](bool) { return SaveAnswer::yes; };
     EXPECT_EQ(verifica_modifiche(), 0);
     const std::string nuovo = vecchio.substr(0, vecchio.size() - 1) + "2";
     EXPECT_EQ(read_file(vecchio), read_file(fixture("older.pn0"))); // the old file is not overwritten
-    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::no; };
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
     EXPECT_TRUE(carica_pn2(0, nuovo));
     EXPECT_EQ(cilindri[2].get_nome(), "K1");
 }

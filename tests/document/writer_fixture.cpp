@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 #include "test_support.h"
 
@@ -88,7 +88,7 @@ void carica_esempio_documento() {
 
 const TextList& scrivi_documento_intero() {
     copia.attrezzatura.clear();
-    scrivi_documento(0);
+    write_all_sections(0);
     return copia.attrezzatura;
 }
 

@@ -22,19 +22,19 @@ using S = std::vector<Segmento>;
 
 TEST_F(CS, VerticalRelayContactFrameAndBlade) {
     contatto("CONTATTO", "A", "sotto");
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_SEGMENTS((S{
         {{0, 0}, {0, 20}}, {{0, 4}, {0, 20}}, {{0, 52}, {0, 36}}, {{0, 36}, {-8, 20}}, {{0, 52}, {0, 57}}}));
     contatto("CONTATTO", "A", "sotto", "SI");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_TRUE(ha_segmento({0, 36}, {-2, 20}));
     EXPECT_TRUE(ha_segmento({-2, 20}, {0, 20}));
 
     zoom(2);
     contatto("CONTATTO", "A", "sotto");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     const auto s = segmenti();
     EXPECT_EQ(s.front(), (Segmento{{0, 0}, {0, 12}}));
     EXPECT_EQ(s[1].first, QPoint(0, 2));
@@ -43,44 +43,44 @@ TEST_F(CS, VerticalRelayContactFrameAndBlade) {
 
 TEST_F(CS, HorizontalRelayContactBarsAndPlcForm) {
     valvola& v = contatto("CONTATTO", "B", "destra");
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_TRUE(ha_segmento({20, -16}, {20, 16}));
     EXPECT_TRUE(ha_segmento({36, -16}, {36, 16}));
     EXPECT_TRUE(ha_segmento({12, -16}, {44, 16}));
     v.set_numero_posizioni(1);
     v.set_posizione("SI");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_TRUE(ha_segmento({23, 8}, {34, -8}));
     EXPECT_FALSE(ha_segmento({24, -16}, {32, -16})); // never the box
 }
 
 TEST_F(CS, LimitSwitchAndHorizontalSensorLookAlike) {
     contatto("FINECORSA", "A", "destra");
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     const auto finecorsa = canvas.ops();
     EXPECT_EQ(ellissi(), (std::vector<std::pair<QPoint, QPoint>>{{{16, -4}, {24, 4}}, {{32, -4}, {40, 4}}}));
     EXPECT_TRUE(ha_segmento({24, 0}, {36, 12}));
 
     contatto("SENSORE", "A", "destra");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_EQ(canvas.ops().size(), finecorsa.size());
 
     contatto("SENSORE", "A", "sopra");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_TRUE(canvas.ops().empty());
     for (const char* k : {"COUNTER_AVANTI", "COUNTER_INDIETRO", ""}) {
         contatto(k, "A", "sotto");
-        disegna_contatto(1, 0, 0);
+        draw_contact(1, 0, 0);
         EXPECT_TRUE(canvas.ops().empty()) << k;
     }
 }
 
 TEST_F(CS, PushButtonAndMaintainedSwitch) {
     contatto("PULSANTE", "A", "sotto");
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     for (const Segmento& s : S{{{-16, 20}, {-13, 20}},
                                {{-16, 36}, {-13, 36}},
                                {{-16, 20}, {-16, 36}},
@@ -91,12 +91,12 @@ TEST_F(CS, PushButtonAndMaintainedSwitch) {
 
     contatto("PULSANTE", "A", "sotto", "SI");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_TRUE(ha_segmento({-12, 20}, {-12, 36})); // head moved right by a
 
     contatto("LEVA", "A", "sotto");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     for (const Segmento& s :
          S{{{-16, 28}, {-12, 28}}, {{-12, 28}, {-9, 36}}, {{-9, 36}, {-6, 28}}, {{-6, 28}, {-4, 28}}})
         EXPECT_TRUE(ha_segmento(s.first, s.second)) << descrivi(segmenti());
@@ -104,24 +104,24 @@ TEST_F(CS, PushButtonAndMaintainedSwitch) {
     zoom(1);
     contatto("PULSANTE", "A", "sotto");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     // At zoom 1 the actuator line is one solid segment at 3g from R = (0, 1).
     EXPECT_TRUE(ha_segmento({-6, 10}, {-1, 10}));
 
     zoom(3);
     contatto("PULSANTE", "B", "destra", "SI");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     const auto pulsante = segmenti();
     contatto("LEVA", "B", "destra", "SI");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_EQ(segmenti(), pulsante);
 }
 
 TEST_F(CS, TimerContactsHaveNoFrame) {
     contatto("TIMER_RICHIUS", "A", "sotto");
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_SEGMENTS((S{{{0, 0}, {0, 16}},
                        {{0, 48}, {0, 32}},
                        {{0, 32}, {-8, 16}},
@@ -132,7 +132,7 @@ TEST_F(CS, TimerContactsHaveNoFrame) {
 
     contatto("TIMER_RICHIUS", "B", "sotto");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_SEGMENTS((S{{{0, 0}, {0, 20}},
                        {{0, 20}, {8, 20}},
                        {{0, 48}, {0, 32}},
@@ -144,7 +144,7 @@ TEST_F(CS, TimerContactsHaveNoFrame) {
 
     contatto("TIMER_RICHIUS", "A", "destra");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_SEGMENTS((S{{{32, 0}, {48, 0}},
                        {{0, 0}, {16, 0}},
                        {{20, 0}, {32, 12}},
@@ -157,6 +157,6 @@ TEST_F(CS, TimerContactsHaveNoFrame) {
     const auto richius = canvas.ops().size();
     contatto("TIMER_IMPULSO", "A", "destra");
     canvas.clear_ops();
-    disegna_contatto(1, 0, 0);
+    draw_contact(1, 0, 0);
     EXPECT_EQ(canvas.ops().size(), richius);
 }

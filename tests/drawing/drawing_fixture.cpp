@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/zoom_geometry.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"

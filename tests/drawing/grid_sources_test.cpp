@@ -1,27 +1,27 @@
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
-#include "cell3d/scene_painter.h"
+#include "drawing/scene_painter.h"
 #include "drawing/drawing_state.h"
 #include "drawing/grid.h"
 #include "drawing/sources.h"
 #include "drawing/standard_colours.h"
 #include "drawing_fixture.h"
-#include "editor/placement.h"
+#include "sheet/placement.h"
 #include "model/notify.h"
 #include "model/store.h"
 
 using GS = DrawingTest;
 
 TEST_F(GS, FirstColumnFollowsZoomAndScrollBar) {
-    finestra_principale = {};
-    finestra_principale.larghezza = 1000;
-    finestra_principale.posizione_barra_or = 30;
+    stored_window_geometry = {};
+    stored_window_geometry.width = 1000;
+    stored_window_geometry.horizontal_bar_position = 30;
     livello_zoom = 3;
     EXPECT_EQ(calcola_prima_colonna(), 104);
     EXPECT_EQ(scostamento_x, 832);
     livello_zoom = 1;
-    finestra_principale.posizione_barra_ve = 50;
+    stored_window_geometry.vertical_bar_position = 50;
     EXPECT_EQ(calcola_prima_colonna(), 1);
     EXPECT_EQ(calcola_prima_riga(), 1);
     EXPECT_EQ(scostamento_x, 3);
@@ -34,12 +34,12 @@ TEST_F(GS, FirstColumnFollowsZoomAndScrollBar) {
 
 TEST_F(GS, RulersNumberEveryTenthColumnButNeverTheFirstTick) {
     righelli_visibili = 1;
-    finestra_principale = {};
-    finestra_principale.larghezza = 400;
-    finestra_principale.altezza = 300;
+    stored_window_geometry = {};
+    stored_window_geometry.width = 400;
+    stored_window_geometry.height = 300;
     livello_zoom = 3;
     // First column 20: 20 = (position × (133 - 50)) / 60 needs position 15 (15 × 83 / 60 = 20).
-    finestra_principale.posizione_barra_or = 15;
+    stored_window_geometry.horizontal_bar_position = 15;
     disegna_righelli();
     EXPECT_TRUE(ha_segmento({1, 1}, {1, 3})); // short, unnumbered tick at column 20
     std::vector<std::string> in_alto;
@@ -63,11 +63,11 @@ TEST_F(GS, TheVerticalRulerMarksTheRowsWhereElementsAreDrawn) {
     righelli_visibili = 1;
     livello_zoom = 3; // step 8
     for (const bool barra : {false, true}) {
-        finestra_principale = {};
-        finestra_principale.larghezza = 400;
-        finestra_principale.altezza = 300;
-        finestra_principale.altezza_barra_strumenti = 28;
-        finestra_principale.barra_strumenti_visibile = barra;
+        stored_window_geometry = {};
+        stored_window_geometry.width = 400;
+        stored_window_geometry.height = 300;
+        stored_window_geometry.tool_bar_height = 28;
+        stored_window_geometry.tool_bar_visible = barra;
         canvas.clear_ops();
         disegna_righelli();
         EXPECT_TRUE(ha_segmento({1, 80}, {7, 80})) << barra;   // row 10
@@ -172,7 +172,7 @@ TEST_F(GS, PolesWithVoltageOrSign) {
 }
 
 TEST_F(GS, InsertingASourceStartsItsPlacement) {
-    finestra_principale = {};
+    stored_window_geometry = {};
     piazzamento_in_attesa = 0;
     inserisci_sorgente("aria", "ver_sin", "palla");
     EXPECT_EQ(sorgenti[1].get_orientamento(), "ori_nor");
@@ -197,7 +197,7 @@ TEST_F(GS, AFullSourceArrayIsRefusedWithAMessage) {
     sorgenti[99].set_polarita("meno");
     inserisci_sorgente("aria", "", "palla");
     set_message_sink(prima);
-    EXPECT_EQ(messaggi, std::vector<int>{messaggio_sorgenti_esaurite});
+    EXPECT_EQ(messaggi, std::vector<int>{message_no_free_source});
     EXPECT_EQ(sorgenti[99].get_polarita(), "meno");
     EXPECT_TRUE(canvas.ops().empty());
 }

@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/zoom_geometry.h"
 #include "drawing/actuator_labels.h"
 #include "drawing/labels.h"

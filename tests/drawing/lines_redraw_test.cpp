@@ -1,14 +1,13 @@
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/startup.h"
 #include "document/writer.h"
 #include "drawing/drawing_state.h"
 #include "drawing/lines.h"
 #include "drawing/redraw.h"
 #include "drawing_fixture.h"
-#include "editor/picking_state.h"
+#include "sheet/picking_state.h"
 #include "model/store.h"
-#include "document/load_services.h"
-#include "simulation/engine/marked_points.h"
+#include "drawing/marked_points.h"
 
 namespace {
 void linea_con(int i, std::vector<QPoint> vertici, const std::string& tratto = "solid") {
@@ -33,7 +32,7 @@ class LR : public DrawingTest {
   protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        finestra_principale = {};
+        stored_window_geometry = {};
         righelli_visibili = 0;
         griglia_visibile = 0;
         annulla_disponibile = 0;

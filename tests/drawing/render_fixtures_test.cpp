@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/drawing_state.h"
@@ -34,9 +34,9 @@ TEST(RenderFixtures, WritesTheShowcaseSheetAtThreeZoomLevels) {
                             : livello == 3 ? 1100
                                            : 420,
                             QImage::Format_RGB32);
-            finestra_principale = {};
-            finestra_principale.larghezza = immagine.width();
-            finestra_principale.altezza = immagine.height();
+            stored_window_geometry = {};
+            stored_window_geometry.width = immagine.width();
+            stored_window_geometry.height = immagine.height();
             {
                 Canvas c(&immagine);
                 set_sheet_canvas(&c);

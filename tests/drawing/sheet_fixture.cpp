@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/store.h"
 
 namespace {

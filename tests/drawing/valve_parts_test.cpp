@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_parts.h"
 #include "drawing_fixture.h"

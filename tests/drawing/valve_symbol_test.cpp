@@ -1,7 +1,7 @@
 #include <QRect>
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "drawing/valve_symbol.h"
 #include "drawing_fixture.h"
 #include "model/store.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/modal.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/modal.h"
 #include "platform/process.h"
 
 namespace {
@@ -39,8 +39,8 @@ TEST(ModalSeam, RecordsFormsAfterTheirActivateAndRunsTheScriptedAction) {
         form.setResult(QDialog::Accepted);
         form.close();
     };
-    EXPECT_EQ(mostra_modale(&form), QDialog::Accepted);
-    mostra_modale(&form);
+    EXPECT_EQ(show_modal(&form), QDialog::Accepted);
+    show_modal(&form);
     EXPECT_EQ(form.activations, 2); // Activate runs on every show
     EXPECT_EQ(form.closes, 2);
     ASSERT_EQ(rec.records.size(), 2u);
@@ -56,11 +56,11 @@ TEST(ModalSeam, RecordsFormsAfterTheirActivateAndRunsTheScriptedAction) {
 TEST(ModalSeam, QuestionsTakeScriptedAnswersThenTheFirstButton) {
     ModalRecorder rec;
     rec.replies = {answer_no, answer_cancel};
-    EXPECT_EQ(domanda("Save?", "Message", Buttons::yes_no_cancel), answer_no);
-    EXPECT_EQ(domanda("Save?", "Message", Buttons::yes_no_cancel), answer_cancel);
-    EXPECT_EQ(domanda("Save?", "Message", Buttons::yes_no_cancel), answer_yes);
-    EXPECT_EQ(domanda("Close?", "Message", Buttons::ok_cancel), answer_ok);
-    casella_messaggio("Plain", "Messaggio");
+    EXPECT_EQ(ask("Save?", "Message", Buttons::yes_no_cancel), answer_no);
+    EXPECT_EQ(ask("Save?", "Message", Buttons::yes_no_cancel), answer_cancel);
+    EXPECT_EQ(ask("Save?", "Message", Buttons::yes_no_cancel), answer_yes);
+    EXPECT_EQ(ask("Close?", "Message", Buttons::ok_cancel), answer_ok);
+    message_box("Plain", "Messaggio");
     ASSERT_EQ(rec.records.size(), 5u);
     EXPECT_EQ(rec.records[3].buttons, Buttons::ok_cancel);
     EXPECT_EQ(rec.records[4].kind, ModalRecord::box);
@@ -72,26 +72,26 @@ TEST(ModalSeam, AnInnerRecorderGivesBackToTheOuterOne) {
     ModalRecorder outer;
     {
         ModalRecorder inner;
-        casella_messaggio("inner", "t");
+        message_box("inner", "t");
         EXPECT_EQ(inner.records.size(), 1u);
     }
-    casella_messaggio("outer", "t");
+    message_box("outer", "t");
     ASSERT_EQ(outer.records.size(), 1u);
     EXPECT_EQ(outer.records[0].text, "outer");
 }
 
 TEST(ProcessSeam, RecordsTheExitCodeInsteadOfEnding) {
     ProcessExitRecorder exits;
-    termina_processo(48);
-    termina_processo(3, ExitMode::after_loop);
+    end_process(48);
+    end_process(3, ExitMode::after_loop);
     EXPECT_EQ(exits.codes, (std::vector<int>{48, 3}));
 }
 
 TEST(ExceptionBox, AnEscapingExceptionIsShownAndTheProgramGoesOn) {
     ModalRecorder rec;
-    EXPECT_FALSE(esegui_protetto([] { throw std::runtime_error("Cannot open file \"x\"."); }));
-    EXPECT_FALSE(esegui_protetto([] { throw 7; }));
-    EXPECT_TRUE(esegui_protetto([] {}));
+    EXPECT_FALSE(run_guarded([] { throw std::runtime_error("Cannot open file \"x\"."); }));
+    EXPECT_FALSE(run_guarded([] { throw 7; }));
+    EXPECT_TRUE(run_guarded([] {}));
     ASSERT_EQ(rec.records.size(), 2u);
     EXPECT_EQ(rec.records[0].text, "Cannot open file \"x\".");
     EXPECT_EQ(rec.records[1].text, ""); // anything else: an error with an empty message

@@ -8,7 +8,7 @@
 #include "model/store.h"
 #include "simulation/engine/actuator_links.h"
 #include "simulation/engine/junction_links.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/run_state_reset.h"
 
 namespace {

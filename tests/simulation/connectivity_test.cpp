@@ -10,7 +10,7 @@
 #include "simulation/engine/input_links.h"
 #include "simulation/engine/line_groups.h"
 #include "simulation/engine/logic_outputs.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/sequencer_links.h"
 #include "simulation/engine/source_lines.h"

@@ -1,16 +1,16 @@
 #include "engine_fixture.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "document/load_services.h"
 #include "document/open.h"
 #include "platform/clock.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "test_support.h"
 
 void motore_pulito() {
     reset_store();
-    ripristina_servizi_documento();
-    servizi_documento().chiedi_salvataggio = [](bool) { return risposta_salvataggio::no; };
+    reset_document_services();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
     imposta_livello_zoom(3);
     scostamento_x = 0;
     scostamento_y = 0;

@@ -9,7 +9,7 @@
 #include "simulation/engine/input_links.h"
 #include "simulation/engine/line_ends.h"
 #include "simulation/engine/logic_outputs.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/valve_terminals.h"

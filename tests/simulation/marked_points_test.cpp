@@ -1,9 +1,9 @@
 // The table of marked points: a used flag per slot, both coordinates matched.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "engine_fixture.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 
 TEST(MarkedPoints, AnOpenPointAtTheOriginIsARealMark) {
     motore_pulito();

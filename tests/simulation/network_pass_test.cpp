@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "engine_fixture.h"
 #include "model/store.h"
 #include "run_fixture.h"
-#include "simulation/advance.h"
+#include "simulation/control/advance.h"
 #include "simulation/engine/network_pass.h"
 #include "simulation/engine/relay_bindings.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/step_counters.h"
-#include "simulation/run_control.h"
+#include "simulation/control/run_control.h"
 
 TEST(NetworkPass, AgesTimerPulsesCountsActuationAndReleasesUnloaderSensors) {
     motore_pulito();

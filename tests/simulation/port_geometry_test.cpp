@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "engine_fixture.h"
 #include "model/store.h"
 #include "simulation/engine/port_geometry.h"

@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "simulation/engine/port_geometry.h"
 
 using engine::at;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "model/line_links.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/engine_services.h"
 #include "simulation/engine/line_groups.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/source_lines.h"
 #include "simulation/engine/source_tests.h"

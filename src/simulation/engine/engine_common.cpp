@@ -1,6 +1,6 @@
 #include "simulation/engine/engine_common.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "model/line_links.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 
 using engine::at;

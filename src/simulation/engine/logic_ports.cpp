@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "simulation/engine/port_geometry.h"
 
 using engine::at;

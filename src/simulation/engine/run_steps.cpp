@@ -8,7 +8,7 @@
 #include "simulation/engine/line_ends.h"
 #include "simulation/engine/line_groups.h"
 #include "simulation/engine/logic_outputs.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/name_links.h"
 #include "simulation/engine/network_pass.h"
 #include "simulation/engine/pilot_links.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "simulation/engine/engine_common.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 
 using engine::at;

@@ -1,10 +1,10 @@
 #include "simulation/engine/valve_terminals.h"
 
-#include "app/globals.h"
+#include "sheet/globals.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/engine_services.h"
-#include "simulation/engine/marked_points.h"
+#include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 
 using engine::at;

@@ -1,0 +1,191 @@
+#include "app/open_dialog.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/open.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+#include "platform/forms/file_controls.h"
+
+namespace {
+
+QLabel* etichetta(QWidget* padre, const char* nome, const char* testo, int x, int y) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+bool invio(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int tasto = static_cast<QKeyEvent*>(e)->key();
+    return tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
+}
+
+} // namespace
+
+TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatura", parent) {
+    setFixedSize(801, 474);
+    setFont(QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8));
+    setWindowTitle(" Open");
+    O_files = etichetta(this, "O_files", "Files: ", 16, 8);
+    O_open = etichetta(this, "O_open", "Open:", 16, 396);
+    O_folders = etichetta(this, "O_folders", "Folders:", 416, 8);
+    O_drives = etichetta(this, "O_drives", "Drives:", 416, 340);
+    O_filters = etichetta(this, "O_filters", "Filters:", 16, 340);
+
+    FileListBox1 = new FileListBox(this);
+    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1->setGeometry(16, 28, 385, 300);
+    nome_file = new QLineEdit(this);
+    nome_file->setObjectName("nome_file");
+    nome_file->setReadOnly(true);
+    nome_file->setGeometry(16, 416, 769, 24);
+    DirectoryListBox1 = new DirectoryListBox(this);
+    DirectoryListBox1->setObjectName("DirectoryListBox1");
+    DirectoryListBox1->setGeometry(416, 28, 369, 300);
+    DriveComboBox1 = new DriveComboBox(this);
+    DriveComboBox1->setObjectName("DriveComboBox1");
+    DriveComboBox1->setGeometry(416, 360, 369, 24);
+    FilterComboBox1 = new QComboBox(this);
+    FilterComboBox1->setObjectName("FilterComboBox1");
+    FilterComboBox1->setGeometry(16, 360, 385, 24);
+    // Shown text and mask of each filter.
+    for (const auto& [testo, maschera] : {std::pair{"*.pn2", "*.pn2"}, std::pair{"*.pn0", "*.pn0"},
+                                          std::pair{"*.pn8", "*.pn8"}, std::pair{"All files(*.*)", "*.*"}})
+        FilterComboBox1->addItem(testo, maschera);
+    O_cancel = new QPushButton("Cancel", this);
+    O_cancel->setObjectName("O_cancel");
+    O_cancel->setGeometry(620, 444, 75, 25);
+    Open = new QPushButton("OK", this);
+    Open->setObjectName("Open");
+    Open->setGeometry(710, 444, 75, 25);
+
+    on_click(FileListBox1, [this] { FileListBox1Click(); });
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
+    on_click(DirectoryListBox1, [this] { DirectoryListBox1Click(); });
+    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
+            [this] { DirectoryListBox1DblClick(); });
+    on_click(DriveComboBox1, [this] { DriveComboBox1Change(); });
+    on_click(FilterComboBox1, [this] { FilterComboBox1Change(); });
+    on_click(O_cancel, [this] { O_cancelClick(); });
+    on_click(Open, [this] { OpenClick(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{FileListBox1, nome_file, DirectoryListBox1,
+                                                      DriveComboBox1, FilterComboBox1})
+        w->installEventFilter(this);
+
+    DirectoryListBox1->set_folder(DriveComboBox1->drive());
+    FileListBox1->set_folder(DirectoryListBox1->folder());
+}
+
+void TOpen_attrezzatura::rileggi_cartelle() {
+    DriveComboBox1->refresh();
+    DirectoryListBox1->refresh();
+    FileListBox1->refresh();
+}
+
+void TOpen_attrezzatura::FormActivate() {
+    centre_on_screen();
+    caricato_ = false;
+    const bool importa = modo_importa == 1;
+    if (lingua_corrente == "Inglese") {
+        setWindowTitle(importa ? " Import" : " Open");
+        O_open->setText(importa ? "Import:" : "Open:");
+        O_files->setText("Files:");
+        O_folders->setText("Folders:");
+        O_drives->setText("Drives:");
+        O_filters->setText("Filters:");
+        O_cancel->setText("Cancel");
+    } else if (lingua_corrente == "Italiano") {
+        setWindowTitle(importa ? " Importa" : " Apri");
+        O_open->setText(importa ? "Importa:" : "Apri:");
+        O_files->setText("Files:");
+        O_folders->setText("Cartelle:");
+        O_drives->setText("Drives:");
+        O_filters->setText("Filtri:");
+        O_cancel->setText("Annulla");
+    }
+    for (QLabel* l : {O_open, O_files, O_folders, O_drives, O_filters})
+        l->adjustSize();
+    rileggi_cartelle();
+}
+
+void TOpen_attrezzatura::FormClose() {
+    // Closed without a load (close box, Esc): the Import command is over.
+    if (!caricato_) modo_importa = 0;
+    document_services().focus_sheet();
+}
+
+void TOpen_attrezzatura::FileListBox1Click() {
+    nome_file->setText(QString::fromStdString(FileListBox1->chosen_file()));
+}
+
+void TOpen_attrezzatura::FileListBox1DblClick() {
+    FileListBox1Click();
+    scegli_caricatore(true);
+}
+
+void TOpen_attrezzatura::OpenClick() {
+    scegli_caricatore(true);
+}
+
+void TOpen_attrezzatura::O_cancelClick() {
+    modo_importa = 0;
+    close();
+}
+
+void TOpen_attrezzatura::DirectoryListBox1Click() {
+    FileListBox1->set_folder(DirectoryListBox1->folder());
+}
+
+void TOpen_attrezzatura::DirectoryListBox1DblClick() {
+    DirectoryListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
+    FileListBox1->set_folder(DirectoryListBox1->folder());
+}
+
+void TOpen_attrezzatura::DriveComboBox1Change() {
+    DirectoryListBox1->set_folder(DriveComboBox1->drive());
+    FileListBox1->set_folder(DirectoryListBox1->folder());
+}
+
+void TOpen_attrezzatura::FilterComboBox1Change() {
+    FileListBox1->set_mask(FilterComboBox1->currentData().toString().toStdString());
+}
+
+bool TOpen_attrezzatura::scegli_caricatore(bool per_nome) {
+    const std::string filtro = FilterComboBox1->currentText().toStdString();
+    const std::string nome = nome_file->text().toStdString();
+    if (filtro == "*.pn8") return carica_pn8(modo_importa, nome);
+    if (filtro == "*.pn0") return carica_pn0(modo_importa, nome);
+    if (filtro == "*.pn2") return carica_pn2(modo_importa, nome);
+    if (!per_nome || nome.size() < 3) return false;
+    // Under "All files" the extension decides, in lower case only.
+    const std::string estensione = nome.substr(nome.size() - 3);
+    if (estensione == "pn0") return carica_pn0(modo_importa, nome);
+    if (estensione == "pn8") return carica_pn8(modo_importa, nome);
+    if (estensione == "pn2") return carica_pn2(modo_importa, nome);
+    return false;
+}
+
+void TOpen_attrezzatura::chiudi_dopo_caricamento() {
+    caricato_ = true;
+    close();
+}
+
+bool TOpen_attrezzatura::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (!invio(evento)) return Form::eventFilter(oggetto, evento);
+    if (oggetto == FileListBox1)
+        scegli_caricatore(true);
+    else if (oggetto == nome_file)
+        scegli_caricatore(false);
+    else
+        carica_pn2(modo_importa, nome_file->text().toStdString()); // folder, drive and filter boxes
+    return true;
+}

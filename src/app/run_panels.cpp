@@ -1,0 +1,85 @@
+#include "app/run_panels.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "sheet/globals.h"
+
+u8 ripristina_pannello_pneu = 0;
+u8 ripristina_pannello_elett = 0;
+u8 ripristina_pannello_3d = 0;
+u8 ripristina_pannello_plc = 0;
+
+namespace {
+
+struct PanelByte {
+    QFrame* panel;
+    QFrame* handle;
+    u8* byte;
+};
+
+// The pairs in the order the program hides and shows them.
+std::vector<PanelByte> panel_bytes() {
+    TForm1* f = Form1;
+    return {{f->Panel_pneu, f->manico, &ripristina_pannello_pneu},
+            {f->Panel_elett, f->manico_e, &ripristina_pannello_elett},
+            {f->Panel_3d, f->manico_3d, &ripristina_pannello_3d},
+            {f->Panel_plc, f->manico_plc, &ripristina_pannello_plc}};
+}
+
+void paint(QLabel* l, const QColor& c) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, c);
+    l->setPalette(pal);
+}
+
+} // namespace
+
+void nascondi_pannelli_componenti() {
+    for (const PanelByte& p : panel_bytes()) {
+        *p.byte = p.panel->isHidden() ? 0 : 1;
+        if (*p.byte) {
+            p.panel->hide();
+            p.handle->hide();
+        }
+    }
+}
+
+void ripristina_pannelli_componenti() {
+    for (const PanelByte& p : panel_bytes()) {
+        if (*p.byte != 1) continue;
+        p.panel->show();
+        p.handle->show();
+        p.handle->raise();
+        // Shown once: a panel the user hides afterwards stays hidden at the next playback's end.
+        *p.byte = 0;
+    }
+}
+
+void blocca_vista() {
+    TForm1* f = Form1;
+    for (const char* n : {"Pul_2D", "Pul_3D"})
+        f->set_enabled(n, false);
+    f->Pan_2D->setEnabled(false);
+    f->Pan_3D->setEnabled(false);
+    const QColor c = vista_3d == 1 ? colore_sfondo_3d : colore_sfondo;
+    paint(f->Pan_2D, c);
+    paint(f->Pan_3D, c);
+}
+
+void sblocca_vista() {
+    TForm1* f = Form1;
+    for (const char* n : {"Pul_2D", "Pul_3D"})
+        f->set_enabled(n, true);
+    f->Pan_2D->setEnabled(true);
+    f->Pan_3D->setEnabled(true);
+    paint(f->Pan_2D, vista_3d == 1 ? Qt::blue : Qt::red);
+    paint(f->Pan_3D, vista_3d == 1 ? Qt::red : Qt::blue);
+}
+
+void mostra_immagini_avvio(bool running) {
+    Form1->tool_button("b_sim")->setProperty("ImageIndex", running ? 20 : 19);
+    Form1->tool_button("b_sim_passo")->setProperty("ImageIndex", running ? 56 : 55);
+}

@@ -1,0 +1,52 @@
+#include "app/tick.h"
+
+#include <cstdint>
+
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include "sheet/globals.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/zoom_geometry.h"
+#include "drawing/redraw.h"
+
+int larghezza_finestra = 0;
+int altezza_finestra = 0;
+
+namespace {
+
+void riadatta_finestra(TForm1* f) {
+    larghezza_finestra = f->Width();
+    altezza_finestra = f->Height();
+    // The picture is resized first so that the redraw below lands on the new picture.
+    f->Panel1->setGeometry(f->Width(), -scarto_verticale, f->Width(), f->Height());
+    f->resize_image(f->Width(), f->Height());
+    adatta_area_disegno();
+    aggiorna_barre_scorrimento();
+    f->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
+    f->PaintBox1->setGeometry(0, -scarto_verticale, f->Width(), f->Height());
+    adatta_scroll_verticale();
+    f->ScrollBar_or->setGeometry(0, f->StatusBar1->y() - f->ScrollBar_or->height(), f->Width() - 5,
+                                 f->ScrollBar_or->height());
+    f->ScrollBar_or->show();
+    f->ScrollBar_ve->move(f->Width() - f->ScrollBar_ve->width() - 5, f->ScrollBar_ve->y());
+    f->ScrollBar_ve->show();
+}
+
+} // namespace
+
+void ciclo_simulazione() {
+    TForm1* f = Form1;
+    if (!f) return;
+    if (f->Width() != larghezza_finestra) riadatta_finestra(f);
+    // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
+    // when something was drawn since the last copy (the window system repaints an uncovered
+    // window by itself), so an idle program does not repaint the screen sixty times a second.
+    static std::uint64_t copiata = 0;
+    const std::uint64_t attuale = f->image_canvas.generation();
+    if (vista_3d == 0 && (attuale != copiata || copiata == 0)) {
+        f->PaintBox1->update();
+        copiata = attuale;
+    }
+}

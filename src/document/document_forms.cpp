@@ -1,4 +1,0 @@
-#include "document/document_forms.h"
-
-Tsave* save = nullptr;
-TOpen_attrezzatura* Open_attrezzatura = nullptr;

@@ -1,0 +1,99 @@
+#include "document/line_walker.h"
+
+#include <algorithm>
+
+#include "document/import_renumber.h"
+#include "document/reader.h"
+#include "document/reader_common.h"
+#include "document/sections.h"
+#include "model/store.h"
+#include "platform/text_list.h"
+
+namespace {
+
+// Whether the row of a line starts a section for this walk (cell tags aside).
+bool starts_section(const WalkOptions& p, const DocumentSection* row, std::string_view t) {
+    if (!row) return false;
+    switch (row->family) {
+    case SectionFamily::circuit:
+        return true;
+    case SectionFamily::plc:
+        return p.plc;
+    case SectionFamily::device:
+        return p.devices;
+    case SectionFamily::setting:
+        return p.all_settings || t == "regione";
+    case SectionFamily::cell:
+        return false;
+    }
+    return false;
+}
+
+bool is_known_setting(const WalkOptions& p, const DocumentSection* row, std::string_view t) {
+    return row && row->family == SectionFamily::setting && (p.all_settings || t == "regione");
+}
+
+bool is_cell_row(const DocumentSection* row) {
+    return row && row->family == SectionFamily::cell;
+}
+
+} // namespace
+
+bool is_known_tag(const WalkOptions& p, std::string_view t) {
+    return starts_section(p, find_section(t), t);
+}
+
+namespace {
+
+// A cell part index names a slot of the 3D part tables; on import it must be free.
+void check_cell_index(const std::string& tag, int indice) {
+    checked_index(indice, std::min(max_cilindri_3d, max_piastre));
+    if (modo_importa != 1 || indice == 0) return;
+    if (tag == "lineare" && !cilindri_3d[indice].get_asse().empty())
+        throw ReadError{message_import_full};
+    if (tag == "rotativo" && !piastre[indice].get_numero_moduli().empty())
+        throw ReadError{message_import_full};
+}
+
+} // namespace
+
+int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string, int>* conteggi) {
+    std::string tag;
+    bool in_cell_section = false; // the current tag is a cell tag
+    int cell_index = 0;
+    const int n = righe.count();
+    for (int i = 0; i < n; ++i) {
+        const std::string& riga = righe[i];
+        // One look-up of the table per line: a tag, or a data line.
+        const DocumentSection* row = find_section(riga);
+        if (p.cell && (is_cell_row(row) || is_known_setting(p, row, riga))) {
+            tag = riga;
+            in_cell_section = is_cell_row(row);
+        } else if (p.cell && riga.compare(0, 7, "risorse") == 0) {
+            cell_index = leggi_indice_risorse(riga);
+            if (checking_only) check_cell_index(tag, cell_index);
+            if (tag == "lineare")
+                leggi_riga_cilindro3d(riga, cell_index);
+            else if (tag == "rotativo")
+                leggi_riga_piastra(riga, cell_index);
+        } else if (p.cell && in_cell_section) {
+            if (tag == "lineare")
+                leggi_riga_cilindro3d(riga, cell_index);
+            else if (tag == "rotativo")
+                leggi_riga_piastra(riga, cell_index);
+            else
+                leggi_robot(riga);
+        } else if (starts_section(p, row, riga)) {
+            tag = riga;
+            in_cell_section = false;
+        } else {
+            if (p.format && p.line_by_line)
+                read_line(riga, tag, *p.format);
+            else if (p.format)
+                read_line_strict(riga, tag, *p.format);
+            if (conteggi && p.format && is_renumbered_section(tag)) ++(*conteggi)[tag];
+            if (p.stop_at_symbol_set && (riga == "Europa,," || riga == "USA,,")) return i + 1;
+        }
+    }
+    return n;
+}

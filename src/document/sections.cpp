@@ -1,0 +1,146 @@
+#include "document/sections.h"
+
+#include <array>
+
+#include "document/load_services.h"
+#include "document/reader.h"
+#include "document/reader_common.h"
+#include "document/reader_sections.h"
+#include "document/writer.h"
+
+namespace {
+
+using family = SectionFamily;
+
+// Readers that do not depend on the format or the tag.
+template <void (*reader)(const LineFields&)>
+void without_format(std::string_view, const LineFields& c, DocumentFormat) {
+    reader(c);
+}
+template <void (*reader)(const LineFields&, DocumentFormat)>
+void with_format(std::string_view, const LineFields& c, DocumentFormat f) {
+    reader(c, f);
+}
+void setting_line(std::string_view tag, const LineFields& c, DocumentFormat) {
+    read_setting(tag, c);
+}
+
+constexpr bool yes = true, no = false;
+
+const std::array sections = {
+    DocumentSection{"cilindri", family::circuit, yes, yes, yes, with_format<read_cylinders>, scrivi_cilindri},
+    DocumentSection{"valvole", family::circuit, yes, yes, yes, with_format<read_valves>, scrivi_valvole},
+    DocumentSection{"linee", family::circuit, yes, yes, yes, without_format<read_lines>, scrivi_linee},
+    DocumentSection{"segmenti", family::circuit, yes, yes, yes, without_format<read_vertex_lists>,
+                    scrivi_segmenti},
+    DocumentSection{"programmi", family::plc, yes, yes, no, without_format<read_programs>,
+                    write_plc_programs},
+    DocumentSection{"sorgenti", family::circuit, yes, yes, yes, with_format<read_sources>, scrivi_sorgenti},
+    DocumentSection{"giunzioni", family::circuit, yes, yes, yes, without_format<read_junctions>,
+                    scrivi_giunzioni},
+    DocumentSection{"commenti", family::circuit, yes, yes, yes, with_format<read_texts>, scrivi_commenti},
+    DocumentSection{"porte", family::circuit, yes, yes, yes, with_format<read_logic_elements>, scrivi_porte},
+    DocumentSection{"simboli", family::circuit, yes, yes, yes, with_format<read_symbols>, scrivi_simboli},
+    DocumentSection{"chiamate", family::plc, yes, yes, no, without_format<read_calls>, write_plc_calls},
+    DocumentSection{"pulsanti", family::plc, yes, yes, no, with_format<read_buttons>, write_plc_buttons},
+    DocumentSection{"lampade", family::plc, yes, yes, no, with_format<read_lamps>, write_plc_lamps},
+    DocumentSection{"alimenti", family::device, yes, no, no, without_format<read_feeders>, scrivi_alimenti},
+    DocumentSection{"scarichi", family::device, yes, no, no, without_format<read_unloaders>, scrivi_scarichi},
+    DocumentSection{"tra_lin", family::device, yes, no, no, without_format<read_linear_conveyors>,
+                    scrivi_tra_lin},
+    DocumentSection{"tra_rot", family::device, yes, no, no, without_format<read_rotary_conveyors>,
+                    scrivi_tra_rot},
+    // The cell lines: a tag, then "risorse..." lines and data lines the line walker reads.
+    DocumentSection{"lineare", family::cell, no, no, no, nullptr, scrivi_cella},
+    DocumentSection{"rotativo", family::cell, no, no, no, nullptr, nullptr},
+    DocumentSection{"robot", family::cell, no, no, no, nullptr, nullptr},
+    // The symbol set in every format, the other settings keys in ".pn2" only.
+    DocumentSection{"regione", family::setting, yes, yes, yes, without_format<leggi_regione>,
+                    scrivi_impostazioni},
+    DocumentSection{"europa_come", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"morsetti_come", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"bordo_etichette", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"bucato_come", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"connetto_globale", family::setting, yes, no, no, setting_line, nullptr},
+    DocumentSection{"griglia_come", family::setting, yes, no, no, setting_line, nullptr},
+};
+
+bool read_in_format(const DocumentSection& s, DocumentFormat f) {
+    switch (f) {
+    case DocumentFormat::pn2:
+        return s.pn2;
+    case DocumentFormat::pn0:
+        return s.pn0;
+    case DocumentFormat::pn8:
+        return s.pn8;
+    }
+    return false;
+}
+
+void read_line_in_format(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    const LineFields c(riga);
+    const DocumentSection* s = find_section(tag);
+    if (s && s->read && read_in_format(*s, f)) s->read(tag, c, f);
+    if (f == DocumentFormat::pn2 && !checking_only) document_services().update_menu_marks();
+}
+
+void read_line_on_its_own(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    unless_refused([&] {
+        // Check first so that a damaged line writes nothing.
+        checking_only = true;
+        read_line_in_format(riga, tag, f);
+        checking_only = false;
+        read_line_in_format(riga, tag, f);
+    });
+    checking_only = false;
+}
+
+} // namespace
+
+const DocumentSection* find_section(std::string_view tag) {
+    for (const DocumentSection& s : sections)
+        if (s.tag == tag) return &s;
+    return nullptr;
+}
+
+bool is_cell_tag(std::string_view t) {
+    const DocumentSection* s = find_section(t);
+    return s && s->family == SectionFamily::cell;
+}
+
+bool is_setting_tag(std::string_view t) {
+    const DocumentSection* s = find_section(t);
+    return s && s->family == SectionFamily::setting;
+}
+
+void read_line_strict(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    read_line_in_format(riga, tag, f);
+}
+void read_line(const std::string& riga, const std::string& tag, DocumentFormat f) {
+    read_line_on_its_own(riga, tag, f);
+}
+
+void read_pn2_line_strict(const std::string& riga, const std::string& tag) {
+    read_line_in_format(riga, tag, DocumentFormat::pn2);
+}
+void read_pn0_line_strict(const std::string& riga, const std::string& tag) {
+    read_line_in_format(riga, tag, DocumentFormat::pn0);
+}
+void read_pn8_line_strict(const std::string& riga, const std::string& tag) {
+    read_line_in_format(riga, tag, DocumentFormat::pn8);
+}
+
+void read_pn2_line(std::string riga, std::string tag) {
+    read_line_on_its_own(riga, tag, DocumentFormat::pn2);
+}
+void read_pn0_line(std::string riga, std::string tag) {
+    read_line_on_its_own(riga, tag, DocumentFormat::pn0);
+}
+void read_pn8_line(std::string riga, std::string tag) {
+    read_line_on_its_own(riga, tag, DocumentFormat::pn8);
+}
+
+void write_all_sections(u8 selezione) {
+    for (const DocumentSection& s : sections)
+        if (s.write) s.write(selezione);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Painters of the logic and electric elements and the PLC objects, as the
+// whole-sheet redraw calls them.
+#include <QColor>
+
+// The "Subject To Snap" check box of the pole page of the logic element dialog.
+extern bool snap_box_checked;
+
+void disegna_griglia_riferimento();
+void disegna_porte_logiche();
+void disegna_porte_pressione();
+void disegna_memorie();
+void disegna_sequenziatori();
+void disegna_contatori_pneumatici();
+void disegna_contatori_elettrici();
+void disegna_contatori_plc();
+void disegna_confronti_plc();
+void disegna_operazioni_plc();
+void disegna_temporizzatori();
+void disegna_rele_bobine();
+void disegna_lampade();
+
+void disegna_programma(int indice, const QColor& colore);
+void disegna_chiamata(int indice, const QColor& colore);
+void disegna_testi_lampade();
+void disegna_testi_pulsanti();

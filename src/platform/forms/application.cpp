@@ -1,0 +1,40 @@
+#include "platform/forms/application.h"
+
+#include <QFont>
+
+#include "platform/canvas.h"
+#include "platform/forms/modal.h"
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The forms are laid out for the classic 8-point dialog font.
+    setFont(QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool result = false;
+    run_guarded([&] { result = QApplication::notify(receiver, event); });
+    return result;
+}
+
+void show_exception(std::exception_ptr error) {
+    std::string text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        // Anything else is shown as an error with no message.
+    }
+    const std::string title = QApplication::applicationDisplayName().toStdString();
+    message_box(text, title.empty() ? "Error" : title);
+}
+
+bool run_guarded(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        show_exception(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The application object. An exception that escapes an event handler is shown in a message box
+// and the program goes on, as the message loop of the original platform did.
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+class Application : public QApplication {
+  public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows an exception the way the application's exception box does.
+void show_exception(std::exception_ptr error);
+// Runs `work`; an exception escaping it is shown with show_exception. True when none escaped.
+bool run_guarded(const std::function<void()>& work);

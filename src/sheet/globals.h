@@ -1,0 +1,63 @@
+#pragma once
+// The sheet state that every layer reads: the sheet geometry of the current
+// zoom level, the drawing colours, the symbol settings, the view and run state, and the folders.
+// Each is written by the part of the program that owns it (noted beside it).
+#include <QColor>
+#include <string>
+
+#include "model/record.h"
+
+// Sheet geometry (zoom levels and scrolling).
+extern int livello_zoom;   // 1..6, 3 at start
+extern int passo_griglia;  // pixels per grid unit: 3, 5, 8, 10, 15, 20
+extern int modulo_griglia; // four grid steps
+extern int misura_zoom_1;
+extern int misura_zoom_2;
+extern int misura_zoom_3;
+extern int scostamento_x; // scroll offsets in pixels, whole grid steps
+extern int scostamento_y;
+constexpr int scarto_verticale = 24; // the sheet sits this many pixels above the client top
+extern int posizione_massima_scorrimento;
+extern u8 griglia_visibile;
+extern std::string tipo_griglia; // "PUNTI" or "LINEE"
+extern u8 modo_snap_comandi;
+
+// Drawing colours.
+extern QColor colore_sfondo;
+extern QColor colore_testo;
+extern QColor colore_inattivo;
+extern QColor colore_attivo;
+extern QColor colore_carica;
+extern QColor colore_scarica;
+extern QColor colore_sfondo_3d;
+extern QColor colore_contrasto_3d;
+
+// Symbol set and labelling settings; empty or 0 until the settings files and documents set them.
+extern std::string regione;                // "Europa" or "USA"
+extern std::string etichettatura_contatti; // "letterale" or "iec"
+extern std::string numerazione_morsetti;   // "no" or "iec"
+extern std::string etichette_riquadrate;   // "si" or "no"
+extern u8 simbolo_cilindro_iso;            // 1: ISO cylinder symbols
+extern std::string norma_porte;            // "", "iso" or "din"
+extern std::string griglia_riferimento;    // "si" when a reference grid exists
+extern int righe_griglia_riferimento;
+extern int colonne_griglia_riferimento;
+extern std::string forma_sorgente_predefinita; // "palla" or "triangolo"
+
+// View flags: rulers and the three kinds of reference lines (1 = shown).
+extern u8 righelli_visibili;
+extern u8 mostra_linee_cursore;
+extern u8 mostra_linee_trascinamento;
+extern u8 mostra_linee_nuova_linea;
+
+// View and run state.
+extern u8 vista_3d; // 1 in the 3D view
+extern u8 simulazione_in_corso;
+extern u8 modo_passo_passo;
+extern std::string comando_corrente; // the pending edit command of the sheet
+
+// Folders (each ends with the path separator).
+extern std::string cartella_programma;
+extern std::string cartella_dati;
+extern std::string cartella_esempi;
+extern std::string cartella_manuali;

@@ -1,0 +1,7 @@
+#include "simulation/control/simulation_services.h"
+
+SimulationServices& simulation_services() {
+    static SimulationServices services{
+        [] {}, [] {}, [] {}, [] {}, [](bool) {}, [] {}, [] {}, [] {}, [](const char*, bool) {}, [] {}};
+    return services;
+}
