@@ -168,7 +168,7 @@ void apri_esempio_2d(const std::string& nome_file) {
     if (!file_esempio_presente(percorso)) return;
     DocumentoPrecedente candidato;
     const bool primo = prepara_documento_precedente(candidato);
-    if (fine_esempio() == 1) return; // Cancel: the current document stays, nothing is loaded
+    if (termina_simulazione() == 1) return; // Cancel: the current document stays, nothing is loaded
     if (primo) precedente = candidato;
     vista_3d = 0;
     blocca_vista();
@@ -190,7 +190,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     DocumentoPrecedente candidato;
     const bool primo = prepara_documento_precedente(candidato);
     // The question comes first: Cancel leaves the document and every setting as they are.
-    if (fine_esempio() == 1) return;
+    if (termina_simulazione() == 1) return;
     if (primo) precedente = candidato;
     if (!carica_esempio_3d(percorso)) {
         esempio_non_caricato();
@@ -200,7 +200,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     imposta_simboli_esempio();
     vista_3d = vista;
     riporta_zoom_a_3();
-    avvia_simulazione_continua("continua");
+    avvia_simulazione_esempio("continua");
     blocca_per_esempio();
     f->prendi_fuoco->setFocus();
     barre_e_zoom(vista_3d == 0);
@@ -210,7 +210,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
 void chiudi_esempio() {
     // With no example on the sheet there is nothing to close: the document stays as it is.
     if (esempio_in_corso == 0) return;
-    if (fine_esempio() == 1) return; // Cancel: the example keeps playing
+    if (termina_simulazione() == 1) return; // Cancel: the example keeps playing
     esempio_in_corso = 0;
     sblocca_vista();
     barre_e_zoom(vista_3d == 0);

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/redraw.h"
+#include "simulation/control/run_tick.h"
 
 int larghezza_finestra = 0;
 int altezza_finestra = 0;
@@ -40,6 +41,7 @@ void ciclo_simulazione() {
     TForm1* f = Form1;
     if (!f) return;
     if (f->Width() != larghezza_finestra) riadatta_finestra(f);
+    esegui_passo_tick();
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.
@@ -49,4 +51,5 @@ void ciclo_simulazione() {
         f->PaintBox1->update();
         copiata = attuale;
     }
+    f->set_status(5, avanza_orologio());
 }
