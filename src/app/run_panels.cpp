@@ -26,6 +26,7 @@ struct PanelByte {
 // The pairs in the order the program hides and shows them.
 std::vector<PanelByte> panel_bytes() {
     TForm1* f = Form1;
+    if (!f) return {};
     return {{f->Panel_pneu, f->manico, &ripristina_pannello_pneu},
             {f->Panel_elett, f->manico_e, &ripristina_pannello_elett},
             {f->Panel_3d, f->manico_3d, &ripristina_pannello_3d},
@@ -63,6 +64,7 @@ void ripristina_pannelli_componenti() {
 
 void blocca_vista() {
     TForm1* f = Form1;
+    if (!f) return;
     for (const char* n : {"Pul_2D", "Pul_3D"})
         f->set_enabled(n, false);
     f->Pan_2D->setEnabled(false);
@@ -74,6 +76,7 @@ void blocca_vista() {
 
 void sblocca_vista() {
     TForm1* f = Form1;
+    if (!f) return;
     for (const char* n : {"Pul_2D", "Pul_3D"})
         f->set_enabled(n, true);
     f->Pan_2D->setEnabled(true);

@@ -164,6 +164,8 @@ void regole_finecorsa(const std::vector<int>& a, const std::vector<int>& v) {
     for (int q : a) {
         if (di_tipo(q, {"lampada", "motore", "quadro", "icona", "triplo"})) continue;
         const std::string& l = C(q).get_primo_finecorsa();
+        // A cylinder without limit switches uses no name twice.
+        if (l.empty()) continue;
         for (int j : a) {
             if (j != q && C(j).get_primo_finecorsa() == l && !di_tipo(j, {"triplo", "quadro", "lampada", "motore", "icona"}))
                 clash(538);
@@ -176,6 +178,7 @@ void regole_finecorsa(const std::vector<int>& a, const std::vector<int>& v) {
     for (int q : a) {
         if (di_tipo(q, {"lampada", "motore", "icona", "triplo"})) continue;
         const std::string& l = C(q).get_secondo_finecorsa();
+        if (l.empty()) continue;
         for (int j : a) {
             if (C(j).get_primo_finecorsa() == l && !di_tipo(j, {"lampada", "motore", "triplo", "icona"})) clash(538);
             if (j != q && C(j).get_secondo_finecorsa() == l && !di_tipo(j, {"lampada", "motore", "triplo"})) clash(538);
