@@ -169,11 +169,13 @@ void collega_servizi_frame() {
     srv.show_save_dialog = [] {
         if (save) show_modal(save);
     };
-    // "Save changes to Equipment?" with Yes, No and Cancel (Yes and No only while closing).
+    // "Save changes to Equipment?" with Yes, No and Cancel (Yes and No only while closing), in a
+    // plain box without a picture.
     srv.ask_to_save = [](bool solo_si_no) {
         const char* testo =
             lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
-        const int r = ask(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel);
+        const int r = ask(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel,
+                          BoxIcon::none);
         if (r == answer_yes) return SaveAnswer::yes;
         if (r == answer_no) return SaveAnswer::no;
         return SaveAnswer::cancel;

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's tick (every 16 ms): re-lays out the sheet when the window's width changed, runs
+// The main window's tick (every 16 ms): re-lays out the sheet when the window's size changed, runs
 // the simulation's share (first-tick chain, pass, restore after a run), shows the sheet picture in
 // the window and the clock in status panel 5.
 

@@ -52,6 +52,8 @@ TEST(NetworkPass, BlocksFollowTheirCallsAndTwoOutputMemoriesStartLeftOnce) {
     logici[5].set_presente(1), logici[5].set_tipo("and"), logici[5].set_uscita(1);
     logici[6].set_presente(1), logici[6].set_tipo("mem_2");
     logici[7].set_presente(1), logici[7].set_tipo("mem_2"), logici[7].set_memoria_destra(1);
+    for (int m : {6, 7}) // supplied: a memory without supply forgets its state in the same pass
+        logici[static_cast<size_t>(m)].set_elemento_alimentazione("sorgente");
     valuta_circuito();
     EXPECT_EQ(programmi[1].get_attivo(), 1);
     EXPECT_EQ(programmi[2].get_attivo(), 1);

@@ -118,9 +118,9 @@ void avvia_simulazione_esempio(const std::string&) {
     simulation_services().focus_sheet();
 }
 
-u8 termina_simulazione() {
+u8 termina_simulazione(const std::function<void()>& before_dropping) {
     // The question first: Cancel leaves the run, the example and the document as they are.
-    if (verifica_modifiche() == 1) return 1;
+    if (verifica_modifiche(before_dropping) == 1) return 1;
     simulazione_in_corso = 0;
     const auto& enable = simulation_services().enable_command;
     for (const char* n : {"b_print", "b_sim", "b_sim_passo", "Run"})

@@ -1,6 +1,7 @@
 #pragma once
 // Starting and stopping runs, and the end of an example playback. A start passes the chain of
 // checks first; what a run changes on the window goes through the simulation's service table.
+#include <functional>
 #include <string>
 
 #include "model/record.h"
@@ -15,7 +16,8 @@ void avvia_arresta_simulazione(const std::string& modo);
 void avvia_simulazione_esempio(const std::string& modo);
 // Ends an example playback (or a run) and leaves an empty, editable sheet. Returns 1 when the
 // user cancelled the unsaved-changes question: then nothing changed and the run goes on.
-u8 termina_simulazione();
+// `before_dropping` runs as in verifica_modifiche, on the document as it stands once any save is done.
+u8 termina_simulazione(const std::function<void()>& before_dropping = {});
 
 // The chain of checks of a start, each showing its own message: 0 when the run may start. The
 // run-state reset runs before the diagnosis and the verification.

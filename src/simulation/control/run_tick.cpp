@@ -5,6 +5,7 @@
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
+#include "model/cylinder_name_labels.h"
 #include "model/store.h"
 #include "platform/clock.h"
 #include "sheet/globals.h"
@@ -43,6 +44,7 @@ void steli_a_riposo() {
 void prepara_primo_tick() {
     piastre_a_riposo();
     document_services().deselect_all();
+    salva_etichette_nome_cilindri();
     // The engine's chain: reset, rods in, sensor flag, marked points emptied, every link step.
     prepara_esecuzione();
     preparazione_eseguita = 1;
@@ -53,6 +55,7 @@ void ripristina_dopo_esecuzione() {
     piastre_a_riposo();
     steli_a_riposo();
     azzera_stato_simulazione();
+    ripristina_etichette_nome_cilindri();
     ridisegna_circuito();
     ripristino_eseguito = 1;
     copia.attrezzatura = copia.attrezzatura_run;

@@ -178,6 +178,8 @@ void azzera_logici() {
         l.set_programma_plc(0);
         l.set_indice_primo_operando(0);
         l.set_indice_secondo_operando(0);
+        // A destination not found in this run must not write where an earlier run found one.
+        l.set_indice_destinazione(0);
         l.set_uscita(0);
         l.set_conteggio_attivo(0);
         l.set_indice_primo_ingresso(0);

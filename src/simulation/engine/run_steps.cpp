@@ -1,12 +1,15 @@
 #include "simulation/engine/run_steps.h"
 
 #include "simulation/engine/actuator_links.h"
+#include "simulation/engine/block_calls.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/delays.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/input_links.h"
 #include "simulation/engine/line_ends.h"
 #include "simulation/engine/line_groups.h"
+#include "simulation/engine/logic_evaluators.h"
+#include "simulation/engine/logic_input_links.h"
 #include "simulation/engine/logic_outputs.h"
 #include "sheet/marked_points.h"
 #include "simulation/engine/name_links.h"
@@ -51,6 +54,8 @@ void prepara_esecuzione() {
     collega_lampade_uscite();
     collega_contatti_timer();
     collega_contatti_contatori();
+    for (int k = 1; k < max_chiamate; ++k)
+        collega_chiamata_plc(k);
     for (int l = 1; l < max_linee; ++l)
         collega_estremi_linea(l);
     for (int l = 1; l < max_linee; ++l)
@@ -71,7 +76,10 @@ void prepara_esecuzione() {
             tabelle_seq[at(i)].set_stato_ingresso(k, 0);
     });
     per_logici([](int i, const std::string& t) {
-        if (t == "sequenziatore") collega_ingressi_sequenziatore(i);
+        if (t == "sequenziatore")
+            collega_ingressi_sequenziatore(i);
+        else
+            collega_ingressi_logico(i);
     });
     per_logici([](int i, const std::string& t) {
         if (engine::is_memoria(t)) collega_alimentazione_memoria(i);
@@ -89,6 +97,10 @@ void prepara_esecuzione() {
         if (!engine::is_contatore(t)) return;
         collega_ingresso_logico(i, "alimentazione");
         collega_ingresso_logico(i, "reset");
+    });
+    per_logici([](int i, const std::string& t) {
+        const int f = logici[at(i)].get_famiglia();
+        if ((f == 4 || f == 5) && t != "sequenziatore") risolvi_operandi_plc(i);
     });
     per_logici([](int i, const std::string& t) {
         if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis")
