@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/la2.h"
 #include "app/main_window.h"
 #include "app/run_panels.h"
 #include "app/tick.h"
@@ -109,6 +110,11 @@ void install_simulation_services() {
     };
     s.enable_command = enable_window_command;
     s.tick = [] { ciclo_simulazione(); };
+    s.show_detail = [](const std::optional<std::string>& text) {
+        if (!la2) return;
+        if (text) la2->testo2->setText(QString::fromStdString(*text));
+        la2->testo2->show();
+    };
 }
 
 } // namespace
