@@ -1,101 +1,78 @@
-// One whole-sheet redraw of a document with every valve, line, source, junction and free-text
-// slot in use, at zoom levels 3 and 6. The tick redraws on every tick, so this sets the frame
-// rate. The replay benchmark paints the same operations straight with QPainter: the ratio of the
-// two is the cost of the canvas layer and the painters.
+// One whole-sheet redraw of the truly full document (every drawable array full, 49-vertex lines,
+// every kind of label) at each zoom level, on the canvas the window uses. The tick redraws on
+// every tick, so this sets the frame rate. Each run also replays the same primitives straight on
+// QPainter (see redraw_reference.h), by turns with the redraw, and reports the ratio of the two.
 #include <QImage>
-#include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
-#include "sheet/globals.h"
-#include "app/startup.h"
-#include "app/zoom_geometry.h"
-#include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
+#include "full_document.h"
 #include "platform/canvas.h"
-#include "platform/canvas_fonts.h"
-#include "sheet_fixture.h"
+#include "redraw_reference.h"
+#include "window_picture.h"
 
 namespace {
 
-void prepara(int livello) {
-    riempi_foglio_pieno();
-    livello_zoom = livello;
-    aggiorna_misure_zoom();
-    stored_window_geometry = {};
-    stored_window_geometry.width = 1600;
-    stored_window_geometry.height = 1000;
-    righelli_visibili = 1;
-    griglia_visibile = 1;
-    tipo_griglia = "PUNTI";
+constexpr int picture_width = 1600;
+constexpr int picture_height = 1000;
+
+// The primitives one redraw of the current sheet sends to a canvas of the picture's size.
+std::vector<CanvasOp> recorded_redraw() {
+    QImage image(picture_width, picture_height, QImage::Format_RGB32);
+    Canvas recorder(&image);
+    recorder.set_recording(true);
+    redraw_onto(recorder);
+    recorder.end_paint();
+    return recorder.ops();
+}
+
+size_t texts_of(const std::vector<CanvasOp>& ops) {
+    return static_cast<size_t>(
+        std::count_if(ops.begin(), ops.end(), [](const CanvasOp& op) { return op.kind == CanvasOp::text_out; }));
 }
 
 void BM_Redraw(benchmark::State& state) {
-    prepara(static_cast<int>(state.range(0)));
-    QImage immagine(1600, 1000, QImage::Format_RGB32);
-    Canvas c(&immagine);
-    set_sheet_canvas(&c);
+    fill_full_document();
+    show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
+    WindowPicture window(picture_width, picture_height);
+    set_sheet_canvas(&window.canvas);
     ridisegna_circuito(); // the first pass removes nothing: every line is sound
+
+    const std::vector<CanvasOp> ops = recorded_redraw();
+    const ReferenceReplay reference(ops, window.image.size());
+    QImage replayed(picture_width, picture_height, QImage::Format_RGB32);
+    const PairedTimes t = paired_median_ms([] { ridisegna_circuito(); }, [&] { reference.paint(replayed); });
+    window.canvas.end_paint();
+    state.counters["pixels_differing"] = static_cast<double>(differing_pixels(window.image, replayed));
+    state.counters["reference_ms"] = t.second_ms;
+    state.counters["ratio_to_reference"] = t.first_ms / t.second_ms;
+    state.counters["texts"] = static_cast<double>(texts_of(ops));
+    state.counters["texts_in_picture"] = static_cast<double>(reference.texts());
+
     for (auto _ : state) {
         ridisegna_circuito();
-        benchmark::DoNotOptimize(immagine.constBits());
+        benchmark::DoNotOptimize(window.image.constBits());
     }
-    c.end_paint();
     set_sheet_canvas(nullptr);
 }
-BENCHMARK(BM_Redraw)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
-QColor colore_penna(const CanvasOp& op) {
-    return op.pen.colour;
-}
-
+// The reference alone: the full document's primitives replayed straight on QPainter.
 void BM_RedrawReplayOnQPainter(benchmark::State& state) {
-    prepara(static_cast<int>(state.range(0)));
-    Canvas registro;
-    registro.set_recording(true);
-    set_sheet_canvas(&registro);
-    ridisegna_circuito();
-    set_sheet_canvas(nullptr);
-    const std::vector<CanvasOp> ops = registro.ops();
-
-    QImage immagine(1600, 1000, QImage::Format_RGB32);
-    QPainter p(&immagine);
-    QFont font;
+    fill_full_document();
+    show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
+    const std::vector<CanvasOp> ops = recorded_redraw();
+    const ReferenceReplay reference(ops, QSize(picture_width, picture_height));
+    QImage image(picture_width, picture_height, QImage::Format_RGB32);
     for (auto _ : state) {
-        for (const CanvasOp& op : ops) {
-            switch (op.kind) {
-            case CanvasOp::line_to:
-                p.setPen(colore_penna(op));
-                p.drawLine(op.points[0], op.points[1]);
-                break;
-            case CanvasOp::ellipse:
-                p.setPen(colore_penna(op));
-                p.setBrush(op.brush.colour);
-                p.drawEllipse(QRect(op.points[0], op.points[1]));
-                break;
-            case CanvasOp::polygon:
-                p.setPen(colore_penna(op));
-                p.setBrush(op.brush.colour);
-                p.drawPolygon(op.points.data(), static_cast<int>(op.points.size()));
-                break;
-            case CanvasOp::fill_rect:
-                p.fillRect(QRect(op.points[0], op.points[1]), op.brush.colour);
-                break;
-            case CanvasOp::text_out:
-                font.setFamily(QString::fromStdString(installed_font_family(op.font.name)));
-                font.setPointSize(op.font.size);
-                p.setFont(font);
-                p.setPen(op.font.colour);
-                p.drawText(op.points[0], QString::fromStdString(op.text));
-                break;
-            default:
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(immagine.constBits());
+        reference.paint(image);
+        benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["operations"] = static_cast<double>(ops.size());
+    state.counters["steps_in_picture"] = static_cast<double>(reference.steps());
 }
-BENCHMARK(BM_RedrawReplayOnQPainter)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawReplayOnQPainter)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 } // namespace
