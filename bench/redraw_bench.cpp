@@ -23,6 +23,7 @@ std::vector<CanvasOp> recorded_redraw() {
     QImage image(picture_width, picture_height, QImage::Format_RGB32);
     Canvas recorder(&image);
     recorder.set_recording(true);
+    recorder.set_cut_outside(false); // every primitive of the sheet: the reference drops its own
     redraw_onto(recorder);
     recorder.end_paint();
     return recorder.ops();
@@ -46,6 +47,7 @@ void BM_Redraw(benchmark::State& state) {
     const PairedTimes t = paired_median_ms([] { ridisegna_circuito(); }, [&] { reference.paint(replayed); });
     window.canvas.end_paint();
     state.counters["pixels_differing"] = static_cast<double>(differing_pixels(window.image, replayed));
+    state.counters["redraw_ms"] = t.first_ms;
     state.counters["reference_ms"] = t.second_ms;
     state.counters["ratio_to_reference"] = t.first_ms / t.second_ms;
     state.counters["texts"] = static_cast<double>(texts_of(ops));

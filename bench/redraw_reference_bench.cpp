@@ -26,14 +26,16 @@ void BM_RedrawTypical(benchmark::State& state) {
     QImage recorded_on(picture_width, picture_height, QImage::Format_RGB32);
     Canvas recorder(&recorded_on);
     recorder.set_recording(true);
+    recorder.set_cut_outside(false); // every primitive of the sheet: the reference drops its own
     redraw_onto(recorder);
     recorder.end_paint();
     const ReferenceReplay reference(recorder.ops(), window.image.size());
     QImage replayed(picture_width, picture_height, QImage::Format_RGB32);
-    const PairedTimes t = paired_median_ms([] { ridisegna_circuito(); }, [&] { reference.paint(replayed); }, 51);
+    const PairedTimes t = paired_median_ms([] { ridisegna_circuito(); }, [&] { reference.paint(replayed); }, 40);
     window.canvas.end_paint();
     const long long differing = differing_pixels(window.image, replayed);
     state.counters["pixels_differing"] = static_cast<double>(differing);
+    state.counters["redraw_ms"] = t.first_ms;
     state.counters["reference_ms"] = t.second_ms;
     state.counters["ratio_to_reference"] = t.first_ms / t.second_ms;
     state.counters["operations"] = static_cast<double>(recorder.ops().size());

@@ -16,8 +16,8 @@ struct WindowPicture {
     ~WindowPicture() { canvas.end_paint(); }
 };
 
-// The median time of `rounds` runs of each of two jobs run by turns (so that the load of the
-// machine weighs on both alike), in milliseconds.
+// The median time of about `rounds` runs of each of two jobs run by turns (so that the load of
+// the machine weighs on both alike), in milliseconds.
 struct PairedTimes {
     double first_ms, second_ms;
 };

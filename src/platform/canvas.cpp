@@ -177,6 +177,11 @@ bool Canvas::outside(int left, int top, int right, int bottom) {
     return false;
 }
 
+bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
+    if (!cut_outside_ || recording_ || !paintable()) return false;
+    return right < 0 || bottom < 0 || left >= device_->width() || top >= device_->height();
+}
+
 bool Canvas::outside(const QRect& bounds, int margin) {
     return outside(bounds.left() - margin, bounds.top() - margin, bounds.right() + margin,
                    bounds.bottom() + margin);
@@ -273,6 +278,7 @@ void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::
 }
 
 void Canvas::move_to(int x, int y) {
+    width_pending_ = false;
     pos_ = QPoint(x, y);
     if (recording_) record(CanvasOp::move_to, {pos_});
 }
@@ -291,6 +297,7 @@ void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
 }
 
 void Canvas::line_to(int x, int y) {
+    settle_pen_pos();
     QPoint to(x, y);
     if (recording_) record(CanvasOp::line_to, {pos_, to});
     const int m = pen_margin();
@@ -390,24 +397,37 @@ void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (recording_) record(CanvasOp::text_out, {QPoint(x, y)}, text);
     const CanvasFontEntry& e = font_entry();
-    if (!paintable()) {
-        pos_ = QPoint(x + e.width_of(text), y);
+    pos_ = QPoint(x, y);
+    // Glyphs may reach beyond their cell (italics, accents): a cell's height around it is kept.
+    // A text that lies outside however wide it may be is not even looked up: the pen position
+    // gets its width only when it is next asked for.
+    const int widest = e.widest_byte * static_cast<int>(text.size());
+    if (text.empty() || !paintable() ||
+        outside(x - e.height, y - e.height, x + widest + e.height, y + 2 * e.height)) {
+        pending_entry_ = &e;
+        pending_text_.assign(text);
+        width_pending_ = true;
         return;
     }
+    width_pending_ = false;
     // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
     const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
-    const int w = text.empty() ? 0 : t.width;
-    pos_ = QPoint(x + w, y);
-    // Glyphs may reach beyond their cell (italics, accents): a cell's height around it is kept.
+    const int w = t.width;
+    pos_.rx() += w;
     if (outside(x - e.height, y - e.height, x + w + e.height, y + 2 * e.height)) return;
     QPainter* p = painter_for(Use::text);
     if (!p) return;
     if (brush.style == BrushStyle::solid && w > 0) p->fillRect(QRect(x, y, w, e.height), brush.colour);
-    if (text.empty()) return;
     if (t.layout)
         p->drawStaticText(QPoint(x, y), *t.layout); // placed by the top of its line
     else
         p->drawText(QPoint(x, y + e.ascent), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Canvas::settle_pen_pos() const {
+    if (!width_pending_) return;
+    width_pending_ = false;
+    pos_.rx() += pending_entry_->width_of(pending_text_);
 }
 
 int Canvas::text_width(const std::string& text) const {

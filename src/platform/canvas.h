@@ -104,7 +104,10 @@ public:
     CanvasBrush brush;
     CanvasFont font;
 
-    QPoint pen_pos() const { return pos_; }
+    QPoint pen_pos() const {
+        settle_pen_pos();
+        return pos_;
+    }
     void move_to(int x, int y);
     void line_to(int x, int y);
     void rectangle(int x1, int y1, int x2, int y2);
@@ -144,6 +147,10 @@ public:
 
     // Whether operations wholly outside the device are left out (on; a test compares both ways).
     void set_cut_outside(bool on) { cut_outside_ = on; }
+    // True when the canvas leaves out what lies outside its device and the box (corners
+    // included) does: a painter may then skip a whole element whose drawing stays in the box.
+    // Never while recording: a test sees every operation the painters ask for.
+    bool wholly_outside(int left, int top, int right, int bottom) const;
 
 private:
     enum class Use { shape, copy, text };
@@ -167,7 +174,12 @@ private:
 
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
-    QPoint pos_ {0, 0};
+    // The pen position; after a text left out unmeasured, its x lacks that text's width.
+    mutable QPoint pos_ {0, 0};
+    mutable bool width_pending_ = false;
+    const CanvasFontEntry* pending_entry_ = nullptr;
+    std::string pending_text_;
+    void settle_pen_pos() const;
     bool recording_ = false;
     bool cut_outside_ = true;
     bool on_picture_ = false; // the device is a QImage

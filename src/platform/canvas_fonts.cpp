@@ -76,6 +76,8 @@ int font_pixel_size(int points, int dpi) {
 CanvasFontEntry::CanvasFontEntry(const QFont& f) : font(f), metrics(f) {
     ascent = metrics.ascent();
     height = metrics.height();
+    // Characters of fallback fonts may be wider than the font's own widest.
+    widest_byte = std::max(metrics.maxWidth(), 2 * height);
 }
 
 CanvasText& CanvasFontEntry::entry(const std::string& text) const {

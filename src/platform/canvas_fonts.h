@@ -6,10 +6,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QStaticText>
-#include <list>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -20,7 +23,8 @@ struct CanvasText {
     bool plain = true; // false: line breaks or tabs, drawn without the kept layout
 };
 
-// A map of at most `capacity` entries that drops the least recently used one to make room.
+// A map of at most `capacity` entries. When it is full, the eighth of its entries used longest
+// ago make room; a hit only stamps its entry, so a look-up costs one hash probe.
 template <typename Value>
 class RecentCache {
 public:
@@ -28,29 +32,39 @@ public:
 
     // The entry of `key`, now the most recent; nullptr when absent.
     Value* find(const std::string& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return nullptr;
-        if (it->second != order_.begin()) order_.splice(order_.begin(), order_, it->second);
-        return &it->second->second;
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        it->second.used = ++clock_;
+        return &it->second.value;
     }
-    // Adds `key` (absent) as the most recent entry, dropping the oldest one when full.
+    // Adds `key` (absent) as the most recent entry.
     Value& add(const std::string& key, Value value) {
-        if (index_.size() >= capacity_ && !order_.empty()) {
-            index_.erase(order_.back().first);
-            order_.pop_back();
-        }
-        order_.emplace_front(key, std::move(value));
-        index_.emplace(key, order_.begin());
-        return order_.front().second;
+        if (entries_.size() >= capacity_) drop_oldest();
+        auto it = entries_.emplace(key, Entry{std::move(value), ++clock_}).first;
+        return it->second.value;
     }
-    size_t size() const { return index_.size(); }
+    size_t size() const { return entries_.size(); }
     size_t capacity() const { return capacity_; }
 
 private:
-    using Order = std::list<std::pair<std::string, Value>>;
+    struct Entry {
+        Value value;
+        std::uint64_t used;
+    };
+    void drop_oldest() {
+        std::vector<std::uint64_t> stamps;
+        stamps.reserve(entries_.size());
+        for (const auto& [key, e] : entries_)
+            stamps.push_back(e.used);
+        const size_t n = std::max<size_t>(1, entries_.size() / 8);
+        std::nth_element(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(n - 1), stamps.end());
+        const std::uint64_t newest_dropped = stamps[n - 1];
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = it->second.used <= newest_dropped ? entries_.erase(it) : std::next(it);
+    }
     size_t capacity_;
-    Order order_;
-    std::unordered_map<std::string, typename Order::iterator> index_;
+    std::uint64_t clock_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 struct CanvasFontEntry {
@@ -58,6 +72,7 @@ struct CanvasFontEntry {
     QFontMetrics metrics;
     int ascent = 0;
     int height = 0; // the text cell: ascent + descent
+    int widest_byte = 0; // no text is wider than this many pixels per byte of its UTF-8
     // A full sheet has a few thousand distinct texts per font; more than this many are dropped
     // oldest first.
     static constexpr size_t text_capacity = 16384;

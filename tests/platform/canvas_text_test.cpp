@@ -67,19 +67,28 @@ TEST(CanvasText, KeptLayoutsDrawTheSamePixelsAsTheTextDrawnAfresh) {
     }
 }
 
-TEST(CanvasText, TheCacheDropsTheTextUsedLongestAgoNotEverything) {
-    RecentCache<int> cache(3);
-    cache.add("a", 1);
-    cache.add("b", 2);
-    cache.add("c", 3);
-    ASSERT_NE(cache.find("a"), nullptr); // "a" is now the most recent, "b" the oldest
-    cache.add("d", 4);
-    EXPECT_EQ(cache.size(), 3u);
-    EXPECT_EQ(cache.find("b"), nullptr);
-    ASSERT_NE(cache.find("a"), nullptr);
-    EXPECT_EQ(*cache.find("a"), 1);
-    EXPECT_NE(cache.find("c"), nullptr);
-    EXPECT_EQ(*cache.find("d"), 4);
+TEST(CanvasText, TheCacheDropsTheTextsUsedLongestAgoNotEverything) {
+    // Full, it drops an eighth of its entries (at least one): those used longest ago.
+    RecentCache<int> cache(16);
+    for (int i = 0; i < 16; ++i)
+        cache.add("t" + std::to_string(i), i);
+    ASSERT_NE(cache.find("t0"), nullptr); // now the most recent; t1 and t2 are the oldest
+    cache.add("new", 99);
+    EXPECT_EQ(cache.size(), 15u);
+    EXPECT_EQ(cache.find("t1"), nullptr);
+    EXPECT_EQ(cache.find("t2"), nullptr);
+    ASSERT_NE(cache.find("t0"), nullptr);
+    EXPECT_EQ(*cache.find("t0"), 0);
+    EXPECT_NE(cache.find("t3"), nullptr);
+    EXPECT_EQ(*cache.find("new"), 99);
+    RecentCache<int> tiny(3);
+    tiny.add("a", 1);
+    tiny.add("b", 2);
+    tiny.add("c", 3);
+    tiny.find("a");
+    tiny.add("d", 4);
+    EXPECT_EQ(tiny.find("b"), nullptr);
+    EXPECT_NE(tiny.find("a"), nullptr);
 
     // A font measuring more texts than it keeps still keeps as many as it can, the latest ones.
     CanvasFont f;
@@ -90,7 +99,8 @@ TEST(CanvasText, TheCacheDropsTheTextUsedLongestAgoNotEverything) {
     int last_width = 0;
     for (size_t i = 0; i < n; ++i)
         last_width = e.width_of("label " + std::to_string(i));
-    EXPECT_EQ(e.texts.size(), CanvasFontEntry::text_capacity);
+    EXPECT_LE(e.texts.size(), CanvasFontEntry::text_capacity);
+    EXPECT_GE(e.texts.size(), CanvasFontEntry::text_capacity * 7 / 8);
     const CanvasText* latest = e.texts.find("label " + std::to_string(n - 1));
     ASSERT_NE(latest, nullptr);
     EXPECT_EQ(latest->width, last_width);
