@@ -155,20 +155,52 @@ void fill_full_document() {
     const char* orientations[] = {"ori_nor", "ori_cap", "ver_sin", "ver_des"};
     const char* left[] = {"ELETTRICO", "PN", "BOTTONE", "ROTELLA", "LEVA"};
     const char* right[] = {"MOLLA", "PN", "ELETTRICO", "NIENTE"};
+    const char* centres[] = {"CHIUSI", "APERTI", "BLOCCATI"};
+    const char* actuations[] = {"ELE_MOL", "PNE_MOL", "LEV_MOL", "LEV_LEV"};
     const char* contacts[] = {"CONTATTO", "FINECORSA", "SENSORE", "PULSANTE", "LEVA", "TIMER_RITAP", "TIMER_RICHIUS"};
     for (int i = 1; i < max_valvole; ++i) {
         const int x = 2 + (i % 37) * 14, y = 3 + (i / 37) * 12;
-        if (i % 3 == 0)
+        if (i % 3 == 0) {
             contact(i, x, y, contacts[i % 7], i % 2 ? "sotto" : "destra");
-        else
+        } else if (i % 5 == 2) {
+            // Three positions: the centre pattern and the actuation take the two command fields.
+            valve(i, x, y, 3 + i % 3, 3, centres[i % 3], actuations[(i / 5) % 4], orientations[(i / 5) % 4]);
+            valvole[static_cast<size_t>(i)].set_posizione(i % 4 ? "NO" : i % 8 ? "SI" : "DE");
+        } else {
             valve(i, x, y, 2 + i % 4, 2, left[i % 5], right[i % 4], orientations[i % 4], i % 50 == 0);
+        }
     }
-    const char* kinds[] = {"doppio", "semplice", "quadro", "triplo", "lampada", "motore"};
+    const char* kinds[] = {"doppio", "semplice", "quadro", "triplo", "lampada", "motore", "icona"};
+    const char* cylinder_orientations[] = {"ori_des_vie_sopra",    "ori_des_vie_sotto",    "ori_sin_vie_sopra",
+                                           "ori_sin_vie_sotto",    "ver_sop_vie_sinistra", "ver_sop_vie_destra",
+                                           "ver_sot_vie_sinistra", "ver_sot_vie_destra"};
+    const char* commands[] = {"mono", "set", "reset", "timer_on", "timer_off", "timer_impulso", "bista"};
+    const char* colours[] = {"white", "red", "yellow", "green", "blue"};
     for (int i = 1; i < max_cilindri; ++i) {
-        const char* kind = kinds[i % 6];
-        const bool electric = i % 6 >= 2;
-        actuator(i, 9 + (i % 37) * 14, 9 + (i / 37) * 12, kind,
-                 electric ? (i % 4 ? "sotto" : "destra") : "ori_des_vie_sopra");
+        const std::string kind = kinds[i % 7];
+        const bool cylinder = kind == "doppio" || kind == "semplice";
+        const char* ori = cylinder ? cylinder_orientations[i % 8] : kind == "icona" ? "ori_des_vie_sotto"
+                                                                  : i % 4       ? "sotto"
+                                                                                : "destra";
+        actuator(i, 9 + (i % 37) * 14, 9 + (i / 37) * 12, kind.c_str(), ori);
+        cilindro& c = cilindri[static_cast<size_t>(i)];
+        c.set_avanzamento_stelo(i % 8);
+        c.set_stato_stelo(i % 3 ? "dentro" : "fuori");
+        if (cylinder) {
+            c.set_tipo_sensori(i % 2 ? "elettrico" : "pneumatico");
+            c.set_sensore_1_presente(1);
+            c.set_sensore_2_presente(1);
+            c.set_sensore_3_presente(i % 3 == 0);
+        } else if (kind == "triplo") {
+            c.set_primo_finecorsa(commands[i % 7]);
+            c.set_tempo_timer(5);
+        } else if (kind == "lampada") {
+            c.set_primo_finecorsa(colours[i % 5]);
+        } else if (kind == "quadro") {
+            c.set_monostabile(i % 2);
+            c.set_lato(i % 2 ? "" : i % 4 ? "sinistro" : "destro");
+            c.set_primo_finecorsa(i % 3 ? "piu" : "meno");
+        }
     }
     for (int i = 1; i < max_linee; ++i)
         line(i, 1 + (i % 20) * 26, 1 + (i / 20) * 21, max_vertici, 1, 1, i % 4 == 0);

@@ -3,7 +3,8 @@
 // setters: the truly full sheet, where every drawable array is in use to its last slot, every line
 // has all its vertices and every kind of label is shown, and a typical teaching circuit.
 
-// Every valve and contact, actuator (cylinders, solenoids, coils, lamps, motors), line (49
+// Every valve (two and three positions) and contact, actuator (cylinders in every orientation,
+// solenoids, coils, lamps, motors, icons), line (49
 // vertices each), source, junction, free text, logic element, symbol, PLC block, call,
 // push-button and lamp, with their name, limit-switch, solenoid, logic, push-button and lamp
 // labels, spread over the whole sheet. Elements and lines stay apart so that nothing is taken

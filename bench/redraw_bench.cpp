@@ -1,16 +1,19 @@
-// One whole-sheet redraw of the truly full document (every drawable array full, 49-vertex lines,
-// every kind of label) at each zoom level, on the canvas the window uses. The tick redraws on
-// every tick, so this sets the frame rate. Each run also replays the same primitives straight on
-// QPainter (see redraw_reference.h), by turns with the redraw, and reports the ratio of the two.
+// Whole-sheet redraws on the canvas the window uses: the truly full document (every drawable
+// array full, 49-vertex lines, every kind of label) at each zoom level, a sheet of every actuator
+// slot in use and a sheet full of three-position valves. The tick redraws on every tick, so this
+// sets the frame rate. Each run also replays the same primitives straight on QPainter (see
+// redraw_reference.h), by turns with the redraw, and reports the ratio of the two.
 #include <QImage>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
+#include "actuator_sheet.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "full_document.h"
 #include "platform/canvas.h"
 #include "redraw_reference.h"
+#include "sheet_fixture.h"
 #include "window_picture.h"
 
 namespace {
@@ -34,8 +37,8 @@ size_t texts_of(const std::vector<CanvasOp>& ops) {
         std::count_if(ops.begin(), ops.end(), [](const CanvasOp& op) { return op.kind == CanvasOp::text_out; }));
 }
 
-void BM_Redraw(benchmark::State& state) {
-    fill_full_document();
+void redraw_again_and_again(benchmark::State& state, void (*fill)()) {
+    fill();
     show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
     WindowPicture window(picture_width, picture_height);
     set_sheet_canvas(&window.canvas);
@@ -59,11 +62,9 @@ void BM_Redraw(benchmark::State& state) {
     }
     set_sheet_canvas(nullptr);
 }
-BENCHMARK(BM_Redraw)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
-// The reference alone: the full document's primitives replayed straight on QPainter.
-void BM_RedrawReplayOnQPainter(benchmark::State& state) {
-    fill_full_document();
+void replay_again_and_again(benchmark::State& state, void (*fill)()) {
+    fill();
     show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
     const std::vector<CanvasOp> ops = recorded_redraw();
     const ReferenceReplay reference(ops, QSize(picture_width, picture_height));
@@ -75,6 +76,35 @@ void BM_RedrawReplayOnQPainter(benchmark::State& state) {
     state.counters["operations"] = static_cast<double>(ops.size());
     state.counters["steps_in_picture"] = static_cast<double>(reference.steps());
 }
+
+void BM_Redraw(benchmark::State& state) {
+    redraw_again_and_again(state, fill_full_document);
+}
+BENCHMARK(BM_Redraw)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+// Every actuator slot in use: cylinders in every orientation and rod position with sensors and
+// labels, coils, solenoids, lamps, motors and icons.
+void BM_RedrawActuators(benchmark::State& state) {
+    redraw_again_and_again(state, riempi_foglio_attuatori_pieno);
+}
+BENCHMARK(BM_RedrawActuators)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Every valve slot a three-position valve: box, paths, centre patterns, ports, labels and
+// actuators of every kind.
+void BM_RedrawThreePositionValves(benchmark::State& state) {
+    redraw_again_and_again(state, riempi_foglio_pieno_tre_posizioni);
+}
+BENCHMARK(BM_RedrawThreePositionValves)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// The references alone: the primitives replayed straight on QPainter.
+void BM_RedrawReplayOnQPainter(benchmark::State& state) {
+    replay_again_and_again(state, fill_full_document);
+}
 BENCHMARK(BM_RedrawReplayOnQPainter)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawActuatorsReplayOnQPainter(benchmark::State& state) {
+    replay_again_and_again(state, riempi_foglio_attuatori_pieno);
+}
+BENCHMARK(BM_RedrawActuatorsReplayOnQPainter)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's tick (every 16 ms while it has work): re-lays out the sheet when the window's
-// width changed, then shows the sheet picture in the window. It runs without pause only during a
+// size changed, then shows the sheet picture in the window. It runs without pause only during a
 // run or a playing example; at rest it sleeps until the window is resized or the sheet picture
 // changes, and then does that work once.
 

@@ -260,6 +260,9 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
     copia.attrezzatura2 = testo;
+    clear_snapshots(); // the snapshots were of the document before
+    // The undo list of an opened ".pn2" is the file: the next load's contact-labelling preset
+    // reads it.
     if (apri && f == DocumentFormat::pn2) Azavorra.attrezzatura = testo;
     if (apri) {
         copia.nome_attrezzatura = nome;
@@ -282,7 +285,6 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         srv.prepare_electric_symbols();
     }
     read_document(testo, p);
-    clear_snapshots(); // the snapshots were of the document before
     if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
         park_selection();

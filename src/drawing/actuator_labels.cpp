@@ -3,11 +3,11 @@
 #include <string>
 
 #include "sheet/globals.h"
+#include "drawing/actuator_widths.h"
 #include "drawing/drawing_state.h"
 #include "drawing/labels.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
-#include "drawing/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -49,10 +49,15 @@ void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, cons
     c.font.colour = colore_inattivo;
 }
 
+// The time left shows on the coil's time label. A coil whose time label is not in use (read from a
+// document that gives it no place) has nowhere to show it: drawn anyway, it came out at the sheet's
+// origin, a stray number over the rulers.
 void write_time_left(const cilindro& cl, int i) {
     const std::string& k = cl.get_primo_finecorsa();
     if (k != "timer_off" && k != "timer_impulso" && k != "timer_on") return;
-    const QPoint p = pos(etichette_primo_finecorsa[static_cast<size_t>(i)]);
+    const labella& etichetta = etichette_primo_finecorsa[static_cast<size_t>(i)];
+    if (etichetta.get_presente() != 1) return;
+    const QPoint p = pos(etichetta);
     write_text(p.x(), p.y(), std::to_string(cl.get_tempo_timer() - cl.get_conteggio_timer()));
 }
 
@@ -68,8 +73,8 @@ void coil_label(const cilindro& cl, int i, const labella& l, const std::string& 
     }
     if (etichettatura_contatti == "letterale") {
         // Centred on the coil's vertical middle; the label's own place is not used.
-        int w = mezza_larghezza_nome(i);
-        if (w == 0) w = window_canvas().text_width(cl.get_nome()) / 2;
+        int w = meta_larghezza_nome_cilindro(i);
+        if (w == 0) w = larghezza_testo_finestra(cl.get_nome()) / 2;
         const int h = window_canvas().text_height(cl.get_nome());
         int y = truncate_toward_zero(e.y() + 3.5 * p - h / 2);
         if (livello_zoom == 2) y += p / 2;
@@ -104,7 +109,7 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
             s = nome.substr(0, nome.size() - 1);
             t = s;
         }
-        const int hw = larghezza_simbolo_elettrico(i) - p;
+        const int hw = ingombro_simbolo_elettrico(i) - p;
         const int h = window_canvas().text_height(s);
         write_text(e.x() - hw, truncate_toward_zero(e.y() + 3.5 * p - h / 2), t);
         c.font.colour = colore_inattivo;
