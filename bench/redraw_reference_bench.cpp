@@ -1,6 +1,6 @@
 // The redraw of a typical teaching circuit (about fifty elements) at each zoom level on the canvas
-// the window uses, checked pixel for pixel against the reference replay of its primitives, with
-// the ratio of the two from the same run.
+// the window uses, as the tick redraws it during a run (no grid), checked pixel for pixel against
+// the reference replay of its primitives, with the ratio of the two from the same run.
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include "full_document.h"
 #include "platform/canvas.h"
 #include "redraw_reference.h"
+#include "sheet/globals.h"
 #include "window_picture.h"
 
 namespace {
@@ -16,9 +17,10 @@ namespace {
 constexpr int picture_width = 1600;
 constexpr int picture_height = 1000;
 
-void BM_RedrawTypical(benchmark::State& state) {
+void BM_RedrawTypicalCircuit(benchmark::State& state) {
     fill_typical_circuit();
     show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
+    simulazione_in_corso = 1;
     WindowPicture window(picture_width, picture_height);
     set_sheet_canvas(&window.canvas);
     ridisegna_circuito();
@@ -42,6 +44,7 @@ void BM_RedrawTypical(benchmark::State& state) {
     if (differing != 0) {
         state.SkipWithError("the reference replay does not paint the redraw's pixels");
         set_sheet_canvas(nullptr);
+        simulazione_in_corso = 0;
         return;
     }
     for (auto _ : state) {
@@ -49,7 +52,8 @@ void BM_RedrawTypical(benchmark::State& state) {
         benchmark::DoNotOptimize(window.image.constBits());
     }
     set_sheet_canvas(nullptr);
+    simulazione_in_corso = 0;
 }
-BENCHMARK(BM_RedrawTypical)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawTypicalCircuit)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 } // namespace
