@@ -4,6 +4,7 @@
 #include "drawing/actuator_label_placement.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
+#include "editor/picking_records.h"
 #include "editor/symbol_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -11,8 +12,6 @@
 
 u8 nuova_valvola_da_posare = 0;
 int indice_valvola_da_posare = 0;
-u8 valvola_in_movimento = 0;
-int indice_valvola_in_movimento = 0;
 
 namespace {
 

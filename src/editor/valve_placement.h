@@ -7,8 +7,8 @@
 
 extern u8 nuova_valvola_da_posare;     // 1 while a new valve waits to be placed
 extern int indice_valvola_da_posare;   // its slot in `valvole`
-extern u8 valvola_in_movimento;        // 1 while the frame carries a valve
-extern int indice_valvola_in_movimento;
+// The move flag of a valve (valvola_in_movimento, indice_valvola_in_movimento) is the sheet
+// picking's own.
 
 // Label placers: the valve's name label and its two actuator labels, from the valve's position
 // (grid units), h being half the height of the sheet's font in pixels.
