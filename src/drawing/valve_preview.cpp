@@ -12,16 +12,17 @@
 
 namespace {
 
-// Slot 0 of `valvole` is never used by a document: the picture borrows it and gives it back,
-// together with the sheet geometry the painters read.
+// The painters draw a slot of `valvole`: the picture borrows the last one for the moment it draws
+// and gives it back as it was, together with the sheet geometry the painters read.
+constexpr int slot_prestato = max_valvole - 1;
 class PrestitoSlot {
   public:
-    PrestitoSlot() : salvato_(valvole[0]), livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
-        livello_zoom = 2;
+    PrestitoSlot() : salvato_(valvole[slot_prestato]), livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
+        livello_zoom = 4;
         aggiorna_misure_zoom();
     }
     ~PrestitoSlot() {
-        valvole[0] = salvato_;
+        valvole[slot_prestato] = salvato_;
         livello_zoom = livello_;
         aggiorna_misure_zoom();
         scostamento_x = sx_;
@@ -40,9 +41,9 @@ void disegna(Canvas& c, int posizioni) {
     c.pen.colour = colore_inattivo;
     c.brush.colour = colore_sfondo;
     if (posizioni == 3)
-        disegna_valvola_tre_posizioni(0);
+        disegna_valvola_tre_posizioni(slot_prestato);
     else
-        disegna_valvola(0);
+        disegna_valvola(slot_prestato);
 }
 
 QRect estensione(const Canvas& c) {
@@ -73,7 +74,7 @@ QImage figura_valvola(int vie, int posizioni, const std::string& tipo, const std
     v.set_comando_destro(comando_destro);
     v.set_orientamento(orientamento);
     v.set_posizione("NO");
-    valvole[0] = v;
+    valvole[slot_prestato] = v;
     scostamento_x = scostamento_y = 0;
     Canvas misura;
     disegna(misura, posizioni);

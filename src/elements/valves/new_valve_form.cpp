@@ -57,6 +57,7 @@ Tnew_valve::Tnew_valve(QWidget* parent) : Form("new_valve", parent) {
     setFixedSize(552, 512);
     setWindowTitle(" New Valve");
     prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", 20, 20, 10, 10);
+    prendi_fuoco->setFlat(true);
     GroupBox1 = crea<QGroupBox>(this, "GroupBox1", 7, 8, 537, 496);
     QWidget* g = GroupBox1;
     box_tipo = crea<QGroupBox>(g, "box_tipo", 8, 3, 297, 46, " Type ");
@@ -88,6 +89,7 @@ Tnew_valve::Tnew_valve(QWidget* parent) : Form("new_valve", parent) {
     electric_right = crea<QRadioButton>(box_right, "electric_right", 10, 76, 115, 20, "Electric");
     nothing = crea<QRadioButton>(box_right, "nothing", 10, 104, 115, 20, "Lever");
     caratteristiche = crea<QGroupBox>(g, "caratteristiche", 8, 157, 297, 190, " Features ");
+    caratteristiche->setAutoFillBackground(true); // covers box_controlli while on show
     GroupBox3 = crea<QGroupBox>(caratteristiche, "GroupBox3", 8, 18, 281, 76, " Type ");
     cen_chi = crea<QRadioButton>(GroupBox3, "cen_chi", 10, 16, 260, 18, "Closed ports");
     cen_ape = crea<QRadioButton>(GroupBox3, "cen_ape", 10, 34, 260, 18, "Opened ports");
@@ -113,7 +115,7 @@ Tnew_valve::Tnew_valve(QWidget* parent) : Form("new_valve", parent) {
     nome_secondo_sol->setEditText("nome_secondo_sol");
     Panel1 = crea<QLabel>(g, "Panel1", 320, 8, 209, 203);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setStyleSheet("background: white;");
+    Panel1->setStyleSheet("QLabel#Panel1 { background: white; }");
     Image1 = crea<QLabel>(Panel1, "Image1", 1, 1, 206, 200);
     valv = crea<QLabel>(Panel1, "valv", 56, 40, 89, 81);
     azio_sin = crea<QLabel>(Panel1, "azio_sin", 24, 48, 25, 57);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/undo.h"
+#include "drawing/valve_preview.h"
 #include "editor/valve_placement.h"
 #include "elements/valves/new_valve_form.h"
 #include "model/message_recorder.h"
@@ -233,3 +234,15 @@ TEST_F(NewValve, ThreePositionValveTurnedDownLandsAModuleRight) {
 }
 
 } // namespace
+// The preview is drawn by the sheet's painters and leaves the borrowed slot as it was.
+TEST(ValvePreview, DrawsTheValveAndGivesTheSlotBack) {
+    reset_store();
+    valvole[max_valvole - 1].set_nome("KEEP");
+    QImage i = figura_valvola(5, 2, "A", "PN", "PN", "ori_nor", 206, 200);
+    int scuri = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (i.pixelColor(x, y) != QColor(Qt::white)) ++scuri;
+    EXPECT_GT(scuri, 0);
+    EXPECT_EQ(valvole[max_valvole - 1].get_nome(), "KEEP");
+}
