@@ -5,7 +5,10 @@
 #include <string>
 
 #include "model/store.h"
+#include "engine_fixture.h"
 #include "run_fixture.h"
+#include "simulation/engine/run_steps.h"
+#include "simulation/engine/step_counters.h"
 
 namespace {
 valvola& V(const std::string& nome) {
@@ -73,4 +76,53 @@ TEST(SymbolGolden, CompressorAndTankFeedTheValve) {
     esegui_tick(9);
     EXPECT_EQ(V("V1").get_alimentata(), 1);
     EXPECT_EQ(C("A").get_stato_stelo(), "fuori");
+}
+
+namespace {
+// Loads a fixture, lets `prima` edit it, then starts the run as the tick does.
+template <typename F> bool avvia_modificato(const std::string& nome, F prima) {
+    motore_pulito();
+    if (!carica_fixture(nome)) return false;
+    prima();
+    avvia_contatori_passi();
+    prepara_esecuzione();
+    return true;
+}
+} // namespace
+
+TEST(SymbolGolden, PilotedCheckValvePassesToTheCylinderOnlyWhilePiloted) {
+    // The pilot source sits on port 3; the valve feeds port 1, the cylinder hangs on port 2.
+    ASSERT_TRUE(avvia_circuito("sim_piloted_check.pn2"));
+    EXPECT_EQ(S(1).get_porta_tipo_3(), "sorgente");
+    V("V1").set_posizione("SI");
+    esegui_tick(1);
+    EXPECT_EQ(stato(1), "input");
+    EXPECT_EQ(S(1).get_pressione_2(), 1);
+    esegui_tick(8);
+    EXPECT_EQ(C("A").get_stato_stelo(), "fuori");
+
+    // The same circuit with the pilot source deleted: nothing passes.
+    ASSERT_TRUE(avvia_modificato("sim_piloted_check.pn2", [] { sorgenti[2].set_presente(0); }));
+    EXPECT_EQ(S(1).get_porta_tipo_3(), "");
+    V("V1").set_posizione("SI");
+    esegui_tick(9);
+    EXPECT_EQ(stato(1), "null");
+    EXPECT_EQ(linee[3].get_attiva(), 0);
+    EXPECT_EQ(C("A").get_avanzamento_stelo(), 0);
+}
+
+TEST(SymbolGolden, QuickExhaustPassesForwardAndVentsWhenItsInletDies) {
+    ASSERT_TRUE(avvia_circuito("sim_quick_exhaust.pn2"));
+    V("V1").set_posizione("SI");
+    esegui_tick(1);
+    EXPECT_EQ(stato(1), "input");
+    EXPECT_EQ(linee[3].get_attiva(), 1);
+    esegui_tick(8);
+    EXPECT_EQ(C("A").get_stato_stelo(), "fuori");
+    V("V1").set_posizione("NO");
+    esegui_tick(1);
+    EXPECT_EQ(stato(1), "null");
+    EXPECT_EQ(S(1).get_pressione_2(), 0);
+    esegui_tick(8);
+    EXPECT_EQ(C("A").get_stato_stelo(), "dentro");
 }
