@@ -83,11 +83,16 @@ void install_drawing_services() {
 }
 
 void install_editor_services() {
-    EditorServices& e = editor_services();
+    EditorServices e = default_editor_services();
     e.enable_command = enable_window_command;
     e.hide_aiming_image = [] {
         if (Form1) Form1->mirino->hide();
     };
+    e.set_cursor = [](const std::string& forma) {
+        if (Form1 && Form1->PaintBox1)
+            Form1->PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+    set_editor_services_base(e);
 }
 
 void install_simulation_services() {
