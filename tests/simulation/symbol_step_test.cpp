@@ -158,23 +158,3 @@ TEST(SymbolStep, ValvePortPressureByWaysTypeAndPosition) {
         EXPECT_EQ(porta_valvola_carica(1, "neg"), c.n) << c.vie << c.tipo << c.pos;
     }
 }
-
-TEST(SymbolStep, APressInTheHitBoxFlipsAButterflyValve) {
-    motore_pulito(); // zoom 3, grid step 8
-    simbolo_in(1, "far_na", "des", 10, 10); // box x 96..128, y 104..120
-    simbolo_in(2, "far_nc", "su", 30, 10);  // box x 240..256, y 120..152
-    simbolo_in(3, "filtro", "des", 10, 10);
-    struct Caso {
-        int s, x, y;
-        u8 atteso;
-    };
-    for (const Caso& c : {Caso{1, 96, 104, 1}, Caso{1, 128, 120, 1}, Caso{1, 95, 110, 0}, Caso{1, 110, 121, 0},
-                          Caso{2, 256, 152, 1}, Caso{2, 248, 119, 0}, Caso{3, 110, 110, 0}}) {
-        simboli[static_cast<size_t>(c.s)].set_azionato(0);
-        commuta_farfalla(c.s, c.x, c.y);
-        EXPECT_EQ(S(c.s).get_azionato(), c.atteso) << c.s << " " << c.x << "," << c.y;
-    }
-    commuta_farfalla(1, 100, 110);
-    commuta_farfalla(1, 100, 110);
-    EXPECT_EQ(S(1).get_azionato(), 0);
-}

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "sheet/globals.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/symbol_chains.h"
@@ -146,21 +145,4 @@ void simula_simboli() {
         if (farfalla && !aperta) lascia(i);
         valuta_valvole_simbolo(i);
     }
-}
-
-void commuta_farfalla(int i, int x, int y) {
-    if (!engine::simbolo_presente(i)) return;
-    simbolo& s = simboli[at(i)];
-    if (s.get_tipo() != "far_na" && s.get_tipo() != "far_nc") return;
-    const int u = passo_griglia;
-    const int z = livello_zoom <= 1 ? 0 : livello_zoom == 2 ? 1 : 2;
-    const bool verticale = s.get_orientamento() == "su" || s.get_orientamento() == "giu";
-    static constexpr int k_vert[3] = {8, 7, 5}, h_vert[3] = {6, 4, 4};
-    static constexpr int k_oriz[3] = {6, 3, 3}, h_oriz[3] = {3, 4, 2};
-    const int x0 = (s.get_x() + (verticale ? 0 : 2)) * u;
-    const int larghezza = verticale ? 2 * u : 4 * u;
-    const int y0 = (s.get_y() + (verticale ? k_vert[z] : k_oriz[z])) * u;
-    const int altezza = (verticale ? h_vert[z] : h_oriz[z]) * u;
-    if (x < x0 || x > x0 + larghezza || y < y0 || y > y0 + altezza) return;
-    s.set_azionato(s.get_azionato() == 1 ? 0 : 1);
 }

@@ -5,6 +5,3 @@
 
 void simula_simboli();
 
-// A press at sheet pixel (x, y) during a run on butterfly valve i flips its hand state when the
-// point lies in the valve's hit box (bounds included); other symbols and free slots are left alone.
-void commuta_farfalla(int i, int x, int y);
