@@ -77,10 +77,17 @@ TEST(SymbolChains, ARingOfTouchingSymbolsIsListedOnceAndResetsEnd) {
         EXPECT_EQ(elenco_stringhe_100_b[static_cast<size_t>(s)], "null") << s;
         EXPECT_EQ(simboli[static_cast<size_t>(s)].get_pressione_2(), 0) << s;
     }
-    simboli[3].set_pressione_1(1);
-    azzera_simboli_collegati(1, 0);
-    azzera_simboli_collegati(2, 0);
-    SUCCEED(); // both resets came back
+}
+
+TEST(SymbolChains, ARingBoundPort2ToPort2EndsTheReleaseWalk) {
+    motore_pulito();
+    for (int s = 1; s <= 3; ++s) {
+        simbolo& q = simbolo_in(s, "non_rit", "des", 10 * s, 10);
+        q.set_porta_tipo_2("simbolo"), q.set_porta_numero_2(s == 1 ? 3 : s - 1), q.set_pressione_1(1);
+    }
+    azzera_simboli_collegati(1, 0); // 2 is bound to 1, 3 to 2, 1 to 3
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(simboli[static_cast<size_t>(s)].get_pressione_1(), 0) << s;
 }
 
 TEST(SymbolChains, CollegatiDropsOnlyTheFirstSymbolBoundByItsPort2) {
