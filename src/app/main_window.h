@@ -143,6 +143,7 @@ class TForm1 : public QMainWindow {
     void b_3D_menuClick();
     void b_simClick();
     void b_sim_passoClick();
+    void b_diagnosiClick();
     void b_colorClick();
     void ColorsClick();
     void b_ridisegnaClick();
