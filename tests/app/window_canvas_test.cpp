@@ -67,12 +67,12 @@ TEST_F(WindowCanvasTest, AtRestTheTickSleepsUntilThereIsSomethingToShowOrToLayOu
     EXPECT_TRUE(QTest::qWaitFor([tick] { return !tick->isActive(); }, 5000));
 
     // A run ticks without pause until it stops.
-    comando_simulazione("continua");
+    avvia_arresta_simulazione("continua");
     ASSERT_EQ(simulazione_in_corso, 1);
     EXPECT_TRUE(tick->isActive());
     Form1->Timer1Timer();
     EXPECT_TRUE(tick->isActive());
-    comando_simulazione("continua");
+    avvia_arresta_simulazione("continua");
     Form1->Timer1Timer();
     EXPECT_FALSE(tick->isActive());
 }
