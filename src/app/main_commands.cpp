@@ -61,6 +61,8 @@ const Wire wires[] = {
     {"b_pneu_menu", &TForm1::b_pneu_menuClick},
     {"b_simboli_PN", &TForm1::b_simboli_PNClick},
     {"b_simboli_PN_menu", &TForm1::b_simboli_PN_menuClick},
+    {"Cylinder", &TForm1::CylinderClick},
+    {"b_cil_pan", &TForm1::b_cil_panClick},
     {"b_elett", &TForm1::b_elettClick},
     {"b_plc", &TForm1::b_plcClick},
     {"b_plc_menu", &TForm1::b_plc_menuClick},

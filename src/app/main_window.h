@@ -134,6 +134,8 @@ class TForm1 : public QMainWindow {
     void b_pneu_menuClick();
     void b_simboli_PNClick();
     void b_simboli_PN_menuClick();
+    void CylinderClick();
+    void b_cil_panClick();
     void b_elettClick();
     void b_plcClick();
     void b_plc_menuClick();
