@@ -10,16 +10,18 @@
 
 namespace {
 
-// Slot 0 of `cilindri` is never used by a document; the picture borrows it and puts it back,
+// The painter draws a slot of `cilindri`: the picture borrows the last one and puts it back,
 // with the zoom and offsets the painter reads.
+constexpr int slot_prova = max_cilindri - 1;
+
 class ProvaProvvisoria {
   public:
-    ProvaProvvisoria() : vecchio_(cilindri[0]), livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
-        livello_zoom = 2;
+    ProvaProvvisoria() : vecchio_(cilindri[slot_prova]), livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
+        livello_zoom = 3;
         aggiorna_misure_zoom();
     }
     ~ProvaProvvisoria() {
-        cilindri[0] = vecchio_;
+        cilindri[slot_prova] = vecchio_;
         livello_zoom = livello_;
         aggiorna_misure_zoom();
         scostamento_x = sx_;
@@ -58,12 +60,12 @@ QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza) {
     c.set_sensore_2_presente(f.sensori[1] ? 1 : 0);
     c.set_sensore_3_presente(f.sensori[2] ? 1 : 0);
     c.set_tipo_sensori(f.sensori_elettrici ? "elettrico" : "pneumatico");
-    cilindri[0] = c;
+    cilindri[slot_prova] = c;
     scostamento_x = scostamento_y = 0;
     Canvas misura;
     misura.pen.colour = colore_inattivo;
     misura.brush.colour = colore_sfondo;
-    disegna_cilindro(misura, 0);
+    disegna_cilindro(misura, slot_prova);
     const QRect r = estensione(misura);
     if (r.isNull()) return img;
     scostamento_x = r.center().x() - larghezza / 2;
@@ -71,7 +73,7 @@ QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza) {
     Canvas tela(&img);
     tela.pen.colour = colore_inattivo;
     tela.brush.colour = colore_sfondo;
-    disegna_cilindro(tela, 0);
+    disegna_cilindro(tela, slot_prova);
     tela.end_paint();
     return img;
 }

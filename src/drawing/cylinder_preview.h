@@ -11,5 +11,5 @@ struct FiguraCilindro {
     bool sensori_elettrici = false;
 };
 
-// The cylinder centred in a picture of the given size, in the sheet's colours and its symbol style.
+// The cylinder centred in a picture of the given size, in the sheet's colours and its symbol style, at zoom level 3.
 QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza);

@@ -161,7 +161,10 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     const char* n_cancel[] = {"cancel1", "cancel2", "cancel3", "cancel4", "cancel5", "cancel6", "cancel7", "cancel8"};
     for (size_t k = 0; k < 8; ++k) {
         QWidget* dove = k >= 1 && k <= 3 ? static_cast<QWidget*>(gruppo_sensori->findChild<QGroupBox*>(n_box[k - 1])) : g;
-        cancel[k] = metti<QPushButton>(dove, n_cancel[k], k == 0 ? 520 : (k <= 3 ? 8 : 600), k == 0 ? 606 : (k <= 3 ? 138 : 10 + 20 * static_cast<int>(k)), 75, 22, "Cancel");
+        // The dialog's own Cancel beside the OK, a sensor's in its box, the others along the bottom.
+        const int x = k == 0 ? 520 : k <= 3 ? 8 : 8 + 80 * static_cast<int>(k - 4);
+        const int y = k >= 1 && k <= 3 ? 138 : 606;
+        cancel[k] = metti<QPushButton>(dove, n_cancel[k], x, y, 75, 22, "Cancel");
         cancel[k]->setAutoDefault(false);
     }
     Button6 = metti<QPushButton>(g, "Button6", 600, 606, 75, 25, "OK");
@@ -389,6 +392,25 @@ void Tedit_cilindro::FormActivate() {
     }
     if (lingua) {
         setWindowTitle(t(" Edit Cylinder", " Modifica Cilindro"));
+        struct Titolo {
+            const char *box, *en, *itn;
+        };
+        static constexpr Titolo titoli[] = {
+            {"box_nome", " Name ", " Nome "},
+            {"GroupBox3", " PLC Connections ", " Connessioni PLC "},
+            {"box_1_fin", " First Limit Switch ", " Primo Finecorsa "},
+            {"box_2_fin", " Second Limit Switch ", " Secondo Finecorsa "},
+            {"box_velo", " Speed ", " Velocità "},
+            {"box_labe", " Labels ", " Etichette "},
+            {"box_tipo", " Type ", " Tipo "},
+            {"box_orien", " Orientation ", " Orientamento "},
+            {"box_vie", " Ports Orientation ", " Posizione Vie "},
+            {"box_1_sen", " 1st Sensor ", " Primo Sensore "},
+            {"box_2_sen", " 2nd Sensor ", " Secondo Sensore "},
+            {"box_3_sen", " 3rd Sensor ", " Terzo Sensore "},
+        };
+        for (const Titolo& b : titoli)
+            if (QGroupBox* box = findChild<QGroupBox*>(b.box)) box->setTitle(t(b.en, b.itn));
         elimina->setText(t("Uninstall Cylinder", "Disinstalla Cilindro"));
         eti_nome_cil->setText(t("Name", "Nome"));
         eti_primo_fin->setText(t("First Limit Switch", "Primo Finecorsa"));
