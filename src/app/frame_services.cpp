@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/la2.h"
 #include "app/main_window.h"
 #include "app/run_panels.h"
 #include "app/tick.h"
@@ -83,11 +84,16 @@ void install_drawing_services() {
 }
 
 void install_editor_services() {
-    EditorServices& e = editor_services();
+    EditorServices e = default_editor_services();
     e.enable_command = enable_window_command;
     e.hide_aiming_image = [] {
         if (Form1) Form1->mirino->hide();
     };
+    e.set_cursor = [](const std::string& forma) {
+        if (Form1 && Form1->PaintBox1)
+            Form1->PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+    set_editor_services_base(e);
 }
 
 void install_simulation_services() {
@@ -104,6 +110,11 @@ void install_simulation_services() {
     };
     s.enable_command = enable_window_command;
     s.tick = [] { ciclo_simulazione(); };
+    s.show_detail = [](const std::optional<std::string>& text) {
+        if (!la2) return;
+        if (text) la2->testo2->setText(QString::fromStdString(*text));
+        la2->testo2->show();
+    };
 }
 
 } // namespace

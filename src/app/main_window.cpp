@@ -26,6 +26,8 @@
 #include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "app/tick.h"
+#include "editor/sheet_press.h"
+#include "platform/forms/mouse_events.h"
 
 TForm1* Form1 = nullptr;
 
@@ -101,6 +103,10 @@ TForm1::TForm1() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
 
     PaintBox1 = new PaintBoxWidget(&Image1, client);
+    connect_mouse(PaintBox1, {[this](std::uint8_t s, int x, int y) { PaintBox1MouseDown(s, x, y); },
+                              [this] { PaintBox1Click(); },
+                              [this](std::uint8_t s, int x, int y) { PaintBox1MouseUp(s, x, y); },
+                              {}});
     Panel1 = new QWidget(client);
     Panel1->setObjectName("Panel1");
     Panel2 = make_frame(client, "Panel2", QFrame::Box, QFrame::Plain);
@@ -540,6 +546,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == client && event->type() == QEvent::Resize) place_status_bar();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::PaintBox1MouseDown(std::uint8_t shift, int x, int y) {
+    premi_foglio(shift, x, y);
+}
+
+// Placements, new junctions and line vertices wait for this click; none of them exists yet.
+void TForm1::PaintBox1Click() {}
+
+void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
+    rilascia_foglio(shift, x, y);
 }
 
 void TForm1::Timer1Timer() {

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/redraw.h"
+#include "simulation/control/run_tick.h"
 
 int larghezza_finestra = 0;
 int altezza_finestra = 0;
@@ -42,6 +43,7 @@ void ciclo_simulazione() {
     // Any change of size: after a change of height alone the horizontal bar must come down to the
     // status bar again.
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
+    esegui_passo_tick();
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.
@@ -51,4 +53,5 @@ void ciclo_simulazione() {
         f->PaintBox1->update();
         copiata = attuale;
     }
+    f->set_status(5, avanza_orologio());
 }

@@ -13,6 +13,7 @@
 #include "drawing/grid.h"
 #include "drawing/labels.h"
 #include "drawing/lines.h"
+#include "drawing/pick_measures.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
 #include "drawing/symbol_frame.h"
@@ -31,27 +32,10 @@ struct SavedFont {
     int size;
 };
 
-// Saves the font name and size and sets the font of the zoom level (levels 3 and 4 keep it).
+// Saves the font name and size and sets the font of the zoom level.
 SavedFont set_level_font(Canvas& c) {
     const SavedFont saved{c.font.name, c.font.size};
-    switch (livello_zoom) {
-    case 1:
-        c.font.name = "Small Fonts";
-        c.font.size = 5;
-        break;
-    case 2:
-        c.font.name = "Small Fonts";
-        c.font.size = 7;
-        break;
-    case 5:
-        c.font.size = 12;
-        break;
-    case 6:
-        c.font.size = 14;
-        break;
-    default:
-        break;
-    }
+    apply_level_font(c.font);
     return saved;
 }
 
