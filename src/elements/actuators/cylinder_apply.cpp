@@ -148,7 +148,7 @@ int crea_cilindro(const VociNuovoCilindro& v) {
     return i;
 }
 
-bool modifica_cilindro(const VociModificaCilindro& v) {
+bool applica_modifica_cilindro(const VociModificaCilindro& v) {
     const int i = v.indice;
     if (i < 1 || i >= max_cilindri) return false;
     if (v.elimina) {

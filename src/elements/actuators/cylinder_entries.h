@@ -64,7 +64,7 @@ int esito_modifica_cilindro(const VociModificaCilindro& v);
 // selection frame to be placed. Returns its slot, or 0 when refused or every slot is in use (468).
 int crea_cilindro(const VociNuovoCilindro& v);
 // Applies the edit after the checks, or removes the cylinder. False when refused (message shown).
-bool modifica_cilindro(const VociModificaCilindro& v);
+bool applica_modifica_cilindro(const VociModificaCilindro& v);
 
 // The five addresses (limit switches 1-2, sensors 1-3) the edit leaves in the record.
 std::array<std::string, 5> indirizzi_dopo_modifica(const VociModificaCilindro& v);

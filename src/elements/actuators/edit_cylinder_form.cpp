@@ -481,6 +481,6 @@ VociModificaCilindro Tedit_cilindro::voci() const {
 }
 
 void Tedit_cilindro::Button6Click() {
-    if (!modifica_cilindro(voci())) return;
+    if (!applica_modifica_cilindro(voci())) return;
     hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The edit-cylinder dialog: the cylinder's current values beside the new choices; an empty or
-// unchanged choice keeps the old value. The OK hands the entries to modifica_cilindro.
+// unchanged choice keeps the old value. The OK hands the entries to applica_modifica_cilindro.
 #include <array>
 #include <string>
 
