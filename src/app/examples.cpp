@@ -20,6 +20,7 @@
 #include "model/store.h"
 #include "platform/paths.h"
 #include "app/run_panels.h"
+#include "app/tick.h"
 #include "simulation/control/run_control.h"
 
 u8 esempio_in_corso = 0;
@@ -181,6 +182,7 @@ void apri_esempio_2d(const std::string& nome_file) {
         return;
     }
     simulazione_in_corso = 1; // circuit examples play without the pre-run checks
+    wake_tick();
     blocca_per_esempio();
     f->ScrollBar_ve->show();
     f->ScrollBar_or->show();

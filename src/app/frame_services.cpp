@@ -102,7 +102,10 @@ void install_simulation_services() {
     s.restore_component_panels = [] { ripristina_pannelli_componenti(); };
     s.lock_view = [] { blocca_vista(); };
     s.unlock_view = [] { sblocca_vista(); };
-    s.show_run_pictures = [](bool running) { mostra_immagini_avvio(running); };
+    s.show_run_pictures = [](bool running) {
+        mostra_immagini_avvio(running);
+        if (running) wake_tick(); // a run ticks without pause
+    };
     s.lock_commands = [] { blocca_comandi(); };
     s.unlock_commands = [] { sblocca_comandi(); };
     s.focus_sheet = [] {

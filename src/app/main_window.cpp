@@ -150,6 +150,7 @@ TForm1::TForm1() {
     Timer1->start();
 
     image_canvas.set_image(&Image1);
+    image_canvas.set_change_signal([] { wake_tick(); });
     set_sheet_canvas(&image_canvas);
 
     place_status_bar();
@@ -544,7 +545,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Button3KeyDown(key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13 : key->key());
         return true;
     }
-    if (watched == client && event->type() == QEvent::Resize) place_status_bar();
+    if (watched == client && event->type() == QEvent::Resize) {
+        place_status_bar();
+        wake_tick(); // the sheet is laid out again for the new width
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -561,6 +565,7 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
 
 void TForm1::Timer1Timer() {
     ciclo_simulazione();
+    if (tick_at_rest()) Timer1->stop();
 }
 
 void installa_barra_stato_finestra() {

@@ -137,6 +137,9 @@ class TForm1 : public QMainWindow {
     void b_simboli_PN_menuClick();
     void CylinderClick();
     void b_cil_panClick();
+    void ValveClick();
+    void b_valve_panClick();
+    void rip_ultimoClick();
     void b_elettClick();
     void b_plcClick();
     void b_plc_menuClick();

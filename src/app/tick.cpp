@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
@@ -48,10 +49,20 @@ void ciclo_simulazione() {
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.
     static std::uint64_t copiata = 0;
+    f->image_canvas.changes_seen(); // the next drawing wakes the tick again
     const std::uint64_t attuale = f->image_canvas.generation();
     if (vista_3d == 0 && (attuale != copiata || copiata == 0)) {
         f->PaintBox1->update();
         copiata = attuale;
     }
     f->set_status(5, avanza_orologio());
+}
+
+void wake_tick() {
+    if (Form1 && Form1->Timer1 && !Form1->Timer1->isActive()) Form1->Timer1->start();
+}
+
+bool tick_at_rest() {
+    const TForm1* f = Form1;
+    return !f || (simulazione_in_corso != 1 && f->Width() == larghezza_finestra && f->Height() == altezza_finestra);
 }

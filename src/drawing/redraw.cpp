@@ -57,11 +57,21 @@ void update_scrolling() {
     calcola_prima_riga();
 }
 
+// Whether a valve or contact whose origin is the grid point (gx, gy) lies wholly outside the
+// picture: no symbol reaches six modules from its origin, in any orientation.
+bool symbol_outside(const Canvas& c, int gx, int gy) {
+    const int reach = 6 * modulo_griglia;
+    const int x = gx * passo_griglia - scostamento_x;
+    const int y = gy * passo_griglia - scostamento_y;
+    return c.wholly_outside(x - reach, y - reach, x + reach, y + reach);
+}
+
 void draw_valves(Canvas& c) {
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
         if (v.get_nome().empty()) continue;
         c.pen.colour = colour_by_selection(v.get_selezionato());
+        if (symbol_outside(c, v.get_x(), v.get_y())) continue;
         if (v.get_numero_vie() == 10) {
             // A PLC contact shows its supply during a run.
             if (v.get_numero_posizioni() == 1 && simulazione_in_corso == 1)

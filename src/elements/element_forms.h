@@ -6,9 +6,9 @@
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
+#include "elements/valves/new_valve_form.h"
 #include "platform/forms/form.h"
 
-QV_SHELL_FORM(Tnew_valve, new_valve);
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
 QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(Tlogica, logica);
@@ -18,7 +18,6 @@ QV_SHELL_FORM(TProgram, Program);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
 QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
-extern Tnew_valve* new_valve;
 extern Tedit_valvola* edit_valvola;
 extern Tedit_linea* edit_linea;
 extern Targo* argo;

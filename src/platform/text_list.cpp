@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <QByteArrayView>
+#include <QString>
 
 std::string TextList::text() const {
     std::string out;
@@ -16,7 +17,7 @@ std::string TextList::text() const {
     return out;
 }
 
-void TextList::set_text(const std::string& text) {
+void TextList::set_text(std::string_view text) {
     lines_.clear();
     size_t start = 0;
     while (start < text.size()) {
@@ -24,15 +25,14 @@ void TextList::set_text(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         size_t stop = end;
         if (stop > start && text[stop - 1] == '\r') --stop;
-        lines_.emplace_back(text, start, stop - start);
+        lines_.emplace_back(text.substr(start, stop - start));
         start = end + 1;
     }
 }
 
-std::string decode_file_bytes(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString s = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (!utf8.hasError()) return bytes;
+namespace {
+// Windows-1252 bytes as UTF-8.
+std::string from_windows_1252(std::string_view bytes) {
     // Windows-1252: Latin-1 plus the printable characters of 0x80..0x9F.
     static const char16_t cp1252_high[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -48,13 +48,23 @@ std::string decode_file_bytes(const std::string& bytes) {
     }
     return out.toStdString();
 }
+} // namespace
+
+std::string decode_file_bytes(const std::string& bytes) {
+    if (QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8()) return bytes;
+    return from_windows_1252(bytes);
+}
 
 bool TextList::load_from_file(const std::string& path) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray data = f.readAll();
+    const QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
-    set_text(decode_file_bytes(data.toStdString()));
+    // The lines are cut straight from the bytes read; only a file that is not UTF-8 is converted.
+    if (QByteArrayView(data).isValidUtf8())
+        set_text(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+    else
+        set_text(from_windows_1252(std::string_view(data.constData(), static_cast<size_t>(data.size()))));
     return true;
 }
 

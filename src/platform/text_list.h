@@ -3,6 +3,7 @@
 // or LF line ends; a file that is not valid UTF-8 is taken as Windows-1252. Files are written in
 // UTF-8 with CRLF after every line, through a temporary file renamed over the old one.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TextList {
@@ -20,7 +21,7 @@ public:
     std::string text() const;
     // Replaces the list by the lines of `text` (CR LF or LF separated; a last line without a
     // line end counts).
-    void set_text(const std::string& text);
+    void set_text(std::string_view text);
 
     // Loads the file whole; false (and the list unchanged) when it cannot be read.
     bool load_from_file(const std::string& path);

@@ -87,6 +87,21 @@ TEST_F(NewCylinder, DefaultsMakeADoubleActingCylinderWaitingToBePlaced) {
     EXPECT_TRUE(dlg.isHidden());
 }
 
+TEST_F(NewCylinder, TheClickPutsTheWaitingCylinderDownWithItsLabels) {
+    compila();
+    dlg.OKClick();
+    ASSERT_EQ(nuovo_cilindro_in_attesa, 1);
+    scostamento_x = scostamento_y = 0;
+    const int p = passo_griglia;
+    posa_cilindro_in_attesa(10 * p + 1, 6 * p + 1);
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+    EXPECT_EQ(cilindri[1].get_y(), 6);
+    EXPECT_EQ(nuovo_cilindro_in_attesa, 0);
+    EXPECT_EQ(piazzamento_in_attesa, 0);
+    // The labels sit beside the cylinder's new place, not beside (-100, -100).
+    EXPECT_GT(etichette_nome_cilindro[1].get_x(), 0);
+}
+
 TEST_F(NewCylinder, SpeedSliderWritesThePositionAndTheTableValueOfTheType) {
     struct Caso {
         bool semplice;
