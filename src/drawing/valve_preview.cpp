@@ -76,7 +76,8 @@ QImage figura_valvola(int vie, int posizioni, const std::string& tipo, const std
     v.set_posizione("NO");
     valvole[slot_prestato] = v;
     scostamento_x = scostamento_y = 0;
-    Canvas misura;
+    Canvas misura; // records, so the extent of what the painters draw can be read back
+    misura.set_recording(true);
     disegna(misura, posizioni);
     const QRect r = estensione(misura);
     if (r.isNull()) return img;
