@@ -27,6 +27,10 @@
 #include "drawing/sheet_canvas.h"
 #include "app/tick.h"
 #include "editor/sheet_press.h"
+#include "editor/valve_placement.h"
+#include "editor/cylinder_placement.h"
+#include "drawing/redraw.h"
+#include "editor/mouse_points.h"
 #include "platform/forms/mouse_events.h"
 
 TForm1* Form1 = nullptr;
@@ -556,8 +560,19 @@ void TForm1::PaintBox1MouseDown(std::uint8_t shift, int x, int y) {
     premi_foglio(shift, x, y);
 }
 
-// Placements, new junctions and line vertices wait for this click; none of them exists yet.
-void TForm1::PaintBox1Click() {}
+// A new valve, cylinder or symbol waiting to be placed lands where the sheet was clicked (the frame's
+// top-left corner on the sheet picture). New junctions and line vertices come with the editing
+// tools.
+void TForm1::PaintBox1Click() {
+    if (simulazione_in_corso != 0) return;
+    const int x = punto_pressione_x, y = punto_pressione_y - scarto_verticale;
+    if (nuovo_cilindro_in_attesa == 1) {
+        posa_cilindro_in_attesa(x, y);
+        ridisegna_circuito();
+    } else if (posa_elementi_nuovi(x, y, 0, 0)) {
+        ridisegna_circuito();
+    }
+}
 
 void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     rilascia_foglio(shift, x, y);

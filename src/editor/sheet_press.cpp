@@ -1,4 +1,7 @@
 #include "editor/sheet_press.h"
+#include "editor/cylinder_placement.h"
+#include "editor/symbol_placement.h"
+#include "editor/valve_placement.h"
 
 #include <algorithm>
 #include <functional>
@@ -26,7 +29,8 @@ constexpr int V = scarto_verticale;
 
 // A new element waits to follow the pointer until a click places it.
 bool elemento_in_attesa() {
-    return nuova_sorgente_in_attesa == 1;
+    return nuova_sorgente_in_attesa == 1 || nuova_valvola_da_posare == 1 || simbolo_in_attesa == 1 ||
+           nuovo_cilindro_in_attesa == 1;
 }
 
 template <typename A> const auto& in(const A& array, int i) {

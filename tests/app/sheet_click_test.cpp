@@ -1,0 +1,47 @@
+// A click on the sheet puts down the new element waiting in the frame.
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/tick.h"
+#include "app_fixture.h"
+#include "editor/symbol_placement.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+
+namespace {
+
+class SheetClickTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        write_setting("rrr.exe", "Europa\r\n");
+        create_forms();
+        Form1->resize(1400, 900);
+        Form1->show();
+        avvia_programma();
+        larghezza_finestra = 0;
+        Form1->Timer1Timer();
+        modal.clear();
+    }
+};
+
+TEST_F(SheetClickTest, AWaitingSymbolLandsWhereTheSheetIsClicked) {
+    simbolo& s = simboli[1];
+    s.set_presente(1);
+    s.set_famiglia("PN");
+    s.set_tipo("non_rit");
+    s.set_orientamento("des");
+    consegna_simbolo_al_riquadro(1);
+    ASSERT_EQ(simbolo_in_attesa, 1);
+    const int g = passo_griglia;
+    // The paint box sits 24 pixels above the sheet picture.
+    Form1->PaintBox1MouseDown(0, 20 * g + 2, 12 * g + scarto_verticale + 1);
+    Form1->PaintBox1Click();
+    Form1->PaintBox1MouseUp(0, 20 * g + 2, 12 * g + scarto_verticale + 1);
+    EXPECT_EQ(simbolo_in_attesa, 0);
+    EXPECT_EQ(s.get_x(), 20 + scostamento_x / g);
+    EXPECT_EQ(s.get_y(), 12 + scostamento_y / g);
+}
+
+} // namespace
