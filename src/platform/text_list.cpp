@@ -4,6 +4,35 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+namespace {
+
+FileWriteFault write_fault;
+
+bool valid_utf8(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !utf8.hasError();
+}
+
+// Windows-1252: Latin-1 plus the printable characters of 0x80..0x9F.
+void append_cp1252(std::string_view bytes, std::string& out) {
+    static const char16_t cp1252_high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString s;
+    s.reserve(static_cast<qsizetype>(bytes.size()));
+    for (unsigned char c : bytes) {
+        if (c >= 0x80 && c < 0xA0)
+            s.append(QChar(cp1252_high[c - 0x80]));
+        else
+            s.append(QChar(static_cast<char16_t>(c)));
+    }
+    out += s.toStdString();
+}
+
+} // namespace
+
 std::string TextList::text() const {
     std::string out;
     size_t size = 0;
@@ -30,23 +59,24 @@ void TextList::set_text(const std::string& text) {
 }
 
 std::string decode_file_bytes(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString s = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (!utf8.hasError()) return bytes;
-    // Windows-1252: Latin-1 plus the printable characters of 0x80..0x9F.
-    static const char16_t cp1252_high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (unsigned char c : bytes) {
-        if (c >= 0x80 && c < 0xA0)
-            out.append(QChar(cp1252_high[c - 0x80]));
+    std::string_view rest(bytes);
+    // A byte-order mark is no part of the first line: left there, it would hide a section tag.
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    if (valid_utf8(rest)) return std::string(rest);
+    // Decided line by line: a file edited on two platforms mixes both, and a line that is valid
+    // UTF-8 must not be garbled by another line's stray byte.
+    std::string out;
+    out.reserve(rest.size() + rest.size() / 8);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        if (valid_utf8(line))
+            out += line;
         else
-            out.append(QChar(static_cast<char16_t>(c)));
+            append_cp1252(line, out);
+        rest.remove_prefix(line.size());
     }
-    return out.toStdString();
+    return out;
 }
 
 bool TextList::load_from_file(const std::string& path) {
@@ -59,12 +89,28 @@ bool TextList::load_from_file(const std::string& path) {
 }
 
 bool TextList::save_to_file(const std::string& path) const {
+    return write_file_whole(path, text());
+}
+
+bool write_file_whole(const std::string& path, const std::string& bytes) {
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly)) return false;
-    std::string t = text();
-    if (f.write(t.data(), static_cast<qint64>(t.size())) != static_cast<qint64>(t.size())) {
+    const qint64 size = static_cast<qint64>(bytes.size());
+    // The file's buffer takes small writes whole and reaches the disk only later: flush and check
+    // before the commit, or a full disk leaves an empty file in place of the old one while every
+    // call reports success. The commit's own error is checked as well.
+    bool ok = f.write(bytes.data(), size) == size;
+    if (ok && write_fault && !write_fault(path)) ok = false;
+    ok = ok && f.flush() && f.error() == QFileDevice::NoError;
+    if (!ok) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return f.commit() && f.error() == QFileDevice::NoError;
+}
+
+FileWriteFault set_file_write_fault(FileWriteFault fault) {
+    FileWriteFault previous = std::move(write_fault);
+    write_fault = std::move(fault);
+    return previous;
 }
