@@ -18,6 +18,7 @@
 
 #include "app/forms.h"
 #include "app/frame_services.h"
+#include "app/main_window.h"
 #include "app/messages.h"
 #include "app/settings_files.h"
 #include "document/containers.h"
@@ -145,6 +146,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     set_program_folder(setup->root);
     install_layer_services();
     crea_forme();
+    // A small window keeps the redraws that follow every load cheap.
+    Form1->resize(320, 240);
     cartella_dati = setup->root + "/C/";
     std::string catalogue;
     for (int n = 0; n < 800; ++n) catalogue += std::to_string(100 + n % 900) + "message\r\n";

@@ -31,9 +31,10 @@ constexpr int messaggio_file_mancante = 95;
 constexpr int messaggio_file_troppo_grande = 772;
 constexpr int messaggio_non_documento = 773;
 
-// Ten times the largest document the element arrays can hold: anything larger is no document,
-// and reading it would take the program's memory and minutes.
-constexpr qint64 dimensione_massima_documento = 64LL * 1024 * 1024;
+// About ten times the largest document the element arrays can hold (every array full, with names
+// and texts of ordinary length, is well under 2 MB): anything larger is no document, and reading
+// it would take the program's memory and minutes.
+constexpr qint64 dimensione_massima_documento = 16LL * 1024 * 1024;
 
 // True when the text names at least one section, or holds nothing but blanks. Any other text
 // (a picture or a note chosen under "All files") is no document: opened, it would show as an empty

@@ -226,6 +226,7 @@ TEST_F(SettingsTest, OptionsThatWouldMakeDocumentsUnreadableKeepTheirValues) {
         const char* line;
     } cases[] = {
         {"si;x,1,a;b,iec,x;y,si,-5,150"},  // separators, negative and too large sizes
+        {"risorse;x,1,risorse;1,iec,risorse;,si,12,8"}, // read back as work-cell lines
         {"no,0,din,letterale,no,si,100,-1"},
         {"no,0,din,letterale,no,si;,2147483647,99999999999"},
     };

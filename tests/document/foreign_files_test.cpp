@@ -54,7 +54,7 @@ TEST(ForeignFiles, AFileFarTooLargeIsRefusedAtOnce) {
     const std::string path = file_temporaneo(junction_document, "pn2");
     {
         QFile f(QString::fromStdString(path));
-        ASSERT_TRUE(f.resize(65LL * 1024 * 1024)); // sparse: nothing is really written
+        ASSERT_TRUE(f.resize(17LL * 1024 * 1024)); // sparse: nothing is really written
     }
     MessageRecorder messaggi;
     EXPECT_FALSE(carica_da_percorso(path));
