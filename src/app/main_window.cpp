@@ -143,6 +143,9 @@ TForm1::TForm1() {
     Timer1->start();
 
     image_canvas.set_image(&Image1);
+    // The window's picture keeps no record of what it draws: the record would grow with every
+    // redraw for as long as the program runs.
+    image_canvas.set_recording(false);
     set_sheet_canvas(&image_canvas);
 
     place_status_bar();

@@ -12,6 +12,7 @@
 #include "app/menu_table.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
+#include "drawing/redraw.h"
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -292,4 +293,9 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheSheetUnderIt) {
     QLabel* empty_panel = Form1->status_panels[2];
     const QPoint inside = empty_panel->mapTo(Form1, empty_panel->rect().center());
     EXPECT_NE(window.pixelColor(inside), QColor(Qt::black));
+}
+
+TEST_F(MainWindowTest, RedrawsLeaveNoRecordBehindInTheWindowsPicture) {
+    for (int i = 0; i < 3; ++i) ridisegna_circuito();
+    EXPECT_TRUE(Form1->image_canvas.ops().empty());
 }
