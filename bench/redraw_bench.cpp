@@ -1,7 +1,8 @@
 // One whole-sheet redraw of a document with every valve, line, source, junction and free-text
-// slot in use, at zoom levels 3 and 6. The tick redraws on every tick, so this sets the frame
-// rate. The replay benchmark paints the same operations straight with QPainter: the ratio of the
-// two is the cost of the canvas layer and the painters.
+// slot in use, of one with every actuator slot in use, and of a sheet full of three-position
+// valves, at zoom levels 3 and 6. The tick redraws on every tick, so this sets the frame rate. The
+// replay benchmark paints the same operations straight with QPainter: the ratio of the two is the
+// cost of the canvas layer and the painters.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -14,12 +15,13 @@
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 #include "platform/canvas_fonts.h"
+#include "actuator_sheet.h"
 #include "sheet_fixture.h"
 
 namespace {
 
-void prepara(int livello) {
-    riempi_foglio_pieno();
+void prepara(int livello, void (*riempi)() = riempi_foglio_pieno) {
+    riempi();
     livello_zoom = livello;
     aggiorna_misure_zoom();
     stored_window_geometry = {};
@@ -30,8 +32,8 @@ void prepara(int livello) {
     tipo_griglia = "PUNTI";
 }
 
-void BM_Redraw(benchmark::State& state) {
-    prepara(static_cast<int>(state.range(0)));
+void ridisegna_di_continuo(benchmark::State& state, void (*riempi)()) {
+    prepara(static_cast<int>(state.range(0)), riempi);
     QImage immagine(1600, 1000, QImage::Format_RGB32);
     Canvas c(&immagine);
     set_sheet_canvas(&c);
@@ -43,14 +45,32 @@ void BM_Redraw(benchmark::State& state) {
     c.end_paint();
     set_sheet_canvas(nullptr);
 }
+
+void BM_Redraw(benchmark::State& state) {
+    ridisegna_di_continuo(state, riempi_foglio_pieno);
+}
 BENCHMARK(BM_Redraw)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Every actuator slot in use: cylinders in every orientation and rod position with sensors and
+// labels, coils, solenoids, lamps, motors and icons.
+void BM_RedrawActuators(benchmark::State& state) {
+    ridisegna_di_continuo(state, riempi_foglio_attuatori_pieno);
+}
+BENCHMARK(BM_RedrawActuators)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Every valve slot a three-position valve: box, paths, centre patterns, ports, labels and
+// actuators of every kind.
+void BM_RedrawThreePositionValves(benchmark::State& state) {
+    ridisegna_di_continuo(state, riempi_foglio_pieno_tre_posizioni);
+}
+BENCHMARK(BM_RedrawThreePositionValves)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 QColor colore_penna(const CanvasOp& op) {
     return op.pen.colour;
 }
 
-void BM_RedrawReplayOnQPainter(benchmark::State& state) {
-    prepara(static_cast<int>(state.range(0)));
+void riproduci(benchmark::State& state, void (*riempi)()) {
+    prepara(static_cast<int>(state.range(0)), riempi);
     Canvas registro;
     registro.set_recording(true);
     set_sheet_canvas(&registro);
@@ -78,6 +98,11 @@ void BM_RedrawReplayOnQPainter(benchmark::State& state) {
                 p.setBrush(op.brush.colour);
                 p.drawPolygon(op.points.data(), static_cast<int>(op.points.size()));
                 break;
+            case CanvasOp::rectangle:
+                p.setPen(colore_penna(op));
+                p.setBrush(op.brush.colour);
+                p.drawRect(QRect(op.points[0], op.points[1] - QPoint(2, 2)));
+                break;
             case CanvasOp::fill_rect:
                 p.fillRect(QRect(op.points[0], op.points[1]), op.brush.colour);
                 break;
@@ -96,6 +121,15 @@ void BM_RedrawReplayOnQPainter(benchmark::State& state) {
     }
     state.counters["operations"] = static_cast<double>(ops.size());
 }
+
+void BM_RedrawReplayOnQPainter(benchmark::State& state) {
+    riproduci(state, riempi_foglio_pieno);
+}
 BENCHMARK(BM_RedrawReplayOnQPainter)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawActuatorsReplayOnQPainter(benchmark::State& state) {
+    riproduci(state, riempi_foglio_attuatori_pieno);
+}
+BENCHMARK(BM_RedrawActuatorsReplayOnQPainter)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

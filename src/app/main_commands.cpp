@@ -59,6 +59,8 @@ const Wire wires[] = {
     // Component panels.
     {"b_pneu", &TForm1::b_pneuClick},
     {"b_pneu_menu", &TForm1::b_pneu_menuClick},
+    {"b_simboli_PN", &TForm1::b_simboli_PNClick},
+    {"b_simboli_PN_menu", &TForm1::b_simboli_PN_menuClick},
     {"b_elett", &TForm1::b_elettClick},
     {"b_plc", &TForm1::b_plcClick},
     {"b_plc_menu", &TForm1::b_plc_menuClick},

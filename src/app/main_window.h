@@ -131,6 +131,8 @@ class TForm1 : public QMainWindow {
     void b_redoClick();
     void b_pneuClick();
     void b_pneu_menuClick();
+    void b_simboli_PNClick();
+    void b_simboli_PN_menuClick();
     void b_elettClick();
     void b_plcClick();
     void b_plc_menuClick();

@@ -23,7 +23,6 @@
 #include "app/run_panels.h"
 #include "simulation/control/run_control.h"
 
-u8 stampa_in_corso = 0;
 u8 stampa_gia_eseguita = 0;
 std::string modo_intestazione = "testo";
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "sheet/globals.h" // stampa_in_corso
 #include "model/record.h"
 #include "platform/canvas.h"
 
 class QPrinter;
 
-extern u8 stampa_in_corso;     // 1 while the sheet is drawn for paper
 extern u8 stampa_gia_eseguita; // set after every print attempt; the report print reads it
 extern std::string modo_intestazione; // "file", "path", "niente" or "testo"
 

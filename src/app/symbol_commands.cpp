@@ -6,7 +6,9 @@
 #include "app/symbol_settings.h"
 #include "document/save.h"
 #include "drawing/redraw.h"
+#include "elements/element_forms.h"
 #include "elements/reference_setups.h"
+#include "platform/forms/modal.h"
 
 namespace {
 
@@ -97,5 +99,12 @@ void TForm1::grid_rifClick() {
     mostra_griglia_riferimento();
 }
 void TForm1::incrocioClick() {
-    mostra_riferimenti_bobine();
+    apri_incroci_nuovi();
+}
+
+void TForm1::b_simboli_PNClick() {
+    show_modal(simboli_form);
+}
+void TForm1::b_simboli_PN_menuClick() {
+    show_modal(simboli_form);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "document/containers.h"
+#include "model/cylinder_name_labels.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -188,7 +189,7 @@ DocumentServices default_document_services() {
         trasportatori_rotativi[i] = traspo{};
     };
     s.unlink_cylinder_cell_parts = [] {};
-    s.forget_cylinder_labels = [] {};
+    s.forget_cylinder_labels = [] { azzera_etichette_nome_salvate(); };
     s.remove_faulty_lines = [] {};
     return s;
 }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "sheet/globals.h"
+#include "drawing/actuator_widths.h"
 #include "drawing/drawing_state.h"
 #include "drawing/labels.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
-#include "drawing/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -68,8 +68,8 @@ void coil_label(const cilindro& cl, int i, const labella& l, const std::string& 
     }
     if (etichettatura_contatti == "letterale") {
         // Centred on the coil's vertical middle; the label's own place is not used.
-        int w = mezza_larghezza_nome(i);
-        if (w == 0) w = window_canvas().text_width(cl.get_nome()) / 2;
+        int w = meta_larghezza_nome_cilindro(i);
+        if (w == 0) w = larghezza_testo_finestra(cl.get_nome()) / 2;
         const int h = window_canvas().text_height(cl.get_nome());
         int y = truncate_toward_zero(e.y() + 3.5 * p - h / 2);
         if (livello_zoom == 2) y += p / 2;
@@ -104,7 +104,7 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
             s = nome.substr(0, nome.size() - 1);
             t = s;
         }
-        const int hw = larghezza_simbolo_elettrico(i) - p;
+        const int hw = ingombro_simbolo_elettrico(i) - p;
         const int h = window_canvas().text_height(s);
         write_text(e.x() - hw, truncate_toward_zero(e.y() + 3.5 * p - h / 2), t);
         c.font.colour = colore_inattivo;

@@ -6,9 +6,9 @@
 
 #include "sheet/globals.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/sensor_marks.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/valve_symbol.h"
-#include "drawing/actuator_painter.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -228,7 +228,7 @@ void sensore(const ContactSymbol& s, const Context& k, const valvola& v) {
     vertical_body(s, k, azionato);
     operating_line(s, k, OperatorLine::sensore, azionato);
     const QPoint m = s.punto({-7 * k.g + (azionato ? k.z.a : 0), 4.5 * k.g + k.z.t});
-    disegna_segno_sensore("oriz", "des", m.x(), m.y(), "sinistro", 0);
+    disegna_segno_sensore(sheet_canvas(), "oriz", "des", m.x(), m.y(), "sinistro", 0);
 }
 
 void button_or_lever(const ContactSymbol& s, const Context& k, const valvola& v) {

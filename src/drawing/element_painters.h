@@ -1,9 +1,7 @@
 #pragma once
-// Painters of the pneumatic symbols, the logic and electric elements and the PLC objects, as the
+// Painters of the logic and electric elements and the PLC objects, as the
 // whole-sheet redraw calls them.
 #include <QColor>
-
-void disegna_simbolo(int indice, int x, int y);
 
 // The "Subject To Snap" check box of the pole page of the logic element dialog.
 extern bool snap_box_checked;

@@ -61,10 +61,20 @@ void disegna_linea_in_costruzione() {
                   to_pixels(t.get_y(v), scarto_trascinamento_y) - scostamento_y);
 }
 
-// Motor records carry no outline geometry of their own and their array is never walked; motors
-// on the sheet are `cilindro` records.
 void disegna_motore(int i) {
-    if (i < 1 || i >= max_motori) return;
+    if (i < 1 || i >= capacita_motori) return;
+    const motore& m = motori[static_cast<size_t>(i)];
+    if (m.get_presente() != 1) return;
+    Canvas& c = sheet_canvas();
+    c.pen.colour = m.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+    const int x0 = m.get_larghezza() * passo_griglia - scostamento_x;
+    const int y0 = m.get_altezza() * passo_griglia - scostamento_y;
+    const int w = 2 * modulo_griglia, h = 6 * passo_griglia;
+    c.move_to(x0, y0);
+    c.line_to(x0 + w, y0);
+    c.line_to(x0 + w, y0 + h);
+    c.line_to(x0, y0 + h);
+    c.line_to(x0, y0);
 }
 
 void elimina_linee_difettose() {

@@ -8,16 +8,17 @@
 #include "document/writer.h"
 #include "document/load_services.h"
 #include "drawing/actuator_labels.h"
+#include "drawing/cylinder_symbols.h"
 #include "drawing/drawing_state.h"
 #include "drawing/grid.h"
 #include "drawing/labels.h"
 #include "drawing/lines.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
+#include "drawing/symbol_frame.h"
 #include "drawing/valve_labels.h"
-#include "drawing/valve_operators.h"
 #include "drawing/valve_symbol.h"
-#include "drawing/actuator_painter.h"
+#include "drawing/valve_three_position.h"
 #include "drawing/element_painters.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -103,7 +104,7 @@ void draw_actuators(Canvas& c) {
         } else {
             c.pen.colour = colour_by_selection(a.get_selezionato());
         }
-        disegna_attuatore(i);
+        disegna_cilindro(c, i);
     }
 }
 
@@ -166,8 +167,12 @@ void redraw_onto(Canvas& c) {
     disegna_righelli();
     disegna_testi();
 
-    for (int i = 1; i < max_motori; ++i)
+    for (int i = 1; i < max_motori; ++i) {
+        const motore& m = motori[static_cast<size_t>(i)];
+        if (m.get_presente() != 1) continue;
+        c.pen.colour = colour_by_selection(m.get_selezionato());
         disegna_motore(i);
+    }
 
     SavedFont saved = set_level_font(c);
     if (griglia_riferimento == "si") disegna_griglia_riferimento();

@@ -6,6 +6,7 @@
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
+#include "drawing/flow_arrows.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/valve_operators.h"
@@ -158,7 +159,8 @@ void draw_flow_paths(const Body& corpo, const FlowPaths& p, const QColor& colore
         tratto(corpo.pixel(s.first), corpo.pixel(s.second));
     for (const Freccia& f : p.frecce) {
         const QPoint q = corpo.pixel(f.punto);
-        disegna_punta_freccia(q.x(), q.y(), (*f.tags)[static_cast<size_t>(column(corpo.ori))], colore);
+        disegna_punta_freccia(sheet_canvas(), q.x(), q.y(), (*f.tags)[static_cast<size_t>(column(corpo.ori))],
+                              colore);
     }
     for (const U& u : p.chiuse) {
         const QPoint q = corpo.pixel(u);

@@ -1,6 +1,9 @@
 #pragma once
 // The element dialogs and the hidden forms that hold element pictures. Each gets its content
 // with its element kind.
+#include "elements/symbols/contact_references_form.h"
+#include "elements/symbols/symbol_edit_form.h"
+#include "elements/symbols/symbol_library_form.h"
 #include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tnew_valve, new_valve);
@@ -8,10 +11,7 @@ QV_SHELL_FORM(Tnew_cilindro, new_cilindro);
 QV_SHELL_FORM(Tedit_cilindro, edit_cilindro);
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
 QV_SHELL_FORM(Tedit_linea, edit_linea);
-QV_SHELL_FORM(Targo, argo);
 QV_SHELL_FORM(Tlogica, logica);
-QV_SHELL_FORM(Tsimboli, simboli);
-QV_SHELL_FORM(Tedit_sim_pne, edit_sim_pne);
 QV_SHELL_FORM(TForm20, Form20);
 QV_SHELL_FORM(Tfigure, figure);
 QV_SHELL_FORM(TProgram, Program);

@@ -24,7 +24,3 @@ void mostra_griglia_riferimento() {
     mostra_argo(esiste ? " Edit Reference Grid" : " New Reference Grid",
                 esiste ? " Modifica Griglia di Riferimento" : " Nuova Griglia di Riferimento");
 }
-
-void mostra_riferimenti_bobine() {
-    mostra_argo("Coil-Contacts Addresses", "Riferimenti Relè-Contatti");
-}

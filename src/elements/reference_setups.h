@@ -1,6 +1,4 @@
 #pragma once
-// The two set-ups the Settings menu opens on the symbol form `argo`: the reference grid and the
-// coil-contact references. Only their showing is here; their groups come with the electric
-// symbol library.
+// The reference grid set-up the Settings menu opens on the symbol form `argo`. Only its showing is
+// here; its group comes with the electric symbol library.
 void mostra_griglia_riferimento();
-void mostra_riferimenti_bobine();

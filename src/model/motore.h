@@ -1,7 +1,11 @@
 #pragma once
 #include "model/record.h"
 
-// Motors on the sheet are `cilindro` records of kinds "motore" and "icona"; this class and its
-// array exist but hold nothing (max_motori is 0).
+// A motor outline record. Motors and motor icons on the sheet are `cilindro` records of kinds
+// "motore" and "icona"; this array is walked up to max_motori, which is 0, so it holds nothing.
 class motore {
+    QV_FIELD(int, larghezza); // grid x of the outline's top-left corner
+    QV_FIELD(int, altezza);   // grid y of that corner
+    QV_FIELD(u8, presente);
+    QV_FIELD(u8, selezionato);
 };

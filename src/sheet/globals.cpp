@@ -41,6 +41,7 @@ u8 mostra_linee_nuova_linea = 0;
 u8 vista_3d = 0;
 u8 simulazione_in_corso = 0;
 u8 modo_passo_passo = 0;
+u8 stampa_in_corso = 0;
 std::string comando_corrente;
 
 std::string cartella_programma;

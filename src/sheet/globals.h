@@ -54,6 +54,7 @@ extern u8 mostra_linee_nuova_linea;
 extern u8 vista_3d; // 1 in the 3D view
 extern u8 simulazione_in_corso;
 extern u8 modo_passo_passo;
+extern u8 stampa_in_corso;           // 1 while the sheet is drawn for paper
 extern std::string comando_corrente; // the pending edit command of the sheet
 
 // Folders (each ends with the path separator).

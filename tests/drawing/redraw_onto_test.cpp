@@ -2,6 +2,7 @@
 // same drawing as the sheet picture, and the sheet picture is in use again afterwards.
 #include <QImage>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "document/writer.h"
 #include "drawing/drawing_state.h"
@@ -23,11 +24,22 @@ std::vector<CanvasOp> drawing_after_background(const Canvas& c) {
     return ops.empty() ? ops : std::vector<CanvasOp>(ops.begin() + 1, ops.end());
 }
 
+// The two-position showcase, and a sheet of three-position valves, whose part painters are shared
+// with the two-position ones.
+void fill_showcase() {
+    riempi_foglio_campione(false);
+}
+void fill_three_position_valves() {
+    riempi_foglio_tre_posizioni("ori_nor");
+}
+
 } // namespace
 
-TEST(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
+class RedrawOnto : public ::testing::TestWithParam<void (*)()> {};
+
+TEST_P(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
     reset_store();
-    riempi_foglio_campione(false);
+    GetParam()();
     livello_zoom = 3;
     aggiorna_misure_zoom();
     scostamento_x = scostamento_y = 0;
@@ -70,3 +82,8 @@ TEST(RedrawOnto, ASecondPictureOfAnotherSizeGetsTheSameDrawing) {
     annulla_disponibile = 0;
     ripristina_store_iniziale();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sheets, RedrawOnto, ::testing::Values(fill_showcase, fill_three_position_valves),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "Showcase" : "ThreePositionValves");
+                         });

@@ -55,3 +55,41 @@ TEST(RenderFixtures, WritesTheShowcaseSheetAtThreeZoomLevels) {
     livello_zoom = 3;
     aggiorna_misure_zoom();
 }
+
+// Every three-position valve, one picture per orientation and zoom level, when QV_SCREENSHOTS
+// names a folder.
+TEST(RenderFixtures, WritesEveryThreePositionValveInEachOrientation) {
+    const char* cartella = std::getenv("QV_SCREENSHOTS");
+    if (!cartella) GTEST_SKIP() << "set QV_SCREENSHOTS to write the pictures";
+    QDir().mkpath(cartella);
+    righelli_visibili = 0;
+    griglia_visibile = 1;
+    tipo_griglia = "PUNTI";
+    for (const char* ori : {"ori_nor", "ori_cap", "ver_sin", "ver_des"}) {
+        riempi_foglio_tre_posizioni(ori);
+        const bool oriz = std::string(ori) == "ori_nor" || std::string(ori) == "ori_cap";
+        for (int livello : {1, 3, 6}) {
+            livello_zoom = livello;
+            aggiorna_misure_zoom();
+            const int larghezza = (oriz ? 330 : 172) * passo_griglia;
+            const int altezza = (oriz ? 200 : 430) * passo_griglia;
+            QImage immagine(larghezza, altezza, QImage::Format_RGB32);
+            stored_window_geometry = {};
+            stored_window_geometry.width = larghezza;
+            stored_window_geometry.height = altezza;
+            {
+                Canvas c(&immagine);
+                set_sheet_canvas(&c);
+                ridisegna_circuito();
+                c.end_paint();
+                set_sheet_canvas(nullptr);
+            }
+            EXPECT_TRUE(immagine.save(
+                QString("%1/three_position_%2_zoom%3.png").arg(cartella).arg(ori).arg(livello)));
+        }
+    }
+    ripristina_store_iniziale();
+    righelli_visibili = 0;
+    livello_zoom = 3;
+    aggiorna_misure_zoom();
+}

@@ -26,6 +26,35 @@ void valvola_in(int i, int x, int y, int vie, const std::string& tipo, const std
     l.set_y(y - 4);
 }
 
+void valvola_tre_in(int i, int x, int y, int vie, const std::string& centro, const std::string& azionamento,
+                    const std::string& ori, const std::string& posizione) {
+    valvola& v = valvole[static_cast<size_t>(i)];
+    v.set_nome("V" + std::to_string(i));
+    v.set_x(x);
+    v.set_y(y);
+    v.set_numero_vie(vie);
+    v.set_numero_posizioni(3);
+    v.set_orientamento(ori);
+    v.set_posizione(posizione);
+    v.set_comando_sinistro(centro);
+    v.set_comando_destro(azionamento);
+}
+
+void testo_in(int t, int x, int y, const std::string& testo) {
+    labella& l = testi[static_cast<size_t>(t)];
+    l.set_presente(1);
+    l.set_testo(testo);
+    l.set_x(x);
+    l.set_y(y);
+    l.set_carattere("Arial");
+    l.set_dimensione(9);
+    l.set_dimensione_originale(9);
+    l.set_zoom_originale(3);
+    l.set_colore("Navy");
+    l.set_stile("Normal");
+    l.set_visibilita("due");
+}
+
 void contatto_in(int i, int x, int y, const std::string& kind, const std::string& tipo,
                  const std::string& ori, bool azionato) {
     valvola& v = valvole[static_cast<size_t>(i)];
@@ -183,5 +212,50 @@ void riempi_foglio_pieno() {
         l.set_colore("Black");
         l.set_stile("Normal");
         l.set_visibilita("due");
+    }
+}
+
+void riempi_foglio_tre_posizioni(const std::string& orientamento) {
+    ripristina_store_iniziale();
+    norma_porte = "iso";
+    const bool oriz = orientamento == "ori_nor" || orientamento == "ori_cap";
+    // Room for the pilot lines, springs and labels around each box.
+    const int larghezza = oriz ? 34 : 17;
+    const int altezza = oriz ? 16 : 34;
+    const int x0 = oriz ? 18 : 12, y0 = oriz ? 10 : 18;
+    int n = 0, t = 0;
+    int riga = 0;
+    for (const char* azionamento : {"ELE_MOL", "PNE_MOL", "LEV_MOL", "LEV_LEV"}) {
+        for (const char* centro : {"CHIUSI", "APERTI", "BLOCCATI"}) {
+            const int y = y0 + riga * altezza;
+            // Row headings after the last column, where they overlap nothing at any zoom level.
+            testo_in(++t, x0 + 9 * larghezza - (oriz ? 8 : 4), y + (oriz ? 0 : 8),
+                     std::string(centro) + " " + azionamento);
+            int colonna = 0;
+            for (int vie : {5, 4, 3}) {
+                for (const char* posizione : {"NO", "SI", "DE"}) {
+                    const int x = x0 + colonna * larghezza;
+                    if (riga == 0) testo_in(++t, x, 1, std::to_string(vie) + " " + posizione);
+                    valvola_tre_in(++n, x, y, vie, centro, azionamento, orientamento, posizione);
+                    ++colonna;
+                }
+            }
+            ++riga;
+        }
+    }
+    valvole[1].set_selezionato(1);
+}
+
+void riempi_foglio_pieno_tre_posizioni() {
+    ripristina_store_iniziale();
+    norma_porte = "iso";
+    const char* ori[] = {"ori_nor", "ori_cap", "ver_sin", "ver_des"};
+    const char* centri[] = {"CHIUSI", "APERTI", "BLOCCATI"};
+    const char* azionamenti[] = {"ELE_MOL", "PNE_MOL", "LEV_MOL", "LEV_LEV"};
+    const char* posizioni[] = {"NO", "SI", "DE"};
+    for (int i = 1; i < max_valvole; ++i) {
+        const int x = 4 + (i % 40) * 14, y = 4 + (i / 40) * 14;
+        valvola_tre_in(i, x, y, 3 + i % 3, centri[i % 3], azionamenti[(i / 3) % 4], ori[(i / 12) % 4],
+                       posizioni[(i / 48) % 3]);
     }
 }

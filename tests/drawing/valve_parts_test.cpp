@@ -1,4 +1,5 @@
 #include "sheet/globals.h"
+#include "drawing/flow_arrows.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_parts.h"
 #include "drawing_fixture.h"
@@ -143,14 +144,14 @@ TEST_F(VP, ArrowHeadsAndTheBrushLeftInTheBackground) {
     for (const Caso& c : casi) {
         zoom(c.livello);
         canvas.clear_ops();
-        disegna_punta_freccia(c.tip.x(), c.tip.y(), c.tag, Qt::red);
+        disegna_punta_freccia(canvas, c.tip.x(), c.tip.y(), c.tag, Qt::red);
         ASSERT_EQ(poligoni().size(), 1u) << c.tag;
         EXPECT_EQ(poligoni()[0], c.punti) << c.tag;
         EXPECT_EQ(canvas.ops()[0].brush.colour, QColor(Qt::red));
         EXPECT_EQ(canvas.brush.colour, colore_sfondo);
     }
     canvas.clear_ops();
-    disegna_punta_freccia(0, 0, "su", Qt::red);
+    disegna_punta_freccia(canvas, 0, 0, "su", Qt::red);
     EXPECT_TRUE(canvas.ops().empty());
 }
 

@@ -257,6 +257,26 @@ TEST(CanvasPixels, ArcAndPieRunCounterClockwiseBetweenTheRays) {
     EXPECT_EQ(a.at(20, 20), black);
 }
 
+TEST(CanvasPixels, ArcEndsWhereTheRaysCrossAWideEllipse) {
+    // Box 81 x 21: the ray from the centre through the top-right corner meets the ellipse at
+    // x = 40.5 + 40.5 cos 45 = 69, far left of where a circle's angle of that ray (14 degrees)
+    // would put it (x = 80). Counter-clockwise from there to the north ray: the upper right.
+    Sheet a(90, 30);
+    a.canvas.arc(0, 0, 81, 21, 81, 0, 40, -50);
+    EXPECT_GE(a.painted().right(), 67);
+    EXPECT_LE(a.painted().right(), 71);
+    EXPECT_EQ(a.painted().top(), 0);
+    EXPECT_GE(a.painted().left(), 39);
+    EXPECT_LE(a.painted().bottom(), 5);
+    // The same rays the other way round: the rest of the ellipse, through west, south and east.
+    Sheet b(90, 30);
+    b.canvas.arc(0, 0, 81, 21, 40, -50, 81, 0);
+    EXPECT_EQ(b.painted().left(), 0);
+    EXPECT_EQ(b.painted().right(), 80);
+    EXPECT_EQ(b.painted().bottom(), 20);
+    EXPECT_EQ(b.at(75, 3), white);
+}
+
 TEST(CanvasPixels, DrawImageFillAndReadingWhilePainting) {
     QImage bigger(50, 40, QImage::Format_RGB32); // outlives the canvas that paints on it
     Sheet s;

@@ -4,6 +4,7 @@
 #include "document/containers.h"
 #include "document/unsaved_check.h"
 #include "drawing/redraw.h"
+#include "model/cylinder_name_labels.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "simulation/control/simulation_services.h"
@@ -13,6 +14,7 @@ u8 passo_eseguito = 0;
 
 void avvia_simulazione_continua(const std::string&) {
     azzera_stato_simulazione();
+    salva_etichette_nome_cilindri();
     simulation_services().lock_view();
     copia.attrezzatura_run = copia.attrezzatura;
     modo_passo_passo = 0;
@@ -38,6 +40,7 @@ void comando_simulazione(const std::string& modo) {
     simulazione_in_corso = 0;
     modo_passo_passo = 0;
     azzera_stato_simulazione();
+    ripristina_etichette_nome_cilindri();
     simulation_services().show_run_pictures(false);
     simulation_services().restore_component_panels();
     simulation_services().unlock_commands();

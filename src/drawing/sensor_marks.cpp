@@ -1,0 +1,96 @@
+#include "drawing/sensor_marks.h"
+
+#include <algorithm>
+
+#include "sheet/globals.h"
+#include "drawing/sheet_geometry.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+
+namespace {
+
+// Pixel corrections of the electric mark by zoom level.
+struct Correzioni {
+    int r, q, p, m, n, t;
+};
+constexpr Correzioni correzioni[6] = {
+    {1, 0, 0, 0, 0, 1},  {2, 0, 0, 0, 0, 2}, {3, 1, 0, 0, 0, 2},
+    {3, -1, 1, 0, 0, 2}, {5, 0, 0, 1, 0, 0}, {5, 0, 0, 0, 1, 0},
+};
+
+// Local coordinates (u along the body, v away from it) from the shifted anchor (a, b). Half
+// values are summed in floating point and truncated toward zero.
+struct Segno {
+    Canvas& c;
+    bool orizzontale;
+    int a, b;
+
+    QPoint punto(double u, double v) const {
+        if (orizzontale) return {truncate_toward_zero(a + u), truncate_toward_zero(b - v)};
+        return {truncate_toward_zero(a - v), truncate_toward_zero(b + u)};
+    }
+    void sposta(double u, double v) const {
+        const QPoint p = punto(u, v);
+        c.move_to(p.x(), p.y());
+    }
+    void linea(double u, double v) const {
+        const QPoint p = punto(u, v);
+        c.line_to(p.x(), p.y());
+    }
+};
+
+} // namespace
+
+void disegna_segno_sensore(Canvas& c, const std::string& asse, const std::string& verso, int x, int y,
+                           const std::string& posizione, int cilindro) {
+    std::string tipo = "elettrico";
+    if (cilindro != 0) {
+        if (cilindro < 0 || cilindro >= max_cilindri) return;
+        tipo = cilindri[static_cast<size_t>(cilindro)].get_tipo_sensori();
+    }
+    const bool elettrico = tipo == "elettrico";
+    if (!elettrico && tipo != "pneumatico") return;
+
+    const int s = passo_griglia;
+    const int s2 = s / 2;
+    const bool orizzontale = asse == "oriz";
+    const bool avanti = orizzontale ? verso == "des" : verso == "sot";
+    int spostamento;
+    if (posizione == "sinistro")
+        spostamento = avanti ? s2 : 4 * s - s2;
+    else if (posizione == "centro")
+        spostamento = avanti ? 2 * s + s2 : 2 * s - s2;
+    else if (posizione == "destro")
+        spostamento = avanti ? 4 * s + s2 : -s2;
+    else
+        return;
+    if (!elettrico) spostamento += avanti ? 11 * s : -11 * s;
+    const Segno g{c, orizzontale, orizzontale ? x + spostamento : x, orizzontale ? y : y + spostamento};
+
+    if (!elettrico) {
+        g.sposta(3.5 * s + 1, 0);
+        const int w = livello_zoom == 5 ? 1 : 0;
+        g.linea(4.5 * s + w, 0);
+        g.linea(4.5 * s + w, s);
+        return;
+    }
+    const Correzioni& k = correzioni[std::clamp(livello_zoom, 1, 6) - 1];
+    const int t = cilindro == 0 ? k.t : 0;
+    if (cilindro != 0) {
+        g.sposta(3.5 * s, s);
+        g.linea(4.5 * s + 1 + k.m, s);
+    }
+    g.sposta(4 * s, s);
+    g.linea(3.5 * s, 1.5 * s);
+    g.linea(4 * s, 2 * s + k.m);
+    g.linea(4.5 * s + k.m, 1.5 * s);
+    g.linea(4 * s, s);
+    const double alto = s + 3 * k.m + 2.5 * k.n + t;
+    const double basso = 2 * s - k.m - 2 * k.n;
+    const double primo = 3.5 * s + k.r + k.p + k.m + 2 * k.n;
+    g.sposta(primo, alto);
+    g.linea(primo, basso);
+    const double secondo = 3.5 * s + 2 * k.r - k.q - k.p + 3 * k.n;
+    g.sposta(secondo, alto);
+    g.linea(secondo, basso);
+}

@@ -1,0 +1,274 @@
+// Inside and around the box of a three-position valve: the flow paths of the two outer squares,
+// the centre pattern, the port stubs with their exhaust marks, and the port and pilot labels.
+#include <array>
+#include <vector>
+
+#include "sheet/globals.h"
+#include "drawing/flow_arrows.h"
+#include "drawing/valve_parts.h"
+#include "drawing/valve_three_position_figure.h"
+#include "model/valvola.h"
+#include "platform/canvas.h"
+
+namespace {
+
+// Tags by orientation column: ori_nor, ori_cap, ver_sin, ver_des.
+using Tags = std::array<const char*, 4>;
+constexpr Tags SU{"SU", "GIU", "SINISTRA", "DESTRA"};
+constexpr Tags GIU{"GIU", "SU", "DESTRA", "SINISTRA"};
+constexpr Tags SU_SINISTRA_52{"SU_SINISTRA_52", "GIU_DESTRA_52", "SINISTRA_SCENDI_52", "DESTRA_SALI_52"};
+constexpr Tags SU_DESTRA{"SU_DESTRA", "GIU_SINISTRA_52", "SINISTRA_SALI_52", "DESTRA_SCENDI_52"};
+constexpr Tags SU_DESTRA_44{"SU_DESTRA_44", "GIU_SINISTRA_44", "SU_SINISTRA_32", "GIU_DESTRA_32"};
+constexpr Tags GIU_DESTRA{"GIU_DESTRA", "SU_SINISTRA", "SU_DESTRA_32", "GIU_SINISTRA_32"};
+// A closed-port mark names the edge it stands on; an exhaust mark the way it points.
+constexpr Tags CHIUSA_SOTTO{"sotto", "sopra", "sinistra", "destra"};
+constexpr Tags CHIUSA_SOPRA{"sopra", "sotto", "destra", "sinistra"};
+constexpr Tags SCARICO_SOTTO{"sotto", "sopra", "destra", "sinistra"};
+
+const char* tag(const Tags& t, const FiguraTrePosizioni& f) {
+    return t[static_cast<size_t>(f.colonna())];
+}
+
+void freccia(const FiguraTrePosizioni& f, Griglia punta, const Tags& t, const QColor& colore) {
+    const QPoint p = f.pixel(punta);
+    disegna_punta_freccia(f.c, p.x(), p.y(), tag(t, f), colore);
+}
+
+void chiusa(const FiguraTrePosizioni& f, Griglia p, const Tags& t) {
+    const QPoint q = f.pixel(p);
+    disegna_via_chiusa(tag(t, f), q.x(), q.y());
+}
+
+void cinque_vie(const FiguraTrePosizioni& f, const std::string& centro, const QColor& colore) {
+    f.linea({2, 4}, {1, 0});
+    f.linea({3, 0}, {3, 4});
+    f.linea({9, 0}, {9, 4});
+    f.linea({11, 0}, {10, 4});
+    freccia(f, {1, 0}, SU_SINISTRA_52, colore);
+    freccia(f, {11, 0}, SU_DESTRA, colore);
+    freccia(f, {3, 4}, GIU, colore);
+    freccia(f, {9, 4}, GIU, colore);
+    chiusa(f, {1, 4}, CHIUSA_SOTTO);
+    chiusa(f, {11, 4}, CHIUSA_SOTTO);
+    if (centro == "CHIUSI") {
+        chiusa(f, {5, 4}, CHIUSA_SOTTO);
+        chiusa(f, {6, 4}, CHIUSA_SOTTO);
+        chiusa(f, {7, 4}, CHIUSA_SOTTO);
+        chiusa(f, {5, 0}, CHIUSA_SOPRA);
+        chiusa(f, {7, 0}, CHIUSA_SOPRA);
+    } else if (centro == "APERTI") {
+        chiusa(f, {6, 4}, CHIUSA_SOTTO);
+        f.linea({5, 0}, {5, 4});
+        f.linea({7, 0}, {7, 4});
+        freccia(f, {5, 4}, GIU, colore);
+        freccia(f, {7, 4}, GIU, colore);
+    } else if (centro == "BLOCCATI") {
+        chiusa(f, {5, 4}, CHIUSA_SOTTO);
+        chiusa(f, {7, 4}, CHIUSA_SOTTO);
+        f.tratto({{5, 0}, {5, 2}, {7, 2}, {7, 0}});
+        freccia(f, {5, 0}, SU, colore);
+        freccia(f, {7, 0}, SU, colore);
+        f.linea({6, 2}, {6, 4});
+    }
+}
+
+void quattro_vie(const FiguraTrePosizioni& f, const std::string& centro, const QColor& colore) {
+    f.linea({3, 4}, {1, 0});
+    f.linea({3, 0}, {1, 4});
+    f.linea({9, 0}, {9, 4});
+    f.linea({11, 0}, {11, 4});
+    freccia(f, {3, 0}, SU_DESTRA_44, colore);
+    freccia(f, {9, 0}, SU, colore);
+    freccia(f, {3, 4}, GIU_DESTRA, colore);
+    freccia(f, {11, 4}, GIU, colore);
+    if (centro == "CHIUSI") {
+        chiusa(f, {5, 4}, CHIUSA_SOTTO);
+        chiusa(f, {7, 4}, CHIUSA_SOTTO);
+        chiusa(f, {5, 0}, CHIUSA_SOPRA);
+        chiusa(f, {7, 0}, CHIUSA_SOPRA);
+    } else if (centro == "APERTI") {
+        chiusa(f, {5, 4}, CHIUSA_SOTTO);
+        f.linea({7, 0}, {7, 4});
+        freccia(f, {7, 4}, GIU, colore);
+        f.tratto({{7, 2}, {5, 2}, {5, 0}});
+    } else if (centro == "BLOCCATI") {
+        chiusa(f, {7, 4}, CHIUSA_SOTTO);
+        f.tratto({{5, 0}, {5, 2}, {7, 2}, {7, 0}});
+        freccia(f, {5, 0}, SU, colore);
+        freccia(f, {7, 0}, SU, colore);
+        f.linea({5, 2}, {5, 4});
+    }
+}
+
+void tre_vie(const FiguraTrePosizioni& f, const std::string& centro, const QColor& colore) {
+    f.linea({1, 4}, {1, 0});
+    f.linea({9, 0}, {11, 4});
+    freccia(f, {1, 0}, SU, colore);
+    freccia(f, {11, 4}, GIU_DESTRA, colore);
+    chiusa(f, {3, 4}, CHIUSA_SOTTO);
+    chiusa(f, {9, 4}, CHIUSA_SOTTO);
+    // Open and pressure centres of a three-way valve leave the centre square empty.
+    if (centro == "CHIUSI") {
+        chiusa(f, {5, 4}, CHIUSA_SOTTO);
+        chiusa(f, {7, 4}, CHIUSA_SOTTO);
+        chiusa(f, {5, 0}, CHIUSA_SOPRA);
+    }
+}
+
+// Labels by zoom level 1..6.
+using PerZoom = std::array<QPoint, 6>;
+
+struct Etichetta {
+    const char* iso;
+    const char* din;
+    int gx;
+    enum Riga { sopra, sotto, alimentazione } riga; // y -2, 4 1/2 or 6 grid steps
+    PerZoom correzione_iso;
+    PerZoom correzione_din;
+};
+
+constexpr PerZoom ALTO_SIN_ISO{{{-2, -2}, {-1, -1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+constexpr PerZoom ALTO_SIN_DIN{{{-4, -2}, {-4, -2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+constexpr PerZoom BASSO_SIN_5_ISO{{{-4, 0}, {-3, 0}, {-4, 0}, {-2, 0}, {-2, 0}, {-2, 0}}};
+constexpr PerZoom BASSO_SIN_5_DIN{{{-6, 0}, {-6, 0}, {-4, 0}, {-2, 0}, {-2, 0}, {-2, 0}}};
+constexpr PerZoom BASSO_SIN_ISO{{{-2, 0}, {-1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+constexpr PerZoom BASSO_SIN_DIN{{{-4, 0}, {-4, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+constexpr PerZoom ALTO_DES_5_ISO{{{-2, -2}, {-4, -1}, {-3, 0}, {-4, 0}, {-8, 0}, {-8, 0}}};
+constexpr PerZoom ALTO_DES_5_DIN{{{-2, -2}, {-2, -2}, {-4, 0}, {-4, 0}, {-6, 0}, {-6, 0}}};
+constexpr PerZoom ALTO_DES_4_ISO{{{-2, -2}, {-3, -1}, {-3, 0}, {-4, 0}, {-4, 0}, {-4, 0}}};
+constexpr PerZoom ALTO_DES_4_DIN{{{-2, -2}, {-2, -2}, {-3, 0}, {-4, 0}, {-4, 0}, {-4, 0}}};
+constexpr PerZoom BASSO_DES_5_ISO{{{1, 0}, {-1, 0}, {0, 0}, {-2, 0}, {-5, 0}, {-5, 0}}};
+constexpr PerZoom BASSO_DES_ISO{{{1, 0}, {-1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+constexpr PerZoom BASSO_DES_DIN{{{1, 0}, {-2, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+constexpr PerZoom ALIMENTAZIONE_ISO{{{3, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}}};
+constexpr PerZoom ALIMENTAZIONE_DIN{{{3, 2}, {0, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}}};
+
+std::vector<Etichetta> etichette(int vie) {
+    switch (vie) {
+    case 5:
+        return {{"4", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
+                {"5", "R", 4, Etichetta::sotto, BASSO_SIN_5_ISO, BASSO_SIN_5_DIN},
+                {"2", "B", 8, Etichetta::sopra, ALTO_DES_5_ISO, ALTO_DES_5_DIN},
+                {"3", "S", 8, Etichetta::sotto, BASSO_DES_5_ISO, BASSO_DES_DIN},
+                {"1", "P", 7, Etichetta::alimentazione, ALIMENTAZIONE_ISO, ALIMENTAZIONE_DIN}};
+    case 4:
+        return {{"4", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
+                {"1", "P", 4, Etichetta::sotto, BASSO_SIN_ISO, BASSO_SIN_DIN},
+                {"2", "B", 8, Etichetta::sopra, ALTO_DES_4_ISO, ALTO_DES_4_DIN},
+                {"3", "R", 8, Etichetta::sotto, BASSO_DES_ISO, BASSO_DES_DIN}};
+    case 3:
+        return {{"2", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
+                {"1", "P", 4, Etichetta::sotto, BASSO_SIN_ISO, BASSO_SIN_DIN},
+                {"3", "R", 8, Etichetta::sotto, BASSO_DES_ISO, BASSO_DES_DIN}};
+    default:
+        return {};
+    }
+}
+
+void scrivi_numeri_pilota(Canvas& c, const valvola& v, const std::string& posizione, QPoint o, size_t z) {
+    const char* sinistro = nullptr;
+    const char* destro = nullptr;
+    switch (v.get_numero_vie()) {
+    case 5:
+        sinistro = "14", destro = "12";
+        break;
+    case 4:
+        sinistro = "12", destro = "14";
+        break;
+    case 3:
+        sinistro = "12", destro = "10";
+        break;
+    default:
+        return;
+    }
+    const std::string& azionamento = v.get_comando_destro();
+    // Solenoid numbers are written at rest only.
+    if (azionamento == "ELE_MOL" && posizione != "NO") return;
+    const int g = passo_griglia;
+    const int alzata = livello_zoom == 1 ? 3 * g : livello_zoom == 2 ? truncate_toward_zero(2.5 * g) : 2 * g;
+    static constexpr int correzione_sinistro[6] = {0, 0, 0, 4, 15, 19};
+    static constexpr int correzione_destro[6] = {-1, 2, 4, 2, 0, 0};
+    // A lever on the left takes the upper half of the end: its number goes one step higher.
+    const int alzata_sinistro = alzata + (azionamento == "LEV_MOL" ? g : 0);
+    c.text_out(o.x() - 3 * g + correzione_sinistro[z], o.y() - alzata_sinistro, sinistro);
+    c.text_out(o.x() + 13 * g + correzione_destro[z], o.y() - alzata, destro);
+}
+
+} // namespace
+
+void disegna_percorsi_tre_posizioni(const FiguraTrePosizioni& f, const valvola& v, const QColor& colore) {
+    const std::string& centro = v.get_comando_sinistro();
+    switch (v.get_numero_vie()) {
+    case 5:
+        cinque_vie(f, centro, colore);
+        break;
+    case 4:
+        quattro_vie(f, centro, colore);
+        break;
+    case 3:
+        tre_vie(f, centro, colore);
+        break;
+    default:
+        break;
+    }
+}
+
+void disegna_porte_tre_posizioni(const FiguraTrePosizioni& riposo, int vie) {
+    std::vector<Griglia> scarichi, su, giu;
+    switch (vie) {
+    case 5:
+        scarichi = {{5, 4}, {7, 4}}, su = {{5, 0}, {7, 0}}, giu = {{6, 4}};
+        break;
+    case 4:
+        scarichi = {{7, 4}}, su = {{5, 0}, {7, 0}}, giu = {{5, 4}};
+        break;
+    case 3:
+        scarichi = {{7, 4}}, su = {{5, 0}}, giu = {{5, 4}};
+        break;
+    default:
+        return;
+    }
+    for (const Griglia& p : scarichi) {
+        const QPoint q = riposo.pixel(p);
+        disegna_triangolo_scarico(tag(SCARICO_SOTTO, riposo), q.x(), q.y());
+    }
+    // Each stub reaches one grid step and one pixel out of the box.
+    for (const Griglia& p : su) {
+        const QPoint a = riposo.pixel(p);
+        const QPoint b = riposo.pixel({p.x, p.y - 1}, {0, -1});
+        riposo.c.move_to(a.x(), a.y());
+        riposo.c.line_to(b.x(), b.y());
+    }
+    for (const Griglia& p : giu) {
+        const QPoint a = riposo.pixel(p);
+        const QPoint b = riposo.pixel({p.x, p.y + 1}, {0, 1});
+        riposo.c.move_to(a.x(), a.y());
+        riposo.c.line_to(b.x(), b.y());
+    }
+}
+
+void scrivi_etichette_tre_posizioni(Canvas& c, const valvola& v, const std::string& posizione, QPoint riposo,
+                                    QPoint origine) {
+    const bool iso = norma_porte == "iso";
+    if ((!iso && norma_porte != "din") || livello_zoom < 1 || livello_zoom > 6) return;
+    const size_t z = static_cast<size_t>(livello_zoom - 1);
+    const int g = passo_griglia;
+    for (const Etichetta& e : etichette(v.get_numero_vie())) {
+        const QPoint k = (iso ? e.correzione_iso : e.correzione_din)[z];
+        int y = 0;
+        switch (e.riga) {
+        case Etichetta::sopra:
+            y = riposo.y() - 2 * g;
+            break;
+        case Etichetta::sotto:
+            // Half a step below the box, truncated: the half pixel drops at odd grid steps.
+            y = truncate_toward_zero(riposo.y() + 4 * g + 0.5 * g);
+            break;
+        case Etichetta::alimentazione:
+            y = riposo.y() + 6 * g;
+            break;
+        }
+        c.text_out(riposo.x() + e.gx * g + k.x(), y + k.y(), iso ? e.iso : e.din);
+    }
+    if (iso) scrivi_numeri_pilota(c, v, posizione, origine, z);
+}
