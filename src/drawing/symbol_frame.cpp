@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sheet/globals.h"
+#include "drawing/flow_arrows.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/symbol_glyph.h"
@@ -87,8 +88,7 @@ void Glyph::ball(int l, int t, int r, int b) const {
 
 void Glyph::arrow(Off tip, const std::string& direzione) const {
     const QPoint p = at(tip);
-    const SheetCanvasScope scope(c); // the arrow head draws on the sheet canvas
-    disegna_punta_freccia(p.x(), p.y(), direzione, colore);
+    disegna_punta_freccia(c, p.x(), p.y(), direzione, colore);
 }
 
 void Glyph::spring(Off punto, const std::string& direzione) const {
