@@ -139,7 +139,9 @@ std::string settings_folder(const std::string& cartella_installata) {
     const QDir spedita(installata);
     for (const QString& file : spedita.entryList(QDir::Files | QDir::Readable)) {
         const QString destinazione = propria + QLatin1Char('/') + file;
-        if (!QFileInfo::exists(destinazione)) QFile::copy(spedita.filePath(file), destinazione);
+        if (QFileInfo::exists(destinazione) || !QFile::copy(spedita.filePath(file), destinazione)) continue;
+        // A copy takes the shipped file's permissions, which may not let the user write it.
+        QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFile::WriteOwner | QFile::ReadOwner);
     }
     return propria.toStdString() + path_separator;
 }
