@@ -78,6 +78,20 @@ bool follows_renumbering(std::string_view tag) {
     return tag == "segmenti" || tag == "sorgenti";
 }
 
+// The index of a "risorse" line. A damaged one refuses the walk, or, line by line, is left out.
+bool read_resource_index(const std::string& riga, const WalkOptions& p, int& cell_index) {
+    if (!p.line_by_line) {
+        cell_index = leggi_indice_risorse(riga);
+        return true;
+    }
+    try {
+        cell_index = leggi_indice_risorse(riga);
+        return true;
+    } catch (const ReadError&) {
+        return false;
+    }
+}
+
 void read_data_line(const std::string& riga, const std::string& tag, const WalkOptions& p) {
     if (p.line_by_line)
         read_line(riga, tag, *p.format);
@@ -104,7 +118,7 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
             in_cell_section = is_cell_row(row);
             if (in_cell_section) keep_cell_line(riga, p);
         } else if (p.cell && riga.compare(0, 7, "risorse") == 0) {
-            cell_index = leggi_indice_risorse(riga);
+            if (!read_resource_index(riga, p, cell_index)) continue;
             if (checking_only) check_cell_index(tag, cell_index);
             if (tag == "lineare")
                 leggi_riga_cilindro3d(riga, cell_index);

@@ -13,6 +13,7 @@
 #include "document/load_services.h"
 #include "document/open.h"
 #include "document/save.h"
+#include "document/undo.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 #include "sheet/globals.h"
@@ -108,6 +109,15 @@ TEST(ForeignFiles, WorkCellLinesNotReadYetSurviveASave) {
     EXPECT_EQ(testo_scritto(), original);
     cancella_documento();
     EXPECT_EQ(testo_scritto().find("robot"), std::string::npos);
+}
+
+TEST(ForeignFiles, ASnapshotLeavesOutADamagedWorkCellLineAndKeepsTheRest) {
+    stato_pulito();
+    TextList snapshot;
+    snapshot.set_text("giunzioni\r\n1,3,4,1\r\nrobot\r\nrisorse;x;array\r\nR1,braccio\r\n");
+    EXPECT_NO_THROW(read_snapshot(snapshot));
+    EXPECT_TRUE(giunzioni[1].get_presente());
+    EXPECT_EQ(unread_cell_lines().lines(), (std::vector<std::string>{"robot", "R1,braccio"}));
 }
 
 TEST(ForeignFiles, AnImportCannotTakeWorkCellLinesItWouldDrop) {
