@@ -11,8 +11,9 @@
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
+    // No display name: the window system would add it to every caption that does not end with it,
+    // and the windows' own captions already say what they are.
     Application::setApplicationName("Quorvane");
-    Application::setApplicationDisplayName("Quorvane");
     for (int i = 1; i < argc; ++i)
         argomenti_programma.emplace_back(argv[i]);
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/main_window.h"
+#include "app/version.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
 
@@ -90,7 +91,8 @@ Thelpo::Thelpo(QWidget* parent) : Form("helpo", parent) {
     const QColor navy(0, 0, 128), red(255, 0, 0);
     QFont small("MS Sans Serif");
     small.setPointSize(8);
-    Label1 = label(pannello_about, "Label1", "Quorvane 2015", navy, arial(27, true));
+    Label1 = label(pannello_about, "Label1", QString::fromStdString("Quorvane " + versione_programma()), navy,
+                   arial(27, true));
     Label2 = label(pannello_about, "Label2", "Software", red, arial(19, true));
     Label3 = label(pannello_about, "Label3", "for Industrial Automation", red, arial(19, true));
     Label4 = label(pannello_about, "Label4", "A Software of the package Belmorix 2008", navy, small);
@@ -138,6 +140,10 @@ void mostra_notizie() {
         h->Label4->setText(en ? "A Software of the package Belmorix 2008" : "Un Software del pacchetto Belmorix 2008");
         h->Label2->setText("Software");
         h->Label3->setText(en ? "for Industrial Automation" : "per l'Automazione Industriale");
+        // The credit lines speak the box's language too.
+        h->Label6->setText(en ? "Pneumatics, electropneumatics, PLC and 3D work cells"
+                              : "Pneumatica, elettropneumatica, PLC e celle di lavoro 3D");
+        h->Label7->setText(en ? "Made for teachers and students" : "Pensato per docenti e studenti");
     }
     h->setFixedSize(600, 313);
     h->pannello_about->show();

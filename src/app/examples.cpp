@@ -95,10 +95,17 @@ void blocca_per_esempio() {
     esempio_in_corso = 1;
 }
 
-// Before the question about the current document: the first example remembers it.
-bool prepara_documento_precedente(DocumentoPrecedente& candidato) {
-    if (esempio_in_corso == 1) return false;
-    candidato = fotografa_documento();
+// Ends what plays and drops the current document; the first example remembers that document as
+// it stands once the question is answered and any save done (a Yes that saved it as "mine.pn2"
+// brings back "mine.pn2", saved). Returns false when the user cancelled.
+bool lascia_documento() {
+    const bool primo = esempio_in_corso != 1;
+    DocumentoPrecedente candidato;
+    if (fine_esempio([&] {
+            if (primo) candidato = fotografa_documento();
+        }) == 1)
+        return false;
+    if (primo) precedente = candidato;
     return true;
 }
 
@@ -166,10 +173,7 @@ void apri_esempio_2d(const std::string& nome_file) {
     // A missing example file is found before the current document is touched.
     const std::string percorso = percorso_esempio_2d(nome_file);
     if (!file_esempio_presente(percorso)) return;
-    DocumentoPrecedente candidato;
-    const bool primo = prepara_documento_precedente(candidato);
-    if (fine_esempio() == 1) return; // Cancel: the current document stays, nothing is loaded
-    if (primo) precedente = candidato;
+    if (!lascia_documento()) return; // Cancel: the current document stays, nothing is loaded
     vista_3d = 0;
     blocca_vista();
     if (!carica_esempio_2d(percorso)) {
@@ -187,11 +191,8 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     TForm1* f = Form1;
     const std::string percorso = percorso_esempio_3d(nome_file);
     if (!file_esempio_presente(percorso)) return;
-    DocumentoPrecedente candidato;
-    const bool primo = prepara_documento_precedente(candidato);
     // The question comes first: Cancel leaves the document and every setting as they are.
-    if (fine_esempio() == 1) return;
-    if (primo) precedente = candidato;
+    if (!lascia_documento()) return;
     if (!carica_esempio_3d(percorso)) {
         esempio_non_caricato();
         return;

@@ -102,6 +102,8 @@ void TForm1::ExitClick() {
         chiusura_in_corso = 0;
         return;
     }
+    // Leaving through Exit keeps the options as closing the window does, before the question.
+    run_guarded([] { scrivi_opzioni(); });
     chiusura_in_corso = 1;
     // A save that was cancelled or failed keeps the program, and the changes, open.
     if (nuova_attrezzatura() == 1) {

@@ -27,6 +27,9 @@ void contenitore(const char* name) {
 
 void crea_forme() {
     order.clear();
+    // The main window locks its commands while it is created, through the lower layers' tables:
+    // installed afterwards, that lock did nothing and every menu worked under the title panel.
+    install_layer_services();
     Form1 = new TForm1;
     order.push_back("Form1");
     crea(new_valve);

@@ -22,6 +22,7 @@
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "app/document_forms.h"
+#include "document/clear.h"
 #include "document/load_services.h"
 #include "document/writer.h"
 #include "drawing/lines.h"
@@ -29,6 +30,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "platform/process.h"
+#include "simulation/engine/engine_services.h"
 
 namespace {
 
@@ -127,6 +129,9 @@ void installa_servizi_foglio() {
 void collega_servizi_frame() {
     install_layer_services();
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
+    // The engine removes unplaced sources and contacts with the document's own deletions.
+    servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
+    servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
 
     DocumentServices& srv = document_services();
@@ -158,11 +163,13 @@ void collega_servizi_frame() {
     srv.show_save_dialog = [] {
         if (save) show_modal(save);
     };
-    // "Save changes to Equipment?" with Yes, No and Cancel (Yes and No only while closing).
+    // "Save changes to Equipment?" with Yes, No and Cancel (Yes and No only while closing), in a
+    // plain box without a picture.
     srv.ask_to_save = [](bool solo_si_no) {
         const char* testo =
             lingua_corrente == "Italiano" ? "Salvare l'attrezzatura?" : "Save changes to Equipment?";
-        const int r = ask(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel);
+        const int r = ask(testo, "Message", solo_si_no ? Buttons::yes_no : Buttons::yes_no_cancel,
+                          BoxIcon::none);
         if (r == answer_yes) return SaveAnswer::yes;
         if (r == answer_no) return SaveAnswer::no;
         return SaveAnswer::cancel;

@@ -22,6 +22,7 @@
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "sheet/status_panels.h"
+#include "app/status_panel.h"
 #include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "app/tick.h"
@@ -173,7 +174,7 @@ int TForm1::ClientHeight() const {
 
 void TForm1::set_status(int panel, const std::string& text) {
     if (panel < 0 || panel >= 7) return;
-    status_panels[panel]->setText(QString::fromStdString(text));
+    status_panels[panel]->set_text(QString::fromStdString(text));
 }
 
 std::string TForm1::status(int panel) const {
@@ -341,11 +342,10 @@ void TForm1::build_status_bar() {
     // The sheet runs on under the status bar: without its own background the rulers show through.
     StatusBar1->setAutoFillBackground(true);
     for (int i = 0; i < 7; ++i) {
-        auto* label = new QLabel(StatusBar1);
-        label->setFixedWidth(status_widths[i]);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar1->addWidget(label);
-        status_panels[i] = label;
+        const bool last = i == 6;
+        auto* panel = new StatusPanel(status_widths[i], last, StatusBar1);
+        StatusBar1->addWidget(panel, last ? 1 : 0);
+        status_panels[i] = panel;
     }
 }
 

@@ -21,6 +21,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QStatusBar;
+class StatusPanel;
 
 // The drawing surface of the sheet: shows the off-screen picture Image1.
 class PaintBoxWidget : public QWidget {
@@ -219,7 +220,7 @@ class TForm1 : public QMainWindow {
     QWidget* Panel2 = nullptr; // the selection frame
     QWidget* Panel3 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* status_panels[7] = {};
+    StatusPanel* status_panels[7] = {};
     QScrollBar* ScrollBar_or = nullptr;
     QScrollBar* ScrollBar_ve = nullptr;
     QFrame* CoolBar1 = nullptr;

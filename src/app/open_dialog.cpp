@@ -9,6 +9,7 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "model/notify.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "platform/forms/file_controls.h"
@@ -22,6 +23,9 @@ QLabel* etichetta(QWidget* padre, const char* nome, const char* testo, int x, in
     l->adjustSize();
     return l;
 }
+
+// A file under "All files" whose name is none of the document types.
+constexpr int messaggio_non_documento = 793;
 
 bool invio(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
@@ -68,12 +72,13 @@ TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatur
     Open->setObjectName("Open");
     Open->setGeometry(710, 444, 75, 25);
 
-    on_click(FileListBox1, [this] { FileListBox1Click(); });
+    // The name follows the file highlighted, by the mouse or the arrow keys, so Enter opens the
+    // file the user sees highlighted.
+    controlli_ = new FileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
+    controlli_->on_file_highlighted = [this](const std::string& file) {
+        nome_file->setText(QString::fromStdString(file));
+    };
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
-    on_click(DirectoryListBox1, [this] { DirectoryListBox1Click(); });
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
-            [this] { DirectoryListBox1DblClick(); });
-    on_click(DriveComboBox1, [this] { DriveComboBox1Change(); });
     on_click(FilterComboBox1, [this] { FilterComboBox1Change(); });
     on_click(O_cancel, [this] { O_cancelClick(); });
     on_click(Open, [this] { OpenClick(); });
@@ -81,14 +86,11 @@ TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatur
                                                       DriveComboBox1, FilterComboBox1})
         w->installEventFilter(this);
 
-    DirectoryListBox1->set_folder(DriveComboBox1->drive());
-    FileListBox1->set_folder(DirectoryListBox1->folder());
+    controlli_->open_folder(DriveComboBox1->drive());
 }
 
 void TOpen_attrezzatura::rileggi_cartelle() {
-    DriveComboBox1->refresh();
-    DirectoryListBox1->refresh();
-    FileListBox1->refresh();
+    controlli_->reread_all();
 }
 
 void TOpen_attrezzatura::FormActivate() {
@@ -124,7 +126,8 @@ void TOpen_attrezzatura::FormClose() {
 }
 
 void TOpen_attrezzatura::FileListBox1Click() {
-    nome_file->setText(QString::fromStdString(FileListBox1->chosen_file()));
+    const std::string scelto = FileListBox1->chosen_file();
+    if (!scelto.empty()) nome_file->setText(QString::fromStdString(scelto));
 }
 
 void TOpen_attrezzatura::FileListBox1DblClick() {
@@ -146,13 +149,11 @@ void TOpen_attrezzatura::DirectoryListBox1Click() {
 }
 
 void TOpen_attrezzatura::DirectoryListBox1DblClick() {
-    DirectoryListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
-    FileListBox1->set_folder(DirectoryListBox1->folder());
+    controlli_->open_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
 }
 
 void TOpen_attrezzatura::DriveComboBox1Change() {
-    DirectoryListBox1->set_folder(DriveComboBox1->drive());
-    FileListBox1->set_folder(DirectoryListBox1->folder());
+    controlli_->open_folder(DriveComboBox1->drive());
 }
 
 void TOpen_attrezzatura::FilterComboBox1Change() {
@@ -165,12 +166,14 @@ bool TOpen_attrezzatura::scegli_caricatore(bool per_nome) {
     if (filtro == "*.pn8") return carica_pn8(modo_importa, nome);
     if (filtro == "*.pn0") return carica_pn0(modo_importa, nome);
     if (filtro == "*.pn2") return carica_pn2(modo_importa, nome);
-    if (!per_nome || nome.size() < 3) return false;
+    if (!per_nome || nome.empty()) return false;
     // Under "All files" the extension decides, in lower case only.
-    const std::string estensione = nome.substr(nome.size() - 3);
+    const std::string estensione = nome.size() >= 3 ? nome.substr(nome.size() - 3) : nome;
     if (estensione == "pn0") return carica_pn0(modo_importa, nome);
     if (estensione == "pn8") return carica_pn8(modo_importa, nome);
     if (estensione == "pn2") return carica_pn2(modo_importa, nome);
+    // A picture or any other file: the user is told why nothing opens.
+    segnala_messaggio(messaggio_non_documento);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 class DirectoryListBox;
 class DriveComboBox;
+class FileControls;
 class FileListBox;
 class QComboBox;
 class QLabel;
@@ -51,6 +52,7 @@ class TOpen_attrezzatura : public Form {
 
   private:
     void rileggi_cartelle();
+    FileControls* controlli_ = nullptr;
     bool caricato_ = false;
 };
 

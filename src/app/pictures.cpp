@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "app/version.h"
+
 namespace {
 
 void draw_cylinder(QPainter& p, QRectF body, double rod_out) {
@@ -100,7 +102,7 @@ QPixmap title_picture(TitleLanguage language) {
                                : "Disegna, simula e verifica circuiti di automazione.";
     p.drawText(QRect(36, 230, 320, 20), Qt::AlignLeft | Qt::AlignVCenter, hint);
     p.drawText(QRect(36, h - 34, 200, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               english ? "Version 0.1" : "Versione 0.1");
+               QString::fromStdString((english ? "Version " : "Versione ") + versione_programma()));
     return pm;
 }
 

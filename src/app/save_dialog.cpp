@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QTemporaryFile>
 
 #include "document/load_services.h"
 #include "document/save.h"
@@ -25,6 +27,16 @@ QLabel* etichetta(QWidget* padre, const char* nome, int x, int y) {
     l->setObjectName(nome);
     l->move(x, y);
     return l;
+}
+
+// The destination folder does not take new files (no permission, a read-only or system folder).
+constexpr int messaggio_cartella_non_scrivibile = 792;
+
+// Tried for real: a folder's permission bits say nothing to an administrator, nor on a read-only
+// file system.
+bool cartella_scrivibile(const std::string& cartella) {
+    QTemporaryFile prova(QDir(QString::fromStdString(cartella)).filePath("XXXXXX.tmp"));
+    return prova.open();
 }
 
 } // namespace
@@ -74,16 +86,15 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
 
     on_click(OK, [this] { OKClick(); });
     on_click(S_cancel, [this] { S_cancelClick(); });
-    on_click(DriveComboBox1, [this] { DriveComboBox1Click(); });
-    // A click shows the folder's files; a double click makes it the destination.
-    on_click(DirectoryListBox1, [this] {
-        FileListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
-    });
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this] {
-        DirectoryListBox1->set_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
-        DirectoryListBox1Change();
-    });
-    on_click(FileListBox1, [this] { FileListBox1Click(); });
+    // The same file controls as the open dialog: a folder opened (by its drive or a double click)
+    // becomes the destination; the file highlighted gives its name.
+    controlli_ = new FileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
+    controlli_->on_folder_opened = [this] {
+        destinazione->setText(QString::fromStdString(DirectoryListBox1->folder()));
+    };
+    controlli_->on_file_highlighted = [this](const std::string& file) {
+        singolo->setText(QFileInfo(QString::fromStdString(file)).fileName());
+    };
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
     // Enter in any of the controls runs the worker.
     for (QWidget* w : std::initializer_list<QWidget*>{FileListBox1, DirectoryListBox1, destinazione, singolo,
@@ -92,13 +103,11 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
     on_click(FilterComboBox1,
              [this] { FileListBox1->set_mask(FilterComboBox1->currentData().toString().toStdString()); });
     DriveComboBox1->installEventFilter(this);
-    DirectoryListBox1->set_folder(DriveComboBox1->drive());
-    DirectoryListBox1Change();
+    controlli_->open_folder(DriveComboBox1->drive());
 }
 
 void Tsave::apri_cartella(const std::string& cartella) {
-    DirectoryListBox1->set_folder(cartella);
-    DirectoryListBox1Change();
+    controlli_->open_folder(cartella);
 }
 
 void Tsave::DirectoryListBox1Change() {
@@ -126,9 +135,7 @@ void Tsave::FileListBox1DblClick() {
 }
 
 void Tsave::rileggi_cartelle() {
-    DriveComboBox1->refresh();
-    DirectoryListBox1->refresh();
-    FileListBox1->refresh();
+    controlli_->reread_all();
 }
 
 void Tsave::FormActivate() {
@@ -168,13 +175,11 @@ void Tsave::FormClose() {
 }
 
 void Tsave::DriveComboBox1Click() {
-    rileggi_cartelle();
-    DirectoryListBox1->set_folder(DriveComboBox1->drive());
-    DirectoryListBox1Change();
+    controlli_->open_folder(DriveComboBox1->drive());
 }
 
 void Tsave::DriveComboBox1Enter() {
-    rileggi_cartelle();
+    controlli_->reread();
 }
 
 void Tsave::S_cancelClick() {
@@ -210,6 +215,10 @@ bool esegui_salvataggio(u8 selezione) {
     d->nome_file->setText(QString::fromStdString(percorso));
     if (const int m = check_extension(percorso)) {
         segnala_messaggio(m);
+        return false;
+    }
+    if (!cartella_scrivibile(d->destinazione->text().toStdString())) {
+        segnala_messaggio(messaggio_cartella_non_scrivibile);
         return false;
     }
     if (QFileInfo::exists(QString::fromStdString(percorso))) {

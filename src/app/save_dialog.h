@@ -9,6 +9,7 @@
 
 class DirectoryListBox;
 class DriveComboBox;
+class FileControls;
 class FileListBox;
 class QComboBox;
 class QLabel;
@@ -54,6 +55,7 @@ class Tsave : public Form {
 
   private:
     void rileggi_cartelle();
+    FileControls* controlli_ = nullptr;
 };
 
 // The dialog's worker: checks the name in `singolo`, asks before overwriting, writes the document

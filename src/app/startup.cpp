@@ -181,12 +181,13 @@ void TForm1::FormCreate() {
     starter_2->move(titolo->width() / 2 - starter_2->width() / 2,
                     titolo->height() - starter_2->height() - 10);
 
-    // 14. Commands locked until the start-up ends.
+    // 14. Every command locked until the title panel is closed, also those the run lock spares: the
+    // example menus would run before the message catalogue is read, and the zoom buttons would
+    // draw the sheet behind the title.
     blocca_comandi();
-    set_enabled("b_zoom_piu", false);
-    set_enabled("b_zoom_meno", false);
-    set_enabled("Run", false);
-    set_enabled("b_sim", false);
+    for (const char* name : {"b_zoom_piu", "b_zoom_meno", "Run", "b_sim", "Demo1", "Demo2", "tridime_2",
+                             "sop_2", "z_piu_3d", "z_meno_3d"})
+        set_enabled(name, false);
 
     // 15. Title picture by language.
     if (lingua_corrente == "Inglese") {
@@ -340,7 +341,7 @@ void avvia_programma() {
 
     // 13. Commands unlocked.
     sblocca_comandi();
-    for (const char* name : {"b_zoom_piu", "b_zoom_meno", "Run", "b_sim"})
+    for (const char* name : {"b_zoom_piu", "b_zoom_meno", "Run", "b_sim", "Demo1", "Demo2"})
         f->set_enabled(name, true);
 
     // 14. Component panels shown.

@@ -39,7 +39,9 @@ void riadatta_finestra(TForm1* f) {
 void ciclo_simulazione() {
     TForm1* f = Form1;
     if (!f) return;
-    if (f->Width() != larghezza_finestra) riadatta_finestra(f);
+    // Any change of size: after a change of height alone the horizontal bar must come down to the
+    // status bar again.
+    if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.

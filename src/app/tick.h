@@ -1,5 +1,5 @@
 #pragma once
-// The main window's tick (every 16 ms): re-lays out the sheet when the window's width changed,
+// The main window's tick (every 16 ms): re-lays out the sheet when the window's size changed,
 // then shows the sheet picture in the window.
 
 extern int larghezza_finestra; // the window size at the last layout

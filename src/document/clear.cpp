@@ -36,6 +36,9 @@ void cancella_testo(int s) {
     t.set_colore("");
     t.set_carattere("");
     t.set_stile("");
+    // A text later made or read in this slot must not inherit the size and zoom it was entered at.
+    t.set_dimensione_originale(0);
+    t.set_zoom_originale(0);
 }
 
 void cancella_linea(int s) {
@@ -134,6 +137,9 @@ void cancella_pulsante(int s) {
     e.set_modo("");
     e.set_tipo("");
     e.set_contatto("");
+    // The run fields too: a push-button made later in this slot starts released and unbound.
+    e.set_indice_ingresso_plc(0);
+    e.set_premuto(0);
 }
 
 void cancella_programma(int s) {

@@ -29,7 +29,7 @@ constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 constexpr int messaggio_file_mancante = 95;
 constexpr int messaggio_file_troppo_grande = 772;
-constexpr int messaggio_non_documento = 773;
+constexpr int messaggio_non_documento = 793; // as the open dialog says it
 
 // About ten times the largest document the element arrays can hold (every array full, with names
 // and texts of ordinary length, is well under 2 MB): anything larger is no document, and reading
@@ -276,6 +276,9 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
     copia.attrezzatura2 = testo;
+    clear_snapshots(); // the snapshots were of the document before
+    // The undo list of an opened ".pn2" is the file: the next load's contact-labelling preset
+    // reads it.
     if (apri && f == DocumentFormat::pn2) Azavorra.attrezzatura = testo;
     if (apri) {
         copia.nome_attrezzatura = nome;
@@ -301,7 +304,6 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         srv.prepare_electric_symbols();
     }
     read_document(testo, p);
-    clear_snapshots(); // the snapshots were of the document before
     if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
         park_selection();

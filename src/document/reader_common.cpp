@@ -76,7 +76,6 @@ int size_step_down(int dimensione) {
 
 void fit_text_to_zoom(int s, int zoom_file) {
     labella& t = testi[static_cast<size_t>(s)];
-    if (zoom_file == livello_zoom) return;
     int dimensione = t.get_dimensione();
     // At most six levels exist, so at most five steps; a wild zoom field needs no more.
     for (int z = zoom_file, n = 0; z > livello_zoom && n < 6; --z, ++n)
@@ -84,6 +83,8 @@ void fit_text_to_zoom(int s, int zoom_file) {
     for (int z = zoom_file, n = 0; z < livello_zoom && n < 6; ++z, ++n)
         dimensione = size_step_up(dimensione);
     t.set_dimensione(dimensione);
+    // Written at every read, same zoom or not: the slot may still hold the size and zoom of a
+    // text of a document read before, and the zoom steps would stop at that stale size.
     t.set_dimensione_originale(dimensione);
     t.set_zoom_originale(livello_zoom);
 }

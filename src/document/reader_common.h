@@ -38,5 +38,6 @@ int take_free_timer_number(bool doppio, int attuale);
 // One step of the free-text size ladder up or down (sizes off the ladder stay).
 int size_step_up(int dimensione);
 int size_step_down(int dimensione);
-// Steps the size of free text `s` from the zoom level it was written at to the current one.
+// Steps the size of free text `s` from the zoom level it was written at to the current one, and
+// records the result as its size as entered at the current zoom.
 void fit_text_to_zoom(int s, int zoom_file);

@@ -1,9 +1,11 @@
 #include "document/undo.h"
 
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
 #include "document/clear.h"
 #include "document/containers.h"
+#include "document/import_renumber.h"
 #include "document/line_walker.h"
 #include "document/load_services.h"
 #include "document/reader.h"
@@ -42,6 +44,14 @@ void apply_settings() {
     srv.set_contact_labelling(etichettatura_contatti);
     srv.update_electric_symbols(regione);
     srv.update_menu_marks();
+}
+
+// A snapshot is read as the document, never as an import: an import still waiting to be placed
+// ends here, as when any other document replaces the one on the sheet.
+void end_pending_import() {
+    if (modo_importa != 1) return;
+    modo_importa = 0;
+    piazzamento_in_attesa = 0;
 }
 
 void place_scroll_bars() {
@@ -102,6 +112,7 @@ void ripristina_undo() {
     // Undo would otherwise overwrite the redo snapshot with the state it restores.
     if (undo_pending != 1) return;
     if ((vista_3d == 1 && vista_annulla != "3D") || (vista_3d == 0 && vista_annulla != "2D")) return;
+    end_pending_import();
     annulla_disponibile = 0;
     prendi_istantanea_redo();
     annulla_disponibile = 1; // the zoom steps below take no snapshot
@@ -125,6 +136,7 @@ void ripristina_redo() {
     // Only the state an Undo replaced comes back; otherwise (a change pending, a redo already
     // done, another document since) the sheet is only redrawn.
     if (annulla_disponibile != 1 && redo_pending == 1) {
+        end_pending_import();
         salva_attrezzatura("uso_undo");
         prepara_caricamento();
         prepare_reading();

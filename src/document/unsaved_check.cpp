@@ -28,7 +28,8 @@ std::string current_format_name(const std::string& nome) {
 }
 
 // The document is dropped: emptied, unnamed, and the program ends when it was closing.
-u8 close_document() {
+u8 close_document(const std::function<void()>& before_dropping) {
+    if (before_dropping) before_dropping();
     cancella_documento();
     document_services().show_file_name("");
     if (chiusura_in_corso == 1) {
@@ -46,18 +47,18 @@ u8 stop_closing() {
 
 } // namespace
 
-u8 verifica_modifiche() {
+u8 verifica_modifiche(const std::function<void()>& before_dropping) {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     copia.attrezzatura.clear();
     write_all_sections(0);
-    if (copia.attrezzatura.text() == copia.attrezzatura2.text()) return close_document();
+    if (copia.attrezzatura.text() == copia.attrezzatura2.text()) return close_document(before_dropping);
 
     switch (document_services().ask_to_save(chiusura_in_corso == 1)) {
     case SaveAnswer::cancel:
         return stop_closing();
     case SaveAnswer::no:
-        return close_document();
+        return close_document(before_dropping);
     case SaveAnswer::yes:
         break;
     }
@@ -72,7 +73,7 @@ u8 verifica_modifiche() {
             salvataggio_annullato = 0;
             return stop_closing();
         }
-        return close_document();
+        return close_document(before_dropping);
     }
 
     const std::string nome = copia.nome_attrezzatura;
@@ -87,5 +88,5 @@ u8 verifica_modifiche() {
     }
     copia.nome_attrezzatura = destinazione;
     copia.attrezzatura2 = copia.attrezzatura;
-    return close_document();
+    return close_document(before_dropping);
 }

@@ -49,10 +49,15 @@ void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, cons
     c.font.colour = colore_inattivo;
 }
 
+// The time left shows on the coil's time label. A coil whose time label is not in use (read from a
+// document that gives it no place) has nowhere to show it: drawn anyway, it came out at the sheet's
+// origin, a stray number over the rulers.
 void write_time_left(const cilindro& cl, int i) {
     const std::string& k = cl.get_primo_finecorsa();
     if (k != "timer_off" && k != "timer_impulso" && k != "timer_on") return;
-    const QPoint p = pos(etichette_primo_finecorsa[static_cast<size_t>(i)]);
+    const labella& etichetta = etichette_primo_finecorsa[static_cast<size_t>(i)];
+    if (etichetta.get_presente() != 1) return;
+    const QPoint p = pos(etichetta);
     write_text(p.x(), p.y(), std::to_string(cl.get_tempo_timer() - cl.get_conteggio_timer()));
 }
 

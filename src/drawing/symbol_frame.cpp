@@ -93,7 +93,7 @@ void Glyph::arrow(Off tip, const std::string& direzione) const {
 
 void Glyph::spring(Off punto, const std::string& direzione) const {
     const QPoint p = at(punto);
-    const SheetCanvasScope scope(c); // so does the spring
+    const SheetCanvasScope scope(c); // the spring draws on the sheet canvas
     disegna_molla(p.x(), p.y(), 0, direzione);
 }
 

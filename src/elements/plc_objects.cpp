@@ -101,6 +101,9 @@ int prima_lampada_libera() {
     return primo_libero(lampade, max_lampade - 1);
 }
 
+// No two free source slots for the poles of a new block: not the same fault as no free block.
+constexpr int messaggio_poli_blocco = 790;
+
 esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 principale) {
     const int i = primo_programma_libero();
     if (i == 0) return {0, 587};
@@ -115,7 +118,7 @@ esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 pri
     // Both poles must find a free source slot; a pole never takes a slot in use.
     const int piu = primo_sorgente_libero(0);
     const int meno = piu == 0 ? 0 : primo_sorgente_libero(piu);
-    if (meno == 0) return {0, 587};
+    if (meno == 0) return {0, messaggio_poli_blocco};
 
     programma& p = programmi[static_cast<std::size_t>(i)];
     p = programma{};

@@ -22,7 +22,7 @@ int prima_lampada_libera();
 
 // A block and its two supply poles in `sorgenti`. Empty name 487, "," 41, size below 3 588 or
 // above 10 589, the name of another block 752, no free block slot 587. With fewer than two free
-// source slots for its poles the block is refused with 587 as well.
+// source slots for its poles the block is refused with 790.
 esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 principale);
 
 esito_plc crea_chiamata(const std::string& nome_blocco, u8 snap); // full: 590

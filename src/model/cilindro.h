@@ -57,11 +57,14 @@ class cilindro {
     QV_FIELD(u8, sensore_1_presente);
     QV_FIELD(u8, sensore_2_presente);
     QV_FIELD(u8, sensore_3_presente);
-    QV_FIELD(std::string, porta_seq_1);  // run
-    QV_FIELD(std::string, porta_seq_2);  // run
-    QV_FIELD(std::string, tipo_sensori); // "pneumatico" or "elettrico"
-    QV_FIELD(u8, soggetto_snap);         // saved, but not for cylinders
-    QV_FIELD(int, stato_impulso);        // run: one-tick pulse 1 -> 2 -> 0
+    QV_FIELD(std::string, porta_seq_1);     // run
+    QV_FIELD(std::string, porta_seq_2);     // run
+    QV_FIELD(std::string, tipo_sensori);    // "pneumatico" or "elettrico"
+    QV_FIELD(u8, soggetto_snap);            // saved, but not for cylinders
+    QV_FIELD(int, stato_impulso);           // run: one-tick pulse 1 -> 2 -> 0
+    QV_FIELD(int, motore_collegato);        // link: the motor an icon follows
+    QV_FIELD(std::string, via_valvola_pos); // run: "val_pos" when the positive port sits on a valve
+    QV_FIELD(std::string, via_valvola_neg); // run: "val_neg"
 };
 
 // Step period in ticks of each actuator slot during a run (larger is slower).

@@ -16,4 +16,5 @@ class giunzione {
     QV_FIELD(u8, presente);
     QV_FIELD(u8, selezionato);
     QV_FIELD(u8, snap);
+    QV_FIELD(int, programma_plc); // run: the PLC block the junction belongs to
 };

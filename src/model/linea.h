@@ -11,8 +11,8 @@ constexpr int max_vertici = 49;            // vertices 1..49 of a line
 constexpr int max_elementi_collegati = 50; // bound of the joined-line list: entries 1..49
 
 class linea {
-    QV_FIELD(std::string, nome); // electric net number as text; not saved
-    QV_FIELD(int, logico_uscita);
+    QV_FIELD(std::string, nome);  // electric net number as text; not saved
+    QV_FIELD(int, logico_uscita); // run: PLC timer or counter whose output sits on a junction along the line
     QV_FIELD(int, chiamata_inizio);
     QV_FIELD(int, chiamata_fine);
     QV_FIELD(int, stato_1);
@@ -21,6 +21,7 @@ class linea {
     QV_FIELD(int, stato_4);
     QV_FIELD(int, stato_5);
     QV_FIELD(int, stato_6);
+    QV_FIELD(int, stato_7); // kept by the run reset
     QV_FIELD(int, stato_8);
     QV_FIELD(int, stato_9);
     QV_FIELD(int, stato_10);
@@ -28,6 +29,7 @@ class linea {
     QV_FIELD(int, stato_12);
     QV_FIELD(int, stato_13);
     QV_FIELD(int, stato_14);
+    QV_FIELD(int, stato_15);
     QV_FIELD(int, stato_16);
     QV_FIELD(int, stato_18);
     QV_FIELD(int, stato_19);
@@ -41,6 +43,10 @@ class linea {
     QV_FIELD(int, stato_27);
     QV_FIELD(int, stato_28);
     QV_FIELD(int, stato_29);
+    QV_FIELD(int, stato_30);
+    QV_FIELD(int, stato_31);
+    QV_FIELD(int, stato_32);
+    QV_FIELD(int, stato_33);
     QV_FIELD(int, stato_34);
     QV_FIELD(int, stato_35);
     QV_FIELD(int, stato_36);
@@ -80,8 +86,9 @@ class linea {
     QV_FIELD(std::string, tipo_destinazione);
     QV_FIELD(int, stato_plc_1);
     QV_FIELD(int, stato_plc_2);
+    QV_FIELD(int, stato_plc_3); // run: which memory port (1 or 2) an end meets
     QV_FIELD(u8, snap);
-    QV_FIELD(int, attuatore_polo_positivo);
+    QV_FIELD(int, attuatore_polo_positivo); // run: electric actuator whose positive terminal an end meets
     QV_FIELD(int, attuatore_polo_negativo);
 };
 

@@ -145,7 +145,8 @@ int create_logic_element(const logico& element) {
     if (family == LogicFamily::timers) {
         numero = take_timer_number(element.get_tipo() == "ritardo_doppio");
         if (numero == 0) {
-            segnala_messaggio(474);
+            // Timer relays share the numbers: all may be taken with fewer than 48 timers.
+            segnala_messaggio(791);
             return 0;
         }
     }

@@ -32,6 +32,6 @@ void release_timer_number(int n, bool two);
 int sequencer_steps_from_entry(const std::string& entry);
 
 // Puts a new element into the first free slot: family limit, free slot and (for timers) a free
-// timer number are checked first, and a refusal is reported with the family's message, leaving
-// the store unchanged. The element's label and step table start empty. Returns the slot, or 0.
+// timer number are checked first, and a refusal is reported with the family's message (no free
+// timer number: 791), leaving the store unchanged. The element's label and step table start empty. Returns the slot, or 0.
 int create_logic_element(const logico& element);

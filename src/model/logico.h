@@ -58,7 +58,13 @@ class logico {
     QV_FIELD(int, x_porta_2);
     QV_FIELD(int, y_porta_2);
     QV_FIELD(u8, soggetto_snap);
-    QV_FIELD(int, stato_impulso); // run: one-tick pulse 1 -> 2 -> 0
+    QV_FIELD(int, stato_impulso);              // run: one-tick pulse 1 -> 2 -> 0
+    QV_FIELD(std::string, elemento_simbolo_1); // run: links of the symbol connectivity
+    QV_FIELD(int, indice_simbolo_1);
+    QV_FIELD(std::string, elemento_simbolo_2);
+    QV_FIELD(int, indice_simbolo_2);
+    QV_FIELD(int, fonte_alimentazione); // run: what feeds the supply input
+    QV_FIELD(int, fonte_starter);       // run: what feeds a sequencer's starter
 };
 
 constexpr int max_passi_seq = 30; // steps 1..30 of a sequencer

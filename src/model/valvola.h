@@ -60,5 +60,9 @@ class valvola {
     QV_FIELD(std::string, elemento_collegato_2);
     QV_FIELD(int, indice_collegato_1);
     QV_FIELD(int, indice_collegato_2);
-    QV_FIELD(u8, soggetto_snap); // saved for contacts only
+    QV_FIELD(u8, soggetto_snap);          // saved for contacts only
+    QV_FIELD(std::string, modo_contatto); // contacts: "mono" or "bista"; not saved
+    QV_FIELD(u8, stato_bistabile);        // run: latched state of a bistable contact
+    QV_FIELD(int, nodo_uscita_1);         // run: line ending on working port 1
+    QV_FIELD(int, nodo_uscita_2);         // run: line ending on working port 2
 };

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -11,6 +12,13 @@ double wall_seconds() {
     if (test_clock) return *test_clock;
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t secondi_monotoni() {
+    if (test_clock) return static_cast<std::int64_t>(std::floor(*test_clock));
+    using namespace std::chrono;
+    static const steady_clock::time_point inizio = steady_clock::now();
+    return duration_cast<seconds>(steady_clock::now() - inizio).count() + 1;
 }
 
 void set_test_clock(double seconds) {

@@ -1,9 +1,14 @@
 #pragma once
 // Wall-clock time for the simulated timers. Tests set the clock instead of sleeping.
+#include <cstdint>
 
 // Seconds since an arbitrary fixed point (the Unix epoch), with sub-millisecond resolution.
 double wall_seconds();
 
-// From now on wall_seconds() returns `seconds` until the next set or clear.
+// Whole seconds of a monotonic clock, 1 at the first call: never 0, never going back, and not
+// moved by changes of the system time. Under a test clock: the test clock's value, truncated.
+std::int64_t secondi_monotoni();
+
+// From now on wall_seconds() and secondi_monotoni() return `seconds` until the next set or clear.
 void set_test_clock(double seconds);
 void clear_test_clock();

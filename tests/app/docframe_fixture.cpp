@@ -13,7 +13,7 @@
 
 void DocframeTest::SetUp() {
     AppTest::SetUp();
-    // A catalogue that reaches the messages of saving and opening.
+    // A catalogue that reaches every message number.
     std::vector<std::string> righe;
     for (int n = 0; n < 800; ++n)
         righe.push_back("000message " + std::to_string(n));

@@ -25,12 +25,18 @@ class FileCommandsTest : public DocframeTest {
     }
 };
 
-TEST_F(FileCommandsTest, ExitOnAnUntouchedSheetEndsWith48AfterOneQuestion) {
+TEST_F(FileCommandsTest, ExitOnAnUntouchedSheetWritesTheOptionsAndEndsWith48AfterOneQuestion) {
+    norma_porte = "din";
+    colonne_griglia_riferimento = 12;
+    mark_document_saved(); // the document itself is unchanged
     Form1->ExitClick();
     EXPECT_EQ(questions(), std::vector<std::string>{"Close the program?"});
     EXPECT_EQ(modal.records[0].buttons, Buttons::ok_cancel);
     EXPECT_EQ(exits.last_code(), 48);
-    EXPECT_FALSE(file_exists(cartella_dati + "cof.exe")); // Exit does not write the options
+    // Options changed and then left through Exit are kept, as through the close box.
+    const std::string opzioni = read_file(cartella_dati + "cof.exe");
+    EXPECT_NE(opzioni.find(",din,"), std::string::npos) << opzioni;
+    EXPECT_NE(opzioni.find(",12,"), std::string::npos) << opzioni;
 }
 
 TEST_F(FileCommandsTest, AfterStartUpAndAfterNewAnUntouchedSheetAsksNothing) {
@@ -48,6 +54,7 @@ TEST_F(FileCommandsTest, ExitCancelledKeepsTheProgram) {
     Form1->ExitClick();
     EXPECT_FALSE(exits.exited());
     EXPECT_EQ(chiusura_in_corso, 0);
+    EXPECT_FALSE(file_exists(cartella_dati + "cof.exe"));
 }
 
 TEST_F(FileCommandsTest, ExitWithChangesAsksYesOrNoAndACancelledSaveKeepsTheProgramOpen) {
@@ -57,6 +64,7 @@ TEST_F(FileCommandsTest, ExitWithChangesAsksYesOrNoAndACancelledSaveKeepsTheProg
     Form1->ExitClick();
     EXPECT_EQ(questions(), (std::vector<std::string>{"Close the program?", "Save changes to Equipment?"}));
     EXPECT_EQ(modal.records[1].buttons, Buttons::yes_no); // no Cancel while closing
+    EXPECT_EQ(modal.records[1].icon, BoxIcon::none);      // a plain box: no question mark
     EXPECT_TRUE(modal.shown("save"));
     EXPECT_FALSE(exits.exited());
     EXPECT_EQ(cilindri[1].get_nome(), "A");

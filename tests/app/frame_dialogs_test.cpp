@@ -26,6 +26,8 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "app/run_panels.h"
+#include "app/save_dialog.h"
+#include "app/version.h"
 #include "simulation/control/run_control.h"
 #include "test_support.h"
 
@@ -317,6 +319,41 @@ TEST_F(ExamplesTest, PlayingAndClosingGivesBackTheDocumentThatWasOpen) {
     EXPECT_FALSE(cilindri[1].get_nome().empty()) << "the document's elements are back";
 }
 
+TEST_F(ExamplesTest, ADocumentSavedAtTheQuestionComesBackSavedUnderItsName) {
+    put_example("D", "10.pn0", circuit);
+    // A drawing never saved: the fixture's elements without a name or a saved text.
+    const std::string fixture = join_path(folder, "fixture.pn2");
+    write_file(fixture, read_file(std::string(QUORVANE_FIXTURES) + "/circuit.pn2"));
+    ASSERT_TRUE(carica_da_percorso(fixture));
+    copia.nome_attrezzatura.clear();
+    copia.attrezzatura2.clear();
+    const std::string nome = cilindri[1].get_nome();
+    ASSERT_FALSE(nome.empty());
+    save->apri_cartella(folder);
+    modal.replies = {answer_yes};
+    modal.on_form = [](QDialog* d) {
+        if (d != save) return;
+        save->singolo->setText("mine.pn2");
+        save->OKClick();
+    };
+    Form1->item("Ciclo1")->trigger();
+    modal.on_form = nullptr;
+    ASSERT_EQ(esempio_in_corso, 1);
+    const std::string mine = join_path(folder, "mine.pn2");
+    ASSERT_TRUE(file_exists(mine));
+
+    modal.replies = {answer_no};
+    Form1->item("Chiudi1")->trigger();
+    EXPECT_EQ(copia.nome_attrezzatura, mine);
+    TextList salvato;
+    ASSERT_TRUE(salvato.load_from_file(mine));
+    EXPECT_EQ(copia.attrezzatura2.text(), salvato.text());
+    EXPECT_EQ(cilindri[1].get_nome(), nome);
+    modal.clear();
+    Form1->item("New")->trigger(); // nothing left unsaved: no question
+    EXPECT_TRUE(modal.records.empty());
+}
+
 TEST_F(ExamplesTest, CancelKeepsTheDocumentAndTheSettingsAndLoadsNothing) {
     put_example("D3", "1.pn2", cell);
     put_example("D", "10.pn0", circuit);
@@ -391,5 +428,17 @@ TEST_F(FrameDialogsTest, TheAboutBoxSpeaksTheLanguageAndCentresItsLabels) {
     EXPECT_TRUE(helpo->Label4->isHidden());
     for (QWidget* w : std::initializer_list<QWidget*> {helpo->Label1, helpo->Label3, helpo->Button2})
         EXPECT_EQ(w->x(), 406 - w->width() / 2) << w->objectName().toStdString();
+    // No English line in the Italian box.
+    EXPECT_EQ(helpo->Label6->text().toStdString(), "Pneumatica, elettropneumatica, PLC e celle di lavoro 3D");
+    EXPECT_EQ(helpo->Label7->text().toStdString(), "Pensato per docenti e studenti");
     lingua_corrente = "Inglese";
+    Form1->item("b_about")->trigger();
+    EXPECT_EQ(helpo->Label6->text().toStdString(), "Pneumatics, electropneumatics, PLC and 3D work cells");
+    EXPECT_EQ(helpo->Label7->text().toStdString(), "Made for teachers and students");
+}
+
+TEST_F(FrameDialogsTest, TheAboutBoxShowsTheVersionOfTheBuild) {
+    EXPECT_EQ(versione_programma(), QUORVANE_PROJECT_VERSION);
+    Form1->item("b_about")->trigger();
+    EXPECT_EQ(helpo->Label1->text().toStdString(), "Quorvane " + versione_programma());
 }

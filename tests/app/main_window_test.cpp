@@ -1,6 +1,8 @@
 // The main window's language switch, component panels and handles, and command wiring.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -12,6 +14,7 @@
 #include "app/menu_table.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
+#include "app/status_panel.h"
 #include "drawing/redraw.h"
 #include "app_fixture.h"
 #include "model/store.h"
@@ -293,6 +296,34 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheSheetUnderIt) {
     QLabel* empty_panel = Form1->status_panels[2];
     const QPoint inside = empty_panel->mapTo(Form1, empty_panel->rect().center());
     EXPECT_NE(window.pixelColor(inside), QColor(Qt::black));
+}
+
+TEST_F(MainWindowTest, StatusPanelsGiveWayInANarrowWindowAndHintWhatTheyCut) {
+    const std::string lungo = "     File Name: " + std::string(80, 'x') + ".pn2";
+    for (const int width : {1400, 800}) {
+        Form1->resize(width, 700);
+        Form1->set_status(0, "");
+        Form1->set_status(6, "     Zoom 3D = 3");
+        QCoreApplication::processEvents();
+        Form1->StatusBar1->layout()->activate();
+        const QRect bar = Form1->StatusBar1->rect();
+        StatusPanel* last = Form1->status_panels[6];
+        // Every panel inside the bar, the last one reaching its right end with its text whole.
+        for (StatusPanel* p : Form1->status_panels)
+            EXPECT_LE(p->geometry().right(), bar.right()) << width;
+        EXPECT_GE(last->geometry().right(), bar.right() - 8) << width;
+        EXPECT_GE(last->contentsRect().width(), last->fontMetrics().horizontalAdvance(last->text())) << width;
+        EXPECT_TRUE(last->toolTip().isEmpty()) << width;
+        if (width == 1400) {
+            EXPECT_EQ(Form1->status_panels[4]->width(), 250); // given widths kept
+        }
+
+        // A text cut by its panel is shown whole in the hint.
+        Form1->set_status(0, lungo);
+        QCoreApplication::processEvents();
+        Form1->StatusBar1->layout()->activate();
+        EXPECT_EQ(Form1->status_panels[0]->toolTip().toStdString(), lungo.substr(5)) << width;
+    }
 }
 
 TEST_F(MainWindowTest, RedrawsLeaveNoRecordBehindInTheWindowsPicture) {

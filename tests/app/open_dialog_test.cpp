@@ -2,8 +2,11 @@
 // import mode after Cancel and after the close box, and the file controls.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 
 #include "../model/message_recorder.h"
 #include "app/document_forms.h"
+#include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/writer.h"
@@ -68,6 +72,17 @@ TEST_F(Dialog, DoubleClickFillsTheNameAndOpens) {
     EXPECT_TRUE(messaggi.numbers.empty());
 }
 
+TEST_F(Dialog, TheNameFollowsTheFileHighlightedWithTheKeysAndEnterOpensIt) {
+    dlg.FileListBox1->setFocus();
+    dlg.FileListBox1->setCurrentRow(0);
+    EXPECT_EQ(dlg.nome_file->text().toStdString(), cartella + "/a.pn2");
+    QTest::keyClick(dlg.FileListBox1, Qt::Key_Down);
+    EXPECT_EQ(dlg.nome_file->text().toStdString(), cartella + "/B.PN2");
+    invio(dlg.FileListBox1);
+    EXPECT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(copia.nome_attrezzatura, cartella + "/B.PN2");
+}
+
 TEST_F(Dialog, LoaderByFilterAndByExtension) {
     struct caso {
         const char* filtro;
@@ -80,7 +95,8 @@ TEST_F(Dialog, LoaderByFilterAndByExtension) {
     for (const caso& c : {caso{"*.pn0", pn2, {91}, false}, // filter wins over the name
                           caso{"*.pn8", pn0, {91}, false}, caso{"*.pn0", pn0, {}, true},
                           caso{"All files(*.*)", pn0, {}, true},                  // extension decides
-                          caso{"All files(*.*)", cartella + "/B.PN2", {}, false}, // lower case only
+                          caso{"All files(*.*)", cartella + "/B.PN2", {793}, false}, // lower case only
+                          caso{"All files(*.*)", cartella + "/d.txt", {793}, false}, // said why
                           caso{"*.pn2", "", {93}, false}, caso{"*.pn2", cartella + "/gone.pn2", {95}, false},
                           caso{"*.pn2", cartella + "/a_pn2", {90}, false}}) { // no extension
         stato_pulito();
@@ -155,6 +171,51 @@ TEST_F(Dialog, CaptionsByModeAndLanguage) {
     }
     lingua_corrente = "Inglese";
     modo_importa = 0;
+}
+
+// Gives the box the focus back when its list closes, as the window system does.
+struct FocusBackOnHide : QObject {
+    QComboBox* box;
+    explicit FocusBackOnHide(QComboBox* b) : box(b) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) {
+            QFocusEvent focus(QEvent::FocusIn, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(box, &focus);
+        }
+        return false;
+    }
+};
+
+// A drive chosen from the list of the box, as the user does it: the click gives the box the focus,
+// the entry is clicked in its list, and the focus comes back to the box as the list closes.
+void choose_drive(DriveComboBox* box, int index) {
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(box, &focus);
+    FocusBackOnHide focus_back(box);
+    box->view()->parentWidget()->installEventFilter(&focus_back);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QPoint where = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+}
+
+TEST(FileDialogs, ADriveChosenOpensItsFolderInBothDialogs) {
+    stato_pulito();
+    Tsave salva;
+    TOpen_attrezzatura apri;
+    salva.show();
+    apri.show();
+    salva.FormActivate();
+    apri.FormActivate();
+    const std::string radice = QDir::rootPath().toStdString();
+    choose_drive(salva.DriveComboBox1, 1);
+    EXPECT_EQ(salva.DriveComboBox1->currentText().toStdString(), radice);
+    EXPECT_EQ(salva.DirectoryListBox1->folder(), radice);
+    EXPECT_EQ(salva.destinazione->text().toStdString(), radice);
+    choose_drive(apri.DriveComboBox1, 1);
+    EXPECT_EQ(apri.DriveComboBox1->currentText().toStdString(), radice);
+    EXPECT_EQ(apri.DirectoryListBox1->folder(), radice);
+    EXPECT_EQ(apri.FileListBox1->folder(), radice);
 }
 
 TEST(SaveDialog, CaptionsByModeAndLanguageAndTheNameBoxEmptied) {

@@ -72,6 +72,13 @@ TEST_F(SaveTest, NamesTypedInTheSaveDialog) {
     EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(SaveTest, AFolderThatTakesNoFilesIsNamedAsTheCause) {
+    save->apri_cartella("/proc"); // no one may create a file there, not even an administrator
+    EXPECT_FALSE(type_and_save("plan.pn2"));
+    EXPECT_EQ(modal.numbers(), std::vector<int>{792}); // not "the file no longer exists"
+    EXPECT_TRUE(copia.nome_attrezzatura.empty());
+}
+
 TEST_F(SaveTest, OverwriteQuestionWithItsTextsAndCancel) {
     write_file(in_documents("plan.pn2"), "old\r\n");
     for (const char* language : {"Inglese", "Italiano"}) {

@@ -1,13 +1,17 @@
 // The start-up: forms in order, the title panel and its triggers, folders in both start modes,
 // the narrow-screen message and a settings file that stops the start-up.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/forms.h"
@@ -16,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
+#include "editor/editor_services.h"
 #include "app_fixture.h"
 #include "app/scroll_caption.h"
 #include "document/containers.h"
@@ -82,16 +87,22 @@ TEST_F(StartupTest, FormsAreCreatedInTheirFixedOrderWithTheMainWindowFirst) {
 }
 
 TEST_F(StartupTest, AfterCreationTheTitleIsUpAndTheCommandsAreLocked) {
+    // As when the program starts: nothing installed yet in the tables the lock goes through.
+    editor_services() = EditorServices{[](const char*, bool) {}, [] {}};
     create_forms();
     EXPECT_FALSE(Form1->titolo->isHidden());
     EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
     EXPECT_EQ(Form1->Panel_terrificante->pos(), Form1->titolo->pos());
     EXPECT_TRUE(Form1->Panel_pneu->isHidden());
     EXPECT_TRUE(Form1->ScrollBar_or->isHidden());
-    for (const char* name :
-         {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_nuovo", "b_color_3D", "scroll_3"})
-        EXPECT_FALSE(Form1->is_enabled(name)) << name;
-    EXPECT_TRUE(Form1->is_enabled("Demo1"));
+    // Every command, the example menus and the zoom buttons included: nothing runs before the
+    // catalogue is read, and nothing draws behind the title.
+    for (QAction* a : Form1->menuBar()->actions())
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    for (QToolButton* b : Form1->ToolBar1->findChildren<QToolButton*>())
+        if (!b->objectName().isEmpty() && !b->objectName().startsWith("qt_")) { // not Qt's own
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        }
     EXPECT_EQ(Form1->status(1), "     Zoom 2D = 3");
     EXPECT_EQ(Form1->status(6), "     Zoom 3D = 3");
     EXPECT_EQ(Form1->prendi_fuoco->pos(), QPoint(-200, -500));
@@ -117,7 +128,7 @@ TEST_F(StartupTest, OKRunsTheRestOfTheStartUp) {
                                                       Form1->Panel_3d, Form1->manico, Form1->disposizioni,
                                                       Form1->ScrollBar_or, Form1->ScrollBar_ve})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    for (const char* name : {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_zoom_meno", "b_nuovo"})
+    for (const char* name : {"File", "Edit", "Run", "b_sim", "b_zoom_piu", "b_zoom_meno", "b_nuovo", "Demo1", "Demo2"})
         EXPECT_TRUE(Form1->is_enabled(name)) << name;
     for (const char* name : {"b_color_3D", "scroll_3", "tridime_2", "sop_2"})
         EXPECT_FALSE(Form1->is_enabled(name)) << name;
@@ -346,10 +357,12 @@ TEST_F(StartupTest, PathHelpers) {
     EXPECT_EQ(percorso_dati("cof.exe"), folder + "/C/cof.exe");
 }
 
-TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheWidthChanges) {
+TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheSizeChanges) {
     create_forms();
+    Form1->show(); // a shown window lays its client out on a resize
     Form1->starter_2Click();
     Form1->resize(1100, 800);
+    QCoreApplication::processEvents();
     ciclo_simulazione();
     EXPECT_EQ(larghezza_finestra, Form1->Width());
     EXPECT_EQ(Form1->Image1.size(), QSize(Form1->Width(), Form1->Height()));
@@ -357,6 +370,13 @@ TEST_F(StartupTest, TheTickRelaysTheSheetOutWhenTheWidthChanges) {
     EXPECT_EQ(Form1->ScrollBar_or->width(), Form1->Width() - 5);
     EXPECT_EQ(Form1->ScrollBar_ve->x(), Form1->Width() - Form1->ScrollBar_ve->width() - 5);
     EXPECT_EQ(Form1->Image1.pixelColor(5, 5), colore_sfondo);
+
+    // A change of height alone: the horizontal bar comes down to the status bar again.
+    Form1->resize(1100, 600);
+    QCoreApplication::processEvents();
+    ciclo_simulazione();
+    EXPECT_EQ(Form1->ScrollBar_or->geometry().bottom() + 1, Form1->StatusBar1->y());
+    EXPECT_EQ(Form1->Image1.size(), QSize(Form1->Width(), Form1->Height()));
 }
 
 TEST_F(StartupTest, TheCommandLockSparesTheStartControlOfTheModeInUse) {

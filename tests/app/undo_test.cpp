@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/file_commands.h"
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/symbol_settings.h"
@@ -129,9 +130,39 @@ TEST_F(UndoTest, NewAndOpenDropTheSnapshotsOfTheDocumentBefore) {
                      "Vostrel,,,,,,,\r\n");
     ASSERT_TRUE(carica_pn2(0, file));
     EXPECT_EQ(undo_pending, 0);
+    // The undo list holds the opened file itself, for the next load's contact-labelling preset.
+    TextList aperto;
+    ASSERT_TRUE(aperto.load_from_file(file));
+    EXPECT_EQ(Azavorra.attrezzatura.text(), aperto.text());
     ripristina_undo();
     EXPECT_EQ(cilindri[1].get_nome(), "");
     EXPECT_EQ(cilindri[2].get_nome(), "B");
+
+    // So a document without settings lines, opened after it, gets the literal contact labels.
+    regione = "USA";
+    etichettatura_contatti = "iec";
+    mark_document_saved();
+    ASSERT_TRUE(carica_pn2(0, file));
+    EXPECT_EQ(etichettatura_contatti, "letterale");
+}
+
+TEST_F(UndoTest, UndoAfterAnImportReadsTheDocumentNotAnImport) {
+    aggiungi_cilindro(1, "A", 10, 20);
+    const std::string file = join_path(make_temp_folder(), "other.pn2");
+    write_file(file, "cilindri\r\n2,B,5,5,doppio,dentro,ori_des_vie_sopra,,,0,,,,zavorra,separatore_plc_"
+                     "Vostrel,,,,,,,\r\n");
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, file));
+    ASSERT_EQ(modo_importa, 1); // the imported cylinder waits to be placed
+    sposta(30);
+    ripristina_undo();
+    EXPECT_EQ(modo_importa, 0);
+    EXPECT_EQ(piazzamento_in_attesa, 0);
+    EXPECT_EQ(cilindri[1].get_x(), 10);
+    EXPECT_EQ(cilindri[1].get_selezionato(), 0) << "read as an import, every element comes back selected";
+    ripristina_redo();
+    EXPECT_EQ(cilindri[1].get_x(), 30);
+    EXPECT_EQ(cilindri[1].get_selezionato(), 0);
 }
 
 // Import and the examples replace or add to the document too: a pending snapshot of the document

@@ -60,6 +60,26 @@ TEST(Clear, ValveTakesItsPushButtonAndBlockItsPoles) {
     EXPECT_FALSE(sorgenti[8].get_presente());
 }
 
+TEST(Clear, ATextAndAPushButtonLeaveNothingForTheNextUserOfTheSlot) {
+    stato_pulito();
+    labella& t = testi[2];
+    t.set_presente(1);
+    t.set_dimensione(12);
+    t.set_dimensione_originale(12);
+    t.set_zoom_originale(5);
+    cancella_testo(2);
+    EXPECT_EQ(t.get_dimensione_originale(), 0);
+    EXPECT_EQ(t.get_zoom_originale(), 0);
+
+    pulsante& p = pulsanti[3];
+    p.set_presente(1);
+    p.set_indice_ingresso_plc(7);
+    p.set_premuto(1);
+    cancella_pulsante(3);
+    EXPECT_EQ(p.get_indice_ingresso_plc(), 0);
+    EXPECT_EQ(p.get_premuto(), 0);
+}
+
 TEST(Clear, IndexesFromRecordsNeverReachPastAnArray) {
     stato_pulito();
     pulsanti[1].set_indice_valvola(5000);

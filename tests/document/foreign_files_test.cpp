@@ -31,7 +31,7 @@ TEST(ForeignFiles, ANameThatIsNoDocumentsIsRefusedOnTheCommandLine) {
         write_file(path, junction_document);
         MessageRecorder messaggi;
         EXPECT_FALSE(carica_da_percorso(path)) << name;
-        EXPECT_EQ(messaggi.numbers, std::vector<int>{773}) << name;
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{793}) << name;
         EXPECT_TRUE(giunzioni[7].get_presente()) << name; // the open document stays
         EXPECT_TRUE(copia.nome_attrezzatura.empty()) << name;
     }

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/writer.h"
+#include "drawing/text_size.h"
 #include "model/logico.h"
 #include "model/store.h"
 #include "reader_fixture.h"
@@ -72,6 +74,25 @@ TEST(LineReader, TextsAtAnotherZoom) {
     EXPECT_EQ(testi[1].get_zoom_originale(), 5);
     EXPECT_EQ(testi[1].get_visibilita(), "due");
     EXPECT_EQ(testi[1].get_bordato(), 0);
+    imposta_livello_zoom(3);
+}
+
+TEST(LineReader, ATextReadAtTheCurrentZoomZoomsOutAndBackToItsSize) {
+    stato_pulito();
+    // What a text of a document read before left in the slot.
+    testi[1].set_dimensione_originale(8);
+    testi[1].set_zoom_originale(3);
+    read_pn2_line("1,T,12,Black,Arial,Normal,5,5,3,,", "commenti");
+    EXPECT_EQ(testi[1].get_dimensione_originale(), 12);
+    EXPECT_EQ(testi[1].get_zoom_originale(), 3);
+    std::vector<int> dimensioni;
+    for (int livello : {2, 1, 2, 3}) {
+        const bool su = livello > livello_zoom;
+        imposta_livello_zoom(livello);
+        su ? ingrandisci_testo(1) : riduci_testo(1);
+        dimensioni.push_back(testi[1].get_dimensione());
+    }
+    EXPECT_EQ(dimensioni, (std::vector<int>{10, 8, 10, 12}));
     imposta_livello_zoom(3);
 }
 

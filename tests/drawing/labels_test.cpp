@@ -150,10 +150,18 @@ TEST_F(LB, CoilTerminalMarksAndTimerRemainder) {
     c.set_conteggio_timer(12);
     etichette_primo_finecorsa[1].set_x(30);
     etichette_primo_finecorsa[1].set_y(3);
+    etichette_primo_finecorsa[1].set_presente(1);
     canvas.clear_ops();
     disegna_etichette_cilindri();
     EXPECT_FALSE(ha_testo("A1"));
-    EXPECT_TRUE(ha_testo({150, 15}, "-2")); // at the first limit-switch label, even unused
+    EXPECT_TRUE(ha_testo({150, 15}, "-2")); // at the coil's time label
+
+    // A time label not in use has no place: the time is not written (it used to land at the
+    // sheet's origin, over the rulers).
+    etichette_primo_finecorsa[1].set_presente(0);
+    canvas.clear_ops();
+    disegna_etichette_cilindri();
+    EXPECT_FALSE(ha_testo("-2"));
 }
 
 TEST_F(LB, LampColourCodesAndSolenoidSigns) {

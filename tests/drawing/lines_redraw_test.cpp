@@ -191,8 +191,8 @@ TEST_F(LR, ZoomFontOnlyAtLevelsOneTwoFiveAndSix) {
 }
 
 TEST_F(LR, DiagnosisMarksComeLastInTheActiveColour) {
-    punti_marcati_x[0] = 10;
-    punti_marcati_y[0] = 10;
+    azzera_punti_marcati();
+    marca_punto(10 * passo_griglia, 10 * passo_griglia);
     nascondi_punti_marcati = 0;
     ridisegna_circuito();
     ASSERT_GE(canvas.ops().size(), 2u);
@@ -205,5 +205,5 @@ TEST_F(LR, DiagnosisMarksComeLastInTheActiveColour) {
     canvas.clear_ops();
     ridisegna_circuito();
     EXPECT_NE(canvas.ops().back().pen.colour, colore_attivo);
-    punti_marcati_x[0] = punti_marcati_y[0] = 0;
+    azzera_punti_marcati();
 }

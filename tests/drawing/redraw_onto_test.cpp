@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "document/load_services.h"
+#include "document/open.h"
 #include "document/writer.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
@@ -87,3 +89,30 @@ INSTANTIATE_TEST_SUITE_P(Sheets, RedrawOnto, ::testing::Values(fill_showcase, fi
                          [](const auto& info) {
                              return std::string(info.index == 0 ? "Showcase" : "ThreePositionValves");
                          });
+
+// The fixture circuit's timer coil has no place for its time label: at no zoom level does a text
+// land on the rulers' corner (a stray "5", its preset, showed there at zoom 5 and 6).
+TEST(FixtureRedraw, TheFixtureCircuitWritesNothingAtTheSheetsOrigin) {
+    reset_store();
+    reset_document_services();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
+    imposta_livello_zoom(3);
+    ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/circuit.pn2"));
+    vista_3d = 0;
+    simulazione_in_corso = 0;
+    righelli_visibili = 1;
+    for (int livello = 1; livello <= 6; ++livello) {
+        imposta_livello_zoom(livello);
+        scostamento_x = scostamento_y = 0;
+        QImage picture(1400, 900, QImage::Format_RGB32);
+        Canvas canvas(&picture);
+        canvas.set_recording(true);
+        redraw_onto(canvas);
+        for (const CanvasOp& op : canvas.ops()) {
+            if (op.kind == CanvasOp::text_out) {
+                EXPECT_NE(op.points[0], QPoint(0, 0)) << "'" << op.text << "' at zoom " << livello;
+            }
+        }
+    }
+    imposta_livello_zoom(3);
+}

@@ -105,7 +105,7 @@ TEST(PlcObjects, NewBlockRefusals) {
     reset_store();
     for (int i = 1; i < max_sorgenti - 1; ++i)
         sorgenti[static_cast<std::size_t>(i)].set_presente(1);
-    EXPECT_EQ(crea_programma("B", 3, 1, 0).messaggio, 587);
+    EXPECT_EQ(crea_programma("B", 3, 1, 0).messaggio, 790); // not "no room for a block"
     EXPECT_EQ(programmi[1].get_presente(), 0);
     EXPECT_EQ(sorgenti[99].get_presente(), 0);
 }

@@ -103,7 +103,7 @@ TEST(LogicElements, NoFreeTimerNumberRefusesTheTimer) {
         numeri_timer_occupati[static_cast<size_t>(n)] = 1;
     // Single numbers are left, but no two consecutive ones.
     EXPECT_EQ(create_logic_element(elemento("ritardo_doppio")), 0);
-    EXPECT_EQ(messages.numbers, std::vector<int>{474});
+    EXPECT_EQ(messages.numbers, std::vector<int>{791}); // no number free, not "48 timers"
     EXPECT_EQ(logici[1].get_presente(), 0);
     EXPECT_EQ(create_logic_element(elemento("ritardo_ins")), 1);
     EXPECT_EQ(logici[1].get_numero(), 2);

@@ -101,3 +101,36 @@ std::string FileListBox::chosen_file() const {
     if (!voce) return {};
     return QDir(q(folder_)).absoluteFilePath(voce->text()).toStdString();
 }
+
+FileControls::FileControls(DriveComboBox* drives, DirectoryListBox* folders, FileListBox* files)
+    : QObject(drives->parent()), drives_(drives), folders_(folders), files_(files) {
+    connect(drives_, &QComboBox::activated, this, [this](int) { open_folder(drives_->drive()); });
+    connect(folders_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* voce) { files_->set_folder(folders_->folder_of_entry(voce)); });
+    connect(folders_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* voce) { open_folder(folders_->folder_of_entry(voce)); });
+    // The selection, not the current item: a list that gets the focus makes its first entry
+    // current without highlighting it, and that is no choice of the user's.
+    connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> scelti = files_->selectedItems();
+        if (scelti.isEmpty() || !on_file_highlighted) return;
+        on_file_highlighted(QDir(q(files_->folder())).absoluteFilePath(scelti.front()->text()).toStdString());
+    });
+}
+
+void FileControls::open_folder(const std::string& folder) {
+    folders_->set_folder(folder);
+    files_->set_folder(folders_->folder());
+    if (on_folder_opened) on_folder_opened();
+}
+
+void FileControls::reread() {
+    drives_->update();
+    folders_->refresh();
+    files_->refresh();
+}
+
+void FileControls::reread_all() {
+    drives_->refresh();
+    reread();
+}

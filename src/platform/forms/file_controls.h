@@ -4,6 +4,7 @@
 // (the current folder's files that match a mask, whatever their case).
 #include <QComboBox>
 #include <QListWidget>
+#include <functional>
 #include <string>
 
 class DriveComboBox : public QComboBox {
@@ -44,4 +45,32 @@ class FileListBox : public QListWidget {
   private:
     std::string folder_;
     std::string mask_ = "*.pn2";
+};
+
+// The drive box, folder list and file list of a file dialog, wired the same way in every dialog:
+// a drive chosen opens its folder in the folder list and the file list follows; a click on a folder
+// shows its files, a double click opens it; the file highlighted, with the mouse or the keys, is
+// reported as chosen. The drive box is rebuilt only by reread_all(), never inside its own
+// activation (which would leave it blank and the folder unchanged).
+class FileControls : public QObject {
+    Q_OBJECT
+  public:
+    FileControls(DriveComboBox* drives, DirectoryListBox* folders, FileListBox* files);
+
+    // The folder list moved to another folder (a drive or a folder opened).
+    std::function<void()> on_folder_opened;
+    // A file was highlighted: its full path.
+    std::function<void(const std::string&)> on_file_highlighted;
+
+    // Opens the folder in the folder list; the file list follows.
+    void open_folder(const std::string& folder);
+    // The drive box repainted, the folder and file lists re-read from the disk.
+    void reread();
+    // As reread(), with the drive box's entries rebuilt too (when the dialog is shown).
+    void reread_all();
+
+  private:
+    DriveComboBox* drives_;
+    DirectoryListBox* folders_;
+    FileListBox* files_;
 };

@@ -78,9 +78,9 @@ void message_box(const std::string& testo, const std::string& titolo) {
     box.exec();
 }
 
-int ask(const std::string& testo, const std::string& titolo, Buttons buttons) {
+int ask(const std::string& testo, const std::string& titolo, Buttons buttons, BoxIcon icon) {
     if (recorder) {
-        recorder->records.push_back({ModalRecord::question, {}, testo, titolo, -1, buttons});
+        recorder->records.push_back({ModalRecord::question, {}, testo, titolo, -1, buttons, icon});
         if (!recorder->replies.empty()) {
             int reply = recorder->replies.front();
             recorder->replies.pop_front();
@@ -103,8 +103,8 @@ int ask(const std::string& testo, const std::string& titolo, Buttons buttons) {
         set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(titolo), QString::fromStdString(testo),
-                    set);
+    QMessageBox box(icon == BoxIcon::question ? QMessageBox::Question : QMessageBox::NoIcon,
+                    QString::fromStdString(titolo), QString::fromStdString(testo), set);
     caption_buttons(box);
     switch (box.exec()) {
     case QMessageBox::Ok:

@@ -10,6 +10,8 @@
 class QDialog;
 
 enum class Buttons { ok, ok_cancel, yes_no, yes_no_cancel };
+// The picture beside a question's text.
+enum class BoxIcon { none, question };
 
 // The answer of a modal show: which button closed it.
 enum Answer : int { answer_none = 0, answer_ok = 1, answer_cancel = 2, answer_yes = 6, answer_no = 7 };
@@ -23,7 +25,8 @@ void set_italian_buttons(std::function<bool()> italian);
 // A plain message box with an OK button.
 void message_box(const std::string& testo, const std::string& titolo);
 // A question; returns the answer (answer_ok, answer_cancel, answer_yes, answer_no).
-int ask(const std::string& testo, const std::string& titolo, Buttons buttons);
+int ask(const std::string& testo, const std::string& titolo, Buttons buttons,
+        BoxIcon icon = BoxIcon::question);
 
 // What one modal show was.
 struct ModalRecord {
@@ -34,6 +37,7 @@ struct ModalRecord {
     std::string caption; // window title
     int number = -1;     // form: what the form reports as its number (a message number), else -1
     Buttons buttons = Buttons::ok;
+    BoxIcon icon = BoxIcon::none; // a question's picture
 };
 
 // Replaces every modal show while it lives. Forms get their Activate run, then `on_form` (if

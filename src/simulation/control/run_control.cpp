@@ -49,8 +49,8 @@ void comando_simulazione(const std::string& modo) {
     simulation_services().focus_sheet();
 }
 
-u8 fine_esempio() {
-    if (verifica_modifiche() == 1) return 1;
+u8 fine_esempio(const std::function<void()>& before_dropping) {
+    if (verifica_modifiche(before_dropping) == 1) return 1;
     const auto& enable = simulation_services().enable_command;
     simulazione_in_corso = 0;
     modo_passo_passo = 0;

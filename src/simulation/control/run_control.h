@@ -2,6 +2,7 @@
 // Starting and stopping runs and the end of an example playback. The chain of pre-run checks and
 // the network pass join these entry points as they are built. What a run changes on the window
 // goes through the simulation's service table.
+#include <functional>
 #include <string>
 
 #include "model/record.h"
@@ -15,5 +16,6 @@ void comando_simulazione(const std::string& modo);
 // Starts a continuous run (the pre-run checks come with the simulation control).
 void avvia_simulazione_continua(const std::string& modo);
 // Ends an example playback (or a run) and leaves an empty sheet. Returns 1 when the user cancelled
-// the unsaved-changes question: then nothing changed.
-u8 fine_esempio();
+// the unsaved-changes question: then nothing changed. `before_dropping` runs as in
+// verifica_modifiche, on the document as it stands once any save is done.
+u8 fine_esempio(const std::function<void()>& before_dropping = {});

@@ -1,12 +1,25 @@
 #pragma once
-// The run-state reset, at the start and at the end of a run: the run fields of the circuit records
-// go back to 0 or empty, saved and made fields stay. A valve rests in "NO", an actuator's rod is
-// "dentro" with "carico_des", and every sequencer's steps are emptied.
+// The run-state reset, at the start and at the end of a run: every run field of every element,
+// used slot or free, goes back to rest. What the user draws and the document saves stays, the snap
+// flags of lines and junctions among it. Afterwards a valve rests in "NO", an actuator's rod is
+// "dentro" with "carico_des", counting-up counters are at 0 and the others at their preset, and
+// every link the first tick resolves is empty.
+#include <array>
+#include <string>
 
-void azzera_stato_valvole();
-void azzera_stato_cilindri();
-void azzera_stato_logici(); // with the step tables of the sequencers
-void azzera_stato_linee();  // link fields, net names, joined-line and per-source lists
+#include "model/record.h"
+#include "model/store.h"
 
-// The whole reset, over every record kind it knows.
+// 1 after a reset until the element pass has seen it.
+extern u8 appena_azzerato;
+// Per sequencer slot: waiting at its initial step.
+extern std::array<u8, max_logici> inizio_ciclo_sequenziatore;
+// Run tables of the network pass, emptied here.
+extern std::array<std::string, max_cilindri> stato_memorizzato_bobine;
+extern std::array<int, max_simboli> stato_numerico_simboli;
+extern std::array<int, max_linee> tabella_rete_1;
+extern std::array<int, max_linee> tabella_rete_2;
+extern std::array<u8, max_linee> marca_rete;
+extern std::array<u8, max_sorgenti> sorgente_visitata;
+
 void azzera_stato_simulazione();

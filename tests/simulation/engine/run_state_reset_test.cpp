@@ -65,10 +65,10 @@ TEST(RunStateReset, RunFieldsGoBackSavedFieldsStay) {
     EXPECT_EQ(linee[5].get_tratto(), "dash");
     EXPECT_EQ(linee[5].get_attiva(), 0);
     EXPECT_EQ(linee[5].get_stato_48(), 0);
-    EXPECT_EQ(linee[5].get_nome(), "");
+    EXPECT_EQ(linee[5].get_nome(), "0");
     EXPECT_EQ(linee[5].get_elemento_collegato(1), 0);
     EXPECT_EQ(giunzioni_su_linea[5].get_voce(1), 0);
     EXPECT_EQ(collegamenti_linea_2[1].get_elemento(1), 0);
-    // A free slot stays untouched.
-    EXPECT_EQ(valvole[3].get_posizione(), "");
+    // Free slots are put at rest too, so a slot taken later starts clean.
+    EXPECT_EQ(valvole[3].get_posizione(), "NO");
 }

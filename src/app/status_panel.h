@@ -1,0 +1,25 @@
+#pragma once
+// A panel of the main window's status bar. It keeps its given width while the bar has room and
+// gives way in a narrower window, first with the room its text leaves free; the last panel takes
+// whatever width is left. A text that does not fit is shown whole in the panel's hint.
+#include <QLabel>
+
+class StatusPanel : public QLabel {
+  public:
+    StatusPanel(int width, bool last, QWidget* parent = nullptr);
+
+    // Sets the text and keeps the hint in step with it.
+    void set_text(const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void update_hint();
+    int text_width() const; // the width that shows the text whole
+    int width_;
+    bool last_;
+};

@@ -1,0 +1,144 @@
+#include "simulation/engine/coil_latches.h"
+
+#include "model/name_checks_circuit.h"
+#include "simulation/engine/cylinder_evaluator.h"
+#include "simulation/engine/engine_common.h"
+#include "simulation/engine/run_state_reset.h"
+
+using engine::at;
+
+namespace {
+
+bool candidata(int i, bool plc) {
+    if (!engine::cilindro_usato(i)) return false;
+    const cilindro& c = cilindri[at(i)];
+    const std::string& cmd = c.get_primo_finecorsa();
+    return c.get_tipo() == "triplo" && (cmd == "set" || cmd == "reset") &&
+           (c.get_nome_sensore_1() == "1") == plc;
+}
+
+const std::string carico = "carico";
+const std::string scarico = "scarico";
+
+std::string S(int x) {
+    return cilindri[at(x)].get_stato_pressione();
+}
+void imposta_S(int x, const std::string& s) {
+    cilindri[at(x)].set_stato_pressione(s);
+}
+std::string& M(int x) {
+    return stato_memorizzato_bobine[at(x)];
+}
+void entrambe(int i, int j, const std::string& s) {
+    imposta_S(i, s);
+    imposta_S(j, s);
+}
+
+void coppia_cablata(int i, int j) {
+    if (cilindri[at(i)].get_primo_finecorsa() == "set") {
+        if (S(i) == carico && S(j) == scarico) {
+            imposta_S(j, carico);
+            M(i) = carico;
+            M(j) = scarico;
+        }
+        if (S(i) == carico && S(j) != scarico && M(i) == scarico && M(j) == carico) entrambe(i, j, scarico);
+        if (S(i) == scarico && S(j) == carico) {
+            imposta_S(j, scarico);
+            M(i) = scarico;
+            M(j) = carico;
+        }
+        if (S(i) == scarico && S(j) == scarico) {
+            if (M(i) == carico)
+                entrambe(i, j, carico);
+            else if (M(j) == carico)
+                entrambe(i, j, scarico);
+        }
+        return;
+    }
+    // A reset coil: the rules of its own energised state first, then those of its rest state.
+    if (S(i) == carico && S(j) == scarico) {
+        imposta_S(j, scarico);
+        M(i) = carico;
+        M(j) = scarico;
+    } else if (S(i) == carico && S(j) == carico) {
+        if (M(i) == carico && M(j) == scarico)
+            entrambe(i, j, scarico);
+        else if (M(i) == scarico && M(j) == carico)
+            entrambe(i, j, carico);
+    }
+    if (S(i) == scarico && S(j) == carico) {
+        imposta_S(i, carico);
+        M(i) = scarico;
+        M(j) = carico;
+    } else if (S(i) == scarico && S(j) == scarico) {
+        if (M(i) == carico)
+            entrambe(i, j, scarico);
+        else if (M(j) == carico)
+            entrambe(i, j, carico);
+    }
+}
+
+void coppia_plc(int i, int j) {
+    if (S(i) == carico && S(j) == scarico) {
+        imposta_S(j, carico);
+        M(i) = carico;
+        M(j) = scarico;
+    } else if (S(i) == carico) {
+        // Both energised: the lower coil acts last in a top-to-bottom scan.
+        entrambe(i, j, cilindri[at(j)].get_y() > cilindri[at(i)].get_y() ? scarico : carico);
+        M(i) = carico;
+        M(j) = carico;
+    } else if (S(i) == scarico && S(j) == carico) {
+        imposta_S(j, scarico);
+        M(i) = scarico;
+        M(j) = carico;
+    } else if (S(i) == scarico && S(j) == scarico) {
+        if (M(i) == carico)
+            entrambe(i, j, carico);
+        else if (M(j) == carico)
+            entrambe(i, j, scarico);
+    }
+}
+
+} // namespace
+
+void risolvi_coppie_set_reset_2() {
+    for (int i = 1; i < max_cilindri; ++i) {
+        if (!candidata(i, false)) continue;
+        for (int j = 1; j < max_cilindri; ++j) {
+            if (j == i || !candidata(j, false) || cilindri[at(j)].get_nome() != cilindri[at(i)].get_nome())
+                continue;
+            coppia_cablata(i, j);
+        }
+    }
+}
+
+void risolvi_coppie_set_reset(bool d) {
+    static std::array<u8, max_cilindri> fatta;
+    fatta.fill(0);
+    for (int i = 1; i < max_cilindri; ++i) {
+        if (!candidata(i, true) || fatta[at(i)]) continue;
+        const std::string m = M(i);
+        const cilindro& ci = cilindri[at(i)];
+        const bool set = ci.get_primo_finecorsa() == "set";
+        const bool interno = ha_prefisso_interno(ci.get_nome()) != 0;
+        for (int j = 1; j < max_cilindri; ++j) {
+            if (j == i || fatta[at(j)] || !candidata(j, true) || cilindri[at(j)].get_nome() != ci.get_nome())
+                continue;
+            if (set && (!interno || d)) {
+                fatta[at(i)] = 1;
+                fatta[at(j)] = 1;
+                coppia_plc(i, j);
+            }
+            if (m != scarico && S(i) == scarico) {
+                cilindri[at(i)].set_stato_impulso(1);
+                cilindri[at(j)].set_stato_impulso(1);
+            }
+        }
+    }
+    for (int i = 1; i < max_cilindri; ++i) {
+        if (!bobina_plc(i)) continue;
+        const int icona = cilindri[at(i)].get_icona_collegata();
+        if (icona != 0) muovi_icona(icona, i);
+    }
+}

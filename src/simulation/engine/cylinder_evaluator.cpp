@@ -1,0 +1,266 @@
+#include "simulation/engine/cylinder_evaluator.h"
+
+#include <string>
+
+#include "model/name_checks_circuit.h"
+#include "simulation/engine/engine_common.h"
+#include "simulation/engine/junction_links.h"
+#include "simulation/engine/step_counters.h"
+
+using engine::at;
+
+namespace {
+
+bool is_elettrico(const std::string& t) {
+    return t == "triplo" || t == "quadro" || t == "lampada" || t == "motore";
+}
+
+// Whether symbol s, bound to a port of actuator i with tag t, holds that port under pressure. A
+// compressor serving the port charges its side at once through `carica_subito`.
+template <typename F> bool simbolo_in_pressione(int s, int i, const std::string& t, F carica_subito) {
+    const simbolo& sim = simboli[at(s)];
+    const std::string& k = sim.get_tipo();
+    if (k == "compress" && sim.get_collegamento_numero_10() == i && sim.get_collegamento_tipo_10() == t)
+        carica_subito();
+    const bool p1 = sim.get_pressione_1() == 1, p2 = sim.get_pressione_2() == 1;
+    if (k == "sca_rap") return p2;
+    if (k == "lubri" || k == "raff" || k == "risc" || k == "essic" || k == "filtro" || k == "fil_con_man" ||
+        k == "fil_con_aut" || k == "stro_bid_no" || k == "stro_uni_no" || k == "stro_bid_reg" ||
+        k == "stro_uni_reg" || k == "frml" || k == "valv_reg" || k == "serbat")
+        return p1 || p2;
+    if (k == "far_na" || k == "far_nc") {
+        const bool aperto =
+            (k == "far_na" && sim.get_azionato() == 0) || (k == "far_nc" && sim.get_azionato() == 1);
+        return aperto && (p1 || p2);
+    }
+    if (k == "non_rit") return p1;
+    const bool slot_9 = sim.get_collegamento_tipo_9() == t && sim.get_collegamento_numero_9() == i;
+    const bool slot_10 = sim.get_collegamento_tipo_10() == t && sim.get_collegamento_numero_10() == i;
+    if (k == "ape_pil") {
+        bool p = false;
+        if (slot_9) p = p1;
+        if (slot_10) p = p2;
+        return p;
+    }
+    if (k == "chiu_pil") return (slot_9 || slot_10) && p1;
+    return false;
+}
+
+// The output of logic unit g seen from an actuator port: a memory by its side, a sequencer by the
+// step recorded for the port, anything else by its output.
+bool uscita_logica(int g, const std::string& lato, int sequenziatore, int passo) {
+    const logico& u = logici[at(g)];
+    if (engine::is_memoria(u.get_tipo()))
+        return (lato == "sin" ? u.get_memoria_sinistra() : u.get_memoria_destra()) == 1;
+    if (u.get_tipo() == "sequenziatore")
+        return engine::slot(sequenziatore, max_logici) &&
+               tabelle_seq[at(sequenziatore)].get_stato_ingresso(passo) == 1;
+    return u.get_uscita() == 1;
+}
+
+} // namespace
+
+bool bobina_plc(int i) {
+    return engine::cilindro_usato(i) && cilindri[at(i)].get_tipo() == "triplo" &&
+           cilindri[at(i)].get_nome_sensore_1() == "1";
+}
+
+bool programma_consente(int p) {
+    if (p == 0) return true;
+    return engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1;
+}
+
+bool tiene_fuori(int i) {
+    if (!engine::slot(i, max_cilindri)) return false;
+    const cilindro& c = cilindri[at(i)];
+    return c.get_stato_stelo() == "fuori" && c.get_stato_pressione() == "carico_sin";
+}
+
+bool tiene_dentro(int i) {
+    if (!engine::slot(i, max_cilindri)) return false;
+    const cilindro& c = cilindri[at(i)];
+    return c.get_stato_stelo() == "dentro" && c.get_stato_pressione() == "carico_des";
+}
+
+void valuta_cilindro(int i) {
+    if (!engine::cilindro_usato(i)) return;
+    cilindro& c = cilindri[at(i)];
+    const std::string tipo = c.get_tipo();
+    if (tipo == "icona") return;
+    const std::string precedente = c.get_stato_pressione();
+    c.set_stato_pressione("");
+    bool f1 = false, f2 = false;
+    const bool cilindrico = tipo == "semplice" || tipo == "doppio";
+    const bool elettrico = is_elettrico(tipo);
+    const bool due_porte = tipo == "doppio" || elettrico;
+
+    auto scrivi = [&](const char* stato) { c.set_stato_pressione(stato); };
+    auto carica_1 = [&] {
+        if (!tiene_dentro(i)) {
+            scrivi("carico_sin");
+            f1 = true;
+        }
+    };
+    auto carica_2 = [&] {
+        if (!tiene_fuori(i)) {
+            scrivi("carico_des");
+            f2 = true;
+        }
+    };
+    auto molla = [&] {
+        if (tipo == "semplice") {
+            scrivi("carico_des");
+            f2 = true;
+        }
+    };
+    auto forza_1 = [&] {
+        scrivi("carico_sin");
+        f1 = true;
+    };
+
+    const std::string& el1 = c.get_elemento_porta_1();
+    const std::string& el2 = c.get_elemento_porta_2();
+    const int k1 = c.get_indice_porta_1();
+    const int k2 = c.get_indice_porta_2();
+
+    if (el1 == "sorgente") {
+        carica_1();
+        if (elettrico) forza_1();
+    }
+    if (el2 == "sorgente") {
+        carica_2();
+        if (elettrico) f2 = true;
+    }
+    if (el1 == "giunzione" && !cilindrico && giunzione_alimentata(k1) == 1) forza_1();
+    if (el1 == "simbolo" && engine::slot(k1, max_simboli)) {
+        if (simbolo_in_pressione(k1, i, "pos", carica_1))
+            carica_1();
+        else
+            molla();
+        f1 = true;
+    }
+    if (el2 == "simbolo" && tipo == "doppio" && engine::slot(k2, max_simboli)) {
+        if (simbolo_in_pressione(k2, i, "neg", carica_2)) carica_2();
+    }
+    if (el1 == "valvola" && engine::slot(k1, max_valvole)) {
+        const valvola& v = valvole[at(k1)];
+        if (v.get_alimentata() == 1) {
+            f1 = true;
+            const int vie = v.get_numero_vie();
+            if (vie == 2 || vie == 3 || vie == 10) carica_1();
+        } else {
+            molla();
+        }
+    }
+    if (el2 == "valvola" && due_porte && engine::slot(k2, max_valvole) &&
+        valvole[at(k2)].get_alimentata() == 1)
+        carica_2();
+    if (el1 == "linea" && engine::slot(k1, max_linee)) {
+        if (linee[at(k1)].get_attiva() == 1) {
+            carica_1();
+            if (elettrico) forza_1();
+        } else {
+            molla();
+            if (elettrico) {
+                scrivi("carico_des");
+                f2 = true;
+            }
+        }
+    }
+    if (el2 == "linea" && due_porte && engine::slot(k2, max_linee) && linee[at(k2)].get_attiva() == 1)
+        carica_2();
+    if (el1 == "porta" && engine::slot(k1, max_logici)) {
+        if (uscita_logica(k1, c.get_lato_morsetto_1(), c.get_sequenziatore_pos(), c.get_passo_pos()))
+            carica_1();
+        else
+            molla();
+        const logico& u = logici[at(k1)];
+        if (due_porte && !engine::is_memoria(u.get_tipo()) && u.get_tipo() != "sequenziatore" &&
+            u.get_uscita() == 1)
+            forza_1();
+    }
+    if (el2 == "porta" && due_porte && engine::slot(k2, max_logici) &&
+        uscita_logica(k2, c.get_lato_morsetto_2(), c.get_sequenziatore_neg(), c.get_passo_neg()))
+        carica_2();
+
+    const std::string direzione = tipo == "motore" ? c.get_stato_pressione() : std::string();
+    if (tipo == "semplice") {
+        if (!f1) scrivi("carico_des");
+    } else if (elettrico) {
+        scrivi(f1 && f2 ? "carico" : "scarico");
+    }
+    if (tipo == "triplo" && precedente != "scarico" && c.get_stato_pressione() == "scarico")
+        c.set_stato_impulso(1);
+
+    // A rod outside its stroke (a bad value from elsewhere) is brought back within it.
+    int p = c.get_avanzamento_stelo();
+    p = p < 0 ? 0 : (p > 7 ? 7 : p);
+    const std::string& stato = c.get_stato_pressione();
+    if (passo_dovuto[at(i)] == 1) {
+        const bool tutta_corsa = soglia_passi[at(i)] == 0;
+        if (stato == "carico_sin" || direzione == "carico_sin") {
+            if (tutta_corsa) {
+                p = 7;
+                passo_dovuto[at(i)] = 0;
+            } else if (p <= 6) {
+                ++p;
+                passo_dovuto[at(i)] = 0;
+            }
+        } else if (stato == "carico_des" || direzione == "carico_des") {
+            if (tutta_corsa) {
+                p = 0;
+                passo_dovuto[at(i)] = 0;
+            } else if (p > 0) {
+                --p;
+                passo_dovuto[at(i)] = 0;
+            }
+        }
+    }
+    c.set_stato_stelo(p == 7 ? "fuori" : (p == 0 ? "dentro" : "intermedio"));
+    c.set_avanzamento_stelo(p);
+
+    if (tipo == "motore" && c.get_icona_motore() != 0) muovi_icona(c.get_icona_motore(), i);
+    if (tipo == "lampada" && engine::slot(c.get_lampada_collegata(), max_lampade)) {
+        lampada& l = lampade[at(c.get_lampada_collegata())];
+        if (stato == "carico") l.set_accesa(1);
+        if (stato == "scarico") l.set_accesa(0);
+    }
+}
+
+void muovi_icona(int icona, int pilota) {
+    if (!engine::slot(icona, max_cilindri) || !engine::slot(pilota, max_cilindri)) return;
+    cilindro& ic = cilindri[at(icona)];
+    int p = ic.get_avanzamento_stelo();
+    p = p < 0 ? 0 : (p > 7 ? 7 : p);
+    if (cilindri[at(pilota)].get_stato_pressione() == "carico") {
+        if (p == 0) ic.set_stato_pressione("carico_sin");
+        if (p == 7) ic.set_stato_pressione("carico_des");
+    } else {
+        ic.set_stato_pressione("");
+    }
+    const std::string& stato = ic.get_stato_pressione();
+    if (ic.get_velocita() == 10) {
+        if (passo_dovuto[at(icona)] == 1 && stato == "carico_sin" && p <= 6) {
+            ++p;
+            passo_dovuto[at(icona)] = 0;
+        } else if (passo_dovuto[at(icona)] == 1 && stato == "carico_des" && p > 0) {
+            --p;
+            passo_dovuto[at(icona)] = 0;
+        }
+    } else if (contatore_passi[at(icona)] >= soglia_passi[at(icona)]) {
+        if (stato == "carico_sin" && p <= 6)
+            ++p;
+        else if (stato == "carico_des" && p > 0)
+            --p;
+    }
+    ic.set_avanzamento_stelo(p);
+}
+
+void valuta_bobine_plc() {
+    for (int i = 1; i < max_cilindri; ++i) {
+        if (!bobina_plc(i)) continue;
+        const cilindro& c = cilindri[at(i)];
+        if (ha_prefisso_interno(c.get_nome()) != 0) continue;
+        if (programma_consente(c.get_programma_plc())) valuta_cilindro(i);
+    }
+}

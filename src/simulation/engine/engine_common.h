@@ -1,0 +1,62 @@
+#pragma once
+// Small helpers the link passes share: slot checks on the element arrays, and sheet-pixel
+// positions (grid units times the grid step, no scroll offset) of line ends and elements.
+#include <cstddef>
+#include <string>
+
+#include "model/store.h"
+
+namespace engine {
+
+struct Punto {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Punto&) const = default;
+};
+
+// True when i names a slot of an array bounded by `bound` (slot 0 is never used).
+inline bool slot(int i, int bound) {
+    return i >= 1 && i < bound;
+}
+
+inline std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Slots in use, by each array's own free-slot rule; false for an index outside the array.
+inline bool linea_presente(int i) {
+    return slot(i, max_linee) && linee[at(i)].get_presente() == 1;
+}
+inline bool valvola_usata(int i) {
+    return slot(i, max_valvole) && !valvole[at(i)].get_nome().empty();
+}
+inline bool cilindro_usato(int i) {
+    return slot(i, max_cilindri) && !cilindri[at(i)].get_nome().empty();
+}
+inline bool logico_presente(int i) {
+    return slot(i, max_logici) && logici[at(i)].get_presente() == 1;
+}
+inline bool sorgente_presente(int i) {
+    return slot(i, max_sorgenti) && sorgenti[at(i)].get_presente() == 1;
+}
+inline bool giunzione_presente(int i) {
+    return slot(i, max_giunzioni) && giunzioni[at(i)].get_presente() == 1;
+}
+inline bool simbolo_presente(int i) {
+    return slot(i, max_simboli) && simboli[at(i)].get_presente() == 1;
+}
+
+// Grid point times the current grid step.
+Punto pixel(int gx, int gy);
+// First and last vertex of line i in sheet pixels; (0, 0) for an empty slot.
+Punto inizio_linea(int i);
+Punto fine_linea(int i);
+// Sheet pixels to grid units, truncated toward zero.
+int in_griglia(int pixel);
+
+bool is_memoria(const std::string& tipo);    // "mem_2", "mem_1", "mem_1_ap", "mem_1_dp"
+bool is_porta_base(const std::string& tipo); // "and", "or", "not", "yes"
+bool is_contatore(const std::string& tipo);  // "conta_su", "conta_giu", "conta_doppio"
+bool is_timer_plc(const std::string& tipo);  // "ton", "tof", "rto"
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// What the engine asks of the layers above it. The defaults empty the slot in the model alone;
+// the frame installs the document's own deletions (labels and paired push-buttons included).
+#include <functional>
+
+struct servizi_del_motore {
+    std::function<void(int)> cancella_valvola;
+    std::function<void(int)> cancella_sorgente;
+};
+
+servizi_del_motore& servizi_motore();

@@ -1,0 +1,219 @@
+#include "simulation/engine/line_pressure.h"
+
+#include <array>
+
+#include "simulation/engine/engine_common.h"
+#include "simulation/engine/line_groups.h"
+#include "simulation/engine/port_geometry.h"
+
+using engine::at;
+using engine::Punto;
+
+namespace {
+
+const std::string carica = "carica";
+const std::string scarica = "scarica";
+const std::string nessuno;
+
+// Lines along which a fed valve or contact sits on a junction ("medio" link of its first port).
+// Valve states do not change during one solver call, so the scan is made once per call.
+std::array<u8, max_linee> valvola_lungo_linea{};
+bool in_risoluzione = false;
+
+void segna_valvole_lungo_linee() {
+    valvola_lungo_linea.fill(0);
+    for (int v = 1; v < max_valvole; ++v) {
+        const valvola& val = valvole[at(v)];
+        if (val.get_alimentata() != 1 || val.get_estremo_morsetto_1() != "medio") continue;
+        const int vie = val.get_numero_vie();
+        if (vie != 2 && vie != 3 && vie != 10) continue;
+        const int l = val.get_indice_morsetto_1();
+        if (engine::slot(l, max_linee)) valvola_lungo_linea[at(l)] = 1;
+    }
+}
+
+const std::string& regola_sorgente(int k) {
+    if (!engine::slot(k, max_sorgenti)) return nessuno;
+    const int p = sorgenti[at(k)].get_programma_plc();
+    if (p == 0) return carica;
+    return engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1 ? carica : scarica;
+}
+
+const std::string& regola_uscita(const linea& l, int k, bool inizio) {
+    if (!engine::slot(k, max_logici)) return nessuno;
+    if (l.get_tipo_destinazione() != "sequenziatore")
+        return logici[at(k)].get_uscita() == 1 ? carica : nessuno;
+    const int passo = inizio ? l.get_stato_plc_2() : l.get_stato_plc_1();
+    return tabelle_seq[at(k)].get_stato_ingresso(passo) == 1 ? carica : nessuno;
+}
+
+const std::string& regola_porta_valvola(int v, Punto p) {
+    if (!engine::slot(v, max_valvole)) return nessuno;
+    const valvola& val = valvole[at(v)];
+    const int vie = val.get_numero_vie();
+    const bool alimentata = val.get_alimentata() == 1;
+    const bool su_1 = uscita_1_valvola(v) == p;
+    const bool su_2 = uscita_2_valvola(v) == p;
+    if (val.get_numero_posizioni() == 3) {
+        if (!alimentata) return vie == 3 || vie == 4 || vie == 5 ? scarica : nessuno;
+        if (vie == 3) return carica;
+        if (vie != 4 && vie != 5) return nessuno;
+        std::string e = val.get_posizione();
+        if (e == "NO") {
+            const std::string& centro = val.get_comando_sinistro();
+            if (centro == "APERTI") return scarica;
+            if (centro == "BLOCCATI") return carica;
+            if (centro != "CHIUSI") return nessuno;
+            e = val.get_posizione_memorizzata();
+        }
+        int porta = 0; // the charged port
+        if (e == "SI") porta = vie == 5 ? 1 : 2;
+        if (e == "DE") porta = vie == 5 ? 2 : 1;
+        if (porta == 0) return nessuno;
+        if (su_1) return porta == 1 ? carica : scarica;
+        if (su_2) return porta == 2 ? carica : scarica;
+        return nessuno;
+    }
+    if (alimentata) {
+        if (vie == 2 || vie == 3 || vie == 10) return carica;
+        const int porta = porta_carica_valvola(vie, val.get_tipo(), val.get_posizione());
+        if (porta == 0) return nessuno;
+        if (su_1) return porta == 1 ? carica : scarica;
+        if (su_2) return porta == 2 ? carica : scarica;
+        return nessuno;
+    }
+    if (vie == 3 || vie == 4 || vie == 5) return scarica;
+    if (vie == 2) {
+        const bool aperta = val.get_tipo() == "A" ? val.get_posizione() != "NO" : val.get_posizione() == "NO";
+        return aperta ? scarica : nessuno;
+    }
+    return nessuno;
+}
+
+// One end of line i: the first non-zero link decides.
+const std::string& stato_estremo(int i, bool inizio) {
+    const linea& l = linee[at(i)];
+    const Punto p = inizio ? engine::inizio_linea(i) : engine::fine_linea(i);
+    auto campo = [&](int a, int b) { return inizio ? a : b; };
+    if (campo(l.get_stato_51(), l.get_stato_52()) != 0) return nessuno;
+    if (campo(l.get_stato_38(), l.get_stato_39()) != 0) return nessuno;
+    if (const int k = campo(l.get_stato_48(), l.get_stato_49())) return regola_sorgente(k);
+    if (const int k = campo(l.get_stato_44(), l.get_stato_45())) return regola_porta_valvola(k, p);
+    if (campo(l.get_stato_41(), l.get_stato_42()) != 0) return nessuno;
+    if (campo(l.get_stato_12(), l.get_stato_13()) != 0) return nessuno;
+    if (campo(l.get_stato_8(), l.get_stato_9()) != 0) return nessuno;
+    if (campo(l.get_stato_10(), l.get_stato_11()) != 0) return nessuno;
+    if (const int k = campo(l.get_stato_3(), l.get_stato_4()))
+        return engine::slot(k, max_logici) && logici[at(k)].get_memoria_sinistra() == 1 ? carica : nessuno;
+    if (const int k = campo(l.get_stato_5(), l.get_stato_6()))
+        return engine::slot(k, max_logici) && logici[at(k)].get_memoria_destra() == 1 ? carica : nessuno;
+    if (const int k = campo(l.get_stato_1(), l.get_stato_2())) return regola_uscita(l, k, inizio);
+    return nessuno; // the remaining links (sequencer and counter inputs) contribute nothing
+}
+
+bool simbolo_alimenta(int s, int i, bool prova_porte) {
+    if (!engine::slot(s, max_simboli)) return false;
+    const simbolo& sim = simboli[at(s)];
+    bool r = false;
+    if (prova_porte) {
+        if (sim.get_collegamento_numero_1() == i)
+            r = sim.get_pressione_1() == 1;
+        else if (sim.get_collegamento_numero_2() == i)
+            r = sim.get_pressione_2() == 1;
+    }
+    if (sim.get_tipo() == "serbat" &&
+        (sim.get_collegamento_numero_3() == i || sim.get_collegamento_numero_4() == i) &&
+        (sim.get_pressione_1() == 1 || sim.get_pressione_2() == 1))
+        r = true;
+    return r;
+}
+
+} // namespace
+
+int porta_carica_valvola(int vie, const std::string& tipo, const std::string& pos) {
+    if (vie != 4 && vie != 5) return 0;
+    if (pos != "SI" && pos != "NO") return 0;
+    const bool si = pos == "SI";
+    if (vie == 5) {
+        if (tipo == "A") return si ? 1 : 2;
+        if (tipo == "B") return si ? 2 : 1;
+        return 0;
+    }
+    if (tipo == "B") return si ? 1 : 2;
+    if (tipo == "A") return si ? 2 : 1;
+    return 0;
+}
+
+std::string stato_linea(int i) {
+    if (!engine::slot(i, max_linee)) return nessuno;
+    linea_visitata[at(i)] = 1;
+    if (!in_risoluzione) segna_valvole_lungo_linee();
+    const linea& l = linee[at(i)];
+    std::string inizio = stato_estremo(i, true);
+    std::string fine = stato_estremo(i, false);
+    std::string lungo;
+    const int k = l.get_logico_uscita();
+    if (k != 0 && engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1) lungo = carica;
+    if (l.get_stato_50() != 0) lungo = carica;
+    if (valvola_lungo_linea[at(i)] == 1) lungo = carica;
+
+    const int link[3] = {l.get_stato_34(), l.get_stato_35(), l.get_stato_36()};
+    for (int n = 0; n < 3; ++n) {
+        const int s = link[n];
+        if (s == 0) continue;
+        const bool prova_porte =
+            !(n == 0 && engine::slot(s, max_simboli) && simboli[at(s)].get_tipo() == "pressost");
+        if (!simbolo_alimenta(s, i, prova_porte)) continue;
+        (n == 1 ? fine : inizio) = carica;
+    }
+    if (inizio == carica || fine == carica || lungo == carica) return carica;
+    if (inizio == scarica || fine == scarica || lungo == scarica) return scarica;
+    return nessuno;
+}
+
+void imposta_stato_gruppo(int g, u8 stato) {
+    if (!engine::slot(g, max_linee)) return;
+    const riga_gruppo& riga = gruppi_linee[at(g)];
+    for (int k = 1; k < max_linee; ++k) {
+        const int l = riga[at(k)];
+        if (l == 0) return;
+        if (!engine::slot(l, max_linee)) continue;
+        linea_visitata[at(l)] = 1;
+        linee[at(l)].set_attiva(stato);
+    }
+}
+
+void aggiorna_pressione_linee() {
+    segna_valvole_lungo_linee();
+    in_risoluzione = true;
+    for (int i = 1; i < max_linee; ++i)
+        linea_visitata[at(i)] = 0;
+    for (int g = 1; g < max_linee; ++g) {
+        const riga_gruppo& riga = gruppi_linee[at(g)];
+        if (riga[1] == 0) continue;
+        u8 s = 0;
+        for (int k = 1; k < max_linee; ++k) {
+            const int l = riga[at(k)];
+            if (l == 0) break;
+            if (!engine::slot(l, max_linee) || linea_visitata[at(l)] != 0) continue;
+            const std::string st = stato_linea(l);
+            if (st == carica) s = 1;
+            if (st == scarica) {
+                s = 0;
+                break;
+            }
+        }
+        imposta_stato_gruppo(g, s);
+    }
+    in_risoluzione = false;
+}
+
+u8 stato_porta_valvola(int v, const std::string& porta) {
+    if (!engine::slot(v, max_valvole)) return 0;
+    const valvola& val = valvole[at(v)];
+    const int vie = val.get_numero_vie();
+    if (vie == 2 || vie == 3) return 1;
+    const int carica_p = porta_carica_valvola(vie, val.get_tipo(), val.get_posizione());
+    if (carica_p == 0) return 0;
+    return (porta == "pos" && carica_p == 1) || (porta == "neg" && carica_p == 2) ? 1 : 0;
+}

@@ -1,0 +1,16 @@
+#include "simulation/engine/name_case.h"
+
+std::string inverti_maiuscole_nome(const std::string& nome) {
+    std::string r;
+    std::size_t i = 0;
+    for (; i < nome.size(); ++i) {
+        const char ch = nome[i];
+        if (ch >= '0' && ch <= '9') break;
+        if (ch >= 'a' && ch <= 'z')
+            r += static_cast<char>(ch - 'a' + 'A');
+        else if (ch >= 'A' && ch <= 'Z')
+            r += static_cast<char>(ch - 'A' + 'a');
+    }
+    r.append(nome, i, std::string::npos);
+    return r;
+}

@@ -1,0 +1,269 @@
+#include "simulation/engine/network_pass.h"
+
+#include <string>
+
+#include "simulation/engine/cell_coupling.h"
+#include "simulation/engine/coil_latches.h"
+#include "simulation/engine/contacts.h"
+#include "simulation/engine/cylinder_evaluator.h"
+#include "simulation/engine/engine_common.h"
+#include "simulation/engine/line_pressure.h"
+#include "simulation/engine/logic_evaluators.h"
+#include "simulation/engine/pilot_actuation.h"
+#include "simulation/engine/run_state_reset.h"
+#include "simulation/engine/step_counters.h"
+#include "simulation/engine/symbol_step.h"
+#include "simulation/engine/valve_supply.h"
+
+using engine::at;
+
+namespace {
+
+void invecchia(int& impulso) {
+    if (impulso == 2) impulso = 0;
+    if (impulso == 1) impulso = 2;
+}
+
+void impulsi() {
+    for (int i = 1; i < max_cilindri; ++i) {
+        cilindro& c = cilindri[at(i)];
+        if (c.get_nome().empty() || c.get_tipo() != "triplo") continue;
+        int p = c.get_stato_impulso();
+        invecchia(p);
+        c.set_stato_impulso(p);
+    }
+    for (int i = 1; i < max_logici; ++i) {
+        logico& u = logici[at(i)];
+        if (u.get_presente() != 1 || !engine::is_timer_plc(u.get_tipo())) continue;
+        int p = u.get_stato_impulso();
+        invecchia(p);
+        u.set_stato_impulso(p);
+    }
+}
+
+void chiamate_e_programmi() {
+    for (int i = 1; i < max_chiamate; ++i) {
+        chiamata& c = chiamate[at(i)];
+        if (c.get_presente() != 1) continue;
+        const std::string& t = c.get_tipo_ingresso();
+        const int k = c.get_indice_ingresso();
+        auto imposta = [&](bool attiva) {
+            c.set_attiva(attiva ? 1 : 0);
+            c.set_selezionato(attiva ? 1 : 0);
+        };
+        if (t == "linea") imposta(engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1);
+        if (t == "valvola") imposta(engine::slot(k, max_valvole) && valvole[at(k)].get_alimentata() == 1);
+        if (t == "porta") imposta(engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1);
+    }
+    for (int i = 1; i < max_programmi; ++i) {
+        programma& p = programmi[at(i)];
+        if (p.get_presente() != 1) continue;
+        u8 attivo = 0;
+        if (p.get_principale() == 1) {
+            attivo = 1;
+        } else {
+            const int c = p.get_indice_chiamata();
+            attivo = engine::slot(c, max_chiamate) ? chiamate[at(c)].get_attiva() : 0;
+        }
+        p.set_attivo(attivo);
+        p.set_selezionato(attivo);
+    }
+}
+
+// The speed setting gives the rod's divider; a setting outside 0..10 is taken at its limit.
+void ritardi_cilindri() {
+    for (int i = 1; i < max_cilindri; ++i) {
+        if (cilindri[at(i)].get_nome().empty()) continue;
+        int v = cilindri[at(i)].get_velocita();
+        v = v < 0 ? 0 : (v > 10 ? 10 : v);
+        velocita_cilindri[at(i)] = static_cast<float>(10 - v);
+    }
+}
+
+void sweep_contatti() {
+    for (int v = 1; v < max_valvole; ++v)
+        valuta_comando_valvola(v);
+}
+
+void valvole_tutte() {
+    for (int v = 1; v < max_valvole; ++v)
+        valuta_alimentazione_valvola(v);
+}
+
+void sweep_valvole() {
+    valuta_contatti();
+    valvole_tutte();
+    valuta_contatti();
+    valuta_simboli();
+    aggiorna_pressione_linee();
+}
+
+void sweep_latch(bool d) {
+    risolvi_coppie_set_reset_2();
+    risolvi_coppie_set_reset(d);
+}
+
+void piloti() {
+    for (int v = 1; v < max_valvole; ++v)
+        aziona_valvola_pneumatica(v);
+}
+
+void sweep_piloti(bool d) {
+    if (sensori_cilindri_presenti == 1) valuta_bobine_plc();
+    sweep_latch(d);
+    piloti();
+}
+
+bool bobina_plc_consentita(int i) {
+    return bobina_plc(i) && programma_consente(cilindri[at(i)].get_programma_plc());
+}
+
+void solenoidi() {
+    for (int i = 1; i < max_cilindri; ++i)
+        if (engine::cilindro_usato(i) && cilindri[at(i)].get_tipo() == "quadro") valuta_cilindro(i);
+}
+
+void memorie() {
+    for (int i = 1; i < max_logici; ++i)
+        if (engine::logico_presente(i) && engine::is_memoria(logici[at(i)].get_tipo())) valuta_memoria(i);
+}
+
+void elementi_logici() {
+    for (int i = 1; i < max_logici; ++i) {
+        if (!engine::logico_presente(i)) continue;
+        const logico& u = logici[at(i)];
+        const std::string& t = u.get_tipo();
+        const int p = u.get_programma_plc();
+        const bool blocco_attivo = engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1;
+        if (t == "sequenziatore") {
+            valuta_sequenziatore(i);
+        } else if (engine::is_memoria(t)) {
+            valuta_memoria(i);
+        } else if (engine::is_contatore(t)) {
+            if (!(u.get_famiglia() == 3 && p >= 1 && !blocco_attivo)) valuta_contatore(i);
+        } else if (u.get_famiglia() == 4 || u.get_famiglia() == 5) {
+            valuta_operazione_plc(i);
+        } else if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" || t == "ritardo_doppio" ||
+                   t == "ritardo_ins_uno" || t == "ritardo_dis_uno") {
+            valuta_temporizzatore(i);
+        } else if (engine::is_timer_plc(t)) {
+            if (p < 1 || blocco_attivo) valuta_timer_plc(i);
+        } else {
+            valuta_porta_logica(i);
+        }
+    }
+}
+
+void avvio_memorie() {
+    if (appena_azzerato != 1) return;
+    appena_azzerato = 0;
+    for (int i = 1; i < max_logici; ++i) {
+        logico& u = logici[at(i)];
+        if (u.get_presente() == 1 && u.get_tipo() == "mem_2" && u.get_memoria_sinistra() == 0 &&
+            u.get_memoria_destra() == 0)
+            u.set_memoria_sinistra(1);
+    }
+}
+
+void sensori_scaricatori() {
+    for (int i = 1; i < max_scaricatori; ++i) {
+        const int k = scaricatori[at(i)].get_indice_sensore();
+        if (!engine::slot(k, max_valvole)) continue;
+        valvola& v = valvole[at(k)];
+        if (v.get_durata_azionamento() > 3) {
+            v.set_posizione("NO");
+            v.set_azionato_da_cella("NO");
+            v.set_durata_azionamento(0);
+        }
+    }
+}
+
+} // namespace
+
+void conta_durata_azionamento() {
+    for (int v = 1; v < max_valvole; ++v) {
+        valvola& val = valvole[at(v)];
+        if (val.get_posizione() == "SI" && val.get_durata_azionamento() < 100)
+            val.set_durata_azionamento(val.get_durata_azionamento() + 1);
+    }
+}
+
+void valuta_circuito() {
+    conta_durata_azionamento(); // 1
+    impulsi();                  // 2, 3
+    chiamate_e_programmi();     // 4, 5
+    ritardi_cilindri();         // 6
+    valuta_simboli();           // 7
+    aggiorna_pressione_linee();
+    for (int i = 1; i < max_cilindri; ++i) // 8
+        if (bobina_plc_consentita(i) && cilindri[at(i)].get_primo_finecorsa() == "mono") valuta_cilindro(i);
+    sweep_latch(true); // 9
+    sweep_contatti();
+    sweep_piloti(true);                      // 10
+    sweep_valvole();                         // 11
+    for (int i = 1; i < max_cilindri; ++i) { // 12
+        if (!engine::cilindro_usato(i)) continue;
+        const std::string& t = cilindri[at(i)].get_tipo();
+        if (t == "quadro") continue;
+        if (bobina_plc(i)) {
+            if (bobina_plc_consentita(i)) valuta_cilindro(i);
+        } else if (t != "semplice" && t != "doppio") {
+            valuta_cilindro(i);
+        }
+    }
+    sweep_latch(true);                       // 13
+    solenoidi();                             // 14
+    for (int i = 1; i < max_cilindri; ++i) { // 15
+        if (!engine::cilindro_usato(i) || cilindri[at(i)].get_tipo() != "triplo") continue;
+        const std::string& cmd = cilindri[at(i)].get_primo_finecorsa();
+        if (cmd == "timer_impulso" || cmd == "timer_off" || cmd == "timer_on") valuta_rele_temporizzato(i);
+    }
+    sweep_latch(true); // 16
+    sweep_contatti();
+    risolvi_coppie_set_reset(true);
+    sweep_valvole();
+    sweep_piloti(true); // 17
+    aggiorna_pressione_linee();
+    memorie();                      // 18
+    risolvi_coppie_set_reset(true); // 19
+    sweep_valvole();
+    elementi_logici();          // 20
+    avvio_memorie();            // 21
+    aggiorna_pressione_linee(); // 22
+    sweep_piloti(true);
+    aggiorna_pressione_linee();
+    risolvi_coppie_set_reset(true); // 23
+    valuta_contatti();
+    valvole_tutte();
+    valuta_contatti();
+    valuta_simboli();
+    valuta_simboli();
+    sweep_contatti(); // 24
+    risolvi_coppie_set_reset(false);
+    sweep_valvole();
+    solenoidi();         // 25
+    sweep_piloti(false); // 26
+    piloti();
+    risolvi_coppie_set_reset(false); // 27
+    valuta_contatti();
+    valvole_tutte();
+    valuta_contatti();
+    risolvi_coppie_set_reset(false);
+    valuta_contatti();
+    sweep_contatti();
+    for (int v = 1; v < max_valvole; ++v) { // 28
+        const int n = valvole[at(v)].get_numero_posizioni();
+        if (n == 2 || n == 3) valuta_alimentazione_valvola(v);
+    }
+    aggiorna_pressione_linee();
+    valuta_simboli();
+    valuta_simboli();
+    memorie(); // 29
+    aggiorna_pressione_linee();
+    memorie();
+    aggiorna_lampade_uscite();            // 30
+    sensori_scaricatori();                // 31
+    for (int v = 1; v < max_valvole; ++v) // 32
+        if (valvole[at(v)].get_numero_vie() == 10) valuta_alimentazione_valvola(v);
+    aggiorna_cella(); // 33
+}

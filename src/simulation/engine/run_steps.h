@@ -1,0 +1,11 @@
+#pragma once
+// What a run does on the engine's side: the link steps of its first tick, and the work of every
+// running tick around the pass. The tick adds the window's share (cell order, selection, labels,
+// layout, painting, clock).
+
+// First tick of a run: run-state reset, rods in, the link steps in their order, line groups,
+// relay bindings and PLC blocks.
+void prepara_esecuzione();
+// One running tick: rods without a divider are flagged, the pass runs, then the step counters and
+// the delay tenths advance for the next tick.
+void esegui_tick_esecuzione();

@@ -1,0 +1,3 @@
+#include "simulation/engine/symbol_step.h"
+
+void valuta_simboli() {}

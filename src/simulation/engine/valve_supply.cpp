@@ -1,0 +1,174 @@
+#include "simulation/engine/valve_supply.h"
+
+#include <string>
+
+#include "simulation/engine/engine_common.h"
+
+using engine::at;
+
+namespace {
+
+enum class famiglia { contatto, tre_posizioni, due_posizioni };
+
+bool passa(const valvola& v) {
+    return v.get_tipo() == "A" ? v.get_posizione() != "NO" : v.get_posizione() == "NO";
+}
+
+// A three-position three-way valve: the left position passes, the right one does not, the centre
+// keeps what the valve had.
+void centro_3(valvola& v) {
+    if (v.get_posizione() == "SI") v.set_alimentata(1);
+    if (v.get_posizione() == "DE") v.set_alimentata(0);
+}
+
+bool simbolo_in_pressione(const simbolo& s, int i) {
+    const std::string& t = s.get_tipo();
+    const bool p1 = s.get_pressione_1() == 1, p2 = s.get_pressione_2() == 1;
+    if (t == "sca_rap") return p2;
+    if (t == "lubri" || t == "raff" || t == "risc" || t == "essic" || t == "filtro" || t == "fil_con_man" ||
+        t == "fil_con_aut" || t == "stro_bid_no" || t == "stro_uni_no" || t == "stro_bid_reg" ||
+        t == "stro_uni_reg" || t == "frml" || t == "valv_reg" || t == "serbat" || t == "far_na" ||
+        t == "far_nc")
+        return p1 || p2;
+    if (t == "non_rit") return p1;
+    if (t == "ape_pil") {
+        if (s.get_collegamento_numero_6() == i) return p1 || p2;
+        if (s.get_collegamento_numero_7() == i) return p2;
+        return false;
+    }
+    if (t == "chiu_pil") return p1;
+    return false;
+}
+
+bool porta_alimenta(const std::string& t) {
+    return t == "or_press" || t == "and_press" || t == "conta_su" || t == "conta_giu" || t == "impulso" ||
+           t == "ritardo_dis" || t == "ritardo_ins" || t == "and" || t == "or" || t == "not" || t == "yes";
+}
+
+void da_simbolo(valvola& v, famiglia f, int i, int k) {
+    const simbolo& s = simboli[at(k)];
+    const int vie = v.get_numero_vie();
+    if (s.get_tipo() == "compress") {
+        if (s.get_collegamento_tipo_7() != "alim" || s.get_collegamento_numero_7() != i) {
+            v.set_alimentata(0);
+            return;
+        }
+        // A compressor feeding this element directly.
+        u8 flag = 0;
+        if (f == famiglia::tre_posizioni && vie == 3) {
+            if (v.get_posizione() == "SI") flag = 1;
+            if (v.get_posizione() == "NO") flag = v.get_alimentata();
+        } else if (f == famiglia::tre_posizioni) {
+            flag = 1;
+        } else if (f == famiglia::due_posizioni) {
+            flag = (vie == 2 || vie == 3) ? (passa(v) ? 1 : 0) : 1;
+        }
+        if (flag == 0) {
+            v.set_alimentata(0);
+            return;
+        }
+    } else if (!simbolo_in_pressione(s, i)) {
+        v.set_alimentata(0);
+        return;
+    }
+    if (f == famiglia::tre_posizioni) {
+        if (vie == 3) centro_3(v);
+        if (vie == 4 || vie == 5) v.set_alimentata(1);
+    } else if (f == famiglia::due_posizioni) {
+        if (vie == 2 || vie == 3) v.set_alimentata(passa(v) ? 1 : 0);
+        if (vie == 5) v.set_alimentata(1);
+    }
+}
+
+// A live supply: a contact passes by its position, a three-position three-way valve by centre_3;
+// `tutte` tells whether every other way count is fed, or only four and five ways.
+void alimentazione_viva(valvola& v, famiglia f, bool tutte) {
+    const int vie = v.get_numero_vie();
+    if (f == famiglia::contatto) {
+        v.set_alimentata(passa(v) ? 1 : 0);
+    } else if (f == famiglia::tre_posizioni) {
+        if (vie == 3)
+            centro_3(v);
+        else if (tutte || vie == 4 || vie == 5)
+            v.set_alimentata(1);
+    } else {
+        if (vie == 2 || vie == 3)
+            v.set_alimentata(passa(v) ? 1 : 0);
+        else if (tutte || vie == 4 || vie == 5)
+            v.set_alimentata(1);
+    }
+}
+
+void sensori_plc_scaricatori(int i) {
+    const std::string& nome = valvole[at(i)].get_nome();
+    for (int u = 1; u < max_scaricatori; ++u) {
+        const scaricatore& sc = scaricatori[at(u)];
+        if (sc.get_energia_sensore() != "PLC" || sc.get_nome_sensore() != nome) continue;
+        for (int w = 1; w < max_valvole; ++w) {
+            if (w == i || valvole[at(w)].get_nome() != nome) continue;
+            valvole[at(w)].set_alimentata(1);
+            valvole[at(w)].set_posizione("SI");
+        }
+        return;
+    }
+}
+
+} // namespace
+
+void valuta_alimentazione_valvola(int i) {
+    if (!engine::valvola_usata(i)) return;
+    valvola& v = valvole[at(i)];
+    const int vie = v.get_numero_vie();
+    const famiglia f = vie == 10                       ? famiglia::contatto
+                       : v.get_numero_posizioni() == 3 ? famiglia::tre_posizioni
+                                                       : famiglia::due_posizioni;
+    const std::string& el = v.get_elemento_alimentazione();
+    const int k = v.get_indice_alimentazione();
+
+    if (el == "valvola") {
+        if (engine::slot(k, max_valvole)) {
+            if (valvole[at(k)].get_alimentata() != 1)
+                v.set_alimentata(0);
+            else if (f == famiglia::contatto)
+                v.set_alimentata(passa(v) ? 1 : 0);
+            // A valve fed through another valve keeps its flag: the output of the one in front
+            // already carries the pressure to its line.
+        }
+    } else if (el == "sorgente") {
+        if (engine::slot(k, max_sorgenti)) alimentazione_viva(v, f, true);
+    } else if (el == "simbolo") {
+        if (engine::slot(k, max_simboli)) da_simbolo(v, f, i, k);
+    } else if (el == "porta") {
+        if (engine::slot(k, max_logici) && porta_alimenta(logici[at(k)].get_tipo())) {
+            if (logici[at(k)].get_uscita() == 0)
+                v.set_alimentata(0);
+            else if (f == famiglia::tre_posizioni)
+                alimentazione_viva(v, f, false);
+            else if (f == famiglia::due_posizioni && (vie == 2 || vie == 3 || vie == 5))
+                alimentazione_viva(v, f, false);
+        }
+    } else if (el == "memoria") {
+        if (engine::slot(k, max_logici)) {
+            const logico& m = logici[at(k)];
+            const int u = v.get_uscita_memoria();
+            if (u == 1 || u == 2) {
+                const u8 uscita = u == 1 ? m.get_memoria_sinistra() : m.get_memoria_destra();
+                if (uscita == 0)
+                    v.set_alimentata(0);
+                else
+                    alimentazione_viva(v, f, true);
+            }
+        }
+    } else if (el == "linea") {
+        if (engine::slot(k, max_linee)) {
+            if (linee[at(k)].get_attiva() != 1)
+                v.set_alimentata(0);
+            else
+                alimentazione_viva(v, f, false);
+        }
+    }
+
+    if (f == famiglia::contatto && v.get_numero_posizioni() == 1 && v.get_comando_sinistro() == "CONTATTO" &&
+        v.get_alimentata() == 1)
+        sensori_plc_scaricatori(i);
+}

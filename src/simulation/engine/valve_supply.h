@@ -1,0 +1,6 @@
+#pragma once
+// Whether a valve or contact is fed: its supply side is live (a line, source, symbol, logic or
+// memory output, or a contact in series) and its position lets the supply through. A supply
+// without a rule for the element leaves its fed flag as it was.
+
+void valuta_alimentazione_valvola(int i);

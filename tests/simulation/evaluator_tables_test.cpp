@@ -1,0 +1,458 @@
+// Rule tables of the evaluators, on records set up by hand: what each binding of an actuator port
+// gives, how latch pairs resolve, what each symbol kind signals at a pilot, where rollers and
+// sensors switch, and the name case swap.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "model/store.h"
+#include "simulation/engine/coil_latches.h"
+#include "simulation/engine/contacts.h"
+#include "simulation/engine/cylinder_evaluator.h"
+#include "simulation/engine/name_case.h"
+#include "simulation/engine/pilot_actuation.h"
+#include "simulation/engine/run_state_reset.h"
+#include "simulation/engine/step_counters.h"
+
+namespace {
+
+cilindro& attuatore(int i, const std::string& nome, const std::string& tipo) {
+    cilindro& c = cilindri[static_cast<size_t>(i)];
+    c.set_nome(nome);
+    c.set_tipo(tipo);
+    c.set_stato_pressione("carico_des");
+    c.set_stato_stelo("dentro");
+    return c;
+}
+
+void porta(cilindro& c, int n, const std::string& el, int k) {
+    if (n == 1) {
+        c.set_elemento_porta_1(el);
+        c.set_indice_porta_1(k);
+    } else {
+        c.set_elemento_porta_2(el);
+        c.set_indice_porta_2(k);
+    }
+}
+
+void linea_viva(int l, u8 attiva) {
+    linee[static_cast<size_t>(l)].set_presente(1);
+    linee[static_cast<size_t>(l)].set_attiva(attiva);
+}
+
+void valvola_alimentata(int v, int vie, u8 alimentata) {
+    valvole[static_cast<size_t>(v)].set_nome("V" + std::to_string(v));
+    valvole[static_cast<size_t>(v)].set_numero_vie(vie);
+    valvole[static_cast<size_t>(v)].set_alimentata(alimentata);
+}
+
+} // namespace
+
+TEST(ActuatorRules, EachPortBindingGivesItsState) {
+    struct Caso {
+        const char* riga;
+        const char* tipo;
+        std::function<void(cilindro&)> prepara;
+        const char* atteso;
+    };
+    const std::vector<Caso> casi = {
+        {"a cylinder on a source", "semplice", [](cilindro& c) { porta(c, 1, "sorgente", 1); }, "carico_sin"},
+        {"a+b coil between poles", "triplo",
+         [](cilindro& c) { porta(c, 1, "sorgente", 1), porta(c, 2, "sorgente", 2); }, "carico"},
+        {"b coil on the minus pole only", "triplo", [](cilindro& c) { porta(c, 2, "sorgente", 2); },
+         "scarico"},
+        {"b cylinder second port on a source", "doppio", [](cilindro& c) { porta(c, 2, "sorgente", 1); },
+         "carico_des"},
+        {"c coil on a live junction", "triplo",
+         [](cilindro& c) {
+             linea_viva(4, 1);
+             giunzioni[3].set_collegamento_tipo_1("linea");
+             giunzioni[3].set_collegamento_numero_1(4);
+             porta(c, 1, "giunzione", 3), porta(c, 2, "sorgente", 2);
+         },
+         "carico"},
+        {"c cylinders ignore junctions", "doppio", [](cilindro& c) { porta(c, 1, "giunzione", 3); }, ""},
+        {"d symbol under pressure", "semplice",
+         [](cilindro& c) {
+             simboli[2].set_tipo("non_rit");
+             simboli[2].set_pressione_1(1);
+             porta(c, 1, "simbolo", 2);
+         },
+         "carico_sin"},
+        {"d symbol without pressure", "semplice",
+         [](cilindro& c) {
+             simboli[2].set_tipo("non_rit");
+             simboli[2].set_pressione_2(1);
+             porta(c, 1, "simbolo", 2);
+         },
+         "carico_des"},
+        {"e second port on a pressurised filter", "doppio",
+         [](cilindro& c) {
+             simboli[2].set_tipo("filtro");
+             simboli[2].set_pressione_2(1);
+             porta(c, 2, "simbolo", 2);
+         },
+         "carico_des"},
+        {"f fed three-way valve", "semplice",
+         [](cilindro& c) { valvola_alimentata(5, 3, 1), porta(c, 1, "valvola", 5); }, "carico_sin"},
+        {"f fed five-way valve sets no side", "doppio",
+         [](cilindro& c) { valvola_alimentata(5, 5, 1), porta(c, 1, "valvola", 5); }, ""},
+        {"f valve not fed: spring", "semplice",
+         [](cilindro& c) { valvola_alimentata(5, 3, 0), porta(c, 1, "valvola", 5); }, "carico_des"},
+        {"g second port on a fed valve", "doppio",
+         [](cilindro& c) { valvola_alimentata(5, 5, 1), porta(c, 2, "valvola", 5); }, "carico_des"},
+        {"h+j coil between live lines", "triplo",
+         [](cilindro& c) {
+             linea_viva(1, 1), linea_viva(2, 1), porta(c, 1, "linea", 1), porta(c, 2, "linea", 2);
+         },
+         "carico"},
+        {"h coil on a dead line", "triplo",
+         [](cilindro& c) {
+             linea_viva(1, 0), linea_viva(2, 1), porta(c, 1, "linea", 1), porta(c, 2, "linea", 2);
+         },
+         "scarico"},
+        {"h lamp on a live line", "lampada",
+         [](cilindro& c) { linea_viva(1, 1), porta(c, 1, "linea", 1), porta(c, 2, "sorgente", 2); },
+         "carico"},
+        {"j second chamber on a live line", "doppio",
+         [](cilindro& c) { linea_viva(2, 1), porta(c, 2, "linea", 2); }, "carico_des"},
+        {"k gate output on", "semplice",
+         [](cilindro& c) {
+             logici[6].set_presente(1), logici[6].set_tipo("and"), logici[6].set_uscita(1);
+             porta(c, 1, "porta", 6);
+         },
+         "carico_sin"},
+        {"k memory by its second output", "semplice",
+         [](cilindro& c) {
+             logici[6].set_presente(1), logici[6].set_tipo("mem_2"), logici[6].set_memoria_destra(1);
+             porta(c, 1, "porta", 6);
+             c.set_lato_morsetto_1("des");
+         },
+         "carico_sin"},
+        {"k memory by its first output, off", "semplice",
+         [](cilindro& c) {
+             logici[6].set_presente(1), logici[6].set_tipo("mem_2"), logici[6].set_memoria_destra(1);
+             porta(c, 1, "porta", 6);
+             c.set_lato_morsetto_1("sin");
+         },
+         "carico_des"},
+        {"l second port on a gate output", "doppio",
+         [](cilindro& c) {
+             logici[6].set_presente(1), logici[6].set_tipo("or"), logici[6].set_uscita(1);
+             porta(c, 2, "porta", 6);
+         },
+         "carico_des"},
+        {"nothing bound: the spring returns", "semplice", [](cilindro&) {}, "carico_des"},
+        {"nothing bound, double-acting", "doppio", [](cilindro&) {}, ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.riga);
+        motore_pulito();
+        cilindro& c = attuatore(1, "A", caso.tipo);
+        caso.prepara(c);
+        valuta_cilindro(1);
+        EXPECT_EQ(c.get_stato_pressione(), caso.atteso);
+    }
+}
+
+TEST(ActuatorRules, ARodHeldAtAnEndIsNotTurnedByTheOtherChamber) {
+    motore_pulito();
+    cilindro& c = attuatore(1, "A", "doppio");
+    linea_viva(1, 1), linea_viva(2, 1);
+    porta(c, 1, "linea", 1), porta(c, 2, "linea", 2);
+    c.set_stato_stelo("fuori");
+    c.set_avanzamento_stelo(7);
+    c.set_stato_pressione("carico_sin");
+    valuta_cilindro(1);
+    EXPECT_EQ(c.get_stato_pressione(), "carico_sin"); // held out
+    c.set_stato_stelo("intermedio");
+    c.set_avanzamento_stelo(3);
+    valuta_cilindro(1);
+    EXPECT_EQ(c.get_stato_pressione(), "carico_des"); // both fed elsewhere: it goes in
+}
+
+TEST(ActuatorRules, RodStepsByTheReadyFlagAndTheThreshold) {
+    struct Caso {
+        int soglia, da;
+        u8 pronto;
+        int a;
+        u8 pronto_dopo;
+    };
+    const std::vector<Caso> casi = {
+        {0, 0, 1, 7, 0}, // a zero threshold is the whole stroke
+        {0, 7, 1, 7, 0}, // also at the end, clearing the flag
+        {3, 2, 1, 3, 0}, // one step
+        {3, 7, 1, 7, 1}, // at the end the flag stays
+        {3, 2, 0, 2, 0}, // no step without the flag
+    };
+    for (const Caso& k : casi) {
+        motore_pulito();
+        cilindro& c = attuatore(1, "A", "semplice");
+        porta(c, 1, "sorgente", 1);
+        c.set_avanzamento_stelo(k.da);
+        soglia_passi[1] = k.soglia;
+        passo_dovuto[1] = k.pronto;
+        valuta_cilindro(1);
+        EXPECT_EQ(c.get_avanzamento_stelo(), k.a) << k.soglia << " " << k.da;
+        EXPECT_EQ(passo_dovuto[1], k.pronto_dopo) << k.soglia << " " << k.da;
+    }
+}
+
+TEST(ActuatorRules, ACoilThatDropsOutRaisesItsPulseOnce) {
+    motore_pulito();
+    cilindro& c = attuatore(1, "K1", "triplo");
+    linea_viva(1, 1);
+    porta(c, 1, "linea", 1), porta(c, 2, "sorgente", 2);
+    valuta_cilindro(1);
+    EXPECT_EQ(c.get_stato_pressione(), "carico");
+    EXPECT_EQ(c.get_stato_impulso(), 0);
+    linea_viva(1, 0);
+    valuta_cilindro(1);
+    EXPECT_EQ(c.get_stato_impulso(), 1);
+    c.set_stato_impulso(0);
+    valuta_cilindro(1); // already off: no new pulse
+    EXPECT_EQ(c.get_stato_impulso(), 0);
+}
+
+namespace {
+
+struct Coppia {
+    const char *s_set, *s_reset, *m_set, *m_reset;
+    const char *atteso_set, *atteso_reset;
+};
+
+void prepara_coppia(const Coppia& k, bool plc, int y_reset = 10) {
+    motore_pulito();
+    azzera_stato_simulazione();
+    cilindro& s = attuatore(1, "K1", "triplo");
+    cilindro& r = attuatore(2, "K1", "triplo");
+    s.set_primo_finecorsa("set");
+    r.set_primo_finecorsa("reset");
+    s.set_y(10);
+    r.set_y(y_reset);
+    if (plc) s.set_nome_sensore_1("1"), r.set_nome_sensore_1("1");
+    s.set_stato_pressione(k.s_set);
+    r.set_stato_pressione(k.s_reset);
+    stato_memorizzato_bobine[1] = k.m_set;
+    stato_memorizzato_bobine[2] = k.m_reset;
+}
+
+} // namespace
+
+TEST(LatchRules, WiredPairs) {
+    const std::vector<Coppia> casi = {
+        {"carico", "scarico", "", "", "carico", "carico"},               // set
+        {"scarico", "carico", "", "", "scarico", "scarico"},             // reset
+        {"scarico", "scarico", "carico", "scarico", "carico", "carico"}, // holds set
+        {"scarico", "scarico", "scarico", "carico", "scarico", "scarico"},
+        {"carico", "carico", "scarico", "carico", "scarico", "scarico"}, // reset acted last
+        {"carico", "carico", "carico", "scarico", "carico", "carico"},   // set acted last
+    };
+    for (const Coppia& k : casi) {
+        prepara_coppia(k, false);
+        risolvi_coppie_set_reset_2();
+        EXPECT_EQ(cilindri[1].get_stato_pressione(), k.atteso_set)
+            << k.s_set << k.s_reset << k.m_set << k.m_reset;
+        EXPECT_EQ(cilindri[2].get_stato_pressione(), k.atteso_reset)
+            << k.s_set << k.s_reset << k.m_set << k.m_reset;
+    }
+}
+
+TEST(LatchRules, PlcPairs) {
+    struct Caso {
+        Coppia c;
+        int y_reset;
+    };
+    const std::vector<Caso> casi = {
+        {{"carico", "scarico", "", "", "carico", "carico"}, 10},
+        {{"scarico", "carico", "", "", "scarico", "scarico"}, 10},
+        {{"scarico", "scarico", "carico", "scarico", "carico", "carico"}, 10},
+        {{"scarico", "scarico", "scarico", "carico", "scarico", "scarico"}, 10},
+        {{"carico", "carico", "", "", "scarico", "scarico"}, 12}, // the reset coil lies lower
+        {{"carico", "carico", "", "", "carico", "carico"}, 10},   // same row: set wins
+        {{"carico", "carico", "", "", "carico", "carico"}, 8},    // the set coil lies lower
+    };
+    for (const Caso& k : casi) {
+        prepara_coppia(k.c, true, k.y_reset);
+        risolvi_coppie_set_reset(true);
+        EXPECT_EQ(cilindri[1].get_stato_pressione(), k.c.atteso_set) << k.c.s_set << k.c.s_reset << k.y_reset;
+        EXPECT_EQ(cilindri[2].get_stato_pressione(), k.c.atteso_reset)
+            << k.c.s_set << k.c.s_reset << k.y_reset;
+    }
+}
+
+TEST(LatchRules, PlcPairWithAnInternalNameWaitsForTheFlagAndAResetRaisesThePulse) {
+    prepara_coppia({"carico", "scarico", "", "", "", ""}, true);
+    cilindri[1].set_nome(prefisso_interno + "K1");
+    cilindri[2].set_nome(prefisso_interno + "K1");
+    risolvi_coppie_set_reset(false);
+    EXPECT_EQ(cilindri[2].get_stato_pressione(), "scarico");
+    risolvi_coppie_set_reset(true);
+    EXPECT_EQ(cilindri[2].get_stato_pressione(), "carico");
+
+    prepara_coppia({"scarico", "carico", "carico", "scarico", "", ""}, true);
+    risolvi_coppie_set_reset(true);
+    EXPECT_EQ(cilindri[1].get_stato_pressione(), "scarico");
+    EXPECT_EQ(cilindri[1].get_stato_impulso(), 1);
+    EXPECT_EQ(cilindri[2].get_stato_impulso(), 1);
+}
+
+TEST(PilotRules, EachSymbolKindSignalsAtTheLeftAndRightPilot) {
+    struct Caso {
+        const char* tipo;
+        u8 p1, p2;
+        const char* tipo_7;
+        int numero_6, numero_7;
+        const char *sinistra, *destra; // position of the left-pilot valve and of the right-pilot valve
+    };
+    // Valve 1: "PN"/"MOLLA" (signal: "SI", none: "NO"); valve 2: "LEVA"/"PN" from "SI"
+    // (signal: "NO", none: stays "SI").
+    const std::vector<Caso> casi = {
+        {"compress", 0, 0, "sin", 0, 1, "SI", "SI"},
+        {"compress", 0, 0, "des", 0, 2, "NO", "NO"},
+        {"sca_rap", 0, 1, "", 0, 0, "SI", "NO"},
+        {"sca_rap", 1, 0, "", 0, 0, "NO", "SI"},
+        {"filtro", 1, 0, "", 0, 0, "SI", "NO"},
+        {"far_na", 0, 1, "", 0, 0, "SI", "NO"},
+        {"non_rit", 1, 0, "", 0, 0, "SI", "NO"},
+        {"non_rit", 0, 1, "", 0, 0, "NO", "SI"},
+        {"ape_pil", 1, 0, "", 2, 0, "SI", "NO"},
+        {"ape_pil", 0, 1, "", 9, 2, "SI", "NO"},
+        {"ape_pil", 1, 0, "", 9, 2, "SI", "SI"},
+        {"ape_pil", 1, 1, "", 9, 9, "SI", "SI"}, // serves other valves: no right signal
+        {"chiu_pil", 0, 1, "", 0, 0, "NO", "NO"},
+        {"chiu_pil", 1, 0, "", 0, 0, "SI", "NO"},
+        {"pressost", 1, 1, "", 0, 0, "NO", "SI"},
+    };
+    for (const Caso& k : casi) {
+        motore_pulito();
+        simbolo& s = simboli[1];
+        s.set_tipo(k.tipo);
+        s.set_pressione_1(k.p1);
+        s.set_pressione_2(k.p2);
+        s.set_collegamento_tipo_7(k.tipo_7);
+        s.set_collegamento_numero_6(k.numero_6);
+        s.set_collegamento_numero_7(k.numero_7);
+        valvola& a = valvole[1];
+        a.set_nome("V1"), a.set_numero_vie(5), a.set_numero_posizioni(2);
+        a.set_comando_sinistro("PN"), a.set_comando_destro("MOLLA"), a.set_posizione("NO");
+        a.set_elemento_pilota_sin("simbolo"), a.set_indice_pilota_sin(1);
+        valvola& b = valvole[2];
+        b.set_nome("V2"), b.set_numero_vie(5), b.set_numero_posizioni(2);
+        b.set_comando_sinistro("LEVA"), b.set_comando_destro("PN"), b.set_posizione("SI");
+        b.set_elemento_pilota_des("simbolo"), b.set_indice_pilota_des(1);
+        aziona_valvola_pneumatica(1);
+        aziona_valvola_pneumatica(2);
+        EXPECT_EQ(a.get_posizione(), k.sinistra) << k.tipo << int(k.p1) << int(k.p2) << k.numero_7;
+        EXPECT_EQ(b.get_posizione(), k.destra) << k.tipo << int(k.p1) << int(k.p2) << k.numero_7;
+    }
+}
+
+TEST(PilotRules, DoublePilotAndThreePositionDecisions) {
+    struct Caso {
+        int posizioni;
+        const char* destro;
+        const char* prima;
+        u8 L, R;
+        const char* dopo;
+    };
+    const std::vector<Caso> casi = {
+        {2, "PN", "SI", 0, 0, "SI"},      {2, "PN", "NO", 1, 1, "NO"},      {2, "PN", "SI", 1, 1, "SI"},
+        {2, "PN", "NO", 1, 0, "SI"},      {2, "PN", "SI", 0, 1, "NO"},      {3, "PNE_MOL", "DE", 1, 1, "DE"},
+        {3, "PNE_MOL", "NO", 1, 1, "SI"}, {3, "PNE_MOL", "SI", 0, 0, "NO"}, {3, "PNE_MOL", "NO", 0, 1, "DE"},
+        {3, "ELE_MOL", "SI", 0, 0, "SI"}, // solenoid valves are not piloted
+    };
+    for (const Caso& k : casi) {
+        motore_pulito();
+        linea_viva(1, k.L), linea_viva(2, k.R);
+        valvola& v = valvole[1];
+        v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(k.posizioni);
+        v.set_comando_sinistro(k.posizioni == 3 ? "CHIUSI" : "PN"), v.set_comando_destro(k.destro);
+        v.set_posizione(k.prima);
+        v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
+        v.set_elemento_pilota_des("linea"), v.set_indice_pilota_des(2);
+        aziona_valvola_pneumatica(1);
+        EXPECT_EQ(v.get_posizione(), k.dopo) << k.destro << k.prima << int(k.L) << int(k.R);
+    }
+}
+
+TEST(ContactRules, RollersAndSensorsSwitchAtTheirTravel) {
+    struct Campo {
+        const char* nome;
+        std::function<void(cilindro&)> imposta;
+        int corsa;
+    };
+    const std::vector<Campo> campi = {
+        {"first limit switch", [](cilindro& c) { c.set_primo_finecorsa("a1"); }, 0},
+        {"second limit switch", [](cilindro& c) { c.set_secondo_finecorsa("a1"); }, 7},
+        {"sensor 1", [](cilindro& c) { c.set_nome_sensore_1("a1"); }, 2},
+        {"sensor 2", [](cilindro& c) { c.set_nome_sensore_2("a1"); }, 4},
+        {"sensor 3", [](cilindro& c) { c.set_nome_sensore_3("a1"); }, 6},
+    };
+    // A roller valve a1 matches the name exactly; a limit-switch contact A1 through the swap.
+    const std::vector<std::pair<const char*, const char*>> elementi = {{"a1", "ROTELLA"},
+                                                                       {"A1", "FINECORSA"}};
+    for (const auto& [nome, comando] : elementi)
+        for (const Campo& campo : campi)
+            for (int corsa = 0; corsa <= 7; ++corsa) {
+                motore_pulito();
+                cilindro& c = attuatore(1, "A", "doppio");
+                campo.imposta(c);
+                c.set_avanzamento_stelo(corsa);
+                valvola& v = valvole[1];
+                v.set_nome(nome), v.set_comando_sinistro(comando), v.set_posizione("NO");
+                v.set_numero_vie(std::string(comando) == "ROTELLA" ? 3 : 10);
+                v.set_attuatore_sinistro(1), v.set_rotella_collegata(1);
+                valuta_comando_valvola(1);
+                EXPECT_EQ(v.get_posizione(), corsa == campo.corsa ? "SI" : "NO")
+                    << nome << " " << campo.nome << " " << corsa;
+            }
+}
+
+TEST(ContactRules, ThreePositionSolenoidValveTable) {
+    struct Caso {
+        const char* prima;
+        const char* memoria;
+        bool sin, des;
+        const char* dopo;
+    };
+    const std::vector<Caso> casi = {
+        {"SI", "", false, false, "NO"},
+        {"NO", "", true, false, "SI"},
+        {"NO", "", false, true, "DE"},
+        {"DE", "", true, true, "DE"},
+        {"NO", "SI", true, true, "SI"},
+        {"NO", "", true, true, "NO"}, // never at a side yet: it keeps its position
+    };
+    for (const Caso& k : casi) {
+        motore_pulito();
+        cilindro& y1 = attuatore(1, "Y1", "quadro");
+        cilindro& y2 = attuatore(2, "Y2", "quadro");
+        y1.set_secondo_finecorsa("Y1"), y2.set_secondo_finecorsa("Y2");
+        y1.set_stato_pressione(k.sin ? "carico" : "scarico");
+        y2.set_stato_pressione(k.des ? "carico" : "scarico");
+        valvola& v = valvole[1];
+        v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(3);
+        v.set_comando_sinistro("CHIUSI"), v.set_comando_destro("ELE_MOL");
+        v.set_posizione(k.prima), v.set_posizione_memorizzata(k.memoria);
+        v.set_attuatore_sinistro(1), v.set_attuatore_destro(2);
+        etichette_primo_solenoide[1].set_testo("Y1");
+        etichette_secondo_solenoide[1].set_testo("Y2");
+        valuta_comando_valvola(1);
+        EXPECT_EQ(v.get_posizione(), k.dopo) << k.prima << k.memoria << k.sin << k.des;
+    }
+}
+
+TEST(NameCaseSwap, SwapsTheLettersBeforeTheFirstDigit) {
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"a1", "A1"}, {"KA12b", "ka12b"},    {"Pump", "pUMP"},        {"x_y3", "XY3"}, {"12", "12"},
+        {"", ""},     {"Two Way", "tWOwAY"}, {"Valve 2x", "vALVE2x"}, {"Os", "oS"},
+    };
+    for (const auto& [nome, atteso] : casi)
+        EXPECT_EQ(inverti_maiuscole_nome(nome), atteso) << nome;
+    EXPECT_EQ(inverti_maiuscole_nome(inverti_maiuscole_nome("a1")), "a1");
+    EXPECT_NE(inverti_maiuscole_nome(inverti_maiuscole_nome("x_y3")), "x_y3");
+}

@@ -1,0 +1,167 @@
+// Line pressure and valve supply on hand-made records: what each end of a line contributes, how a
+// group agrees, and when a valve or contact is fed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "model/store.h"
+#include "simulation/engine/line_groups.h"
+#include "simulation/engine/line_pressure.h"
+#include "simulation/engine/port_geometry.h"
+#include "simulation/engine/valve_supply.h"
+
+namespace {
+
+void linea_da_a(int l, int x1, int y1, int x2, int y2) {
+    linee[static_cast<size_t>(l)].set_presente(1);
+    tracciato& t = tracciati[static_cast<size_t>(l)];
+    t.set_numero_vertici(2);
+    t.set_x(1, x1), t.set_y(1, y1), t.set_x(2, x2), t.set_y(2, y2);
+}
+
+valvola& valvola_5_2(int v, const char* tipo, const char* pos, u8 alimentata) {
+    valvola& val = valvole[static_cast<size_t>(v)];
+    val.set_nome("V" + std::to_string(v)), val.set_x(10), val.set_y(10), val.set_orientamento("ori_nor");
+    val.set_numero_vie(5), val.set_numero_posizioni(2), val.set_tipo(tipo), val.set_posizione(pos);
+    val.set_alimentata(alimentata);
+    return val;
+}
+
+} // namespace
+
+TEST(LinePressure, AVentAnywhereDrainsTheGroup) {
+    motore_pulito();
+    sorgenti[1].set_presente(1);
+    valvola_5_2(1, "A", "NO", 1); // at rest port 2 is charged, port 1 vented
+    const engine::Punto p1 = uscita_1_valvola(1), p2 = uscita_2_valvola(1);
+    linea_da_a(1, 0, 0, 0, 5); // from the source
+    linee[1].set_stato_48(1);
+    linea_da_a(2, p1.x / 8, p1.y / 8, 0, 5); // to port 1
+    linee[2].set_stato_44(1);
+    linea_da_a(3, p2.x / 8, p2.y / 8, 40, 5); // alone, on port 2
+    linee[3].set_stato_44(1);
+    gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
+    gruppi_linee[3][1] = 3;
+    aggiorna_pressione_linee();
+    EXPECT_EQ(linee[1].get_attiva(), 0);
+    EXPECT_EQ(linee[2].get_attiva(), 0);
+    EXPECT_EQ(linee[3].get_attiva(), 1);
+
+    valvole[1].set_posizione("SI"); // now port 1 is charged
+    aggiorna_pressione_linee();
+    EXPECT_EQ(linee[1].get_attiva(), 1);
+    EXPECT_EQ(linee[3].get_attiva(), 0);
+
+    // A pole of a PLC block feeds only while its block is active.
+    sorgenti[1].set_programma_plc(2);
+    aggiorna_pressione_linee();
+    EXPECT_EQ(linee[1].get_attiva(), 0);
+    programmi[2].set_attivo(1);
+    aggiorna_pressione_linee();
+    EXPECT_EQ(linee[1].get_attiva(), 1);
+}
+
+TEST(LinePressure, ValvePortsByWaysTypeAndPosition) {
+    struct Caso {
+        int vie, posizioni;
+        const char *tipo, *pos, *centro, *memoria;
+        u8 alimentata;
+        const char *su_1, *su_2;
+    };
+    const std::vector<Caso> casi = {
+        {5, 2, "A", "SI", "", "", 1, "carica", "scarica"},
+        {5, 2, "B", "SI", "", "", 1, "scarica", "carica"},
+        {4, 2, "A", "SI", "", "", 1, "scarica", "carica"},
+        {4, 2, "B", "NO", "", "", 1, "scarica", "carica"},
+        {3, 2, "A", "NO", "", "", 1, "carica", "carica"},
+        {3, 2, "A", "NO", "", "", 0, "scarica", "scarica"},
+        {2, 2, "A", "NO", "", "", 0, "", ""},
+        {2, 2, "A", "SI", "", "", 0, "scarica", "scarica"},
+        {10, 2, "A", "NO", "", "", 0, "", ""},
+        {5, 3, "A", "NO", "CHIUSI", "DE", 1, "scarica", "carica"},
+        {5, 3, "A", "NO", "APERTI", "", 1, "scarica", "scarica"},
+        {5, 3, "A", "NO", "BLOCCATI", "", 1, "carica", "carica"},
+        {4, 3, "A", "SI", "", "", 1, "scarica", "carica"},
+        {5, 3, "A", "DE", "", "", 0, "scarica", "scarica"},
+    };
+    for (const Caso& k : casi) {
+        motore_pulito();
+        valvola& v = valvola_5_2(1, k.tipo, k.pos, k.alimentata);
+        v.set_numero_vie(k.vie), v.set_numero_posizioni(k.posizioni);
+        v.set_comando_sinistro(k.centro), v.set_posizione_memorizzata(k.memoria);
+        const engine::Punto p1 = uscita_1_valvola(1), p2 = uscita_2_valvola(1);
+        linea_da_a(1, p1.x / 8, p1.y / 8, 0, 0);
+        linee[1].set_stato_44(1);
+        linea_da_a(2, 0, 0, p2.x / 8, p2.y / 8);
+        linee[2].set_stato_45(1);
+        const std::string traccia = std::to_string(k.vie) + k.tipo + k.pos + k.centro;
+        EXPECT_EQ(stato_linea(1), k.su_1) << traccia;
+        if (k.vie == 4 || k.vie == 5) {
+            EXPECT_EQ(stato_linea(2), k.su_2) << traccia;
+        }
+    }
+}
+
+TEST(LinePressure, ChargedPortForTheSymbolStep) {
+    motore_pulito();
+    valvola_5_2(1, "B", "NO", 1);
+    EXPECT_EQ(stato_porta_valvola(1, "pos"), 1);
+    EXPECT_EQ(stato_porta_valvola(1, "neg"), 0);
+    valvole[1].set_numero_vie(3);
+    EXPECT_EQ(stato_porta_valvola(1, "neg"), 1);
+    valvole[1].set_numero_vie(10);
+    EXPECT_EQ(stato_porta_valvola(1, "pos"), 0);
+}
+
+TEST(ValveSupply, FedBySupplyKindFamilyAndPosition) {
+    struct Caso {
+        const char* alimentazione;
+        int vie, posizioni;
+        const char *tipo, *pos;
+        u8 sorgente_viva, prima, atteso;
+    };
+    const std::vector<Caso> casi = {
+        {"linea", 3, 2, "A", "NO", 1, 1, 0},    {"linea", 3, 2, "A", "SI", 1, 0, 1},
+        {"linea", 3, 2, "B", "NO", 1, 0, 1},    {"linea", 5, 2, "A", "NO", 1, 0, 1},
+        {"linea", 5, 2, "A", "SI", 0, 1, 0},    {"valvola", 10, 2, "A", "SI", 1, 0, 1},
+        {"valvola", 10, 2, "A", "SI", 0, 1, 0}, {"valvola", 5, 2, "A", "SI", 1, 0, 0}, // no rule: kept
+        {"sorgente", 3, 3, "A", "SI", 1, 0, 1}, {"sorgente", 3, 3, "A", "DE", 1, 1, 0},
+        {"sorgente", 3, 3, "A", "NO", 1, 1, 1}, {"sorgente", 3, 3, "A", "NO", 1, 0, 0},
+        {"porta", 4, 3, "A", "NO", 1, 0, 1},    {"porta", 4, 2, "A", "NO", 1, 0, 0},
+        {"porta", 10, 2, "A", "SI", 1, 0, 0},
+    };
+    for (const Caso& k : casi) {
+        motore_pulito();
+        valvola& v = valvola_5_2(1, k.tipo, k.pos, k.prima);
+        v.set_numero_vie(k.vie), v.set_numero_posizioni(k.posizioni);
+        v.set_elemento_alimentazione(k.alimentazione), v.set_indice_alimentazione(2);
+        linee[2].set_attiva(k.sorgente_viva);
+        valvole[2].set_nome("W"), valvole[2].set_alimentata(k.sorgente_viva);
+        logici[2].set_tipo("and"), logici[2].set_uscita(k.sorgente_viva);
+        valuta_alimentazione_valvola(1);
+        EXPECT_EQ(v.get_alimentata(), k.atteso) << k.alimentazione << k.vie << k.posizioni << k.tipo << k.pos;
+    }
+}
+
+TEST(ValveSupply, AGateOutsideTheListAndAPlcSensorOfAnUnloader) {
+    motore_pulito();
+    valvola& v = valvola_5_2(1, "A", "NO", 1);
+    v.set_elemento_alimentazione("porta"), v.set_indice_alimentazione(3);
+    logici[3].set_tipo("nand");
+    valuta_alimentazione_valvola(1);
+    EXPECT_EQ(v.get_alimentata(), 1);
+
+    motore_pulito();
+    valvola& c = valvole[1];
+    c.set_nome("B7"), c.set_numero_vie(10), c.set_numero_posizioni(1), c.set_comando_sinistro("CONTATTO");
+    c.set_tipo("A"), c.set_posizione("SI"), c.set_elemento_alimentazione("sorgente"),
+        c.set_indice_alimentazione(1);
+    valvole[4].set_nome("B7"), valvole[4].set_posizione("NO");
+    scaricatori[2].set_energia_sensore("PLC"), scaricatori[2].set_nome_sensore("B7");
+    valuta_alimentazione_valvola(1);
+    EXPECT_EQ(c.get_alimentata(), 1);
+    EXPECT_EQ(valvole[4].get_alimentata(), 1);
+    EXPECT_EQ(valvole[4].get_posizione(), "SI");
+}
