@@ -1,134 +1,109 @@
-// One whole-sheet redraw of a document with every valve, line, source, junction and free-text
-// slot in use, of one with every actuator slot in use, and of a sheet full of three-position
-// valves, at zoom levels 3 and 6. The tick redraws on every tick, so this sets the frame rate. The
-// replay benchmark paints the same operations straight with QPainter: the ratio of the two is the
-// cost of the canvas layer and the painters.
+// Whole-sheet redraws on the canvas the window uses: the truly full document (every drawable
+// array full, 49-vertex lines, every kind of label) at each zoom level, a sheet of every actuator
+// slot in use and a sheet full of three-position valves. The tick redraws on every tick, so this
+// sets the frame rate. Each run also replays the same primitives straight on QPainter (see
+// redraw_reference.h), by turns with the redraw, and reports the ratio of the two.
 #include <QImage>
-#include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
-#include "sheet/globals.h"
-#include "app/startup.h"
-#include "app/zoom_geometry.h"
-#include "drawing/drawing_state.h"
+#include "actuator_sheet.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
+#include "full_document.h"
 #include "platform/canvas.h"
-#include "platform/canvas_fonts.h"
-#include "actuator_sheet.h"
+#include "redraw_reference.h"
 #include "sheet_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
-void prepara(int livello, void (*riempi)() = riempi_foglio_pieno) {
-    riempi();
-    livello_zoom = livello;
-    aggiorna_misure_zoom();
-    stored_window_geometry = {};
-    stored_window_geometry.width = 1600;
-    stored_window_geometry.height = 1000;
-    righelli_visibili = 1;
-    griglia_visibile = 1;
-    tipo_griglia = "PUNTI";
+constexpr int picture_width = 1600;
+constexpr int picture_height = 1000;
+
+// The primitives one redraw of the current sheet sends to a canvas of the picture's size.
+std::vector<CanvasOp> recorded_redraw() {
+    QImage image(picture_width, picture_height, QImage::Format_RGB32);
+    Canvas recorder(&image);
+    recorder.set_recording(true);
+    recorder.set_cut_outside(false); // every primitive of the sheet: the reference drops its own
+    redraw_onto(recorder);
+    recorder.end_paint();
+    return recorder.ops();
 }
 
-void ridisegna_di_continuo(benchmark::State& state, void (*riempi)()) {
-    prepara(static_cast<int>(state.range(0)), riempi);
-    QImage immagine(1600, 1000, QImage::Format_RGB32);
-    Canvas c(&immagine);
-    set_sheet_canvas(&c);
+size_t texts_of(const std::vector<CanvasOp>& ops) {
+    return static_cast<size_t>(
+        std::count_if(ops.begin(), ops.end(), [](const CanvasOp& op) { return op.kind == CanvasOp::text_out; }));
+}
+
+void redraw_again_and_again(benchmark::State& state, void (*fill)()) {
+    fill();
+    show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
+    WindowPicture window(picture_width, picture_height);
+    set_sheet_canvas(&window.canvas);
     ridisegna_circuito(); // the first pass removes nothing: every line is sound
+
+    const std::vector<CanvasOp> ops = recorded_redraw();
+    const ReferenceReplay reference(ops, window.image.size());
+    QImage replayed(picture_width, picture_height, QImage::Format_RGB32);
+    const PairedTimes t = paired_median_ms([] { ridisegna_circuito(); }, [&] { reference.paint(replayed); });
+    window.canvas.end_paint();
+    state.counters["pixels_differing"] = static_cast<double>(differing_pixels(window.image, replayed));
+    state.counters["redraw_ms"] = t.first_ms;
+    state.counters["reference_ms"] = t.second_ms;
+    state.counters["ratio_to_reference"] = t.first_ms / t.second_ms;
+    state.counters["texts"] = static_cast<double>(texts_of(ops));
+    state.counters["texts_in_picture"] = static_cast<double>(reference.texts());
+
     for (auto _ : state) {
         ridisegna_circuito();
-        benchmark::DoNotOptimize(immagine.constBits());
+        benchmark::DoNotOptimize(window.image.constBits());
     }
-    c.end_paint();
     set_sheet_canvas(nullptr);
 }
 
-void BM_Redraw(benchmark::State& state) {
-    ridisegna_di_continuo(state, riempi_foglio_pieno);
+void replay_again_and_again(benchmark::State& state, void (*fill)()) {
+    fill();
+    show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
+    const std::vector<CanvasOp> ops = recorded_redraw();
+    const ReferenceReplay reference(ops, QSize(picture_width, picture_height));
+    QImage image(picture_width, picture_height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        reference.paint(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["operations"] = static_cast<double>(ops.size());
+    state.counters["steps_in_picture"] = static_cast<double>(reference.steps());
 }
-BENCHMARK(BM_Redraw)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_Redraw(benchmark::State& state) {
+    redraw_again_and_again(state, fill_full_document);
+}
+BENCHMARK(BM_Redraw)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 // Every actuator slot in use: cylinders in every orientation and rod position with sensors and
 // labels, coils, solenoids, lamps, motors and icons.
 void BM_RedrawActuators(benchmark::State& state) {
-    ridisegna_di_continuo(state, riempi_foglio_attuatori_pieno);
+    redraw_again_and_again(state, riempi_foglio_attuatori_pieno);
 }
 BENCHMARK(BM_RedrawActuators)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 // Every valve slot a three-position valve: box, paths, centre patterns, ports, labels and
 // actuators of every kind.
 void BM_RedrawThreePositionValves(benchmark::State& state) {
-    ridisegna_di_continuo(state, riempi_foglio_pieno_tre_posizioni);
+    redraw_again_and_again(state, riempi_foglio_pieno_tre_posizioni);
 }
 BENCHMARK(BM_RedrawThreePositionValves)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
-QColor colore_penna(const CanvasOp& op) {
-    return op.pen.colour;
-}
-
-void riproduci(benchmark::State& state, void (*riempi)()) {
-    prepara(static_cast<int>(state.range(0)), riempi);
-    Canvas registro;
-    registro.set_recording(true);
-    set_sheet_canvas(&registro);
-    ridisegna_circuito();
-    set_sheet_canvas(nullptr);
-    const std::vector<CanvasOp> ops = registro.ops();
-
-    QImage immagine(1600, 1000, QImage::Format_RGB32);
-    QPainter p(&immagine);
-    QFont font;
-    for (auto _ : state) {
-        for (const CanvasOp& op : ops) {
-            switch (op.kind) {
-            case CanvasOp::line_to:
-                p.setPen(colore_penna(op));
-                p.drawLine(op.points[0], op.points[1]);
-                break;
-            case CanvasOp::ellipse:
-                p.setPen(colore_penna(op));
-                p.setBrush(op.brush.colour);
-                p.drawEllipse(QRect(op.points[0], op.points[1]));
-                break;
-            case CanvasOp::polygon:
-                p.setPen(colore_penna(op));
-                p.setBrush(op.brush.colour);
-                p.drawPolygon(op.points.data(), static_cast<int>(op.points.size()));
-                break;
-            case CanvasOp::rectangle:
-                p.setPen(colore_penna(op));
-                p.setBrush(op.brush.colour);
-                p.drawRect(QRect(op.points[0], op.points[1] - QPoint(2, 2)));
-                break;
-            case CanvasOp::fill_rect:
-                p.fillRect(QRect(op.points[0], op.points[1]), op.brush.colour);
-                break;
-            case CanvasOp::text_out:
-                font.setFamily(QString::fromStdString(installed_font_family(op.font.name)));
-                font.setPointSize(op.font.size);
-                p.setFont(font);
-                p.setPen(op.font.colour);
-                p.drawText(op.points[0], QString::fromStdString(op.text));
-                break;
-            default:
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(immagine.constBits());
-    }
-    state.counters["operations"] = static_cast<double>(ops.size());
-}
-
+// The references alone: the primitives replayed straight on QPainter.
 void BM_RedrawReplayOnQPainter(benchmark::State& state) {
-    riproduci(state, riempi_foglio_pieno);
+    replay_again_and_again(state, fill_full_document);
 }
-BENCHMARK(BM_RedrawReplayOnQPainter)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawReplayOnQPainter)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawActuatorsReplayOnQPainter(benchmark::State& state) {
-    riproduci(state, riempi_foglio_attuatori_pieno);
+    replay_again_and_again(state, riempi_foglio_attuatori_pieno);
 }
 BENCHMARK(BM_RedrawActuatorsReplayOnQPainter)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 

@@ -19,8 +19,7 @@ void segui_maniglia_elettrico();
 void segui_maniglia_plc();
 void segui_maniglia_3d();
 
-// Press point of the handle being dragged, in handle pixels.
-extern int presa_x;
-extern int presa_y;
+// The press point of the handle being dragged is kept in presa_x, presa_y
+// (editor/picking_records.h), in handle pixels.
 // Listens to the mouse on the four handle images and the pneumatic handle panel.
 void collega_maniglie();

@@ -20,6 +20,7 @@
 #include "model/store.h"
 #include "platform/paths.h"
 #include "app/run_panels.h"
+#include "app/tick.h"
 #include "simulation/control/run_control.h"
 
 u8 esempio_in_corso = 0;
@@ -101,7 +102,7 @@ void blocca_per_esempio() {
 bool lascia_documento() {
     const bool primo = esempio_in_corso != 1;
     DocumentoPrecedente candidato;
-    if (fine_esempio([&] {
+    if (termina_simulazione([&] {
             if (primo) candidato = fotografa_documento();
         }) == 1)
         return false;
@@ -181,6 +182,7 @@ void apri_esempio_2d(const std::string& nome_file) {
         return;
     }
     simulazione_in_corso = 1; // circuit examples play without the pre-run checks
+    wake_tick();
     blocca_per_esempio();
     f->ScrollBar_ve->show();
     f->ScrollBar_or->show();
@@ -201,7 +203,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     imposta_simboli_esempio();
     vista_3d = vista;
     riporta_zoom_a_3();
-    avvia_simulazione_continua("continua");
+    avvia_simulazione_esempio("continua");
     blocca_per_esempio();
     f->prendi_fuoco->setFocus();
     barre_e_zoom(vista_3d == 0);
@@ -211,7 +213,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
 void chiudi_esempio() {
     // With no example on the sheet there is nothing to close: the document stays as it is.
     if (esempio_in_corso == 0) return;
-    if (fine_esempio() == 1) return; // Cancel: the example keeps playing
+    if (termina_simulazione() == 1) return; // Cancel: the example keeps playing
     esempio_in_corso = 0;
     sblocca_vista();
     barre_e_zoom(vista_3d == 0);

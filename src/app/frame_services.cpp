@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/la2.h"
 #include "app/main_window.h"
 #include "app/run_panels.h"
 #include "app/tick.h"
@@ -83,11 +84,16 @@ void install_drawing_services() {
 }
 
 void install_editor_services() {
-    EditorServices& e = editor_services();
+    EditorServices e = default_editor_services();
     e.enable_command = enable_window_command;
     e.hide_aiming_image = [] {
         if (Form1) Form1->mirino->hide();
     };
+    e.set_cursor = [](const std::string& forma) {
+        if (Form1 && Form1->PaintBox1)
+            Form1->PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+    set_editor_services_base(e);
 }
 
 void install_simulation_services() {
@@ -96,7 +102,10 @@ void install_simulation_services() {
     s.restore_component_panels = [] { ripristina_pannelli_componenti(); };
     s.lock_view = [] { blocca_vista(); };
     s.unlock_view = [] { sblocca_vista(); };
-    s.show_run_pictures = [](bool running) { mostra_immagini_avvio(running); };
+    s.show_run_pictures = [](bool running) {
+        mostra_immagini_avvio(running);
+        if (running) wake_tick(); // a run ticks without pause
+    };
     s.lock_commands = [] { blocca_comandi(); };
     s.unlock_commands = [] { sblocca_comandi(); };
     s.focus_sheet = [] {
@@ -104,6 +113,11 @@ void install_simulation_services() {
     };
     s.enable_command = enable_window_command;
     s.tick = [] { ciclo_simulazione(); };
+    s.show_detail = [](const std::optional<std::string>& text) {
+        if (!la2) return;
+        if (text) la2->testo2->setText(QString::fromStdString(*text));
+        la2->testo2->show();
+    };
 }
 
 } // namespace

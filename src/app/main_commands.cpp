@@ -16,6 +16,7 @@
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
 #include "app/run_panels.h"
+#include "simulation/control/diagnosis.h"
 #include "simulation/control/run_control.h"
 
 namespace {
@@ -71,6 +72,8 @@ const Wire wires[] = {
     {"b_sim_menu", &TForm1::b_simClick},
     {"b_sim_passo", &TForm1::b_sim_passoClick},
     {"b_sim_passo_menu", &TForm1::b_sim_passoClick},
+    {"b_diagnosi", &TForm1::b_diagnosiClick},
+    {"b_diagnosi_menu", &TForm1::b_diagnosiClick},
     // View.
     {"b_color", &TForm1::b_colorClick},
     {"Colors", &TForm1::ColorsClick},
@@ -196,8 +199,9 @@ void TForm1::b_plc_menuClick() { alterna_pannello_plc(); }
 void TForm1::ToolButton2Click() { alterna_pannello_plc(); }
 void TForm1::b_3DClick() { alterna_pannello_3d(); }
 void TForm1::b_3D_menuClick() { alterna_pannello_3d(); }
-void TForm1::b_simClick() { comando_simulazione("continua"); }
-void TForm1::b_sim_passoClick() { comando_simulazione("passo-passo"); }
+void TForm1::b_simClick() { avvia_arresta_simulazione("continua"); }
+void TForm1::b_sim_passoClick() { avvia_arresta_simulazione("passo-passo"); }
+void TForm1::b_diagnosiClick() { esegui_diagnosi(); }
 void TForm1::b_colorClick() { show_modal(colori); }
 void TForm1::ColorsClick() { show_modal(colori); }
 

@@ -26,6 +26,8 @@
 #include "app/zoom_geometry.h"
 #include "drawing/sheet_canvas.h"
 #include "app/tick.h"
+#include "editor/sheet_press.h"
+#include "platform/forms/mouse_events.h"
 
 TForm1* Form1 = nullptr;
 
@@ -101,6 +103,10 @@ TForm1::TForm1() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
 
     PaintBox1 = new PaintBoxWidget(&Image1, client);
+    connect_mouse(PaintBox1, {[this](std::uint8_t s, int x, int y) { PaintBox1MouseDown(s, x, y); },
+                              [this] { PaintBox1Click(); },
+                              [this](std::uint8_t s, int x, int y) { PaintBox1MouseUp(s, x, y); },
+                              {}});
     Panel1 = new QWidget(client);
     Panel1->setObjectName("Panel1");
     Panel2 = make_frame(client, "Panel2", QFrame::Box, QFrame::Plain);
@@ -147,6 +153,7 @@ TForm1::TForm1() {
     // The window's picture keeps no record of what it draws: the record would grow with every
     // redraw for as long as the program runs.
     image_canvas.set_recording(false);
+    image_canvas.set_change_signal([] { wake_tick(); });
     set_sheet_canvas(&image_canvas);
 
     place_status_bar();
@@ -541,12 +548,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Button3KeyDown(key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13 : key->key());
         return true;
     }
-    if (watched == client && event->type() == QEvent::Resize) place_status_bar();
+    if (watched == client && event->type() == QEvent::Resize) {
+        place_status_bar();
+        wake_tick(); // the sheet is laid out again for the new width
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::PaintBox1MouseDown(std::uint8_t shift, int x, int y) {
+    premi_foglio(shift, x, y);
+}
+
+// Placements, new junctions and line vertices wait for this click; none of them exists yet.
+void TForm1::PaintBox1Click() {}
+
+void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
+    rilascia_foglio(shift, x, y);
 }
 
 void TForm1::Timer1Timer() {
     ciclo_simulazione();
+    if (tick_at_rest()) Timer1->stop();
 }
 
 void installa_barra_stato_finestra() {

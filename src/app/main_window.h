@@ -2,6 +2,7 @@
 // The main window TForm1: the sheet, its off-screen picture, scroll bars, tool bar, status bar,
 // floating component panels, the title panel shown at start-up and the installation warning.
 #include <QFrame>
+#include <cstdint>
 #include <QLabel>
 #include <functional>
 #include <QImage>
@@ -142,6 +143,7 @@ class TForm1 : public QMainWindow {
     void b_3D_menuClick();
     void b_simClick();
     void b_sim_passoClick();
+    void b_diagnosiClick();
     void b_colorClick();
     void ColorsClick();
     void b_ridisegnaClick();
@@ -164,6 +166,10 @@ class TForm1 : public QMainWindow {
     void Button8Click();
     void Button9Click();
     void PaintBox1Paint();
+    // The mouse on the sheet (platform/forms/mouse_events.h: shift state, paint-box pixels).
+    void PaintBox1MouseDown(std::uint8_t shift, int x, int y);
+    void PaintBox1Click();
+    void PaintBox1MouseUp(std::uint8_t shift, int x, int y);
     void UnitsClick();
     // Printing, examples, help and about (print_circuit.cpp, examples.cpp, help.cpp).
     void b_printClick();

@@ -10,12 +10,10 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "drawing/redraw.h"
+#include "editor/picking_records.h"
 #include "model/store.h"
 #include "app/run_panels.h"
 #include "simulation/control/run_control.h"
-
-int presa_x = 0;
-int presa_y = 0;
 
 namespace {
 

@@ -277,6 +277,15 @@ QIcon tool_glyph(const std::string& name) {
         p.setBrush(green);
         p.drawPolygon(QPolygonF({QPointF(3, 3), QPointF(13, 10), QPointF(3, 17)}));
         p.drawRect(QRectF(14, 3, 3, 14));
+    } else if (name == "b_sim_stop" || name == "b_sim_passo_stop") {
+        // While a run lasts the start buttons stop it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 30, 30));
+        p.drawRect(QRectF(4, 4, 12, 12));
+        if (name == "b_sim_passo_stop") {
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(12, 5, 2, 10));
+        }
     } else if (name == "b_ridisegna") {
         p.setPen(QPen(blue, 2));
         p.drawArc(QRectF(3, 3, 14, 14), 30 * 16, 300 * 16);

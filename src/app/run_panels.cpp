@@ -1,10 +1,13 @@
 #include "app/run_panels.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "app/pictures.h"
+#include "model/store.h"
 #include "sheet/globals.h"
 
 u8 ripristina_pannello_pneu = 0;
@@ -23,6 +26,7 @@ struct PanelByte {
 // The pairs in the order the program hides and shows them.
 std::vector<PanelByte> panel_bytes() {
     TForm1* f = Form1;
+    if (!f) return {};
     return {{f->Panel_pneu, f->manico, &ripristina_pannello_pneu},
             {f->Panel_elett, f->manico_e, &ripristina_pannello_elett},
             {f->Panel_3d, f->manico_3d, &ripristina_pannello_3d},
@@ -60,6 +64,7 @@ void ripristina_pannelli_componenti() {
 
 void blocca_vista() {
     TForm1* f = Form1;
+    if (!f) return;
     for (const char* n : {"Pul_2D", "Pul_3D"})
         f->set_enabled(n, false);
     f->Pan_2D->setEnabled(false);
@@ -71,6 +76,7 @@ void blocca_vista() {
 
 void sblocca_vista() {
     TForm1* f = Form1;
+    if (!f) return;
     for (const char* n : {"Pul_2D", "Pul_3D"})
         f->set_enabled(n, true);
     f->Pan_2D->setEnabled(true);
@@ -79,7 +85,34 @@ void sblocca_vista() {
     paint(f->Pan_3D, vista_3d == 1 ? Qt::red : Qt::blue);
 }
 
+namespace {
+
+// Hint of the tool button and caption of its menu item; other languages keep their texts.
+void testi_avvio(const char* button, const char* menu_item, const char* english, const char* italian) {
+    const char* text = lingua_corrente == "Inglese" ? english : lingua_corrente == "Italiano" ? italian : nullptr;
+    if (!text) return;
+    if (QToolButton* b = Form1->tool_button(button)) b->setToolTip(QString::fromUtf8(text));
+    if (QAction* a = Form1->item(menu_item)) a->setText(QString::fromUtf8(text));
+}
+
+void immagine(const char* button, int index, const char* glyph) {
+    QToolButton* b = Form1->tool_button(button);
+    if (!b) return;
+    b->setProperty("ImageIndex", index);
+    b->setIcon(tool_glyph(glyph));
+}
+
+} // namespace
+
 void mostra_immagini_avvio(bool running) {
-    Form1->tool_button("b_sim")->setProperty("ImageIndex", running ? 20 : 19);
-    Form1->tool_button("b_sim_passo")->setProperty("ImageIndex", running ? 56 : 55);
+    if (!Form1) return;
+    if (running) {
+        testi_avvio("b_sim", "b_sim_menu", "Stop Simulation", "Arresto Simulazione");
+        testi_avvio("b_sim_passo", "b_sim_passo_menu", "Stop Step Simulation", "Arresto Simulazione a Passo");
+    } else {
+        testi_avvio("b_sim", "b_sim_menu", "Start Simulation", "Partenza Simulazione");
+        testi_avvio("b_sim_passo", "b_sim_passo_menu", "Start Step Simulation", "Partenza Simulazione a Passo");
+    }
+    immagine("b_sim", running ? 20 : 19, running ? "b_sim_stop" : "b_sim");
+    immagine("b_sim_passo", running ? 56 : 55, running ? "b_sim_passo_stop" : "b_sim_passo");
 }

@@ -4,12 +4,14 @@
 
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/redraw.h"
+#include "simulation/control/run_tick.h"
 
 int larghezza_finestra = 0;
 int altezza_finestra = 0;
@@ -42,13 +44,25 @@ void ciclo_simulazione() {
     // Any change of size: after a change of height alone the horizontal bar must come down to the
     // status bar again.
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
+    esegui_passo_tick();
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.
     static std::uint64_t copiata = 0;
+    f->image_canvas.changes_seen(); // the next drawing wakes the tick again
     const std::uint64_t attuale = f->image_canvas.generation();
     if (vista_3d == 0 && (attuale != copiata || copiata == 0)) {
         f->PaintBox1->update();
         copiata = attuale;
     }
+    f->set_status(5, avanza_orologio());
+}
+
+void wake_tick() {
+    if (Form1 && Form1->Timer1 && !Form1->Timer1->isActive()) Form1->Timer1->start();
+}
+
+bool tick_at_rest() {
+    const TForm1* f = Form1;
+    return !f || (simulazione_in_corso != 1 && f->Width() == larghezza_finestra && f->Height() == altezza_finestra);
 }

@@ -40,3 +40,13 @@ int ingombro_simbolo_elettrico(int indice) {
     const int w = meta_larghezza_nome_cilindro(indice);
     return w != 0 ? w + 3 : 3 * p;
 }
+
+int coil_box_half_width(int indice) {
+    const cilindro* c = record(indice);
+    if (!c) return 0;
+    if (c->get_orientamento() == "sotto" && c->get_tipo() == "quadro") {
+        if (etichettatura_contatti == "iec") return 3 * passo_griglia;
+        if (etichettatura_contatti != "letterale") return 0;
+    }
+    return ingombro_simbolo_elettrico(indice);
+}

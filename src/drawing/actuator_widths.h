@@ -14,3 +14,7 @@ int larghezza_nome_cilindro(int indice);
 int meta_larghezza_nome_cilindro(int indice);
 // Half width W of the box of a coil or solenoid in its vertical look.
 int ingombro_simbolo_elettrico(int indice);
+// Half width of the box as the sheet draws it: a solenoid in its vertical look follows the
+// contact labelling ("letterale": ingombro_simbolo_elettrico; "iec": three steps; any other: 0,
+// a bare line); every other coil and solenoid takes ingombro_simbolo_elettrico.
+int coil_box_half_width(int indice);

@@ -265,9 +265,7 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
 void solenoide_verticale(Canvas& c, const cilindro& cl, int indice) {
     const Base k = base(c, cl, true);
     const int x0 = k.x0, y0 = k.y0, P = k.P;
-    int W = 0;
-    if (etichettatura_contatti == "letterale") W = ingombro_simbolo_elettrico(indice);
-    if (etichettatura_contatti == "iec") W = 3 * P;
+    const int W = coil_box_half_width(indice);
     k.conduttori();
     scatola(k, W);
     k.tratto({{x0 + W - 2 * P, y0 + 2 * P}, {x0 + W - 4 * P, y0 + 5 * P}});

@@ -28,8 +28,24 @@ void disegna_linee() {
         else
             c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         const tracciato& t = tracciati[static_cast<size_t>(i)];
-        c.move_to(t.get_x(1) * passo_griglia - scostamento_x, t.get_y(1) * passo_griglia - scostamento_y);
         const int n = vertici(t);
+        // A line wholly outside the picture only moves the pen to its end.
+        int left = t.get_x(1), right = left, top = t.get_y(1), bottom = top;
+        for (int v = 2; v <= n; ++v) {
+            left = std::min(left, t.get_x(v));
+            right = std::max(right, t.get_x(v));
+            top = std::min(top, t.get_y(v));
+            bottom = std::max(bottom, t.get_y(v));
+        }
+        const int p = passo_griglia;
+        const int m = std::max(c.pen.width, 1);
+        if (c.wholly_outside(left * p - scostamento_x - m, top * p - scostamento_y - m, right * p - scostamento_x + m,
+                             bottom * p - scostamento_y + m)) {
+            const int last = std::max(n, 1);
+            c.move_to(t.get_x(last) * p - scostamento_x, t.get_y(last) * p - scostamento_y);
+            continue;
+        }
+        c.move_to(t.get_x(1) * passo_griglia - scostamento_x, t.get_y(1) * passo_griglia - scostamento_y);
         for (int v = 1; v <= n; ++v)
             c.line_to(t.get_x(v) * passo_griglia - scostamento_x, t.get_y(v) * passo_griglia - scostamento_y);
     }

@@ -13,6 +13,7 @@
 #include "drawing/grid.h"
 #include "drawing/labels.h"
 #include "drawing/lines.h"
+#include "drawing/pick_measures.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
 #include "drawing/symbol_frame.h"
@@ -31,27 +32,10 @@ struct SavedFont {
     int size;
 };
 
-// Saves the font name and size and sets the font of the zoom level (levels 3 and 4 keep it).
+// Saves the font name and size and sets the font of the zoom level.
 SavedFont set_level_font(Canvas& c) {
     const SavedFont saved{c.font.name, c.font.size};
-    switch (livello_zoom) {
-    case 1:
-        c.font.name = "Small Fonts";
-        c.font.size = 5;
-        break;
-    case 2:
-        c.font.name = "Small Fonts";
-        c.font.size = 7;
-        break;
-    case 5:
-        c.font.size = 12;
-        break;
-    case 6:
-        c.font.size = 14;
-        break;
-    default:
-        break;
-    }
+    apply_level_font(c.font);
     return saved;
 }
 
@@ -73,11 +57,21 @@ void update_scrolling() {
     calcola_prima_riga();
 }
 
+// Whether a valve or contact whose origin is the grid point (gx, gy) lies wholly outside the
+// picture: no symbol reaches six modules from its origin, in any orientation.
+bool symbol_outside(const Canvas& c, int gx, int gy) {
+    const int reach = 6 * modulo_griglia;
+    const int x = gx * passo_griglia - scostamento_x;
+    const int y = gy * passo_griglia - scostamento_y;
+    return c.wholly_outside(x - reach, y - reach, x + reach, y + reach);
+}
+
 void draw_valves(Canvas& c) {
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
         if (v.get_nome().empty()) continue;
         c.pen.colour = colour_by_selection(v.get_selezionato());
+        if (symbol_outside(c, v.get_x(), v.get_y())) continue;
         if (v.get_numero_vie() == 10) {
             // A PLC contact shows its supply during a run.
             if (v.get_numero_posizioni() == 1 && simulazione_in_corso == 1)

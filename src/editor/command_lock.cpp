@@ -21,6 +21,8 @@ void set_locked(bool lock) {
     const auto& enable = editor_services().enable_command;
     for (const char* name : locked)
         enable(name, !lock);
+    // Unlocked, only the line button of the current view works.
+    if (!lock) enable(vista_3d == 1 ? "b_lin" : "b_lin_3", false);
     // The start control of the mode not in use.
     if (modo_passo_passo == 1) {
         enable("b_sim", !lock);

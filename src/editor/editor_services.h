@@ -1,11 +1,44 @@
 #pragma once
-// What the editing code asks of the main window: menu items and tool buttons enabled or not, and
-// the aiming image hidden. The frame installs them; until then they do nothing.
+// What the editing code asks of the main window and of the layers above it: menu items and tool
+// buttons enabled or not, the aiming image hidden, the cursor, the property editor's pages, the
+// frame on the plan, and the hit tests that the work cell's editors and the source and symbol
+// painters own. Each entry starts with the least the editor can do itself (nothing, or a miss for
+// the hit tests); the frame installs the program's own.
 #include <functional>
+#include <string>
+
+#include "model/punto.h"
+#include "model/record.h"
 
 struct EditorServices {
     std::function<void(const char* name, bool enabled)> enable_command; // menu item or tool button
     std::function<void()> hide_aiming_image;                            // the `mirino`
+    // The sheet's cursor: "freccia" or "mano".
+    std::function<void(const std::string&)> set_cursor;
+    // Brings a page of the property editor to the front ("gruppo_edit_sequenziatore" ...).
+    std::function<void(const std::string&)> bring_page_to_front;
+    // Lays the selection frame around a footprint on the plan (corner, width, height) and sets
+    // the drag reference from it and the press point (paint-box pixels). Default: the reference
+    // only.
+    std::function<void(punto, int, int, int, int)> show_plan_frame;
+    // Corner of a cartesian robot's footprint on the plan.
+    std::function<punto(int)> cartesian_robot_footprint;
+    // Hit tests owned elsewhere: (slot, sheet x, sheet y) -> 1 on a hit.
+    std::function<u8(int, int, int)> hit_cartesian_robot;
+    std::function<u8(int, int, int)> hit_cylindrical_robot;
+    std::function<u8(int, int, int)> hit_feeder;
+    std::function<u8(int, int, int)> hit_unloader;
+    std::function<u8(int, int, int)> hit_linear_conveyor;
+    std::function<u8(int, int, int)> hit_rotary_conveyor;
+    std::function<u8(int, int, int)> hit_source;
+    std::function<u8(int, int, int)> hit_symbol;
 };
 
+// The table in use. `reset_editor_services` puts every entry back to the base.
 EditorServices& editor_services();
+void reset_editor_services();
+
+// The editor's own defaults: what it can do with the records alone.
+EditorServices default_editor_services();
+// Makes `base` the table that `reset_editor_services` puts back, and puts it in use.
+void set_editor_services_base(const EditorServices& base);

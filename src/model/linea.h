@@ -70,6 +70,7 @@ class linea {
     QV_FIELD(int, x_minimo);
     QV_FIELD(int, y_minimo);
     QV_FIELD(std::string, tratto); // "solid" or "dash"
+    QV_FIELD(int, zoom_creazione); // zoom level in force when the slot was taken; not saved
 
   public:
     // Entries 1..49; reads outside give 0 and writes outside are ignored.

@@ -124,7 +124,7 @@ double ellipse_angle(const QRectF& r, int x, int y) {
 
 } // namespace
 
-Canvas::Canvas() : recording_(true) {}
+Canvas::Canvas() = default;
 Canvas::Canvas(QImage* image) {
     set_device(image);
 }
@@ -141,15 +141,63 @@ void Canvas::set_image(QImage* image) {
 
 void Canvas::set_device(QPaintDevice* device) {
     if (device == device_) return;
-    ++generation_;
+    changed();
     end_paint();
     device_ = device;
+    view_ = QRect();
+    on_picture_ = device && device->devType() == QInternal::Image;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
     cached_entry_ = nullptr;
 }
 
+void Canvas::changed() {
+    ++generation_;
+    if (!change_signalled_ && change_signal_) {
+        change_signalled_ = true;
+        change_signal_();
+    }
+}
+
+void Canvas::set_change_signal(std::function<void()> signal) {
+    change_signal_ = std::move(signal);
+    change_signalled_ = false;
+}
+
 void Canvas::end_paint() {
     if (painter_ && painter_->isActive()) painter_->end();
+    view_ = QRect();
+}
+
+bool Canvas::outside(int left, int top, int right, int bottom) {
+    if (!cut_outside_ || view_.isNull()) return false;
+    if (right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height()) {
+        changed();
+        return true;
+    }
+    return false;
+}
+
+bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
+    if (!cut_outside_ || recording_ || !paintable()) return false;
+    return right < 0 || bottom < 0 || left >= device_->width() || top >= device_->height();
+}
+
+bool Canvas::outside(const QRect& bounds, int margin) {
+    return outside(bounds.left() - margin, bounds.top() - margin, bounds.right() + margin,
+                   bounds.bottom() + margin);
+}
+
+bool Canvas::outside(const std::vector<QPoint>& points) {
+    if (!cut_outside_ || view_.isNull() || points.empty()) return false;
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPoint& q : points) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+    const int m = pen_margin();
+    return outside(left - m, top - m, right + m, bottom + m);
 }
 
 void Canvas::set_recording(bool on) {
@@ -173,6 +221,7 @@ QPainter* Canvas::begin_paint() {
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_)) return nullptr;
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    view_ = QRect(0, 0, device_->width(), device_->height());
     pen_applied_ = brush_applied_ = xor_applied_ = false;
     applied_text_colour_ = QColor();
     painter_font_ = nullptr;
@@ -180,7 +229,7 @@ QPainter* Canvas::begin_paint() {
 }
 
 QPainter* Canvas::painter_for(Use use) {
-    ++generation_;
+    changed();
     QPainter* p = begin_paint();
     if (!p) return nullptr;
     bool want_xor = use == Use::shape && pen.mode == PenMode::xor_;
@@ -225,10 +274,11 @@ const CanvasFontEntry& Canvas::font_entry() const {
 }
 
 void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text) {
-    ops_.push_back(CanvasOp{kind, std::move(points), text, pen, brush, font});
+    ops_.push_back(CanvasOp{kind, std::move(points), text, pen, brush, font, {}, {}});
 }
 
 void Canvas::move_to(int x, int y) {
+    width_pending_ = false;
     pos_ = QPoint(x, y);
     if (recording_) record(CanvasOp::move_to, {pos_});
 }
@@ -247,23 +297,27 @@ void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
 }
 
 void Canvas::line_to(int x, int y) {
+    settle_pen_pos();
     QPoint to(x, y);
     if (recording_) record(CanvasOp::line_to, {pos_, to});
-    if (QPainter* p = painter_for(Use::shape)) draw_segment(p, pos_, to);
+    const int m = pen_margin();
+    if (!outside(std::min(pos_.x(), x) - m, std::min(pos_.y(), y) - m, std::max(pos_.x(), x) + m,
+                 std::max(pos_.y(), y) + m))
+        if (QPainter* p = painter_for(Use::shape)) draw_segment(p, pos_, to);
     pos_ = to;
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty()) return;
+    if (box.isEmpty() || outside(box, pen_margin())) return;
     if (QPainter* p = painter_for(Use::shape)) p->drawRect(shape_rect(box));
 }
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty() || brush.style == BrushStyle::clear) return;
+    if (box.isEmpty() || brush.style == BrushStyle::clear || outside(box, 0)) return;
     if (QPainter* p = painter_for(Use::copy)) {
         if (brush.style == BrushStyle::solid)
             p->fillRect(box, brush.colour);
@@ -275,20 +329,20 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty()) return;
+    if (box.isEmpty() || outside(box, pen_margin())) return;
     if (QPainter* p = painter_for(Use::shape)) p->drawEllipse(shape_rect(box));
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
     if (recording_) record(CanvasOp::polygon, points);
-    if (points.size() < 2) return;
+    if (points.size() < 2 || outside(points)) return;
     if (QPainter* p = painter_for(Use::shape))
         p->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
 void Canvas::polyline(const std::vector<QPoint>& points) {
     if (recording_) record(CanvasOp::polyline, points);
-    if (points.size() < 2) return;
+    if (points.size() < 2 || outside(points)) return;
     QPainter* p = painter_for(Use::shape);
     if (!p) return;
     if (points.size() == 2 || (pen.width > 1 && pen.style != PenStyle::clear)) {
@@ -313,7 +367,7 @@ void Canvas::polyline(const std::vector<QPoint>& points) {
 
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty()) return;
+    if (box.isEmpty() || outside(box, pen_margin())) return;
     QPainter* p = painter_for(Use::shape);
     if (!p) return;
     QRect r = shape_rect(box);
@@ -343,14 +397,37 @@ void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (recording_) record(CanvasOp::text_out, {QPoint(x, y)}, text);
     const CanvasFontEntry& e = font_entry();
-    int w = e.width_of(text);
-    if (QPainter* p = painter_for(Use::text)) {
-        if (brush.style == BrushStyle::solid && w > 0) p->fillRect(QRect(x, y, w, e.height), brush.colour);
-        if (!text.empty())
-            p->drawText(QPoint(x, y + e.ascent),
-                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    pos_ = QPoint(x, y);
+    // Glyphs may reach beyond their cell (italics, accents): a cell's height around it is kept.
+    // A text that lies outside however wide it may be is not even looked up: the pen position
+    // gets its width only when it is next asked for.
+    const int widest = e.widest_byte * static_cast<int>(text.size());
+    if (text.empty() || !paintable() ||
+        outside(x - e.height, y - e.height, x + widest + e.height, y + 2 * e.height)) {
+        pending_entry_ = &e;
+        pending_text_.assign(text);
+        width_pending_ = true;
+        return;
     }
-    pos_ = QPoint(x + w, y);
+    width_pending_ = false;
+    // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
+    const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
+    const int w = t.width;
+    pos_.rx() += w;
+    if (outside(x - e.height, y - e.height, x + w + e.height, y + 2 * e.height)) return;
+    QPainter* p = painter_for(Use::text);
+    if (!p) return;
+    if (brush.style == BrushStyle::solid && w > 0) p->fillRect(QRect(x, y, w, e.height), brush.colour);
+    if (t.layout)
+        p->drawStaticText(QPoint(x, y), *t.layout); // placed by the top of its line
+    else
+        p->drawText(QPoint(x, y + e.ascent), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Canvas::settle_pen_pos() const {
+    if (!width_pending_) return;
+    width_pending_ = false;
+    pos_.rx() += pending_entry_->width_of(pending_text_);
 }
 
 int Canvas::text_width(const std::string& text) const {
@@ -365,8 +442,9 @@ void Canvas::draw_image(int x, int y, const QImage& image) {
     if (recording_) {
         record(CanvasOp::draw_image, {QPoint(x, y)});
         ops_.back().image_size = image.size();
+        ops_.back().image = image;
     }
-    if (image.isNull()) return;
+    if (image.isNull() || outside(QRect(QPoint(x, y), image.size()), 0)) return;
     if (QPainter* p = painter_for(Use::copy)) p->drawImage(QPoint(x, y), image);
 }
 
@@ -374,9 +452,10 @@ void Canvas::stretch_draw(int x1, int y1, int x2, int y2, const QImage& image) {
     if (recording_) {
         record(CanvasOp::stretch_draw, {QPoint(x1, y1), QPoint(x2, y2)});
         ops_.back().image_size = image.size();
+        ops_.back().image = image;
     }
     QRect box = box_of(x1, y1, x2, y2);
-    if (image.isNull() || box.isEmpty()) return;
+    if (image.isNull() || box.isEmpty() || outside(box, 0)) return;
     if (QPainter* p = painter_for(Use::copy)) p->drawImage(box, image);
 }
 

@@ -18,18 +18,22 @@
 // thousands of calls per frame). Reading the image's pixels meanwhile is fine (QImage::pixel,
 // save, copy), but call end_paint() before a shallow copy that must not change any more
 // (QImage b = a), and before the image is replaced, resized or destroyed; set_image does it too.
-// A canvas can also record the operations it is asked for, so a painter's test asserts what was
-// drawn (a line from a to b, a text at x, y) without comparing pixels. A canvas with no device
-// only records (text is still measured with the font's metrics).
+// Operations that fall wholly outside the device are not sent to the painter.
+// A test can have a canvas record the operations it is asked for, so a painter's test asserts
+// what was drawn (a line from a to b, a text at x, y) without comparing pixels. A canvas with no
+// device draws nothing (text is still measured with the font's metrics) and, recording, only
+// records. The window's canvas never records: it would hold every operation of every frame.
 #include <QColor>
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QImage;
 class QPaintDevice;
 class QPainter;
 struct CanvasFontEntry; // the measured font, see canvas_fonts.h
@@ -76,12 +80,13 @@ struct CanvasOp {
     CanvasBrush brush;
     CanvasFont font;
     QSize image_size {};        // draw_image, stretch_draw: the size of the image drawn
+    QImage image;               // draw_image, stretch_draw: the image itself (shared, not copied)
     bool operator==(const CanvasOp&) const = default;
 };
 
 class Canvas {
 public:
-    Canvas();                                // records only
+    Canvas();                                // measures, or records when asked
     explicit Canvas(QImage* image);          // paints on the image
     explicit Canvas(QPaintDevice* device);   // paints on any device (printer)
     ~Canvas();
@@ -99,7 +104,10 @@ public:
     CanvasBrush brush;
     CanvasFont font;
 
-    QPoint pen_pos() const { return pos_; }
+    QPoint pen_pos() const {
+        settle_pen_pos();
+        return pos_;
+    }
     void move_to(int x, int y);
     void line_to(int x, int y);
     void rectangle(int x1, int y1, int x2, int y2);
@@ -120,7 +128,7 @@ public:
     void stretch_draw(int x1, int y1, int x2, int y2, const QImage& image);
     void fill(const QColor& colour); // the whole device, as a background fill
 
-    // Recording of operations for tests.
+    // Recording of operations for tests (off unless asked for).
     void set_recording(bool on);
     bool recording() const { return recording_; }
     const std::vector<CanvasOp>& ops() const { return ops_; }
@@ -129,9 +137,20 @@ public:
     // Grows with every drawing operation and device change: whoever shows the picture copies it
     // again only when this has changed.
     std::uint64_t generation() const { return generation_; }
+    // Called at the first change after changes_seen(), so that whoever shows the picture need
+    // not look for changes while nothing is drawn.
+    void set_change_signal(std::function<void()> signal);
+    void changes_seen() { change_signalled_ = false; }
 
     int width() const;
     int height() const;
+
+    // Whether operations wholly outside the device are left out (on; a test compares both ways).
+    void set_cut_outside(bool on) { cut_outside_ = on; }
+    // True when the canvas leaves out what lies outside its device and the box (corners
+    // included) does: a painter may then skip a whole element whose drawing stays in the box.
+    // Never while recording: a test sees every operation the painters ask for.
+    bool wholly_outside(int left, int top, int right, int bottom) const;
 
 private:
     enum class Use { shape, copy, text };
@@ -143,13 +162,31 @@ private:
     bool paintable() const;
     void draw_segment(QPainter* p, QPoint from, QPoint to);
     void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void changed(); // the generation grows; the change signal may be due
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
+    // True (and the operation counted as drawn) when the box, corners included, lies wholly
+    // outside the device being painted.
+    bool outside(int left, int top, int right, int bottom);
+    bool outside(const QRect& bounds, int margin);
+    bool outside(const std::vector<QPoint>& points); // with the pen's margin
+    // How far the pen paints beyond the points it is given.
+    int pen_margin() const { return pen.width > 1 ? pen.width : 1; }
 
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
-    QPoint pos_ {0, 0};
+    // The pen position; after a text left out unmeasured, its x lacks that text's width.
+    mutable QPoint pos_ {0, 0};
+    mutable bool width_pending_ = false;
+    const CanvasFontEntry* pending_entry_ = nullptr;
+    std::string pending_text_;
+    void settle_pen_pos() const;
     bool recording_ = false;
+    bool cut_outside_ = true;
+    bool on_picture_ = false; // the device is a QImage
+    QRect view_; // the device's pixels while a painter is open on it, else null
     std::uint64_t generation_ = 0;
+    std::function<void()> change_signal_;
+    bool change_signalled_ = false;
     std::vector<CanvasOp> ops_;
 
     // What the painter has been given, so unchanged state costs a comparison only.

@@ -59,8 +59,6 @@ struct FontKeyHash {
     }
 };
 
-constexpr size_t max_cached_widths = 4096;
-
 } // namespace
 
 std::string installed_font_family(const std::string& name) {
@@ -79,16 +77,36 @@ int font_pixel_size(int points, int dpi) {
 CanvasFontEntry::CanvasFontEntry(const QFont& f) : font(f), metrics(f) {
     ascent = metrics.ascent();
     height = metrics.height();
+    // Characters of fallback fonts may be wider than the font's own widest.
+    widest_byte = std::max(metrics.maxWidth(), 2 * height);
+}
+
+CanvasText& CanvasFontEntry::entry(const std::string& text) const {
+    if (CanvasText* t = texts.find(text)) return *t;
+    CanvasText t;
+    t.width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    t.plain = text.find_first_of("\r\n\t") == std::string::npos;
+    return texts.add(text, std::move(t));
+}
+
+const CanvasText& CanvasFontEntry::measure(const std::string& text) const {
+    return entry(text);
 }
 
 int CanvasFontEntry::width_of(const std::string& text) const {
     if (text.empty()) return 0;
-    auto it = widths.find(text);
-    if (it != widths.end()) return it->second;
-    if (widths.size() >= max_cached_widths) widths.clear();
-    int w = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    widths.emplace(text, w);
-    return w;
+    return measure(text).width;
+}
+
+const CanvasText& CanvasFontEntry::laid_out(const std::string& text) const {
+    CanvasText& t = entry(text);
+    if (!t.layout && t.plain) {
+        QStaticText layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), font);
+        t.layout = std::move(layout);
+    }
+    return t;
 }
 
 const CanvasFontEntry& canvas_font_entry(const CanvasFont& font, int dpi) {

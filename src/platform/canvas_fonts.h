@@ -1,24 +1,91 @@
 #pragma once
 // Fonts of the canvas: a font as painters give it (name, points, style) becomes one QFont of an
-// installed family, measured once and kept for the program's life, so that text measuring and
-// drawing in every frame costs a look-up.
+// installed family, measured once and kept for the program's life. Each font keeps its texts
+// measured and laid out (glyphs chosen and placed) in a bounded cache that drops the texts used
+// longest ago, so a sheet drawn again every frame is not shaped again every frame.
 #include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
+
+// One text of a font: its width, and its layout once it has been drawn.
+struct CanvasText {
+    int width = 0;
+    std::optional<QStaticText> layout;
+    bool plain = true; // false: line breaks or tabs, drawn without the kept layout
+};
+
+// A map of at most `capacity` entries. When it is full, the eighth of its entries used longest
+// ago make room; a hit only stamps its entry, so a look-up costs one hash probe.
+template <typename Value>
+class RecentCache {
+public:
+    explicit RecentCache(size_t capacity) : capacity_(capacity) {}
+
+    // The entry of `key`, now the most recent; nullptr when absent.
+    Value* find(const std::string& key) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        it->second.used = ++clock_;
+        return &it->second.value;
+    }
+    // Adds `key` (absent) as the most recent entry.
+    Value& add(const std::string& key, Value value) {
+        if (entries_.size() >= capacity_) drop_oldest();
+        auto it = entries_.emplace(key, Entry{std::move(value), ++clock_}).first;
+        return it->second.value;
+    }
+    size_t size() const { return entries_.size(); }
+    size_t capacity() const { return capacity_; }
+
+private:
+    struct Entry {
+        Value value;
+        std::uint64_t used;
+    };
+    void drop_oldest() {
+        std::vector<std::uint64_t> stamps;
+        stamps.reserve(entries_.size());
+        for (const auto& [key, e] : entries_)
+            stamps.push_back(e.used);
+        const size_t n = std::max<size_t>(1, entries_.size() / 8);
+        std::nth_element(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(n - 1), stamps.end());
+        const std::uint64_t newest_dropped = stamps[n - 1];
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = it->second.used <= newest_dropped ? entries_.erase(it) : std::next(it);
+    }
+    size_t capacity_;
+    std::uint64_t clock_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+};
 
 struct CanvasFontEntry {
     QFont font;
     QFontMetrics metrics;
     int ascent = 0;
     int height = 0; // the text cell: ascent + descent
-    // Width of texts already measured; cleared when it grows too big (texts that change every frame).
-    mutable std::unordered_map<std::string, int> widths;
+    int widest_byte = 0; // no text is wider than this many pixels per byte of its UTF-8
+    // A full sheet has a few thousand distinct texts per font; more than this many are dropped
+    // oldest first.
+    static constexpr size_t text_capacity = 16384;
+    mutable RecentCache<CanvasText> texts{text_capacity};
 
     explicit CanvasFontEntry(const QFont& f);
     int width_of(const std::string& text) const;
+    // The text measured, and laid out for drawing.
+    const CanvasText& measure(const std::string& text) const;
+    const CanvasText& laid_out(const std::string& text) const;
+
+private:
+    CanvasText& entry(const std::string& text) const;
 };
 
 // The sheet is measured at 96 dpi wherever it is shown; printers give their own resolution.

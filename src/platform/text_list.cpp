@@ -1,21 +1,21 @@
 #include "platform/text_list.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <QString>
 
 namespace {
 
 FileWriteFault write_fault;
 
 bool valid_utf8(std::string_view bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return !utf8.hasError();
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
 }
 
-// Windows-1252: Latin-1 plus the printable characters of 0x80..0x9F.
+// Windows-1252 bytes as UTF-8, appended to `out`.
 void append_cp1252(std::string_view bytes, std::string& out) {
+    // Windows-1252: Latin-1 plus the printable characters of 0x80..0x9F.
     static const char16_t cp1252_high[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -29,6 +29,29 @@ void append_cp1252(std::string_view bytes, std::string& out) {
             s.append(QChar(static_cast<char16_t>(c)));
     }
     out += s.toStdString();
+}
+
+// The bytes without a leading UTF-8 byte-order mark: left there, it would hide a section tag.
+std::string_view without_byte_order_mark(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return bytes;
+}
+
+// Decided line by line: a file edited on two platforms mixes both, and a line that is valid UTF-8
+// must not be garbled by another line's stray byte.
+std::string decode_by_line(std::string_view rest) {
+    std::string out;
+    out.reserve(rest.size() + rest.size() / 8);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        if (valid_utf8(line))
+            out += line;
+        else
+            append_cp1252(line, out);
+        rest.remove_prefix(line.size());
+    }
+    return out;
 }
 
 } // namespace
@@ -45,7 +68,7 @@ std::string TextList::text() const {
     return out;
 }
 
-void TextList::set_text(const std::string& text) {
+void TextList::set_text(std::string_view text) {
     lines_.clear();
     size_t start = 0;
     while (start < text.size()) {
@@ -53,38 +76,29 @@ void TextList::set_text(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         size_t stop = end;
         if (stop > start && text[stop - 1] == '\r') --stop;
-        lines_.emplace_back(text, start, stop - start);
+        lines_.emplace_back(text.substr(start, stop - start));
         start = end + 1;
     }
 }
 
 std::string decode_file_bytes(const std::string& bytes) {
-    std::string_view rest(bytes);
-    // A byte-order mark is no part of the first line: left there, it would hide a section tag.
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    const std::string_view rest = without_byte_order_mark(bytes);
     if (valid_utf8(rest)) return std::string(rest);
-    // Decided line by line: a file edited on two platforms mixes both, and a line that is valid
-    // UTF-8 must not be garbled by another line's stray byte.
-    std::string out;
-    out.reserve(rest.size() + rest.size() / 8);
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
-        if (valid_utf8(line))
-            out += line;
-        else
-            append_cp1252(line, out);
-        rest.remove_prefix(line.size());
-    }
-    return out;
+    return decode_by_line(rest);
 }
 
 bool TextList::load_from_file(const std::string& path) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray data = f.readAll();
+    const QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
-    set_text(decode_file_bytes(data.toStdString()));
+    // The lines are cut straight from the bytes read; only lines that are not UTF-8 are converted.
+    const std::string_view bytes =
+        without_byte_order_mark(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+    if (valid_utf8(bytes))
+        set_text(bytes);
+    else
+        set_text(decode_by_line(bytes));
     return true;
 }
 

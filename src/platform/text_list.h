@@ -5,6 +5,7 @@
 // renamed over the old one.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TextList {
@@ -22,7 +23,7 @@ public:
     std::string text() const;
     // Replaces the list by the lines of `text` (CR LF or LF separated; a last line without a
     // line end counts).
-    void set_text(const std::string& text);
+    void set_text(std::string_view text);
 
     // Loads the file whole; false (and the list unchanged) when it cannot be read.
     bool load_from_file(const std::string& path);

@@ -88,7 +88,7 @@ TEST_F(StartupTest, FormsAreCreatedInTheirFixedOrderWithTheMainWindowFirst) {
 
 TEST_F(StartupTest, AfterCreationTheTitleIsUpAndTheCommandsAreLocked) {
     // As when the program starts: nothing installed yet in the tables the lock goes through.
-    editor_services() = EditorServices{[](const char*, bool) {}, [] {}};
+    editor_services() = default_editor_services();
     create_forms();
     EXPECT_FALSE(Form1->titolo->isHidden());
     EXPECT_FALSE(Form1->Panel_terrificante->isHidden());

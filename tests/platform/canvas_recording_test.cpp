@@ -8,8 +8,9 @@
 #include "platform/canvas_fonts.h"
 
 TEST(CanvasRecording, RecordsEachOperationWithTheStateAtThatMoment) {
-    Canvas c; // no device: records only
-    EXPECT_TRUE(c.recording());
+    Canvas c; // no device: records only, when asked
+    EXPECT_FALSE(c.recording());
+    c.set_recording(true);
     c.move_to(1, 2);
     c.pen.colour = Qt::red;
     c.line_to(5, 2);

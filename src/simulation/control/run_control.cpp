@@ -2,58 +2,127 @@
 
 #include "document/clear.h"
 #include "document/containers.h"
+#include "document/load_services.h"
 #include "document/unsaved_check.h"
-#include "drawing/redraw.h"
-#include "model/cylinder_name_labels.h"
+#include "model/notify.h"
 #include "model/store.h"
 #include "sheet/globals.h"
+#include "simulation/control/circuit_verification.h"
+#include "simulation/control/diagnosis.h"
+#include "simulation/control/network_build.h"
+#include "simulation/control/plc_checks.h"
 #include "simulation/control/simulation_services.h"
+#include "simulation/control/start_report.h"
+#include "simulation/engine/engine_common.h"
 #include "simulation/engine/run_state_reset.h"
+
+using engine::at;
 
 u8 passo_eseguito = 0;
 
-void avvia_simulazione_continua(const std::string&) {
-    azzera_stato_simulazione();
-    salva_etichette_nome_cilindri();
+namespace {
+
+bool cilindro_pneumatico(const std::string& nome) {
+    for (int c = 1; c < max_cilindri; ++c) {
+        const cilindro& k = cilindri[at(c)];
+        if (!k.get_nome().empty() && k.get_nome() == nome && (k.get_tipo() == "semplice" || k.get_tipo() == "doppio"))
+            return true;
+    }
+    return false;
+}
+
+void ferma() {
+    simulazione_in_corso = 0;
+    simulation_services().unlock_view();
+    for (programma& p : programmi) {
+        p.set_attivo(0);
+        p.set_selezionato(0);
+    }
+    for (chiamata& c : chiamate) {
+        c.set_attiva(0);
+        c.set_selezionato(0);
+    }
+    for (pulsante& p : pulsanti)
+        p.set_premuto(0);
+    simulation_services().show_run_pictures(false);
+    simulation_services().unlock_commands();
+    simulation_services().restore_component_panels();
+    // The drawing and the document text come back with the next idle tick.
+}
+
+// The start itself, once the chain has passed.
+void avvia() {
     simulation_services().lock_view();
     copia.attrezzatura_run = copia.attrezzatura;
-    modo_passo_passo = 0;
     simulazione_in_corso = 1;
     simulation_services().show_run_pictures(true);
     simulation_services().lock_commands();
-    simulation_services().focus_sheet();
 }
 
-void comando_simulazione(const std::string& modo) {
-    if (modo != "continua" && modo != "passo-passo") return;
-    if (simulazione_in_corso == 0) {
-        simulation_services().hide_component_panels();
-        avvia_simulazione_continua("continua");
-        if (modo == "passo-passo") {
-            modo_passo_passo = 1;
-            passo_eseguito = 0;
-            // The start control of the other mode follows the mode.
-            simulation_services().lock_commands();
+} // namespace
+
+u8 controlla_attuatori_robot() {
+    struct Asse {
+        const std::string& (robot::*campo)() const;
+        int messaggio;
+    };
+    static const Asse assi[] = {
+        {&robot::get_attuatore_base_pos, 748},    {&robot::get_attuatore_montante_pos, 749},
+        {&robot::get_attuatore_braccio_pos, 747}, {&robot::get_attuatore_polso_pos, 750},
+        {&robot::get_attuatore_pinze_pos, 751},
+    };
+    for (int r = 1; r < max_robot; ++r) {
+        const robot& k = elenco_robot[at(r)];
+        if (k.get_nome().empty()) continue;
+        for (const Asse& a : assi) {
+            const std::string& nome = (k.*a.campo)();
+            if (nome.empty() || cilindro_pneumatico(nome)) continue;
+            segnala_errore_avvio("Robot: ", "Robot: ", k.get_nome(), a.messaggio);
+            return 1;
         }
+    }
+    return 0;
+}
+
+u8 controlla_avvio() {
+    ControlloInCorso in_corso;
+    u8 esito = prepara_rete();
+    if (esito == 0) esito = controlla_attuatori_robot();
+    if (esito == 0) esito = controlla_programma_plc();
+    if (esito != 0) return esito;
+    azzera_stato_simulazione();
+    esito = diagnosi_circuito() ? 1 : 0;
+    if (esito == 0) esito = verifica_circuito();
+    return esito;
+}
+
+void avvia_arresta_simulazione(const std::string& modo) {
+    document_services().deselect_all();
+    if (modo == "continua") modo_passo_passo = 0;
+    if (modo == "passo-passo") modo_passo_passo = 1;
+    if (simulazione_in_corso == 1) {
+        ferma();
         return;
     }
-    simulazione_in_corso = 0;
-    modo_passo_passo = 0;
-    azzera_stato_simulazione();
-    ripristina_etichette_nome_cilindri();
-    simulation_services().show_run_pictures(false);
-    simulation_services().restore_component_panels();
-    simulation_services().unlock_commands();
-    simulation_services().unlock_view();
-    ridisegna_circuito();
+    if (controlla_avvio() != 0) return;
+    avvia();
+    simulation_services().enable_command("b_print", true);
+    simulation_services().hide_component_panels();
     simulation_services().focus_sheet();
 }
 
-u8 fine_esempio(const std::function<void()>& before_dropping) {
+void avvia_simulazione_esempio(const std::string&) {
+    document_services().deselect_all();
+    if (controlla_avvio() != 0) return;
+    avvia();
+    simulation_services().focus_sheet();
+}
+
+u8 termina_simulazione(const std::function<void()>& before_dropping) {
+    // The question first: Cancel leaves the run, the example and the document as they are.
     if (verifica_modifiche(before_dropping) == 1) return 1;
-    const auto& enable = simulation_services().enable_command;
     simulazione_in_corso = 0;
-    modo_passo_passo = 0;
+    const auto& enable = simulation_services().enable_command;
     for (const char* n : {"b_print", "b_sim", "b_sim_passo", "Run"})
         enable(n, true);
     if (vista_3d == 0) {
@@ -62,6 +131,7 @@ u8 fine_esempio(const std::function<void()>& before_dropping) {
     }
     simulation_services().restore_component_panels();
     simulation_services().unlock_commands();
+    // The document's own clearing empties the valves, the lines and the cell.
     prepara_caricamento();
     azzera_stato_simulazione();
     for (auto& t : tracciati)

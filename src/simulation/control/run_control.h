@@ -1,7 +1,6 @@
 #pragma once
-// Starting and stopping runs and the end of an example playback. The chain of pre-run checks and
-// the network pass join these entry points as they are built. What a run changes on the window
-// goes through the simulation's service table.
+// Starting and stopping runs, and the end of an example playback. A start passes the chain of
+// checks first; what a run changes on the window goes through the simulation's service table.
 #include <functional>
 #include <string>
 
@@ -10,12 +9,18 @@
 // Step mode: 0 while the current step has not run yet; the focus button's click clears it.
 extern u8 passo_eseguito;
 
-// "continua": starts a continuous run when none runs, or stops the running one; "passo-passo"
-// the same in step mode.
-void comando_simulazione(const std::string& modo);
-// Starts a continuous run (the pre-run checks come with the simulation control).
-void avvia_simulazione_continua(const std::string& modo);
-// Ends an example playback (or a run) and leaves an empty sheet. Returns 1 when the user cancelled
-// the unsaved-changes question: then nothing changed. `before_dropping` runs as in
-// verifica_modifiche, on the document as it stands once any save is done.
-u8 fine_esempio(const std::function<void()>& before_dropping = {});
+// "continua" or "passo-passo": stops the running run, or starts one in that mode when every
+// check passes. Another tag leaves the mode as it is.
+void avvia_arresta_simulazione(const std::string& modo);
+// The start of a 3D example's run: the checks and the start, in the mode last set; never a stop.
+void avvia_simulazione_esempio(const std::string& modo);
+// Ends an example playback (or a run) and leaves an empty, editable sheet. Returns 1 when the
+// user cancelled the unsaved-changes question: then nothing changed and the run goes on.
+// `before_dropping` runs as in verifica_modifiche, on the document as it stands once any save is done.
+u8 termina_simulazione(const std::function<void()>& before_dropping = {});
+
+// The chain of checks of a start, each showing its own message: 0 when the run may start. The
+// run-state reset runs before the diagnosis and the verification.
+u8 controlla_avvio();
+// Every robot axis that names a positive-stroke actuator names a pneumatic cylinder.
+u8 controlla_attuatori_robot();

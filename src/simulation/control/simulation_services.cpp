@@ -2,6 +2,7 @@
 
 SimulationServices& simulation_services() {
     static SimulationServices services{
-        [] {}, [] {}, [] {}, [] {}, [](bool) {}, [] {}, [] {}, [] {}, [](const char*, bool) {}, [] {}};
+        [] {}, [] {}, [] {}, [] {}, [](bool) {}, [] {}, [] {}, [] {}, [](const char*, bool) {}, [] {},
+        [](const std::optional<std::string>&) {}};
     return services;
 }

@@ -1,20 +1,25 @@
 #pragma once
 // What starting and stopping a run asks of the main window: the component panels hidden and shown
-// again, the 2D/3D switch locked, the start buttons' pictures, the commands locked, the focus, and
-// the window's tick. The frame installs them; until then they do nothing.
+// again, the 2D/3D switch locked, the start buttons' pictures and captions, the commands locked,
+// the focus, the message dialog's detail line, and the window's tick. The frame installs them;
+// until then they do nothing.
 #include <functional>
+#include <optional>
+#include <string>
 
 struct SimulationServices {
     std::function<void()> hide_component_panels;    // remembering which were visible
     std::function<void()> restore_component_panels; // those that were
     std::function<void()> lock_view;                // the 2D/3D switch
     std::function<void()> unlock_view;
-    std::function<void(bool running)> show_run_pictures; // stop pictures while a run lasts
+    std::function<void(bool running)> show_run_pictures; // stop pictures and captions while a run lasts
     std::function<void()> lock_commands;
     std::function<void()> unlock_commands;
     std::function<void()> focus_sheet;
     std::function<void(const char* name, bool enabled)> enable_command;
     std::function<void()> tick; // the window's tick, once
+    // The detail line under the next message: shown, with this text (nullopt keeps its text).
+    std::function<void(const std::optional<std::string>& text)> show_detail;
 };
 
 SimulationServices& simulation_services();

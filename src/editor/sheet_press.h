@@ -1,0 +1,22 @@
+#pragma once
+// The mouse on the sheet: what a press and a release do, in paint-box pixels with the shift state
+// of the event (platform/shift_state.h). While a run lasts a press operates the devices under the
+// pointer and a release returns the spring-return ones; while editing a press draws lines or
+// picks the first element under the pointer, keeps or clears the selection and prepares the drag,
+// the edit request or the rubber band that the release completes.
+#include <cstdint>
+#include <string>
+
+void premi_foglio(std::uint8_t stato, int X, int Y);
+void rilascia_foglio(std::uint8_t stato, int X, int Y);
+
+// The pick alone: the kind tag and slot of the first element under the press (paint-box pixels),
+// or an empty tag. Sets gia_selezionato.
+struct ElementoColpito {
+    std::string tipo;
+    int slot = 0;
+};
+ElementoColpito cerca_elemento(int X, int Y);
+
+// Message shown when a new line finds every line slot in use.
+constexpr int messaggio_linee_esaurite = 765;

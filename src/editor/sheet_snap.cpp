@@ -1,0 +1,47 @@
+#include "editor/sheet_snap.h"
+
+#include <algorithm>
+
+#include "sheet/globals.h"
+#include "model/store.h"
+
+int aggancia_alla_griglia(int v) {
+    if (modo_snap != 0 && modo_snap != 1) return v;
+    const int s = modo_snap == 1 ? 7 * passo_griglia : passo_griglia;
+    if (s <= 0) return v;
+    const int q = v / s * s;
+    if (v <= q) return v;
+    return v - q > s / 2 ? q + s : q;
+}
+
+void calcola_ingombro_linea(int i) {
+    if (i < 1 || i >= max_linee) return;
+    linea& l = linee[static_cast<size_t>(i)];
+    if (l.get_presente() != 1) return;
+    const tracciato& t = tracciati[static_cast<size_t>(i)];
+    int x_min = t.get_x(1), x_max = x_min, y_min = t.get_y(1), y_max = y_min;
+    const int n = std::min(t.get_numero_vertici(), max_vertici);
+    for (int k = 2; k <= n; ++k) {
+        x_min = std::min(x_min, t.get_x(k));
+        x_max = std::max(x_max, t.get_x(k));
+        y_min = std::min(y_min, t.get_y(k));
+        y_max = std::max(y_max, t.get_y(k));
+    }
+    l.set_x_massimo(x_max);
+    l.set_y_massimo(y_max);
+    l.set_x_minimo(x_min);
+    l.set_y_minimo(y_min);
+}
+
+void deseleziona_oggetti_cella() {
+    for (robot& r : elenco_robot)
+        r.set_selezionato(0);
+    for (scaricatore& s : scaricatori)
+        s.set_selezionato(0);
+    for (alimentatore& a : alimentatori)
+        a.set_selezionato(0);
+    for (traspo& t : trasportatori_lineari)
+        t.set_selezionato(0);
+    for (traspo& t : trasportatori_rotativi)
+        t.set_selezionato(0);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Small services of the sheet's mouse handling: the snap of a pointer coordinate, the extent of a
+// line just drawn and the clearing of the work cell's selection.
+
+// Snaps a sheet pixel coordinate: to the grid step with modo_snap 0, to seven grid steps with 1
+// (a remainder of more than half a step rounds up); negative coordinates and other modes are left
+// as they are.
+int aggancia_alla_griglia(int v);
+// Stores in line i its smallest and largest vertex x and y; nothing for a slot not in use.
+void calcola_ingombro_linea(int i);
+// Clears the selected flag of every robot, unloader, feeder and conveyor.
+void deseleziona_oggetti_cella();

@@ -1,0 +1,15 @@
+#pragma once
+// The network build before a run or a diagnosis: merges junctions on one grid point (a change of
+// the document that stays), then refuses, each with its numbered message, lines joined twice, a
+// PLC program without its main block or with blocks and calls that do not meet, two source
+// networks that touch, and a source network that reaches an element's output side.
+#include "model/record.h"
+
+// 1 when the start must be refused (after its messages), 0 when the network passes.
+u8 prepara_rete();
+
+// Row s of linee_per_sorgente: the lines reached from source s.
+void traccia_linee_sorgente(int s);
+// The pre-run binding of line i's two ends to actuator terminals, valve working ports and logic
+// element ports.
+void collega_estremi_linea_avvio(int i);

@@ -1,0 +1,99 @@
+#include "simulation/control/run_tick.h"
+
+#include <cmath>
+
+#include "document/containers.h"
+#include "document/load_services.h"
+#include "drawing/redraw.h"
+#include "model/cylinder_name_labels.h"
+#include "model/store.h"
+#include "platform/clock.h"
+#include "sheet/globals.h"
+#include "simulation/control/advance.h"
+#include "simulation/control/start_report.h"
+#include "simulation/engine/delays.h"
+#include "simulation/engine/run_state_reset.h"
+#include "simulation/engine/run_steps.h"
+#include "simulation/engine/step_counters.h"
+
+u8 preparazione_eseguita = 0;
+u8 ripristino_eseguito = 0;
+
+namespace {
+
+u8 orologio_avviato = 0;
+double ora_avvio = 0;
+int contatore_cicli = 0;
+
+void piastre_a_riposo() {
+    for (piastra& p : piastre) {
+        p.set_stato("dentro");
+        p.set_quota_z(0.0);
+    }
+}
+
+void steli_a_riposo() {
+    for (cilindro& c : cilindri) {
+        c.set_avanzamento_stelo(0);
+        c.set_avanzamento_precedente(0);
+    }
+}
+
+} // namespace
+
+void prepara_primo_tick() {
+    piastre_a_riposo();
+    document_services().deselect_all();
+    salva_etichette_nome_cilindri();
+    // The engine's chain: reset, rods in, sensor flag, marked points emptied, every link step.
+    prepara_esecuzione();
+    preparazione_eseguita = 1;
+    piastre_a_riposo();
+}
+
+void ripristina_dopo_esecuzione() {
+    piastre_a_riposo();
+    steli_a_riposo();
+    azzera_stato_simulazione();
+    ripristina_etichette_nome_cilindri();
+    ridisegna_circuito();
+    ripristino_eseguito = 1;
+    copia.attrezzatura = copia.attrezzatura_run;
+    piastre_a_riposo();
+}
+
+void esegui_passo_tick() {
+    // A message box of a check runs its own event loop; the run must not move under it.
+    if (controlli_in_corso > 0) return;
+    if (simulazione_in_corso == 1) {
+        ripristino_eseguito = 0;
+        if (preparazione_eseguita == 0) prepara_primo_tick();
+        segna_passi_senza_divisore();
+        avanza_simulazione();
+        return;
+    }
+    preparazione_eseguita = 0;
+    if (ripristino_eseguito == 0) ripristina_dopo_esecuzione();
+}
+
+std::string avanza_orologio() {
+    if (orologio_avviato == 0) {
+        contatore_cicli = 0;
+        avvia_contatori_passi();
+        ora_avvio = wall_seconds();
+        orologio_avviato = 1;
+    }
+    // Hours, minutes and seconds all come from the elapsed time, so none of them can drift.
+    const long long e = static_cast<long long>(std::floor(wall_seconds() - ora_avvio));
+    const long long secondi = e % 60, minuti = (e / 60) % 60, ore = (e / 3600) % 24;
+    contatore_cicli = contatore_cicli + 1 > 9 ? 0 : contatore_cicli + 1;
+    if (simulazione_in_corso == 1) avanza_contatori_passi();
+    avanza_tempi_ritardo();
+    return " " + std::to_string(ore) + "  " + std::to_string(minuti) + "  " + std::to_string(secondi) + "  " +
+           std::to_string(contatore_cicli);
+}
+
+void azzera_orologio() {
+    orologio_avviato = 0;
+    contatore_cicli = 0;
+}

@@ -1,0 +1,80 @@
+// The run commands through the window: the start button and menu item of a circuit document
+// change caption, hint and picture while the run lasts, the commands are locked, the tick runs
+// the circuit, and the stop gives everything back.
+#include <QAction>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/tick.h"
+#include "app_fixture.h"
+#include "platform/paths.h"
+#include "test_support.h"
+#include "document/open.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "simulation/control/run_control.h"
+#include "simulation/control/run_tick.h"
+
+class RunCommandsTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        write_setting("rrr.exe", "Europa\r\n");
+        // The real catalogues: the checks show their own numbers.
+        for (const char* f : {"A.exe", "B.exe"})
+            write_file(join_path(join_path(folder, "A"), f), read_file(std::string(QUORVANE_DATA) + "/A/" + f));
+        create_forms();
+        Form1->show();
+        avvia_programma();
+        lingua_corrente = "Inglese";
+        ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/sim_semi_automatic.pn2"));
+        modal.clear();
+    }
+    void TearDown() override {
+        simulazione_in_corso = 0;
+        modo_passo_passo = 0;
+        AppTest::TearDown();
+    }
+    std::string hint(const char* name) { return Form1->tool_button(name)->toolTip().toStdString(); }
+    std::string caption(const char* name) { return Form1->item(name)->text().toStdString(); }
+    bool enabled(const char* name) { return Form1->is_enabled(name); }
+};
+
+TEST_F(RunCommandsTest, StartAndStopSwitchCaptionsPicturesAndTheLock) {
+    Form1->item("b_sim_menu")->trigger();
+    ASSERT_EQ(simulazione_in_corso, 1);
+    EXPECT_EQ(hint("b_sim"), "Stop Simulation");
+    EXPECT_EQ(caption("b_sim_menu"), "Stop Simulation");
+    EXPECT_EQ(Form1->tool_button("b_sim")->property("ImageIndex").toInt(), 20);
+    EXPECT_TRUE(enabled("b_sim"));
+    EXPECT_FALSE(enabled("b_sim_passo"));
+    EXPECT_FALSE(enabled("b_diagnosi"));
+    EXPECT_FALSE(enabled("File"));
+    EXPECT_TRUE(enabled("b_zoom_piu"));
+    EXPECT_TRUE(enabled("b_print"));
+    EXPECT_TRUE(Form1->Panel_pneu->isHidden());
+    for (int k = 0; k < 5; ++k)
+        ciclo_simulazione();
+    EXPECT_EQ(preparazione_eseguita, 1);
+
+    Form1->tool_button("b_sim")->click();
+    EXPECT_EQ(simulazione_in_corso, 0);
+    EXPECT_EQ(hint("b_sim"), "Start Simulation");
+    EXPECT_EQ(caption("b_sim_passo_menu"), "Start Step Simulation");
+    EXPECT_EQ(Form1->tool_button("b_sim_passo")->property("ImageIndex").toInt(), 55);
+    EXPECT_TRUE(enabled("b_sim_passo"));
+    EXPECT_TRUE(enabled("b_diagnosi"));
+    EXPECT_TRUE(enabled("File"));
+    // The line button of the 2D view only.
+    EXPECT_TRUE(enabled("b_lin"));
+    EXPECT_FALSE(enabled("b_lin_3"));
+    ciclo_simulazione();
+    EXPECT_EQ(ripristino_eseguito, 1);
+}
+
+TEST_F(RunCommandsTest, VerifyCircuitFromTheMenuSaysTheCircuitIsClean) {
+    Form1->item("b_diagnosi_menu")->trigger();
+    ASSERT_FALSE(modal.numbers().empty());
+    EXPECT_EQ(modal.numbers().back(), 544);
+}

@@ -1,0 +1,35 @@
+#include "editor_fixture.h"
+
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
+#include "document/load_services.h"
+#include "drawing/sheet_canvas.h"
+#include "editor/picking_records.h"
+#include "editor/editor_services.h"
+#include "test_support.h"
+
+void EditorTest::SetUp() {
+    reset_store();
+    reset_document_services();
+    reset_editor_services();
+    azzera_stato_puntamento();
+    canvas.set_recording(false);
+    set_sheet_canvas(&canvas);
+    regione = "Europa";
+    etichettatura_contatti = "letterale";
+    simulazione_in_corso = 0;
+    vista_3d = 0;
+    zoom(3);
+}
+
+void EditorTest::TearDown() {
+    set_sheet_canvas(nullptr);
+    simulazione_in_corso = 0;
+}
+
+void EditorTest::zoom(int livello) {
+    livello_zoom = livello;
+    aggiorna_misure_zoom();
+    scostamento_x = 0;
+    scostamento_y = 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// An empty store on a recording sheet canvas at a chosen zoom level, with no scrolling and the
+// mouse state of the sheet at rest.
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+
+class EditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    void zoom(int livello);
+
+    Canvas canvas;
+};

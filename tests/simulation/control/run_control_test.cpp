@@ -1,0 +1,423 @@
+// The run commands as the menu calls them, on fixture circuits: the checks before a start refuse
+// with their numbered message and leave the document as it was, Verify Circuit marks open points,
+// the tick runs the pass (once per step in step mode), and a stop puts the sheet back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../engine_fixture.h"
+#include "../run_fixture.h"
+#include "../../model/message_recorder.h"
+#include "document/containers.h"
+#include "document/load_services.h"
+#include "document/writer.h"
+#include "model/store.h"
+#include "platform/clock.h"
+#include "sheet/globals.h"
+#include "sheet/marked_points.h"
+#include "simulation/control/circuit_verification.h"
+#include "simulation/control/diagnosis.h"
+#include "simulation/control/run_control.h"
+#include "simulation/control/run_tick.h"
+#include "simulation/control/simulation_services.h"
+#include "simulation/control/start_report.h"
+
+
+
+
+
+
+namespace {
+
+// The document as the writer sees it.
+std::string testo_documento() {
+    copia.attrezzatura.clear();
+    write_all_sections(0);
+    return copia.attrezzatura.text();
+}
+
+// One tick of the window, less its painting.
+void tick(int n = 1) {
+    for (int k = 0; k < n; ++k) {
+        esegui_passo_tick();
+        avanza_orologio();
+    }
+}
+
+cilindro& C(const std::string& nome) {
+    return cilindri[static_cast<size_t>(cilindro_di(nome))];
+}
+valvola& V(const std::string& nome) {
+    return valvole[static_cast<size_t>(valvola_di(nome))];
+}
+
+class RunControl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        motore_pulito();
+        simulazione_in_corso = 0;
+        modo_passo_passo = 0;
+        passo_eseguito = 0;
+        lingua_corrente = "Inglese";
+        azzera_orologio();
+        tick(); // the first idle tick of the program
+        simulation_services().show_detail = [this](const std::optional<std::string>& t) {
+            if (t) dettagli.push_back(*t);
+        };
+    }
+    void TearDown() override {
+        simulazione_in_corso = 0;
+        simulation_services().show_detail = [](const std::optional<std::string>&) {};
+    }
+    // Loads a fixture as the open command does and takes it as saved.
+    void apri(const std::string& nome) {
+        ASSERT_TRUE(carica_fixture(nome));
+        copia.attrezzatura2 = TextList();
+        copia.attrezzatura2.set_text(testo_documento());
+    }
+    std::vector<std::string> dettagli;
+};
+
+int prossimo_libero_valvole() {
+    for (int i = 1; i < max_valvole; ++i)
+        if (valvole[static_cast<size_t>(i)].get_nome().empty()) return i;
+    return 0;
+}
+int prossimo_libero_cilindri() {
+    for (int i = 1; i < max_cilindri; ++i)
+        if (cilindri[static_cast<size_t>(i)].get_nome().empty()) return i;
+    return 0;
+}
+void contatto_plc(const std::string& nome, const std::string& indirizzo) {
+    valvola& v = valvole[static_cast<size_t>(prossimo_libero_valvole())];
+    v.set_nome(nome);
+    v.set_numero_vie(10);
+    v.set_numero_posizioni(1);
+    v.set_comando_sinistro("CONTATTO");
+    v.set_comando_destro(indirizzo);
+    // Off the circuit: far from every line.
+    v.set_x(400);
+    v.set_y(400);
+}
+void bobina_plc(const std::string& nome, const std::string& indirizzo, const std::string& comando) {
+    cilindro& c = cilindri[static_cast<size_t>(prossimo_libero_cilindri())];
+    c.set_nome(nome);
+    c.set_tipo("triplo");
+    c.set_nome_sensore_1("1");
+    c.set_nome_sensore_2(indirizzo);
+    c.set_primo_finecorsa(comando);
+    c.set_x(500);
+    c.set_y(500);
+}
+
+} // namespace
+
+TEST_F(RunControl, TheGoldenCircuitsStartAndRunThroughTheTick) {
+    for (const char* nome : {"sim_single_acting.pn2", "sim_double_acting.pn2", "sim_relay_limit_switch.pn2"}) {
+        SCOPED_TRACE(nome);
+        motore_pulito();
+        apri(nome);
+        MessageRecorder messaggi;
+        avvia_arresta_simulazione("continua");
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{});
+        EXPECT_EQ(simulazione_in_corso, 1);
+        tick(20);
+        EXPECT_EQ(preparazione_eseguita, 1);
+        avvia_arresta_simulazione("continua");
+        tick();
+    }
+}
+
+TEST_F(RunControl, TheCylinderMovesOnTheTickAndTheStopPutsTheSheetBack) {
+    apri("sim_single_acting.pn2");
+    const std::string salvato = testo_documento();
+    avvia_arresta_simulazione("continua");
+    ASSERT_EQ(simulazione_in_corso, 1);
+    tick(3);
+    EXPECT_EQ(C("A").get_avanzamento_stelo(), 0);
+    V("V1").set_posizione("SI"); // the push-button held down
+    tick(10);
+    EXPECT_GT(C("A").get_avanzamento_stelo(), 0);
+    EXPECT_EQ(linee[2].get_attiva(), 1);
+
+    avvia_arresta_simulazione("continua");
+    EXPECT_EQ(simulazione_in_corso, 0);
+    tick(); // the first idle tick restores
+    EXPECT_EQ(V("V1").get_posizione(), "NO");
+    EXPECT_EQ(C("A").get_avanzamento_stelo(), 0);
+    EXPECT_EQ(C("A").get_stato_stelo(), "dentro");
+    for (int l = 1; l < max_linee; ++l)
+        EXPECT_EQ(linee[static_cast<size_t>(l)].get_attiva(), 0);
+    EXPECT_EQ(testo_documento(), salvato);
+    // No save question: the document is as it was saved.
+    int domande = 0;
+    document_services().ask_to_save = [&](bool) {
+        ++domande;
+        return SaveAnswer::no;
+    };
+    EXPECT_EQ(termina_simulazione(), 0);
+    EXPECT_EQ(domande, 0);
+}
+
+TEST_F(RunControl, StepModeRunsOnePassPerStepAndNothingBetween) {
+    apri("sim_single_acting.pn2");
+    avvia_arresta_simulazione("passo-passo");
+    ASSERT_EQ(simulazione_in_corso, 1);
+    tick(); // the first tick prepares the run
+    passo_eseguito = 1;
+    V("V1").set_posizione("SI");
+    tick(10);
+    EXPECT_EQ(C("A").get_avanzamento_stelo(), 0);
+    for (int passo = 1; passo <= 3; ++passo) {
+        passo_eseguito = 0; // the focus button's click
+        tick(5);
+        EXPECT_EQ(C("A").get_avanzamento_stelo(), passo);
+    }
+    // The continuous button during a step run stops it and switches the mode.
+    avvia_arresta_simulazione("continua");
+    EXPECT_EQ(simulazione_in_corso, 0);
+    EXPECT_EQ(modo_passo_passo, 0);
+}
+
+// Each fault of the circuit refuses the start with its message, and the refusal leaves the
+// document and the sheet as they were.
+TEST_F(RunControl, EachCheckBeforeARunRefusesWithItsMessage) {
+    struct Caso {
+        const char* guasto;
+        std::function<void()> prepara;
+        std::vector<int> messaggi;
+        std::string dettaglio;
+    };
+    const std::vector<Caso> casi = {
+        {"two PLC contacts, one name, two addresses",
+         [] {
+             contatto_plc("S1", "I0.0");
+             contatto_plc("S1", "I0.1");
+             programmi[1].set_presente(1);
+             programmi[1].set_principale(1);
+         },
+         {639},
+         "Name: S1"},
+        {"a PLC contact whose name nothing bears",
+         [] {
+             contatto_plc("S9", "I0.0");
+             programmi[1].set_presente(1);
+             programmi[1].set_principale(1);
+         },
+         {645},
+         "Name: S9"},
+        {"a set coil without its reset coil",
+         [] {
+             bobina_plc("Y1", "Q0.0", "set");
+             lampade[1].set_presente(1);
+             lampade[1].set_nome("Y1");
+             lampade[1].set_indirizzo("Q0.0");
+             programmi[1].set_presente(1);
+             programmi[1].set_principale(1);
+         },
+         {655},
+         "Name: Y1"},
+        {"PLC contacts but no block", [] { contatto_plc("S1", "I0.0"); }, {670}, ""},
+        {"a block no call names",
+         [] {
+             programmi[1].set_presente(1);
+             programmi[1].set_principale(1);
+             programmi[2].set_presente(1);
+             programmi[2].set_nome("B2");
+         },
+         {672},
+         "Block: B2"},
+        {"a robot arm driven by a lamp",
+         [] {
+             elenco_robot[1].set_nome("R1");
+             elenco_robot[1].set_attuatore_braccio_pos("L1");
+         },
+         {747},
+         "Robot: R1"},
+        {"a second air source on the same line",
+         [] {
+             sorgenti[2] = sorgenti[1];
+             sorgenti[2].set_x(25);
+             sorgenti[2].set_y(35);
+         },
+         {561},
+         ""},
+        {"two touching sources, the first of unknown polarity",
+         [] {
+             sorgenti[2] = sorgenti[1];
+             sorgenti[2].set_y(35);
+             sorgenti[1].set_polarita("?");
+         },
+         {560},
+         ""},
+        {"a second cylinder connected to nothing",
+         [] {
+             cilindri[2] = cilindri[1];
+             cilindri[2].set_nome("B");
+             cilindri[2].set_x(60);
+         },
+         {522},
+         ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.guasto);
+        motore_pulito();
+        apri("sim_single_acting.pn2");
+        c.prepara();
+        const std::string prima = testo_documento();
+        dettagli.clear();
+        MessageRecorder messaggi;
+        avvia_arresta_simulazione("continua");
+        EXPECT_EQ(simulazione_in_corso, 0);
+        EXPECT_EQ(messaggi.numbers, c.messaggi);
+        if (!c.dettaglio.empty()) {
+            EXPECT_EQ(dettagli, std::vector<std::string>{c.dettaglio});
+        }
+        EXPECT_EQ(testo_documento(), prima);
+        tick(3);
+        EXPECT_EQ(C("A").get_avanzamento_stelo(), 0);
+    }
+}
+
+TEST_F(RunControl, TheDetailLineFollowsTheLanguage) {
+    apri("sim_single_acting.pn2");
+    contatto_plc("S1", "I0.0");
+    contatto_plc("S2", "I0.0");
+    programmi[1].set_presente(1);
+    programmi[1].set_principale(1);
+    lingua_corrente = "Italiano";
+    MessageRecorder messaggi;
+    avvia_arresta_simulazione("continua");
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{640});
+    EXPECT_EQ(dettagli, std::vector<std::string>{"Indirizzo: I0.0"});
+}
+
+TEST_F(RunControl, VerifyMarksOpenPortsOrSaysTheCircuitIsClean) {
+    apri("sim_semi_automatic.pn2"); // its limit switches are roller valves
+    {
+        MessageRecorder messaggi;
+        esegui_diagnosi();
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{544});
+        EXPECT_FALSE(punti_marcati_presenti());
+    }
+    // A line is removed: the ports it joined are open.
+    linee[1].set_presente(0);
+    MessageRecorder messaggi;
+    esegui_diagnosi();
+    ASSERT_FALSE(messaggi.numbers.empty());
+    EXPECT_EQ(messaggi.numbers.front(), 522);
+    EXPECT_TRUE(punti_marcati_presenti());
+    EXPECT_EQ(nascondi_punti_marcati, 0);
+    // The probe is gone again.
+    for (int i = 1; i < max_logici; ++i)
+        EXPECT_EQ(logici[static_cast<size_t>(i)].get_presente(), 0);
+}
+
+TEST_F(RunControl, ALineEndingNowhereIsMarkedOnce) {
+    apri("sim_single_acting.pn2");
+    tracciati[2].set_x(4, 40); // the cylinder line now ends in empty space
+    MessageRecorder messaggi;
+    EXPECT_EQ(controlla_estremi_linee(), 1);
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{545});
+    EXPECT_TRUE(punto_marcato_presente(40, 15));
+}
+
+TEST_F(RunControl, TheTickStandsStillWhileACheckRuns) {
+    apri("sim_single_acting.pn2");
+    avvia_arresta_simulazione("continua");
+    tick();
+    V("V1").set_posizione("SI");
+    {
+        ControlloInCorso in_corso;
+        tick(5);
+        EXPECT_EQ(C("A").get_avanzamento_stelo(), 0);
+    }
+    tick();
+    EXPECT_EQ(C("A").get_avanzamento_stelo(), 1);
+}
+
+TEST_F(RunControl, TheClockCountsHoursFromTheElapsedTime) {
+    set_test_clock(1000.0);
+    azzera_orologio();
+    avanza_orologio();
+    set_test_clock(1000.0 + 3 * 3600 + 2 * 60 + 5);
+    const std::string t = avanza_orologio();
+    EXPECT_EQ(t.substr(0, 9), " 3  2  5 ");
+    set_test_clock(1000.0 + 25 * 3600);
+    EXPECT_EQ(avanza_orologio().substr(0, 9), " 1  0  0 ");
+    clear_test_clock();
+}
+
+TEST_F(RunControl, CancelAtTheEndOfARunChangesNothing) {
+    apri("sim_single_acting.pn2");
+    avvia_arresta_simulazione("continua");
+    tick();
+    V("V1").set_nome("V1b"); // an unsaved change
+    document_services().ask_to_save = [](bool) { return SaveAnswer::cancel; };
+    EXPECT_EQ(termina_simulazione(), 1);
+    EXPECT_EQ(simulazione_in_corso, 1);
+    EXPECT_EQ(valvola_di("V1b"), 1);
+    EXPECT_EQ(tracciati[2].get_numero_vertici(), 4);
+}
+
+// Name clashes of the verification, one fault a row, on the semi-automatic circuit.
+TEST_F(RunControl, TheVerificationRefusesNameClashes) {
+    struct Caso {
+        const char* guasto;
+        std::function<void()> prepara;
+        std::vector<int> messaggi;
+        u8 esito;
+    };
+    auto cilindro_libero = [] { return std::ref(cilindri[static_cast<size_t>(prossimo_libero_cilindri())]); };
+    const std::vector<Caso> casi = {
+        {"nothing", [] {}, {}, 0},
+        {"a cylinder named like a roller valve (a limit switch)",
+         [&] {
+             cilindro& c = cilindro_libero();
+             c.set_nome("a0");
+             c.set_tipo("doppio");
+         },
+         {530},
+         1},
+        {"two cylinders with one name",
+         [&] {
+             cilindro& c = cilindro_libero();
+             c = cilindri[static_cast<size_t>(cilindro_di("A"))];
+         },
+         {529},
+         1},
+        {"two set coils with one name",
+         [&] {
+             bobina_plc("K7", "Q1.0", "set");
+             bobina_plc("K7", "Q1.0", "set");
+         },
+         {552},
+         1},
+        {"a set and a reset coil of one relay",
+         [&] {
+             bobina_plc("K7", "Q1.0", "set");
+             bobina_plc("K7", "Q1.0", "reset");
+         },
+         {},
+         0},
+        {"a cylinder named like a 5/2 valve",
+         [&] {
+             cilindro& c = cilindro_libero();
+             c.set_nome("V1"); // the 5/2 valve
+             c.set_tipo("doppio");
+         },
+         {532},
+         1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.guasto);
+        motore_pulito();
+        apri("sim_semi_automatic.pn2");
+        c.prepara();
+        MessageRecorder messaggi;
+        EXPECT_EQ(verifica_circuito(), c.esito);
+        EXPECT_EQ(messaggi.numbers, c.messaggi);
+    }
+}
