@@ -150,9 +150,6 @@ TForm1::TForm1() {
     Timer1->start();
 
     image_canvas.set_image(&Image1);
-    // The window's picture keeps no record of what it draws: the record would grow with every
-    // redraw for as long as the program runs.
-    image_canvas.set_recording(false);
     image_canvas.set_change_signal([] { wake_tick(); });
     set_sheet_canvas(&image_canvas);
 
