@@ -135,6 +135,9 @@ class TForm1 : public QMainWindow {
     void b_pneu_menuClick();
     void b_simboli_PNClick();
     void b_simboli_PN_menuClick();
+    void ValveClick();
+    void b_valve_panClick();
+    void rip_ultimoClick();
     void b_elettClick();
     void b_plcClick();
     void b_plc_menuClick();

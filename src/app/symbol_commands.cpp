@@ -108,3 +108,18 @@ void TForm1::b_simboli_PNClick() {
 void TForm1::b_simboli_PN_menuClick() {
     show_modal(simboli_form);
 }
+
+void TForm1::ValveClick() {
+    show_modal(new_valve);
+}
+void TForm1::b_valve_panClick() {
+    show_modal(new_valve);
+}
+
+// Runs the last insert command again; the kinds whose commands are not built yet do nothing.
+void TForm1::rip_ultimoClick() {
+    if (comando_corrente == "nuova_valvola")
+        ValveClick();
+    else if (comando_corrente == "nuovo_simbolo_PN")
+        b_simboli_PN_menuClick();
+}

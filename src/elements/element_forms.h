@@ -4,9 +4,10 @@
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
+#include "elements/valves/new_valve_form.h"
 #include "platform/forms/form.h"
 
-QV_SHELL_FORM(Tnew_valve, new_valve);
+
 QV_SHELL_FORM(Tnew_cilindro, new_cilindro);
 QV_SHELL_FORM(Tedit_cilindro, edit_cilindro);
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
@@ -18,7 +19,7 @@ QV_SHELL_FORM(TProgram, Program);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
 QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
-extern Tnew_valve* new_valve;
+
 extern Tnew_cilindro* new_cilindro;
 extern Tedit_cilindro* edit_cilindro;
 extern Tedit_valvola* edit_valvola;

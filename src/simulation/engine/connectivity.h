@@ -11,7 +11,8 @@
 // 1 once the symbol flood has entered the line, or once a source flood queued its symbol.
 extern std::array<u8, max_linee> linea_visitata_simboli;
 
-// The symbols whose lines the symbol step chains on, entries 1..max_simboli-1; a 0 ends the list.
+// The order in which the symbol step visits the symbols (from the last entry down), entries
+// 1..max_simboli-1, each symbol at most once; a 0 ends the list. Emptied by the run reset.
 extern std::array<int, max_simboli> catena_simboli;
 // Appends symbol s unless it is listed already (stops at the first 0); a full list takes nothing.
 void aggiungi_simbolo_a_catena(int s);

@@ -94,7 +94,7 @@ void sweep_valvole() {
     valuta_contatti();
     valvole_tutte();
     valuta_contatti();
-    valuta_simboli();
+    simula_simboli();
     aggiorna_pressione_linee();
 }
 
@@ -193,7 +193,7 @@ void valuta_circuito() {
     impulsi();                  // 2, 3
     chiamate_e_programmi();     // 4, 5
     ritardi_cilindri();         // 6
-    valuta_simboli();           // 7
+    simula_simboli();           // 7
     aggiorna_pressione_linee();
     for (int i = 1; i < max_cilindri; ++i) // 8
         if (bobina_plc_consentita(i) && cilindri[at(i)].get_primo_finecorsa() == "mono") valuta_cilindro(i);
@@ -236,8 +236,8 @@ void valuta_circuito() {
     valuta_contatti();
     valvole_tutte();
     valuta_contatti();
-    valuta_simboli();
-    valuta_simboli();
+    simula_simboli();
+    simula_simboli();
     sweep_contatti(); // 24
     risolvi_coppie_set_reset(false);
     sweep_valvole();
@@ -256,8 +256,8 @@ void valuta_circuito() {
         if (n == 2 || n == 3) valuta_alimentazione_valvola(v);
     }
     aggiorna_pressione_linee();
-    valuta_simboli();
-    valuta_simboli();
+    simula_simboli();
+    simula_simboli();
     memorie(); // 29
     aggiorna_pressione_linee();
     memorie();

@@ -1,5 +1,6 @@
 #include "simulation/engine/run_state_reset.h"
 
+#include "simulation/engine/connectivity.h"
 #include "simulation/engine/delays.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/line_groups.h"
@@ -66,10 +67,12 @@ void azzera_giunzioni_e_simboli() {
         s.set_pressione_1(0);
         s.set_pressione_2(0);
         s.set_azionato(0);
-        // Link slots 4 and 5 stay.
+        // Every link slot goes, 4 and 5 too: an edited circuit must not keep last run's links.
         s.set_collegamento_tipo_1(""), s.set_collegamento_numero_1(0);
         s.set_collegamento_tipo_2(""), s.set_collegamento_numero_2(0);
         s.set_collegamento_tipo_3(""), s.set_collegamento_numero_3(0);
+        s.set_collegamento_tipo_4(""), s.set_collegamento_numero_4(0);
+        s.set_collegamento_tipo_5(""), s.set_collegamento_numero_5(0);
         s.set_collegamento_tipo_6(""), s.set_collegamento_numero_6(0);
         s.set_collegamento_tipo_7(""), s.set_collegamento_numero_7(0);
         s.set_collegamento_tipo_8(""), s.set_collegamento_numero_8(0);
@@ -84,6 +87,8 @@ void azzera_giunzioni_e_simboli() {
         elenco_stringhe_100_b[at(i)] = "null";
         stato_numerico_simboli[at(i)] = 0;
     }
+    catena_simboli.fill(0);
+    linea_visitata_simboli.fill(0);
     for (piastra& p : piastre) {
         p.set_stato("dentro");
         p.set_quota_z(0.0);
@@ -229,6 +234,7 @@ void azzera_linee() {
         l.set_stato_24(0), l.set_stato_25(0), l.set_stato_26(0), l.set_stato_27(0), l.set_stato_28(0);
         l.set_stato_29(0), l.set_stato_30(0), l.set_stato_31(0), l.set_stato_32(0), l.set_stato_33(0);
         l.set_stato_38(0), l.set_stato_39(0), l.set_stato_41(0), l.set_stato_42(0), l.set_stato_44(0);
+        l.set_stato_34(0), l.set_stato_35(0), l.set_stato_36(0);
         l.set_stato_45(0), l.set_stato_47(0), l.set_stato_48(0), l.set_stato_49(0), l.set_stato_50(0);
         l.set_stato_51(0), l.set_stato_52(0);
         for (int k = 1; k < max_elementi_collegati; ++k)

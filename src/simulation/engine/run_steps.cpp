@@ -21,6 +21,9 @@
 #include "simulation/engine/sequencer_links.h"
 #include "simulation/engine/source_lines.h"
 #include "simulation/engine/step_counters.h"
+#include "simulation/engine/symbol_chains.h"
+#include "simulation/engine/symbol_links.h"
+#include "simulation/engine/symbol_ports.h"
 #include "simulation/engine/valve_terminals.h"
 
 using engine::at;
@@ -47,6 +50,9 @@ void prepara_esecuzione() {
     }
     rileva_sensori_cilindri();
     azzera_punti_marcati();
+    calcola_porte_simboli();
+    collega_simboli();
+    concatena_simboli();
 
     verifica_sorgenti_collegate();
     collega_uscite_sequenziatori();

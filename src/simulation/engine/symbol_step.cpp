@@ -1,3 +1,148 @@
 #include "simulation/engine/symbol_step.h"
 
-void valuta_simboli() {}
+#include <initializer_list>
+#include <string>
+
+#include "simulation/engine/connectivity.h"
+#include "simulation/engine/engine_common.h"
+#include "simulation/engine/symbol_chains.h"
+#include "simulation/engine/symbol_terms.h"
+
+using engine::at;
+using namespace simboli_passo;
+
+namespace {
+
+bool uno_di(const std::string& t, std::initializer_list<const char*> tags) {
+    for (const char* s : tags)
+        if (t == s) return true;
+    return false;
+}
+
+const char* const terminali[3] = {"usc", "usc1", "usc2"};
+
+// A symbol j at port n of i, bound back to i at its port m, with pressure `valore` there.
+bool vicino(int i, int n, int m, bool valore) {
+    const int j = simbolo_a({i, n});
+    return j != 0 && legato_a(j, m, i) && pressione(j, m) == valore;
+}
+
+// The drop tests of a side (port n fed): logic outputs at 0, partners at 0, a silent valve, a dead line.
+bool cade_lato_passante(int i, int n) {
+    const porta p{i, n};
+    bool cade = false;
+    auto uscite = [&] {
+        for (const char* t : terminali)
+            if (ha_uscita(p, t) && !uscita(p, t)) cade = true;
+    };
+    auto vicini = [&] {
+        if (vicino(i, n, 1, false) || vicino(i, n, 2, false)) cade = true;
+    };
+    if (n == 1)
+        uscite(), vicini();
+    else
+        vicini(), uscite();
+    if (valvola_corrisponde(p) && !valvola_eroga(p)) cade = true;
+    if (ha_linea(p) && !linea_attiva(p)) cade = true;
+    return cade;
+}
+
+// Phase D: an exhausted valve port or a logic output at 0 on either side drops the symbol and
+// starts the chained reset.
+void fase_d(int i) {
+    bool segnato = false;
+    for (int n = 1; n <= 2; ++n)
+        if (valvola_corrisponde({i, n}) && !valvola_eroga({i, n})) segnato = true;
+    for (const char* t : terminali)
+        for (int n = 1; n <= 2; ++n)
+            if (ha_uscita({i, n}, t) && !uscita({i, n}, t)) segnato = true;
+    if (!segnato) return;
+    lascia(i);
+    azzera_simboli_vicini(i, 0);
+}
+
+void apri_lato(int i, int n) {
+    if (n == 1)
+        apri_avanti(i);
+    else
+        apri_indietro(i);
+}
+void chiudi_lato(int i, int n) {
+    if (n == 1)
+        chiudi_avanti(i);
+    else
+        chiudi_indietro(i);
+}
+
+void passante(int i) {
+    const std::string s = stato(i);
+    if (s == "null") {
+        for (int n = 1; n <= 2; ++n)
+            if (linea_attiva({i, n})) apri_lato(i, n);
+        for (int n = 1; n <= 2; ++n)
+            if (valvola_alimentata({i, n})) valvola_eroga({i, n}) ? apri_lato(i, n) : chiudi_lato(i, n);
+        for (const char* t : terminali)
+            for (int n = 1; n <= 2; ++n)
+                if (ha_uscita({i, n}, t)) uscita({i, n}, t) ? apri_lato(i, n) : chiudi_lato(i, n);
+        for (int n = 1; n <= 2; ++n)
+            if (ha_sorgente({i, n})) apri_lato(i, n);
+        for (int n = 1; n <= 2; ++n)
+            if (vicino(i, n, 1, true) || vicino(i, n, 2, true)) apri_lato(i, n);
+    } else if (s == "input") {
+        if (cade_lato_passante(i, 1)) lascia(i);
+    } else if (s == "output") {
+        if (cade_lato_passante(i, 2)) lascia(i);
+    }
+    fase_d(i);
+}
+
+void farfalla_aperta(int i) {
+    const std::string s = stato(i);
+    if (s == "null") {
+        for (int n = 1; n <= 2; ++n)
+            if (linea_attiva({i, n})) apri_lato(i, n);
+        for (int n = 1; n <= 2; ++n)
+            if (ha_sorgente({i, n})) apri_lato(i, n);
+        for (const char* t : terminali)
+            for (int n = 1; n <= 2; ++n)
+                if (uscita({i, n}, t)) apri_lato(i, n);
+        for (int n = 1; n <= 2; ++n)
+            if (valvola_eroga({i, n})) apri_lato(i, n);
+        for (int n = 1; n <= 2; ++n)
+            if (vicino(i, n, 1, true) || vicino(i, n, 2, true)) apri_lato(i, n);
+    } else if (s == "input" || s == "output") {
+        const int n = s == "input" ? 1 : 2;
+        const porta p{i, n};
+        if (ha_linea(p) && !linea_attiva(p)) {
+            lascia_rilasciando(i, 3 - n);
+        } else {
+            bool cade = false;
+            for (const char* t : terminali)
+                if (ha_uscita(p, t) && !uscita(p, t)) cade = true;
+            if (vicino(i, n, 1, false) || vicino(i, n, 2, false)) cade = true;
+            if (valvola_corrisponde(p) && !valvola_eroga(p)) cade = true;
+            if (cade) lascia(i);
+        }
+    }
+    fase_d(i);
+}
+
+} // namespace
+
+void simula_simboli() {
+    for (int k = max_simboli - 1; k >= 1; --k) {
+        const int i = catena_simboli[at(k)];
+        if (!engine::simbolo_presente(i)) continue;
+        const std::string t = simboli[at(i)].get_tipo();
+        if (t == "crox") continue;
+        if (uno_di(t, {"lubri", "raff", "risc", "essic", "filtro", "fil_con_man", "fil_con_aut", "stro_bid_no",
+                       "stro_uni_no", "stro_bid_reg", "stro_uni_reg", "frml", "serbat", "valv_reg"}))
+            passante(i);
+        const u8 azionato = simboli[at(i)].get_azionato();
+        const bool farfalla = t == "far_na" || t == "far_nc";
+        const bool aperta = (t == "far_na" && azionato == 0) || (t == "far_nc" && azionato == 1);
+        if (farfalla && aperta) farfalla_aperta(i);
+        if (farfalla && !aperta) lascia(i);
+        valuta_valvole_simbolo(i);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The step of the pneumatic symbols: leaves the pressures at their ports current for the tick.
-// Service units and accessories are evaluated once they are simulated; until then their ports
-// keep the pressures they have.
+// The step of the pneumatic symbols: visits catena_simboli from its last slot to its first and
+// leaves in pressione_1 / pressione_2 of every listed symbol the pressure it now delivers. The
+// network pass runs it nine times per pass, so a change can cross several symbols in one tick.
 
-void valuta_simboli();
+void simula_simboli();
+

@@ -1,0 +1,209 @@
+#include "editor/valve_placement.h"
+
+#include "document/load_services.h"
+#include "drawing/actuator_label_placement.h"
+#include "drawing/drawing_state.h"
+#include "drawing/sheet_canvas.h"
+#include "editor/picking_records.h"
+#include "editor/symbol_placement.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+u8 nuova_valvola_da_posare = 0;
+int indice_valvola_da_posare = 0;
+
+namespace {
+
+bool valvola_valida(int i) {
+    return i >= 1 && i < max_valvole;
+}
+
+valvola& v_at(int i) {
+    return valvole[static_cast<size_t>(i)];
+}
+
+int griglia(int v) {
+    return v / passo_griglia * passo_griglia;
+}
+
+int aggancia(int v) {
+    const int passo = modo_snap == 1 ? 7 * passo_griglia : passo_griglia;
+    if (passo <= 0) return v;
+    const int q = v / passo;
+    const int resto = v - q * passo;
+    if (resto * 2 >= passo) return (q + 1) * passo;
+    if (resto * 2 <= -passo) return (q - 1) * passo;
+    return q * passo;
+}
+
+void chiudi_posa() {
+    piazzamento_in_attesa = 0;
+    riquadro_selezione_visibile = 0;
+}
+
+} // namespace
+
+int mezza_altezza_carattere() {
+    return meta_altezza_carattere(sheet_canvas());
+}
+
+void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& o) {
+    if (!valvola_valida(indice)) return;
+    const valvola& v = v_at(indice);
+    labella& e = etichette_nome_valvola[static_cast<size_t>(indice)];
+    if (v.get_numero_vie() == 10) {
+        if (o == "sotto") {
+            e.set_x(v.get_x() - 4);
+            e.set_y(v.get_y() + 2);
+        } else {
+            e.set_x(v.get_x() + 2);
+            e.set_y(v.get_y() - 6 + (v.get_numero_posizioni() == 1 ? 2 : 0));
+        }
+        return; // a contact's text comes from the dialog that made it
+    }
+    if (o == "ori_nor" || o == "ori_cap") {
+        e.set_x(v.get_x());
+        e.set_y(v.get_y() - h);
+    } else {
+        e.set_x(v.get_x() - h);
+        e.set_y(v.get_y() + 1);
+    }
+    e.set_testo(v.get_nome());
+}
+
+namespace {
+
+// The two actuator labels are mirror images: `primo` swaps the sides of "ori_nor"/"ori_cap"
+// and of "ver_des"/"ver_sin".
+void posiziona_etichetta_azionatore(labella& e, const valvola& v, int h, const std::string& o, bool primo) {
+    const int s = passo_griglia > 0 ? passo_griglia : 1;
+    const int m = modulo_griglia;
+    const std::string lato_vicino = primo ? "ori_nor" : "ori_cap";
+    const std::string lato_lontano = primo ? "ori_cap" : "ori_nor";
+    const std::string alto = primo ? "ver_des" : "ver_sin";
+    const std::string basso = primo ? "ver_sin" : "ver_des";
+    int x = v.get_x(), y = v.get_y();
+    if (o == lato_vicino) {
+        x -= 4 * s / s;
+        y -= primo ? 2 * s / s : h * s / s;
+    } else if (o == lato_lontano) {
+        x += 4 * s / s + 2 * m / s;
+        y -= primo ? h * s / s : 2 * s / s;
+    } else if (o == alto) {
+        x -= h * s / s;
+        y -= 4 * s / s;
+    } else if (o == basso) {
+        x -= h * s / s;
+        y += 4 * s / s + 2 * m / s;
+    } else {
+        return;
+    }
+    e.set_x(x);
+    e.set_y(y);
+}
+
+} // namespace
+
+void posiziona_etichetta_primo_solenoide(int indice, int h, const std::string& o) {
+    if (!valvola_valida(indice)) return;
+    posiziona_etichetta_azionatore(etichette_primo_solenoide[static_cast<size_t>(indice)], v_at(indice), h, o,
+                                   true);
+}
+
+void posiziona_etichetta_secondo_solenoide(int indice, int h, const std::string& o) {
+    if (!valvola_valida(indice)) return;
+    posiziona_etichetta_azionatore(etichette_secondo_solenoide[static_cast<size_t>(indice)], v_at(indice), h, o,
+                                   false);
+}
+
+void riposiziona_etichette_valvola(int indice) {
+    if (!valvola_valida(indice)) return;
+    const std::string o = v_at(indice).get_orientamento();
+    const int h = mezza_altezza_carattere();
+    const size_t k = static_cast<size_t>(indice);
+    if (etichette_nome_valvola[k].get_presente() == 1) posiziona_etichetta_nome_valvola(indice, h, o);
+    if (etichette_primo_solenoide[k].get_presente() == 1) posiziona_etichetta_primo_solenoide(indice, h, o);
+    if (etichette_secondo_solenoide[k].get_presente() == 1) posiziona_etichetta_secondo_solenoide(indice, h, o);
+}
+
+void consegna_valvola_al_riquadro(int i) {
+    if (!valvola_valida(i)) return;
+    valvola& v = v_at(i);
+    indice_valvola_da_posare = i;
+    nuova_valvola_da_posare = 1;
+    valvola_in_movimento = 1;
+    indice_valvola_in_movimento = i;
+    v.set_selezionato(1);
+    const int p = passo_griglia;
+    const MainWindowGeometry f = main_window_geometry();
+    origine_piazzamento_x = f.width / p * p;
+    origine_piazzamento_y = f.height / p * p;
+    if (piazzamento_in_attesa != 0) return; // a frame already on show stays where it is
+    piazzamento_in_attesa = 1;
+    mostra_riquadro_selezione();
+    v.set_x(-100);
+    v.set_y(-100);
+    riquadro_selezione_x = f.width / 2 / p * p;
+    riquadro_selezione_y = f.height / 2 / p * p;
+    if (v.get_numero_posizioni() == 3) {
+        if (v.get_orientamento() == "ori_cap") riquadro_selezione_x -= modulo_griglia;
+        if (v.get_orientamento() == "ver_sin") riquadro_selezione_y -= modulo_griglia;
+    }
+}
+
+namespace {
+
+void posa_valvola(int l, int t, int w, int h) {
+    const int i = indice_valvola_da_posare;
+    nuova_valvola_da_posare = 0;
+    valvola_in_movimento = 0;
+    chiudi_posa();
+    if (!valvola_valida(i)) return;
+    valvola& v = v_at(i);
+    const int g = passo_griglia;
+    const bool contatto = v.get_numero_vie() == 10;
+    const bool snap = modo_snap == 1;
+    const bool sotto = v.get_orientamento() == "sotto";
+    int px = griglia(l), py = griglia(t);
+    if (contatto) {
+        if (sotto || !snap || v.get_soggetto_snap() == 0) {
+            px = griglia(l + w / 2);
+        } else {
+            py = griglia(t + h / 2);
+        }
+    }
+    px += scostamento_x;
+    py += scostamento_y;
+    if (contatto && snap && v.get_soggetto_snap() == 1) {
+        px = aggancia(px);
+        py = aggancia(py);
+    }
+    if (contatto && (!snap || v.get_soggetto_snap() == 0) && !sotto) {
+        py += g;
+        px -= 3 * g;
+    }
+    if (v.get_numero_posizioni() == 3) {
+        if (v.get_orientamento() == "ori_cap") px += modulo_griglia;
+        if (v.get_orientamento() == "ver_sin") py += modulo_griglia;
+    }
+    v.set_x(px / g);
+    v.set_y(py / g);
+    riposiziona_etichette_valvola(i);
+}
+
+} // namespace
+
+bool posa_elementi_nuovi(int l, int t, int w, int h) {
+    bool posato = false;
+    if (passo_griglia <= 0) return false;
+    if (nuova_valvola_da_posare == 1) {
+        posa_valvola(l, t, w, h);
+        posato = true;
+    }
+    if (simbolo_in_attesa == 1) {
+        posa_simbolo_in_attesa(l, t);
+        posato = true;
+    }
+    return posato;
+}

@@ -1,0 +1,129 @@
+#include "simulation/engine/symbol_terms.h"
+
+#include "simulation/engine/engine_common.h"
+#include "simulation/engine/symbol_chains.h"
+#include "simulation/engine/symbol_fields.h"
+
+using engine::at;
+
+int porta_valvola_carica(int v, const std::string& porta) {
+    if (!engine::slot(v, max_valvole)) return 0;
+    const valvola& va = valvole[at(v)];
+    const int vie = va.get_numero_vie();
+    if (vie == 2 || vie == 3) return 1;
+    const std::string& t = va.get_tipo();
+    const std::string& pos = va.get_posizione();
+    const bool diretta = (vie == 5 && t == "A") || (vie == 4 && t == "B");
+    const bool inversa = (vie == 5 && t == "B") || (vie == 4 && t == "A");
+    if (!diretta && !inversa) return 0;
+    const std::string carica_pos = diretta ? "SI" : "NO";
+    const std::string carica_neg = diretta ? "NO" : "SI";
+    if (porta == "pos") return pos == carica_pos ? 1 : 0;
+    if (porta == "neg") return pos == carica_neg ? 1 : 0;
+    return 0;
+}
+
+namespace simboli_passo {
+
+namespace {
+const simbolo& S(int i) {
+    return simboli[at(i)];
+}
+} // namespace
+
+bool ha_linea(porta p) {
+    return engine::slot(numero_collegamento(S(p.i), p.n), max_linee);
+}
+bool linea_attiva(porta p) {
+    return ha_linea(p) && linee[at(numero_collegamento(S(p.i), p.n))].get_attiva() == 1;
+}
+
+bool ha_uscita(porta p, const std::string& terminale) {
+    return tipo_porta(S(p.i), p.n) == "porta" && terminale_porta(S(p.i), p.n) == terminale &&
+           engine::slot(numero_porta(S(p.i), p.n), max_logici);
+}
+bool uscita(porta p, const std::string& terminale) {
+    if (!ha_uscita(p, terminale)) return false;
+    const logico& l = logici[at(numero_porta(S(p.i), p.n))];
+    if (terminale == "usc") return l.get_uscita() == 1;
+    if (terminale == "usc1") return l.get_memoria_sinistra() == 1;
+    return l.get_memoria_destra() == 1;
+}
+bool ha_uscita(porta p) {
+    return ha_uscita(p, "usc") || ha_uscita(p, "usc1") || ha_uscita(p, "usc2");
+}
+bool uscita(porta p) {
+    return uscita(p, "usc") || uscita(p, "usc1") || uscita(p, "usc2");
+}
+
+bool ha_sorgente(porta p) {
+    return tipo_porta(S(p.i), p.n) == "sorgente";
+}
+
+int simbolo_a(porta p) {
+    if (tipo_porta(S(p.i), p.n) != "simbolo") return 0;
+    const int j = numero_porta(S(p.i), p.n);
+    return engine::slot(j, max_simboli) ? j : 0;
+}
+
+bool legato_a(int j, int m, int i) {
+    return engine::slot(j, max_simboli) && tipo_porta(S(j), m) == "simbolo" && numero_porta(S(j), m) == i;
+}
+
+bool pressione(int j, int m) {
+    if (!engine::slot(j, max_simboli)) return false;
+    return (m == 1 ? S(j).get_pressione_1() : S(j).get_pressione_2()) == 1;
+}
+
+std::string tag_valvola(porta p) {
+    const std::string t = tipo_collegamento(S(p.i), 5 + p.n);
+    const int v = numero_collegamento(S(p.i), 5 + p.n);
+    if (!engine::slot(v, max_valvole)) return {};
+    const valvola& va = valvole[at(v)];
+    if (t == "pos" && va.get_elemento_collegato_1() == "simbolo" && va.get_indice_collegato_1() == p.i) return t;
+    if (t == "neg" && va.get_elemento_collegato_2() == "simbolo" && va.get_indice_collegato_2() == p.i) return t;
+    return {};
+}
+
+bool valvola_corrisponde(porta p) {
+    return !tag_valvola(p).empty();
+}
+bool valvola_alimentata(porta p) {
+    return valvola_corrisponde(p) && valvole[at(numero_collegamento(S(p.i), 5 + p.n))].get_alimentata() == 1;
+}
+bool valvola_eroga(porta p) {
+    const std::string t = tag_valvola(p);
+    if (t.empty()) return false;
+    const int v = numero_collegamento(S(p.i), 5 + p.n);
+    return valvole[at(v)].get_alimentata() == 1 && porta_valvola_carica(v, t) == 1;
+}
+
+void apri_avanti(int i) {
+    elenco_stringhe_100_b[at(i)] = "input";
+    simboli[at(i)].set_pressione_2(1);
+}
+void apri_indietro(int i) {
+    elenco_stringhe_100_b[at(i)] = "output";
+    simboli[at(i)].set_pressione_1(1);
+}
+void chiudi_avanti(int i) {
+    elenco_stringhe_100_b[at(i)] = "null";
+    simboli[at(i)].set_pressione_2(0);
+}
+void chiudi_indietro(int i) {
+    elenco_stringhe_100_b[at(i)] = "null";
+    simboli[at(i)].set_pressione_1(0);
+}
+void lascia(int i) {
+    lascia_simbolo(i);
+}
+void lascia_rilasciando(int i, int n) {
+    lascia_simbolo(i);
+    const int l = numero_collegamento(S(i), n);
+    if (engine::slot(l, max_linee)) linee[at(l)].set_attiva(0);
+}
+const std::string& stato(int i) {
+    return elenco_stringhe_100_b[at(i)];
+}
+
+} // namespace simboli_passo

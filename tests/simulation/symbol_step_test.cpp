@@ -1,0 +1,160 @@
+// The symbol step on small circuits built in memory: what passes, what holds, what drops.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine_fixture.h"
+#include "model/store.h"
+#include "simulation/engine/connectivity.h"
+#include "simulation/engine/run_state_reset.h"
+#include "simulation/engine/symbol_chains.h"
+#include "simulation/engine/symbol_links.h"
+#include "simulation/engine/symbol_ports.h"
+#include "simulation/engine/symbol_step.h"
+#include "simulation/engine/symbol_terms.h"
+#include "symbol_support.h"
+
+namespace {
+void prepara() {
+    azzera_stato_simulazione();
+    calcola_porte_simboli();
+    collega_simboli();
+    concatena_simboli();
+}
+const simbolo& S(int i) {
+    return simboli[static_cast<size_t>(i)];
+}
+std::string stato(int i) {
+    return elenco_stringhe_100_b[static_cast<size_t>(i)];
+}
+// "state p1 p2" of symbol i.
+std::string quadro(int i) {
+    return stato(i) + " " + std::to_string(S(i).get_pressione_1()) + std::to_string(S(i).get_pressione_2());
+}
+} // namespace
+
+TEST(SymbolStep, ASourceOpensAPassThroughForTheWholeRunAndMovesOneSymbolPerStep) {
+    motore_pulito();
+    simbolo_in(1, "filtro", "des", 2, 10); // (0, 12) (8, 12)
+    simbolo_in(2, "lubri", "des", 10, 10); // (8, 12) (16, 12)
+    sorgente_a(1, 0, 12);
+    prepara();
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "input 01");
+    EXPECT_EQ(quadro(2), "null 00"); // visited before the filter opened
+    simula_simboli();
+    EXPECT_EQ(quadro(2), "input 01");
+    for (int k = 0; k < 5; ++k)
+        simula_simboli();
+    EXPECT_EQ(quadro(1), "input 01");
+}
+
+TEST(SymbolStep, CheckValvePassesOnlyFromPort2) {
+    motore_pulito();
+    simbolo_in(1, "non_rit", "des", 10, 10); // (10, 11) (18, 11)
+    sorgente_a(1, 10, 11);
+    simbolo_in(2, "non_rit", "des", 10, 30); // (10, 31) (18, 31)
+    sorgente_a(2, 18, 31);
+    prepara();
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "null 00");
+    EXPECT_EQ(quadro(2), "output 10");
+    simula_simboli();
+    EXPECT_EQ(quadro(2), "output 10");
+}
+
+TEST(SymbolStep, ButterflyValvesOpenAndCloseByKindAndHand) {
+    struct Caso {
+        std::string tipo;
+        u8 azionato;
+        std::string atteso;
+    };
+    for (const Caso& c : {Caso{"far_na", 0, "input 01"}, Caso{"far_na", 1, "null 00"},
+                          Caso{"far_nc", 0, "null 00"}, Caso{"far_nc", 1, "input 01"}}) {
+        motore_pulito();
+        simbolo_in(1, c.tipo, "des", 10, 10); // (10, 11) (18, 11)
+        sorgente_a(1, 10, 11);
+        prepara();
+        simboli[1].set_azionato(c.azionato);
+        simula_simboli();
+        simula_simboli();
+        EXPECT_EQ(quadro(1), c.atteso) << c.tipo << int(c.azionato);
+    }
+}
+
+TEST(SymbolStep, PassThroughFollowsTheValvePortItSitsOn) {
+    motore_pulito();
+    valvola& v = valvole[1];
+    v.set_nome("V1"), v.set_x(20), v.set_y(30), v.set_numero_vie(5), v.set_orientamento("ori_nor");
+    simbolo_in(1, "stro_bid_no", "su", 24, 21); // port 2 (25, 29) on the valve's first working port
+    prepara();
+    v.set_tipo("A"), v.set_posizione("SI"), v.set_alimentata(1);
+    ASSERT_EQ(S(1).get_collegamento_tipo_7(), "pos");
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "output 10");
+    v.set_posizione("NO"); // the port exhausts
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "null 00");
+    v.set_posizione("SI");
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "output 10");
+}
+
+TEST(SymbolStep, PilotToOpenCheckValveOpensForwardOnlyWithPilot) {
+    motore_pulito();
+    simbolo_in(1, "ape_pil", "des", 10, 10); // (8, 12) (16, 12) pilot (16, 10)
+    sorgente_a(1, 8, 12);
+    prepara();
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "null 00");          // no pilot: the source at port 1 does not pass
+    simboli[1].set_porta_tipo_3("sorgente");  // air at the pilot, as the connectivity binds it
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "input 01");
+    simboli[1].set_porta_tipo_3("");          // pilot gone: port 1's source closes the forward way
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "null 00");
+}
+
+TEST(SymbolStep, PilotToCloseCheckValveHoldsWhilePiloted) {
+    motore_pulito();
+    simbolo_in(1, "chiu_pil", "des", 10, 10); // (8, 12) (16, 12) pilot (8, 10)
+    sorgente_a(1, 16, 12);
+    prepara();
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "output 10");
+    simboli[1].set_porta_tipo_3("sorgente");
+    simula_simboli();
+    EXPECT_EQ(S(1).get_pressione_1(), 0);
+}
+
+TEST(SymbolStep, QuickExhaustCompressorAndPressureSwitch) {
+    motore_pulito();
+    simbolo_in(1, "sca_rap", "su", 10, 10); // (8, 12) (14, 8)
+    sorgente_a(1, 8, 12);
+    simbolo_in(2, "compress", "des", 30, 30);
+    simbolo_in(3, "pressost", "des", 50, 50);
+    simbolo_in(4, "crox", "", 70, 70);
+    prepara();
+    simula_simboli();
+    EXPECT_EQ(quadro(1), "input 01");
+    EXPECT_EQ(S(2).get_pressione_2(), 1);
+    EXPECT_EQ(S(3).get_pressione_2(), 1);
+    EXPECT_EQ(S(4).get_pressione_2(), 0);
+}
+
+TEST(SymbolStep, ValvePortPressureByWaysTypeAndPosition) {
+    motore_pulito();
+    struct Caso {
+        int vie;
+        std::string tipo, pos;
+        int p, n;
+    };
+    for (const Caso& c : {Caso{3, "", "NO", 1, 1}, Caso{2, "", "DE", 1, 1}, Caso{5, "A", "SI", 1, 0},
+                          Caso{5, "A", "NO", 0, 1}, Caso{4, "B", "SI", 1, 0}, Caso{5, "B", "SI", 0, 1},
+                          Caso{4, "A", "NO", 1, 0}, Caso{5, "A", "DE", 0, 0}, Caso{10, "A", "SI", 0, 0}}) {
+        valvola& v = valvole[1];
+        v.set_numero_vie(c.vie), v.set_tipo(c.tipo), v.set_posizione(c.pos);
+        EXPECT_EQ(porta_valvola_carica(1, "pos"), c.p) << c.vie << c.tipo << c.pos;
+        EXPECT_EQ(porta_valvola_carica(1, "neg"), c.n) << c.vie << c.tipo << c.pos;
+    }
+}
