@@ -62,6 +62,8 @@ const Wire wires[] = {
     {"b_pneu_menu", &TForm1::b_pneu_menuClick},
     {"b_simboli_PN", &TForm1::b_simboli_PNClick},
     {"b_simboli_PN_menu", &TForm1::b_simboli_PN_menuClick},
+    {"Cylinder", &TForm1::CylinderClick},
+    {"b_cil_pan", &TForm1::b_cil_panClick},
     {"Valve", &TForm1::ValveClick},
     {"b_valve_pan", &TForm1::b_valve_panClick},
     {"rip_ultimo", &TForm1::rip_ultimoClick},

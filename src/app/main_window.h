@@ -135,6 +135,8 @@ class TForm1 : public QMainWindow {
     void b_pneu_menuClick();
     void b_simboli_PNClick();
     void b_simboli_PN_menuClick();
+    void CylinderClick();
+    void b_cil_panClick();
     void ValveClick();
     void b_valve_panClick();
     void rip_ultimoClick();

@@ -120,6 +120,8 @@ void TForm1::b_valve_panClick() {
 void TForm1::rip_ultimoClick() {
     if (comando_corrente == "nuova_valvola")
         ValveClick();
+    else if (comando_corrente == "nuovo_cilindro")
+        CylinderClick();
     else if (comando_corrente == "nuovo_simbolo_PN")
         b_simboli_PN_menuClick();
 }

@@ -1,8 +1,6 @@
 #include "elements/element_forms.h"
 
 Tnew_valve* new_valve = nullptr;
-Tnew_cilindro* new_cilindro = nullptr;
-Tedit_cilindro* edit_cilindro = nullptr;
 Tedit_valvola* edit_valvola = nullptr;
 Tedit_linea* edit_linea = nullptr;
 Targo* argo = nullptr;

@@ -1,15 +1,14 @@
 #pragma once
 // The element dialogs and the hidden forms that hold element pictures. Each gets its content
 // with its element kind.
+#include "elements/actuators/edit_cylinder_form.h"
+#include "elements/actuators/new_cylinder_form.h"
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
 #include "elements/valves/new_valve_form.h"
 #include "platform/forms/form.h"
 
-
-QV_SHELL_FORM(Tnew_cilindro, new_cilindro);
-QV_SHELL_FORM(Tedit_cilindro, edit_cilindro);
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
 QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(Tlogica, logica);
@@ -19,9 +18,6 @@ QV_SHELL_FORM(TProgram, Program);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
 QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
-
-extern Tnew_cilindro* new_cilindro;
-extern Tedit_cilindro* edit_cilindro;
 extern Tedit_valvola* edit_valvola;
 extern Tedit_linea* edit_linea;
 extern Targo* argo;

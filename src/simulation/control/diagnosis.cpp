@@ -1,4 +1,6 @@
 #include "simulation/control/diagnosis.h"
+#include "simulation/engine/symbol_links.h"
+#include "simulation/engine/symbol_ports.h"
 
 #include "document/clear.h"
 #include "drawing/redraw.h"
@@ -110,7 +112,10 @@ bool fasi_di_collegamento() {
         passo();
         if (punti_marcati_presenti()) nota = true;
     };
-    fase([] { verifica_sorgenti_collegate(); });
+    fase([] {
+        calcola_porte_simboli();
+        verifica_sorgenti_collegate();
+    });
     fase([] {
         per_logici([](int i, const std::string& t) {
             if (t != "sequenziatore") calcola_porte_ingresso_logico(i);
@@ -119,6 +124,10 @@ bool fasi_di_collegamento() {
     fase([] {
         for (int v = 1; v < max_valvole; ++v)
             if (engine::valvola_usata(v)) calcola_porte_pilota_valvola(v);
+    });
+    fase([] {
+        calcola_porte_simboli();
+        collega_simboli();
     });
     fase([] {
         for (int l = 1; l < max_linee; ++l)

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
+#include "../symbol_support.h"
 #include "simulation/control/circuit_verification.h"
 #include "simulation/control/diagnosis.h"
 #include "simulation/control/run_control.h"
@@ -420,4 +421,15 @@ TEST_F(RunControl, TheVerificationRefusesNameClashes) {
         EXPECT_EQ(verifica_circuito(), c.esito);
         EXPECT_EQ(messaggi.numbers, c.messaggi);
     }
+}
+
+// Verify also binds the pneumatic symbols: one standing alone has open ports.
+TEST_F(RunControl, VerifyMarksTheOpenPortsOfALoneSymbol) {
+    apri("sim_semi_automatic.pn2");
+    simbolo_in(1, "non_rit", "des", 150, 150);
+    MessageRecorder messaggi;
+    esegui_diagnosi();
+    ASSERT_FALSE(messaggi.numbers.empty());
+    EXPECT_EQ(messaggi.numbers.front(), 522);
+    EXPECT_TRUE(punti_marcati_presenti());
 }

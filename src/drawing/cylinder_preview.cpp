@@ -1,0 +1,79 @@
+#include "drawing/cylinder_preview.h"
+
+#include <QRect>
+
+#include "drawing/cylinder_symbols.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
+
+namespace {
+
+// The painter draws a slot of `cilindri`: the picture borrows the last one and puts it back,
+// with the zoom and offsets the painter reads.
+constexpr int slot_prova = max_cilindri - 1;
+
+class ProvaProvvisoria {
+  public:
+    ProvaProvvisoria() : vecchio_(cilindri[slot_prova]), livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
+        livello_zoom = 3;
+        aggiorna_misure_zoom();
+    }
+    ~ProvaProvvisoria() {
+        cilindri[slot_prova] = vecchio_;
+        livello_zoom = livello_;
+        aggiorna_misure_zoom();
+        scostamento_x = sx_;
+        scostamento_y = sy_;
+    }
+    ProvaProvvisoria(const ProvaProvvisoria&) = delete;
+    ProvaProvvisoria& operator=(const ProvaProvvisoria&) = delete;
+
+  private:
+    cilindro vecchio_;
+    int livello_, sx_, sy_;
+};
+
+QRect estensione(const Canvas& c) {
+    QRect r;
+    for (const CanvasOp& op : c.ops()) {
+        if (op.kind == CanvasOp::move_to) continue;
+        for (const QPoint& p : op.points)
+            r = r.isNull() ? QRect(p, QSize(1, 1)) : r.united(QRect(p, QSize(1, 1)));
+    }
+    return r;
+}
+
+} // namespace
+
+QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza) {
+    QImage img(larghezza, altezza, QImage::Format_RGB32);
+    img.fill(colore_sfondo);
+    const ProvaProvvisoria prova;
+    cilindro c;
+    c.set_nome("anteprima");
+    c.set_tipo(f.tipo);
+    c.set_orientamento(f.orientamento);
+    c.set_stato_stelo("dentro");
+    c.set_sensore_1_presente(f.sensori[0] ? 1 : 0);
+    c.set_sensore_2_presente(f.sensori[1] ? 1 : 0);
+    c.set_sensore_3_presente(f.sensori[2] ? 1 : 0);
+    c.set_tipo_sensori(f.sensori_elettrici ? "elettrico" : "pneumatico");
+    cilindri[slot_prova] = c;
+    scostamento_x = scostamento_y = 0;
+    Canvas misura;
+    misura.pen.colour = colore_inattivo;
+    misura.brush.colour = colore_sfondo;
+    disegna_cilindro(misura, slot_prova);
+    const QRect r = estensione(misura);
+    if (r.isNull()) return img;
+    scostamento_x = r.center().x() - larghezza / 2;
+    scostamento_y = r.center().y() - altezza / 2;
+    Canvas tela(&img);
+    tela.pen.colour = colore_inattivo;
+    tela.brush.colour = colore_sfondo;
+    disegna_cilindro(tela, slot_prova);
+    tela.end_paint();
+    return img;
+}

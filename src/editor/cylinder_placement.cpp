@@ -1,0 +1,54 @@
+#include "editor/cylinder_placement.h"
+
+#include "document/load_services.h"
+#include "drawing/actuator_label_placement.h"
+#include "drawing/drawing_state.h"
+#include "drawing/redraw.h"
+#include "drawing/sheet_canvas.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+#include "model/store.h"
+
+u8 nuovo_cilindro_in_attesa = 0;
+int indice_nuovo_cilindro = 0;
+u8 cilindro_agganciato = 0;
+int indice_cilindro_agganciato = 0;
+
+void consegna_cilindro_al_riquadro(int i) {
+    document_services().deselect_all();
+    cilindro& c = cilindri[static_cast<size_t>(i)];
+    indice_nuovo_cilindro = i;
+    nuovo_cilindro_in_attesa = 1;
+    cilindro_agganciato = 1;
+    indice_cilindro_agganciato = i;
+    c.set_selezionato(1);
+    const int p = passo_griglia;
+    const MainWindowGeometry f = main_window_geometry();
+    origine_piazzamento_x = f.width / p * p;
+    origine_piazzamento_y = f.height / p * p;
+    if (piazzamento_in_attesa == 0) {
+        piazzamento_in_attesa = 1;
+        mostra_riquadro_selezione();
+        // While a new element waits, the frame stands at the centre of the window.
+        riquadro_selezione_x = f.width / 2 / p * p;
+        riquadro_selezione_y = f.height / 2 / p * p;
+        c.set_x(-100);
+        c.set_y(-100);
+    }
+}
+
+void posa_cilindro_in_attesa(int riquadro_x, int riquadro_y) {
+    if (nuovo_cilindro_in_attesa != 1) return;
+    const int i = indice_nuovo_cilindro;
+    if (i < 1 || i >= max_cilindri) return;
+    cilindro& c = cilindri[static_cast<size_t>(i)];
+    const int p = passo_griglia;
+    c.set_x((riquadro_x / p * p + scostamento_x) / p);
+    c.set_y((riquadro_y / p * p + scostamento_y) / p);
+    riposiziona_etichette_cilindro(sheet_canvas(), i);
+    nuovo_cilindro_in_attesa = 0;
+    cilindro_agganciato = 0;
+    piazzamento_in_attesa = 0;
+    riquadro_selezione_visibile = 0;
+    ridisegna_circuito();
+}
