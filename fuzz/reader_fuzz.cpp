@@ -1,50 +1,185 @@
-// libFuzzer target of the document line readers: the input is a document text; its lines are
-// walked as a loader walks them and every data line goes through the check pass and then, when
-// it passes, through the reader that writes. Nothing may crash or reach past an array.
+// libFuzzer target of everything that reads a file: the document loaders (command line, open
+// dialog in the three formats, Import, Undo), the settings files and the message catalogues.
+//
+// The input is the file itself. An optional first line "#mode" chooses what reads the rest:
+//   #start (the default: a document named on the command line), #pn2, #pn0, #pn8 (the open
+//   dialog), #import, #undo, #settings, #catalogue.
+// so the fixtures seed it as they stand. Nothing may crash, reach past an array or hit undefined
+// behaviour, and a document the program accepted and then wrote must read back.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "document/reader.h"
-#include "document/reader_common.h"
+#include "app/forms.h"
+#include "app/frame_services.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/settings_files.h"
+#include "document/containers.h"
+#include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/open.h"
+#include "document/save.h"
+#include "document/undo.h"
+#include "document/writer.h"
+#include "model/notify.h"
 #include "model/store.h"
+#include "platform/forms/modal.h"
+#include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/text_list.h"
+#include "sheet/globals.h"
 
 namespace {
 
-bool tag_documento(const std::string& t) {
-    static const char* tags[] = {"linee", "segmenti", "cilindri", "giunzioni", "sorgenti", "commenti", "valvole",
-                                 "porte", "simboli", "programmi", "chiamate", "pulsanti", "lampade", "regione",
-                                 "europa_come", "bordo_etichette", "connetto_globale", "morsetti_come",
-                                 "griglia_come", "bucato_come", "alimenti", "scarichi", "tra_lin", "tra_rot"};
-    for (const char* tag : tags)
-        if (t == tag) return true;
-    return false;
+struct Setup {
+    QTemporaryDir folder;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<ModalRecorder> dialogs;
+    std::unique_ptr<ProcessExitRecorder> exits;
+    std::string root;
+
+    std::string path(const std::string& name) const { return join_path(root, name); }
+};
+
+Setup* setup = nullptr;
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
+// The written document is read back through the command-line loader, whose check pass refuses
+// what it cannot read; a refusal here is a writer or reader fault.
+void expect_written_document_reads_back() {
+    copia.attrezzatura.clear();
+    serialise_document(0);
+    const std::string written = copia.attrezzatura.text();
+    const std::string path = setup->path("written.pn2");
+    write_bytes(path, written);
+    std::vector<int> refusals;
+    MessageSink previous = set_message_sink([&refusals](int n) { refusals.push_back(n); });
+    const bool read = carica_da_percorso(path);
+    set_message_sink(previous);
+    if (!read || !refusals.empty()) {
+        std::fprintf(stderr, "A written document does not read back (message %d):\n%s\n",
+                     refusals.empty() ? 0 : refusals.front(), written.c_str());
+        std::abort();
+    }
+}
+
+void read_document(const std::string& mode, const std::string& body) {
+    const bool older = mode == "pn0" || mode == "pn8";
+    const std::string path = setup->path("doc." + (older ? mode : std::string("pn2")));
+    write_bytes(path, body);
+    bool read = false;
+    if (mode == "start") {
+        read = carica_da_percorso(path);
+    } else if (mode == "pn2") {
+        read = carica_pn2(0, path);
+    } else if (mode == "pn0") {
+        read = carica_pn0(0, path);
+    } else if (mode == "pn8") {
+        read = carica_pn8(0, path);
+    } else if (mode == "import") {
+        // Into a small document of its own, so the renumbering has slots to move around.
+        carica_da_percorso(setup->path("base.pn2"));
+        modo_importa = 1;
+        read = carica_pn2(1, path);
+        piazzamento_in_attesa = 0;
+        modo_importa = 0;
+    } else if (mode == "undo") {
+        Azavorra.attrezzatura.set_text(decode_file_bytes(body));
+        vista_annulla = vista_3d == 1 ? "3D" : "2D";
+        undo_pending = 1;
+        ripristina_undo();
+        read = true;
+    }
+    if (read) expect_written_document_reads_back();
+}
+
+void read_settings(const std::string& body) {
+    for (const char* name : {"ppp.exe", "xxx.exe", "nnn.exe", "sss.exe", "rrr.exe", "cof.exe", "ttt.exe"})
+        write_bytes(cartella_dati + name, body);
+    leggi_colori();
+    leggi_sfondo_3d();
+    leggi_lingua();
+    leggi_forma_sorgente();
+    leggi_regione();
+    leggi_opzioni();
+    std::array<std::string, 4> campi;
+    leggi_testo_predefinito(campi);
+    lingua_corrente = "Inglese";
+    // Whatever the settings, a document written with them reads back.
+    expect_written_document_reads_back();
+}
+
+void read_catalogue(const std::string& body) {
+    const std::string a = join_path(setup->root, "A");
+    write_bytes(join_path(a, "A.exe"), body);
+    write_bytes(join_path(a, "B.exe"), body);
+    if (!carica_catalogo()) return;
+    for (const char* lingua : {"Inglese", "Italiano"})
+        for (int n : {0, 1, 94, 762, 774, 100000}) mostra_messaggio(lingua, n);
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setup = new Setup;
+    setup->root = setup->folder.path().toStdString();
+    setenv("XDG_CONFIG_HOME", setup->root.c_str(), 1);
+    setup->app = std::make_unique<QApplication>(*argc, *argv);
+    setup->dialogs = std::make_unique<ModalRecorder>();
+    setup->exits = std::make_unique<ProcessExitRecorder>();
+    QDir(QString::fromStdString(setup->root)).mkpath("A");
+    QDir(QString::fromStdString(setup->root)).mkpath("C");
+    set_program_folder(setup->root);
+    install_layer_services();
+    crea_forme();
+    // A small window keeps the redraws that follow every load cheap.
+    Form1->resize(320, 240);
+    cartella_dati = setup->root + "/C/";
+    std::string catalogue;
+    for (int n = 0; n < 800; ++n) catalogue += std::to_string(100 + n % 900) + "message\r\n";
+    write_bytes(setup->path("A/A.exe"), catalogue);
+    write_bytes(setup->path("A/B.exe"), catalogue);
+    carica_catalogo();
+    write_bytes(setup->path("base.pn2"), "linee\r\n1,1,1,5,1,1,1,5,1,solid,0\r\nsegmenti\r\n1,2,1,1,5,1\r\n"
+                                         "giunzioni\r\n1,3,4,1\r\nregione\r\nEuropa,,\r\n");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static int eseguiti = 0;
-    if (++eseguiti % 64 == 0) ripristina_store_iniziale();
-    if (size == 0) return 0;
-    // The first byte picks the format and whether the document is imported.
-    const uint8_t scelta = data[0];
-    modo_importa = (scelta & 4) ? 1 : 0;
-    TextList righe;
-    righe.set_text(decode_file_bytes(std::string(reinterpret_cast<const char*>(data + 1), size - 1)));
-    std::string tag;
-    for (const std::string& riga : righe.lines()) {
-        if (tag_documento(riga)) {
-            tag = riga;
-            continue;
-        }
-        switch (scelta % 3) {
-        case 0: read_pn2_line(riga, tag); break;
-        case 1: read_pn0_line(riga, tag); break;
-        default: read_pn8_line(riga, tag); break;
-        }
+    std::string input(reinterpret_cast<const char*>(data), size);
+    std::string mode = "start";
+    if (input.size() > 1 && input[0] == '#') {
+        const size_t end = input.find('\n');
+        std::string tag = input.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+        if (!tag.empty() && tag.back() == '\r') tag.pop_back();
+        for (const char* m : {"start", "pn2", "pn0", "pn8", "import", "undo", "settings", "catalogue"})
+            if (tag == m) mode = m;
+        if (mode == tag) input.erase(0, end == std::string::npos ? input.size() : end + 1);
     }
-    modo_importa = 0;
+    ripristina_store_iniziale();
+    document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
+    document_services().ask_to_overwrite = [] { return true; };
+    if (mode == "settings")
+        read_settings(input);
+    else if (mode == "catalogue")
+        read_catalogue(input);
+    else
+        read_document(mode, input);
+    setup->dialogs->records.clear();
+    setup->exits->codes.clear();
     return 0;
 }

@@ -1,6 +1,7 @@
 // One main for every test executable: a fixed locale, an offscreen application object, then
 // GoogleTest. Every test sees the same platform, fonts and number formats.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("LC_ALL", "C", 1);
     std::setlocale(LC_ALL, "C");
+    // The settings of a copy whose folder cannot be written go to the user's configuration folder:
+    // never the real one from a test.
+    QTemporaryDir config;
+    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     // No test ever starts a desktop viewer; a test that cares installs its own recorder.

@@ -151,13 +151,13 @@ const char* const celle[] = {"uno", "due", "tre", "quattro", "cinque", "sei"};
 } // namespace
 
 std::string percorso_esempio_2d(const std::string& nome_file) {
-    if (!avviato_con_argomento()) return cartella_dati.substr(0, cartella_dati.size() - 2) + "D" + path_separator + nome_file;
+    // Beside the shipped settings folder, which the settings may have left for the user's own.
+    if (!avviato_con_argomento()) return join_path(join_path(program_folder(), "D"), nome_file);
     return cartella_esempi + nome_file;
 }
 
 std::string percorso_esempio_3d(const std::string& nome_file) {
-    if (!avviato_con_argomento())
-        return cartella_dati.substr(0, cartella_dati.size() - 2) + "D3" + path_separator + nome_file;
+    if (!avviato_con_argomento()) return join_path(join_path(program_folder(), "D3"), nome_file);
     return cartella_programma + path_separator + "D3" + path_separator + nome_file;
 }
 

@@ -1,39 +1,71 @@
 #include "app/settings_files.h"
 
-#include <QFileInfo>
-
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <charconv>
 #include <initializer_list>
+#include <set>
+#include <vector>
 
 #include "app/captions.h"
+#include "app/la2.h"
 #include "sheet/globals.h"
 #include "app/symbol_settings.h"
 #include "document/containers.h"
+#include "model/notify.h"
 #include "model/store.h"
 #include "platform/colours.h"
-#include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/text_list.h"
 
 
 namespace {
+
+constexpr int messaggio_impostazione_non_scritta = 770;
+constexpr int messaggio_impostazione_non_letta = 771;
 
 std::string percorso(const std::string& nome) {
     return cartella_dati + nome;
 }
 
+// Each kind of trouble is told once a run: a folder that cannot be written would otherwise
+// interrupt every command that stores a setting.
+std::set<int> reported;
+std::vector<int> waiting_messages; // found before the catalogue could show them
+
+void report_once(int messaggio) {
+    if (!reported.insert(messaggio).second) return;
+    if (!la2 || la2->testo_inglese.empty() || la2->testo_italiano.empty())
+        waiting_messages.push_back(messaggio);
+    else
+        segnala_messaggio(messaggio);
+}
+
 // Loads the file into the buffer and returns its first line. A missing file, or one that holds no
-// line, keeps the built-in value. A file that is there but cannot be read (no access, not a file)
-// raises, and the start-up stops with the installation warning on screen.
+// line, keeps the built-in value; so does one that is there but cannot be read (no access, a
+// folder), which is also reported.
 bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& riga) {
     const std::string path = percorso(nome);
-    if (!QFileInfo::exists(QString::fromStdString(path))) return false;
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists()) return false;
     TextList letto;
-    if (!letto.load_from_file(path)) throw LibraryError("Cannot open file \"" + path + "\".");
+    if (!info.isFile() || !letto.load_from_file(path)) {
+        report_once(messaggio_impostazione_non_letta);
+        return false;
+    }
     if (letto.empty()) return false;
     buffer = letto;
     riga = buffer[0];
     return true;
+}
+
+// A text option goes into every saved document as a field of its own: one that holds a field or
+// line separator, or a cell-line marker, would make those documents unreadable.
+bool usable_text_option(const std::string& valore) {
+    return valore.find_first_of(",;\r\n") == std::string::npos && valore.size() <= 40;
 }
 
 // A colour is set only when the field names one of the colours of its row.
@@ -73,14 +105,45 @@ std::string campo(const std::string& riga, int numero) {
     return riga.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
 }
 
-void scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer) {
+bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer) {
     buffer.set_text(riga);
-    const std::string path = percorso(nome);
-    if (!buffer.save_to_file(path)) throw LibraryError("Cannot create file \"" + path + "\".");
+    if (buffer.save_to_file(percorso(nome))) return true;
+    report_once(messaggio_impostazione_non_scritta);
+    return false;
 }
 
-void scrivi_impostazione(const std::string& nome, const std::string& riga) {
-    scrivi_impostazione(nome, riga, copia.lista_testo);
+bool scrivi_impostazione(const std::string& nome, const std::string& riga) {
+    return scrivi_impostazione(nome, riga, copia.lista_testo);
+}
+
+void show_waiting_settings_messages() {
+    std::vector<int> messaggi;
+    messaggi.swap(waiting_messages);
+    for (int m : messaggi) segnala_messaggio(m);
+}
+
+void forget_settings_reports() {
+    reported.clear();
+    waiting_messages.clear();
+}
+
+std::string settings_folder(const std::string& cartella_installata) {
+    const QString installata = QString::fromStdString(cartella_installata);
+    const QFileInfo info(installata);
+    if (info.isDir() && info.isWritable()) return cartella_installata;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty()) return cartella_installata;
+    const QString propria = config + QStringLiteral("/quorvane/C");
+    if (!QDir().mkpath(propria)) return cartella_installata;
+    // Seeded once from the shipped defaults; the user's own files are never replaced.
+    const QDir spedita(installata);
+    for (const QString& file : spedita.entryList(QDir::Files | QDir::Readable)) {
+        const QString destinazione = propria + QLatin1Char('/') + file;
+        if (QFileInfo::exists(destinazione) || !QFile::copy(spedita.filePath(file), destinazione)) continue;
+        // A copy takes the shipped file's permissions, which may not let the user write it.
+        QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    return propria.toStdString() + path_separator;
 }
 
 std::string riga_opzioni() {
@@ -175,17 +238,28 @@ void leggi_regione() {
 void leggi_opzioni() {
     std::string riga;
     if (!leggi_prima_riga("cof.exe", copia.lista_testo, riga)) return;
-    etichette_riquadrate = campo(riga, 1);
+    // The text options are written into every document: one that could not be read back keeps
+    // its value.
+    auto testo = [&riga](int numero, std::string& valore) {
+        const std::string letto = campo(riga, numero);
+        if (usable_text_option(letto)) valore = letto;
+    };
+    testo(1, etichette_riquadrate);
     simbolo_cilindro_iso = campo(riga, 2) == "0" ? 0 : 1;
     const std::string porte = campo(riga, 3);
-    norma_porte = porte == "X" ? std::string() : porte;
-    imposta_etichettatura_contatti(campo(riga, 4));
-    numerazione_morsetti = campo(riga, 5);
-    griglia_riferimento = campo(riga, 6);
+    if (usable_text_option(porte)) norma_porte = porte == "X" ? std::string() : porte;
+    const std::string etichettatura = campo(riga, 4);
+    if (usable_text_option(etichettatura)) imposta_etichettatura_contatti(etichettatura);
+    testo(5, numerazione_morsetti);
+    testo(6, griglia_riferimento);
     if (griglia_riferimento == "si") {
-        // A field that is not a number is taken as missing: the size keeps its value.
-        parse_integer(campo(riga, 7), colonne_griglia_riferimento);
-        parse_integer(campo(riga, 8), righe_griglia_riferimento);
+        // A field that is not a number is taken as missing: the size keeps its value, and so does
+        // one outside what the grid dialog offers (and a document can hold).
+        int colonne = colonne_griglia_riferimento, righe = righe_griglia_riferimento;
+        if (parse_integer(campo(riga, 7), colonne) && colonne >= 0 && colonne <= 99)
+            colonne_griglia_riferimento = colonne;
+        if (parse_integer(campo(riga, 8), righe) && righe >= 0 && righe <= 99)
+            righe_griglia_riferimento = righe;
     }
     aggiorna_segni_menu();
 }

@@ -2,7 +2,8 @@
 // The one-line settings files of the data folder: the readers run at start-up and the writer
 // they share. A missing file keeps the built-in value, and so does a file that cannot be read or
 // holds no line, and a field that does not hold what its setting needs. A file that cannot be
-// written raises a LibraryError.
+// read, or written, is reported once a run with a numbered message, and whatever was under way
+// (start-up, loading, saving, closing) goes on.
 #include <array>
 #include <string>
 
@@ -22,9 +23,19 @@ void leggi_opzioni();        // "cof.exe": the eight drawing options
 std::string campo(const std::string& riga, int numero); // numero counts from 1
 
 // Writes `riga` as the one line of the settings file `nome` in the data folder, through the
-// buffer list (copia.lista_testo unless given).
-void scrivi_impostazione(const std::string& nome, const std::string& riga);
-void scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer);
+// buffer list (copia.lista_testo unless given). False when it could not be written.
+bool scrivi_impostazione(const std::string& nome, const std::string& riga);
+bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer);
+
+// Trouble found before the message catalogue was loaded waits for it: the start-up shows it here.
+void show_waiting_settings_messages();
+// Forgets what was reported (a new start-up).
+void forget_settings_reports();
+
+// The folder the settings files live in, given the shipped one (with its trailing separator):
+// the shipped folder when it can be written, otherwise the user's own configuration folder
+// ("quorvane/C" there), seeded with copies of the shipped files it lacks.
+std::string settings_folder(const std::string& cartella_installata);
 
 // "cof.exe": the eight drawing options, as the main window writes them when it closes.
 std::string riga_opzioni();

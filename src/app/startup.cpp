@@ -129,10 +129,10 @@ void TForm1::FormCreate() {
         manuale_3d_inglese = join_path(manuali, "User Manual - 3D.pdf");
         manuale_3d_italiano = join_path(manuali, "Manuale d'uso - Simulatore 3D.pdf");
         const std::string x = percorso_dati("x");
-        cartella_dati = x.substr(0, x.size() - 1);
+        cartella_dati = settings_folder(x.substr(0, x.size() - 1));
     } else {
         cartella_programma = cartella_di(join_path(program_folder(), "quorvane"));
-        cartella_dati = join_path(cartella_programma, "C") + path_separator;
+        cartella_dati = settings_folder(join_path(cartella_programma, "C") + path_separator);
         cartella_manuali = join_path(cartella_programma, "B") + path_separator;
         manuale_2d_italiano = cartella_manuali + "Manuale d'uso.pdf";
         manuale_2d_inglese = cartella_manuali + "User Manual.pdf";
@@ -287,8 +287,9 @@ void avvia_programma() {
     f->ScrollBar_or->show();
     adatta_scroll_verticale();
 
-    // 7. Settings files. A file that exists but cannot be read throws: the rest of the start-up
-    // does not run and the warning panel stays.
+    // 7. Settings files. A file that exists but cannot be read keeps its default; it is reported
+    // once the catalogue is loaded.
+    forget_settings_reports();
     leggi_colori();
     leggi_sfondo_3d();
     leggi_lingua();
@@ -327,6 +328,7 @@ void avvia_programma() {
         f->Panel_terrificante->show();
         throw;
     }
+    show_waiting_settings_messages();
 
     // 12.
     auto fill = [](QWidget* w, const QColor& c) {

@@ -7,6 +7,7 @@
 #include "document/containers.h"
 #include "document/reader.h"
 #include "document/reader_fields.h"
+#include "document/text_forms.h"
 #include "document/writer.h"
 
 // The work-cell writer of the cell file sections fills archivio2.lineare; until it exists the
@@ -22,9 +23,19 @@ void accoda_righe_cella(u8 selezione) {
         destinazione.add(riga);
 }
 
+TextList& unread_cell_lines() {
+    static TextList righe;
+    return righe;
+}
+
 void scrivi_cella(u8 selezione) {
     scrivi_cella_3d();
     accoda_righe_cella(selezione);
+    // They belong to no element that can be selected: a selection leaves them out.
+    if (filters_by_selection(selezione)) return;
+    TextList& destinazione = target_list(selezione);
+    for (const std::string& riga : unread_cell_lines().lines())
+        destinazione.add(riga);
 }
 
 int leggi_indice_risorse(const std::string& riga) {

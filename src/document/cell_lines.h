@@ -6,3 +6,9 @@
 
 void scrivi_cella_3d();
 void accoda_righe_cella(u8 selezione);
+
+class TextList;
+// The work-cell lines of the document read last that no reader takes yet (robots, conveyor
+// modules and their parts): kept as they stood, tags included, and written back in their place
+// so that a save loses none of them. Emptied before a document is read and by New.
+TextList& unread_cell_lines();

@@ -1,5 +1,6 @@
 #include "document/clear.h"
 
+#include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "model/logico.h"
@@ -318,6 +319,7 @@ void cancella_logico(int s) {
 
 void cancella_documento() {
     copia.nome_attrezzatura.clear();
+    unread_cell_lines().clear();
     for (int s = 1; s < max_cilindri; ++s)
         cancella_cilindro(s);
     for (int s = 1; s < max_logici; ++s)
@@ -361,6 +363,7 @@ void cancella_documento() {
 
 void prepara_caricamento() {
     DocumentServices& srv = document_services();
+    unread_cell_lines().clear();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);
         srv.remove_feeder(s);

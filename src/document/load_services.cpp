@@ -157,6 +157,7 @@ DocumentServices default_document_services() {
     s.close_open_dialog = [] {};
     s.show_save_dialog = [] {};
     s.ask_to_save = [](bool) { return SaveAnswer::cancel; };
+    s.ask_to_overwrite = [] { return false; };
     s.reset_scroll_bars = [] {};
     s.deselect_all = default_deselect_all;
     s.show_selection_frame = [] { mostra_riquadro_selezione(); };

@@ -41,6 +41,8 @@ struct DocumentServices {
     std::function<void()> show_save_dialog;    // the save dialog, modally
     // "Save changes to Equipment?": Yes, No and Cancel, or Yes and No only (default: Cancel).
     std::function<SaveAnswer(bool solo_si_no)> ask_to_save;
+    // The save dialog's "The file already exists. Overwrite...?": true for OK (default: false).
+    std::function<bool()> ask_to_overwrite;
     std::function<void()> reset_scroll_bars; // both scroll bars to 0
     // Selection and placement.
     std::function<void()> deselect_all; // default: clears every flag

@@ -14,6 +14,7 @@
 #include "document/load_services.h"
 #include "document/reader.h"
 #include "document/reader_common.h"
+#include "document/save.h"
 #include "document/undo.h"
 #include "document/unsaved_check.h"
 #include "document/writer.h"
@@ -27,6 +28,13 @@ constexpr int messaggio_estensione_mancante = 90;
 constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 constexpr int messaggio_file_mancante = 95;
+constexpr int messaggio_file_troppo_grande = 772;
+constexpr int messaggio_non_documento = 793; // as the open dialog says it
+
+// About ten times the largest document the element arrays can hold (every array full, with names
+// and texts of ordinary length, is well under 2 MB): anything larger is no document, and reading
+// it would take the program's memory and minutes.
+constexpr qint64 dimensione_massima_documento = 16LL * 1024 * 1024;
 
 // True when the text names at least one section, or holds nothing but blanks. Any other text
 // (a picture or a note chosen under "All files") is no document: opened, it would show as an empty
@@ -81,9 +89,17 @@ bool exists(const std::string& nome) {
     return info.exists() && info.isFile();
 }
 
-// Loads the file, or reports message 95.
+// Loads the file, or reports message 95 (772 for a file too large to be a document).
 bool load_text(const std::string& nome, TextList& testo) {
-    if (nome.empty() || !exists(nome) || !testo.load_from_file(nome)) {
+    if (nome.empty() || !exists(nome)) {
+        segnala_messaggio(messaggio_file_mancante);
+        return false;
+    }
+    if (QFileInfo(QString::fromStdString(nome)).size() > dimensione_massima_documento) {
+        segnala_messaggio(messaggio_file_troppo_grande);
+        return false;
+    }
+    if (!testo.load_from_file(nome)) {
         segnala_messaggio(messaggio_file_mancante);
         return false;
     }
@@ -266,6 +282,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (apri && f == DocumentFormat::pn2) Azavorra.attrezzatura = testo;
     if (apri) {
         copia.nome_attrezzatura = nome;
+        older_document_read = f == DocumentFormat::pn2 ? std::string() : nome;
         display_file_name(nome);
         prepara_caricamento();
         srv.reset_run_state();
@@ -275,9 +292,11 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         forget_moved_lines();
     }
     if (f == DocumentFormat::pn2) {
-        // An import leaves the open document's robots alone.
-        if (apri) uninstall_robots();
-        srv.unlink_cylinder_cell_parts();
+        // An import leaves the open document's robots, and its cylinders' links and speeds, alone.
+        if (apri) {
+            uninstall_robots();
+            srv.unlink_cylinder_cell_parts();
+        }
         srv.forget_cylinder_labels();
         srv.prepare_electric_symbols();
         azzera_impostazioni_lette();
@@ -323,15 +342,23 @@ bool carica_pn8(u8 importa, const std::string& nome) {
 
 bool carica_da_percorso(const std::string& percorso) {
     modo_importa = 0;
+    // Any other name is no document of ours: opened, it would show as an empty sheet, and Save
+    // would write beside it and delete it.
+    const std::optional<DocumentFormat> formato = format_of_document_name(percorso);
+    if (!formato) {
+        segnala_messaggio(messaggio_non_documento);
+        return false;
+    }
     TextList testo;
     if (!load_text(percorso, testo)) return false;
     WalkOptions p;
-    p.format = format_of_path(percorso);
+    p.format = formato;
     if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
     copia.attrezzatura2 = testo;
     copia.nome_attrezzatura = percorso;
+    older_document_read = formato == DocumentFormat::pn2 ? std::string() : percorso;
     display_file_name(percorso);
     prepara_caricamento();
     // An empty file has no last line: its symbol set stays as it is.

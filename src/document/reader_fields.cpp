@@ -16,6 +16,7 @@ constexpr std::string_view marcatore_mono = "separatore_mono";
 } // namespace
 
 LineFields::LineFields(std::string_view riga) {
+    if (riga.size() > max_length) refuse();
     size_t inizio = 0;
     for (;;) {
         if (numero_ == max_fields) refuse();

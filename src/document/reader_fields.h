@@ -11,6 +11,7 @@
 // Message numbers of the readers' own refusals.
 constexpr int message_damaged_document = 762; // a line that cannot be read
 constexpr int message_import_full = 764;    // the imported elements do not fit
+constexpr int messaggio_cella_non_importabile = 774; // an import with work-cell lines not read yet
 
 // Thrown by a line reader for a line it refuses; the loaders catch it, leave the open document
 // as it was and show the message.
@@ -19,11 +20,12 @@ struct ReadError {
 };
 
 // A data line cut at every ",". Field k is the text between comma k and comma k + 1; a field past
-// the end of the line reads as the empty text. A line holds at most 101 fields: a longer line is
-// refused.
+// the end of the line reads as the empty text. A line holds at most 101 fields and 16384
+// characters (far more than any element's line): a longer line is refused.
 class LineFields {
   public:
     static constexpr int max_fields = 101;
+    static constexpr size_t max_length = 16384;
 
     explicit LineFields(std::string_view riga);
 

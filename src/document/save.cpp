@@ -1,10 +1,12 @@
 #include "document/save.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include "sheet/globals.h"
 #include "document/containers.h"
+#include "document/formats.h"
 #include "document/load_services.h"
 #include "document/undo.h"
 #include "document/writer.h"
@@ -12,6 +14,7 @@
 #include "model/store.h"
 
 u8 save_succeeded = 0;
+std::string older_document_read;
 
 namespace {
 
@@ -34,6 +37,7 @@ bool write_list(const TextList& lista, const std::string& percorso) {
 void document_saved(const std::string& percorso) {
     copia.attrezzatura2 = copia.attrezzatura;
     copia.nome_attrezzatura = percorso;
+    older_document_read.clear();
     show_document_name(percorso);
     save_succeeded = 1;
 }
@@ -71,10 +75,18 @@ bool salva_attrezzatura(const std::string& uso) {
     // A document opened from an older format is saved beside it as ".pn2"; the older file goes
     // only once the new one is safely written.
     const std::string precedente = copia.nome_attrezzatura;
+    const bool nome_vecchio =
+        format_of_document_name(precedente).value_or(DocumentFormat::pn2) != DocumentFormat::pn2;
     std::string nome = precedente;
-    nome.back() = '2';
+    if (nome_vecchio) nome.back() = '2';
+    // Another document may already have that name: it is replaced only when the user says so, as
+    // in the save dialog; otherwise both files stay and the document stays unsaved.
+    if (nome != precedente && QFileInfo::exists(QString::fromStdString(nome)) &&
+        !document_services().ask_to_overwrite())
+        return false;
     if (!write_list(copia.attrezzatura, nome)) return false;
-    if (nome != precedente) QFile::remove(QString::fromStdString(precedente)); // a failed delete is ignored
+    // Only the older document that was read goes; a failed delete is ignored.
+    if (nome != precedente && precedente == older_document_read) QFile::remove(QString::fromStdString(precedente));
     document_saved(nome);
     return true;
 }

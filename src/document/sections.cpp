@@ -81,7 +81,6 @@ void read_line_in_format(const std::string& riga, const std::string& tag, Docume
     const LineFields c(riga);
     const DocumentSection* s = find_section(tag);
     if (s && s->read && read_in_format(*s, f)) s->read(tag, c, f);
-    if (f == DocumentFormat::pn2 && !checking_only) document_services().update_menu_marks();
 }
 
 void read_line_on_its_own(const std::string& riga, const std::string& tag, DocumentFormat f) {

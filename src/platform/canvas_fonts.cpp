@@ -69,8 +69,9 @@ std::string installed_font_family(const std::string& name) {
 }
 
 int font_pixel_size(int points, int dpi) {
-    int px = static_cast<int>(std::lround(std::abs(points) * dpi / 72.0));
-    return std::max(px, 1);
+    // Held to what a screen can show, so that no size converts out of the integer range.
+    const double px = std::abs(static_cast<double>(points)) * dpi / 72.0;
+    return static_cast<int>(std::lround(std::clamp(px, 1.0, 4096.0)));
 }
 
 CanvasFontEntry::CanvasFontEntry(const QFont& f) : font(f), metrics(f) {

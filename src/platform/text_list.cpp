@@ -1,9 +1,60 @@
 #include "platform/text_list.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QSaveFile>
-#include <QByteArrayView>
 #include <QString>
+
+namespace {
+
+FileWriteFault write_fault;
+
+bool valid_utf8(std::string_view bytes) {
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+}
+
+// Windows-1252 bytes as UTF-8, appended to `out`.
+void append_cp1252(std::string_view bytes, std::string& out) {
+    // Windows-1252: Latin-1 plus the printable characters of 0x80..0x9F.
+    static const char16_t cp1252_high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString s;
+    s.reserve(static_cast<qsizetype>(bytes.size()));
+    for (unsigned char c : bytes) {
+        if (c >= 0x80 && c < 0xA0)
+            s.append(QChar(cp1252_high[c - 0x80]));
+        else
+            s.append(QChar(static_cast<char16_t>(c)));
+    }
+    out += s.toStdString();
+}
+
+// The bytes without a leading UTF-8 byte-order mark: left there, it would hide a section tag.
+std::string_view without_byte_order_mark(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return bytes;
+}
+
+// Decided line by line: a file edited on two platforms mixes both, and a line that is valid UTF-8
+// must not be garbled by another line's stray byte.
+std::string decode_by_line(std::string_view rest) {
+    std::string out;
+    out.reserve(rest.size() + rest.size() / 8);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        if (valid_utf8(line))
+            out += line;
+        else
+            append_cp1252(line, out);
+        rest.remove_prefix(line.size());
+    }
+    return out;
+}
+
+} // namespace
 
 std::string TextList::text() const {
     std::string out;
@@ -30,29 +81,10 @@ void TextList::set_text(std::string_view text) {
     }
 }
 
-namespace {
-// Windows-1252 bytes as UTF-8.
-std::string from_windows_1252(std::string_view bytes) {
-    // Windows-1252: Latin-1 plus the printable characters of 0x80..0x9F.
-    static const char16_t cp1252_high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (unsigned char c : bytes) {
-        if (c >= 0x80 && c < 0xA0)
-            out.append(QChar(cp1252_high[c - 0x80]));
-        else
-            out.append(QChar(static_cast<char16_t>(c)));
-    }
-    return out.toStdString();
-}
-} // namespace
-
 std::string decode_file_bytes(const std::string& bytes) {
-    if (QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8()) return bytes;
-    return from_windows_1252(bytes);
+    const std::string_view rest = without_byte_order_mark(bytes);
+    if (valid_utf8(rest)) return std::string(rest);
+    return decode_by_line(rest);
 }
 
 bool TextList::load_from_file(const std::string& path) {
@@ -60,21 +92,39 @@ bool TextList::load_from_file(const std::string& path) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
-    // The lines are cut straight from the bytes read; only a file that is not UTF-8 is converted.
-    if (QByteArrayView(data).isValidUtf8())
-        set_text(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+    // The lines are cut straight from the bytes read; only lines that are not UTF-8 are converted.
+    const std::string_view bytes =
+        without_byte_order_mark(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+    if (valid_utf8(bytes))
+        set_text(bytes);
     else
-        set_text(from_windows_1252(std::string_view(data.constData(), static_cast<size_t>(data.size()))));
+        set_text(decode_by_line(bytes));
     return true;
 }
 
 bool TextList::save_to_file(const std::string& path) const {
+    return write_file_whole(path, text());
+}
+
+bool write_file_whole(const std::string& path, const std::string& bytes) {
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly)) return false;
-    std::string t = text();
-    if (f.write(t.data(), static_cast<qint64>(t.size())) != static_cast<qint64>(t.size())) {
+    const qint64 size = static_cast<qint64>(bytes.size());
+    // The file's buffer takes small writes whole and reaches the disk only later: flush and check
+    // before the commit, or a full disk leaves an empty file in place of the old one while every
+    // call reports success. The commit's own error is checked as well.
+    bool ok = f.write(bytes.data(), size) == size;
+    if (ok && write_fault && !write_fault(path)) ok = false;
+    ok = ok && f.flush() && f.error() == QFileDevice::NoError;
+    if (!ok) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return f.commit() && f.error() == QFileDevice::NoError;
+}
+
+FileWriteFault set_file_write_fault(FileWriteFault fault) {
+    FileWriteFault previous = std::move(write_fault);
+    write_fault = std::move(fault);
+    return previous;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // An ordered list of text lines, loaded from and saved to a file whole. Files are read with CRLF
-// or LF line ends; a file that is not valid UTF-8 is taken as Windows-1252. Files are written in
-// UTF-8 with CRLF after every line, through a temporary file renamed over the old one.
+// or LF line ends; a UTF-8 byte-order mark is skipped, and a line that is not valid UTF-8 is taken
+// as Windows-1252. Files are written in UTF-8 with CRLF after every line, through a temporary file
+// renamed over the old one.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +36,15 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Decodes file bytes: UTF-8 when valid, otherwise Windows-1252 converted to UTF-8.
+// Decodes file bytes: a leading UTF-8 byte-order mark is dropped; each line stays as it is when it
+// is valid UTF-8, otherwise it is taken as Windows-1252 and converted to UTF-8.
 std::string decode_file_bytes(const std::string& bytes);
+
+// Writes the file whole through a temporary file renamed over the old one. False, with the old
+// file untouched, when any part of it could not be written (a full disk, a folder without access).
+bool write_file_whole(const std::string& path, const std::string& bytes);
+
+// Test seam: called once the bytes of a file are handed to the disk; false makes that write fail as
+// a full disk would, after part of the file may already be on the disk. Returns the previous one.
+using FileWriteFault = std::function<bool(const std::string& path)>;
+FileWriteFault set_file_write_fault(FileWriteFault fault);

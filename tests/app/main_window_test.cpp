@@ -15,6 +15,7 @@
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "app/status_panel.h"
+#include "drawing/redraw.h"
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -323,4 +324,9 @@ TEST_F(MainWindowTest, StatusPanelsGiveWayInANarrowWindowAndHintWhatTheyCut) {
         Form1->StatusBar1->layout()->activate();
         EXPECT_EQ(Form1->status_panels[0]->toolTip().toStdString(), lungo.substr(5)) << width;
     }
+}
+
+TEST_F(MainWindowTest, RedrawsLeaveNoRecordBehindInTheWindowsPicture) {
+    for (int i = 0; i < 3; ++i) ridisegna_circuito();
+    EXPECT_TRUE(Form1->image_canvas.ops().empty());
 }

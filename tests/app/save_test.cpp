@@ -13,6 +13,7 @@
 #include "document/writer.h"
 #include "model/store.h"
 #include "platform/paths.h"
+#include "platform/text_list.h"
 #include "test_support.h"
 
 namespace {
@@ -107,6 +108,7 @@ TEST_F(SaveTest, TheRootFolderTakesTheNameWithoutADoubledSeparator) {
 TEST_F(SaveTest, AnOlderDocumentIsSavedAsPn2AndTheOldFileRemovedOnceItIsWritten) {
     write_file(in_documents("press.pn0"), "older format\r\n");
     copia.nome_attrezzatura = in_documents("press.pn0");
+    older_document_read = copia.nome_attrezzatura; // as opening it does
     EXPECT_TRUE(salva_attrezzatura(""));
     EXPECT_FALSE(file_exists(in_documents("press.pn0")));
     const std::string written = read_file(in_documents("press.pn2"));
@@ -121,6 +123,8 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     write_file(in_documents("press.pn0"), "older format\r\n");
     QDir(QString::fromStdString(documents)).mkdir("press.pn2"); // nothing can be written there
     copia.nome_attrezzatura = in_documents("press.pn0");
+    older_document_read = copia.nome_attrezzatura;
+    modal.replies = {answer_ok}; // "press.pn2" exists: overwrite it
     const std::string saved_before = copia.attrezzatura2.text();
     EXPECT_FALSE(salva_attrezzatura(""));
     EXPECT_EQ(read_file(in_documents("press.pn0")), "older format\r\n");
@@ -172,3 +176,73 @@ TEST_F(SaveTest, SaveSelectionKeepsTheDocumentAndWritesTagsAndSettings) {
 }
 
 } // namespace
+
+namespace {
+
+// Makes the writes of files whose path holds `part` fail as on a full disk.
+struct FullDisk {
+    explicit FullDisk(std::string part)
+        : previous(set_file_write_fault(
+              [part](const std::string& path) { return path.find(part) == std::string::npos; })) {}
+    ~FullDisk() { set_file_write_fault(previous); }
+    FileWriteFault previous;
+};
+
+} // namespace
+
+TEST_F(SaveTest, ASaveOnAFullDiskKeepsTheOldFileWholeAndSaysSo) {
+    write_file(in_documents("press.pn2"), "old document\r\n");
+    copia.nome_attrezzatura = in_documents("press.pn2");
+    const std::string saved_before = copia.attrezzatura2.text();
+    {
+        FullDisk full("press.pn2");
+        EXPECT_FALSE(salva_attrezzatura(""));
+        EXPECT_EQ(modal.numbers(), std::vector<int>{94});
+        // Save As to the same file, and the unsaved-changes Yes path, fail the same way.
+        modal.clear();
+        modal.replies = {answer_ok};
+        EXPECT_FALSE(type_and_save("press.pn2"));
+        EXPECT_EQ(modal.numbers(), std::vector<int>{94});
+    }
+    EXPECT_EQ(read_file(in_documents("press.pn2")), "old document\r\n");
+    EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved
+    EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(SaveTest, OnlyAnOlderDocumentThatWasReadIsDeletedBySave) {
+    // A ".pn0" name the document was not read from: written as ".pn2", the other file kept.
+    write_file(in_documents("other.pn0"), "older format\r\n");
+    copia.nome_attrezzatura = in_documents("other.pn0");
+    older_document_read.clear();
+    EXPECT_TRUE(salva_attrezzatura(""));
+    EXPECT_EQ(read_file(in_documents("other.pn0")), "older format\r\n");
+    EXPECT_NE(read_file(in_documents("other.pn2")).find("cilindri"), std::string::npos);
+}
+
+TEST_F(SaveTest, AnExistingPn2BesideAnOlderDocumentIsReplacedOnlyWhenTheUserSaysSo) {
+    for (const int reply : {answer_cancel, answer_ok}) {
+        SCOPED_TRACE(reply == answer_ok ? "OK" : "Cancel");
+        write_file(in_documents("press.pn8"), "older format\r\n");
+        write_file(in_documents("press.pn2"), "another document\r\n");
+        copia.nome_attrezzatura = in_documents("press.pn8");
+        older_document_read = copia.nome_attrezzatura;
+        const std::string saved_before = copia.attrezzatura2.text();
+        modal.clear();
+        modal.replies = {reply};
+        const bool saved = salva_attrezzatura("");
+        ASSERT_EQ(modal.records.size(), 1u);
+        EXPECT_EQ(modal.records[0].text, "The file already exists. Overwrite the existing file?");
+        if (reply == answer_cancel) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(read_file(in_documents("press.pn8")), "older format\r\n");
+            EXPECT_EQ(read_file(in_documents("press.pn2")), "another document\r\n");
+            EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn8"));
+            EXPECT_EQ(copia.attrezzatura2.text(), saved_before);
+        } else {
+            EXPECT_TRUE(saved);
+            EXPECT_FALSE(file_exists(in_documents("press.pn8")));
+            EXPECT_NE(read_file(in_documents("press.pn2")).find("cilindri"), std::string::npos);
+            EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn2"));
+        }
+    }
+}

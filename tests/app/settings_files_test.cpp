@@ -1,6 +1,11 @@
 // The settings files read at start-up: field splitting, the rows of accepted values, missing and
 // broken files.
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QToolButton>
 #include <array>
 
@@ -9,6 +14,12 @@
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "app/symbol_settings.h"
+#include "app/messages.h"
+#include "document/containers.h"
+#include "document/open.h"
+#include "document/save.h"
+#include "document/writer.h"
+#include "platform/forms/application.h"
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/colours.h"
@@ -207,4 +218,108 @@ TEST_F(SettingsTest, ASymbolSetTurnsTheElectricSymbols) {
     EXPECT_EQ(cilindri[1].get_orientamento(), "sotto");
     EXPECT_EQ(valvole[1].get_orientamento(), "sotto");
     EXPECT_EQ(sorgenti[1].get_orientamento(), "destra");
+}
+
+
+TEST_F(SettingsTest, OptionsThatWouldMakeDocumentsUnreadableKeepTheirValues) {
+    struct Case {
+        const char* line;
+    } cases[] = {
+        {"si;x,1,a;b,iec,x;y,si,-5,150"},  // separators, negative and too large sizes
+        {"risorse;x,1,risorse;1,iec,risorse;,si,12,8"}, // read back as work-cell lines
+        {"no,0,din,letterale,no,si,100,-1"},
+        {"no,0,din,letterale,no,si;,2147483647,99999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        etichette_riquadrate = "no";
+        norma_porte = "iso";
+        numerazione_morsetti = "no";
+        griglia_riferimento = "si";
+        colonne_griglia_riferimento = 3;
+        righe_griglia_riferimento = 4;
+        write_setting("cof.exe", std::string(c.line) + "\r\n");
+        leggi_opzioni();
+        EXPECT_EQ(etichette_riquadrate.find(';'), std::string::npos);
+        EXPECT_EQ(norma_porte.find(';'), std::string::npos);
+        EXPECT_EQ(numerazione_morsetti.find(';'), std::string::npos);
+        EXPECT_GE(colonne_griglia_riferimento, 0);
+        EXPECT_LE(colonne_griglia_riferimento, 99);
+        EXPECT_GE(righe_griglia_riferimento, 0);
+        EXPECT_LE(righe_griglia_riferimento, 99);
+        // Whatever the options, a document saved with them reads back.
+        copia.attrezzatura.clear();
+        write_all_sections(0);
+        const std::string path = join_path(make_temp_folder(), "saved.pn2");
+        ASSERT_TRUE(copia.attrezzatura.save_to_file(path));
+        modal.clear();
+        EXPECT_TRUE(carica_da_percorso(path));
+        EXPECT_TRUE(modal.numbers().empty());
+    }
+}
+
+TEST_F(SettingsTest, AByteOrderMarkDoesNotHideASetting) {
+    write_setting("nnn.exe", "\xEF\xBB\xBFItaliano\r\n");
+    leggi_lingua();
+    EXPECT_EQ(lingua_corrente, "Italiano");
+}
+
+// A settings folder that is gone (or cannot be written): every symbol-set change rewrites
+// "rrr.exe", also inside the loaders. The document is read whole, the trouble told once.
+TEST_F(SettingsTest, ASettingsFolderThatCannotBeWrittenInterruptsNoLoad) {
+    // A catalogue long enough to word the settings messages.
+    std::vector<std::string> lines;
+    for (int n = 0; n < 800; ++n) lines.push_back("000message " + std::to_string(n));
+    write_catalogue("A.exe", lines);
+    write_catalogue("B.exe", lines);
+    carica_catalogo();
+    QDir(QString::fromStdString(join_path(folder, "C"))).removeRecursively();
+    const std::string document = read_file(std::string(QUORVANE_FIXTURES) + "/circuit.pn2");
+    const std::string path = join_path(make_temp_folder(), "circuit.pn2");
+    write_file(path, document);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        modal.clear();
+        EXPECT_TRUE(run_guarded([&] { EXPECT_TRUE(carica_da_percorso(path)); }));
+        EXPECT_EQ(modal.numbers(), round == 0 ? std::vector<int>{770} : std::vector<int>{});
+        EXPECT_EQ(cilindri[1].get_nome(), "A");
+        EXPECT_EQ(valvole[4].get_nome(), "K1");
+        EXPECT_EQ(copia.nome_attrezzatura, path);
+    }
+    // Saving it gives the whole document back.
+    EXPECT_TRUE(salva_attrezzatura(""));
+    EXPECT_EQ(read_file(path), document);
+    // The other settings writers report nothing more and throw nothing.
+    modal.clear();
+    EXPECT_TRUE(run_guarded([] { scrivi_opzioni(); }));
+    EXPECT_EQ(modal.numbers(), std::vector<int>{});
+}
+
+TEST_F(SettingsTest, ACopyWhoseFolderCannotBeWrittenKeepsItsSettingsInTheUsersFolder) {
+    const std::string shipped = make_temp_folder();
+    if (geteuid() == 0) {
+        // Root writes anywhere: only a read-only file system says no.
+        if (mount("tmpfs", shipped.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount";
+    }
+    write_file(join_path(shipped, "rrr.exe"), "Europa\r\n");
+    write_file(join_path(shipped, "nnn.exe"), "Italiano\r\n");
+    if (geteuid() == 0)
+        ASSERT_EQ(mount("tmpfs", shipped.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+    else
+        QFile::setPermissions(QString::fromStdString(shipped), QFile::ReadOwner | QFile::ExeOwner);
+    const std::string own = qgetenv("XDG_CONFIG_HOME").toStdString() + "/quorvane/C/";
+    QDir(QString::fromStdString(own)).removeRecursively();
+    QDir().mkpath(QString::fromStdString(own));
+    write_file(own + "nnn.exe", "Inglese\r\n"); // the user's own choice stays
+
+    const std::string chosen = settings_folder(shipped + "/");
+    if (geteuid() == 0) umount(shipped.c_str());
+    else QFile::setPermissions(QString::fromStdString(shipped), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(chosen, own);
+    EXPECT_EQ(read_file(own + "rrr.exe"), "Europa\r\n");  // seeded
+    EXPECT_EQ(read_file(own + "nnn.exe"), "Inglese\r\n"); // not replaced
+
+    // A folder that can be written stays where it is.
+    const std::string writable = make_temp_folder() + "/";
+    EXPECT_EQ(settings_folder(writable), writable);
 }

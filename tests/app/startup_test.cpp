@@ -257,20 +257,22 @@ TEST_F(StartupTest, AnEmptySettingsFileKeepsItsDefaultAndTheStartUpGoesOn) {
     EXPECT_EQ(la2->testo_inglese.count(), 3);
 }
 
-TEST_F(StartupTest, ASettingsFileThatCannotBeReadLeavesTheWarningPanelWhoseOKEndsWith48) {
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadKeepsItsDefaultAndTheStartUpGoesOn) {
     // There, but not a file that can be read.
     QDir(QString::fromStdString(join_path(folder, "C"))).mkpath("nnn.exe");
+    std::vector<std::string> lines;
+    for (int n = 0; n < 800; ++n) lines.push_back("000message " + std::to_string(n));
+    write_catalogue("A.exe", lines);
+    write_catalogue("B.exe", lines);
     create_forms();
-    EXPECT_FALSE(run_guarded([] { Form1->starter_2Click(); }));
-    ASSERT_EQ(modal.records.size(), 1u);
-    EXPECT_NE(modal.records[0].text.find("nnn.exe"), std::string::npos);
+    EXPECT_TRUE(run_guarded([] { Form1->starter_2Click(); }));
+    // Told once the catalogue can word it, in the user's language.
+    EXPECT_EQ(modal.numbers(), std::vector<int>{771});
     EXPECT_TRUE(Form1->titolo->isHidden());
-    EXPECT_FALSE(Form1->Panel_terrificante->isHidden());
-    EXPECT_FALSE(Form1->is_enabled("File")); // the rest did not run
-    EXPECT_EQ(la2->testo_inglese.count(), 0);
-
-    Form1->Button1->click();
-    EXPECT_EQ(exits.codes, (std::vector<int>{48}));
+    EXPECT_TRUE(Form1->Panel_terrificante->isHidden());
+    EXPECT_TRUE(Form1->is_enabled("File")); // the rest ran
+    EXPECT_EQ(lingua_corrente, "Inglese");
+    EXPECT_EQ(la2->testo_inglese.count(), 800);
 }
 
 TEST_F(StartupTest, WithoutAStoredSymbolSetTheElectricPanelShowsTheUSSet) {

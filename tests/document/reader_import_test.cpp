@@ -124,3 +124,38 @@ TEST(Import, RenumberingTable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Import, VertexListsFollowTheirLinesWhateverTheOrderOfTheSections) {
+    stato_pulito();
+    linee[1].set_presente(1);
+    tracciati[1].set_numero_vertici(2);
+    tracciati[1].set_x(1, 50);
+    tracciati[1].set_x(2, 60);
+    modo_importa = 1;
+    // "segmenti" before "linee": line 1 of the file goes to slot 2, and so must its vertices.
+    const std::string doc = "segmenti\r\n1,2,1,1,5,1\r\nlinee\r\n1,1,1,5,1,1,1,5,1,solid,0\r\n" + coda_usa;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo(doc, "pn2")));
+    EXPECT_EQ(tracciati[1].get_numero_vertici(), 2);
+    EXPECT_EQ(tracciati[1].get_x(1), 50); // the open document's line 1 is untouched
+    EXPECT_EQ(tracciati[1].get_x(2), 60);
+    ASSERT_TRUE(linee[2].get_presente());
+    EXPECT_EQ(tracciati[2].get_numero_vertici(), 2);
+    EXPECT_EQ(tracciati[2].get_x(2), 5 - 1000); // parked
+}
+
+TEST(Import, TheOpenDocumentsCylindersKeepTheirSpeeds) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    ASSERT_EQ(cilindri[1].get_velocita(), 10);
+    const std::string before = testo_scritto();
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo("giunzioni\r\n1,3,4,1\r\n" + coda_usa, "pn2")));
+    EXPECT_EQ(cilindri[1].get_velocita(), 10);
+    EXPECT_EQ(cilindri[4].get_velocita(), 8);
+    const std::string after = testo_scritto();
+    EXPECT_EQ(after.substr(0, after.find("valvole")), before.substr(0, before.find("valvole")));
+}
+
+} // namespace

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "platform/paths.h"
 #include "platform/text_list.h"
@@ -40,4 +45,83 @@ TEST(TextList, MissingFileLeavesListAsItWas) {
     EXPECT_FALSE(list.load_from_file("/nonexistent/folder/file.txt"));
     ASSERT_EQ(list.count(), 1);
     EXPECT_FALSE(list.save_to_file("/nonexistent/folder/file.txt"));
+}
+
+TEST(TextList, ByteOrderMarkIsNoPartOfTheFirstLine) {
+    std::string dir = make_temp_folder();
+    std::string path = join_path(dir, "bom.txt");
+    write_file(path, "\xEF\xBB\xBFlinee\r\n1,2\r\n");
+    TextList list;
+    ASSERT_TRUE(list.load_from_file(path));
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list[0], "linee");
+    // A mark further on is text, and stays.
+    EXPECT_EQ(decode_file_bytes("a\n\xEF\xBB\xBF"), "a\n\xEF\xBB\xBF");
+}
+
+TEST(TextList, EachLineIsDecodedOnItsOwn) {
+    // A valid UTF-8 line stays as it is beside a Windows-1252 line, both ways round, with LF or
+    // CRLF, and a line without an end.
+    struct Case {
+        std::string bytes, expected;
+    } cases[] = {
+        {"citt\xc3\xa0\r\nperch\xe8\r\n", "citt\xc3\xa0\r\nperch\xc3\xa8\r\n"},
+        {"perch\xe8\ncitt\xc3\xa0", "perch\xc3\xa8\ncitt\xc3\xa0"},
+        {"\xEF\xBB\xBF\x80\n\xe2\x82\xac\n", "\xe2\x82\xac\n\xe2\x82\xac\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode_file_bytes(c.bytes), c.expected) << c.bytes;
+}
+
+namespace {
+
+// Makes every write of the files whose path contains `part` fail as a full disk does.
+struct FullDisk {
+    explicit FullDisk(std::string part)
+        : previous(set_file_write_fault(
+              [part](const std::string& path) { return path.find(part) == std::string::npos; })) {}
+    ~FullDisk() { set_file_write_fault(previous); }
+    FileWriteFault previous;
+};
+
+} // namespace
+
+TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
+    std::string dir = make_temp_folder();
+    std::string path = join_path(dir, "doc.pn2");
+    write_file(path, "old\r\n");
+    TextList list;
+    list.set_text("new\r\n");
+    {
+        FullDisk full("doc.pn2");
+        EXPECT_FALSE(list.save_to_file(path));
+    }
+    EXPECT_EQ(read_file(path), "old\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 1) << "no temporary file left";
+    EXPECT_TRUE(list.save_to_file(path));
+    EXPECT_EQ(read_file(path), "new\r\n");
+}
+
+// The real thing: a tiny file system filled up. Mounting needs root; elsewhere the seam above
+// stands in.
+TEST(TextList, ASmallFileOnAFullFileSystemIsRefusedAndTheOldOneKept) {
+    const std::string dir = make_temp_folder();
+    if (geteuid() != 0 || mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const std::string path = join_path(dir, "doc.pn2");
+    write_file(path, "old\r\n");
+    // Fill what is left.
+    {
+        QFile filler(QString::fromStdString(join_path(dir, "filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    TextList list;
+    list.set_text(std::string(3000, 'n'));
+    const bool saved = list.save_to_file(path);
+    const std::string after = read_file(path);
+    umount(dir.c_str());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(after, "old\r\n");
 }
