@@ -4,6 +4,7 @@
 
 #include "drawing/cylinder_symbols.h"
 #include "model/store.h"
+#include "drawing/preview_extent.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
@@ -35,16 +36,6 @@ class ProvaProvvisoria {
     int livello_, sx_, sy_;
 };
 
-QRect estensione(const Canvas& c) {
-    QRect r;
-    for (const CanvasOp& op : c.ops()) {
-        if (op.kind == CanvasOp::move_to) continue;
-        for (const QPoint& p : op.points)
-            r = r.isNull() ? QRect(p, QSize(1, 1)) : r.united(QRect(p, QSize(1, 1)));
-    }
-    return r;
-}
-
 } // namespace
 
 QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza) {
@@ -62,11 +53,7 @@ QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza) {
     c.set_tipo_sensori(f.sensori_elettrici ? "elettrico" : "pneumatico");
     cilindri[slot_prova] = c;
     scostamento_x = scostamento_y = 0;
-    Canvas misura;
-    misura.pen.colour = colore_inattivo;
-    misura.brush.colour = colore_sfondo;
-    disegna_cilindro(misura, slot_prova);
-    const QRect r = estensione(misura);
+    const QRect r = drawn_extent([](Canvas& misura) { disegna_cilindro(misura, slot_prova); });
     if (r.isNull()) return img;
     scostamento_x = r.center().x() - larghezza / 2;
     scostamento_y = r.center().y() - altezza / 2;

@@ -6,6 +6,7 @@
 #include "sheet/zoom_geometry.h"
 #include "drawing/symbol_frame.h"
 #include "model/simbolo.h"
+#include "drawing/preview_extent.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -30,16 +31,6 @@ class ZoomProvvisorio {
     int livello_, sx_, sy_;
 };
 
-QRect estensione(const Canvas& c) {
-    QRect r;
-    for (const CanvasOp& op : c.ops()) {
-        if (op.kind == CanvasOp::move_to) continue;
-        for (const QPoint& p : op.points)
-            r = r.isNull() ? QRect(p, QSize(1, 1)) : r.united(QRect(p, QSize(1, 1)));
-    }
-    return r;
-}
-
 } // namespace
 
 QImage figura_simbolo(const std::string& tipo, const std::string& orientamento, int larghezza, int altezza) {
@@ -51,11 +42,7 @@ QImage figura_simbolo(const std::string& tipo, const std::string& orientamento, 
     s.set_orientamento(orientamento);
     const ZoomProvvisorio zoom(2);
     scostamento_x = scostamento_y = 0;
-    Canvas misura;
-    misura.pen.colour = colore_inattivo;
-    misura.brush.colour = colore_sfondo;
-    disegna_record_simbolo(misura, s, 0, 0);
-    const QRect r = estensione(misura);
+    const QRect r = drawn_extent([&s](Canvas& misura) { disegna_record_simbolo(misura, s, 0, 0); });
     if (r.isNull()) return img;
     scostamento_x = r.center().x() - larghezza / 2;
     scostamento_y = r.center().y() - altezza / 2;

@@ -6,6 +6,7 @@
 #include "drawing/valve_symbol.h"
 #include "drawing/valve_three_position.h"
 #include "model/store.h"
+#include "drawing/preview_extent.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
@@ -46,16 +47,6 @@ void disegna(Canvas& c, int posizioni) {
         disegna_valvola(slot_prestato);
 }
 
-QRect estensione(const Canvas& c) {
-    QRect r;
-    for (const CanvasOp& op : c.ops()) {
-        if (op.kind == CanvasOp::move_to) continue;
-        for (const QPoint& p : op.points)
-            r = r.isNull() ? QRect(p, QSize(1, 1)) : r.united(QRect(p, QSize(1, 1)));
-    }
-    return r;
-}
-
 } // namespace
 
 QImage figura_valvola(int vie, int posizioni, const std::string& tipo, const std::string& comando_sinistro,
@@ -76,10 +67,7 @@ QImage figura_valvola(int vie, int posizioni, const std::string& tipo, const std
     v.set_posizione("NO");
     valvole[slot_prestato] = v;
     scostamento_x = scostamento_y = 0;
-    Canvas misura; // records, so the extent of what the painters draw can be read back
-    misura.set_recording(true);
-    disegna(misura, posizioni);
-    const QRect r = estensione(misura);
+    const QRect r = drawn_extent([posizioni](Canvas& misura) { disegna(misura, posizioni); });
     if (r.isNull()) return img;
     scostamento_x = r.center().x() - larghezza / 2;
     scostamento_y = r.center().y() - altezza / 2;
