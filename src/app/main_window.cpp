@@ -28,6 +28,9 @@
 #include "app/tick.h"
 #include "editor/sheet_press.h"
 #include "editor/valve_placement.h"
+#include "editor/picking_records.h"
+#include "elements/actuators/edit_cylinder_form.h"
+#include "elements/symbols/symbol_edit_form.h"
 #include "editor/cylinder_placement.h"
 #include "drawing/redraw.h"
 #include "editor/mouse_points.h"
@@ -576,6 +579,16 @@ void TForm1::PaintBox1Click() {
 
 void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     rilascia_foglio(shift, x, y);
+    if (simulazione_in_corso != 0) return;
+    // A right press on an element asked for its editor: the release opens it. The editors of the
+    // other kinds come with their dialogs.
+    if (modifica_cilindro.attiva == 1) {
+        modifica_cilindro.attiva = 0;
+        if (cilindro_modificabile(modifica_cilindro.indice)) apri_modifica_cilindro(modifica_cilindro.indice);
+    } else if (modifica_simbolo.attiva == 1) {
+        modifica_simbolo.attiva = 0;
+        apri_modifica_simbolo(modifica_simbolo.indice);
+    }
 }
 
 void TForm1::Timer1Timer() {

@@ -5,7 +5,9 @@
 #include "app/startup.h"
 #include "app/tick.h"
 #include "app_fixture.h"
+#include "editor/hit_tests.h"
 #include "editor/symbol_placement.h"
+#include "platform/shift_state.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -42,6 +44,29 @@ TEST_F(SheetClickTest, AWaitingSymbolLandsWhereTheSheetIsClicked) {
     EXPECT_EQ(simbolo_in_attesa, 0);
     EXPECT_EQ(s.get_x(), 20 + scostamento_x / g);
     EXPECT_EQ(s.get_y(), 12 + scostamento_y / g);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SheetClickTest, ARightClickOnACylinderOpensItsEditor) {
+    cilindro& c = cilindri[1];
+    c.set_nome("A1");
+    c.set_tipo("doppio");
+    c.set_orientamento("ori_des_vie_sotto");
+    c.set_x(30);
+    c.set_y(20);
+    // A point of the cylinder as its hit test sees it (sheet pixels, scroll offsets included).
+    int px = -1, py = -1;
+    for (int y = 0; y < 1000 && px < 0; ++y)
+        for (int x = 0; x < 1400 && px < 0; ++x)
+            if (clic_su_cilindro(1, x, y)) px = x, py = y;
+    ASSERT_GE(px, 0);
+    const int X = px - scostamento_x, Y = py - scostamento_y;
+    Form1->PaintBox1MouseDown(ss_right, X, Y);
+    Form1->PaintBox1MouseUp(ss_right, X, Y);
+    EXPECT_TRUE(modal.shown("edit_cilindro"));
 }
 
 } // namespace
