@@ -57,6 +57,8 @@ const Wire wires[] = {
     {"b_redo", &TForm1::b_redoClick},
     {"Redo", &TForm1::RedoClick},
     {"Units", &TForm1::UnitsClick},
+    {"modifica", &TForm1::modificaClick},
+    {"b_modifica", &TForm1::b_modificaClick},
     // Component panels.
     {"b_pneu", &TForm1::b_pneuClick},
     {"b_pneu_menu", &TForm1::b_pneu_menuClick},

@@ -136,6 +136,8 @@ class TForm1 : public QMainWindow {
     void b_simboli_PNClick();
     void b_simboli_PN_menuClick();
     void CylinderClick();
+    void modificaClick();
+    void b_modificaClick();
     void b_cil_panClick();
     void ValveClick();
     void b_valve_panClick();

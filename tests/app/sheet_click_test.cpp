@@ -70,3 +70,24 @@ TEST_F(SheetClickTest, ARightClickOnACylinderOpensItsEditor) {
 }
 
 } // namespace
+
+namespace {
+
+// Modify opens the editor of the one selected element, and nothing with two selected.
+TEST_F(SheetClickTest, ModifyOpensTheEditorOfTheOneSelectedElement) {
+    cilindro& c = cilindri[1];
+    c.set_nome("A1");
+    c.set_tipo("doppio");
+    c.set_orientamento("ori_des_vie_sotto");
+    c.set_selezionato(1);
+    Form1->modificaClick();
+    EXPECT_TRUE(modal.shown("edit_cilindro"));
+
+    modal.clear();
+    valvole[1].set_nome("V1");
+    valvole[1].set_selezionato(1);
+    Form1->b_modificaClick();
+    EXPECT_TRUE(modal.records.empty());
+}
+
+} // namespace
