@@ -114,38 +114,7 @@ const std::vector<Riga>& righe() {
 // Every edit request, and the drag records a press starts afresh. Lamps, push-buttons, block
 // calls, blocks and the cell's devices keep theirs: their hit tests clear them.
 void azzera_richieste() {
-    for (richiesta_modifica* r : {&modifica_trasportatore_rotativo,
-                                  &modifica_trasportatore_lineare,
-                                  &modifica_alimentatore,
-                                  &modifica_scaricatore,
-                                  &modifica_robot_cartesiano,
-                                  &modifica_robot_cilindrico,
-                                  &modifica_lampada_plc,
-                                  &modifica_lampada_temporizzatore,
-                                  &modifica_lampada_contatore,
-                                  &modifica_lampada_cablata,
-                                  &modifica_pulsante,
-                                  &modifica_chiamata,
-                                  &modifica_programma,
-                                  &modifica_testo,
-                                  &modifica_porta,
-                                  &modifica_rele,
-                                  &modifica_solenoide,
-                                  &modifica_lampadina,
-                                  &modifica_motore,
-                                  &modifica_icona,
-                                  &modifica_cilindro,
-                                  &modifica_valvola,
-                                  &modifica_contatto,
-                                  &modifica_memoria,
-                                  &modifica_sequenziatore,
-                                  &modifica_contatore,
-                                  &modifica_temporizzatore,
-                                  &modifica_linea,
-                                  &modifica_sorgente,
-                                  &modifica_simbolo,
-                                  &modifica_giunzione})
-        *r = {};
+    azzera_richieste_modifica();
     for (const auto& [flag, indice] : std::initializer_list<std::pair<u8*, int*>>{
              {&testo_in_movimento, &indice_testo_in_movimento},
              {&etichetta_contatore_in_movimento, &indice_etichetta_contatore_in_movimento},

@@ -118,10 +118,7 @@ u8 giunzione_da_posare = 0;
 int puntatore_giunzione_x = 0;
 int puntatore_giunzione_y = 0;
 
-void azzera_stato_puntamento() {
-    elemento_trovato = gia_selezionato = 0;
-    azzera_trascinamenti();
-    origine_trascinamento_x = origine_trascinamento_y = presa_x = presa_y = 0;
+void azzera_richieste_modifica() {
     for (richiesta_modifica* r : {&modifica_trasportatore_rotativo,
                                   &modifica_trasportatore_lineare,
                                   &modifica_alimentatore,
@@ -154,6 +151,13 @@ void azzera_stato_puntamento() {
                                   &modifica_simbolo,
                                   &modifica_giunzione})
         *r = {};
+}
+
+void azzera_stato_puntamento() {
+    elemento_trovato = gia_selezionato = 0;
+    azzera_trascinamenti();
+    origine_trascinamento_x = origine_trascinamento_y = presa_x = presa_y = 0;
+    azzera_richieste_modifica();
     selezione_a_riquadro = 0;
     angolo_riquadro_x = angolo_riquadro_y = 0;
     comando_linea_attivo = linea_iniziata = linea_pneumatica = 0;

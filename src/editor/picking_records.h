@@ -68,6 +68,8 @@ struct richiesta_modifica {
     u8 attiva = 0;
     int indice = 0;
 };
+// Clears every edit request.
+void azzera_richieste_modifica();
 extern richiesta_modifica modifica_trasportatore_rotativo;
 extern richiesta_modifica modifica_trasportatore_lineare;
 extern richiesta_modifica modifica_alimentatore;
