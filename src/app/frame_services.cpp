@@ -15,6 +15,9 @@
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
 #include "editor/editor_services.h"
+#include "editor/edit_commands.h"
+#include "editor/selection_move.h"
+#include "editor/selection_state.h"
 #include "simulation/control/simulation_services.h"
 #include "simulation/engine/run_state_reset.h"
 #include "app/messages.h"
@@ -61,6 +64,9 @@ void install_document_base() {
     base.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
     base.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
     base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_cilindri(); };
+    base.deselect_all = [] { deseleziona_tutto(); };
+    base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
+    base.clear_pending_drops = [] { azzera_attese_riquadro(); };
     set_document_services_base(base);
 }
 

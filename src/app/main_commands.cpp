@@ -9,6 +9,7 @@
 #include "app/colours_dialog.h"
 #include "app/component_panels.h"
 #include "app/examples.h"
+#include "app/edit_frame.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/pending_commands.h"
@@ -50,8 +51,12 @@ const Wire wires[] = {
     // Editing.
     {"b_copy", &TForm1::b_copyClick},
     {"Copy", &TForm1::CopyClick},
+    {"b_cut", &TForm1::b_cutClick},
+    {"Cut", &TForm1::CutClick},
     {"b_sel_all", &TForm1::b_sel_allClick},
+    {"Select_all", &TForm1::Select_allClick},
     {"b_delete", &TForm1::b_deleteClick},
+    {"Delete", &TForm1::DeleteClick},
     {"b_undo", &TForm1::b_undoClick},
     {"Undo", &TForm1::UndoClick},
     {"b_redo", &TForm1::b_redoClick},
@@ -192,10 +197,14 @@ void TForm1::b_save_2Click() { salva_come(); }
 void TForm1::b_save_3Click() { salva_selezione(); }
 void TForm1::b_reportClick() { mostra_report(); }
 void TForm1::Report1Click() { mostra_report(); }
-void TForm1::b_copyClick() { copia_selezione(); }
-void TForm1::CopyClick() { copia_selezione(); }
+void TForm1::b_copyClick() { avvia_copia(); sincronizza_riquadro(); }
+void TForm1::CopyClick() { avvia_copia(); sincronizza_riquadro(); }
+void TForm1::b_cutClick() { avvia_taglio(); sincronizza_riquadro(); }
+void TForm1::CutClick() { avvia_taglio(); sincronizza_riquadro(); }
 void TForm1::b_sel_allClick() { seleziona_tutto(); }
+void TForm1::Select_allClick() { seleziona_tutto(); }
 void TForm1::b_deleteClick() { elimina_selezione(); }
+void TForm1::DeleteClick() { elimina_selezione(); }
 void TForm1::b_undoClick() { ripristina_undo(); }
 void TForm1::b_redoClick() { ripristina_redo(); }
 void TForm1::b_pneuClick() { alterna_pannello_pneumatico(); }

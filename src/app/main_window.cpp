@@ -1,3 +1,5 @@
+#include "app/edit_frame.h"
+#include "editor/sheet_click.h"
 #include "app/main_window.h"
 
 #include <QAbstractEventDispatcher>
@@ -163,6 +165,7 @@ TForm1::TForm1() {
     place_status_bar();
     wire_commands();
     FormCreate();
+    collega_riquadro();
 }
 
 TForm1::~TForm1() {
@@ -563,18 +566,10 @@ void TForm1::PaintBox1MouseDown(std::uint8_t shift, int x, int y) {
     premi_foglio(shift, x, y);
 }
 
-// A new valve, cylinder or symbol waiting to be placed lands where the sheet was clicked (the frame's
-// top-left corner on the sheet picture). New junctions and line vertices come with the editing
-// tools.
+// The click drops what waits in the frame, lays a junction or a line's vertex, or clears the
+// selection.
 void TForm1::PaintBox1Click() {
-    if (simulazione_in_corso != 0) return;
-    const int x = punto_pressione_x, y = punto_pressione_y - scarto_verticale;
-    if (nuovo_cilindro_in_attesa == 1) {
-        posa_cilindro_in_attesa(x, y);
-        ridisegna_circuito();
-    } else if (posa_elementi_nuovi(x, y, 0, 0)) {
-        ridisegna_circuito();
-    }
+    clic_foglio(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 
 void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {

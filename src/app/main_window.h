@@ -129,6 +129,10 @@ class TForm1 : public QMainWindow {
     void CopyClick();
     void b_sel_allClick();
     void b_deleteClick();
+    void b_cutClick();
+    void CutClick();
+    void Select_allClick();
+    void DeleteClick();
     void b_undoClick();
     void b_redoClick();
     void b_pneuClick();

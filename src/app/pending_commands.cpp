@@ -10,8 +10,6 @@
 #include "document/load_services.h"
 #include "model/store.h"
 
-void copia_selezione() {}
-void elimina_selezione() {}
 void mostra_report() {}
 void disegna_robot(int) {}
 

@@ -1,3 +1,4 @@
+#include "app/edit_frame.h"
 #include "app/tick.h"
 
 #include <cstdint>
@@ -45,6 +46,7 @@ void ciclo_simulazione() {
     // status bar again.
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
     esegui_passo_tick();
+    sincronizza_riquadro();
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.

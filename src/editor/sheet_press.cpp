@@ -1,4 +1,5 @@
 #include "editor/sheet_press.h"
+#include "editor/sheet_click.h"
 #include "editor/cylinder_placement.h"
 #include "editor/symbol_placement.h"
 #include "editor/valve_placement.h"
@@ -375,10 +376,11 @@ void premi_foglio(std::uint8_t stato, int X, int Y) {
     modo_importa = 0;
 }
 
-void rilascia_foglio(std::uint8_t, int X, int Y) {
+void rilascia_foglio(std::uint8_t stato, int X, int Y) {
     punto_rilascio_x = X;
     punto_rilascio_y = Y;
     if (simulazione_in_corso == 1) rilascia_dispositivi();
+    if (simulazione_in_corso == 0) rilascia_modifica(stato, X, Y);
     // A line's end points are read from its vertices, so a closed line needs nothing more here.
     linea_chiusa = 0;
     if (comando_linea_attivo == 1) editor_services().set_cursor("mano");
