@@ -1,5 +1,6 @@
 #include "app/edit_frame.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -31,6 +32,8 @@ void sincronizza_riquadro() {
     TForm1* f = Form1;
     if (!f || !f->Panel2 || !f->Panel3) return;
     if (f->Panel3->parentWidget() != f->Panel2) {
+        // The frame is the outer panel's colour showing one pixel round the inner one.
+        if (auto* bordo = qobject_cast<QFrame*>(f->Panel2)) bordo->setFrameShape(QFrame::NoFrame);
         f->Panel3->setParent(f->Panel2);
         f->Panel3->show();
     }
