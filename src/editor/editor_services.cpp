@@ -1,6 +1,7 @@
 #include "editor/editor_services.h"
 
 #include "editor/picking_records.h"
+#include "editor/source_symbol_hits.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ EditorServices default_editor_services() {
     s.hit_unloader = miss;
     s.hit_linear_conveyor = miss;
     s.hit_rotary_conveyor = miss;
-    s.hit_source = miss;
-    s.hit_symbol = miss;
+    s.hit_source = colpisce_sorgente;
+    s.hit_symbol = colpisce_simbolo;
     return s;
 }
 
