@@ -18,8 +18,7 @@ struct EditorServices {
     // Brings a page of the property editor to the front ("gruppo_edit_sequenziatore" ...).
     std::function<void(const std::string&)> bring_page_to_front;
     // Lays the selection frame around a footprint on the plan (corner, width, height) and sets
-    // the drag reference from it and the press point (paint-box pixels). Default: the reference
-    // only.
+    // the drag reference from it and the press point (paint-box pixels).
     std::function<void(punto, int, int, int, int)> show_plan_frame;
     // Corner of a cartesian robot's footprint on the plan.
     std::function<punto(int)> cartesian_robot_footprint;
