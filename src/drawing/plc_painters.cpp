@@ -48,21 +48,22 @@ void disegna_etichetta(Canvas& c, const labella& e) {
     c.font.colour = colore_inattivo;
 }
 
-// A lamp: a circle two steps across with the cross of the lamp symbol, filled with its colour
-// while it is lit.
+// A lamp: a circle with the cross of the lamp symbol, filled with its colour while it is lit;
+// two steps across for a PLC lamp, three for a related lamp (the sizes the picking knows).
 void disegna_lampada_simbolo(Canvas& c, const lampada& l) {
     const int s = passo_griglia;
+    const int d = (l.get_tipo() == "cablato" ? 3 : 2) * s;
     const int x0 = px(l.get_x()), y0 = py(l.get_y());
     c.pen.colour = colore_selezione(l.get_selezionato());
     const SavedLook look(c);
     c.brush.style = l.get_accesa() == 1 ? BrushStyle::solid : BrushStyle::clear;
     c.brush.colour = colore_lampada_plc(l.get_colore());
-    c.ellipse(x0, y0 - s, x0 + 2 * s + 1, y0 + s + 1);
-    const int d = s * 7 / 10; // the cross ends on the circle
-    c.move_to(x0 + s - d, y0 - d);
-    c.line_to(x0 + s + d + 1, y0 + d + 1);
-    c.move_to(x0 + s - d, y0 + d);
-    c.line_to(x0 + s + d + 1, y0 - d - 1);
+    c.ellipse(x0, y0, x0 + d + 1, y0 + d + 1);
+    const int k = d * 3 / 20; // the cross ends on the circle
+    c.move_to(x0 + k, y0 + k);
+    c.line_to(x0 + d - k + 1, y0 + d - k + 1);
+    c.move_to(x0 + k, y0 + d - k);
+    c.line_to(x0 + d - k + 1, y0 + k - 1);
 }
 
 // An indicator: its name (and during a run its element's value) in a frame.
@@ -87,31 +88,38 @@ void disegna_indicatore(Canvas& c, int i, const lampada& l) {
     const QColor colore = colore_selezione(l.get_selezionato());
     const SavedLook look(c);
     c.brush.style = BrushStyle::clear;
+    c.font.name = "Arial";
+    c.font.size = 12;
+    c.font.bold = true;
     c.font.colour = colore;
-    c.text_out(x0 + s / 2, y0 - s, testo);
+    const std::string riga = " " + testo + " ";
+    c.text_out(x0, y0 + s / 2, riga);
     c.pen.colour = colore;
-    c.rectangle(x0, y0 - s - s / 2, x0 + c.text_width(testo) + s + 1, y0 + s + s / 2 + 1);
+    c.rectangle(x0, y0, x0 + c.text_width(riga) + s + 1, y0 + 3 * s + 1);
 }
 
-// A PLC push-button: the button head in a housing, four steps wide for a monostable one and
-// seven for a bistable one (the labels stand beyond it); a pressed button is filled.
+// A PLC push-button: the button head in a square housing, three steps across for a monostable
+// one and four for a bistable one (the sizes the picking knows); a pressed button is filled.
 void disegna_pulsante_simbolo(Canvas& c, const pulsante& b) {
     const int s = passo_griglia;
     const int x0 = px(b.get_x()), y0 = py(b.get_y());
     const bool bista = b.get_modo() == "bista";
-    const int w = (bista ? 7 : 4) * s;
+    const int w = (bista ? 4 : 3) * s;
     c.pen.colour = colore_selezione(b.get_selezionato());
     const SavedLook look(c);
     c.brush.style = BrushStyle::clear;
-    c.rectangle(x0, y0 - s, x0 + w + 1, y0 + s + 1);
+    c.rectangle(x0, y0, x0 + w + 1, y0 + w + 1);
     c.brush.style = b.get_premuto() == 1 ? BrushStyle::solid : BrushStyle::clear;
     c.brush.colour = c.pen.colour;
-    const int testa = bista ? 2 * s : s;
-    c.ellipse(x0 + s, y0 - s / 2, x0 + s + testa + 1, y0 + s / 2 + 1);
-    // The contact: a closed bar for NC, an open one for NA.
-    const int cx = x0 + w - 2 * s;
-    c.move_to(cx, y0);
-    c.line_to(cx + s, b.get_contatto() == "NC" ? y0 : y0 - s / 2);
+    if (bista)
+        c.rectangle(x0 + s, y0 + s, x0 + 3 * s + 1, y0 + 3 * s + 1); // a latching head
+    else
+        c.ellipse(x0 + s / 2, y0 + s / 2, x0 + w - s / 2 + 1, y0 + w - s / 2 + 1);
+    // The contact kind beside the head: a bar across for NC.
+    if (b.get_contatto() == "NC") {
+        c.move_to(x0, y0 + w);
+        c.line_to(x0 + w + 1, y0 - 1);
+    }
 }
 
 } // namespace

@@ -101,13 +101,13 @@ TEST_F(PlcPainters, CounterIndicatorShowsItsValueDuringARun) {
     lampade[1].set_nome("C1");
     etichette_indirizzo_lampade[1].set_testo("7");
     disegna_lampade();
-    EXPECT_TRUE(ha_testo("C1"));
+    EXPECT_TRUE(ha_testo(" C1 "));
     canvas.clear_ops();
     simulazione_in_corso = 1;
     etichette_indirizzo_lampade[1].set_testo("junk"); // found again by its name
     disegna_lampade();
     simulazione_in_corso = 0;
-    EXPECT_TRUE(ha_testo("C1 = 4"));
+    EXPECT_TRUE(ha_testo(" C1 = 4 "));
 }
 
 } // namespace
