@@ -108,10 +108,10 @@ void apri_modifica_cilindro(int i) {
 }
 
 Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) {
-    setFixedSize(705, 640);
+    setFixedSize(760, 640);
     setWindowTitle(" Edit Cylinder");
     prendi_fuoco = metti<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25);
-    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 705, 640);
+    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 760, 640);
     QGroupBox* box_nome = metti<QGroupBox>(g, "box_nome", 8, 4, 225, 70);
     old_name = sola_lettura(box_nome, "old_name", 50, 18, 165);
     new_name = metti<QLineEdit>(box_nome, "new_name", 50, 42, 165, 21);
@@ -137,7 +137,7 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     for (int k = 0; k < 2; ++k)
         for (int r = 0; r < 4; ++r)
             etichetta(k == 0 ? f1 : f2, nomi_fin[k][r], 6, 16 + 24 * r - (r == 3 ? 2 : 0), 82);
-    Panel1 = metti<QFrame>(g, "Panel1", 472, 4, 206, 200);
+    Panel1 = metti<QFrame>(g, "Panel1", 509, 4, 206, 200);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     figura = metti<QLabel>(Panel1, "cilindro", 0, 0, 206, 200);
     QGroupBox* box_tipo = metti<QGroupBox>(g, "box_tipo", 8, 192, 225, 70);
@@ -157,7 +157,7 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     new_vie_2 = metti<QRadioButton>(box_vie, "new_vie_2", 130, 42, 80, 21);
     etichetta(box_vie, "old6", 8, 18, 40);
     etichetta(box_vie, "new7", 8, 42, 40);
-    QGroupBox* b = metti<QGroupBox>(g, "b", 472, 208, 206, 40);
+    QGroupBox* b = metti<QGroupBox>(g, "b", 472, 208, 280, 40);
     elimina = metti<QCheckBox>(b, "elimina", 8, 12, 190, 21, "Uninstall Cylinder");
     QGroupBox* box_velo = metti<QGroupBox>(g, "box_velo", 240, 266, 225, 70);
     old_vel = sola_lettura(box_velo, "old_vel", 50, 18, 50);
@@ -168,26 +168,26 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     TrackBar1->setRange(0, 10);
     TrackBar1->setFocusPolicy(Qt::NoFocus);
     new_vel = sola_lettura(box_velo, "new_vel", 165, 42, 50);
-    QGroupBox* box_labe = metti<QGroupBox>(g, "box_labe", 472, 252, 206, 90);
+    QGroupBox* box_labe = metti<QGroupBox>(g, "box_labe", 472, 252, 280, 86);
     eti_nome_cil = metti<QCheckBox>(box_labe, "eti_nome_cil", 8, 14, 90, 21, "Name");
-    eti_primo_fin = metti<QCheckBox>(box_labe, "eti_primo_fin", 8, 38, 90, 21);
-    eti_secondo_fin = metti<QCheckBox>(box_labe, "eti_secondo_fin", 8, 62, 90, 21);
-    QGroupBox* pair1 = metti<QGroupBox>(box_labe, "pair1", 100, 36, 104, 24);
-    QGroupBox* pair2 = metti<QGroupBox>(box_labe, "pair2", 100, 60, 104, 24);
-    RadioButton1 = metti<QRadioButton>(pair1, "RadioButton1", 0, 2, 50, 21, "Name");
-    lab_1_plc = metti<QRadioButton>(pair1, "lab_1_plc", 50, 2, 54, 21, "Address");
-    RadioButton3 = metti<QRadioButton>(pair2, "RadioButton3", 0, 2, 50, 21, "Name");
-    lab_2_plc = metti<QRadioButton>(pair2, "lab_2_plc", 50, 2, 54, 21, "Address");
-    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 340, 670, 60);
+    eti_primo_fin = metti<QCheckBox>(box_labe, "eti_primo_fin", 8, 38, 135, 21);
+    eti_secondo_fin = metti<QCheckBox>(box_labe, "eti_secondo_fin", 8, 62, 135, 21);
+    QGroupBox* pair1 = metti<QGroupBox>(box_labe, "pair1", 145, 36, 130, 24);
+    QGroupBox* pair2 = metti<QGroupBox>(box_labe, "pair2", 145, 60, 130, 24);
+    RadioButton1 = metti<QRadioButton>(pair1, "RadioButton1", 0, 2, 58, 21, "Name");
+    lab_1_plc = metti<QRadioButton>(pair1, "lab_1_plc", 58, 2, 72, 21, "Address");
+    RadioButton3 = metti<QRadioButton>(pair2, "RadioButton3", 0, 2, 58, 21, "Name");
+    lab_2_plc = metti<QRadioButton>(pair2, "lab_2_plc", 58, 2, 72, 21, "Address");
+    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 340, 744, 60);
     edit_sensori = metti<QCheckBox>(es, "edit_sensori", 8, 18, 150, 21);
     old_tipo_sen = metti<QLabel>(es, "old_tipo_sen", 160, 20, 100, 16);
     QGroupBox* GroupBox1 = metti<QGroupBox>(es, "GroupBox1", 270, 8, 200, 48);
     PN_sensors = metti<QRadioButton>(GroupBox1, "PN_sensors", 8, 14, 90, 21, "Pneumatic");
     EL_sensors = metti<QRadioButton>(GroupBox1, "EL_sensors", 100, 14, 90, 21, "Electric");
-    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 560, 4, 100, 52);
+    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 636, 4, 100, 52);
     fig_sensori = metti<QLabel>(Panel2, "fig_sensori", 0, 0, 100, 52);
-    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 404, 670, 190);
-    Panel3 = metti<QFrame>(g, "Panel3", 8, 404, 670, 190);
+    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 404, 744, 190);
+    Panel3 = metti<QFrame>(g, "Panel3", 8, 404, 744, 190);
     Panel3->setAutoFillBackground(true);
     const char* n_b[] = {"bottone_uno", "bottone_due", "bottone_tre"};
     const char* n_old[] = {"old_primo", "old_secondo", "old_terzo"};
@@ -196,28 +196,28 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     const char* n_plc[] = {"sen_1_plc", "sen_2_plc", "sen_3_plc"};
     const char* n_box[] = {"box_1_sen", "box_2_sen", "box_3_sen"};
     for (size_t k = 0; k < 3; ++k) {
-        QGroupBox* s = metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 220 * static_cast<int>(k), 14, 214, 170);
+        QGroupBox* s = metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 244 * static_cast<int>(k), 14, 238, 170);
         bottone[k] = metti<QCheckBox>(s, n_b[k], 8, 14, 150, 21);
-        old_sensore[k] = sola_lettura(s, n_old[k], 92, 38, 114);
-        nome_sensore[k] = combo(s, n_nome[k], 92, 62, 114);
-        old_sen_plc[k] = sola_lettura(s, n_oplc[k], 92, 86, 114);
-        sen_plc[k] = metti<QLineEdit>(s, n_plc[k], 92, 110, 114, 21);
+        old_sensore[k] = sola_lettura(s, n_old[k], 100, 38, 130);
+        nome_sensore[k] = combo(s, n_nome[k], 100, 62, 130);
+        old_sen_plc[k] = sola_lettura(s, n_oplc[k], 100, 86, 130);
+        sen_plc[k] = metti<QLineEdit>(s, n_plc[k], 100, 110, 130, 21);
         const char* nomi_sen[3][4] = {{"old_1_label", "new_1_label", "Label5", "Label6"},
                                       {"old_2_label", "new_2_label", "Label7", "Label8"},
                                       {"old_3_label", "new_3_label", "Label9", "Label10"}};
         for (int r = 0; r < 4; ++r)
-            etichetta(s, nomi_sen[k][r], 6, 38 + 24 * r, 84);
+            etichetta(s, nomi_sen[k][r], 6, 38 + 24 * r, 92);
     }
     const char* n_cancel[] = {"cancel1", "cancel2", "cancel3", "cancel4", "cancel5", "cancel6", "cancel7", "cancel8"};
     for (size_t k = 0; k < 8; ++k) {
         QWidget* dove = k >= 1 && k <= 3 ? static_cast<QWidget*>(gruppo_sensori->findChild<QGroupBox*>(n_box[k - 1])) : g;
         // The dialog's own Cancel beside the OK, a sensor's in its box, the others along the bottom.
-        const int x = k == 0 ? 520 : k <= 3 ? 8 : 8 + 80 * static_cast<int>(k - 4);
+        const int x = k == 0 ? 596 : k <= 3 ? 8 : 8 + 80 * static_cast<int>(k - 4);
         const int y = k >= 1 && k <= 3 ? 138 : 606;
         cancel[k] = metti<QPushButton>(dove, n_cancel[k], x, y, 75, 22, "Cancel");
         cancel[k]->setAutoDefault(false);
     }
-    Button6 = metti<QPushButton>(g, "Button6", 600, 606, 75, 25, "OK");
+    Button6 = metti<QPushButton>(g, "Button6", 676, 606, 75, 25, "OK");
     Button6->setAutoDefault(false);
 
     auto fuoco = [this] { prendi_fuoco->setFocus(); };
