@@ -475,7 +475,7 @@ void Tedit_cilindro::FormActivate() {
         eti_nome_cil->setText(t("Name", "Nome"));
         eti_primo_fin->setText(t("First Limit Switch", "Primo Finecorsa"));
         eti_secondo_fin->setText(t("Second Limit Switch", "Secondo Finecorsa"));
-        dopo_plc_si->setText(t("Yes", "Si"));
+        dopo_plc_si->setText(t("Yes", "Sì"));
         for (QRadioButton* r : {RadioButton1, RadioButton3})
             r->setText(t("Name", "Nome"));
         for (QRadioButton* r : {lab_1_plc, lab_2_plc})
@@ -493,7 +493,7 @@ void Tedit_cilindro::FormActivate() {
     // Wired when any of its five addresses is set, so an unchanged OK keeps every address.
     era_cablato = cilindro_cablato(i);
     if (era_cablato) {
-        prima_plc->setText(t("Yes", "Si"));
+        prima_plc->setText(t("Yes", "Sì"));
         dopo_plc_si->setChecked(true);
         old_1_ind->setText(QString::fromStdString(c.get_indirizzo_primo_finecorsa()));
         old_2_ind->setText(QString::fromStdString(c.get_indirizzo_secondo_finecorsa()));
