@@ -121,6 +121,7 @@ class TProgram : public Form {
     QLineEdit *Campo_prima_nome_lamp, *Campo_prima_indirizzo_lamp, *Campo_prima_colore_lamp, *Campo_dopo_nome_lamp,
         *Campo_dopo_indirizzo_lamp;
     QRadioButton *verde_edit, *giallo_edit, *bianco_edit, *rosso_edit, *blu_edit;
+    QLineEdit *campo_verde_edit, *campo_giallo_edit, *campo_bianco_edit, *campo_rosso_edit, *campo_blu_edit;
     QCheckBox *label_old_name_lamp, *label_old_address_lamp, *Check_old_lamp, *label_new_name_lamp,
         *label_new_address_lamp, *Check_new_lamp, *CheckBox8;
     QLabel *old_lampada, *figura_edit_lampada, *Label_prima_nome_lamp, *Label_prima_indirizzo_lamp,

@@ -106,15 +106,15 @@ void caratteristiche_contatore(const std::string& nome, QLabel* energia, QLabel*
         const std::string& t = l.get_tipo();
         const std::string p = std::to_string(l.get_valore_preimpostato());
         if (t == "conta_su") {
-            tipo->setText(q(lingua("Count Type: Up", "Tipo Contateggio: in Avanti")));
+            tipo->setText(q(lingua("Count Type: Up", "Tipo Conteggio: in Avanti")));
             if (f == 3)
                 valore->hide();
             else
                 valore->setText(q(lingua("Maximum Value:", "Valore Massimo:") + p));
         } else if (t == "conta_giu" || t == "conta_doppio") {
-            tipo->setText(q(t == "conta_giu" ? lingua("Count Type: Down", "Tipo Contateggio: all'Indietro")
+            tipo->setText(q(t == "conta_giu" ? lingua("Count Type: Down", "Tipo Conteggio: all'Indietro")
                                              : lingua("Count Type: Up and Down",
-                                                      "Tipo Contateggio: in Avanti ed all'Indietro")));
+                                                      "Tipo Conteggio: in Avanti ed all'Indietro")));
             valore->setText(q(lingua("Initial Value:", "Valore Iniziale:") + p));
         }
     }
@@ -286,7 +286,7 @@ void TProgram::prepara_indicatori() {
         porta_avanti(group_timer, 344, 353);
         titolo(this, " New Timer Indicator ", " Nuovo Indicatore di Timer ");
         testo(coperchio_temp, " Select a Timer ", " Seleziona un Temporizzatore ");
-        testo(coperchio_3, " Features of the Selected Timer ", " Caratteristiche del Temporizzatore  Selezionato ");
+        testo(coperchio_3, " Features of the Selected Timer ", " Caratteristiche del Temporizzatore Selezionato ");
         testo(temp_snap, "Subjected to Snap", "Soggetto allo Snap");
         for (QLabel* x : {temp_energia, temp_tipo, temp_valore, temp_valore_2}) x->clear();
         elenca_timer(elenco_temp);

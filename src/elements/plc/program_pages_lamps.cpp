@@ -117,6 +117,11 @@ void TProgram::crea_pagine_lampade() {
     bianco_edit = scelta(Group_edit_colori, "bianco_edit", 8, 40, 90);
     rosso_edit = scelta(Group_edit_colori, "rosso_edit", 100, 40, 90);
     blu_edit = scelta(Group_edit_colori, "blu_edit", 8, 62, 90);
+    campo_verde_edit = campo_fisso(Group_edit_colori, "campo_verde_edit", 72, 16, 16);
+    campo_giallo_edit = campo_fisso(Group_edit_colori, "campo_giallo_edit", 164, 16, 16);
+    campo_bianco_edit = campo_fisso(Group_edit_colori, "campo_bianco_edit", 72, 38, 16);
+    campo_rosso_edit = campo_fisso(Group_edit_colori, "campo_rosso_edit", 164, 38, 16);
+    campo_blu_edit = campo_fisso(Group_edit_colori, "campo_blu_edit", 72, 60, 16);
     Group_new_label_lamp = gruppo(DopoLamp, "Group_new_label_lamp", 8, 190, 198, 48);
     label_new_name_lamp = spunta(Group_new_label_lamp, "label_new_name_lamp", 8, 20, 85);
     label_new_address_lamp = spunta(Group_new_label_lamp, "label_new_address_lamp", 96, 20, 95);
@@ -272,6 +277,12 @@ void TProgram::prepara_lampade() {
         Campo_dopo_nome_lamp->clear();
         Campo_dopo_indirizzo_lamp->clear();
         CheckBox8->setChecked(false);
+        const std::pair<QLineEdit*, const char*> campioni[] = {{campo_verde_edit, "verde"},
+                                                               {campo_giallo_edit, "giallo"},
+                                                               {campo_bianco_edit, "bianco"},
+                                                               {campo_rosso_edit, "rosso"},
+                                                               {campo_blu_edit, "blu"}};
+        for (const auto& [campione, parola] : campioni) dipingi(campione, colore_lampada_plc(parola));
         if (i >= 1 && i < max_lampade) {
             const lampada& l = lampade[static_cast<size_t>(i)];
             Campo_prima_nome_lamp->setText(QString::fromStdString(l.get_nome()));
