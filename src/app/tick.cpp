@@ -1,4 +1,3 @@
-#include "app/edit_frame.h"
 #include "app/tick.h"
 
 #include <cstdint>
@@ -8,10 +7,12 @@
 #include <QTimer>
 
 #include "sheet/globals.h"
+#include "app/edit_frame.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/redraw.h"
+#include "editor/insert_commands.h"
 #include "simulation/control/run_tick.h"
 
 int larghezza_finestra = 0;
@@ -47,6 +48,7 @@ void ciclo_simulazione() {
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
     esegui_passo_tick();
     sincronizza_riquadro();
+    termina_sospensioni_snap();
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.
@@ -66,5 +68,5 @@ void wake_tick() {
 
 bool tick_at_rest() {
     const TForm1* f = Form1;
-    return !f || (simulazione_in_corso != 1 && f->Width() == larghezza_finestra && f->Height() == altezza_finestra);
+    return !f || (simulazione_in_corso != 1 && !sospensione_snap_in_attesa() && f->Width() == larghezza_finestra && f->Height() == altezza_finestra);
 }

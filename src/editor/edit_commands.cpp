@@ -9,6 +9,7 @@
 #include "editor/cylinder_placement.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
+#include "editor/plc_placement.h"
 #include "editor/selection.h"
 #include "editor/selection_box.h"
 #include "editor/selection_move.h"
@@ -26,6 +27,11 @@ namespace {
 template <typename A> void elimina(A& a, int limite, void (*cancella)(int)) {
     for (int s = 1; s < limite; ++s)
         if (a[static_cast<size_t>(s)].get_selezionato() == 1) cancella(s);
+}
+
+// The waiting element is no longer shown selected once the frame is grabbed.
+template <typename A> void togli(A& a, int i) {
+    if (i >= 1 && i < static_cast<int>(a.size())) a[static_cast<size_t>(i)].set_selezionato(0);
 }
 
 void chiudi_riquadro() {
@@ -58,11 +64,6 @@ bool blocco_selezionato() {
         if (programmi[static_cast<size_t>(s)].get_presente() == 1 && programmi[static_cast<size_t>(s)].get_selezionato() == 1)
             return true;
     return false;
-}
-
-bool un_nuovo_elemento_attende() {
-    return nuova_valvola_da_posare == 1 || nuovo_cilindro_in_attesa == 1 || simbolo_in_attesa == 1 ||
-           nuova_sorgente_in_attesa == 1;
 }
 
 void posa_nuovi() {
@@ -169,19 +170,35 @@ void premi_riquadro_interno(int X, int Y) {
     };
     if (nuovo_cilindro_in_attesa == 1) {
         afferra();
-        cilindri[static_cast<size_t>(indice_nuovo_cilindro)].set_selezionato(0);
+        togli(cilindri, indice_nuovo_cilindro);
     }
     if (nuova_valvola_da_posare == 1) {
         afferra();
-        valvole[static_cast<size_t>(indice_valvola_da_posare)].set_selezionato(0);
+        togli(valvole, indice_valvola_da_posare);
     }
     if (nuova_sorgente_in_attesa == 1) {
         afferra();
-        sorgenti[static_cast<size_t>(indice_nuova_sorgente)].set_selezionato(0);
+        togli(sorgenti, indice_nuova_sorgente);
     }
     if (simbolo_in_attesa == 1) {
         afferra();
         premi_riquadro_simbolo();
+    }
+    if (nuovo_programma_da_piazzare == 1) {
+        afferra();
+        togli(programmi, indice_nuovo_programma);
+    }
+    if (nuova_chiamata_da_piazzare == 1) {
+        afferra();
+        togli(chiamate, indice_nuova_chiamata);
+    }
+    if (nuovo_pulsante_da_piazzare == 1) {
+        afferra();
+        togli(pulsanti, indice_nuovo_pulsante);
+    }
+    if (posa_lampada_attiva == 1) {
+        afferra();
+        togli(lampade, lampada_da_posare);
     }
     if (modo_copia == 1 || modo_taglia == 1 || modo_importa == 1) afferra();
 }
@@ -211,7 +228,7 @@ void rilascia_riquadro_interno() {
         conferma_copia();
     else if (modo_taglia == 1)
         conferma_taglio();
-    else if (un_nuovo_elemento_attende())
+    else if (nuovo_elemento_in_attesa())
         posa_nuovi();
 }
 
@@ -221,7 +238,7 @@ void rilascia_bordo_riquadro() {
         conferma_copia();
     else if (modo_taglia == 1)
         conferma_taglio();
-    else if (un_nuovo_elemento_attende())
+    else if (nuovo_elemento_in_attesa())
         posa_nuovi();
 }
 
@@ -236,6 +253,8 @@ void azzera_attese_riquadro() {
     simbolo_in_attesa = 0;
     simbolo_trascinato = 0;
     nuova_sorgente_in_attesa = 0;
+    nuovo_programma_da_piazzare = nuova_chiamata_da_piazzare = nuovo_pulsante_da_piazzare = 0;
+    posa_lampada_attiva = 0;
     azzera_trascinamenti();
     chiudi_riquadro();
 }

@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "editor/cylinder_placement.h"
 #include "editor/editor_services.h"
+#include "editor/plc_placement.h"
 #include "editor/selection.h"
 #include "editor/symbol_placement.h"
 #include "editor/valve_placement.h"
@@ -217,9 +218,14 @@ bool nominato(const auto& r) {
 
 } // namespace
 
-bool posa_in_attesa() {
+bool nuovo_elemento_in_attesa() {
     return nuova_valvola_da_posare == 1 || nuovo_cilindro_in_attesa == 1 || simbolo_in_attesa == 1 ||
-           nuova_sorgente_in_attesa == 1 || modo_taglia == 1 || modo_copia == 1 || modo_importa == 1;
+           nuova_sorgente_in_attesa == 1 || nuovo_programma_da_piazzare == 1 || nuova_chiamata_da_piazzare == 1 ||
+           nuovo_pulsante_da_piazzare == 1 || posa_lampada_attiva == 1;
+}
+
+bool posa_in_attesa() {
+    return nuovo_elemento_in_attesa() || modo_taglia == 1 || modo_copia == 1 || modo_importa == 1;
 }
 
 bool calcola_riquadro_selezione() {

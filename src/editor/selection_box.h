@@ -12,6 +12,8 @@ struct Estensione {
 // an extent.
 bool calcola_riquadro_selezione();
 
+// True while a new element waits in the frame to be placed.
+bool nuovo_elemento_in_attesa();
 // True while something waits in the frame to be dropped (a new element, a cut, a copy, an
 // import).
 bool posa_in_attesa();

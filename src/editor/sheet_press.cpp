@@ -1,4 +1,5 @@
 #include "editor/sheet_press.h"
+#include "editor/selection_box.h"
 #include "editor/sheet_click.h"
 #include "editor/cylinder_placement.h"
 #include "editor/symbol_placement.h"
@@ -18,6 +19,7 @@
 #include "editor/mouse_points.h"
 #include "editor/picking_records.h"
 #include "editor/editor_services.h"
+#include "editor/insert_commands.h"
 #include "sheet/placement.h"
 #include "editor/sheet_snap.h"
 #include "model/notify.h"
@@ -30,8 +32,7 @@ constexpr int V = scarto_verticale;
 
 // A new element waits to follow the pointer until a click places it.
 bool elemento_in_attesa() {
-    return nuova_sorgente_in_attesa == 1 || nuova_valvola_da_posare == 1 || simbolo_in_attesa == 1 ||
-           nuovo_cilindro_in_attesa == 1;
+    return nuovo_elemento_in_attesa();
 }
 
 template <typename A> const auto& in(const A& array, int i) {
@@ -100,7 +101,7 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
         // The line's end points are its first and last vertices.
         if (n > 1) {
             ln.set_tratto("solid");
-            ln.set_snap(linea_pneumatica == 1 ? 0 : static_cast<u8>(modo_snap));
+            ln.set_snap(snap_sospeso_linea == 1 ? 0 : static_cast<u8>(modo_snap));
         } else {
             ln.set_presente(0);
             n = 0;
