@@ -1,5 +1,7 @@
 #include "editor/edit_commands.h"
 
+#include <type_traits>
+
 #include "document/clear.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
@@ -24,9 +26,17 @@
 
 namespace {
 
+// Slots in use only: a free slot may keep a stale flag.
+template <typename R> bool in_uso(const R& r) {
+    if constexpr (std::is_same_v<R, cilindro> || std::is_same_v<R, valvola>)
+        return !r.get_nome().empty();
+    else
+        return r.get_presente() == 1;
+}
+
 template <typename A> void elimina(A& a, int limite, void (*cancella)(int)) {
     for (int s = 1; s < limite; ++s)
-        if (a[static_cast<size_t>(s)].get_selezionato() == 1) cancella(s);
+        if (a[static_cast<size_t>(s)].get_selezionato() == 1 && in_uso(a[static_cast<size_t>(s)])) cancella(s);
 }
 
 // The waiting element is no longer shown selected once the frame is grabbed.

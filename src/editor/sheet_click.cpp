@@ -1,6 +1,7 @@
 #include "editor/sheet_click.h"
 
 #include "document/import_renumber.h"
+#include "document/load_services.h"
 #include "document/save.h"
 #include "drawing/lines.h"
 #include "drawing/redraw.h"
@@ -136,6 +137,7 @@ void rilascia_modifica(std::uint8_t stato, int X, int Y) {
         if (modo_copia == 0) {
             salva_attrezzatura("uso_undo");
             sposta_selezione(dx, dy);
+            document_services().sort_cell_parts();
             ridisegna_circuito();
         } else if (vista_3d == 0) {
             conferma_copia(); // takes its own snapshot
