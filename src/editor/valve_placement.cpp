@@ -5,6 +5,7 @@
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "editor/picking_records.h"
+#include "editor/logic_placement.h"
 #include "editor/symbol_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -205,5 +206,6 @@ bool posa_elementi_nuovi(int l, int t, int w, int h) {
         posa_simbolo_in_attesa(l, t);
         posato = true;
     }
+    if (posa_logico_in_attesa(l, t)) posato = true;
     return posato;
 }
