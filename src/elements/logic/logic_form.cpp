@@ -1,6 +1,7 @@
 // The frame of the logic dialog: the form, its pages, the set-up on every showing, the openers.
 #include "elements/logic/logic_form.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,8 @@ Tlogica::Tlogica(QWidget* parent) : Form("logica", parent) {
     gruppo_solenoidi = crea_pagina("gruppo_solenoidi");
     gruppo_alimentazione = crea_pagina("gruppo_alimentazione");
     gruppo_lampada = crea_pagina("gruppo_lampada");
+    nome_contatto = crea<QComboBox>(gruppo_contatti, "nome_contatto", 16, 32, 145, 21);
+    nome_rele = crea<QComboBox>(gruppo_rele, "nome_rele", 16, 32, 145, 21);
     crea_pagina_porte();
     crea_pagina_memorie();
     crea_pagina_sequenziatore();

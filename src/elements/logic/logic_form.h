@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 
 class QButtonGroup;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -87,6 +88,9 @@ class Tlogica : public Form {
     QGroupBox* gruppo_solenoidi = nullptr;
     QGroupBox* gruppo_alimentazione = nullptr;
     QGroupBox* gruppo_lampada = nullptr;
+    // The name boxes of the contact and relay pages (name_boxes.h fills their lists).
+    QComboBox* nome_contatto = nullptr;
+    QComboBox* nome_rele = nullptr;
 
   private:
     void crea_pagina_porte();

@@ -313,3 +313,43 @@ TEST_F(LogicDialog, CancelWritesNothing) {
 }
 
 } // namespace
+
+#include <QComboBox>
+
+#include "elements/logic/name_boxes.h"
+
+TEST(LogicNameBoxes, FillReplacesTheListAndLeavesNothingChosen) {
+    reset_store();
+    Tlogica f;
+    logica = &f;
+    QComboBox edit_contatto, edit_rele;
+    edit_contatto.setEditable(true);
+    registra_caselle_nomi_modifica(&edit_contatto, &edit_rele);
+    for (int i = 1; i <= 2; ++i) {
+        valvola& v = valvole[static_cast<size_t>(i)];
+        v.set_nome(i == 1 ? "K1" : "K2");
+        v.set_numero_vie(10);
+        v.set_comando_sinistro("CONTATTO");
+        v.set_numero_posizioni(2);
+    }
+    f.nome_contatto->addItem("old");
+    f.nome_contatto->setEditText("typed");
+    riempi_elenco_nomi("new", "contatto");
+    ASSERT_EQ(f.nome_contatto->count(), 2);
+    EXPECT_EQ(f.nome_contatto->itemText(1).toStdString(), "K2");
+    EXPECT_EQ(f.nome_contatto->currentIndex(), -1);
+    EXPECT_EQ(f.nome_contatto->currentText().toStdString(), "");
+    EXPECT_EQ(nome_in_elenco("K2", "nome_contatto_new"), 1);
+    EXPECT_EQ(nome_in_elenco("k2", "nome_contatto_new"), 0);
+    EXPECT_EQ(nome_in_elenco("K2", "nome_contatto_edit"), 0);
+    EXPECT_EQ(nome_in_elenco("K2", "other"), 0);
+    riempi_elenco_rele("edit", "set");
+    EXPECT_EQ(edit_rele.count(), 2);
+    EXPECT_EQ(nome_in_elenco("K1", "nome_rele_edit"), 1);
+    riempi_elenco_nomi("unknown", "contatto"); // no box changes
+    EXPECT_EQ(f.nome_contatto->count(), 2);
+    riempi_elenco_nomi("new_rele", "contatto");
+    EXPECT_EQ(f.nome_rele->count(), 0);
+    registra_caselle_nomi_modifica(nullptr, nullptr);
+    logica = nullptr;
+}
