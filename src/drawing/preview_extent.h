@@ -25,3 +25,7 @@ class PreviewZoom {
 // A picture of the given size in the sheet's colours, with what the painter draws centred in it:
 // the painter draws at the grid origin, and the scroll offsets move it to the centre.
 QImage centred_preview(int larghezza, int altezza, const std::function<void(Canvas&)>& draw);
+
+// The largest zoom level (6 down to 1) at which what the painter draws fits the picture with a
+// pixel to spare on each side.
+int fitting_zoom(int larghezza, int altezza, const std::function<void(Canvas&)>& draw);

@@ -2,12 +2,14 @@
 // a selected copy) at the six zoom levels as pictures, when QV_SCREENSHOTS names a folder.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "drawing/drawing_state.h"
+#include "drawing/electric_pictures.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "model/store.h"
@@ -72,4 +74,19 @@ TEST(LogicShowcase, WritesEveryFigureAtTheSixZoomLevels) {
     reset_store();
     livello_zoom = 3;
     aggiorna_misure_zoom();
+}
+
+TEST(LogicShowcase, WritesTheElectricSymbolPictures) {
+    const char* cartella = std::getenv("QV_SCREENSHOTS");
+    if (!cartella) GTEST_SKIP() << "set QV_SCREENSHOTS to a folder to write the pictures";
+    const auto& nomi = nomi_figure_elettriche();
+    const int colonne = 8, righe = static_cast<int>(nomi.size() + colonne - 1) / colonne;
+    QImage foglio(colonne * 70, righe * 70, QImage::Format_RGB32);
+    foglio.fill(Qt::white);
+    QPainter p(&foglio);
+    for (size_t i = 0; i < nomi.size(); ++i)
+        p.drawImage(static_cast<int>(i % colonne) * 70 + 5, static_cast<int>(i / colonne) * 70 + 5,
+                    figura_elettrica(nomi[i]));
+    p.end();
+    EXPECT_TRUE(foglio.save(QString("%1/electric_pictures.png").arg(QString::fromLocal8Bit(cartella))));
 }
