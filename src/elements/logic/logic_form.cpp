@@ -47,10 +47,15 @@ Tlogica::Tlogica(QWidget* parent) : Form("logica", parent) {
 }
 
 QGroupBox* Tlogica::crea_pagina(const char* nome) {
-    return crea<QGroupBox>(this, nome, 8, 8, 377, 257);
+    QGroupBox* pagina = crea<QGroupBox>(this, nome, 8, 8, 377, 257);
+    pagina->setAutoFillBackground(true); // the page in front covers the others
+    pagine_.push_back(pagina);
+    return pagina;
 }
 
 void Tlogica::mostra_pagina(QGroupBox* pagina) {
+    for (QGroupBox* p : pagine_)
+        p->setVisible(p == pagina);
     pagina->raise();
 }
 

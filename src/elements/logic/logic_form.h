@@ -6,10 +6,10 @@
 // a file of its own; the pages of the families still to come are empty boxes for now.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/forms/form.h"
 
-class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -28,7 +28,7 @@ class Tlogica : public Form {
 
     void FormActivate() override;
     void FormClose() override;
-    // The page in front.
+    // Brings the page to the front; the others are hidden behind it.
     void mostra_pagina(QGroupBox* pagina);
     // Cancel of every page: hides the dialog.
     void annulla();
@@ -98,7 +98,7 @@ class Tlogica : public Form {
     void crea_pagina_sequenziatore();
     QGroupBox* crea_pagina(const char* nome);
     void imposta_porte();
-    QButtonGroup* gruppo_tipi_logici_ = nullptr;
+    std::vector<QGroupBox*> pagine_;
 };
 
 extern Tlogica* logica;
