@@ -11,6 +11,7 @@
 #include "document/undo.h"
 #include "editor/logic_placement.h"
 #include "editor/valve_placement.h"
+#include "elements/logic/logic_apply.h"
 #include "elements/logic/logic_form.h"
 #include "model/logic_elements.h"
 #include "model/message_recorder.h"
@@ -352,4 +353,26 @@ TEST(LogicNameBoxes, FillReplacesTheListAndLeavesNothingChosen) {
     EXPECT_EQ(f.nome_rele->count(), 0);
     registra_caselle_nomi_modifica(nullptr, nullptr);
     logica = nullptr;
+}
+
+TEST(LogicTables, TheLastSlotHasItsLabelStepTableAndShownTime) {
+    reset_store();
+    for (int i = 1; i < max_logici - 1; ++i) {
+        logici[static_cast<size_t>(i)].set_presente(1);
+        logici[static_cast<size_t>(i)].set_tipo("nand");
+    }
+    etichette_logici[max_logici - 1].set_testo("old");
+    tabelle_seq[max_logici - 1].set_indice_ingresso(3, 9);
+    std::string numero = "30";
+    const int slot = nuovo_sequenziatore(numero, std::string("des"));
+    ASSERT_EQ(slot, max_logici - 1);
+    // The tables are indexed by the slot, up to the last one, and start empty for the new element.
+    EXPECT_EQ(etichette_logici[static_cast<size_t>(slot)].get_testo(), "");
+    EXPECT_EQ(tabelle_seq[static_cast<size_t>(slot)].get_indice_ingresso(3), 0);
+    tabelle_seq[static_cast<size_t>(slot)].set_indice_ingresso(30, 5);
+    EXPECT_EQ(tabelle_seq[static_cast<size_t>(slot)].get_indice_ingresso(30), 5);
+    fasi_temporizzatori[static_cast<size_t>(slot)] = "1.5";
+    EXPECT_EQ(fasi_temporizzatori[static_cast<size_t>(slot)], "1.5");
+    logico_da_posare = 0;
+    piazzamento_in_attesa = 0;
 }
