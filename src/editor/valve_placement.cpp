@@ -6,6 +6,7 @@
 #include "drawing/sheet_canvas.h"
 #include "editor/picking_records.h"
 #include "editor/logic_placement.h"
+#include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -204,6 +205,10 @@ bool posa_elementi_nuovi(int l, int t, int w, int h) {
     }
     if (simbolo_in_attesa == 1) {
         posa_simbolo_in_attesa(l, t);
+        posato = true;
+    }
+    if (nuova_sorgente_in_attesa == 1) {
+        posa_sorgente_in_attesa(l, t, w, h);
         posato = true;
     }
     if (posa_logico_in_attesa(l, t)) posato = true;
