@@ -10,6 +10,7 @@
 #include "app/component_panels.h"
 #include "app/insert_wiring.h"
 #include "app/main_window.h"
+#include "app/plc_commands.h"
 #include "app/settings_files.h"
 #include "editor/insert_commands.h"
 #include "sheet/globals.h"
@@ -111,6 +112,7 @@ void ripeti_ultimo_comando() {
             r.azione();
             return;
         }
+    ripeti_comando_plc(comando_corrente);
 }
 
 void TForm1::rip_ultimoClick() {

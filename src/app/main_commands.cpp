@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/pending_commands.h"
+#include "app/plc_commands.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
@@ -175,6 +176,7 @@ void TForm1::wire_commands() {
         if (found) wired.insert(w.control);
     }
     for (const std::string& name : collega_esempi()) wired.insert(name);
+    for (const std::string& name : collega_comandi_plc()) wired.insert(name);
 
     // Every other menu item and button belongs to a command of a later part of the program.
     for (int i = 0; i < menu_entry_count; ++i) {
