@@ -6,10 +6,10 @@
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
+#include "elements/valves/edit_valve_form.h"
 #include "elements/valves/new_valve_form.h"
 #include "platform/forms/form.h"
 
-QV_SHELL_FORM(Tedit_valvola, edit_valvola);
 QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(Tlogica, logica);
 QV_SHELL_FORM(TForm20, Form20);
@@ -18,7 +18,6 @@ QV_SHELL_FORM(TProgram, Program);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
 QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
-extern Tedit_valvola* edit_valvola;
 extern Tedit_linea* edit_linea;
 extern Targo* argo;
 extern Tlogica* logica;
