@@ -44,6 +44,8 @@ class Tedit_valvola : public Form {
     static std::string figura(const QWidget* immagine);
     // Three-position mode: the features group is on show.
     bool tre_posizioni() const;
+    // The three-position orientation checked ("" for none).
+    std::string orientamento_tre() const;
 
     // Tags behind the option buttons.
     std::string valore_old_type, valore_new_type;

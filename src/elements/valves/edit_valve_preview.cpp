@@ -12,14 +12,10 @@
 
 #include "drawing/valve_preview.h"
 #include "elements/valves/edit_valve_form.h"
+#include "elements/valves/valve_preview_layout.h"
 #include "model/store.h"
 
 namespace {
-
-void mostra(QLabel* immagine, const std::string& figura, const char* archivio = "Tcopia") {
-    immagine->setProperty("figura", QString::fromStdString(figura));
-    immagine->setProperty("archivio", archivio);
-}
 
 struct Scelta {
     QRadioButton* b;
@@ -35,28 +31,11 @@ template <size_t N> std::string primo_tag(const std::array<Scelta, N>& scelte) {
 } // namespace
 
 void Tedit_valvola::anteprima_valvola_due_posizioni() {
+    const ImmaginiValvola im{Panel1, valv, azio_sin, azio_des, molla_sin, molla_des};
     const std::string o = primo_tag(std::array<Scelta, 4>{{{old_or, &valore_old_or},
                                                            {new_or_1, &valore_new_or_1},
                                                            {new_or_2, &valore_new_or_2},
                                                            {new_or_3, &valore_new_or_3}}});
-    const std::string s = o == "ori_nor"   ? "SU"
-                          : o == "ori_cap" ? "GIU"
-                          : o == "ver_des" ? "DESTRA"
-                          : o == "ver_sin" ? "SIN"
-                                           : "";
-    const bool orizzontale = o == "ori_nor" || o == "ori_cap";
-    valv->resize(orizzontale ? 56 : 40, orizzontale ? 40 : 56);
-    for (QLabel* a : {azio_sin, azio_des})
-        a->resize(orizzontale ? 27 : 40, orizzontale ? 40 : 27);
-    valv->move(Panel1->width() / 2 - valv->width() / 2, Panel1->height() / 2 - valv->height() / 2);
-    const QRect v = valv->geometry();
-    if (orizzontale) {
-        azio_sin->move(v.left() - azio_sin->width(), v.top());
-        azio_des->move(v.left() + v.width(), v.top());
-    } else {
-        azio_sin->move(v.left(), v.top() - azio_sin->height());
-        azio_des->move(v.left(), v.top() + v.height());
-    }
     const std::string t = old_tipo_AB->isChecked()   ? valore_old_tipo_AB
                           : new_tipo_AB->isChecked() ? valore_new_tipo_AB
                                                      : "";
@@ -65,11 +44,7 @@ void Tedit_valvola::anteprima_valvola_due_posizioni() {
                     : new_vie_2->isChecked() ? 2
                     : new_vie_4->isChecked() ? 4
                                              : 0;
-    if (!s.empty() && vie != 0) {
-        const bool a = t == "A";
-        const std::string lettera = vie <= 3 ? (a ? "NC" : "NA") : (a ? "A" : "B");
-        mostra(valv, "V" + std::to_string(vie) + "_" + lettera + "_" + s, vie == 4 ? "Targo" : "Tcopia");
-    }
+    disponi_due_posizioni(im, o, vie, t);
     const std::string sx = primo_tag(std::array<Scelta, 5>{{{new_azio_sin_1, &valore_new_azio_sin_1},
                                                             {new_azio_sin_2, &valore_new_azio_sin_2},
                                                             {new_azio_sin_3, &valore_new_azio_sin_3},
@@ -79,10 +54,10 @@ void Tedit_valvola::anteprima_valvola_due_posizioni() {
                                                             {new_azio_des_2, &valore_new_azio_des_2},
                                                             {new_azio_des_3, &valore_new_azio_des_3},
                                                             {old_azio_des, &valore_old_azio_des}}});
+    const std::string s = suffisso_orientamento(o);
     if (!s.empty()) {
+        // Turned over ("ori_cap", "ver_sin"), the left control lies right of or below the body.
         const bool diritto = o == "ori_nor" || o == "ver_des";
-        QLabel* sinistro = diritto ? azio_sin : azio_des;
-        QLabel* destro = diritto ? azio_des : azio_sin;
         const std::string fs = sx == "Lever"       ? "LEVA_" + s
                                : sx == "Pneumatic" ? "PN_" + s + "_LEFT"
                                : sx == "Electric"  ? "EL_" + s + "_LEFT"
@@ -94,107 +69,38 @@ void Tedit_valvola::anteprima_valvola_due_posizioni() {
                                : dx == "Pneumatic" ? "PN_" + s + "_RIGTH"
                                : dx == "Electric"  ? (s == "SIN" ? "EL_SIN_RIGTH" : "EL_" + s + "_RIGHT")
                                                    : "vuota";
-        mostra(sinistro, fs);
-        mostra(destro, fd);
+        mostra_figura(diritto ? azio_sin : azio_des, fs);
+        mostra_figura(diritto ? azio_des : azio_sin, fd);
     }
     disegna_anteprima();
 }
 
+std::string Tedit_valvola::orientamento_tre() const {
+    return ori_nor->isChecked()   ? "ori_nor"
+           : ori_cap->isChecked() ? "ori_cap"
+           : ver_des->isChecked() ? "ver_des"
+           : ver_sin->isChecked() ? "ver_sin"
+                                  : "";
+}
+
 void Tedit_valvola::anteprima_valvola_tre_posizioni() {
-    const bool orizzontale = ori_nor->isChecked() || ori_cap->isChecked();
-    valv->resize(orizzontale ? 83 : 40, orizzontale ? 40 : 83);
-    for (QLabel* a : {azio_sin, azio_des})
-        a->resize(orizzontale ? 27 : 40, orizzontale ? 40 : 27);
-    valv->move(Panel1->width() / 2 - valv->width() / 2, Panel1->height() / 2 - valv->height() / 2);
-    const QRect v = valv->geometry();
-    const int L = v.left(), T = v.top(), W = v.width(), H = v.height(), hs = azio_sin->height();
-    const int ws = azio_sin->width();
-    const bool piloti = pne_mol->isChecked() || ele_mol->isChecked();
-    if (ori_nor->isChecked()) {
-        const int y = piloti ? T + H / 3 - 6 : T - 6;
-        azio_sin->move(L - ws, y);
-        azio_des->move(L + W, y);
-    } else if (ori_cap->isChecked()) {
-        if (piloti) {
-            azio_sin->move(L - ws, T + H / 3 - 13);
-            azio_des->move(L + W, T + H / 3 - 13);
-        } else {
-            azio_sin->move(L + W, T + H / 3 - 6);
-        }
-    } else if (ver_des->isChecked()) {
-        const int x = piloti ? L - 7 : L + 7;
-        azio_sin->move(x, T - hs);
-        azio_des->move(x, T + H);
-    } else if (ver_sin->isChecked()) {
-        const int x = piloti ? L + 7 : L - 7;
-        azio_sin->move(x, T + H);
-        azio_des->move(x, T - hs);
-    }
-    const char* p = ori_nor->isChecked()   ? "SU"
-                    : ori_cap->isChecked() ? "GIU"
-                    : ver_des->isChecked() ? "DES"
-                    : ver_sin->isChecked() ? "SIN"
-                                           : nullptr;
     const char* centro = cen_chi->isChecked()   ? "chiusi"
                          : cen_ape->isChecked() ? "aperti"
                          : cen_blo->isChecked() ? "pressione"
-                                                : nullptr;
-    if (p) {
-        if (new_vie_3->isChecked())
-            mostra(valv, std::string(p) + "_3_3_chiusi", "TForm20");
-        else if ((new_vie_5->isChecked() || new_vie_4->isChecked()) && centro)
-            mostra(valv, std::string(p) + (new_vie_5->isChecked() ? "_5_3_" : "_4_3_") + centro, "TForm20");
-    }
+                                                : "";
+    const int vie = new_vie_3->isChecked() ? 3 : new_vie_5->isChecked() ? 5 : new_vie_4->isChecked() ? 4 : 0;
+    disponi_tre_posizioni({Panel1, valv, azio_sin, azio_des, molla_sin, molla_des}, orientamento_tre(),
+                          pne_mol->isChecked() || ele_mol->isChecked(), vie, centro);
     anteprima_azionamenti_tre_posizioni();
 }
 
 void Tedit_valvola::anteprima_azionamenti_tre_posizioni() {
-    const char* dir = ori_nor->isChecked()   ? "SU"
-                      : ori_cap->isChecked() ? "GIU"
-                      : ver_des->isChecked() ? "DESTRA"
-                      : ver_sin->isChecked() ? "SIN"
-                                             : nullptr;
-    if (dir) {
-        const std::string d = dir;
-        // The pilots of "ori_cap" show the pictures of "ori_nor".
-        const std::string dp = ori_cap->isChecked() ? "SU" : d;
-        const bool orizzontale = ori_nor->isChecked() || ori_cap->isChecked();
-        if (lev_mol->isChecked() || lev_lev->isChecked()) {
-            mostra(azio_sin, "LEVA_" + d + "_dritta");
-            mostra(azio_des, orizzontale ? "VUOTA_SU" : "VUOTA_DESTRA");
-        } else if (pne_mol->isChecked()) {
-            mostra(azio_sin, "PN_" + dp + "_LEFT");
-            mostra(azio_des, "PN_" + dp + "_RIGTH");
-        } else if (ele_mol->isChecked()) {
-            mostra(azio_sin, "EL_" + dp + "_LEFT");
-            mostra(azio_des, ver_sin->isChecked() ? "EL_SIN_RIGTH" : "EL_" + dp + "_RIGHT");
-        }
-        const std::string molla = lev_lev->isChecked() ? "vuota" : orizzontale ? "MOLLA_ORIZ" : "MOLLA_VERT";
-        mostra(molla_sin, molla);
-        mostra(molla_des, molla);
-        if (pne_mol->isChecked() || lev_mol->isChecked() || ele_mol->isChecked()) {
-            const QRect v = valv->geometry();
-            const int L = v.left(), T = v.top(), W = v.width(), H = v.height();
-            const int ws = azio_sin->width(), hs = azio_sin->height(), hd = azio_des->height(), wd = azio_des->width();
-            const bool lm = lev_mol->isChecked();
-            if (ori_nor->isChecked()) {
-                molla_sin->move(L - ws + 14, lm ? T + hs - 20 : T + 3);
-                molla_des->move(L + W, T + 3);
-            } else if (ori_cap->isChecked()) {
-                molla_sin->move(L - ws + 14, lm ? T + 10 : T + hs - 13);
-                molla_des->move(L + W, T + hd - 13);
-                const int a = molla_sin->y(), b = molla_des->y();
-                molla_sin->move(molla_sin->x(), b);
-                molla_des->move(molla_des->x(), a);
-            } else if (ver_des->isChecked()) {
-                molla_sin->move(lm ? L + 10 : L + ws - 13, T - hs + 14);
-                molla_des->move(L + wd - 13, T + H);
-            } else if (ver_sin->isChecked()) {
-                molla_sin->move(lm ? L + ws - 20 : L + 3, T + H);
-                molla_des->move(L + 3, T - hs + 14);
-            }
-        }
-    }
+    const char* az = lev_mol->isChecked()   ? "LEV_MOL"
+                     : pne_mol->isChecked() ? "PNE_MOL"
+                     : ele_mol->isChecked() ? "ELE_MOL"
+                     : lev_lev->isChecked() ? "LEV_LEV"
+                                            : "";
+    azionamenti_tre_posizioni({Panel1, valv, azio_sin, azio_des, molla_sin, molla_des}, orientamento_tre(), az);
     disegna_anteprima();
 }
 
@@ -234,11 +140,7 @@ ModificaValvola Tedit_valvola::voci() const {
     m.vecchio_plc_destro = testo(Edit3);
     if (m.tre_posizioni) {
         m.numero_vie = new_vie_3->isChecked() ? 3 : new_vie_4->isChecked() ? 4 : new_vie_5->isChecked() ? 5 : 0;
-        m.orientamento = ori_nor->isChecked()   ? "ori_nor"
-                         : ori_cap->isChecked() ? "ori_cap"
-                         : ver_sin->isChecked() ? "ver_sin"
-                         : ver_des->isChecked() ? "ver_des"
-                                                : "";
+        m.orientamento = orientamento_tre();
         m.comando_sinistro = cen_chi->isChecked()   ? "CHIUSI"
                              : cen_ape->isChecked() ? "APERTI"
                              : cen_blo->isChecked() ? "BLOCCATI"
