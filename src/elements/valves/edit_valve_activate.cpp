@@ -63,6 +63,21 @@ void spunta(QAbstractButton* b, bool on) {
     }
 }
 
+// The symbol drawn at the smallest zoom, cut to what was drawn and shrunk to fit the picture.
+QPixmap figura_orientamento(const valvola& v, const std::string& o, QSize misura) {
+    const QImage img = figura_valvola(v.get_numero_vie(), v.get_numero_posizioni(), v.get_tipo(),
+                                      v.get_comando_sinistro(), v.get_comando_destro(), o, 160, 160, 1);
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) r |= QRect(x, y, 1, 1);
+    if (r.isNull()) return QPixmap::fromImage(img.copy(0, 0, misura.width(), misura.height()));
+    QImage parte = img.copy(r.adjusted(-1, -1, 1, 1));
+    if (parte.width() > misura.width() || parte.height() > misura.height())
+        parte = parte.scaled(misura, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(parte);
+}
+
 } // namespace
 
 void Tedit_valvola::disegna_orientamenti() {
@@ -70,9 +85,7 @@ void Tedit_valvola::disegna_orientamenti() {
     const std::pair<QLabel*, const char*> porta[] = {{sop, "ori_nor"}, {sot, "ori_cap"}, {des, "ver_des"}, {sin, "ver_sin"}};
     for (const auto& [l, o] : porta) {
         l->setProperty("figura", o);
-        l->setPixmap(QPixmap::fromImage(figura_valvola(v.get_numero_vie(), v.get_numero_posizioni(), v.get_tipo(),
-                                                       v.get_comando_sinistro(), v.get_comando_destro(), o,
-                                                       l->width(), l->height(), 1)));
+        l->setPixmap(figura_orientamento(v, o, l->size()));
     }
 }
 
