@@ -20,6 +20,7 @@
 #include "sheet/globals.h"
 #include "app/menu_table.h"
 #include "app/pictures.h"
+#include "app/plc_commands.h"
 #include "app/startup.h"
 #include "sheet/status_panels.h"
 #include "app/status_panel.h"
@@ -592,6 +593,8 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_valvola.attiva == 1) {
         modifica_valvola.attiva = 0;
         if (valvola_modificabile(modifica_valvola.indice)) apri_modifica_valvola(modifica_valvola.indice);
+    } else if (apri_editor_plc_richiesto()) {
+        ridisegna_circuito();
     }
 }
 

@@ -8,13 +8,13 @@
 #include "elements/symbols/symbol_library_form.h"
 #include "elements/valves/edit_valve_form.h"
 #include "elements/valves/new_valve_form.h"
+#include "elements/plc/program_form.h"
 #include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(Tlogica, logica);
 QV_SHELL_FORM(TForm20, Form20);
 QV_SHELL_FORM(Tfigure, figure);
-QV_SHELL_FORM(TProgram, Program);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
 QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
