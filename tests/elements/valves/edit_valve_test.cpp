@@ -235,6 +235,68 @@ TEST_F(EditValve, ActivationShowsTheStoredValve) {
     EXPECT_EQ(Tedit_valvola::figura(d.molla_sin), "vuota");
 }
 
+TEST_F(EditValve, ControlRefreshKeepsTheChoicesConsistent) {
+    circuito();
+    cilindri[1].set_sensore_2_presente(1);
+    cilindri[1].set_nome_sensore_2("s2");
+    // A roller valve: a limit switch offered the cylinders' limit switches and sensors as names.
+    metti_valvola(6, "a0", 3, 2, "ROTELLA", "MOLLA");
+    apri(6);
+    EXPECT_EQ(d.old_type->text(), "Limit Switch / Sensor");
+    EXPECT_EQ(d.new_type->text(), "Distribution");
+    EXPECT_TRUE(d.new_vie_3->isChecked());
+    for (QRadioButton* b : {d.new_vie_2, d.new_vie_4, d.new_vie_5, d.new_azio_sin_1, d.new_azio_des_1})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(d.GroupBox6->isVisibleTo(&d));
+    ASSERT_EQ(d.new_name->count(), 3);
+    EXPECT_EQ(d.new_name->itemText(2), "s2");
+    // Made a distribution valve: the roller goes and the first alternatives are chosen.
+    d.new_type->setChecked(true);
+    EXPECT_FALSE(d.old_azio_sin->isEnabled());
+    EXPECT_FALSE(d.old_azio_sin->isChecked());
+    EXPECT_TRUE(d.new_azio_sin_1->isChecked());
+    EXPECT_EQ(d.valore_new_azio_sin_1, "Button");
+    EXPECT_TRUE(d.new_vie_2->isEnabled());
+
+    // A pneumatic valve made a limit switch: three ports, roller and spring.
+    apri(2);
+    d.new_type->setChecked(true);
+    EXPECT_TRUE(d.new_vie_3->isChecked());
+    EXPECT_FALSE(d.new_vie_5->isEnabled());
+    EXPECT_EQ(d.valore_new_azio_sin_4, "Roller");
+    EXPECT_TRUE(d.new_azio_sin_4->isChecked());
+    EXPECT_FALSE(d.box_label_uno->isVisibleTo(&d));
+    testo(d.new_name, "a1"); // a limit switch may take a limit switch's name
+    d.OKClick();
+    EXPECT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(valvole[2].get_nome(), "a1");
+    EXPECT_EQ(valvole[2].get_comando_sinistro(), "ROTELLA");
+    EXPECT_EQ(valvole[2].get_comando_destro(), "MOLLA");
+    EXPECT_EQ(valvole[2].get_numero_vie(), 3);
+    EXPECT_EQ(etichette_primo_solenoide[2].get_presente(), 0);
+
+    // A lever on the left leaves only "Nothing" on the right, and no control labels.
+    apri(1);
+    bottone(false, "Lever")->setChecked(true);
+    EXPECT_TRUE(bottone(true, "Nothing")->isChecked());
+    EXPECT_FALSE(d.old_azio_des->isEnabled());
+    EXPECT_EQ(d.azionamento_destro_scelto, "Nothing");
+    EXPECT_FALSE(d.box_label_due->isVisibleTo(&d));
+    EXPECT_FALSE(d.GroupBox8->isVisibleTo(&d));
+    EXPECT_FALSE(d.Radio_plc->isEnabled());
+    EXPECT_FALSE(d.new_plc_primo->isEnabled());
+
+    // Cabling lists the solenoids, the PLC the output coils numbered "1".
+    apri(1);
+    d.Radio_cab->setChecked(true);
+    ASSERT_EQ(d.new_eti_primo->count(), 1);
+    EXPECT_EQ(d.new_eti_primo->itemText(0), "S9");
+    EXPECT_FALSE(d.new_plc_secondo->isEnabled());
+    d.Radio_plc->setChecked(true);
+    EXPECT_EQ(d.new_eti_secondo->count(), 2);
+    EXPECT_TRUE(d.new_plc_secondo->isEnabled());
+}
+
 struct Rifiuto {
     const char* caso;
     int valvola;
