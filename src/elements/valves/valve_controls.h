@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
 #include <initializer_list>
 #include <type_traits>
@@ -27,16 +28,28 @@ inline void abilita(std::initializer_list<QWidget*> g, bool on) {
         w->setEnabled(on);
 }
 
+// The style sheet of a field from its two properties, so that neither setting undoes the other.
+inline void veste(QWidget* w) {
+    const QVariant bianco = w->property("bianco");
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    QString foglio;
+    if (bianco.isValid())
+        foglio = classe + (bianco.toBool() ? " { background: white; }" : " { background: palette(button); }");
+    if (w->property("a_discesa").isValid() && !w->property("a_discesa").toBool())
+        foglio += " QComboBox::drop-down { width: 0px; border: none; }";
+    w->setStyleSheet(foglio);
+}
+
 // A text field in use is white, one that does not apply takes the button face.
 inline void tinta(QWidget* w, bool bianco) {
     w->setProperty("bianco", bianco);
-    w->setStyleSheet(bianco ? "background: white;" : "background: palette(button);");
+    veste(w);
 }
 
 // Simple: a text field whose list never opens; drop-down: a field with its list.
 inline void stile(QComboBox* c, bool a_discesa) {
     c->setProperty("a_discesa", a_discesa);
-    c->setStyleSheet(a_discesa ? "" : "QComboBox::drop-down { width: 0px; border: none; }");
+    veste(c);
 }
 
 } // namespace valve_controls
