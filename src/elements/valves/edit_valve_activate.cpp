@@ -489,4 +489,5 @@ void Tedit_valvola::FormActivate() {
     // 15
     new_name->setEditText("");
     elimina->setChecked(false);
+    centre_on_screen();
 }
