@@ -3,6 +3,7 @@
 // with its element kind.
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/actuators/new_cylinder_form.h"
+#include "elements/logic/logic_form.h"
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tedit_linea, edit_linea);
-QV_SHELL_FORM(Tlogica, logica);
 QV_SHELL_FORM(TForm20, Form20);
 QV_SHELL_FORM(Tfigure, figure);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
