@@ -1,5 +1,3 @@
-#include "app/edit_frame.h"
-#include "editor/sheet_click.h"
 #include "app/main_window.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,7 +18,9 @@
 #include <QVBoxLayout>
 
 #include "sheet/globals.h"
+#include "app/edit_frame.h"
 #include "app/menu_table.h"
+#include "editor/sheet_click.h"
 #include "app/pictures.h"
 #include "app/plc_commands.h"
 #include "app/startup.h"
@@ -34,6 +34,7 @@
 #include "editor/picking_records.h"
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/symbols/symbol_edit_form.h"
+#include "elements/valves/edit_valve_form.h"
 #include "editor/cylinder_placement.h"
 #include "drawing/redraw.h"
 #include "editor/mouse_points.h"
@@ -584,6 +585,9 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_simbolo.attiva == 1) {
         modifica_simbolo.attiva = 0;
         apri_modifica_simbolo(modifica_simbolo.indice);
+    } else if (modifica_valvola.attiva == 1) {
+        modifica_valvola.attiva = 0;
+        if (valvola_modificabile(modifica_valvola.indice)) apri_modifica_valvola(modifica_valvola.indice);
     } else if (apri_editor_plc_richiesto()) {
         ridisegna_circuito();
     }
