@@ -368,6 +368,24 @@ TEST_F(SelectionEdit, DeleteCutAndCopyTakeOneSnapshotEachAndNoneOnAnEmptySelecti
     EXPECT_EQ(valvole[1].get_nome(), "V1");
 }
 
+TEST_F(SelectionEdit, ACutMovesTheSelectionByTheFramesTravelWithOneSnapshot) {
+    valvola& v = valvola_a(1, 10, 10);
+    v.set_selezionato(1);
+    avvia_copia();
+    avvia_taglio(); // the cut replaces the copy
+    EXPECT_EQ(modo_copia, 0);
+    premi_riquadro_interno(3, 3);
+    muovi_riquadro_interno(3 + 4 * passo_griglia, 3 + 2 * passo_griglia);
+    clic_riquadro_interno(); // a click commits nothing for a cut
+    EXPECT_EQ(modo_taglia, 1);
+    rilascia_riquadro_interno();
+    EXPECT_EQ(modo_taglia, 0);
+    EXPECT_EQ(v.get_x(), 14);
+    EXPECT_EQ(v.get_y(), 12);
+    EXPECT_TRUE(valvole[2].get_nome().empty());
+    EXPECT_EQ(undo_pending, 1);
+}
+
 TEST_F(SelectionEdit, SelectAllLeavesWiredAndIndicatorKindsAndAReplacedDocumentEndsEveryDrop) {
     lampada_a(1, 5, 5, "L1").set_tipo("cablato");
     lampada_a(2, 5, 5, "L2");
