@@ -99,6 +99,7 @@ Tfigure::Tfigure(QWidget* parent) : Form("figure", parent) {
     Edit1 = crea<QLineEdit>(Panel_testo, "Edit1", 14, 162, 630, 24);
     Button1 = crea<QPushButton>(Panel_testo, "Button1", 450, 310, 90, 28, "Cancel");
     Button2 = crea<QPushButton>(Panel_testo, "Button2", 558, 310, 90, 28, "OK");
+    Panel_testo->setAutoFillBackground(true);
     Panel_testo->hide();
     prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", -200, -200, 40, 20);
 

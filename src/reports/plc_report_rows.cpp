@@ -149,7 +149,7 @@ std::string operando(int valore, const std::string& nome) {
 
 void righe_logici(std::vector<RigaReport>& r) {
     static const std::map<std::string, Voce> timer {
-        {"ton", {"TON Timer", "Temporizatore TON "}},
+        {"ton", {"TON Timer", "Temporizzatore TON "}},
         {"tof", {"TOF Timer", "Temporizzatore TOF"}},
         {"rto", {"RTO Timer", "Temporizzatore RTO"}},
     };
@@ -177,7 +177,7 @@ void righe_logici(std::vector<RigaReport>& r) {
         {"uguale", {{"'Equal' Comparison ", "Confronto Uguale"}, " = "}},
         {"diverso", {{"'Not Equal' Comparison ", "Confronto Diverso"}, " != "}},
         {"maggiore", {{"'Greater Than' Comparison ", "Confronto Maggiore"}, " > "}},
-        {"maggiore_uguale", {{"'Greather Than or Equal' Comparison ", "Confronto Maggiore Uguale"}, " >= "}},
+        {"maggiore_uguale", {{"'Greater Than or Equal' Comparison ", "Confronto Maggiore Uguale"}, " >= "}},
         {"minore", {{"'Less Than' Comparison ", "Confronto Minore"}, " < "}},
         {"minore_uguale", {{"'Less Than or Equal' Comparison ", "Confronto Minore Uguale"}, " <= "}},
     };

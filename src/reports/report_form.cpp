@@ -194,6 +194,10 @@ TReport::TReport(QWidget* parent) : Form("Report", parent) {
     Button18 = bottone(box_stampa, "Button18", "Print", 826, 214, 90, 28);
 
     prendi_fuoco = bottone(this, "prendi_fuoco", "", -200, -200, 40, 20);
+    // The panels cover the bill while they show.
+    for (QWidget* pannello : {static_cast<QWidget*>(Box_pers), static_cast<QWidget*>(Box_archivi),
+                              static_cast<QWidget*>(box_stampa)})
+        pannello->setAutoFillBackground(true);
 
     // Wiring.
     on_click(static_cast<QAbstractButton*>(Chiudi), [this] { close(); });
@@ -280,8 +284,8 @@ void TReport::aggiorna_griglia() {
     t->setColumnWidth(0, 350);
     for (int k = 1; k < colonne; ++k)
         t->setColumnWidth(k, k == colonne - 1 && c.note ? std::max(80, t->width() - 380 - 80 * (k - 1)) : 80);
+    for (int r = 0; r < t->rowCount(); ++r) t->setRowHeight(r, 18);
     for (size_t r = 0; r < g.righe.size(); ++r) {
-        t->setRowHeight(static_cast<int>(r), 18);
         for (size_t k = 0; k < g.righe[r].size(); ++k)
             t->setItem(static_cast<int>(r), static_cast<int>(k), new QTableWidgetItem(q(g.righe[r][k])));
     }

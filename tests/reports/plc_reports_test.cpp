@@ -134,7 +134,7 @@ TEST_F(PlcReports, LadderRowsInBothLanguages) {
         {"T1", "Input N.C.", "temporizzatore", ""},
         {"I9.9", "Input N.A.", "memoria X", ""},
         {"Q0.4", "Output SET", "lampada H1", ""},
-        {"T1", "Temporizatore TON ", "ritardo: 5", ""},
+        {"T1", "Temporizzatore TON ", "ritardo: 5", ""},
         {"C1", "Contatore CTU ", "", ""},
         {"C2", "Contatore CTD", "valore iniziale: 7", ""},
         {"", "Confronto Maggiore", "C2 > 3", ""},
