@@ -9,6 +9,7 @@
 #include "app/colours_dialog.h"
 #include "app/component_panels.h"
 #include "app/examples.h"
+#include "app/insert_wiring.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/pending_commands.h"
@@ -153,6 +154,7 @@ const std::set<std::string> own_wiring = {"b_elett_menu"};
 
 void TForm1::wire_commands() {
     std::set<std::string> wired = own_wiring;
+    collega_comandi_inserimento(this, wired);
     for (const Wire& w : wires) {
         const Handler h = w.handler;
         bool found = false;

@@ -116,12 +116,3 @@ void TForm1::b_valve_panClick() {
     show_modal(new_valve);
 }
 
-// Runs the last insert command again; the kinds whose commands are not built yet do nothing.
-void TForm1::rip_ultimoClick() {
-    if (comando_corrente == "nuova_valvola")
-        ValveClick();
-    else if (comando_corrente == "nuovo_cilindro")
-        CylinderClick();
-    else if (comando_corrente == "nuovo_simbolo_PN")
-        b_simboli_PN_menuClick();
-}

@@ -5,6 +5,7 @@
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "editor/picking_records.h"
+#include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -203,6 +204,10 @@ bool posa_elementi_nuovi(int l, int t, int w, int h) {
     }
     if (simbolo_in_attesa == 1) {
         posa_simbolo_in_attesa(l, t);
+        posato = true;
+    }
+    if (nuova_sorgente_in_attesa == 1) {
+        posa_sorgente_in_attesa(l, t, w, h);
         posato = true;
     }
     return posato;
