@@ -1,4 +1,5 @@
 #include "reports/bill_rows.h"
+#include "reports/report_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,13 +13,6 @@ std::array<riporto, max_righe_riporto> archivio_riporto;
 u8 conserva_lunghezze = 0;
 
 namespace {
-
-std::string senza_spazi(const std::string& t) {
-    size_t a = 0, b = t.size();
-    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
-    return t.substr(a, b - a);
-}
 
 std::string con_virgola(std::string t) {
     for (char& c : t)
@@ -41,7 +35,7 @@ template <typename Applica> void applica_archivio(const TextList& righe, Applica
     for (const std::string& riga : righe.lines()) {
         if (riga.size() <= 4) continue;
         const int slot = slot_archivio(riga);
-        if (slot != 0) applica(righe_riporto[static_cast<size_t>(slot)], senza_spazi(riga.substr(4)));
+        if (slot != 0) applica(righe_riporto[static_cast<size_t>(slot)], testo_ripulito(riga.substr(4)));
     }
 }
 
@@ -80,7 +74,7 @@ std::string testo_numero(double v) {
 }
 
 bool leggi_numero(const std::string& testo, double& valore, std::string* riscritto) {
-    const std::string t = senza_spazi(testo);
+    const std::string t = testo_ripulito(testo);
     if (t.empty()) return false;
     int separatori = 0;
     for (char c : t) {

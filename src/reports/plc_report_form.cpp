@@ -1,4 +1,5 @@
 #include "reports/plc_report_form.h"
+#include "reports/report_text.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,13 +28,6 @@ bool it() { return lingua_corrente == "Italiano"; }
 bool lingua_nota() { return lingua_corrente == "Italiano" || lingua_corrente == "Inglese"; }
 QString tr2(const char* en, const char* i) { return QString::fromUtf8(it() ? i : en); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-std::string senza_spazi(const std::string& t) {
-    size_t a = 0, b = t.size();
-    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
-    return t.substr(a, b - a);
-}
 
 template <typename W> W* crea(QWidget* genitore, const char* nome, int x, int y, int w, int h, const char* testo = nullptr) {
     auto* c = new W(genitore);
@@ -214,7 +208,7 @@ void Tfigure::stampa_report_plc() {
     if (!scegli_stampante_report(this)) return;
     const bool intestazione = !RadioButton5->isChecked();
     const std::string testo = RadioButton1->isChecked() ? "File: " + copia.nome_attrezzatura
-                                                         : senza_spazi(Edit1->text().toStdString());
+                                                         : testo_ripulito(Edit1->text().toStdString());
     std::vector<RigaReport> righe;
     for (int r = 1; r < rep->rowCount(); ++r) {
         RigaReport riga;

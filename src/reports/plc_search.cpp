@@ -1,4 +1,5 @@
 #include "reports/plc_search.h"
+#include "reports/report_text.h"
 
 #include <map>
 
@@ -7,13 +8,6 @@
 #include "model/store.h"
 
 namespace {
-
-std::string senza_spazi(const std::string& t) {
-    size_t a = 0, b = t.size();
-    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
-    return t.substr(a, b - a);
-}
 
 std::string tipo_mostrato(const std::string& tipo) {
     struct Voce {
@@ -57,7 +51,7 @@ std::string timer_o_contatore(const std::string& nome) {
 
 RisultatoRicercaPlc ricerca_componente_plc(const std::string& testo, bool per_nome) {
     RisultatoRicercaPlc r;
-    const std::string chiave = senza_spazi(testo);
+    const std::string chiave = testo_ripulito(testo);
     if (chiave.empty()) return r;
     r.cercato = true;
     if (per_nome) {

@@ -1,4 +1,5 @@
 #include "reports/report_form.h"
+#include "reports/report_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,13 +36,7 @@ bool it() { return lingua_corrente == "Italiano"; }
 bool lingua_nota() { return lingua_corrente == "Italiano" || lingua_corrente == "Inglese"; }
 QString tr2(const char* en, const char* i) { return QString::fromUtf8(it() ? i : en); }
 
-std::string senza_spazi(const std::string& t) {
-    size_t a = 0, b = t.size();
-    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
-    return t.substr(a, b - a);
-}
-std::string testo(const QLineEdit* e) { return senza_spazi(e->text().toStdString()); }
+std::string testo(const QLineEdit* e) { return testo_ripulito(e->text().toStdString()); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 template <typename W> W* crea(QWidget* genitore, const char* nome, int x, int y, int w, int h) {
@@ -535,7 +530,7 @@ void TReport::StampaClick() {
 void TReport::Button18Click() {
     prendi_fuoco->setFocus();
     StampaRiporto s;
-    const std::string dim = senza_spazi(combo_dim->currentText().toStdString());
+    const std::string dim = testo_ripulito(combo_dim->currentText().toStdString());
     if (dim != "8" && dim != "10") { // the sizes that have column positions
         segnala_messaggio(messaggio_dimensione);
         return;
@@ -554,7 +549,7 @@ void TReport::Button18Click() {
     if (file_name->isChecked()) {
         const std::string& nome = copia.nome_attrezzatura;
         const size_t barra = nome.find_last_of("\\/");
-        s.intestazione = senza_spazi(barra == std::string::npos ? nome : nome.substr(barra + 1));
+        s.intestazione = testo_ripulito(barra == std::string::npos ? nome : nome.substr(barra + 1));
     } else if (custom->isChecked()) {
         s.intestazione = testo(new_text);
     }
