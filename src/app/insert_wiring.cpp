@@ -10,6 +10,7 @@
 #include "app/component_panels.h"
 #include "app/insert_wiring.h"
 #include "app/main_window.h"
+#include "app/plc_commands.h"
 #include "app/settings_files.h"
 #include "editor/insert_commands.h"
 #include "sheet/globals.h"
@@ -95,6 +96,10 @@ const std::vector<Ripetizione>& ripetizioni() {
         {"nuova_giunzione", comando_nuova_giunzione},
         {"nuova_giunzione_pneumatica", comando_nuova_giunzione_pneumatica},
         {"nuovo_simbolo_PN", [] { Form1->b_simboli_PN_menuClick(); }},
+        {"nuova_porta_PN", [] { Form1->LogicUnits1Click(); }},
+        {"nuova_porta_EL", [] { Form1->logic_eClick(); }},
+        {"nuova_memoria", [] { Form1->MemoryClick(); }},
+        {"nuovo_sequenziatore", [] { Form1->Sequencer1Click(); }},
     };
     return r;
 }
@@ -107,6 +112,7 @@ void ripeti_ultimo_comando() {
             r.azione();
             return;
         }
+    ripeti_comando_plc(comando_corrente);
 }
 
 void TForm1::rip_ultimoClick() {

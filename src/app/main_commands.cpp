@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/pending_commands.h"
+#include "app/plc_commands.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
@@ -77,6 +78,19 @@ const Wire wires[] = {
     {"b_cil_pan", &TForm1::b_cil_panClick},
     {"Valve", &TForm1::ValveClick},
     {"b_valve_pan", &TForm1::b_valve_panClick},
+    {"Memory", &TForm1::MemoryClick},
+    {"memoria_e", &TForm1::MemoryClick},
+    {"b_Memory_pan", &TForm1::MemoryClick},
+    {"b_Memory_e", &TForm1::MemoryClick},
+    {"b_Memory_e_USA", &TForm1::MemoryClick},
+    {"LogicUnits1", &TForm1::LogicUnits1Click},
+    {"b_logica_pan", &TForm1::LogicUnits1Click},
+    {"logic_e", &TForm1::logic_eClick},
+    {"b_logica_e", &TForm1::logic_eClick},
+    {"b_logica_e_USA", &TForm1::logic_eClick},
+    {"Sequencer1", &TForm1::Sequencer1Click},
+    {"Sequencer", &TForm1::Sequencer1Click},
+    {"b_sequen_pan", &TForm1::Sequencer1Click},
     {"rip_ultimo", &TForm1::rip_ultimoClick},
     {"b_elett", &TForm1::b_elettClick},
     {"b_plc", &TForm1::b_plcClick},
@@ -170,6 +184,7 @@ void TForm1::wire_commands() {
         if (found) wired.insert(w.control);
     }
     for (const std::string& name : collega_esempi()) wired.insert(name);
+    for (const std::string& name : collega_comandi_plc()) wired.insert(name);
 
     // Every other menu item and button belongs to a command of a later part of the program.
     for (int i = 0; i < menu_entry_count; ++i) {

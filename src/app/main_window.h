@@ -147,6 +147,10 @@ class TForm1 : public QMainWindow {
     void b_cil_panClick();
     void ValveClick();
     void b_valve_panClick();
+    void MemoryClick(); // the logic dialog's openers (logic_commands.cpp)
+    void LogicUnits1Click();
+    void logic_eClick();
+    void Sequencer1Click();
     void rip_ultimoClick();
     void b_elettClick();
     void b_plcClick();

@@ -4,10 +4,6 @@
 bool snap_box_checked = false;
 
 void disegna_griglia_riferimento() {}
-void disegna_porte_logiche() {}
-void disegna_porte_pressione() {}
-void disegna_memorie() {}
-void disegna_sequenziatori() {}
 void disegna_contatori_pneumatici() {}
 void disegna_contatori_elettrici() {}
 void disegna_contatori_plc() {}
@@ -15,8 +11,3 @@ void disegna_confronti_plc() {}
 void disegna_operazioni_plc() {}
 void disegna_temporizzatori() {}
 void disegna_rele_bobine() {}
-void disegna_lampade() {}
-void disegna_programma(int, const QColor&) {}
-void disegna_chiamata(int, const QColor&) {}
-void disegna_testi_lampade() {}
-void disegna_testi_pulsanti() {}

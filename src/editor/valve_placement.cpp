@@ -5,6 +5,8 @@
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "editor/picking_records.h"
+#include "editor/logic_placement.h"
+#include "editor/plc_placement.h"
 #include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "model/store.h"
@@ -210,5 +212,7 @@ bool posa_elementi_nuovi(int l, int t, int w, int h) {
         posa_sorgente_in_attesa(l, t, w, h);
         posato = true;
     }
+    if (posa_oggetti_plc(l, t)) posato = true;
+    if (posa_logico_in_attesa(l, t)) posato = true;
     return posato;
 }

@@ -3,17 +3,17 @@
 // with its element kind.
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/actuators/new_cylinder_form.h"
+#include "elements/logic/logic_form.h"
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
 #include "elements/valves/new_valve_form.h"
+#include "elements/plc/program_form.h"
 #include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
 QV_SHELL_FORM(Tedit_linea, edit_linea);
-QV_SHELL_FORM(Tlogica, logica);
 QV_SHELL_FORM(TForm20, Form20);
-QV_SHELL_FORM(TProgram, Program);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
 QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
