@@ -125,6 +125,12 @@ class TForm1 : public QMainWindow {
     void b_save_3Click();
     void b_reportClick();
     void Report1Click();
+    void b_reportageClick();
+    void ReportageClick();
+    void b_nomiClick();
+    void nomi_plcClick();
+    void b_indirizziClick();
+    void indirizzi_plcClick();
     void b_copyClick();
     void CopyClick();
     void b_sel_allClick();

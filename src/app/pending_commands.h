@@ -13,7 +13,6 @@
 #include "editor/edit_commands.h"
 #include "editor/selection.h"
 
-void mostra_report();
 void disegna_robot(int n);
 
 // A menu item or panel button whose command belongs to a later part of the program.

@@ -14,7 +14,6 @@
 
 QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(TForm20, Form20);
-QV_SHELL_FORM(Tfigure, figure);
 QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
 QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
@@ -25,7 +24,6 @@ extern Tlogica* logica;
 extern Tsimboli* simboli_form;
 extern Tedit_sim_pne* edit_sim_pne;
 extern TForm20* Form20;
-extern Tfigure* figure;
 extern TProgram* Program;
 extern Tmotore_nuovo* motore_nuovo;
 extern Tmotore_edit* motore_edit;
