@@ -30,7 +30,9 @@
 #include "editor/valve_placement.h"
 #include "editor/picking_records.h"
 #include "elements/actuators/edit_cylinder_form.h"
+#include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
+#include "editor/text_placement.h"
 #include "editor/cylinder_placement.h"
 #include "drawing/redraw.h"
 #include "editor/mouse_points.h"
@@ -572,6 +574,7 @@ void TForm1::PaintBox1Click() {
     if (nuovo_cilindro_in_attesa == 1) {
         posa_cilindro_in_attesa(x, y);
         ridisegna_circuito();
+    } else if (posa_testo_in_attesa(x, y)) {
     } else if (posa_elementi_nuovi(x, y, 0, 0)) {
         ridisegna_circuito();
     }
@@ -588,6 +591,8 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_simbolo.attiva == 1) {
         modifica_simbolo.attiva = 0;
         apri_modifica_simbolo(modifica_simbolo.indice);
+    } else if (apri_editor_richiesto()) {
+        ridisegna_circuito();
     }
 }
 

@@ -141,6 +141,13 @@ class TForm1 : public QMainWindow {
     void b_cil_panClick();
     void ValveClick();
     void b_valve_panClick();
+    void TextClick();
+    void b_testoClick();
+    void menu_motoreClick();
+    void b_motoreClick();
+    void menu_contatto_motoreClick();
+    void b_motore_euroClick();
+    void b_motore_usaClick();
     void rip_ultimoClick();
     void b_elettClick();
     void b_plcClick();

@@ -3,6 +3,7 @@
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
+#include "app/property_commands.h"
 #include "app/symbol_settings.h"
 #include "document/save.h"
 #include "drawing/redraw.h"
@@ -124,4 +125,6 @@ void TForm1::rip_ultimoClick() {
         CylinderClick();
     else if (comando_corrente == "nuovo_simbolo_PN")
         b_simboli_PN_menuClick();
+    else
+        ripeti_comando_proprieta(comando_corrente);
 }

@@ -3,6 +3,8 @@
 // with its element kind.
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/actuators/new_cylinder_form.h"
+#include "elements/properties/motor_forms.h"
+#include "elements/properties/property_editor_form.h"
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
@@ -10,13 +12,10 @@
 #include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
-QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(Tlogica, logica);
 QV_SHELL_FORM(TForm20, Form20);
 QV_SHELL_FORM(Tfigure, figure);
 QV_SHELL_FORM(TProgram, Program);
-QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
-QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
 extern Tedit_valvola* edit_valvola;
 extern Tedit_linea* edit_linea;
