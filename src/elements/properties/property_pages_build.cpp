@@ -11,12 +11,6 @@
 
 namespace {
 
-QGroupBox* pagina(QWidget* form, const char* nome) {
-    QGroupBox* p = gruppo(form, nome, 8, 8, 521, 321);
-    p->hide();
-    return p;
-}
-
 using R = QRadioButton;
 using C = QCheckBox;
 using P = QPushButton;
@@ -24,7 +18,7 @@ using P = QPushButton;
 } // namespace
 
 void Tedit_linea::crea_pagine_linea() {
-    gruppo_edita_linea = pagina(this, "gruppo_edita_linea");
+    gruppo_edita_linea = pagina_editor(this, "gruppo_edita_linea");
     Tipo_linea = gruppo(gruppo_edita_linea, "Tipo_linea", 16, 24, 489, 105, " Graphic ");
     Solid = bottone<R>(Tipo_linea, "Solid", 24, 28, 400, 25, "Solid   __________");
     Dash = bottone<R>(Tipo_linea, "Dash", 24, 64, 400, 25, "Dash  _  _ _ _ _ _ _");
@@ -37,7 +31,7 @@ void Tedit_linea::crea_pagine_linea() {
     on_click(static_cast<QAbstractButton*>(OK), [this] { OKClick(); });
     on_click(static_cast<QAbstractButton*>(Cancel), [this] { chiudi(); });
 
-    gruppo_edita_giunzione = pagina(this, "gruppo_edita_giunzione");
+    gruppo_edita_giunzione = pagina_editor(this, "gruppo_edita_giunzione");
     GroupBox20 = gruppo(gruppo_edita_giunzione, "GroupBox20", 16, 24, 489, 57);
     giun_snap = bottone<C>(GroupBox20, "giun_snap", 24, 20, 300, 25, "Subjected To Snap");
     GroupBox3 = gruppo(gruppo_edita_giunzione, "GroupBox3", 16, 96, 489, 57);
@@ -49,7 +43,7 @@ void Tedit_linea::crea_pagine_linea() {
 }
 
 void Tedit_linea::crea_pagine_sorgente() {
-    gruppo_edita_sorgente = pagina(this, "gruppo_edita_sorgente");
+    gruppo_edita_sorgente = pagina_editor(this, "gruppo_edita_sorgente");
     box_posizione = gruppo(gruppo_edita_sorgente, "box_posizione", 16, 20, 489, 161, " Orientation ");
     box_old = gruppo(box_posizione, "box_old", 12, 20, 150, 130, " Old ");
     old_sorgente = riquadro_figura(box_old, "old_sorgente", 35, 30, 80, 80);
@@ -88,7 +82,7 @@ void Tedit_linea::crea_pagine_sorgente() {
     on_click(static_cast<QAbstractButton*>(OK_2), [this] { OK_2Click(); });
     on_click(static_cast<QAbstractButton*>(Cancel_2), [this] { chiudi(); });
 
-    _edit_electric_sor = pagina(this, "_edit_electric_sor");
+    _edit_electric_sor = pagina_editor(this, "_edit_electric_sor");
     GroupBox54 = gruppo(_edit_electric_sor, "GroupBox54", 16, 20, 150, 160, " Old ");
     _old_fig_polo = riquadro_figura(GroupBox54, "_old_fig_polo", 25, 30, 100, 100);
     GroupBox61 = gruppo(_edit_electric_sor, "GroupBox61", 176, 20, 329, 230, " New ");
@@ -114,7 +108,7 @@ void Tedit_linea::crea_pagine_sorgente() {
 }
 
 void Tedit_linea::crea_pagine_testo() {
-    gruppo_nuovo_testo = pagina(this, "gruppo_nuovo_testo");
+    gruppo_nuovo_testo = pagina_editor(this, "gruppo_nuovo_testo");
     GroupBox7 = gruppo(gruppo_nuovo_testo, "GroupBox7", 16, 16, 489, 57, " Text ");
     nuovo_testo = controllo<QLineEdit>(GroupBox7, "nuovo_testo", 12, 22, 465, 24);
     GroupBox6 = gruppo(gruppo_nuovo_testo, "GroupBox6", 16, 80, 489, 120, " Settings ");
@@ -151,7 +145,7 @@ void Tedit_linea::crea_pagine_testo() {
     on_click(static_cast<QAbstractButton*>(ok_text), [this] { ok_textClick(); });
     on_click(static_cast<QAbstractButton*>(cancel_text), [this] { chiudi(); });
 
-    gruppo_edit_testo = pagina(this, "gruppo_edit_testo");
+    gruppo_edit_testo = pagina_editor(this, "gruppo_edit_testo");
     GroupBox8 = gruppo(gruppo_edit_testo, "GroupBox8", 8, 12, 505, 52, " Text ");
     Label5 = etichetta(GroupBox8, "Label5", 8, 22, 40, 20, "Old");
     campo_nome = casella_vecchia(GroupBox8, "campo_nome", 48, 20, 180, 24);

@@ -9,12 +9,6 @@
 
 namespace {
 
-QGroupBox* pagina(QWidget* form, const char* nome) {
-    QGroupBox* p = gruppo(form, nome, 8, 8, 521, 321);
-    p->hide();
-    return p;
-}
-
 using R = QRadioButton;
 using C = QCheckBox;
 using P = QPushButton;
@@ -22,7 +16,7 @@ using P = QPushButton;
 } // namespace
 
 void Tedit_linea::crea_pagine_logiche() {
-    gruppo_edit_porta = pagina(this, "gruppo_edit_porta");
+    gruppo_edit_porta = pagina_editor(this, "gruppo_edit_porta");
     GroupBox14 = gruppo(gruppo_edit_porta, "GroupBox14", 16, 16, 120, 110, " Old ");
     old_figura = riquadro_figura(GroupBox14, "old_figura", 15, 20, 90, 80);
     GroupBox15 = gruppo(gruppo_edit_porta, "GroupBox15", 16, 132, 120, 110, " New ");
@@ -65,7 +59,7 @@ void Tedit_linea::crea_pagine_logiche() {
     on_click(static_cast<QAbstractButton*>(Button8), [this] { Button8Click(); });
     on_click(static_cast<QAbstractButton*>(Button6), [this] { chiudi(); });
 
-    gruppo_edit_memoria = pagina(this, "gruppo_edit_memoria");
+    gruppo_edit_memoria = pagina_editor(this, "gruppo_edit_memoria");
     QQQQ = gruppo(gruppo_edit_memoria, "QQQQ", 16, 16, 120, 110, " Old ");
     old_figurone = riquadro_figura(QQQQ, "old_figurone", 15, 20, 90, 80);
     mem_new = gruppo(gruppo_edit_memoria, "mem_new", 16, 132, 120, 110, " New ");
@@ -88,7 +82,7 @@ void Tedit_linea::crea_pagine_logiche() {
     on_click(static_cast<QAbstractButton*>(OK_4), [this] { OK_4Click(); });
     on_click(static_cast<QAbstractButton*>(Cancel_4), [this] { chiudi(); });
 
-    gruppo_edit_sequenziatore = pagina(this, "gruppo_edit_sequenziatore");
+    gruppo_edit_sequenziatore = pagina_editor(this, "gruppo_edit_sequenziatore");
     seq_prima = gruppo(gruppo_edit_sequenziatore, "seq_prima", 16, 16, 240, 130, " Old ");
     Label20 = etichetta(seq_prima, "Label20", 12, 22, 120, 20, "Modules");
     old_moduli = casella_vecchia(seq_prima, "old_moduli", 140, 20, 60, 24);
@@ -117,7 +111,7 @@ void Tedit_linea::crea_pagine_logiche() {
 }
 
 void Tedit_linea::crea_pagine_elettriche() {
-    _edit_sole = pagina(this, "_edit_sole");
+    _edit_sole = pagina_editor(this, "_edit_sole");
     GroupBox55 = gruppo(_edit_sole, "GroupBox55", 16, 16, 200, 230, " Old ");
     Label26 = etichetta(GroupBox55, "Label26", 12, 22, 60, 20, "Name");
     old_nome_sol = casella_vecchia(GroupBox55, "old_nome_sol", 12, 42, 176, 24);
@@ -161,7 +155,7 @@ void Tedit_linea::crea_pagine_elettriche() {
     on_click(static_cast<QAbstractButton*>(OK_sol), [this] { OK_solClick(); });
     on_click(static_cast<QAbstractButton*>(Button16), [this] { chiudi(); });
 
-    _edit_lampada = pagina(this, "_edit_lampada");
+    _edit_lampada = pagina_editor(this, "_edit_lampada");
     GroupBox58 = gruppo(_edit_lampada, "GroupBox58", 16, 16, 200, 230, " Old ");
     Label29 = etichetta(GroupBox58, "Label29", 12, 22, 80, 20, "Color");
     old_colore_lampada = casella_vecchia(GroupBox58, "old_colore_lampada", 100, 20, 40, 24);

@@ -7,6 +7,13 @@
 #include "model/store.h"
 #include "sheet/globals.h"
 
+QGroupBox* pagina_editor(QWidget* form, const char* nome) {
+    QGroupBox* p = gruppo(form, nome, 8, 8, 521, 321);
+    p->setAutoFillBackground(true);
+    p->hide();
+    return p;
+}
+
 QLineEdit* casella_vecchia(QWidget* genitore, const char* nome, int x, int y, int w, int h) {
     QLineEdit* e = controllo<QLineEdit>(genitore, nome, x, y, w, h);
     e->setReadOnly(true);

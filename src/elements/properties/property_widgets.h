@@ -32,6 +32,9 @@ inline QLabel* etichetta(QWidget* genitore, const char* nome, int x, int y, int 
     return l;
 }
 
+// A page of the property editor: hidden, at (8, 8), 521 x 321, covering the pages under it.
+QGroupBox* pagina_editor(QWidget* form, const char* nome);
+
 // A grey box showing an old value: it never takes the focus, so it cannot be changed.
 QLineEdit* casella_vecchia(QWidget* genitore, const char* nome, int x, int y, int w, int h);
 
