@@ -1,8 +1,11 @@
 #include "elements/properties/property_widgets.h"
 
+#include "elements/properties/property_pictures.h"
+
 #include <QFrame>
 #include <QPainter>
 #include <QPixmap>
+#include <optional>
 
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -32,6 +35,10 @@ QLabel* riquadro_figura(QWidget* genitore, const char* nome, int x, int y, int w
 void mostra_figura(QLabel* riquadro, const std::string& nome) {
     riquadro->setProperty("figura", QString::fromStdString(nome));
     riquadro->setToolTip(QString::fromStdString(nome));
+    if (const auto img = figura_disegnata(nome, riquadro->width() - 4, riquadro->height() - 4)) {
+        riquadro->setPixmap(QPixmap::fromImage(*img));
+        return;
+    }
     // The picture's own drawing: its name in a small box, enough to tell the choices apart.
     QPixmap p(riquadro->size());
     p.fill(Qt::white);
