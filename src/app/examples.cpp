@@ -76,13 +76,6 @@ void ripristina_documento_precedente() {
     ridisegna_circuito();
 }
 
-void barre_e_zoom(bool vista_circuito) {
-    TForm1* f = Form1;
-    f->set_enabled("b_zoom_piu", vista_circuito);
-    f->set_enabled("b_zoom_meno", vista_circuito);
-    f->ScrollBar_ve->setVisible(vista_circuito);
-    f->ScrollBar_or->setVisible(vista_circuito);
-}
 
 // The playback state: editing locked, Print, Start, Step and the Simulation menu off, the example
 // menus on, the component panels hidden.
@@ -149,6 +142,14 @@ const Esempio2d esempi_2d[] = {
 const char* const celle[] = {"uno", "due", "tre", "quattro", "cinque", "sei"};
 
 } // namespace
+
+void barre_e_zoom(bool vista_circuito) {
+    TForm1* f = Form1;
+    f->set_enabled("b_zoom_piu", vista_circuito);
+    f->set_enabled("b_zoom_meno", vista_circuito);
+    f->ScrollBar_ve->setVisible(vista_circuito);
+    f->ScrollBar_or->setVisible(vista_circuito);
+}
 
 std::string percorso_esempio_2d(const std::string& nome_file) {
     // Beside the shipped settings folder, which the settings may have left for the user's own.

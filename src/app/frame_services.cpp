@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/examples.h"
 #include "app/la2.h"
 #include "app/main_window.h"
 #include "app/property_commands.h"
@@ -93,6 +94,14 @@ void install_editor_services() {
     e.set_cursor = [](const std::string& forma) {
         if (Form1 && Form1->PaintBox1)
             Form1->PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+    e.passa_a_vista_2d = [] {
+        if (vista_3d == 0) return;
+        vista_3d = 0;
+        if (!Form1) return;
+        barre_e_zoom(true);
+        sblocca_vista();
+        ridisegna_circuito();
     };
     set_editor_services_base(e);
 }

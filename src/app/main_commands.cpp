@@ -9,9 +9,11 @@
 #include "app/colours_dialog.h"
 #include "app/component_panels.h"
 #include "app/examples.h"
+#include "app/insert_wiring.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/pending_commands.h"
+#include "app/plc_commands.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
@@ -152,6 +154,7 @@ const std::set<std::string> own_wiring = {"b_elett_menu"};
 
 void TForm1::wire_commands() {
     std::set<std::string> wired = own_wiring;
+    collega_comandi_inserimento(this, wired);
     for (const Wire& w : wires) {
         const Handler h = w.handler;
         bool found = false;
@@ -167,6 +170,7 @@ void TForm1::wire_commands() {
         if (found) wired.insert(w.control);
     }
     for (const std::string& name : collega_esempi()) wired.insert(name);
+    for (const std::string& name : collega_comandi_plc()) wired.insert(name);
 
     // Every other menu item and button belongs to a command of a later part of the program.
     for (int i = 0; i < menu_entry_count; ++i) {

@@ -20,6 +20,7 @@
 #include "sheet/globals.h"
 #include "app/menu_table.h"
 #include "app/pictures.h"
+#include "app/plc_commands.h"
 #include "app/startup.h"
 #include "sheet/status_panels.h"
 #include "app/status_panel.h"
@@ -591,7 +592,7 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_simbolo.attiva == 1) {
         modifica_simbolo.attiva = 0;
         apri_modifica_simbolo(modifica_simbolo.indice);
-    } else if (apri_editor_richiesto()) {
+    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto()) {
         ridisegna_circuito();
     }
 }

@@ -1,5 +1,6 @@
 // Modify: the edit dialog of the one selected element, as a right click on it opens.
 #include "app/main_window.h"
+#include "app/plc_commands.h"
 #include "editor/single_selection.h"
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/properties/property_openers.h"
@@ -17,6 +18,8 @@ void modifica_selezionato() {
         if (cilindro_modificabile(i)) apri_modifica_cilindro(i);
     } else if (tipo_selezione_unica == "simbolo") {
         apri_modifica_simbolo(i);
+    } else {
+        modifica_oggetto_plc(tipo_selezione_unica, i);
     }
 }
 

@@ -18,7 +18,3 @@ void disegna_robot(int) {}
 void comando_in_arrivo(const std::string&) {
     if (Form1) Form1->prendi_fuoco->setFocus();
 }
-
-// The source-shape commands of the pneumatic menu.
-void TForm1::triangoloClick() {}
-void TForm1::PallaClick() {}

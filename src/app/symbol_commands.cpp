@@ -3,7 +3,6 @@
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
-#include "app/property_commands.h"
 #include "app/symbol_settings.h"
 #include "document/save.h"
 #include "drawing/redraw.h"
@@ -117,14 +116,3 @@ void TForm1::b_valve_panClick() {
     show_modal(new_valve);
 }
 
-// Runs the last insert command again; the kinds whose commands are not built yet do nothing.
-void TForm1::rip_ultimoClick() {
-    if (comando_corrente == "nuova_valvola")
-        ValveClick();
-    else if (comando_corrente == "nuovo_cilindro")
-        CylinderClick();
-    else if (comando_corrente == "nuovo_simbolo_PN")
-        b_simboli_PN_menuClick();
-    else
-        ripeti_comando_proprieta(comando_corrente);
-}

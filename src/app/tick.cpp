@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "drawing/redraw.h"
+#include "editor/insert_commands.h"
 #include "simulation/control/run_tick.h"
 
 int larghezza_finestra = 0;
@@ -45,6 +46,7 @@ void ciclo_simulazione() {
     // status bar again.
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
     esegui_passo_tick();
+    termina_sospensioni_snap();
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered
     // window by itself), so an idle program does not repaint the screen sixty times a second.
@@ -64,5 +66,5 @@ void wake_tick() {
 
 bool tick_at_rest() {
     const TForm1* f = Form1;
-    return !f || (simulazione_in_corso != 1 && f->Width() == larghezza_finestra && f->Height() == altezza_finestra);
+    return !f || (simulazione_in_corso != 1 && !sospensione_snap_in_attesa() && f->Width() == larghezza_finestra && f->Height() == altezza_finestra);
 }

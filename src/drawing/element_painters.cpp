@@ -15,8 +15,3 @@ void disegna_confronti_plc() {}
 void disegna_operazioni_plc() {}
 void disegna_temporizzatori() {}
 void disegna_rele_bobine() {}
-void disegna_lampade() {}
-void disegna_programma(int, const QColor&) {}
-void disegna_chiamata(int, const QColor&) {}
-void disegna_testi_lampade() {}
-void disegna_testi_pulsanti() {}

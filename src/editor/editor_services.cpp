@@ -1,6 +1,7 @@
 #include "editor/editor_services.h"
 
 #include "editor/picking_records.h"
+#include "sheet/globals.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ EditorServices default_editor_services() {
     s.hide_aiming_image = [] {};
     s.set_cursor = [](const std::string&) {};
     s.bring_page_to_front = [](const std::string&) {};
+    s.passa_a_vista_2d = [] { vista_3d = 0; };
     s.show_plan_frame = [](punto q, int, int, int X, int Y) {
         origine_trascinamento_x = static_cast<int>(q.get_x());
         origine_trascinamento_y = static_cast<int>(q.get_y());

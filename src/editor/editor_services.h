@@ -17,6 +17,8 @@ struct EditorServices {
     std::function<void(const std::string&)> set_cursor;
     // Brings a page of the property editor to the front ("gruppo_edit_sequenziatore" ...).
     std::function<void(const std::string&)> bring_page_to_front;
+    // Shows the circuit view (with its zoom buttons and scroll bars); nothing when it is shown.
+    std::function<void()> passa_a_vista_2d;
     // Lays the selection frame around a footprint on the plan (corner, width, height) and sets
     // the drag reference from it and the press point (paint-box pixels). Default: the reference
     // only.

@@ -1,5 +1,7 @@
 #include "editor/picking_records.h"
 
+#include "editor/insert_commands.h"
+
 u8 elemento_trovato = 0;
 u8 gia_selezionato = 0;
 
@@ -106,7 +108,6 @@ int angolo_riquadro_y = 0;
 
 u8 comando_linea_attivo = 0;
 u8 linea_iniziata = 0;
-u8 linea_pneumatica = 0;
 int vertici_linea_corrente = 0;
 std::string tasto_linea;
 int inizio_linea_x = 0;
@@ -160,7 +161,7 @@ void azzera_stato_puntamento() {
     azzera_richieste_modifica();
     selezione_a_riquadro = 0;
     angolo_riquadro_x = angolo_riquadro_y = 0;
-    comando_linea_attivo = linea_iniziata = linea_pneumatica = 0;
+    comando_linea_attivo = linea_iniziata = snap_sospeso_linea = snap_sospeso_giunzione = 0;
     vertici_linea_corrente = 0;
     tasto_linea.clear();
     inizio_linea_x = inizio_linea_y = 0;

@@ -110,7 +110,6 @@ extern int angolo_riquadro_y;
 // Line drawing. The slot of the line being drawn is linea_in_costruzione (sheet/edit_state.h).
 extern u8 comando_linea_attivo;    // a new-line command is drawing a line
 extern u8 linea_iniziata;          // its first point is placed
-extern u8 linea_pneumatica;        // the command is the pneumatic one: the line is not snapped
 extern int vertici_linea_corrente; // vertices laid so far
 extern std::string tasto_linea;    // "sinistro" or "destro": the button of the last press
 extern int inizio_linea_x;         // snapped sheet pixel of the press that starts a line

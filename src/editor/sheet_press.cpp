@@ -17,6 +17,7 @@
 #include "editor/mouse_points.h"
 #include "editor/picking_records.h"
 #include "editor/editor_services.h"
+#include "editor/insert_commands.h"
 #include "sheet/placement.h"
 #include "editor/sheet_snap.h"
 #include "model/notify.h"
@@ -99,7 +100,7 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
         // The line's end points are its first and last vertices.
         if (n > 1) {
             ln.set_tratto("solid");
-            ln.set_snap(linea_pneumatica == 1 ? 0 : static_cast<u8>(modo_snap));
+            ln.set_snap(snap_sospeso_linea == 1 ? 0 : static_cast<u8>(modo_snap));
         } else {
             ln.set_presente(0);
             n = 0;

@@ -5,6 +5,8 @@
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "editor/picking_records.h"
+#include "editor/plc_placement.h"
+#include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -205,5 +207,10 @@ bool posa_elementi_nuovi(int l, int t, int w, int h) {
         posa_simbolo_in_attesa(l, t);
         posato = true;
     }
+    if (nuova_sorgente_in_attesa == 1) {
+        posa_sorgente_in_attesa(l, t, w, h);
+        posato = true;
+    }
+    if (posa_oggetti_plc(l, t)) posato = true;
     return posato;
 }

@@ -9,13 +9,13 @@
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
 #include "elements/valves/new_valve_form.h"
+#include "elements/plc/program_form.h"
 #include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tedit_valvola, edit_valvola);
 QV_SHELL_FORM(Tlogica, logica);
 QV_SHELL_FORM(TForm20, Form20);
 QV_SHELL_FORM(Tfigure, figure);
-QV_SHELL_FORM(TProgram, Program);
 
 extern Tedit_valvola* edit_valvola;
 extern Tedit_linea* edit_linea;

@@ -21,7 +21,9 @@ int primo_sorgente_libero(int dopo) {
     return 0;
 }
 
+// A new element's label starts from defaults: nothing of a former label of the slot stays.
 void etichetta(labella& e, const std::string& testo, u8 presente) {
+    e = labella{};
     e.set_testo(testo);
     e.set_presente(presente);
     e.set_selezionato(0);
@@ -203,11 +205,15 @@ esito_plc crea_indicatore(const std::string& tipo, int logico_slot, u8 snap) {
     if (logico_slot < 1 || logico_slot >= max_logici) return {0, 487};
     const logico& l = logici[static_cast<std::size_t>(logico_slot)];
     if (l.get_presente() != 1) return {0, 487};
+    return crea_indicatore_di(tipo, l.get_nome(), logico_slot, snap);
+}
+
+esito_plc crea_indicatore_di(const std::string& tipo, const std::string& nome, int slot, u8 snap) {
     const int j = prima_lampada_libera();
     if (j == 0) return {0, 728};
     opzioni_etichette o;
     o.snap = snap;
     o.mostra_nome = 1;      // the followed element's name is always shown
     o.mostra_indirizzo = 0; // the slot number is kept, never drawn
-    return nuova_lampada(j, tipo, l.get_nome(), "", "", std::to_string(logico_slot), o);
+    return nuova_lampada(j, tipo, nome, "", "", std::to_string(slot), o);
 }

@@ -10,6 +10,7 @@
 #include "document/load_services.h"
 #include "editor/mouse_points.h"
 #include "editor/picking_records.h"
+#include "editor/insert_commands.h"
 #include "editor/editor_services.h"
 #include "sheet/placement.h"
 #include "editor/sheet_press.h"
@@ -283,7 +284,7 @@ TEST_F(LineCommand, ALineOfOneVertexIsDroppedAndAPneumaticLineIsNotSnapped) {
     EXPECT_EQ(vertici_linea_corrente, 0);
     // The pneumatic command: whatever the snap, the line keeps 0.
     comando_linea_attivo = 1;
-    linea_pneumatica = 1;
+    snap_sospeso_linea = 1;
     modo_snap = 1;
     vertici_linea_corrente = 0;
     premi_foglio(ss_left, 40, 64);

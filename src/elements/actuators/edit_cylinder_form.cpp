@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,34 @@ QLineEdit* sola_lettura(QWidget* g, const char* nome, int x, int y, int w) {
     e->setFocusPolicy(Qt::NoFocus); // never holds the focus
     e->setStyleSheet("background: palette(button);");
     return e;
+}
+// The Old/New captions beside the fields; their texts are set by the activation.
+struct Didascalia {
+    const char *nome, *en, *itn;
+};
+constexpr Didascalia didascalie[] = {
+    {"Label_old_plc", "Old", "Prima"}, {"old1", "Old", "Prima"}, {"old4", "Old", "Prima"},
+    {"old5", "Old", "Prima"}, {"old6", "Old", "Prima"}, {"old7", "Old", "Prima"},
+    {"Label_new_plc", "New", "Dopo"}, {"new1", "New", "Dopo"}, {"new4", "New", "Dopo"},
+    {"new5", "New", "Dopo"}, {"new6", "New", "Dopo"}, {"new7", "New", "Dopo"},
+    {"old2", "Old Name", "Vecchio Nome"}, {"old3", "Old Name", "Vecchio Nome"},
+    {"old_1_label", "Old Name", "Vecchio Nome"}, {"old_2_label", "Old Name", "Vecchio Nome"},
+    {"old_3_label", "Old Name", "Vecchio Nome"},
+    {"new2", "New Name", "Nuovo Nome"}, {"new3", "New Name", "Nuovo Nome"},
+    {"new_1_label", "New Name", "Nuovo Nome"}, {"new_2_label", "New Name", "Nuovo Nome"},
+    {"new_3_label", "New Name", "Nuovo Nome"},
+    {"Label1", "Old Address", "Vecchio Indirizzo"}, {"Label3", "Old Address", "Vecchio Indirizzo"},
+    {"Label5", "Old Address", "Vecchio Indirizzo"}, {"Label7", "Old Address", "Vecchio Indirizzo"},
+    {"Label9", "Old Address", "Vecchio Indirizzo"},
+    {"Label2", "New Address", "Nuovo Indirizzo"}, {"Label4", "New Address", "Nuovo Indirizzo"},
+    {"Label6", "New Address", "Nuovo Indirizzo"}, {"Label8", "New Address", "Nuovo Indirizzo"},
+    {"Label10", "New Address", "Nuovo Indirizzo"},
+};
+QLabel* etichetta(QWidget* g, const char* nome, int x, int y, int w) {
+    QLabel* l = metti<QLabel>(g, nome, x, y + 3, w, 16);
+    for (const Didascalia& d : didascalie)
+        if (std::string_view(d.nome) == nome) l->setText(QString::fromUtf8(d.en));
+    return l;
 }
 QComboBox* combo(QWidget* g, const char* nome, int x, int y, int w) {
     QComboBox* c = metti<QComboBox>(g, nome, x, y, w, 21);
@@ -79,17 +108,21 @@ void apri_modifica_cilindro(int i) {
 }
 
 Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) {
-    setFixedSize(705, 640);
+    setFixedSize(760, 640);
     setWindowTitle(" Edit Cylinder");
     prendi_fuoco = metti<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25);
-    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 705, 640);
+    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 760, 640);
     QGroupBox* box_nome = metti<QGroupBox>(g, "box_nome", 8, 4, 225, 70);
     old_name = sola_lettura(box_nome, "old_name", 50, 18, 165);
     new_name = metti<QLineEdit>(box_nome, "new_name", 50, 42, 165, 21);
+    etichetta(box_nome, "old1", 8, 18, 40);
+    etichetta(box_nome, "new1", 8, 42, 40);
     QGroupBox* plc = metti<QGroupBox>(g, "GroupBox3", 240, 4, 225, 70);
     prima_plc = sola_lettura(plc, "prima_plc", 50, 18, 60);
     dopo_plc_si = metti<QRadioButton>(plc, "dopo_plc_si", 50, 42, 60, 21, "Yes");
     dopo_plc_no = metti<QRadioButton>(plc, "dopo_plc_no", 120, 42, 60, 21, "No");
+    etichetta(plc, "Label_old_plc", 8, 18, 40);
+    etichetta(plc, "Label_new_plc", 8, 42, 40);
     QGroupBox* f1 = metti<QGroupBox>(g, "box_1_fin", 8, 78, 225, 110);
     QGroupBox* f2 = metti<QGroupBox>(g, "box_2_fin", 240, 78, 225, 110);
     old_1_fin = sola_lettura(f1, "old_1_fin", 90, 16, 125);
@@ -100,49 +133,61 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     new_2_fin = combo(f2, "new_2_fin", 90, 40, 125);
     old_2_ind = sola_lettura(f2, "old_2_ind", 90, 64, 125);
     new_2_ind = metti<QLineEdit>(f2, "new_2_ind", 90, 86, 125, 21);
-    Panel1 = metti<QFrame>(g, "Panel1", 472, 4, 206, 200);
+    const char* nomi_fin[2][4] = {{"old2", "new2", "Label1", "Label2"}, {"old3", "new3", "Label3", "Label4"}};
+    for (int k = 0; k < 2; ++k)
+        for (int r = 0; r < 4; ++r)
+            etichetta(k == 0 ? f1 : f2, nomi_fin[k][r], 6, 16 + 24 * r - (r == 3 ? 2 : 0), 82);
+    Panel1 = metti<QFrame>(g, "Panel1", 509, 4, 206, 200);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     figura = metti<QLabel>(Panel1, "cilindro", 0, 0, 206, 200);
     QGroupBox* box_tipo = metti<QGroupBox>(g, "box_tipo", 8, 192, 225, 70);
     old_type = metti<QRadioButton>(box_tipo, "old_type", 50, 18, 170, 21);
     new_type = metti<QRadioButton>(box_tipo, "new_type", 50, 42, 170, 21);
+    etichetta(box_tipo, "old4", 8, 18, 40);
+    etichetta(box_tipo, "new5", 8, 42, 40);
     QGroupBox* box_orien = metti<QGroupBox>(g, "box_orien", 240, 192, 225, 70);
     const char* nomi_or[] = {"old_or", "new_or_1", "new_or_2", "new_or_3"};
     for (size_t k = 0; k < 4; ++k)
-        or_scelta[k] = metti<QRadioButton>(box_orien, nomi_or[k], k == 0 ? 8 : 60 + 52 * static_cast<int>(k - 1), 30, 50, 21);
+        or_scelta[k] = metti<QRadioButton>(box_orien, nomi_or[k], k == 0 ? 8 : 60 + 52 * static_cast<int>(k - 1), 36, 50, 21);
+    etichetta(box_orien, "old5", 8, 14, 48);
+    etichetta(box_orien, "new6", 60, 14, 100);
     QGroupBox* box_vie = metti<QGroupBox>(g, "box_vie", 8, 266, 225, 70);
     old_vie = sola_lettura(box_vie, "old_vie", 50, 18, 90);
     new_vie_1 = metti<QRadioButton>(box_vie, "new_vie_1", 50, 42, 80, 21);
     new_vie_2 = metti<QRadioButton>(box_vie, "new_vie_2", 130, 42, 80, 21);
-    QGroupBox* b = metti<QGroupBox>(g, "b", 472, 208, 206, 40);
+    etichetta(box_vie, "old6", 8, 18, 40);
+    etichetta(box_vie, "new7", 8, 42, 40);
+    QGroupBox* b = metti<QGroupBox>(g, "b", 472, 208, 280, 40);
     elimina = metti<QCheckBox>(b, "elimina", 8, 12, 190, 21, "Uninstall Cylinder");
     QGroupBox* box_velo = metti<QGroupBox>(g, "box_velo", 240, 266, 225, 70);
     old_vel = sola_lettura(box_velo, "old_vel", 50, 18, 50);
-    TrackBar1 = metti<QSlider>(box_velo, "TrackBar1", 8, 42, 150, 21);
+    TrackBar1 = metti<QSlider>(box_velo, "TrackBar1", 50, 42, 110, 21);
+    etichetta(box_velo, "old7", 8, 18, 40);
+    etichetta(box_velo, "new4", 8, 42, 40);
     TrackBar1->setOrientation(Qt::Horizontal);
     TrackBar1->setRange(0, 10);
     TrackBar1->setFocusPolicy(Qt::NoFocus);
     new_vel = sola_lettura(box_velo, "new_vel", 165, 42, 50);
-    QGroupBox* box_labe = metti<QGroupBox>(g, "box_labe", 472, 252, 206, 90);
+    QGroupBox* box_labe = metti<QGroupBox>(g, "box_labe", 472, 252, 280, 86);
     eti_nome_cil = metti<QCheckBox>(box_labe, "eti_nome_cil", 8, 14, 90, 21, "Name");
-    eti_primo_fin = metti<QCheckBox>(box_labe, "eti_primo_fin", 8, 38, 90, 21);
-    eti_secondo_fin = metti<QCheckBox>(box_labe, "eti_secondo_fin", 8, 62, 90, 21);
-    QGroupBox* pair1 = metti<QGroupBox>(box_labe, "pair1", 100, 36, 104, 24);
-    QGroupBox* pair2 = metti<QGroupBox>(box_labe, "pair2", 100, 60, 104, 24);
-    RadioButton1 = metti<QRadioButton>(pair1, "RadioButton1", 0, 2, 50, 21, "Name");
-    lab_1_plc = metti<QRadioButton>(pair1, "lab_1_plc", 50, 2, 54, 21, "Address");
-    RadioButton3 = metti<QRadioButton>(pair2, "RadioButton3", 0, 2, 50, 21, "Name");
-    lab_2_plc = metti<QRadioButton>(pair2, "lab_2_plc", 50, 2, 54, 21, "Address");
-    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 340, 670, 60);
+    eti_primo_fin = metti<QCheckBox>(box_labe, "eti_primo_fin", 8, 38, 135, 21);
+    eti_secondo_fin = metti<QCheckBox>(box_labe, "eti_secondo_fin", 8, 62, 135, 21);
+    QGroupBox* pair1 = metti<QGroupBox>(box_labe, "pair1", 145, 36, 130, 24);
+    QGroupBox* pair2 = metti<QGroupBox>(box_labe, "pair2", 145, 60, 130, 24);
+    RadioButton1 = metti<QRadioButton>(pair1, "RadioButton1", 0, 2, 58, 21, "Name");
+    lab_1_plc = metti<QRadioButton>(pair1, "lab_1_plc", 58, 2, 72, 21, "Address");
+    RadioButton3 = metti<QRadioButton>(pair2, "RadioButton3", 0, 2, 58, 21, "Name");
+    lab_2_plc = metti<QRadioButton>(pair2, "lab_2_plc", 58, 2, 72, 21, "Address");
+    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 340, 744, 60);
     edit_sensori = metti<QCheckBox>(es, "edit_sensori", 8, 18, 150, 21);
     old_tipo_sen = metti<QLabel>(es, "old_tipo_sen", 160, 20, 100, 16);
     QGroupBox* GroupBox1 = metti<QGroupBox>(es, "GroupBox1", 270, 8, 200, 48);
     PN_sensors = metti<QRadioButton>(GroupBox1, "PN_sensors", 8, 14, 90, 21, "Pneumatic");
     EL_sensors = metti<QRadioButton>(GroupBox1, "EL_sensors", 100, 14, 90, 21, "Electric");
-    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 560, 4, 100, 52);
+    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 636, 4, 100, 52);
     fig_sensori = metti<QLabel>(Panel2, "fig_sensori", 0, 0, 100, 52);
-    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 404, 670, 190);
-    Panel3 = metti<QFrame>(g, "Panel3", 8, 404, 670, 190);
+    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 404, 744, 190);
+    Panel3 = metti<QFrame>(g, "Panel3", 8, 404, 744, 190);
     Panel3->setAutoFillBackground(true);
     const char* n_b[] = {"bottone_uno", "bottone_due", "bottone_tre"};
     const char* n_old[] = {"old_primo", "old_secondo", "old_terzo"};
@@ -151,23 +196,28 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     const char* n_plc[] = {"sen_1_plc", "sen_2_plc", "sen_3_plc"};
     const char* n_box[] = {"box_1_sen", "box_2_sen", "box_3_sen"};
     for (size_t k = 0; k < 3; ++k) {
-        QGroupBox* s = metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 220 * static_cast<int>(k), 14, 214, 170);
+        QGroupBox* s = metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 244 * static_cast<int>(k), 14, 238, 170);
         bottone[k] = metti<QCheckBox>(s, n_b[k], 8, 14, 150, 21);
-        old_sensore[k] = sola_lettura(s, n_old[k], 8, 38, 196);
-        nome_sensore[k] = combo(s, n_nome[k], 8, 62, 196);
-        old_sen_plc[k] = sola_lettura(s, n_oplc[k], 8, 86, 196);
-        sen_plc[k] = metti<QLineEdit>(s, n_plc[k], 8, 110, 196, 21);
+        old_sensore[k] = sola_lettura(s, n_old[k], 100, 38, 130);
+        nome_sensore[k] = combo(s, n_nome[k], 100, 62, 130);
+        old_sen_plc[k] = sola_lettura(s, n_oplc[k], 100, 86, 130);
+        sen_plc[k] = metti<QLineEdit>(s, n_plc[k], 100, 110, 130, 21);
+        const char* nomi_sen[3][4] = {{"old_1_label", "new_1_label", "Label5", "Label6"},
+                                      {"old_2_label", "new_2_label", "Label7", "Label8"},
+                                      {"old_3_label", "new_3_label", "Label9", "Label10"}};
+        for (int r = 0; r < 4; ++r)
+            etichetta(s, nomi_sen[k][r], 6, 38 + 24 * r, 92);
     }
     const char* n_cancel[] = {"cancel1", "cancel2", "cancel3", "cancel4", "cancel5", "cancel6", "cancel7", "cancel8"};
     for (size_t k = 0; k < 8; ++k) {
         QWidget* dove = k >= 1 && k <= 3 ? static_cast<QWidget*>(gruppo_sensori->findChild<QGroupBox*>(n_box[k - 1])) : g;
         // The dialog's own Cancel beside the OK, a sensor's in its box, the others along the bottom.
-        const int x = k == 0 ? 520 : k <= 3 ? 8 : 8 + 80 * static_cast<int>(k - 4);
+        const int x = k == 0 ? 596 : k <= 3 ? 8 : 8 + 80 * static_cast<int>(k - 4);
         const int y = k >= 1 && k <= 3 ? 138 : 606;
         cancel[k] = metti<QPushButton>(dove, n_cancel[k], x, y, 75, 22, "Cancel");
         cancel[k]->setAutoDefault(false);
     }
-    Button6 = metti<QPushButton>(g, "Button6", 600, 606, 75, 25, "OK");
+    Button6 = metti<QPushButton>(g, "Button6", 676, 606, 75, 25, "OK");
     Button6->setAutoDefault(false);
 
     auto fuoco = [this] { prendi_fuoco->setFocus(); };
@@ -200,6 +250,14 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
         on_click(r, [this] { abilita_indirizzi_plc_modifica(); });
     for (QCheckBox* c : {eti_nome_cil, eti_primo_fin, eti_secondo_fin, elimina})
         on_click(c, fuoco);
+    // A sensor's name can be typed only while the sensor is there after the edit: a stored one not
+    // being removed, or a new one being added.
+    for (size_t k = 0; k < 3; ++k)
+        on_enter(nome_sensore[k], [this, k] {
+            const cilindro& c = cilindri[static_cast<size_t>(cilindro_corrente)];
+            const std::string& nome = k == 0 ? c.get_nome_sensore_1() : k == 1 ? c.get_nome_sensore_2() : c.get_nome_sensore_3();
+            if (nome.empty() != bottone[k]->isChecked()) prendi_fuoco->setFocus();
+        });
     on_click(static_cast<QAbstractButton*>(cancel[0]), [this] { hide(); });
     for (size_t k = 0; k < 3; ++k)
         on_click(static_cast<QAbstractButton*>(cancel[k + 1]), [this, k] {
@@ -411,11 +469,13 @@ void Tedit_cilindro::FormActivate() {
         };
         for (const Titolo& b : titoli)
             if (QGroupBox* box = findChild<QGroupBox*>(b.box)) box->setTitle(t(b.en, b.itn));
+        for (const Didascalia& d : didascalie)
+            if (QLabel* l = findChild<QLabel*>(d.nome)) l->setText(t(d.en, d.itn));
         elimina->setText(t("Uninstall Cylinder", "Disinstalla Cilindro"));
         eti_nome_cil->setText(t("Name", "Nome"));
         eti_primo_fin->setText(t("First Limit Switch", "Primo Finecorsa"));
         eti_secondo_fin->setText(t("Second Limit Switch", "Secondo Finecorsa"));
-        dopo_plc_si->setText(t("Yes", "Si"));
+        dopo_plc_si->setText(t("Yes", "Sì"));
         for (QRadioButton* r : {RadioButton1, RadioButton3})
             r->setText(t("Name", "Nome"));
         for (QRadioButton* r : {lab_1_plc, lab_2_plc})
@@ -433,7 +493,7 @@ void Tedit_cilindro::FormActivate() {
     // Wired when any of its five addresses is set, so an unchanged OK keeps every address.
     era_cablato = cilindro_cablato(i);
     if (era_cablato) {
-        prima_plc->setText(t("Yes", "Si"));
+        prima_plc->setText(t("Yes", "Sì"));
         dopo_plc_si->setChecked(true);
         old_1_ind->setText(QString::fromStdString(c.get_indirizzo_primo_finecorsa()));
         old_2_ind->setText(QString::fromStdString(c.get_indirizzo_secondo_finecorsa()));

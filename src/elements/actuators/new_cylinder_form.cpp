@@ -12,6 +12,7 @@
 #include <QSlider>
 
 #include "drawing/cylinder_preview.h"
+#include "editor/editor_services.h"
 #include "elements/actuators/cylinder_names.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
@@ -158,6 +159,11 @@ Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
         on_click(r, preview);
     for (QCheckBox* c : {eti_nome, eti_primo_fin, eti_secondo_fin})
         on_click(c, fuoco);
+    // The name of a sensor that is not being added cannot be typed.
+    for (size_t k = 0; k < 3; ++k)
+        on_enter(nome_sensore[k], [this, k] {
+            if (!bottone[k]->isChecked()) prendi_fuoco->setFocus();
+        });
     on_change(TrackBar1, [this] { TrackBar1Change(); });
     on_click(sensori, [this] {
         Panel3->setVisible(!sensori->isChecked());
@@ -373,6 +379,7 @@ VociNuovoCilindro Tnew_cilindro::voci() const {
 }
 
 void Tnew_cilindro::OKClick() {
+    editor_services().passa_a_vista_2d(); // the new cylinder is placed on the circuit sheet
     if (crea_cilindro(voci()) == 0) return;
     prendi_fuoco->setFocus();
     hide();

@@ -122,10 +122,10 @@ int applica_nuovo_motore(const VociNuovoMotore& v) {
         {v.plc && a.empty(), 580},
         {v.plc && esito_caratteri_campo(a) != 0, esito_caratteri_campo(a)},
     });
-    if (rifiuta(esito) || rifiuta(esito_nome_nuovo(n))) return 0;
+    if (rifiutato(esito) || rifiutato(esito_nome_nuovo(n))) return 0;
     // The free slot is looked for before the undo snapshot, so a refusal leaves the snapshot alone.
     const int i = slot_libero();
-    if (i == 0) return rifiuta(720), 0;
+    if (i == 0) return rifiutato(720), 0;
     azzera_selezione_pagina();
     take_undo_snapshot();
     cilindro& m = cilindri[static_cast<size_t>(i)];
@@ -154,10 +154,10 @@ int applica_nuovo_motore(const VociNuovoMotore& v) {
 int applica_nuovo_contatto_motore(const VociNuovoContattoMotore& v) {
     property_services().switch_to_2d();
     const std::string n = ripulito(v.nome);
-    if (n.empty()) return rifiuta(487), 0;
-    if (rifiuta(esito_caratteri_campo(n)) || rifiuta(esito_nome_nuovo(n))) return 0;
+    if (n.empty()) return rifiutato(487), 0;
+    if (rifiutato(esito_caratteri_campo(n)) || rifiutato(esito_nome_nuovo(n))) return 0;
     const int i = slot_libero();
-    if (i == 0) return rifiuta(468), 0;
+    if (i == 0) return rifiutato(468), 0;
     azzera_selezione_pagina();
     take_undo_snapshot();
     cilindro& m = cilindri[static_cast<size_t>(i)];
@@ -191,7 +191,7 @@ bool applica_modifica_contatto_motore(const VociModificaContattoMotore& v) {
     } else {
         const std::string n = ripulito(v.nome);
         const bool cambiato = !n.empty() && n != ripulito(v.nome_vecchio);
-        if (cambiato && (rifiuta(esito_caratteri_campo(n)) || rifiuta(esito_nome_modificato(n, i)))) return false;
+        if (cambiato && (rifiutato(esito_caratteri_campo(n)) || rifiutato(esito_nome_modificato(n, i)))) return false;
         azzera_selezione_pagina();
         take_undo_snapshot();
         if (!n.empty()) {
@@ -234,7 +234,7 @@ bool applica_modifica_motore(const VociModificaMotore& v) {
         {v.plc && v.era_cablato && a.empty(), 580},
         {v.plc && esito_caratteri_campo(a) != 0, esito_caratteri_campo(a)},
     });
-    if (rifiuta(esito)) return false;
+    if (rifiutato(esito)) return false;
     azzera_selezione_pagina();
     take_undo_snapshot();
     if (!n.empty()) {

@@ -115,7 +115,7 @@ bool applica_solenoide(const VociSolenoide& v) {
     }
     const std::string n = ripulito(v.nome);
     if (!n.empty()) {
-        if (rifiuta(esito_nome_solenoide(n, ripulito(v.nome_vecchio), v.indice))) return false;
+        if (rifiutato(esito_nome_solenoide(n, ripulito(v.nome_vecchio), v.indice))) return false;
         azzera_selezione_pagina();
         take_undo_snapshot();
         c.set_nome(n);
@@ -158,7 +158,7 @@ bool applica_lampada(const VociLampada& v) {
     } else {
         std::string m = ripulito(v.nome);
         const std::string vecchio = ripulito(v.nome_vecchio);
-        if (!m.empty() && m != vecchio && rifiuta(esito_nome_lampada(m, v.indice))) return false;
+        if (!m.empty() && m != vecchio && rifiutato(esito_nome_lampada(m, v.indice))) return false;
         azzera_selezione_pagina();
         take_undo_snapshot();
         const std::string n = c.get_nome();

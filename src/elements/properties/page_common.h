@@ -12,4 +12,4 @@ template <typename A> bool nel_campo(const A& array, int i) {
 // Clears the selection of every family before a page writes its element.
 void azzera_selezione_pagina();
 // Reports message n (when n is not 0) and says whether it was a refusal.
-bool rifiuta(int n);
+bool rifiutato(int n);

@@ -22,7 +22,6 @@ int indice_porta_in_modifica = 0;
 int indice_memoria_in_modifica = 0;
 int indice_sequenziatore_in_modifica = 0;
 int indice_sole_in_modifica = 0;
-int indice_lampada_in_modifica = 0;
 
 Tedit_linea::Tedit_linea(QWidget* parent) : Form("edit_linea", parent) {
     setFixedSize(543, 369);

@@ -192,7 +192,7 @@ extern int indice_porta_in_modifica;
 extern int indice_memoria_in_modifica;
 extern int indice_sequenziatore_in_modifica;
 extern int indice_sole_in_modifica;
-extern int indice_lampada_in_modifica;
+extern int indice_lampada_in_modifica; // shared with the PLC dialog's lamp pages, which define it
 
 // The openers: each stores the tag and the index and shows the dialog, returning when it closes.
 void pagina_linea_aperta(int i);

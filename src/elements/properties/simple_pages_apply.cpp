@@ -16,7 +16,7 @@ void azzera_selezione_pagina() {
     document_services().deselect_all();
 }
 
-bool rifiuta(int n) {
+bool rifiutato(int n) {
     if (n == 0) return false;
     segnala_messaggio(n);
     return true;
@@ -135,7 +135,7 @@ bool applica_sequenziatore(const VociSequenziatore& v, std::string* moduli_pulit
         const std::string t = ripulito(v.moduli);
         if (moduli_puliti) *moduli_puliti = t;
         int n = 0;
-        if (rifiuta(esito_moduli(t, n))) return false;
+        if (rifiutato(esito_moduli(t, n))) return false;
         azzera_selezione_pagina();
         take_undo_snapshot();
         logico& e = logici[static_cast<size_t>(v.indice)];

@@ -53,10 +53,10 @@ int applica_nuovo_testo(const VociNuovoTesto& v) {
     while (i < max_testi && testi[static_cast<size_t>(i)].get_presente() == 1)
         ++i;
     // The last slot is never given out.
-    if (i >= max_testi - 1) return rifiuta(463), 0;
-    if (t.empty()) return rifiuta(462), 0;
-    if (rifiuta(esito_caratteri_campo(t))) return 0;
-    if (rifiuta(esito_impostazioni(v.dimensione, v.colore, v.carattere, v.stile, false))) return 0;
+    if (i >= max_testi - 1) return rifiutato(463), 0;
+    if (t.empty()) return rifiutato(462), 0;
+    if (rifiutato(esito_caratteri_campo(t))) return 0;
+    if (rifiutato(esito_impostazioni(v.dimensione, v.colore, v.carattere, v.stile, false))) return 0;
     azzera_selezione_pagina();
     take_undo_snapshot();
     labella& e = testi[static_cast<size_t>(i)];
@@ -90,8 +90,8 @@ bool applica_modifica_testo(const VociModificaTesto& v) {
         return true;
     }
     const std::string t = ripulito(v.testo);
-    if (rifiuta(esito_caratteri_campo(t))) return false;
-    if (rifiuta(esito_impostazioni(v.dimensione, v.colore, v.carattere, v.stile, true))) return false;
+    if (rifiutato(esito_caratteri_campo(t))) return false;
+    if (rifiutato(esito_impostazioni(v.dimensione, v.colore, v.carattere, v.stile, true))) return false;
     // An edit of the settings takes no undo step of its own.
     labella& e = testi[static_cast<size_t>(v.indice)];
     e.set_bordato(v.bordato ? 1 : 0);

@@ -56,6 +56,25 @@ void on_click(QListWidget* list, std::function<void()> handler) {
                      [h = std::move(handler)](QListWidgetItem*) { h(); });
 }
 
+namespace {
+class EnterFilter : public QObject {
+  public:
+    EnterFilter(QObject* parent, std::function<void()> h) : QObject(parent), handler(std::move(h)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        // Queued: a handler that moves the focus on must not do so inside the focus change itself.
+        if (e->type() == QEvent::FocusIn) QMetaObject::invokeMethod(this, [this] { handler(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    std::function<void()> handler;
+};
+} // namespace
+
+void on_enter(QWidget* control, std::function<void()> handler) {
+    control->installEventFilter(new EnterFilter(control, std::move(handler)));
+}
+
 void uncheck_all(std::initializer_list<QRadioButton*> group) {
     for (QRadioButton* b : group) {
         QSignalBlocker block(b);

@@ -57,6 +57,9 @@ void on_change(QAbstractSlider* slider, std::function<void()> handler);
 void on_click(QComboBox* combo, std::function<void()> handler);
 void on_click(QListWidget* list, std::function<void()> handler);
 
+// - a control's Enter runs when it receives the keyboard focus (by click, Tab or code).
+void on_enter(QWidget* control, std::function<void()> handler);
+
 // Leaves a radio group with nothing checked (code can do this; the user cannot). Fires nothing.
 void uncheck_all(std::initializer_list<QRadioButton*> group);
 

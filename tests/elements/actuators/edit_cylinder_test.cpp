@@ -1,6 +1,8 @@
 // The edit-cylinder dialog: activation from the record, OK with and without changes, the check
 // chain as a table, uninstalling.
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,6 +82,47 @@ TEST_F(EditCylinder, ActivationShowsTheRecord) {
     EXPECT_EQ(dlg.old_vie->text(), "Destra");
     EXPECT_TRUE(dlg.new_vie_1->isChecked());
     EXPECT_EQ(dlg.windowTitle(), " Modifica Cilindro");
+}
+
+TEST_F(EditCylinder, OldAndNewCaptionsFollowTheLanguage) {
+    struct Caso {
+        const char *nome, *en, *itn;
+    };
+    const Caso casi[] = {{"old1", "Old", "Prima"},           {"new7", "New", "Dopo"},
+                         {"Label_new_plc", "New", "Dopo"},   {"old_3_label", "Old Name", "Vecchio Nome"},
+                         {"Label9", "Old Address", "Vecchio Indirizzo"},
+                         {"Label10", "New Address", "Nuovo Indirizzo"}};
+    for (const char* lingua : {"Inglese", "Italiano"}) {
+        lingua_corrente = lingua;
+        dlg.FormActivate();
+        for (const Caso& c : casi) {
+            QLabel* l = dlg.findChild<QLabel*>(c.nome);
+            ASSERT_NE(l, nullptr) << c.nome;
+            EXPECT_EQ(l->text(), QString::fromUtf8(lingua_corrente == "Inglese" ? c.en : c.itn)) << c.nome;
+        }
+    }
+}
+
+// A sensor name field keeps the focus only while the sensor is there after the edit.
+TEST_F(EditCylinder, SensorNameTakesTheFocusOnlyWhenTheSensorStays) {
+    dlg.show();
+    struct Caso {
+        size_t k;
+        bool spuntato, tiene;
+    };
+    // Sensor 2 is stored: checking its box removes it. Sensor 1 is not: checking adds it.
+    const Caso casi[] = {{1, false, true}, {1, true, false}, {0, false, false}, {0, true, true}};
+    for (const Caso& c : casi) {
+        dlg.bottone[c.k]->setChecked(c.spuntato);
+        dlg.nome_sensore[c.k]->setFocus();
+        QFocusEvent entra(QEvent::FocusIn);
+        QCoreApplication::sendEvent(dlg.nome_sensore[c.k], &entra);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.nome_sensore[c.k]->hasFocus() || dlg.nome_sensore[c.k]->isAncestorOf(QApplication::focusWidget()),
+                  c.tiene)
+            << c.k << " " << c.spuntato;
+    }
+    dlg.hide();
 }
 
 TEST_F(EditCylinder, UnchangedOkKeepsEveryValue) {

@@ -206,8 +206,10 @@ TEST_F(NewCylinder, ChecksRefuseInTheirOrder) {
         dlg.FormActivate();
         k.prepara(*this);
         messaggi.numbers.clear();
+        vista_3d = 1;
         dlg.OKClick();
         EXPECT_EQ(messaggi.numbers, std::vector<int>{k.messaggio}) << k.nome;
+        EXPECT_EQ(vista_3d, 0) << k.nome << ": the OK shows the circuit view first, refused or not";
         EXPECT_TRUE(cilindri[1].get_nome().empty()) << k.nome;
         EXPECT_EQ(undo_pending, 0) << k.nome;
     }

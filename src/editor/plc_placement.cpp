@@ -1,0 +1,223 @@
+#include "editor/plc_placement.h"
+
+#include "document/load_services.h"
+#include "drawing/drawing_state.h"
+#include "editor/picking_records.h"
+#include "editor/sheet_snap.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+u8 nuovo_programma_da_piazzare = 0;
+int indice_nuovo_programma = 0;
+u8 nuova_chiamata_da_piazzare = 0;
+int indice_nuova_chiamata = 0;
+u8 nuovo_pulsante_da_piazzare = 0;
+int indice_nuovo_pulsante = 0;
+u8 posa_lampada_attiva = 0;
+int lampada_da_posare = 0;
+
+namespace {
+
+constexpr int in_attesa = -100;
+
+template <typename R> R* slot_di(R* array_begin, int i, int bound) {
+    if (i < 1 || i >= bound) return nullptr;
+    return array_begin + i;
+}
+
+// The shared part of every hand-over: the frame appears at the centre of the window unless one
+// is on show already. Answers true when the element must wait off the sheet.
+bool apri_riquadro() {
+    const int p = passo_griglia > 0 ? passo_griglia : 1;
+    const MainWindowGeometry f = main_window_geometry();
+    origine_piazzamento_x = f.width / p * p;
+    origine_piazzamento_y = f.height / p * p;
+    if (piazzamento_in_attesa != 0) return false;
+    piazzamento_in_attesa = 1;
+    mostra_riquadro_selezione();
+    riquadro_selezione_x = f.width / 2 / p * p;
+    riquadro_selezione_y = f.height / 2 / p * p;
+    return true;
+}
+
+template <typename R> void in_attesa_fuori_foglio(R& r) {
+    r.set_x(in_attesa);
+    r.set_y(in_attesa);
+}
+
+void chiudi_posa() {
+    piazzamento_in_attesa = 0;
+    riquadro_selezione_visibile = 0;
+}
+
+// Grid position of a drop at frame pixel (l, t), snapped when both the sheet and the element ask.
+void posizione_di_posa(int l, int t, u8 snap, int& gx, int& gy) {
+    const int p = passo_griglia;
+    int px = l / p * p + scostamento_x;
+    int py = t / p * p + scostamento_y;
+    if (modo_snap == 1 && snap == 1) {
+        px = aggancia_alla_griglia(px);
+        py = aggancia_alla_griglia(py);
+    }
+    gx = px / p;
+    gy = py / p;
+}
+
+void posa_programma(int l, int t) {
+    nuovo_programma_da_piazzare = 0;
+    programma_in_movimento = 0;
+    programma* p = slot_di(programmi.data(), indice_nuovo_programma, max_programmi);
+    if (p == nullptr || p->get_presente() != 1) return;
+    int x = 0, y = 0;
+    posizione_di_posa(l, t, p->get_snap(), x, y);
+    p->set_x(x);
+    p->set_y(y);
+    // The poles stand at the lower ends of the block's two sides.
+    if (sorgente* s = slot_di(sorgenti.data(), p->get_indice_polo_piu(), max_sorgenti)) {
+        s->set_x(x);
+        s->set_y(y + 5);
+    }
+    if (sorgente* s = slot_di(sorgenti.data(), p->get_indice_polo_meno(), max_sorgenti)) {
+        s->set_x(x + 7 * p->get_larghezza());
+        s->set_y(y + 5);
+    }
+}
+
+void posa_chiamata(int l, int t) {
+    nuova_chiamata_da_piazzare = 0;
+    chiamata_in_movimento = 0;
+    chiamata* c = slot_di(chiamate.data(), indice_nuova_chiamata, max_chiamate);
+    if (c == nullptr || c->get_presente() != 1) return;
+    int x = 0, y = 0;
+    posizione_di_posa(l, t, c->get_snap(), x, y);
+    c->set_x(x);
+    c->set_y(y);
+}
+
+void posa_pulsante(int l, int t) {
+    nuovo_pulsante_da_piazzare = 0;
+    pulsante_in_movimento = 0;
+    pulsante* b = slot_di(pulsanti.data(), indice_nuovo_pulsante, max_pulsanti);
+    if (b == nullptr || b->get_presente() != 1) return;
+    int x = 0, y = 0;
+    posizione_di_posa(l, t, b->get_snap(), x, y);
+    b->set_x(x);
+    b->set_y(y);
+    posiziona_etichette_pulsante(indice_nuovo_pulsante);
+}
+
+void posa_lampada(int l, int t) {
+    posa_lampada_attiva = 0;
+    lampada_in_movimento = 0;
+    lampada* k = slot_di(lampade.data(), lampada_da_posare, max_lampade);
+    if (k == nullptr || k->get_presente() != 1) return;
+    int x = 0, y = 0;
+    posizione_di_posa(l, t, k->get_snap(), x, y);
+    k->set_x(x);
+    k->set_y(y);
+    posiziona_etichette_lampada(lampada_da_posare);
+}
+
+void posiziona_etichetta(labella& e, int x, int y) {
+    if (e.get_presente() != 1) return;
+    e.set_x(x);
+    e.set_y(y);
+}
+
+} // namespace
+
+void consegna_programma_al_riquadro(int i) {
+    programma* p = slot_di(programmi.data(), i, max_programmi);
+    if (p == nullptr) return;
+    nuovo_programma_da_piazzare = 1;
+    indice_nuovo_programma = i;
+    programma_in_movimento = 1;
+    indice_programma_in_movimento = i;
+    p->set_selezionato(1);
+    if (!apri_riquadro()) return;
+    in_attesa_fuori_foglio(*p);
+    if (sorgente* s = slot_di(sorgenti.data(), p->get_indice_polo_meno(), max_sorgenti))
+        in_attesa_fuori_foglio(*s);
+}
+
+void consegna_chiamata_al_riquadro(int i) {
+    chiamata* c = slot_di(chiamate.data(), i, max_chiamate);
+    if (c == nullptr) return;
+    nuova_chiamata_da_piazzare = 1;
+    indice_nuova_chiamata = i;
+    chiamata_in_movimento = 1;
+    indice_chiamata_in_movimento = i;
+    c->set_selezionato(1);
+    if (apri_riquadro()) in_attesa_fuori_foglio(*c);
+}
+
+void consegna_pulsante_al_riquadro(int i) {
+    pulsante* b = slot_di(pulsanti.data(), i, max_pulsanti);
+    if (b == nullptr) return;
+    nuovo_pulsante_da_piazzare = 1;
+    indice_nuovo_pulsante = i;
+    pulsante_in_movimento = 1;
+    indice_pulsante_in_movimento = i;
+    b->set_selezionato(1);
+    if (!apri_riquadro()) return;
+    in_attesa_fuori_foglio(*b);
+    in_attesa_fuori_foglio(etichette_nome_pulsanti[static_cast<size_t>(i)]);
+    in_attesa_fuori_foglio(etichette_indirizzo_pulsanti[static_cast<size_t>(i)]);
+}
+
+void consegna_lampada_al_riquadro(int i) {
+    lampada* k = slot_di(lampade.data(), i, max_lampade);
+    if (k == nullptr) return;
+    posa_lampada_attiva = 1;
+    lampada_da_posare = i;
+    lampada_in_movimento = 1;
+    indice_lampada_in_movimento = i;
+    k->set_selezionato(1);
+    if (!apri_riquadro()) return;
+    in_attesa_fuori_foglio(*k);
+    in_attesa_fuori_foglio(etichette_nome_lampade[static_cast<size_t>(i)]);
+    in_attesa_fuori_foglio(etichette_indirizzo_lampade[static_cast<size_t>(i)]);
+}
+
+void posiziona_etichette_pulsante(int i) {
+    const pulsante* b = slot_di(pulsanti.data(), i, max_pulsanti);
+    if (b == nullptr) return;
+    labella& nome = etichette_nome_pulsanti[static_cast<size_t>(i)];
+    labella& indirizzo = etichette_indirizzo_pulsanti[static_cast<size_t>(i)];
+    const std::string& modo = b->get_modo();
+    const bool noto = modo == "mono" || modo == "bista";
+    const int dx = modo == "mono" ? 5 : 8;
+    posiziona_etichetta(nome, noto ? b->get_x() + dx : nome.get_x(), b->get_y() - 1);
+    posiziona_etichetta(indirizzo, noto ? b->get_x() + dx : indirizzo.get_x(), b->get_y() + 1);
+}
+
+void posiziona_etichette_lampada(int i) {
+    const lampada* k = slot_di(lampade.data(), i, max_lampade);
+    if (k == nullptr) return;
+    posiziona_etichetta(etichette_nome_lampade[static_cast<size_t>(i)], k->get_x() + 4, k->get_y() - 1);
+    posiziona_etichetta(etichette_indirizzo_lampade[static_cast<size_t>(i)], k->get_x() + 4, k->get_y() + 1);
+}
+
+bool posa_oggetti_plc(int l, int t) {
+    if (passo_griglia <= 0) return false;
+    bool posato = false;
+    if (nuovo_programma_da_piazzare == 1) {
+        posa_programma(l, t);
+        posato = true;
+    }
+    if (nuova_chiamata_da_piazzare == 1) {
+        posa_chiamata(l, t);
+        posato = true;
+    }
+    if (nuovo_pulsante_da_piazzare == 1) {
+        posa_pulsante(l, t);
+        posato = true;
+    }
+    if (posa_lampada_attiva == 1) {
+        posa_lampada(l, t);
+        posato = true;
+    }
+    if (posato) chiudi_posa();
+    return posato;
+}

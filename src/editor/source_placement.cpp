@@ -1,0 +1,71 @@
+#include "editor/source_placement.h"
+
+#include "editor/sheet_snap.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/picking_state.h"
+#include "sheet/placement.h"
+
+namespace {
+
+int griglia(int v) {
+    return v / passo_griglia * passo_griglia;
+}
+
+// Unsnapped lettered and numbered poles sit off the frame's point by amounts that follow the
+// zoom level, so that their text lands beside the line's end.
+struct Correzione {
+    int dx, dy;
+};
+Correzione correzione_polo(const std::string& forma, bool sotto) {
+    static constexpr int num_sotto[7] = {0, 10, 8, 7, 6, 5, 4};
+    static constexpr int num_lato[7] = {0, 10, 9, 7, 6, 5, 4};
+    const int z = livello_zoom >= 1 && livello_zoom <= 6 ? livello_zoom : 3;
+    if (forma == "let") return sotto ? Correzione{0, z == 1 ? 3 : 4} : Correzione{2, 1};
+    return sotto ? Correzione{0, num_sotto[z]} : Correzione{num_lato[z], 0};
+}
+
+} // namespace
+
+void posa_sorgente_in_attesa(int l, int t, int w, int h) {
+    if (nuova_sorgente_in_attesa != 1) return;
+    nuova_sorgente_in_attesa = 0;
+    trascinamento_sorgente = 0;
+    piazzamento_in_attesa = 0;
+    riquadro_selezione_visibile = 0;
+    const int i = indice_nuova_sorgente;
+    if (i < 1 || i >= max_sorgenti || passo_griglia <= 0) return;
+    sorgente& s = sorgenti[static_cast<size_t>(i)];
+    const std::string forma = s.get_forma();
+    const bool polo_testo = forma == "let" || forma == "num";
+    const bool sotto = s.get_orientamento() == "sotto";
+    const bool snap = modo_snap == 1;
+    int px = griglia(l + w / 2), py = griglia(t);
+    if (polo_testo) {
+        if (!snap) {
+            if (!(sotto || forma == "let")) {
+                px = griglia(l);
+                py = griglia(t + h / 2);
+            }
+        } else if (sotto) {
+            py = griglia(t + h);
+        } else {
+            px = griglia(l + w);
+            py = griglia(t + h / 2);
+        }
+    }
+    px += scostamento_x;
+    py += scostamento_y;
+    if (snap && polo_testo && s.get_snap() == 1) {
+        px = aggancia_alla_griglia(px);
+        py = aggancia_alla_griglia(py);
+    }
+    const int X = px / passo_griglia, Y = py / passo_griglia;
+    s.set_x(X);
+    s.set_y(Y);
+    if (polo_testo && !snap) {
+        const Correzione c = correzione_polo(forma, sotto);
+        s.set_x(X + c.dx);
+        s.set_y(Y + c.dy);
+    }
+}

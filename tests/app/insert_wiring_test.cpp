@@ -1,0 +1,109 @@
+// The insert commands as the user reaches them: panel buttons and menu items, the source's end
+// shape, and Redo Last Command.
+#include <QAction>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/insert_wiring.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/tick.h"
+#include "app_fixture.h"
+#include "editor/picking_records.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+namespace {
+
+int sorgenti_usate() {
+    int n = 0;
+    for (const sorgente& s : sorgenti)
+        n += s.get_presente() == 1 ? 1 : 0;
+    return n;
+}
+
+class InsertWiring : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        write_setting("rrr.exe", "Europa\r\n");
+        write_setting("sss.exe", "palla\r\n");
+        create_forms();
+        Form1->resize(1400, 900);
+        Form1->show();
+        avvia_programma();
+        comando_corrente.clear();
+        modal.clear();
+    }
+    std::string sss() {
+        QFile f(QString::fromStdString(folder + "/C/sss.exe"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().trimmed().toStdString();
+    }
+    bool parcheggiato(const char* nome) {
+        const QToolButton* b = Form1->tool_button(nome);
+        return b->x() >= 1000 || b->y() >= 1000;
+    }
+};
+
+TEST_F(InsertWiring, RedoLastCommandRepeatsTheSourceAndNothingBeforeAnyCommand) {
+    Form1->item("rip_ultimo")->trigger();
+    EXPECT_EQ(sorgenti_usate(), 0);
+    Form1->tool_button("b_sorgente_pan")->click();
+    EXPECT_EQ(sorgenti_usate(), 1);
+    EXPECT_EQ(comando_corrente, "nuova_sorgente");
+    nuova_sorgente_in_attesa = 0;
+    piazzamento_in_attesa = 0;
+    Form1->item("rip_ultimo")->trigger();
+    EXPECT_EQ(sorgenti_usate(), 2);
+    EXPECT_EQ(sorgenti[2].get_forma(), "palla");
+}
+
+TEST_F(InsertWiring, RightPressFlipsTheShapeWithoutStartingOrSavingIt) {
+    ASSERT_FALSE(parcheggiato("b_sorgente_pan"));
+    ASSERT_TRUE(parcheggiato("b_sorgente_triangolo"));
+    QTest::mousePress(Form1->tool_button("b_sorgente_pan"), Qt::RightButton);
+    EXPECT_EQ(forma_sorgente_predefinita, "triangolo");
+    EXPECT_TRUE(parcheggiato("b_sorgente_pan"));
+    EXPECT_FALSE(parcheggiato("b_sorgente_triangolo"));
+    EXPECT_EQ(sorgenti_usate(), 0);
+    EXPECT_EQ(sss(), "palla");
+    Form1->tool_button("b_sorgente_triangolo")->click();
+    ASSERT_EQ(sorgenti_usate(), 1);
+    EXPECT_EQ(sorgenti[1].get_forma(), "triangolo");
+}
+
+TEST_F(InsertWiring, MenuShapeStartsASourceAndIsSaved) {
+    Form1->item("triangolo")->trigger();
+    EXPECT_EQ(forma_sorgente_predefinita, "triangolo");
+    EXPECT_EQ(sss(), "triangolo");
+    ASSERT_EQ(sorgenti_usate(), 1);
+    EXPECT_EQ(sorgenti[1].get_forma(), "triangolo");
+}
+
+TEST_F(InsertWiring, LineAndJunctionControlsArmTheirModes) {
+    struct Caso {
+        const char* controllo;
+        const char* tag;
+    };
+    const Caso casi[] = {{"Line", "nuova_linea_pneumatica"}, {"b_linea_pan", "nuova_linea_pneumatica"},
+                         {"linea_e", "nuova_linea"},           {"b_linea_e_USA", "nuova_linea"},
+                         {"linea_plc", "nuova_linea"},         {"b_linea", "nuova_linea"},
+                         {"Junction", "nuova_giunzione_pneumatica"},
+                         {"giunzione_plc", "nuova_giunzione"}, {"b_nodo_e", "nuova_giunzione"}};
+    for (const Caso& c : casi) {
+        comando_corrente.clear();
+        if (QToolButton* b = Form1->tool_button(c.controllo))
+            b->click();
+        else
+            Form1->item(c.controllo)->trigger();
+        EXPECT_EQ(comando_corrente, c.tag) << c.controllo;
+        comando_linea_attivo = giunzione_da_posare = 0;
+    }
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// Program blocks, block calls, push-button and lamp labels, and the indicators' values.
+#include "drawing/element_painters.h"
+#include "drawing_fixture.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+
+namespace {
+
+using PlcPainters = DrawingTest;
+
+TEST_F(PlcPainters, BlockFrameTitleBarAndNameByZoom) {
+    zoom(3);
+    const int s = passo_griglia;
+    programma& p = programmi[1];
+    p.set_presente(1);
+    p.set_nome("MAIN");
+    p.set_larghezza(3);
+    p.set_x(2);
+    p.set_y(4);
+    disegna_programma(1, Qt::blue);
+    const int x0 = 2 * s, y0 = 4 * s, l = 21 * s;
+    EXPECT_TRUE(ha_segmento({x0, y0 + 5 * s}, {x0, y0}));
+    EXPECT_TRUE(ha_segmento({x0 + l, y0}, {x0 + l, y0 + 5 * s}));
+    EXPECT_TRUE(ha_segmento({x0, y0 + 4 * s}, {x0 + l, y0 + 4 * s}));
+    EXPECT_TRUE(ha_testo({x0 + s, static_cast<int>(y0 + 1.5 * s)}, "MAIN"));
+    canvas.clear_ops();
+    zoom(1);
+    disegna_programma(1, Qt::blue);
+    EXPECT_TRUE(ha_testo({2 * passo_griglia + passo_griglia, 3 * passo_griglia}, "MAIN"));
+}
+
+TEST_F(PlcPainters, CallBarIsAtLeastThirteenStepsLong) {
+    zoom(3);
+    const int s = passo_griglia;
+    chiamata& k = chiamate[1];
+    k.set_presente(1);
+    k.set_nome_blocco("FB");
+    k.set_x(1);
+    k.set_y(3);
+    disegna_chiamata(1, Qt::blue);
+    EXPECT_TRUE(ha_segmento({s, 3 * s}, {4 * s, 3 * s}));
+    EXPECT_TRUE(ha_testo({2 * s, 2 * s}, "  FB  "));
+    bool barra = false;
+    for (const CanvasOp& op : canvas.ops())
+        if (op.kind == CanvasOp::fill_rect && op.points[0] == QPoint(2 * s, s) && op.points[1] == QPoint(15 * s, 5 * s))
+            barra = true;
+    EXPECT_TRUE(barra);
+}
+
+TEST_F(PlcPainters, LabelsByKindAndView) {
+    zoom(3);
+    const int s = passo_griglia;
+    const auto lampada_di = [](int i, const char* tipo) {
+        lampade[static_cast<size_t>(i)].set_presente(1);
+        lampade[static_cast<size_t>(i)].set_nome(std::string("L") + tipo);
+        lampade[static_cast<size_t>(i)].set_tipo(tipo);
+        for (labella* e : {&etichette_nome_lampade[static_cast<size_t>(i)], &etichette_indirizzo_lampade[static_cast<size_t>(i)]}) {
+            e->set_presente(1);
+            e->set_x(i);
+            e->set_y(i);
+        }
+        etichette_nome_lampade[static_cast<size_t>(i)].set_testo(std::string("N") + tipo);
+        etichette_indirizzo_lampade[static_cast<size_t>(i)].set_testo(std::string("A") + tipo);
+    };
+    lampada_di(1, "plc");
+    lampada_di(2, "cablato");
+    lampada_di(3, "contatore");
+    lampade[4].set_presente(1); // no name: no labels
+    etichette_nome_lampade[4].set_presente(1);
+    etichette_nome_lampade[4].set_testo("hidden");
+    disegna_testi_lampade();
+    EXPECT_TRUE(ha_testo({s, s}, "Nplc"));
+    EXPECT_TRUE(ha_testo({s, s}, "Aplc"));
+    EXPECT_FALSE(ha_testo("Ncablato"));
+    EXPECT_TRUE(ha_testo("Acablato"));
+    EXPECT_FALSE(ha_testo("Ncontatore"));
+    EXPECT_FALSE(ha_testo("hidden"));
+
+    pulsanti[1].set_presente(1);
+    pulsanti[1].set_nome("SB");
+    pulsanti[1].set_tipo("cablato");
+    etichette_nome_pulsanti[1].set_presente(1);
+    etichette_nome_pulsanti[1].set_testo("SB");
+    canvas.clear_ops();
+    disegna_testi_pulsanti();
+    EXPECT_FALSE(ha_testo("SB")); // wired push-buttons are labelled in the 3D view only
+    pulsanti[1].set_tipo("plc");
+    disegna_testi_pulsanti();
+    EXPECT_TRUE(ha_testo("SB"));
+}
+
+TEST_F(PlcPainters, CounterIndicatorShowsItsValueDuringARun) {
+    zoom(3);
+    logici[7].set_presente(1);
+    logici[7].set_nome("C1");
+    logici[7].set_famiglia(2);
+    logici[7].set_tipo("conta_su");
+    logici[7].set_valore_corrente(4);
+    lampade[1].set_presente(1);
+    lampade[1].set_tipo("contatore");
+    lampade[1].set_nome("C1");
+    etichette_indirizzo_lampade[1].set_testo("7");
+    disegna_lampade();
+    EXPECT_TRUE(ha_testo(" C1 "));
+    canvas.clear_ops();
+    simulazione_in_corso = 1;
+    etichette_indirizzo_lampade[1].set_testo("junk"); // found again by its name
+    disegna_lampade();
+    simulazione_in_corso = 0;
+    EXPECT_TRUE(ha_testo(" C1 = 4 "));
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The insert commands that arm a sheet mode or make a source, their snap handling and the
+// placement of a new source or pole.
+#include <functional>
+#include <string>
+
+#include "document/undo.h"
+#include "editor/insert_commands.h"
+#include "editor/picking_records.h"
+#include "editor/valve_placement.h"
+#include "editor_fixture.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+namespace {
+
+class InsertCommands : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        undo_pending = 0;
+        comando_corrente.clear();
+        modo_snap = 0;
+        modo_snap_comandi = 0;
+        piazzamento_in_attesa = 0;
+        nuova_sorgente_in_attesa = 0;
+    }
+    void TearDown() override {
+        piazzamento_in_attesa = 0;
+        nuova_sorgente_in_attesa = 0;
+        modo_snap = modo_snap_comandi = 0;
+        EditorTest::TearDown();
+    }
+};
+
+TEST_F(InsertCommands, EachCommandLeavesItsTagModeSnapAndView) {
+    struct Caso {
+        const char* tag;
+        std::function<void()> comando;
+        bool linea, giunzione, passa_a_2d, sospende;
+    };
+    const Caso casi[] = {
+        {"nuova_linea", comando_nuova_linea, true, false, true, false},
+        {"nuova_linea_pneumatica", comando_nuova_linea_pneumatica, true, false, false, true},
+        {"nuova_giunzione", comando_nuova_giunzione, false, true, true, false},
+        {"nuova_giunzione_pneumatica", comando_nuova_giunzione_pneumatica, false, true, true, true},
+    };
+    for (const Caso& c : casi)
+        for (int scelta : {0, 1}) {
+            azzera_stato_puntamento();
+            undo_pending = 0;
+            vista_3d = 1;
+            modo_snap = 0;
+            modo_snap_comandi = static_cast<u8>(scelta);
+            if (scelta == 1) modo_snap = 1; // the tool button keeps both in step
+            sorgenti[1].set_presente(1);
+            sorgenti[1].set_selezionato(1);
+            c.comando();
+            const std::string caso = std::string(c.tag) + " snap " + std::to_string(scelta);
+            EXPECT_EQ(comando_corrente, c.tag) << caso;
+            EXPECT_EQ(comando_linea_attivo, c.linea ? 1 : 0) << caso;
+            EXPECT_EQ(linea_iniziata, 0) << caso;
+            EXPECT_EQ(giunzione_da_posare, c.giunzione ? 1 : 0) << caso;
+            EXPECT_EQ(vista_3d, c.passa_a_2d ? 0 : 1) << caso;
+            EXPECT_EQ(undo_pending, 1) << caso;
+            EXPECT_EQ(sorgenti[1].get_selezionato(), 0) << caso << ": the selection is cleared";
+            // Pneumatic elements are drawn without snap; the others with the snap the user chose.
+            EXPECT_EQ(modo_snap, c.sospende ? 0 : scelta) << caso;
+            if (c.sospende) {
+                termina_sospensioni_snap(); // the mode is still on: snap stays off
+                EXPECT_EQ(modo_snap, 0) << caso;
+                comando_linea_attivo = 0;
+                giunzione_da_posare = 0;
+                termina_sospensioni_snap();
+                EXPECT_EQ(modo_snap, scelta) << caso << ": given back once the element is done";
+                EXPECT_FALSE(sospensione_snap_in_attesa()) << caso;
+            }
+        }
+}
+
+TEST_F(InsertCommands, ElectricCommandSwitchesSnapOnWhileAPneumaticSuspensionWaits) {
+    modo_snap_comandi = 1;
+    modo_snap = 1;
+    comando_nuova_linea_pneumatica();
+    EXPECT_EQ(modo_snap, 0);
+    comando_nuova_giunzione();
+    EXPECT_EQ(modo_snap, 1);
+}
+
+TEST_F(InsertCommands, SourceIsMadeSelectedAndPlacedWhereTheFrameIs) {
+    sorgenti[1].set_presente(1);
+    comando_nuova_sorgente("triangolo");
+    EXPECT_EQ(comando_corrente, "nuova_sorgente");
+    EXPECT_EQ(undo_pending, 1);
+    const sorgente& s = sorgenti[2];
+    ASSERT_EQ(s.get_presente(), 1);
+    EXPECT_EQ(s.get_polarita(), "aria");
+    EXPECT_EQ(s.get_orientamento(), "ori_nor");
+    EXPECT_EQ(s.get_forma(), "triangolo");
+    EXPECT_EQ(s.get_selezionato(), 1);
+    EXPECT_EQ(nuova_sorgente_in_attesa, 1);
+    const int g = passo_griglia;
+    // An air source lands at the frame's top centre, taken down to the grid.
+    EXPECT_TRUE(posa_elementi_nuovi(10 * g + 3, 6 * g + 5, 4 * g, 3 * g));
+    EXPECT_EQ(s.get_x(), 12);
+    EXPECT_EQ(s.get_y(), 6);
+    EXPECT_EQ(nuova_sorgente_in_attesa, 0);
+    EXPECT_EQ(piazzamento_in_attesa, 0);
+    EXPECT_FALSE(posa_elementi_nuovi(0, 0, 0, 0)) << "a second commit finds nothing waiting";
+}
+
+// Lettered and numbered poles are corrected by zoom level when snap is off.
+TEST_F(InsertCommands, PolesLandBesideTheFrameByTheirFormAndZoom) {
+    struct Caso {
+        const char* forma;
+        const char* orientamento;
+        int zoom, snap, x, y;
+    };
+    // Frame at grid (10, 6), 4 x 2 steps.
+    const Caso casi[] = {
+        {"num", "destra", 2, 0, 10 + 9, 7},      {"num", "sotto", 2, 0, 12, 6 + 8},
+        {"num", "destra", 6, 0, 10 + 4, 7},      {"let", "sotto", 1, 0, 12, 6 + 3},
+        {"let", "sotto", 4, 0, 12, 6 + 4},       {"let", "destra", 3, 0, 12 + 2, 6 + 1},
+        {"num", "sotto", 3, 1, 12, 8},            {"num", "destra", 3, 1, 14, 7},
+        {"pallino", "destra", 3, 0, 12, 6},
+    };
+    for (const Caso& c : casi) {
+        zoom(c.zoom);
+        modo_snap = c.snap;
+        const int g = passo_griglia;
+        sorgente& s = sorgenti[1];
+        s.set_presente(1);
+        s.set_forma(c.forma);
+        s.set_orientamento(c.orientamento);
+        s.set_snap(0);
+        indice_nuova_sorgente = 1;
+        nuova_sorgente_in_attesa = 1;
+        posa_elementi_nuovi(10 * g, 6 * g, 4 * g, 2 * g);
+        EXPECT_EQ(s.get_x(), c.x) << c.forma << " " << c.orientamento << " zoom " << c.zoom;
+        EXPECT_EQ(s.get_y(), c.y) << c.forma << " " << c.orientamento << " zoom " << c.zoom;
+    }
+}
+
+} // namespace
