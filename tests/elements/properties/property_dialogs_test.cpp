@@ -284,6 +284,40 @@ TEST_F(PropertyDialogs, UninstallFromEachPageTakesOneUndoStepAndRedraws) {
     }
 }
 
+TEST_F(PropertyDialogs, OpeningAnAirSourceMakesItsShapeTheDefaultAndOkSavesIt) {
+    metti_elementi();
+    sorgenti[3] = sorgenti[1];
+    sorgenti[3].set_forma("palla");
+    forma_sorgente_predefinita = "palla";
+    editor.bottone_palla->setChecked(true);
+    apri_e_premi([] { pagina_sorgente_aperta(1); }, "Cancel_2");
+    EXPECT_EQ(forma_sorgente_predefinita, "triangolo"); // at once, even after Cancel
+    EXPECT_TRUE(forme_salvate.empty());
+    apri_e_premi([] { pagina_sorgente_aperta(3); }, "OK_2", [&](QDialog*) {
+        EXPECT_EQ(editor.new_sorgente->property("figura").toString(), "sor_sin");
+    });
+    EXPECT_EQ(forme_salvate, std::vector<std::string>{"palla"});
+}
+
+TEST_F(PropertyDialogs, ItalianCaptions) {
+    metti_elementi();
+    lingua_corrente = "Italiano";
+    apri_e_premi([] { pagina_giunzione_aperta(1); }, "Cancel_3", [&](QDialog*) {
+        EXPECT_EQ(editor.windowTitle(), " Modifica Giunzione");
+        EXPECT_EQ(editor.Cancel_3->text(), "Annulla");
+        EXPECT_EQ(editor.Cancel->text(), "Annulla");
+        EXPECT_EQ(editor.giun_snap->text(), "Soggetto Allo Snap");
+    });
+    apri_e_premi([] { pagina_lampada_aperta(2); }, "Button19", [&](QDialog*) {
+        EXPECT_EQ(editor.windowTitle(), " Modifica Lampada ");
+        EXPECT_EQ(editor.old_label_lampada->text(), "Visibile");
+    });
+    apri_e_premi([] { modifica_motore_aperta(4); }, "Button4", [&](QDialog*) {
+        EXPECT_EQ(modifica_motori.windowTitle(), " Modifica Motore");
+        EXPECT_EQ(modifica_motori.old_tipo->text(), "Cablato");
+    });
+}
+
 TEST_F(PropertyDialogs, RightClickReleaseAndModifyOpenThePage) {
     metti_elementi();
     modifica_lampadina.attiva = 1;
