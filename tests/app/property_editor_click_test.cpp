@@ -11,11 +11,14 @@
 #include "app/tick.h"
 #include "app_fixture.h"
 #include "editor/hit_tests.h"
+#include "editor/picking_records.h"
 #include "editor/text_placement.h"
 #include "elements/properties/property_editor_form.h"
 #include "model/store.h"
 #include "platform/shift_state.h"
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
+#include "sheet/placement.h"
 
 namespace {
 
@@ -31,6 +34,17 @@ class PropertyEditorClickTest : public AppTest {
         larghezza_finestra = 0;
         Form1->Timer1Timer();
         modal.clear();
+        // Nothing left armed by an earlier test may take the press.
+        azzera_stato_puntamento();
+        nuova_sorgente_in_attesa = 0;
+        piazzamento_in_attesa = 0;
+        comando_corrente.clear();
+    }
+    void TearDown() override {
+        // A text left waiting would take the next test's first click.
+        piazzamento_testo = trascinamento_testo = 0;
+        piazzamento_in_attesa = 0;
+        AppTest::TearDown();
     }
 };
 
