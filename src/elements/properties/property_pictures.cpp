@@ -2,6 +2,10 @@
 
 #include "drawing/cylinder_preview.h"
 #include "drawing/electric_actuators.h"
+#include "drawing/preview_extent.h"
+#include "drawing/sources.h"
+#include "platform/canvas.h"
+#include "sheet/zoom_geometry.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -48,6 +52,7 @@ class Impostazioni {
 } // namespace
 
 std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, int altezza) {
+    if (auto img = figura_sorgente(nome, larghezza, altezza)) return img;
     for (const Modello& m : modelli) {
         if (nome != m.nome) continue;
         const Impostazioni vecchie;
@@ -63,4 +68,69 @@ std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, i
         return figura_elemento_cilindri(c, larghezza, altezza, disegna_attuatore_elettrico);
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A source or pole for its picture name: "sor_sop" ... "sor_des_tri", "piu_vert" ... "_meno_oriz".
+std::optional<sorgente> sorgente_per_nome(const std::string& nome) {
+    sorgente s;
+    if (nome.rfind("sor_", 0) == 0) {
+        const bool tri = nome.size() > 4 && nome.substr(nome.size() - 4) == "_tri";
+        const std::string verso = nome.substr(4, 3);
+        const char* ori = verso == "sop" ? "ori_nor" : verso == "sot" ? "ori_cap" : verso == "sin" ? "ver_sin"
+                        : verso == "des" ? "ver_des" : nullptr;
+        if (!ori) return std::nullopt;
+        s.set_polarita("aria");
+        s.set_orientamento(ori);
+        s.set_forma(tri ? "triangolo" : "palla");
+        return s;
+    }
+    const bool lettere = !nome.empty() && nome[0] == '_';
+    const std::string resto = lettere ? nome.substr(1) : nome;
+    for (const char* segno : {"piu", "meno"})
+        for (const char* verso : {"_vert", "_oriz"})
+            if (resto == std::string(segno) + verso) {
+                s.set_polarita(segno);
+                s.set_orientamento(std::string(verso) == "_vert" ? "sotto" : "destra");
+                s.set_forma(lettere ? "let" : "num");
+                return s;
+            }
+    return std::nullopt;
+}
+
+// Zoom level 5 for the source pictures, put back afterwards.
+class ZoomFigura {
+  public:
+    ZoomFigura() : livello_(livello_zoom) {
+        livello_zoom = 5;
+        aggiorna_misure_zoom();
+    }
+    ~ZoomFigura() {
+        livello_zoom = livello_;
+        aggiorna_misure_zoom();
+    }
+    ZoomFigura(const ZoomFigura&) = delete;
+    ZoomFigura& operator=(const ZoomFigura&) = delete;
+
+  private:
+    int livello_;
+};
+
+} // namespace
+
+std::optional<QImage> figura_sorgente(const std::string& nome, int larghezza, int altezza) {
+    const std::optional<sorgente> s = sorgente_per_nome(nome);
+    if (!s) return std::nullopt;
+    QImage img(larghezza, altezza, QImage::Format_RGB32);
+    img.fill(colore_sfondo);
+    const ZoomFigura zoom;
+    const QRect r = drawn_extent([&s](Canvas& misura) { disegna_sorgente_su(misura, *s, 0, 0); });
+    if (r.isNull()) return img;
+    Canvas tela(&img);
+    tela.pen.colour = colore_inattivo;
+    tela.brush.colour = colore_sfondo;
+    disegna_sorgente_su(tela, *s, larghezza / 2 - r.center().x(), altezza / 2 - r.center().y());
+    tela.end_paint();
+    return img;
 }

@@ -6,3 +6,5 @@
 
 // The named picture in the given size; nothing when no painter draws that name.
 std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, int altezza);
+// An air source ("sor_sop" ... "sor_des_tri") or an electric pole ("piu_vert" ... "_meno_oriz").
+std::optional<QImage> figura_sorgente(const std::string& nome, int larghezza, int altezza);

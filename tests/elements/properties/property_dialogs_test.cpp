@@ -408,3 +408,26 @@ TEST_F(PropertyDialogs, MotorDialogs) {
 }
 
 } // namespace
+
+#include "elements/properties/property_pictures.h"
+
+namespace {
+
+TEST_F(PropertyDialogs, PicturesAreDrawnByTheSheetPainters) {
+    for (const char* nome : {"sor_sin_tri", "sor_sop", "_piu_vert", "meno_oriz", "sol_vert_pulito_val_sini", "sole_usa",
+                             "lampada_USA", "vert", "oriz"}) {
+        SCOPED_TRACE(nome);
+        const std::optional<QImage> img = figura_disegnata(nome, 80, 80);
+        ASSERT_TRUE(img.has_value());
+        int disegnati = 0;
+        for (int y = 0; y < img->height(); ++y)
+            for (int x = 0; x < img->width(); ++x)
+                if (img->pixelColor(x, y) != colore_sfondo) ++disegnati;
+        EXPECT_GT(disegnati, 10);
+    }
+    EXPECT_FALSE(figura_disegnata("and_des", 80, 80).has_value()); // shown by its name
+    EXPECT_EQ(livello_zoom, 3);
+    EXPECT_EQ(regione, "Europa");
+}
+
+} // namespace
