@@ -186,6 +186,7 @@ void Tmotore_nuovo::Button3Click() {
 }
 
 void nuovo_contatto_motore_aperto() {
+    if (modo_snap_comandi == 1) modo_snap = 1; // the snap button is on
     comando_corrente = "contatto_motore_nuovo";
     if (!motore_nuovo) return;
     motore_nuovo->gruppo_contatto->move(8, 8);
@@ -195,6 +196,7 @@ void nuovo_contatto_motore_aperto() {
 }
 
 void nuovo_motore_aperto() {
+    if (modo_snap_comandi == 1) modo_snap = 1; // the snap button is on
     comando_corrente = "motore_nuovo";
     if (!motore_nuovo) return;
     motore_nuovo->gruppo_motore->move(8, 8);
