@@ -97,6 +97,10 @@ const std::vector<Ripetizione>& ripetizioni() {
         {"nuova_giunzione", comando_nuova_giunzione},
         {"nuova_giunzione_pneumatica", comando_nuova_giunzione_pneumatica},
         {"nuovo_simbolo_PN", [] { Form1->b_simboli_PN_menuClick(); }},
+        {"nuova_porta_PN", [] { Form1->LogicUnits1Click(); }},
+        {"nuova_porta_EL", [] { Form1->logic_eClick(); }},
+        {"nuova_memoria", [] { Form1->MemoryClick(); }},
+        {"nuovo_sequenziatore", [] { Form1->Sequencer1Click(); }},
     };
     return r;
 }

@@ -17,6 +17,8 @@
 #include "document/load_services.h"
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
+#include "reports/plc_labels.h"
+#include "reports/report_forms.h"
 #include "app/run_panels.h"
 #include "simulation/control/diagnosis.h"
 #include "simulation/control/run_control.h"
@@ -48,6 +50,12 @@ const Wire wires[] = {
     {"Print", &TForm1::PrintClick},
     {"b_report", &TForm1::b_reportClick},
     {"Report1", &TForm1::Report1Click},
+    {"b_reportage", &TForm1::b_reportageClick},
+    {"Reportage", &TForm1::ReportageClick},
+    {"b_nomi", &TForm1::b_nomiClick},
+    {"nomi_plc", &TForm1::nomi_plcClick},
+    {"b_indirizzi", &TForm1::b_indirizziClick},
+    {"indirizzi_plc", &TForm1::indirizzi_plcClick},
     {"Exit", &TForm1::ExitClick},
     // Editing.
     {"b_copy", &TForm1::b_copyClick},
@@ -77,6 +85,19 @@ const Wire wires[] = {
     {"menu_contatto_motore", &TForm1::menu_contatto_motoreClick},
     {"b_motore_euro", &TForm1::b_motore_euroClick},
     {"b_motore_usa", &TForm1::b_motore_usaClick},
+    {"Memory", &TForm1::MemoryClick},
+    {"memoria_e", &TForm1::MemoryClick},
+    {"b_Memory_pan", &TForm1::MemoryClick},
+    {"b_Memory_e", &TForm1::MemoryClick},
+    {"b_Memory_e_USA", &TForm1::MemoryClick},
+    {"LogicUnits1", &TForm1::LogicUnits1Click},
+    {"b_logica_pan", &TForm1::LogicUnits1Click},
+    {"logic_e", &TForm1::logic_eClick},
+    {"b_logica_e", &TForm1::logic_eClick},
+    {"b_logica_e_USA", &TForm1::logic_eClick},
+    {"Sequencer1", &TForm1::Sequencer1Click},
+    {"Sequencer", &TForm1::Sequencer1Click},
+    {"b_sequen_pan", &TForm1::Sequencer1Click},
     {"rip_ultimo", &TForm1::rip_ultimoClick},
     {"b_elett", &TForm1::b_elettClick},
     {"b_plc", &TForm1::b_plcClick},
@@ -201,8 +222,14 @@ void TForm1::b_open_2Click() { importa(); }
 void TForm1::b_saveClick() { salva_attrezzatura(""); }
 void TForm1::b_save_2Click() { salva_come(); }
 void TForm1::b_save_3Click() { salva_selezione(); }
-void TForm1::b_reportClick() { mostra_report(); }
-void TForm1::Report1Click() { mostra_report(); }
+void TForm1::b_reportClick() { show_modal(Report); }
+void TForm1::Report1Click() { show_modal(Report); }
+void TForm1::b_reportageClick() { apri_report_plc(); }
+void TForm1::ReportageClick() { apri_report_plc(); }
+void TForm1::b_nomiClick() { mostra_nomi_indirizzi_plc("nomi"); }
+void TForm1::nomi_plcClick() { mostra_nomi_indirizzi_plc("nomi"); }
+void TForm1::b_indirizziClick() { mostra_nomi_indirizzi_plc("indirizzi"); }
+void TForm1::indirizzi_plcClick() { mostra_nomi_indirizzi_plc("indirizzi"); }
 void TForm1::b_copyClick() { copia_selezione(); }
 void TForm1::CopyClick() { copia_selezione(); }
 void TForm1::b_sel_allClick() { seleziona_tutto(); }

@@ -125,6 +125,12 @@ class TForm1 : public QMainWindow {
     void b_save_3Click();
     void b_reportClick();
     void Report1Click();
+    void b_reportageClick();
+    void ReportageClick();
+    void b_nomiClick();
+    void nomi_plcClick();
+    void b_indirizziClick();
+    void indirizzi_plcClick();
     void b_copyClick();
     void CopyClick();
     void b_sel_allClick();
@@ -148,6 +154,10 @@ class TForm1 : public QMainWindow {
     void menu_contatto_motoreClick();
     void b_motore_euroClick();
     void b_motore_usaClick();
+    void MemoryClick(); // the logic dialog's openers (logic_commands.cpp)
+    void LogicUnits1Click();
+    void logic_eClick();
+    void Sequencer1Click();
     void rip_ultimoClick();
     void b_elettClick();
     void b_plcClick();

@@ -5,6 +5,7 @@
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
+#include "elements/valves/edit_valve_form.h"
 #include "model/store.h"
 
 namespace {
@@ -18,6 +19,8 @@ void modifica_selezionato() {
         if (cilindro_modificabile(i)) apri_modifica_cilindro(i);
     } else if (tipo_selezione_unica == "simbolo") {
         apri_modifica_simbolo(i);
+    } else if (tipo_selezione_unica == "valvola") {
+        if (valvola_modificabile(i)) apri_modifica_valvola(i); // contacts have their own editor
     } else {
         modifica_oggetto_plc(tipo_selezione_unica, i);
     }

@@ -12,7 +12,6 @@
 
 void copia_selezione() {}
 void elimina_selezione() {}
-void mostra_report() {}
 void disegna_robot(int) {}
 
 void comando_in_arrivo(const std::string&) {

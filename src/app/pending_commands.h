@@ -14,7 +14,6 @@
 
 void copia_selezione();
 void elimina_selezione();
-void mostra_report();
 void disegna_robot(int n);
 
 // A menu item or panel button whose command belongs to a later part of the program.

@@ -4,10 +4,6 @@
 bool snap_box_checked = false;
 
 void disegna_griglia_riferimento() {}
-void disegna_porte_logiche() {}
-void disegna_porte_pressione() {}
-void disegna_memorie() {}
-void disegna_sequenziatori() {}
 void disegna_contatori_pneumatici() {}
 void disegna_contatori_elettrici() {}
 void disegna_contatori_plc() {}

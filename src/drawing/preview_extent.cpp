@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 
 QRect drawn_extent(const std::function<void(Canvas&)>& draw) {
     Canvas misura;
@@ -16,4 +17,42 @@ QRect drawn_extent(const std::function<void(Canvas&)>& draw) {
             r = r.isNull() ? QRect(p, QSize(1, 1)) : r.united(QRect(p, QSize(1, 1)));
     }
     return r;
+}
+
+PreviewZoom::PreviewZoom(int livello) : livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
+    livello_zoom = livello;
+    aggiorna_misure_zoom();
+}
+
+PreviewZoom::~PreviewZoom() {
+    livello_zoom = livello_;
+    aggiorna_misure_zoom();
+    scostamento_x = sx_;
+    scostamento_y = sy_;
+}
+
+QImage centred_preview(int larghezza, int altezza, const std::function<void(Canvas&)>& draw) {
+    QImage img(larghezza, altezza, QImage::Format_RGB32);
+    img.fill(colore_sfondo);
+    scostamento_x = scostamento_y = 0;
+    const QRect r = drawn_extent(draw);
+    if (r.isNull()) return img;
+    scostamento_x = r.center().x() - larghezza / 2;
+    scostamento_y = r.center().y() - altezza / 2;
+    Canvas c(&img);
+    c.pen.colour = colore_inattivo;
+    c.brush.colour = colore_sfondo;
+    draw(c);
+    c.end_paint();
+    return img;
+}
+
+int fitting_zoom(int larghezza, int altezza, const std::function<void(Canvas&)>& draw) {
+    for (int livello = 6; livello > 1; --livello) {
+        const PreviewZoom zoom(livello);
+        scostamento_x = scostamento_y = 0;
+        const QRect r = drawn_extent(draw);
+        if (r.width() <= larghezza - 2 && r.height() <= altezza - 2) return livello;
+    }
+    return 1;
 }

@@ -129,27 +129,30 @@ int sequencer_steps_from_entry(const std::string& entry) {
     return passi == 1 ? 2 : passi;
 }
 
-int create_logic_element(const logico& element) {
-    const LogicFamily family = logic_family(element.get_tipo());
-    const int messaggio = family_limit_message(family);
-    if (!family_has_room(family)) {
-        segnala_messaggio(messaggio);
-        return 0;
-    }
-    const int slot = first_free_logic_slot();
-    if (slot == 0) {
-        if (messaggio != 0) segnala_messaggio(messaggio);
-        return 0;
-    }
-    int numero = 0;
+int logic_creation_refusal(const std::string& tipo) {
+    const LogicFamily family = logic_family(tipo);
+    if (!family_has_room(family)) return family_limit_message(family);
+    // Every slot taken, with the family below its limit (other families fill the array).
+    if (first_free_logic_slot() == 0) return messaggio_logici_esauriti;
     if (family == LogicFamily::timers) {
-        numero = take_timer_number(element.get_tipo() == "ritardo_doppio");
-        if (numero == 0) {
-            // Timer relays share the numbers: all may be taken with fewer than 48 timers.
-            segnala_messaggio(791);
-            return 0;
-        }
+        // Timer relays share the numbers: all may be taken with fewer than 48 timers.
+        const bool doppio = tipo == "ritardo_doppio";
+        const int n = take_timer_number(doppio);
+        if (n == 0) return 791;
+        release_timer_number(n, doppio);
     }
+    return 0;
+}
+
+int create_logic_element(const logico& element) {
+    const int rifiuto = logic_creation_refusal(element.get_tipo());
+    if (rifiuto != 0) {
+        segnala_messaggio(rifiuto);
+        return 0;
+    }
+    const LogicFamily family = logic_family(element.get_tipo());
+    const int slot = first_free_logic_slot();
+    const int numero = family == LogicFamily::timers ? take_timer_number(element.get_tipo() == "ritardo_doppio") : 0;
 
     logico& l = logici[static_cast<size_t>(slot)];
     l = element;

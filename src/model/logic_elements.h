@@ -20,6 +20,8 @@ bool family_has_room(LogicFamily family);
 
 // First slot of `logici` whose `presente` is 0, from 1; 0 when every slot is in use.
 int first_free_logic_slot();
+// Shown when every slot of `logici` is in use while the family is below its limit.
+constexpr int messaggio_logici_esauriti = 830;
 
 // Takes the lowest free timer number (two consecutive numbers n, n + 1 when `two` is set, keeping
 // n) and marks it taken; 0 when none is free.
@@ -31,7 +33,13 @@ void release_timer_number(int n, bool two);
 // an empty, zero or non-numeric entry with message 482. Returns 0 when refused.
 int sequencer_steps_from_entry(const std::string& entry);
 
+// The message that refuses a new element of the kind (family full, no free slot, no free timer
+// number), 0 when it can be made. Shows nothing and changes nothing.
+int logic_creation_refusal(const std::string& tipo);
+
 // Puts a new element into the first free slot: family limit, free slot and (for timers) a free
 // timer number are checked first, and a refusal is reported with the family's message (no free
-// timer number: 791), leaving the store unchanged. The element's label and step table start empty. Returns the slot, or 0.
+// slot: 830; no free timer number: 791), leaving the store unchanged.
+// The slot starts from the element as given (a reused slot keeps nothing of its old record); its
+// label and step table start empty. Returns the slot, or 0.
 int create_logic_element(const logico& element);

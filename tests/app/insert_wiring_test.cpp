@@ -107,3 +107,31 @@ TEST_F(InsertWiring, LineAndJunctionControlsArmTheirModes) {
 }
 
 } // namespace
+
+#include "editor/logic_placement.h"
+#include "elements/logic/logic_form.h"
+
+TEST_F(InsertWiring, LogicCommandsOpenTheirPagesAndRedoOpensTheLastAgain) {
+    modal.on_form = [](QDialog* d) {
+        if (auto* f = dynamic_cast<Tlogica*>(d)) f->OKClick();
+    };
+    Form1->item("LogicUnits1")->trigger();
+    EXPECT_TRUE(modal.shown("logica"));
+    EXPECT_EQ(comando_corrente, "nuova_porta_PN");
+    EXPECT_EQ(logici[1].get_tipo(), "or_press");
+    logico_da_posare = 0;
+    piazzamento_in_attesa = 0;
+    Form1->item("rip_ultimo")->trigger();
+    EXPECT_EQ(logici[2].get_tipo(), "or_press");
+    logico_da_posare = 0;
+    piazzamento_in_attesa = 0;
+    modal.on_form = [](QDialog* d) {
+        if (auto* f = dynamic_cast<Tlogica*>(d)) f->Button4Click();
+    };
+    Form1->tool_button("b_sequen_pan")->click();
+    EXPECT_EQ(comando_corrente, "nuovo_sequenziatore");
+    EXPECT_EQ(logici[3].get_tipo(), "sequenziatore");
+    EXPECT_EQ(logici[3].get_famiglia(), 5);
+    logico_da_posare = 0;
+    piazzamento_in_attesa = 0;
+}

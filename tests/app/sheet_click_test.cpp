@@ -91,3 +91,43 @@ TEST_F(SheetClickTest, ModifyOpensTheEditorOfTheOneSelectedElement) {
 }
 
 } // namespace
+
+namespace {
+
+// A right click on a valve, or Modify with the valve selected, opens the valve editor; a contact
+// (ten ways) never reaches it.
+TEST_F(SheetClickTest, TheValveEditorOpensOnValvesOnly) {
+    valvola& v = valvole[1];
+    v.set_nome("V1");
+    v.set_numero_vie(5);
+    v.set_numero_posizioni(2);
+    v.set_tipo("A");
+    v.set_comando_sinistro("PN");
+    v.set_comando_destro("MOLLA");
+    v.set_orientamento("ori_nor");
+    v.set_posizione("NO");
+    v.set_x(30);
+    v.set_y(20);
+    int px = -1, py = -1;
+    for (int y = 0; y < 1000 && px < 0; ++y)
+        for (int x = 0; x < 1400 && px < 0; ++x)
+            if (clic_su_valvola(1, x, y)) px = x, py = y;
+    ASSERT_GE(px, 0);
+    const int X = px - scostamento_x, Y = py - scostamento_y;
+    Form1->PaintBox1MouseDown(ss_right, X, Y);
+    Form1->PaintBox1MouseUp(ss_right, X, Y);
+    EXPECT_TRUE(modal.shown("edit_valvola"));
+
+    modal.clear();
+    v.set_selezionato(1);
+    Form1->modificaClick();
+    EXPECT_TRUE(modal.shown("edit_valvola"));
+
+    modal.clear();
+    v.set_numero_vie(10);
+    v.set_comando_sinistro("CONTATTO");
+    Form1->b_modificaClick();
+    EXPECT_FALSE(modal.shown("edit_valvola"));
+}
+
+} // namespace

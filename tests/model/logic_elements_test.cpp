@@ -61,14 +61,14 @@ TEST(LogicElements, UncountedGatesDoNotFillTheGateFamily) {
     EXPECT_NE(create_logic_element(elemento("and")), 0);
 }
 
-TEST(LogicElements, FullArrayIsRefusedWithTheFamilyMessage) {
+TEST(LogicElements, FullArrayBelowTheFamilyLimitIsRefusedWithItsOwnMessage) {
     reset_store();
     MessageRecorder messages;
     for (int i = 1; i < max_logici; ++i)
         logici[static_cast<size_t>(i)].set_presente(1); // e.g. a loaded document
     EXPECT_EQ(create_logic_element(elemento("mem_1")), 0);
     EXPECT_EQ(create_logic_element(elemento("ritardo_ins")), 0);
-    EXPECT_EQ(messages.numbers, (std::vector<int>{471, 474}));
+    EXPECT_EQ(messages.numbers, (std::vector<int>{830, 830}));
     for (int n = 1; n < max_numeri_timer; ++n)
         EXPECT_EQ(numeri_timer_occupati[static_cast<size_t>(n)], 0);
 }

@@ -14,24 +14,12 @@
 #include "drawing/cylinder_preview.h"
 #include "editor/editor_services.h"
 #include "elements/actuators/cylinder_names.h"
+#include "elements/form_controls.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
 
 namespace {
-
-template <class T> T* crea(QWidget* genitore, const char* nome, int x, int y, int w, int h, const char* testo = "") {
-    T* t = new T(genitore);
-    t->setObjectName(nome);
-    t->setGeometry(x, y, w, h);
-    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_same_v<T, QLabel>)
-        t->setText(QString::fromUtf8(testo));
-    else if constexpr (std::is_same_v<T, QGroupBox>)
-        t->setTitle(QString::fromUtf8(testo));
-    else if constexpr (std::is_same_v<T, QComboBox>)
-        t->setEditable(true);
-    return t;
-}
 
 std::string testo(const QComboBox* c) {
     return c->currentText().toStdString();

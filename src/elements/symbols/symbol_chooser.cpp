@@ -81,6 +81,8 @@ const Posto* posto(const char* radio) {
     return nullptr;
 }
 
+} // namespace
+
 // The small direction arrows beside the orientation radios.
 QPixmap freccia(int i) {
     QPixmap pm(17, 17);
@@ -98,8 +100,6 @@ QPixmap freccia(int i) {
     p.drawPolygon(tri, 3);
     return pm;
 }
-
-} // namespace
 
 void metti_figura(QLabel* immagine, const std::string& tipo, const std::string& orientamento) {
     const std::string nome = nome_figura(tipo, orientamento);

@@ -12,6 +12,7 @@
 #include "elements/symbols/symbol_kinds.h"
 
 class QFrame;
+class QPixmap;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -65,3 +66,6 @@ class SceltaSimbolo {
 
 // The picture of a kind in an orientation as a preview shows it.
 void metti_figura(QLabel* immagine, const std::string& tipo, const std::string& orientamento);
+
+// The small arrow beside an orientation radio: 0 up, 1 down, 2 right, 3 left.
+QPixmap freccia(int i);

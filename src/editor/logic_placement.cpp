@@ -1,0 +1,47 @@
+#include "editor/logic_placement.h"
+
+#include "drawing/drawing_state.h"
+#include "editor/picking_records.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+u8 logico_da_posare = 0;
+int indice_logico_da_posare = 0;
+
+void posa_nuovo_logico(int i) {
+    if (i < 1 || i >= max_logici) return;
+    logico& l = logici[static_cast<size_t>(i)];
+    indice_logico_da_posare = i;
+    logico_da_posare = 1;
+    logico_in_movimento = 1;
+    indice_logico_in_movimento = i;
+    l.set_selezionato(1);
+    const int p = passo_griglia;
+    const MainWindowGeometry f = main_window_geometry();
+    origine_piazzamento_x = f.width / p * p;
+    origine_piazzamento_y = f.height / p * p;
+    if (piazzamento_in_attesa != 0) return; // a frame already on show stays where it is
+    piazzamento_in_attesa = 1;
+    mostra_riquadro_selezione();
+    // While a new element waits, the frame stands at the centre of the window.
+    riquadro_selezione_x = f.width / 2 / p * p;
+    riquadro_selezione_y = f.height / 2 / p * p;
+    l.set_x(-100);
+    l.set_y(-100);
+}
+
+bool posa_logico_in_attesa(int riquadro_x, int riquadro_y) {
+    if (logico_da_posare != 1) return false;
+    const int i = indice_logico_da_posare;
+    logico_da_posare = 0;
+    logico_in_movimento = 0;
+    piazzamento_in_attesa = 0;
+    riquadro_selezione_visibile = 0;
+    if (i < 1 || i >= max_logici || passo_griglia <= 0) return true;
+    logico& l = logici[static_cast<size_t>(i)];
+    const int p = passo_griglia;
+    l.set_x((riquadro_x / p * p + scostamento_x) / p);
+    l.set_y((riquadro_y / p * p + scostamento_y) / p);
+    return true;
+}
