@@ -2,6 +2,7 @@
 
 #include "drawing/cylinder_preview.h"
 #include "drawing/electric_actuators.h"
+#include "drawing/logic_preview.h"
 #include "drawing/preview_extent.h"
 #include "drawing/sources.h"
 #include "platform/canvas.h"
@@ -53,6 +54,7 @@ class Impostazioni {
 
 std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, int altezza) {
     if (auto img = figura_sorgente(nome, larghezza, altezza)) return img;
+    if (auto img = figura_logica(nome, larghezza, altezza)) return img;
     for (const Modello& m : modelli) {
         if (nome != m.nome) continue;
         const Impostazioni vecchie;
@@ -133,4 +135,28 @@ std::optional<QImage> figura_sorgente(const std::string& nome, int larghezza, in
     disegna_sorgente_su(tela, *s, larghezza / 2 - r.center().x(), altezza / 2 - r.center().y());
     tela.end_paint();
     return img;
+}
+
+std::optional<QImage> figura_logica(const std::string& nome, int larghezza, int altezza) {
+    // The sequencer's four pictures, then "<kind>_<orientation>" of the gates, pressure valves
+    // (which say "su" and "giu") and memories ("U2_", "U1_", "U1_dp_", "U1_ap_").
+    static const std::pair<const char*, const char*> sequenziatori[] = {
+        {"seq_ver_des", "des"}, {"seq_ver_sin", "sin"}, {"seq_or_sop", "sop"}, {"seq_or_sot", "sot"}};
+    for (const auto& [n, ori] : sequenziatori)
+        if (nome == n) return figura_logico("sequenziatore", ori, larghezza, altezza, 0, 4);
+    const size_t u = nome.rfind('_');
+    if (u == std::string::npos) return std::nullopt;
+    std::string tipo = nome.substr(0, u), ori = nome.substr(u + 1);
+    if (ori == "su") ori = "sop";
+    else if (ori == "giu") ori = "sot";
+    if (ori != "des" && ori != "sin" && ori != "sop" && ori != "sot") return std::nullopt;
+    static const std::pair<const char*, const char*> memorie[] = {
+        {"U2", "mem_2"}, {"U1", "mem_1"}, {"U1_dp", "mem_1_dp"}, {"U1_ap", "mem_1_ap"}};
+    for (const auto& [prefisso, t] : memorie)
+        if (tipo == prefisso) tipo = t;
+    static const char* const tipi[] = {"yes", "not", "or", "and", "nand", "nor", "ori", "andi",
+                                       "or_press", "and_press", "mem_2", "mem_1", "mem_1_dp", "mem_1_ap"};
+    for (const char* t : tipi)
+        if (tipo == t) return figura_logico(tipo, ori, larghezza, altezza);
+    return std::nullopt;
 }

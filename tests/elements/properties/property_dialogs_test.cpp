@@ -415,7 +415,7 @@ namespace {
 
 TEST_F(PropertyDialogs, PicturesAreDrawnByTheSheetPainters) {
     for (const char* nome : {"sor_sin_tri", "sor_sop", "_piu_vert", "meno_oriz", "sol_vert_pulito_val_sini", "sole_usa",
-                             "lampada_USA", "vert", "oriz"}) {
+                             "lampada_USA", "vert", "oriz", "and_des", "or_press_giu", "U1_ap_sin", "seq_or_sop"}) {
         SCOPED_TRACE(nome);
         const std::optional<QImage> img = figura_disegnata(nome, 80, 80);
         ASSERT_TRUE(img.has_value());
@@ -425,7 +425,7 @@ TEST_F(PropertyDialogs, PicturesAreDrawnByTheSheetPainters) {
                 if (img->pixelColor(x, y) != colore_sfondo) ++disegnati;
         EXPECT_GT(disegnati, 10);
     }
-    EXPECT_FALSE(figura_disegnata("and_des", 80, 80).has_value()); // shown by its name
+    EXPECT_FALSE(figura_disegnata("motor_picture", 80, 80).has_value()); // shown by its name
     EXPECT_EQ(livello_zoom, 3);
     EXPECT_EQ(regione, "Europa");
 }
