@@ -7,6 +7,7 @@
 #include "app/examples.h"
 #include "app/la2.h"
 #include "app/main_window.h"
+#include "app/property_commands.h"
 #include "app/run_panels.h"
 #include "app/tick.h"
 #include "cell3d/cell_links.h"
@@ -165,6 +166,7 @@ void collega_servizi_frame() {
     servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
     servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
+    installa_servizi_proprieta();
 
     DocumentServices& srv = document_services();
     srv.show_file_name = [](const std::string& testo) { imposta_pannello_stato(0, testo); };

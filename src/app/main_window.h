@@ -151,6 +151,13 @@ class TForm1 : public QMainWindow {
     void b_cil_panClick();
     void ValveClick();
     void b_valve_panClick();
+    void TextClick();
+    void b_testoClick();
+    void menu_motoreClick();
+    void b_motoreClick();
+    void menu_contatto_motoreClick();
+    void b_motore_euroClick();
+    void b_motore_usaClick();
     void MemoryClick(); // the logic dialog's openers (logic_commands.cpp)
     void LogicUnits1Click();
     void logic_eClick();

@@ -10,6 +10,7 @@
 #include "drawing/redraw.h"
 #include "editor/cylinder_placement.h"
 #include "editor/editor_services.h"
+#include "editor/logic_placement.h"
 #include "editor/picking_records.h"
 #include "editor/plc_placement.h"
 #include "editor/selection.h"
@@ -18,6 +19,7 @@
 #include "editor/selection_state.h"
 #include "editor/sheet_move.h"
 #include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
 #include "editor/valve_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -210,6 +212,14 @@ void premi_riquadro_interno(int X, int Y) {
         afferra();
         togli(lampade, lampada_da_posare);
     }
+    if (piazzamento_testo == 1) {
+        afferra();
+        togli(testi, testo_da_piazzare);
+    }
+    if (logico_da_posare == 1) {
+        afferra();
+        togli(logici, indice_logico_da_posare);
+    }
     if (modo_copia == 1 || modo_taglia == 1 || modo_importa == 1) afferra();
 }
 
@@ -265,6 +275,8 @@ void azzera_attese_riquadro() {
     nuova_sorgente_in_attesa = 0;
     nuovo_programma_da_piazzare = nuova_chiamata_da_piazzare = nuovo_pulsante_da_piazzare = 0;
     posa_lampada_attiva = 0;
+    piazzamento_testo = trascinamento_testo = 0;
+    logico_da_posare = 0;
     azzera_trascinamenti();
     chiudi_riquadro();
 }

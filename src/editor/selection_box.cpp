@@ -9,9 +9,11 @@
 #include "platform/canvas.h"
 #include "editor/cylinder_placement.h"
 #include "editor/editor_services.h"
+#include "editor/logic_placement.h"
 #include "editor/plc_placement.h"
 #include "editor/selection.h"
 #include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
 #include "editor/valve_placement.h"
 #include "document/import_renumber.h"
 #include "model/store.h"
@@ -221,7 +223,8 @@ bool nominato(const auto& r) {
 bool nuovo_elemento_in_attesa() {
     return nuova_valvola_da_posare == 1 || nuovo_cilindro_in_attesa == 1 || simbolo_in_attesa == 1 ||
            nuova_sorgente_in_attesa == 1 || nuovo_programma_da_piazzare == 1 || nuova_chiamata_da_piazzare == 1 ||
-           nuovo_pulsante_da_piazzare == 1 || posa_lampada_attiva == 1;
+           nuovo_pulsante_da_piazzare == 1 || posa_lampada_attiva == 1 || piazzamento_testo == 1 ||
+           logico_da_posare == 1;
 }
 
 bool posa_in_attesa() {
