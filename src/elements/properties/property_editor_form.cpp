@@ -9,6 +9,7 @@
 
 #include "elements/properties/property_services.h"
 #include "elements/properties/property_widgets.h"
+#include "elements/properties/rule_pages_form.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
@@ -32,12 +33,14 @@ Tedit_linea::Tedit_linea(QWidget* parent) : Form("edit_linea", parent) {
     crea_pagine_testo();
     crea_pagine_logiche();
     crea_pagine_elettriche();
+    regole = new PagineRegole(this);
 }
 
 void Tedit_linea::nascondi_pagine() {
     for (QGroupBox* p : {gruppo_edita_sorgente, gruppo_edit_sequenziatore, gruppo_edit_memoria, gruppo_edit_porta,
                          gruppo_edit_testo, gruppo_edita_linea, gruppo_edita_giunzione, gruppo_nuovo_testo})
         p->hide();
+    regole->nascondi();
 }
 
 void Tedit_linea::metti_davanti(QGroupBox* pagina) {
@@ -88,6 +91,7 @@ void Tedit_linea::FormActivate() {
     else if (k == "porta") blocco_porta();
     else if (k == "memoria") blocco_memoria();
     else if (k == "sequenziatore") blocco_sequenziatore();
+    else regole->imposta(k);
 }
 
 namespace {

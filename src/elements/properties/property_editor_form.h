@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PagineRegole;
 
 class Tedit_linea : public Form {
   public:
@@ -49,6 +50,8 @@ class Tedit_linea : public Form {
     void aggiorna_figura_solenoide();
 
     QPushButton* prendi_fuoco = nullptr;
+    // The counter, timer, relay coil and contact pages.
+    PagineRegole* regole = nullptr;
 
     // Line page.
     QGroupBox* gruppo_edita_linea = nullptr;

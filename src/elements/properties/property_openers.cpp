@@ -7,6 +7,7 @@
 #include "editor/picking_records.h"
 #include "elements/properties/motor_forms.h"
 #include "elements/properties/property_editor_form.h"
+#include "elements/properties/rule_pages_form.h"
 #include "model/store.h"
 
 namespace {
@@ -15,11 +16,23 @@ namespace {
 bool apri_logico(int i) {
     const std::string tipo = i >= 1 && i < max_logici ? logici[static_cast<size_t>(i)].get_tipo() : "";
     static const char* const porte[] = {"yes", "not", "or", "and", "nand", "nor", "ori", "andi", "or_press", "and_press"};
-    if (tipo.rfind("mem_", 0) == 0) pagina_memoria_aperta(i);
+    static const char* const temporizzatori[] = {"ritardo_ins_uno", "ritardo_dis_uno", "ritardo_doppio", "impulso",
+                                                 "ritardo_ins", "ritardo_dis", "ton", "tof", "rto"};
+    static const char* const conteggi[] = {"conta_su", "conta_giu", "conta_doppio", "uguale", "diverso", "maggiore",
+                                           "minore", "maggiore_uguale", "minore_uguale", "addizione", "sottrazione",
+                                           "moltiplicazione", "divisione"};
+    auto tra = [&tipo](const auto& elenco) { return std::find(std::begin(elenco), std::end(elenco), tipo) != std::end(elenco); };
+    if (tra(temporizzatori)) pagina_temporizzatore_aperta(i);
+    else if (tra(conteggi)) pagina_contatore_aperta(i);
+    else if (tipo.rfind("mem_", 0) == 0) pagina_memoria_aperta(i);
     else if (tipo == "sequenziatore") pagina_sequenziatore_aperta(i);
     else if (std::find(std::begin(porte), std::end(porte), tipo) != std::end(porte)) pagina_porta_aperta(i);
-    else return false; // counters, timers and PLC elements have editors of their own
+    else return false;
     return true;
+}
+
+void apri_logico_richiesto(int i) {
+    apri_logico(i);
 }
 
 } // namespace
@@ -37,6 +50,10 @@ bool apri_editor_richiesto() {
         {&modifica_lampadina, pagina_lampada_aperta},
         {&modifica_motore, modifica_contatto_motore_aperta},
         {&modifica_icona, modifica_motore_aperta},
+        {&modifica_rele, pagina_rele_aperta},
+        {&modifica_contatto, pagina_contatto_aperta},
+        {&modifica_contatore, apri_logico_richiesto},
+        {&modifica_temporizzatore, apri_logico_richiesto},
     };
     for (const auto& [richiesta, apri] : editori) {
         if (richiesta->attiva != 1) continue;
@@ -52,10 +69,17 @@ bool apri_editor_selezionato(const std::string& tipo, int i) {
     else if (tipo == "giunzione") pagina_giunzione_aperta(i);
     else if (tipo == "sorgente") pagina_sorgente_aperta(i);
     else if (tipo == "commento") pagina_testo_aperta(i);
-    else if (tipo == "porta" || tipo == "memoria" || tipo == "sequenziatore") return apri_logico(i);
+    else if (tipo == "porta" || tipo == "memoria" || tipo == "sequenziatore" || tipo == "contatore" ||
+             tipo == "temporizzatore")
+        return apri_logico(i);
+    else if (tipo == "valvola") {
+        if (i < 1 || i >= max_valvole || valvole[static_cast<size_t>(i)].get_numero_vie() != 10) return false;
+        pagina_contatto_aperta(i);
+    }
     else if (tipo == "cilindro") {
         const std::string t = i >= 1 && i < max_cilindri ? cilindri[static_cast<size_t>(i)].get_tipo() : "";
         if (t == "quadro") pagina_sole_aperta(i);
+        else if (t == "triplo") pagina_rele_aperta(i);
         else if (t == "lampada") pagina_lampada_aperta(i);
         else if (t == "motore" || t == "icona") {
             richiesta_modifica& r = t == "motore" ? modifica_motore : modifica_icona;

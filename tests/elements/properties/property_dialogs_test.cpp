@@ -336,7 +336,8 @@ TEST_F(PropertyDialogs, RightClickReleaseAndModifyOpenThePage) {
         EXPECT_EQ(elemento_in_modifica, "memoria");
         logici[4].set_presente(1);
         logici[4].set_tipo("conta_su");
-        EXPECT_FALSE(apri_editor_selezionato("porta", 4)); // counters have their own page
+        EXPECT_TRUE(apri_editor_selezionato("porta", 4)); // a counter under the logic tag
+        EXPECT_EQ(elemento_in_modifica, "contatore");
         // Modify on a motor only records the request; the next release opens it.
         EXPECT_TRUE(apri_editor_selezionato("cilindro", 4));
         EXPECT_FALSE(modal.shown("motore_edit"));
