@@ -210,7 +210,8 @@ bool applica_rele(const VociRele& v) {
     c.set_stato_stelo("dentro");
     c.set_primo_finecorsa(kind);
     c.set_soggetto_snap(v.snap ? 1 : 0);
-    if (timer) {
+    // The time label appears when a coil becomes a timer coil; one the user removed stays away.
+    if (timer && !tipo_timer(vecchio_kind)) {
         labella& e = etichette_primo_finecorsa[static_cast<size_t>(v.indice)];
         if (e.get_presente() != 1) {
             e.set_presente(1);

@@ -20,7 +20,9 @@ QLineEdit* campo(QWidget* g, const char* nome, int x, int y, int w) {
     return controllo<QLineEdit>(g, nome, x, y, w, 24);
 }
 
-void clic(QAbstractButton* b, std::function<void()> h) {
+// The overload of the control's own kind: a radio's or check box's Click also runs when code
+// checks it.
+template <typename B> void clic(B* b, std::function<void()> h) {
     on_click(b, std::move(h));
 }
 
@@ -120,8 +122,8 @@ void PagineRegole::crea_contatore() {
     elimina_7 = bottone<C>(GroupBox33, "elimina_7", 8, 12, 186, 22, "Uninstall Counter");
     annulla_cont = bottone<P>(p, "annulla_cont", 352, 284, 73, 25, "Cancel");
     Button10 = bottone<P>(p, "Button10", 432, 284, 73, 25, "OK");
-    clic(Button10, [this] { Button10Click(); });
-    clic(annulla_cont, [this] { f->chiudi(); });
+    clic(static_cast<QAbstractButton*>(Button10), [this] { Button10Click(); });
+    clic(static_cast<QAbstractButton*>(annulla_cont), [this] { f->chiudi(); });
 }
 
 void PagineRegole::crea_temporizzatore() {
@@ -168,8 +170,8 @@ void PagineRegole::crea_temporizzatore() {
     elimina_8 = bottone<C>(GroupBox35, "elimina_8", 8, 12, 186, 22, "Uninstall Timer");
     Button11 = bottone<P>(p, "Button11", 352, 280, 73, 25, "Cancel");
     Button12 = bottone<P>(p, "Button12", 432, 280, 73, 25, "OK");
-    clic(Button12, [this] { Button12Click(); });
-    clic(Button11, [this] { f->chiudi(); });
+    clic(static_cast<QAbstractButton*>(Button12), [this] { Button12Click(); });
+    clic(static_cast<QAbstractButton*>(Button11), [this] { f->chiudi(); });
 
     Gruppo_timer_plc = gruppo(p, "Gruppo_timer_plc", 8, 8, 505, 262);
     prima = gruppo(Gruppo_timer_plc, "prima", 8, 8, 160, 246, " Old ");
@@ -245,14 +247,14 @@ void PagineRegole::crea_rele() {
     eti_indir_rele = bottone<R>(label_rele, "eti_indir_rele", 6, 18, 70, 20, "Address");
     eti_nome_rele = bottone<R>(label_rele, "eti_nome_rele", 78, 18, 68, 20, "Name");
     gruppo_rele_plc = bottone<P>(GroupBox49, "gruppo_rele_plc", 166, 206, 60, 25, "Test");
-    clic(gruppo_rele_plc, [this] { gruppo_rele_plcClick(); });
+    clic(static_cast<QAbstractButton*>(gruppo_rele_plc), [this] { gruppo_rele_plcClick(); });
     snap2 = bottone<C>(GroupBox49, "snap2", 166, 226, 160, 22);
     GroupBox48 = gruppo(p, "GroupBox48", 16, 272, 200, 40);
     elimina_10 = bottone<C>(GroupBox48, "elimina_10", 8, 12, 186, 22, "Uninstall Component");
     Button15 = bottone<P>(p, "Button15", 352, 284, 73, 25, "Cancel");
     OK_edit_rele = bottone<P>(p, "OK_edit_rele", 432, 284, 73, 25, "OK");
-    clic(OK_edit_rele, [this] { OK_edit_releClick(); });
-    clic(Button15, [this] { f->chiudi(); });
+    clic(static_cast<QAbstractButton*>(OK_edit_rele), [this] { OK_edit_releClick(); });
+    clic(static_cast<QAbstractButton*>(Button15), [this] { f->chiudi(); });
 }
 
 void PagineRegole::crea_contatto() {
@@ -300,7 +302,7 @@ void PagineRegole::crea_contatto() {
     label_nome_indirizzo = etichetta(GroupBox43, "label_nome_indirizzo", 136, 164, 150, 16, "Address");
     nome_indirizzo = campo(GroupBox43, "nome_indirizzo", 136, 180, 100);
     box_indirizzo = bottone<P>(GroupBox43, "box_indirizzo", 240, 180, 50, 24, "Test");
-    clic(box_indirizzo, [this] { box_indirizzoClick(); });
+    clic(static_cast<QAbstractButton*>(box_indirizzo), [this] { box_indirizzoClick(); });
     box_label = gruppo(GroupBox43, "box_label", 136, 206, 198, 40, " Label ");
     bottone_indirizzo = bottone<R>(box_label, "bottone_indirizzo", 6, 16, 90, 20, "Address");
     bottone_nome = bottone<R>(box_label, "bottone_nome", 100, 16, 90, 20, "Name");
@@ -309,8 +311,8 @@ void PagineRegole::crea_contatto() {
     elimina_9 = bottone<C>(GroupBox41, "elimina_9", 8, 12, 186, 22, "Uninstall Component");
     Button13 = bottone<P>(p, "Button13", 352, 284, 73, 25, "Cancel");
     Button14 = bottone<P>(p, "Button14", 432, 284, 73, 25, "OK");
-    clic(Button14, [this] { Button14Click(); });
-    clic(Button13, [this] { f->chiudi(); });
+    clic(static_cast<QAbstractButton*>(Button14), [this] { Button14Click(); });
+    clic(static_cast<QAbstractButton*>(Button13), [this] { f->chiudi(); });
 
     // The IEC controls beside the page, in the wider dialog.
     edit_iec = bottone<C>(p, "edit_iec", 527, 16, 60, 22, "IEC");

@@ -1,0 +1,220 @@
+// The counter, timer, relay coil and contact pages driven through the dialog: every such element
+// of the fixtures opened and OK pressed unchanged keeps the document as it was, and the page's
+// controls reach the records.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "document/containers.h"
+#include "document/open.h"
+#include "document/save.h"
+#include "document/writer.h"
+#include "elements/properties/property_editor_form.h"
+#include "elements/properties/property_openers.h"
+#include "elements/properties/rule_pages_form.h"
+#include "model/message_recorder.h"
+#include "platform/forms/modal.h"
+#include "property_fixture.h"
+
+namespace {
+
+class RulePageDialogs : public PropertyFixture {
+  protected:
+    void SetUp() override {
+        PropertyFixture::SetUp();
+        edit_linea = &editor;
+    }
+    void TearDown() override {
+        edit_linea = nullptr;
+        PropertyFixture::TearDown();
+    }
+    // Opens through `apri`, lets `agisci` work on the page and presses `ok`.
+    void apri_e_premi(std::function<void()> apri, const char* ok, std::function<void()> agisci = {}) {
+        ModalRecorder modal;
+        modal.on_form = [&](QDialog* d) {
+            if (d != &editor) return;
+            if (agisci) agisci();
+            if (ok) d->findChild<QPushButton*>(ok)->click();
+        };
+        apri();
+    }
+    static std::string documento() {
+        const u8 annulla = annulla_disponibile;
+        annulla_disponibile = 0;
+        serialise_document(0);
+        annulla_disponibile = annulla;
+        std::string testo = copia.attrezzatura.text();
+        copia.attrezzatura.clear();
+        return testo;
+    }
+    PagineRegole& p() { return *editor.regole; }
+
+    Tedit_linea editor;
+    MessageRecorder messaggi;
+};
+
+struct Apertura {
+    std::function<void()> apri;
+    const char* ok;
+    std::string nome;
+};
+
+std::vector<Apertura> elementi_con_regole() {
+    std::vector<Apertura> a;
+    for (int i = 1; i < max_cilindri; ++i) {
+        const cilindro& c = cilindri[static_cast<size_t>(i)];
+        if (c.get_tipo() == "triplo" && !c.get_nome().empty())
+            a.push_back({[i] { pagina_rele_aperta(i); }, "OK_edit_rele", "coil " + c.get_nome()});
+    }
+    for (int i = 1; i < max_valvole; ++i) {
+        const valvola& v = valvole[static_cast<size_t>(i)];
+        if (v.get_numero_vie() == 10 && !v.get_nome().empty())
+            a.push_back({[i] { pagina_contatto_aperta(i); }, "Button14", "contact " + v.get_nome()});
+    }
+    for (int i = 1; i < max_logici; ++i) {
+        const logico& l = logici[static_cast<size_t>(i)];
+        if (l.get_presente() != 1) continue;
+        if (apri_editor_selezionato("porta", i) && (elemento_in_modifica == "contatore" || elemento_in_modifica == "temporizzatore"))
+            a.push_back({[i] { apri_editor_selezionato("porta", i); }, elemento_in_modifica == "contatore" ? "Button10" : "Button12",
+                         l.get_tipo() + " " + l.get_nome()});
+    }
+    return a;
+}
+
+TEST_F(RulePageDialogs, UnchangedOkKeepsEveryFixtureElement) {
+    int provati = 0;
+    const QStringList file = QDir(QUORVANE_FIXTURES).entryList({"*.pn2"}, QDir::Files);
+    for (const char* lingua : {"Inglese", "Italiano"}) {
+        for (const QString& f : file) {
+            reset_store();
+            ASSERT_TRUE(carica_da_percorso((QString(QUORVANE_FIXTURES) + "/" + f).toStdString()));
+            lingua_corrente = lingua;
+            std::vector<Apertura> elenco;
+            {
+                ModalRecorder quieto; // listing opens the logic pages once
+                elenco = elementi_con_regole();
+            }
+            for (const Apertura& a : elenco) {
+                const std::string prima = documento();
+                apri_e_premi(a.apri, a.ok);
+                EXPECT_EQ(documento(), prima) << f.toStdString() << " " << a.nome << " " << lingua;
+                EXPECT_TRUE(editor.isHidden());
+                ++provati;
+            }
+        }
+    }
+    EXPECT_GT(provati, 20);
+    EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+TEST_F(RulePageDialogs, TimerPageTurnsATimerIntoADoubleDelay) {
+    logico& e = logici[3];
+    e.set_presente(1);
+    e.set_tipo("ritardo_ins");
+    e.set_nome("T1");
+    e.set_orientamento("sin");
+    e.set_ritardo_impostato(4);
+    e.set_numero(1);
+    numeri_timer_occupati[1] = 1;
+    apri_e_premi([] { pagina_temporizzatore_aperta(3); }, "Button12", [&] {
+        EXPECT_EQ(editor.height(), 426);
+        EXPECT_TRUE(p().due_input->isChecked());
+        EXPECT_TRUE(p().T_sin->isChecked());
+        EXPECT_EQ(p().Edit8->text(), "T1");
+        p().uno_input->setChecked(true);
+        p().but_doppio->setChecked(true);
+        EXPECT_EQ(p().ON_tempo->text(), "4");
+        EXPECT_TRUE(p().OFF_tempo->text().isEmpty());
+        p().OFF_tempo->setText("7");
+        p().Edit7->setText(" T2 ");
+    });
+    EXPECT_EQ(e.get_tipo(), "ritardo_doppio");
+    EXPECT_EQ(e.get_secondo_ritardo_impostato(), 7);
+    EXPECT_EQ(e.get_nome(), "T2");
+    EXPECT_EQ(e.get_numero(), 1);
+    EXPECT_EQ(numeri_timer_occupati[2], 1);
+    EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+TEST_F(RulePageDialogs, PlcInputKeepsItsChecksAfterTest) {
+    valvola& c = valvole[2];
+    c.set_numero_vie(10);
+    c.set_nome("IN1");
+    c.set_comando_sinistro("CONTATTO");
+    c.set_numero_posizioni(1);
+    c.set_comando_destro("I0.1");
+    c.set_tipo("A");
+    cilindri[4].set_tipo("triplo");
+    cilindri[4].set_nome("K4");
+    // The search window hides the address box behind the page's back.
+    property_services().open_plc_check = [this] {
+        elemento_in_modifica = "check";
+        p().nome_indirizzo->hide();
+    };
+    apri_e_premi([] { pagina_contatto_aperta(2); }, "Button14", [&] {
+        EXPECT_FALSE(p().GroupBox45->isVisibleTo(p().gruppo_edit_contatto));
+        p().nome_contatto->setCurrentText("K4");
+        p().box_indirizzo->click();
+        EXPECT_EQ(elemento_in_modifica, "contatto");
+    });
+    EXPECT_EQ(messaggi.numbers.size(), 1u); // a relay coil's name is no PLC input's
+    EXPECT_EQ(c.get_nome(), "IN1");
+}
+
+TEST_F(RulePageDialogs, RelayCoilAfterAPlcOutputIgnoresTheOldAddress) {
+    cilindro& o = cilindri[1];
+    o.set_tipo("triplo");
+    o.set_nome("OUT");
+    o.set_nome_sensore_1("1");
+    o.set_nome_sensore_2("Q0.0");
+    o.set_primo_finecorsa("mono");
+    cilindro& k = cilindri[2];
+    k.set_tipo("triplo");
+    k.set_nome("K2");
+    k.set_primo_finecorsa("mono");
+    k.set_orientamento("sotto");
+    apri_e_premi([] { pagina_rele_aperta(1); }, nullptr, [&] { p().indirizzo_rele->setText("Q0.0"); });
+    apri_e_premi([] { pagina_rele_aperta(2); }, "OK_edit_rele", [&] {
+        EXPECT_EQ(elemento_in_modifica, "rele");
+        EXPECT_TRUE(p().rele_norm->isChecked());
+        EXPECT_FALSE(p().blocco_tempi->isVisibleTo(p()._edit_rele));
+        p().rele_on->setChecked(true);
+        EXPECT_TRUE(p().blocco_tempi->isVisibleTo(p()._edit_rele));
+        p().tempo_rele->setText("12");
+    });
+    EXPECT_EQ(k.get_nome(), "K2");
+    EXPECT_EQ(k.get_primo_finecorsa(), "timer_on");
+    EXPECT_EQ(k.get_tempo_timer(), 12);
+    EXPECT_EQ(k.get_orientamento(), "sotto");
+    EXPECT_EQ(k.get_numero_timer(), 1);
+    EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+TEST_F(RulePageDialogs, ComparisonPageWritesTermsAndKind) {
+    logico& e = logici[5];
+    e.set_presente(1);
+    e.set_famiglia(4);
+    e.set_tipo("maggiore");
+    e.set_nome_primo_operando("C1");
+    e.set_secondo_operando(10);
+    lingua_corrente = "Italiano";
+    apri_e_premi([] { pagina_contatore_aperta(5); }, "Button10", [&] {
+        EXPECT_EQ(editor.windowTitle(), " Modifica Confronto PLC");
+        EXPECT_EQ(p().old_term_1->text(), "C1");
+        EXPECT_EQ(p().old_term_2->text(), "10");
+        EXPECT_TRUE(p().maggiore->isChecked());
+        EXPECT_FALSE(p().new_term_3->isVisibleTo(p().gruppo_edit_contatore));
+        p().minore_o_uguale->setChecked(true);
+        p().new_term_2->setText(" 25 ");
+    });
+    EXPECT_EQ(e.get_tipo(), "minore_uguale");
+    EXPECT_EQ(e.get_secondo_operando(), 25);
+    EXPECT_EQ(e.get_nome_primo_operando(), "C1");
+}
+
+} // namespace
