@@ -171,6 +171,9 @@ void apri_pagina_sequenziatore();
 void apri_pagina_contatore(const std::string& variante);
 void apri_temporizzatore_pneumatico();
 void apri_temporizzatore_plc();
+// The picture of the PLC timer kind checked among the three buttons, for the current language
+// (the property editor's PLC timer page shows it too).
+void aggiorna_figura_timer_plc_modifica(QLabel* immagine, QRadioButton* ton, QRadioButton* tof, QRadioButton* rto);
 
 // Picture names of the previews, as the dialog names them.
 std::string figura_porta_logica(const std::string& tipo, const std::string& orientamento);

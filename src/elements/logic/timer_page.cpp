@@ -35,10 +35,6 @@ Scelte orientamenti_timer(const Tlogica& f) {
     return {{f.T_su, "sop"}, {f.T_giu, "sot"}, {f.T_des, "des"}, {f.T_sin, "sin"}};
 }
 
-Scelte tipi_plc(const Tlogica& f) {
-    return {{f.ton, "ton"}, {f.tof, "tof"}, {f.rto, "rto"}};
-}
-
 void mostra_figura(QLabel* immagine, const std::string& nome, const std::string& tipo, const std::string& o) {
     metti_figura(immagine, nome, figura_logico(tipo, o, immagine->width(), immagine->height()));
 }
@@ -163,18 +159,22 @@ void Tlogica::aggiorna_figura_temporizzatore() {
             mostra_figura(fig_timer, *pulsante + suffisso, tipo_temporizzatore_pneumatico(true, *pulsante), ori);
 }
 
-void Tlogica::aggiorna_figura_timer_plc() {
+void aggiorna_figura_timer_plc_modifica(QLabel* immagine, QRadioButton* ton, QRadioButton* tof, QRadioButton* rto) {
     const char* lingua = lingua_corrente == "Inglese" ? "_ing" : lingua_corrente == "Italiano" ? "_ita" : nullptr;
-    const auto t = prima_scelta(tipi_plc(*this));
+    const auto t = prima_scelta({{ton, "ton"}, {tof, "tof"}, {rto, "rto"}});
     if (!lingua || !t) return;
-    mostra_figura(Image_timer_plc, *t + lingua, *t, "des");
+    mostra_figura(immagine, *t + lingua, *t, "des");
+}
+
+void Tlogica::aggiorna_figura_timer_plc() {
+    aggiorna_figura_timer_plc_modifica(Image_timer_plc, ton, tof, rto);
 }
 
 void Tlogica::Button8Click() {
     dati_temporizzatore d;
     d.plc = !Group_temp_plc->isHidden();
     if (d.plc) {
-        d.tipo = prima_scelta(tipi_plc(*this)).value_or("");
+        d.tipo = prima_scelta({{ton, "ton"}, {tof, "tof"}, {rto, "rto"}}).value_or("");
         d.nome = nome_tim_plc->text().toStdString();
         d.tempo = tempo_plc->text().toStdString();
         d.snap_visibile = !Check_plc->isHidden();

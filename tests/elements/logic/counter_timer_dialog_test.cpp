@@ -379,6 +379,24 @@ TEST_F(CounterTimerPages, TimerOkFromThePages) {
     EXPECT_EQ(slot(indice_logico_da_posare).get_tipo(), "tof");
     EXPECT_EQ(slot(indice_logico_da_posare).get_soggetto_snap(), 1);
     EXPECT_EQ(slot(indice_logico_da_posare).get_numero(), 3);
+
+    // The drop click carries the name label along; with snap on a PLC timer subject to it is
+    // snapped to seven steps and sits one step higher, its label three above.
+    const int i = indice_logico_da_posare;
+    modo_snap = 1;
+    EXPECT_TRUE(posa_logico_in_attesa(80, 160));
+    EXPECT_EQ(slot(i).get_x(), 7);
+    EXPECT_EQ(slot(i).get_y(), 20);
+    EXPECT_EQ(etichette_logici[static_cast<size_t>(i)].get_x(), 8);
+    EXPECT_EQ(etichette_logici[static_cast<size_t>(i)].get_y(), 17);
+    modo_snap = 0;
+    logico_da_posare = 1;
+    indice_logico_da_posare = 1; // the first timer, a pneumatic one
+    EXPECT_TRUE(posa_logico_in_attesa(80, 160));
+    EXPECT_EQ(slot(1).get_x(), 10);
+    EXPECT_EQ(slot(1).get_y(), 20);
+    EXPECT_EQ(etichette_logici[1].get_x(), 11);
+    EXPECT_EQ(etichette_logici[1].get_y(), 18);
 }
 
 TEST_F(CounterTimerPages, TimerTimeAndNameChecks) {
