@@ -189,16 +189,6 @@ bool e_conteggio(const std::string& t) {
     return t == "conta_su" || t == "conta_giu";
 }
 
-template <typename Figura> void disegna_tutti(Figura figura) {
-    Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_logici; ++i) {
-        const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() != 1) continue;
-        c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-        figura(c, l, l.get_x() * passo_griglia - scostamento_x, l.get_y() * passo_griglia - scostamento_y, i);
-    }
-}
-
 } // namespace
 
 bool e_contatore_o_operazione(const logico& l) {
@@ -232,32 +222,32 @@ void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i)
 }
 
 void disegna_contatori_pneumatici() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0, int) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (l.get_famiglia() == 1 && e_conteggio(l.get_tipo())) contatore_pneumatico(c, l, x0, y0);
     });
 }
 
 void disegna_contatori_elettrici() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0, int) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (l.get_famiglia() == 2 && e_conteggio(l.get_tipo())) contatore_elettrico(c, l, x0, y0);
     });
 }
 
 void disegna_contatori_plc() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0, int) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (l.get_famiglia() == 3 && (e_conteggio(l.get_tipo()) || l.get_tipo() == "conta_doppio"))
             contatore_plc(c, l, x0, y0);
     });
 }
 
 void disegna_confronti_plc() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0, int i) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
         if (l.get_famiglia() == 4 && l.get_tipo() != "sequenziatore") confronto(c, l, x0, y0, i);
     });
 }
 
 void disegna_operazioni_plc() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0, int i) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
         if (l.get_famiglia() == 5 && l.get_tipo() != "sequenziatore") operazione(c, l, x0, y0, i);
     });
 }

@@ -297,40 +297,26 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
     c.ellipse(x0 + x1, y0 + y1, x0 + x2, y0 + y2);
 }
 
-namespace {
-
-template <typename Figura> void disegna_tutti(Figura figura) {
-    Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_logici; ++i) {
-        const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() != 1) continue;
-        c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-        figura(c, l, l.get_x() * passo_griglia - scostamento_x, l.get_y() * passo_griglia - scostamento_y);
-    }
-}
-
-} // namespace
-
 void disegna_porte_logiche() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (e_porta_logica(l.get_tipo())) disegna_figura_porta(c, l, x0, y0);
     });
 }
 
 void disegna_porte_pressione() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (e_valvola_pressione(l.get_tipo())) disegna_figura_valvola_pressione(c, l, x0, y0);
     });
 }
 
 void disegna_memorie() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (e_memoria(l.get_tipo())) disegna_figura_memoria(c, l, x0, y0);
     });
 }
 
 void disegna_sequenziatori() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (l.get_tipo() == "sequenziatore") disegna_figura_sequenziatore(c, l, x0, y0);
     });
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "drawing/sheet_canvas.h"
+#include "model/store.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
 
@@ -44,3 +46,15 @@ class TestiElemento {
     Canvas& c_;
     CanvasFont salvato_;
 };
+
+// Walks `logici` and hands every element in use to the figure with its top-left pixel and its
+// slot, in the pen colour of its selection.
+template <typename Figura> void disegna_logici(Figura figura) {
+    Canvas& c = sheet_canvas();
+    for (int i = 1; i < max_logici; ++i) {
+        const logico& l = logici[static_cast<size_t>(i)];
+        if (l.get_presente() != 1) continue;
+        c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+        figura(c, l, l.get_x() * passo_griglia - scostamento_x, l.get_y() * passo_griglia - scostamento_y, i);
+    }
+}

@@ -326,12 +326,7 @@ void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, i
 }
 
 void disegna_temporizzatori() {
-    Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_logici; ++i) {
-        const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() != 1 || !e_temporizzatore(l.get_tipo())) continue;
-        c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-        disegna_figura_temporizzatore(c, l, l.get_x() * passo_griglia - scostamento_x,
-                                      l.get_y() * passo_griglia - scostamento_y, i);
-    }
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
+        if (e_temporizzatore(l.get_tipo())) disegna_figura_temporizzatore(c, l, x0, y0, i);
+    });
 }

@@ -24,15 +24,6 @@ bool italiano() {
     return lingua_corrente == "Italiano";
 }
 
-// English or Italian by the current language; any other language keeps the caption.
-void didascalia(QWidget* w, const char* inglese, const char* italiano_) {
-    const char* t = lingua_corrente == "Inglese" ? inglese : lingua_corrente == "Italiano" ? italiano_ : nullptr;
-    if (!t) return;
-    if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(QString::fromUtf8(t));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(QString::fromUtf8(t));
-    else w->setWindowTitle(QString::fromUtf8(t));
-}
-
 Scelte tipi_contatore(const Tlogica& f) {
     return {{f.counter_up, "conta_su"}, {f.counter_down, "conta_giu"}, {f.counter_doppio, "conta_doppio"}};
 }

@@ -19,14 +19,6 @@
 
 namespace {
 
-void didascalia(QWidget* w, const char* inglese, const char* italiano) {
-    const char* t = lingua_corrente == "Inglese" ? inglese : lingua_corrente == "Italiano" ? italiano : nullptr;
-    if (!t) return;
-    if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(QString::fromUtf8(t));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(QString::fromUtf8(t));
-    else w->setWindowTitle(QString::fromUtf8(t));
-}
-
 Scelte pulsanti_tipo(const Tlogica& f) {
     return {{f.but_impulso, "impulso"}, {f.but_rit_ins, "rit_ins"}, {f.but_rit_dis, "rit_dis"}, {f.but_doppio, "doppio"}};
 }
@@ -138,7 +130,7 @@ void Tlogica::aggiorna_pagina_temporizzatore() {
             OFF_label->setText("OFF Delay");
         } else if (lingua_corrente == "Italiano") {
             ON_label->setText("Rit. alla att.");
-            OFF_label->setText("Rit alla dis.");
+            OFF_label->setText("Rit. alla dis.");
         }
     } else {
         ON_label->hide();
