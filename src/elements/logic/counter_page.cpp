@@ -14,6 +14,7 @@
 #include "elements/logic/counter_apply.h"
 #include "elements/logic/logic_form.h"
 #include "elements/logic/page_controls.h"
+#include "elements/properties/property_widgets.h" // didascalia
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"

@@ -8,7 +8,6 @@
 
 #include "elements/form_controls.h"
 #include "elements/symbols/symbol_chooser.h"
-#include "model/store.h"
 
 std::optional<std::string> prima_scelta(const Scelte& scelte) {
     for (const auto& [r, tag] : scelte)
@@ -31,15 +30,4 @@ QFrame* pannello(QWidget* g, const char* nome, int x, int y, int lato) {
     QFrame* p = crea<QFrame>(g, nome, x, y, lato, lato);
     p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return p;
-}
-
-void didascalia(QWidget* w, const char* inglese, const char* italiano) {
-    const char* t = lingua_corrente == "Inglese" ? inglese : lingua_corrente == "Italiano" ? italiano : nullptr;
-    if (!t) return;
-    if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(QString::fromUtf8(t));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(QString::fromUtf8(t));
-    else
-        w->setWindowTitle(QString::fromUtf8(t));
 }

@@ -22,6 +22,3 @@ void metti_figura(QLabel* immagine, const std::string& nome, const QImage& img);
 // An orientation radio at (x, y) with its arrow (0 up, 1 down, 2 right, 3 left) beside it.
 void radio_orientamento(QGroupBox* box, QRadioButton* r, int i, int x, int y, const char* freccia_nome);
 QFrame* pannello(QWidget* g, const char* nome, int x, int y, int lato);
-// Sets a group box's title, a button's caption or a form's title in the current language (English
-// or Italian); any other language keeps the text.
-void didascalia(QWidget* w, const char* inglese, const char* italiano);

@@ -12,6 +12,7 @@
 #include "elements/form_controls.h"
 #include "elements/logic/logic_form.h"
 #include "elements/logic/page_controls.h"
+#include "elements/properties/property_widgets.h" // didascalia
 #include "elements/logic/timer_apply.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
