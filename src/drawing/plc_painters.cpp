@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/element_painters.h"
+#include "drawing/logic_figures.h"
 #include "drawing/plc_indicator_links.h"
 #include "drawing/plc_painters.h"
 #include "drawing/sheet_canvas.h"
@@ -73,14 +74,14 @@ void disegna_indicatore(Canvas& c, int i, const lampada& l) {
         bool in_cilindri = false;
         const int e = elemento_indicatore(i, in_cilindri);
         if (e != 0) {
-            int valore = 0;
+            std::string valore;
             if (l.get_tipo() == "contatore")
-                valore = logici[static_cast<size_t>(e)].get_valore_corrente();
+                valore = std::to_string(logici[static_cast<size_t>(e)].get_valore_corrente());
             else if (in_cilindri)
-                valore = cilindri[static_cast<size_t>(e)].get_conteggio_timer();
-            else
-                valore = logici[static_cast<size_t>(e)].get_ritardo_residuo();
-            testo += " = " + std::to_string(valore);
+                valore = std::to_string(cilindri[static_cast<size_t>(e)].get_conteggio_timer());
+            else // the same running time as the timer's own figure shows
+                valore = filtra_tempo_mostrato(std::to_string(logici[static_cast<size_t>(e)].get_ritardo_residuo()), e);
+            testo += " = " + valore;
         }
     }
     const int s = passo_griglia;
