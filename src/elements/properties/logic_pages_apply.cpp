@@ -1,6 +1,5 @@
 // Counters, PLC comparisons and operations, timers: the logic elements whose pages check names,
 // values and timer numbers.
-#include <algorithm>
 #include <string>
 
 #include "document/clear.h"
@@ -15,6 +14,7 @@
 #include "model/name_checks_circuit.h"
 #include "model/name_checks_plc.h"
 #include "model/notify.h"
+#include "model/plc_operands.h"
 #include "sheet/globals.h"
 #include "simulation/control/simulation_services.h"
 
@@ -68,14 +68,10 @@ void elimina_logico(int i) {
     ridisegna_circuito();
 }
 
-bool numerico(const std::string& t) {
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 } // namespace
 
 int esito_numero(const std::string& testo, int minimo, int massimo, int msg_cifre, int msg_massimo, int& valore) {
-    if (!numerico(testo)) return msg_cifre;
+    if (!solo_cifre(testo)) return msg_cifre;
     const auto primo = testo.find_first_not_of('0');
     const std::string cifre = primo == std::string::npos ? "0" : testo.substr(primo);
     // Longer than the maximum's digits is above it, whatever fits in an int.
@@ -126,7 +122,7 @@ namespace {
 
 // A term that names something other than a PLC counter, shown with its detail line.
 bool termine_rifiutato(const std::string& termine, const char* inglese, const char* italiano) {
-    if (termine.empty() || numerico(termine) || nome_contatore_plc_usato(termine)) return false;
+    if (termine.empty() || solo_cifre(termine) || nome_contatore_plc_usato(termine)) return false;
     const int r = controlla_operando_plc(termine);
     if (r == 0) return false;
     if (simulation_services().show_detail)
@@ -138,7 +134,7 @@ bool termine_rifiutato(const std::string& termine, const char* inglese, const ch
 void scrivi_termine(const std::string& t, logico& e, bool primo) {
     if (t.empty()) return;
     int n = 0;
-    const bool numero = numerico(t);
+    const bool numero = solo_cifre(t);
     if (numero) esito_numero(t, 0, 9999, 0, 0, n);
     (e.*(primo ? &logico::set_primo_operando : &logico::set_secondo_operando))(numero ? n : 0);
     (e.*(primo ? &logico::set_nome_primo_operando : &logico::set_nome_secondo_operando))(numero ? "" : t);
@@ -159,7 +155,7 @@ bool applica_confronto(const VociConfronto& v) {
     for (const std::string* t : {&t1, &t2, &d})
         if (rifiutato(esito_caratteri_campo(*t))) return false;
     if (operazione) {
-        if (numerico(d) && rifiutato(584)) return false;
+        if (solo_cifre(d) && rifiutato(584)) return false;
         if (termine_rifiutato(t1, "First operand: ", "Primo operando: ")) return false;
         if (termine_rifiutato(t2, "Second operand: ", "Secondo operando: ")) return false;
         if (!d.empty() && !nome_contatore_plc_usato(d)) {
@@ -173,7 +169,7 @@ bool applica_confronto(const VociConfronto& v) {
     }
     for (const std::string* t : {&t1, &t2}) {
         int n = 0;
-        if (numerico(*t) && rifiutato(esito_numero(*t, 0, 9999, 668, 668, n))) return false;
+        if (solo_cifre(*t) && rifiutato(esito_numero(*t, 0, 9999, 668, 668, n))) return false;
     }
     if (!operazione) {
         if (termine_rifiutato(t1, "First term: ", "Primo termine: ")) return false;
@@ -261,7 +257,7 @@ bool applica_temporizzatore(const VociTemporizzatore& v) {
         const bool senza_on = vecchio_tipo == "ritardo_dis" || vecchio_tipo == "ritardo_dis_uno";
         if (((senza_off && off.empty()) || (senza_on && on.empty())) && rifiutato(480)) return false;
         // The OFF delay is taken as typed: a blank around it is not a digit.
-        if (!v.secondo_tempo.empty() && !numerico(v.secondo_tempo) && rifiutato(479)) return false;
+        if (!v.secondo_tempo.empty() && !solo_cifre(v.secondo_tempo) && rifiutato(479)) return false;
         if (tempo_rifiutato(off, secondo)) return false;
     }
     const std::string nuovo_tipo = v.tipo.value_or(vecchio_tipo);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "elements/logic/name_boxes.h"
+#include "elements/logic/page_controls.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_services.h"
 #include "elements/properties/property_widgets.h"
@@ -39,13 +40,6 @@ std::string testo(const QComboBox* c) {
 
 bool it() {
     return lingua_corrente == "Italiano";
-}
-
-// The tag of the first checked radio of the list, unset when none is.
-std::optional<std::string> scelto(std::initializer_list<std::pair<QRadioButton*, const char*>> radio) {
-    for (const auto& [r, tag] : radio)
-        if (r->isChecked()) return std::string(tag);
-    return std::nullopt;
 }
 
 // Checks the radio of the stored tag (its click runs when it was not checked).
@@ -210,11 +204,11 @@ void PagineRegole::Button10Click() {
     bool ok;
     if (e->get_famiglia() >= 4) {
         VociConfronto v{i, elimina_7->isChecked(), testo(new_term_1), testo(new_term_2), testo(new_term_3),
-                        scelto({{uguale, "uguale"}, {diverso, "diverso"}, {maggiore, "maggiore"}, {minore, "minore"},
+                        prima_scelta({{uguale, "uguale"}, {diverso, "diverso"}, {maggiore, "maggiore"}, {minore, "minore"},
                                 {maggiore_o_uguale, "maggiore_uguale"}, {minore_o_uguale, "minore_uguale"}}),
                         snap5->isChecked()};
         if (e->get_famiglia() == 5)
-            v.tipo = scelto({{add, "addizione"}, {sub, "sottrazione"}, {mul, "moltiplicazione"}, {div, "divisione"}});
+            v.tipo = prima_scelta({{add, "addizione"}, {sub, "sottrazione"}, {mul, "moltiplicazione"}, {div, "divisione"}});
         ok = applica_confronto(v);
     } else {
         new_impostato->setText(new_impostato->text().trimmed());
@@ -223,8 +217,8 @@ void PagineRegole::Button10Click() {
                         testo(new_impostato),
                         testo(Testo_new_3),
                         testo(Testo_old_3),
-                        scelto({{up_counter, "conta_su"}, {down_counter, "conta_giu"}, {RadioButton1, "conta_doppio"}}),
-                        scelto({{c_des, "des"}, {c_sin, "sin"}, {c_sot, "sot"}, {c_sop, "sop"}}),
+                        prima_scelta({{up_counter, "conta_su"}, {down_counter, "conta_giu"}, {RadioButton1, "conta_doppio"}}),
+                        prima_scelta({{c_des, "des"}, {c_sin, "sin"}, {c_sot, "sot"}, {c_sop, "sop"}}),
                         !snap5->isHidden(),
                         snap5->isChecked(),
                         edit_visua_nome->isChecked()};
@@ -369,7 +363,7 @@ void PagineRegole::Button12Click() {
         v.nome = testo(Edit_dopo_nome);
         v.nome_vecchio = testo(Edit_prima_nome);
         v.tempo = testo(Edit_dopo_tempo);
-        v.tipo = scelto({{ton, "ton"}, {tof, "tof"}, {rto, "rto"}});
+        v.tipo = prima_scelta({{ton, "ton"}, {tof, "tof"}, {rto, "rto"}});
         v.mostra_nome = editlab_temp->isChecked();
         v.snap_visibile = !Check_snap->isHidden();
         v.snap = Check_snap->isChecked();
@@ -382,10 +376,10 @@ void PagineRegole::Button12Click() {
         v.secondo_tempo = testo(OFF_tempo);
         v.doppio = but_doppio->isChecked() && !but_doppio->isHidden();
         if (due_input->isChecked())
-            v.tipo = scelto({{but_impulso, "impulso"}, {but_rit_ins, "ritardo_ins"}, {but_rit_dis, "ritardo_dis"}});
+            v.tipo = prima_scelta({{but_impulso, "impulso"}, {but_rit_ins, "ritardo_ins"}, {but_rit_dis, "ritardo_dis"}});
         else if (uno_input->isChecked())
-            v.tipo = scelto({{but_rit_ins, "ritardo_ins_uno"}, {but_rit_dis, "ritardo_dis_uno"}, {but_doppio, "ritardo_doppio"}});
-        v.orientamento = scelto({{T_des, "des"}, {T_sin, "sin"}, {T_giu, "sot"}, {T_su, "sop"}});
+            v.tipo = prima_scelta({{but_rit_ins, "ritardo_ins_uno"}, {but_rit_dis, "ritardo_dis_uno"}, {but_doppio, "ritardo_doppio"}});
+        v.orientamento = prima_scelta({{T_des, "des"}, {T_sin, "sin"}, {T_giu, "sot"}, {T_su, "sop"}});
         v.mostra_nome = visua_PN->isChecked();
     }
     if (applica_temporizzatore(v)) f->chiudi();
@@ -478,10 +472,10 @@ void PagineRegole::OK_edit_releClick() {
     v.indirizzo = testo(indirizzo_rele);
     if (v.uscita_plc) {
         // The stored latch kinds, checked by the set-up in the coil group, decide who may share.
-        v.tipo = scelto({{Radio_uscita, "mono"}, {Radio_set, "set"}, {Radio_reset, "reset"}});
+        v.tipo = prima_scelta({{Radio_uscita, "mono"}, {Radio_set, "set"}, {Radio_reset, "reset"}});
         v.etichetta_nome = eti_nome_rele->isChecked();
     } else {
-        v.tipo = scelto({{rele_off, "timer_off"}, {rele_on, "timer_on"}, {rele_impulso, "timer_impulso"}, {rele_norm, "mono"},
+        v.tipo = prima_scelta({{rele_off, "timer_off"}, {rele_on, "timer_on"}, {rele_impulso, "timer_impulso"}, {rele_norm, "mono"},
                          {set, "set"}, {reset, "reset"}});
         v.tempi_visibili = blocco_tempi->isVisibleTo(_edit_rele);
         v.tempo = testo(tempo_rele);
@@ -711,8 +705,8 @@ void PagineRegole::Button14Click() {
     v.indirizzo = testo(nome_indirizzo);
     if (N_O->isChecked()) v.tipo = "A";
     else if (N_C->isChecked()) v.tipo = "B";
-    v.orientamento = scelto({{sotto, "sotto"}, {destra, "destra"}});
-    v.comando = scelto({{_contatto, "CONTATTO"},
+    v.orientamento = prima_scelta({{sotto, "sotto"}, {destra, "destra"}});
+    v.comando = prima_scelta({{_contatto, "CONTATTO"},
                         {_pulsante, Monostable->isChecked() ? "PULSANTE" : "LEVA"},
                         {_finecorsa, "FINECORSA"},
                         {_ritardo_ap, "TIMER_RITAP"},
@@ -726,7 +720,7 @@ void PagineRegole::Button14Click() {
     v.dopo_pos = testo(dopo_pos);
     v.dopo_neg = testo(dopo_neg);
     v.colore_visibile = gruppo_colore->isVisibleTo(gruppo_edit_contatto);
-    v.colore = scelto({{WH, "WH"}, {YE, "YE"}, {GN, "GN"}, {RD, "RD"}, {BU, "BU"}}).value_or("");
+    v.colore = prima_scelta({{WH, "WH"}, {YE, "YE"}, {GN, "GN"}, {RD, "RD"}, {BU, "BU"}}).value_or("");
     v.riferimento_visibile = box_prima->isVisibleTo(gruppo_edit_contatto);
     v.nu_fo_old = testo(nu_fo_old);
     v.co_re_old = testo(co_re_old);

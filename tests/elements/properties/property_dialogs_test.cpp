@@ -45,16 +45,6 @@ class PropertyDialogs : public PropertyFixture {
         };
         apri();
     }
-    // What the document would save: an unchanged OK must leave it as it was.
-    static std::string documento() {
-        const u8 annulla = annulla_disponibile;
-        annulla_disponibile = 0;
-        serialise_document(0);
-        annulla_disponibile = annulla;
-        std::string testo = copia.attrezzatura.text();
-        copia.attrezzatura.clear();
-        return testo;
-    }
     static QGroupBox* davanti(Tedit_linea& f) {
         // The page in front is the last visible child group at (8, 8).
         QGroupBox* ultimo = nullptr;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "document/containers.h"
+#include "document/save.h"
 #include "document/undo.h"
+#include "document/writer.h"
 #include "drawing/drawing_services.h"
 #include "editor/text_placement.h"
 #include "elements/properties/property_services.h"
@@ -49,6 +52,17 @@ class PropertyFixture : public ::testing::Test {
         vista_3d = 0;
         piazzamento_in_attesa = 0;
         forma_sorgente_predefinita.clear();
+    }
+
+    // What the document would save: an unchanged OK must leave it as it was.
+    static std::string documento() {
+        const u8 annulla = annulla_disponibile;
+        annulla_disponibile = 0;
+        serialise_document(0);
+        annulla_disponibile = annulla;
+        std::string testo = copia.attrezzatura.text();
+        copia.attrezzatura.clear();
+        return testo;
     }
 
     int ridisegni = 0;

@@ -43,15 +43,6 @@ class RulePageDialogs : public PropertyFixture {
         };
         apri();
     }
-    static std::string documento() {
-        const u8 annulla = annulla_disponibile;
-        annulla_disponibile = 0;
-        serialise_document(0);
-        annulla_disponibile = annulla;
-        std::string testo = copia.attrezzatura.text();
-        copia.attrezzatura.clear();
-        return testo;
-    }
     PagineRegole& p() { return *editor.regole; }
 
     Tedit_linea editor;
