@@ -1,7 +1,10 @@
 #include "elements/properties/property_pictures.h"
 
+#include <vector>
+
 #include "drawing/cylinder_preview.h"
 #include "drawing/electric_actuators.h"
+#include "drawing/electric_pictures.h"
 #include "drawing/logic_preview.h"
 #include "drawing/preview_extent.h"
 #include "drawing/sources.h"
@@ -55,6 +58,7 @@ class Impostazioni {
 std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, int altezza) {
     if (auto img = figura_sorgente(nome, larghezza, altezza)) return img;
     if (auto img = figura_logica(nome, larghezza, altezza)) return img;
+    if (auto img = figura_conteggio(nome, larghezza, altezza)) return img;
     for (const Modello& m : modelli) {
         if (nome != m.nome) continue;
         const Impostazioni vecchie;
@@ -69,6 +73,7 @@ std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, i
         c.set_primo_finecorsa(std::string(m.tipo) == "lampada" ? "white" : "");
         return figura_elemento_cilindri(c, larghezza, altezza, disegna_attuatore_elettrico);
     }
+    if (e_figura_elettrica(nome)) return figura_elettrica(nome, larghezza, altezza);
     return std::nullopt;
 }
 
@@ -158,5 +163,43 @@ std::optional<QImage> figura_logica(const std::string& nome, int larghezza, int 
                                        "or_press", "and_press", "mem_2", "mem_1", "mem_1_dp", "mem_1_ap"};
     for (const char* t : tipi)
         if (tipo == t) return figura_logico(tipo, ori, larghezza, altezza);
+    return std::nullopt;
+}
+
+std::optional<QImage> figura_conteggio(const std::string& nome, int larghezza, int altezza) {
+    struct Figura {
+        std::string nome, tipo, orientamento;
+        int famiglia;
+    };
+    static const std::vector<Figura> figure = [] {
+        std::vector<Figura> f;
+        const std::pair<const char*, const char*> versi[] = {{"des", "des"}, {"sin", "sin"}, {"su", "sop"}, {"giu", "sot"}};
+        for (const auto& [v, ori] : versi) {
+            f.push_back({std::string("cup_") + v, "conta_su", ori, 1});
+            f.push_back({std::string("cdow_") + v, "conta_giu", ori, 1});
+            f.push_back({std::string("impulso_") + v, "impulso", ori, 0});
+            f.push_back({std::string("rit_ins_") + v, "ritardo_ins", ori, 0});
+            f.push_back({std::string("rit_dis_") + v, "ritardo_dis", ori, 0});
+        }
+        f.push_back({"cont_up_elett", "conta_su", "des", 2});
+        f.push_back({"cont_dow_elett", "conta_giu", "des", 2});
+        for (const char* l : {"_ing", "_ita"}) {
+            f.push_back({std::string("cont_plc_a") + l, "conta_su", "des", 3});
+            f.push_back({std::string("cont_plc_i") + l, "conta_giu", "des", 3});
+            f.push_back({std::string("cont_plc_ai") + l, "conta_doppio", "des", 3});
+            for (const char* t : {"ton", "tof", "rto"}) f.push_back({std::string(t) + l, t, "des", 0});
+        }
+        f.push_back({"rit_attiv_grande", "ritardo_ins_uno", "des", 0});
+        f.push_back({"rit_dis_grande", "ritardo_dis_uno", "des", 0});
+        f.push_back({"rit_doppio_grande", "ritardo_doppio", "des", 0});
+        for (const char* t : {"uguale", "diverso", "maggiore", "minore", "maggiore_uguale", "minore_uguale"})
+            f.push_back({t, t, "des", 4});
+        const std::pair<const char*, const char*> operazioni[] = {
+            {"add", "addizione"}, {"sub", "sottrazione"}, {"mul", "moltiplicazione"}, {"div", "divisione"}};
+        for (const auto& [n, t] : operazioni) f.push_back({n, t, "des", 5});
+        return f;
+    }();
+    for (const Figura& f : figure)
+        if (f.nome == nome) return figura_logico(f.tipo, f.orientamento, larghezza, altezza, 0, f.famiglia);
     return std::nullopt;
 }

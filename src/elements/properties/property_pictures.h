@@ -11,3 +11,6 @@ std::optional<QImage> figura_sorgente(const std::string& nome, int larghezza, in
 // A logic unit ("and_des" ... "or_press_giu"), a memory ("U2_des" ... "U1_ap_sot") or a
 // sequencer ("seq_ver_des" ... "seq_or_sot").
 std::optional<QImage> figura_logica(const std::string& nome, int larghezza, int altezza);
+// A counter ("cup_des", "cont_plc_a_ing" ...), timer ("rit_ins_su", "rit_doppio_grande", "ton_ita" ...),
+// PLC comparison ("maggiore_uguale" ...) or operation ("add" ...).
+std::optional<QImage> figura_conteggio(const std::string& nome, int larghezza, int altezza);

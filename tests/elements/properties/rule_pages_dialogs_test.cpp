@@ -16,6 +16,7 @@
 #include "document/writer.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_openers.h"
+#include "elements/properties/property_pictures.h"
 #include "elements/properties/rule_pages_form.h"
 #include "model/message_recorder.h"
 #include "platform/forms/modal.h"
@@ -206,6 +207,14 @@ TEST_F(RulePageDialogs, ComparisonPageWritesTermsAndKind) {
     EXPECT_EQ(e.get_tipo(), "minore_uguale");
     EXPECT_EQ(e.get_secondo_operando(), 25);
     EXPECT_EQ(e.get_nome_primo_operando(), "C1");
+}
+
+TEST(RulePagePictures, EveryPictureThePagesNameIsDrawn) {
+    const char* nomi[] = {"cup_des", "cdow_giu", "cont_up_elett", "cont_dow_elett", "cont_plc_a_ing", "cont_plc_ai_ita",
+                          "impulso_su", "rit_ins_sin", "rit_dis_giu", "rit_attiv_grande", "rit_doppio_grande", "tof_ita",
+                          "maggiore_uguale", "div", "rele_vert", "tempor_usa_off", "reset_PLC", "contatto_NC_PLC",
+                          "pulsante_NA_bista", "OFF_delay_NC", "sensore_NA"};
+    for (const char* n : nomi) EXPECT_TRUE(figura_disegnata(n, 100, 80).has_value()) << n;
 }
 
 } // namespace
