@@ -170,13 +170,14 @@ bool applica_rele(const VociRele& v) {
     std::string n = ripulito(v.nome);
     if (rifiutato(esito_caratteri_campo(n))) return false;
     if (v.uscita_plc) completa(n, indirizzo);
-    const std::string kind = v.tipo.value_or("");
+    // No kind checked: the coil keeps its own (a kind the page has no radio for).
+    const std::string kind = v.tipo.value_or(c.get_primo_finecorsa());
     if (rifiutato(esito_nome_rele(v, n, kind))) return false;
     int tempo = c.get_tempo_timer();
     if (rifiutato(esito_tempo_rele(v, c, tempo))) return false;
     if (rifiutato(esito_maiuscole(n, v.indice))) return false;
     const std::string vecchio_kind = c.get_primo_finecorsa();
-    const bool timer = !v.uscita_plc && tipo_timer(kind);
+    const bool timer = !v.uscita_plc && v.tipo && tipo_timer(kind);
     if (timer && !tipo_timer(vecchio_kind) && !numero_timer_libero() && rifiutato(msg_timer_esauriti)) return false;
 
     azzera_selezione_pagina();
@@ -192,7 +193,7 @@ bool applica_rele(const VociRele& v) {
         c.set_orientamento("destra");
     } else {
         // A coil holds a timer number only while it is a timer coil.
-        if (tipo_timer(vecchio_kind)) {
+        if (v.tipo && tipo_timer(vecchio_kind)) {
             release_timer_number(c.get_numero_timer(), vecchio_kind == "timer_doppio");
             c.set_numero_timer(0);
         }
@@ -348,7 +349,8 @@ bool applica_contatto(const VociContatto& v) {
         }
     } else {
         if (v.orientamento) c.set_orientamento(*v.orientamento);
-        c.set_comando_sinistro(v.comando);
+        // No kind checked: the contact keeps its own (a kind the page has no radio for).
+        if (!v.comando.empty()) c.set_comando_sinistro(v.comando);
         if (v.tipo) c.set_tipo(*v.tipo);
     }
     if (v.morsetti_visibili) {

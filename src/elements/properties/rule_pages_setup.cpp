@@ -129,6 +129,9 @@ void PagineRegole::blocco_contatore() {
         old_term_2->setText(termine(e->get_nome_secondo_operando(), e->get_secondo_operando()));
         old_term_3->setText(op ? q(e->get_destinazione()) : QString());
         for (QLineEdit* t : {new_term_1, new_term_2, new_term_3}) t->clear();
+        // A kind of no radio must not take the kind of the element opened before.
+        uncheck_all({uguale, diverso, maggiore, maggiore_o_uguale, minore, minore_o_uguale});
+        uncheck_all({add, sub, mul, div});
         spunta({{uguale, "uguale"}, {diverso, "diverso"}, {maggiore, "maggiore"}, {minore, "minore"},
                 {maggiore_o_uguale, "maggiore_uguale"}, {minore_o_uguale, "minore_uguale"}, {add, "addizione"},
                 {sub, "sottrazione"}, {mul, "moltiplicazione"}, {div, "divisione"}},
@@ -409,6 +412,9 @@ void PagineRegole::blocco_rele(bool plc) {
         w->setVisible(plc);
     GroupBox50->setVisible(!plc);
     const std::string& k = c->get_primo_finecorsa();
+    // A kind of no radio ("timer_doppio", "bista") keeps its kind at the OK.
+    uncheck_all({rele_norm, rele_off, rele_on, rele_impulso, set, reset});
+    uncheck_all({Radio_uscita, Radio_set, Radio_reset});
     spunta({{rele_norm, "mono"}, {set, "set"}, {reset, "reset"}, {rele_on, "timer_on"}, {rele_off, "timer_off"},
             {rele_impulso, "timer_impulso"}},
            k);
@@ -580,6 +586,8 @@ void PagineRegole::blocco_contatto() {
     } else {
         old_nome_contatto->move(8, 112);
         Label24->move(8, 96);
+        // A kind of no radio keeps its kind at the OK.
+        uncheck_all({_contatto, _pulsante, _finecorsa, _sensore, _ritardo_ap, _ritardo_ch});
         if (k == "CONTATTO") _contatto->setChecked(true);
         else if (k == "PULSANTE" || k == "LEVA") {
             _pulsante->setChecked(true);

@@ -524,4 +524,18 @@ TEST_F(RulePages, ContactReferenceAndTerminalChecks) {
     EXPECT_EQ(valvole[3].get_tipo(), "B");
 }
 
+TEST_F(RulePages, KindsWithoutARadioAreKept) {
+    cilindro& c = bobina(2, "K2", "timer_doppio");
+    c.set_numero_timer(take_timer_number(true));
+    VociRele r = rele(2, "", "");
+    r.tipo.reset();
+    ASSERT_TRUE(applica_rele(r));
+    EXPECT_EQ(c.get_primo_finecorsa(), "timer_doppio");
+    EXPECT_EQ(c.get_numero_timer(), 1);
+    EXPECT_EQ(numeri_dati(), 2);
+    valvola& v = contatto(3, "T1", "TIMER_IMPULSO");
+    ASSERT_TRUE(applica_contatto(contatto_voci(3, "", "")));
+    EXPECT_EQ(v.get_comando_sinistro(), "TIMER_IMPULSO");
+}
+
 } // namespace
