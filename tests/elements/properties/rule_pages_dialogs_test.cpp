@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "document/containers.h"
+#include "editor/picking_records.h"
 #include "document/open.h"
 #include "document/save.h"
 #include "document/writer.h"
@@ -207,6 +208,45 @@ TEST_F(RulePageDialogs, ComparisonPageWritesTermsAndKind) {
     EXPECT_EQ(e.get_tipo(), "minore_uguale");
     EXPECT_EQ(e.get_secondo_operando(), 25);
     EXPECT_EQ(e.get_nome_primo_operando(), "C1");
+}
+
+TEST_F(RulePageDialogs, RightClickReleaseAndModifyOpenTheRulePages) {
+    logici[3].set_presente(1);
+    logici[3].set_tipo("ton");
+    logici[4].set_presente(1);
+    logici[4].set_tipo("uguale");
+    logici[4].set_famiglia(4);
+    cilindri[5].set_tipo("triplo");
+    cilindri[5].set_nome("OUT");
+    cilindri[5].set_nome_sensore_1("1");
+    valvole[6].set_numero_vie(10);
+    valvole[6].set_nome("S1");
+    valvole[6].set_comando_sinistro("PULSANTE");
+    valvole[7].set_numero_vie(4);
+    valvole[7].set_nome("V7");
+    struct Caso {
+        richiesta_modifica* richiesta;
+        int indice;
+        const char* tag;
+    } richieste[] = {{&modifica_temporizzatore, 3, "temporizzatore"},
+                     {&modifica_contatore, 4, "contatore"},
+                     {&modifica_rele, 5, "rele_PLC"},
+                     {&modifica_contatto, 6, "contatto"}};
+    for (const Caso& c : richieste) {
+        ModalRecorder modal;
+        c.richiesta->attiva = 1;
+        c.richiesta->indice = c.indice;
+        EXPECT_TRUE(apri_editor_richiesto()) << c.tag;
+        EXPECT_EQ(c.richiesta->attiva, 0);
+        EXPECT_EQ(elemento_in_modifica, c.tag);
+        EXPECT_TRUE(modal.shown("edit_linea"));
+    }
+    ModalRecorder modal;
+    EXPECT_TRUE(apri_editor_selezionato("cilindro", 5));
+    EXPECT_EQ(indice_rele_in_modifica, 5);
+    EXPECT_TRUE(apri_editor_selezionato("valvola", 6));
+    EXPECT_EQ(indice_contatto_in_modifica, 6);
+    EXPECT_FALSE(apri_editor_selezionato("valvola", 7)); // a valve has its own dialog
 }
 
 TEST(RulePagePictures, EveryPictureThePagesNameIsDrawn) {
