@@ -1,6 +1,7 @@
 // The OKs of the counter, comparison, timer, relay coil and contact pages, without the dialog:
 // each chain in its order, the trimmed name checked and written alike, timer numbers, indicator
 // lamps and the PLC push-button of a push-button contact.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -536,6 +537,51 @@ TEST_F(RulePages, KindsWithoutARadioAreKept) {
     valvola& v = contatto(3, "T1", "TIMER_IMPULSO");
     ASSERT_TRUE(applica_contatto(contatto_voci(3, "", "")));
     EXPECT_EQ(v.get_comando_sinistro(), "TIMER_IMPULSO");
+}
+
+// One bearer of the name per row: the message the contact and the relay coil OKs give for it.
+TEST_F(RulePages, ContactAndCoilChainsNameTheBearer) {
+    struct Caso {
+        const char* bearer;
+        std::function<void()> metti;
+        int contatto, bobina;
+    };
+    const Caso casi[] = {
+        {"PLC input", [this] { contatto(8, "N", "CONTATTO", 1); }, 600, 600},
+        {"PLC output", [this] { bobina(8, "N", "mono", true); }, 600, 600},
+        {"pneumatic timer", [this] { logico_in(8, "ritardo_ins", "N"); }, 653, 653},
+        {"solenoid", [] {
+             cilindri[8].set_tipo("quadro");
+             cilindri[8].set_nome("N");
+         }, 500, 500},
+        {"PLC push-button", [] {
+             pulsanti[8].set_presente(1);
+             pulsanti[8].set_tipo("plc");
+             pulsanti[8].set_nome("N");
+         }, 600, 600},
+        {"lamp", [this] { spia(8, "N", "plc"); }, 600, 600},
+        {"PLC counter", [this] { logico_in(8, "conta_su", "N", 3); }, 600, 600},
+        {"PLC timer", [this] { logico_in(8, "ton", "N", 0); }, 600, 600},
+        {"valve", [] {
+             valvole[8].set_numero_vie(5);
+             valvole[8].set_nome("N");
+         }, 488, 500},
+        {"push-button contact", [this] { contatto(8, "N", "PULSANTE"); }, 0, 500},
+    };
+    for (const Caso& c : casi) {
+        for (bool su_bobina : {false, true}) {
+            reset_store();
+            messaggi.numbers.clear();
+            c.metti();
+            contatto(3, "K1", "CONTATTO");
+            bobina(2, "K2", "mono");
+            const bool ok = su_bobina ? applica_rele(rele(2, "N", "mono")) : applica_contatto(contatto_voci(3, "N", "CONTATTO"));
+            const int atteso = su_bobina ? c.bobina : c.contatto;
+            EXPECT_EQ(ok, atteso == 0) << c.bearer << (su_bobina ? " coil" : " contact");
+            EXPECT_EQ(messaggi.numbers, atteso ? std::vector<int>{atteso} : std::vector<int>{})
+                << c.bearer << (su_bobina ? " coil" : " contact");
+        }
+    }
 }
 
 } // namespace
