@@ -81,7 +81,7 @@ void PagineRegole::crea_contatore() {
     Group_new_nome = gruppo(nuovo_cont, "Group_new_nome", 164, 164, 150, 50, " Name ");
     Testo_new_3 = campo(Group_new_nome, "Testo_new_3", 8, 20, 134);
     snap5 = bottone<C>(nuovo_cont, "snap5", 8, 220, 150, 22);
-    edit_visua_nome = bottone<C>(nuovo_cont, "edit_visua_nome", 164, 220, 150, 22, "Show_Name");
+    edit_visua_nome = bottone<C>(nuovo_cont, "edit_visua_nome", 164, 220, 150, 22, "Show Name");
     Group_new_termini = gruppo(nuovo_cont, "Group_new_termini", 4, 126, 312, 92, " Terms ");
     et_new_1 = etichetta(Group_new_termini, "et_new_1", 6, 18, 120, 16);
     new_term_1 = campo(Group_new_termini, "new_term_1", 130, 14, 170);

@@ -158,7 +158,7 @@ void PagineRegole::blocco_contatore() {
     didascalia(RadioButton1, "Up and Down Counter", "Conta Avanti e Indietro");
     didascalia(new_co_ori, " Orientation ", " Orientamento ");
     didascalia(Label_nome_3, "Name", "Nome");
-    didascalia(edit_visua_nome, "Show_Name", "Visualizza Nome");
+    didascalia(edit_visua_nome, "Show Name", "Visualizza Nome");
     didascalia(elimina_7, "Uninstall Counter", "Elimina Contatore");
     spunta({{c_des, "des"}, {c_sin, "sin"}, {c_sot, "sot"}, {c_sop, "sop"}}, e->get_orientamento());
     spunta({{up_counter, "conta_su"}, {down_counter, "conta_giu"}, {RadioButton1, "conta_doppio"}}, e->get_tipo());

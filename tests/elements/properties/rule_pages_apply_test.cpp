@@ -95,6 +95,7 @@ TEST_F(RulePages, CounterChainRefusesInItsOrderAndWritesNothing) {
         int messaggio;
     } casi[] = {{"T9", "", "conta_su", 653},   {"Y1", "", "conta_su", 500},     {"C,2", "", "conta_su", 41},
                 {"", "12a", "conta_su", 477},  {"", "0", "conta_su", 477},      {"", "10000", "conta_su", 475},
+                {"", "99999999999999", "conta_su", 475},
                 {"", "", "conta_giu", 477}};
     for (const Caso& c : casi) {
         messaggi.numbers.clear();
