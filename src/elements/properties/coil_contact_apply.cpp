@@ -316,6 +316,12 @@ int esito_contatto(const VociContatto& v, const std::string& n) {
 
 } // namespace
 
+std::string parte_riferimento_rele(const std::string& testo, int parte) {
+    const auto t = testo.find('-');
+    if (t == std::string::npos) return "";
+    return parte == 1 ? testo.substr(0, t) : parte == 2 ? testo.substr(t + 1) : "";
+}
+
 bool applica_contatto(const VociContatto& v) {
     if (!nel_campo(valvole, v.indice)) return false;
     valvola& c = valvole[static_cast<size_t>(v.indice)];
@@ -363,10 +369,8 @@ bool applica_contatto(const VociContatto& v) {
         // A part left empty keeps the stored one (the checks above let it pass for that reason).
         if (!f.empty() || !k.empty()) {
             const std::string& r = c.get_colore_iec();
-            const auto trattino = r.find('-');
-            const std::string f0 = trattino == std::string::npos ? "" : r.substr(0, trattino);
-            const std::string k0 = trattino == std::string::npos ? "" : r.substr(trattino + 1);
-            c.set_colore_iec((f.empty() ? f0 : f) + "-" + (k.empty() ? k0 : k));
+            c.set_colore_iec((f.empty() ? parte_riferimento_rele(r, 1) : f) + "-" +
+                             (k.empty() ? parte_riferimento_rele(r, 2) : k));
         }
     }
     c.set_soggetto_snap(v.snap ? 1 : 0);

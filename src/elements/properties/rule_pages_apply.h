@@ -69,6 +69,10 @@ struct VociRele {
 };
 bool applica_rele(const VociRele& v);
 
+// A related-coil reference "sheet-coordinate": part 1 before its first "-", part 2 after it; an
+// empty text for either when there is no "-".
+std::string parte_riferimento_rele(const std::string& testo, int parte);
+
 // A contact, push-button, limit switch, sensor, delayed contact or PLC input. What sort it is comes
 // from the record: a PLC input stays one whatever the page shows.
 struct VociContatto {

@@ -692,10 +692,8 @@ void PagineRegole::rele_pulClick() {
     }
     box_prima->show();
     box_dopo->show();
-    const std::string& r = v->get_colore_iec();
-    const auto t = r.find('-');
-    nu_fo_old->setText(t == std::string::npos ? QString() : q(r.substr(0, t)));
-    co_re_old->setText(t == std::string::npos ? QString() : q(r.substr(t + 1)));
+    nu_fo_old->setText(q(parte_riferimento_rele(v->get_colore_iec(), 1)));
+    co_re_old->setText(q(parte_riferimento_rele(v->get_colore_iec(), 2)));
 }
 
 void PagineRegole::box_indirizzoClick() {

@@ -585,4 +585,12 @@ TEST_F(RulePages, ContactAndCoilChainsNameTheBearer) {
     }
 }
 
+TEST(RelatedCoilReference, SplitAtTheFirstDash) {
+    EXPECT_EQ(parte_riferimento_rele("12-C3", 1), "12");
+    EXPECT_EQ(parte_riferimento_rele("12-C3", 2), "C3");
+    EXPECT_EQ(parte_riferimento_rele("1-2-3", 2), "2-3");
+    EXPECT_EQ(parte_riferimento_rele("RD", 1), "");
+    EXPECT_EQ(parte_riferimento_rele("RD", 2), "");
+}
+
 } // namespace
