@@ -3,7 +3,6 @@
 // The element families drawn here come with their own dialogs; until then they draw nothing.
 bool snap_box_checked = false;
 
-void disegna_griglia_riferimento() {}
 void disegna_contatori_pneumatici() {}
 void disegna_contatori_elettrici() {}
 void disegna_contatori_plc() {}
