@@ -47,6 +47,24 @@ std::string tag_anteprima(const PagineElettriche& p, std::initializer_list<QRadi
     return "";
 }
 
+// The captions both forms of the page share.
+void didascalie_comuni(PagineElettriche& p) {
+    didascalia(p.mono, "Monostable", "Monostabile");
+    didascalia(p.bista, "Bistable", "Bistabile");
+    didascalia(p.gruppo_tipo, " Type ", " Tipo ");
+    didascalia(p.box_nome_contatto, "Name", "Nome");
+    didascalia(p.box_nome_contatto_2, "Name", "Nome");
+    didascalia(p.cancel_contatto, "Cancel", "Annulla");
+    didascalia(p._contatto, "Contact", "Contatto");
+    didascalia(p._pulsante, "Button", "Pulsante");
+    didascalia(p._finecorsa, "Limit Switch", "Finecorsa");
+    didascalia(p._sensore, "Sensor", "Sensore");
+    didascalia(p._ritardo_ch, "Contact with On Delay", "Contatto ritardato alla Eccitazione");
+    didascalia(p._ritardo_ap, "Contact with Off Delay", "Contatto ritardato alla Diseccitazione");
+    didascalia(p.N_O, "N.O.", "N.A.");
+    didascalia(p.gruppo_stabile, " Actings ", " Azionamento ");
+}
+
 } // namespace
 
 void PagineElettriche::crea_contatti() {
@@ -68,7 +86,6 @@ void PagineElettriche::crea_contatti() {
     gruppo_stabile->setGeometry(216, 146, 153, 46);
     mono = crea<QRadioButton>(gruppo_stabile, "mono", 8, 18, 70, 20, "Monostable");
     bista = crea<QRadioButton>(gruppo_stabile, "bista", 78, 18, 70, 20, "Bistable");
-    box_nome_contatto = crea<QLabel>(g, "box_nome_contatto", 16, 174, 60, 17, "Name");
     box_nome_contatto_2 = crea<QLabel>(g, "box_nome_contatto_2", 33, 177, 44, 17, "Name");
     Snap1 = crea<QCheckBox>(g, "Snap1", 16, 200, 150, 20, "Subject To Snap");
     QFrame* Panel11 = crea<QFrame>(g, "Panel11", 296, 8, 73, 73);
@@ -98,6 +115,7 @@ void PagineElettriche::crea_contatti() {
     co_re = crea<QLineEdit>(gruppo_rif, "co_re", 96, 44, 57, 21);
     // PLC input form.
     Box_nome_ind = crea<QGroupBox>(g, "Box_nome_ind", 8, 112, 201, 89, " Digit Name or Address ");
+    box_nome_contatto = crea<QLabel>(Box_nome_ind, "box_nome_contatto", 8, 34, 60, 17, "Name");
     box_plc = crea<QLabel>(g, "box_plc", 16, 175, 60, 17, "Address");
     indirizzo_contatto = crea<QLineEdit>(g, "indirizzo_contatto", 79, 172, 105, 21);
     show_input_address = crea<QToolButton>(g, "show_input_address", 188, 172, 40, 21, "Test");
@@ -224,6 +242,7 @@ void PagineElettriche::imposta_contatto() {
     GroupBox15->move(GroupBox15->x(), 8);
     mostra({Box_nome_ind, show_input_address, istruzioni_inglese, istruzioni_italiano, indirizzo_contatto}, false);
     didascalia(&f, " New Electric Contact ", " Nuovo Contatto Elettrico ");
+    didascalie_comuni(*this);
     didascalia(gruppo_morsetti, " Terminal Numbering ", " Numerazione Morsetti ");
     didascalia(Label25, "Positive", "Positivo");
     didascalia(Label26, "Negative", "Negativo");
@@ -253,6 +272,7 @@ void PagineElettriche::imposta_ingresso_plc() {
     istruzioni_inglese->setVisible(lingua_corrente != "Italiano");
     istruzioni_italiano->setVisible(lingua_corrente == "Italiano");
     didascalia(&f, " New PLC Input ", " Nuovo Input PLC");
+    didascalie_comuni(*this);
     didascalia(Box_nome_ind, " Digit Name or Address ", " Digita Nome o Indirizzo ");
     didascalia(show_input_address, "Test", "Test");
     didascalia(box_plc, "Address", "Indirizzo");
