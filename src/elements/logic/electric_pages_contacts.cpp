@@ -82,10 +82,9 @@ void PagineElettriche::crea_contatti() {
     GroupBox17 = crea<QGroupBox>(g, "GroupBox17", 216, 78, 73, 65);
     sotto = crea<QRadioButton>(GroupBox17, "sotto", 8, 18, 60, 20, "|");
     destra = crea<QRadioButton>(GroupBox17, "destra", 8, 40, 60, 20, "--");
-    gruppo_stabile = crea<QGroupBox>(g, "gruppo_stabile", 216, 148, 153, 21, "");
-    gruppo_stabile->setGeometry(216, 146, 153, 46);
-    mono = crea<QRadioButton>(gruppo_stabile, "mono", 8, 18, 70, 20, "Monostable");
-    bista = crea<QRadioButton>(gruppo_stabile, "bista", 78, 18, 70, 20, "Bistable");
+    gruppo_stabile = crea<QGroupBox>(g, "gruppo_stabile", 208, 146, 168, 46, " Actings ");
+    mono = crea<QRadioButton>(gruppo_stabile, "mono", 6, 18, 88, 20, "Monostable");
+    bista = crea<QRadioButton>(gruppo_stabile, "bista", 94, 18, 72, 20, "Bistable");
     box_nome_contatto_2 = crea<QLabel>(g, "box_nome_contatto_2", 33, 177, 44, 17, "Name");
     Snap1 = crea<QCheckBox>(g, "Snap1", 16, 200, 150, 20, "Subject To Snap");
     QFrame* Panel11 = crea<QFrame>(g, "Panel11", 296, 8, 73, 73);
