@@ -52,7 +52,7 @@ PaginaGriglia& pagina_griglia(Targo& f) {
     forma = &f;
     // The cross-reference page covers this one whenever it comes to the front.
     f.gruppo_incroci->setAutoFillBackground(true);
-    p.gruppo_griglia = crea<QGroupBox>(&f, "gruppo_griglia", 0, 0, 297, 257);
+    p.gruppo_griglia = crea<QGroupBox>(&f, "gruppo_griglia", 0, 0, 297, f.height());
     p.gruppo_griglia->setAutoFillBackground(true);
     QGroupBox* g = p.gruppo_griglia;
     p.Label1 = crea<QLabel>(g, "Label1", 24, 24, 120, 17, "Columns");
