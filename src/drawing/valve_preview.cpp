@@ -18,8 +18,9 @@ namespace {
 constexpr int slot_prestato = max_valvole - 1;
 class PrestitoSlot {
   public:
-    PrestitoSlot() : salvato_(valvole[slot_prestato]), livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
-        livello_zoom = 4;
+    explicit PrestitoSlot(int livello)
+        : salvato_(valvole[slot_prestato]), livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
+        livello_zoom = livello;
         aggiorna_misure_zoom();
     }
     ~PrestitoSlot() {
@@ -51,11 +52,11 @@ void disegna(Canvas& c, int posizioni) {
 
 QImage figura_valvola(int vie, int posizioni, const std::string& tipo, const std::string& comando_sinistro,
                       const std::string& comando_destro, const std::string& orientamento, int larghezza,
-                      int altezza) {
+                      int altezza, int livello) {
     QImage img(larghezza, altezza, QImage::Format_RGB32);
     img.fill(Qt::white);
     if (vie == 0 || orientamento.empty()) return img;
-    const PrestitoSlot prestito;
+    const PrestitoSlot prestito(livello);
     valvola v;
     v.set_nome(" ");
     v.set_numero_vie(vie);

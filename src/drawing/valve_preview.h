@@ -4,8 +4,8 @@
 #include <QImage>
 #include <string>
 
-// The valve centred in a white picture of the given size, at zoom level 4. Choices left unset
-// ("" or 0 ports) give an empty picture.
+// The valve centred in a white picture of the given size, at the zoom level given (4 unless
+// told). Choices left unset ("" or 0 ports) give an empty picture.
 QImage figura_valvola(int vie, int posizioni, const std::string& tipo, const std::string& comando_sinistro,
                       const std::string& comando_destro, const std::string& orientamento, int larghezza,
-                      int altezza);
+                      int altezza, int livello = 4);

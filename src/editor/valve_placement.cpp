@@ -9,6 +9,7 @@
 #include "editor/plc_placement.h"
 #include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -51,7 +52,7 @@ int mezza_altezza_carattere() {
     return meta_altezza_carattere(sheet_canvas());
 }
 
-void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& o) {
+void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& o, const std::string& testo) {
     if (!valvola_valida(indice)) return;
     const valvola& v = v_at(indice);
     labella& e = etichette_nome_valvola[static_cast<size_t>(indice)];
@@ -72,7 +73,7 @@ void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& o) {
         e.set_x(v.get_x() - h);
         e.set_y(v.get_y() + 1);
     }
-    e.set_testo(v.get_nome());
+    e.set_testo(testo);
 }
 
 namespace {
@@ -125,7 +126,7 @@ void riposiziona_etichette_valvola(int indice) {
     const std::string o = v_at(indice).get_orientamento();
     const int h = mezza_altezza_carattere();
     const size_t k = static_cast<size_t>(indice);
-    if (etichette_nome_valvola[k].get_presente() == 1) posiziona_etichetta_nome_valvola(indice, h, o);
+    if (etichette_nome_valvola[k].get_presente() == 1) posiziona_etichetta_nome_valvola(indice, h, o, v_at(indice).get_nome());
     if (etichette_primo_solenoide[k].get_presente() == 1) posiziona_etichetta_primo_solenoide(indice, h, o);
     if (etichette_secondo_solenoide[k].get_presente() == 1) posiziona_etichetta_secondo_solenoide(indice, h, o);
 }
@@ -213,6 +214,7 @@ bool posa_elementi_nuovi(int l, int t, int w, int h) {
         posato = true;
     }
     if (posa_oggetti_plc(l, t)) posato = true;
+    if (posa_testo_in_attesa(l, t)) posato = true;
     if (posa_logico_in_attesa(l, t)) posato = true;
     return posato;
 }

@@ -11,8 +11,9 @@ extern int indice_valvola_da_posare;   // its slot in `valvole`
 // picking's own.
 
 // Label placers: the valve's name label and its two actuator labels, from the valve's position
-// (grid units), h being half the height of the sheet's font in pixels.
-void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& orientamento);
+// (grid units), h being half the height of the sheet's font in pixels. A valve's name label shows
+// `testo`, which the caller passes (a contact's keeps the text its own dialog gave it).
+void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& orientamento, const std::string& testo);
 void posiziona_etichetta_primo_solenoide(int indice, int h, const std::string& orientamento);
 void posiziona_etichetta_secondo_solenoide(int indice, int h, const std::string& orientamento);
 // Half the height of the sheet's font, for the placers.

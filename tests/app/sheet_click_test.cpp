@@ -1,4 +1,6 @@
 // A click on the sheet puts down the new element waiting in the frame.
+#include "editor/sheet_move.h"
+#include "sheet/placement.h"
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
@@ -28,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(SheetClickTest, AWaitingSymbolLandsWhereTheSheetIsClicked) {
+TEST_F(SheetClickTest, AWaitingSymbolLandsWhereItsFrameHangsUnderThePointer) {
     simbolo& s = simboli[1];
     s.set_presente(1);
     s.set_famiglia("PN");
@@ -37,13 +39,18 @@ TEST_F(SheetClickTest, AWaitingSymbolLandsWhereTheSheetIsClicked) {
     consegna_simbolo_al_riquadro(1);
     ASSERT_EQ(simbolo_in_attesa, 1);
     const int g = passo_griglia;
-    // The paint box sits 24 pixels above the sheet picture.
-    Form1->PaintBox1MouseDown(0, 20 * g + 2, 12 * g + scarto_verticale + 1);
+    // The paint box sits 24 pixels above the sheet picture; the frame hangs centred under the
+    // pointer, its top on the pointer's row of the picture.
+    const int X = 20 * g + 2, Y = 12 * g + scarto_verticale + 1;
+    muovi_foglio(0, X, Y);
+    const int sinistra = X - riquadro_selezione_larghezza / 2;
+    EXPECT_EQ(riquadro_selezione_y, Y - scarto_verticale);
+    Form1->PaintBox1MouseDown(0, X, Y);
     Form1->PaintBox1Click();
-    Form1->PaintBox1MouseUp(0, 20 * g + 2, 12 * g + scarto_verticale + 1);
+    Form1->PaintBox1MouseUp(0, X, Y);
     EXPECT_EQ(simbolo_in_attesa, 0);
-    EXPECT_EQ(s.get_x(), 20 + scostamento_x / g);
-    EXPECT_EQ(s.get_y(), 12 + scostamento_y / g);
+    EXPECT_EQ(s.get_x(), (sinistra / g * g + scostamento_x) / g);
+    EXPECT_EQ(s.get_y(), (12 * g + scostamento_y) / g);
 }
 
 } // namespace
@@ -88,6 +95,46 @@ TEST_F(SheetClickTest, ModifyOpensTheEditorOfTheOneSelectedElement) {
     valvole[1].set_selezionato(1);
     Form1->b_modificaClick();
     EXPECT_TRUE(modal.records.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A right click on a valve, or Modify with the valve selected, opens the valve editor; a contact
+// (ten ways) never reaches it.
+TEST_F(SheetClickTest, TheValveEditorOpensOnValvesOnly) {
+    valvola& v = valvole[1];
+    v.set_nome("V1");
+    v.set_numero_vie(5);
+    v.set_numero_posizioni(2);
+    v.set_tipo("A");
+    v.set_comando_sinistro("PN");
+    v.set_comando_destro("MOLLA");
+    v.set_orientamento("ori_nor");
+    v.set_posizione("NO");
+    v.set_x(30);
+    v.set_y(20);
+    int px = -1, py = -1;
+    for (int y = 0; y < 1000 && px < 0; ++y)
+        for (int x = 0; x < 1400 && px < 0; ++x)
+            if (clic_su_valvola(1, x, y)) px = x, py = y;
+    ASSERT_GE(px, 0);
+    const int X = px - scostamento_x, Y = py - scostamento_y;
+    Form1->PaintBox1MouseDown(ss_right, X, Y);
+    Form1->PaintBox1MouseUp(ss_right, X, Y);
+    EXPECT_TRUE(modal.shown("edit_valvola"));
+
+    modal.clear();
+    v.set_selezionato(1);
+    Form1->modificaClick();
+    EXPECT_TRUE(modal.shown("edit_valvola"));
+
+    modal.clear();
+    v.set_numero_vie(10);
+    v.set_comando_sinistro("CONTATTO");
+    Form1->b_modificaClick();
+    EXPECT_FALSE(modal.shown("edit_valvola"));
 }
 
 } // namespace

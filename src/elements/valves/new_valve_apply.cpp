@@ -18,17 +18,6 @@ bool ha_virgola(const std::string& t) {
     return t.find(',') != std::string::npos;
 }
 
-// An element of `cilindri` bearing the name is a lamp, a motor, or a relay coil not numbered "1".
-bool bobina_lampada_o_motore(const std::string& nome) {
-    for (int i = 1; i < max_cilindri; ++i) {
-        const cilindro& c = cilindri[static_cast<size_t>(i)];
-        if (c.get_nome() != nome) continue;
-        const std::string& t = c.get_tipo();
-        if (t == "lampada" || t == "motore" || (t == "triplo" && c.get_nome_sensore_1() != "1")) return true;
-    }
-    return false;
-}
-
 int slot_libero() {
     for (int i = 1; i < max_valvole; ++i)
         if (valvole[static_cast<size_t>(i)].get_nome().empty()) return i;
@@ -74,7 +63,7 @@ int esito_azionatore(const SceltaNuovaValvola& s, const Lato& l) {
     if (!s.plc_attivo && !s.cablaggio_attivo && nome_solenoide_usato(n)) return l.usato;
     if (l.indirizzo_attivo ? nome_usato_da_valvola_o_contatto(n) : nome_elemento_valvola_usato(n)) return l.usato;
     if (finecorsa_usato(n, 0)) return l.usato;
-    if ((l.elettrico || l.pneumatico) && bobina_lampada_o_motore(n)) return l.usato;
+    if ((l.elettrico || l.pneumatico) && nome_uscita_elettrica_usato(n)) return l.usato;
     if (cerca_pulsante_plc_per_nome(n)) return l.usato;
     if (cerca_lampada_per_nome(n)) return l.usato;
     if (nome_timer_contatore_plc_usato(n)) return l.cab_rele;
@@ -156,7 +145,7 @@ int crea_nuova_valvola(const SceltaNuovaValvola& scelta) {
     if (s.eti_nome) {
         etichette_nome_valvola[k].set_presente(1);
         etichette_nome_valvola[k].set_selezionato(0);
-        posiziona_etichetta_nome_valvola(i, h, o);
+        posiziona_etichetta_nome_valvola(i, h, o, s.nome);
     }
     if (s.eti_sinistra) {
         labella& e = etichette_primo_solenoide[k];

@@ -10,25 +10,13 @@
 #include <QRadioButton>
 
 #include "drawing/valve_preview.h"
+#include "elements/valves/valve_controls.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
-namespace {
+using namespace valve_controls;
 
-template <class W>
-W* crea(QWidget* genitore, const char* nome, int x, int y, int w, int h, const char* testo = "") {
-    W* c = new W(genitore);
-    c->setObjectName(nome);
-    c->setGeometry(x, y, w, h);
-    if constexpr (std::is_base_of_v<QAbstractButton, W> || std::is_same_v<W, QLabel> ||
-                  std::is_same_v<W, QGroupBox>) {
-        if constexpr (std::is_same_v<W, QGroupBox>)
-            c->setTitle(QString::fromUtf8(testo));
-        else
-            c->setText(QString::fromUtf8(testo));
-    }
-    return c;
-}
+namespace {
 
 void spunta(QRadioButton* b) {
     b->setChecked(true);
@@ -36,21 +24,6 @@ void spunta(QRadioButton* b) {
 void togli(std::initializer_list<QRadioButton*> g) {
     uncheck_all(g);
 }
-void abilita(std::initializer_list<QWidget*> g, bool on) {
-    for (QWidget* w : g)
-        w->setEnabled(on);
-}
-// A text field in use is white, one that does not apply takes the button face.
-void tinta(QWidget* w, bool bianco) {
-    w->setProperty("bianco", bianco);
-    w->setStyleSheet(bianco ? "background: white;" : "background: palette(button);");
-}
-// Simple: a text field whose list never opens; drop-down: a field with its list.
-void stile(QComboBox* c, bool a_discesa) {
-    c->setProperty("a_discesa", a_discesa);
-    c->setStyleSheet(a_discesa ? "" : "QComboBox::drop-down { width: 0px; border: none; }");
-}
-
 } // namespace
 
 Tnew_valve::Tnew_valve(QWidget* parent) : Form("new_valve", parent) {

@@ -37,6 +37,8 @@ class Tnew_valve : public Form {
     void anteprima_azionamenti_tre_posizioni();
     // The choices as the OK reads them.
     SceltaNuovaValvola scelta() const;
+    // The orientation checked ("" for none).
+    std::string orientamento_scelto() const;
     // The picture name an image of the preview shows ("" for none yet).
     static std::string figura(const QLabel* immagine);
 
