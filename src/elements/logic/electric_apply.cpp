@@ -354,7 +354,7 @@ void posa_contatto(int i, const std::string& testo_etichetta) {
     labella& e = etichette_nome_valvola[static_cast<size_t>(i)];
     e.set_presente(1);
     e.set_selezionato(0);
-    posiziona_etichetta_nome_valvola(i, mezza_altezza_carattere(), v.get_orientamento());
+    posiziona_etichetta_nome_valvola(i, mezza_altezza_carattere(), v.get_orientamento(), testo_etichetta);
     e.set_testo(testo_etichetta);
     document_services().deselect_all();
     valvole[static_cast<size_t>(i)].set_selezionato(1);

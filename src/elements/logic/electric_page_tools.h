@@ -10,13 +10,10 @@
 #include <string>
 
 #include "drawing/electric_pictures.h"
+#include "elements/properties/property_widgets.h"
 #include "model/store.h"
 
-// A caption by `lingua_corrente`: English for "Inglese", Italian for "Italiano"; any other
-// language leaves it as it is. Buttons and labels take it as their text, group boxes as their
-// title, a window as its title.
-void didascalia(QWidget* w, const char* inglese, const char* italiano);
-
+// Captions by language: didascalia() of the property editor serves these pages too.
 inline void mostra(std::initializer_list<QWidget*> ws, bool visibile) {
     for (QWidget* w : ws)
         w->setVisible(visibile);

@@ -8,6 +8,7 @@
 
 #include "document/load_services.h"
 #include "elements/form_controls.h"
+#include "elements/properties/property_widgets.h"
 #include "elements/symbols/contact_references_form.h"
 #include "model/notify.h"
 #include "model/store.h"
@@ -30,17 +31,6 @@ bool numero_valido(const std::string& t) {
 int al_massimo_99(const std::string& t) {
     const int v = std::stoi(t);
     return v >= 100 ? 99 : v;
-}
-
-void didascalia(QWidget* w, const char* inglese, const char* italiano) {
-    const char* t = lingua_corrente == "Inglese" ? inglese : lingua_corrente == "Italiano" ? italiano : nullptr;
-    if (!t) return;
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(QString::fromUtf8(t));
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(QString::fromUtf8(t));
-    else
-        w->setWindowTitle(QString::fromUtf8(t));
 }
 
 } // namespace
