@@ -130,6 +130,13 @@ const std::vector<Ripetizione>& ripetizioni() {
         {"nuovo_solenoide", pannello_nuovo_solenoide},
         {"nuova_lampada", pannello_nuova_lampada},
         {"nuovo_polo", pannello_nuovo_polo},
+        {"nuovo_contatore_PN", [] { Form1->CounterClick(); }},
+        {"nuovo_contatore_EL", [] { Form1->counter_eClick(); }},
+        {"nuovo_contatore_PLC", [] { Form1->contatore_plcClick(); }},
+        {"nuovo_confronto", [] { Form1->confronto_plcClick(); }},
+        {"nuova_operazione", [] { Form1->operazione_plcClick(); }},
+        {"nuovo_temporizzatore", [] { Form1->TimerClick(); }},
+        {"nuovo_temporizzatore_plc", [] { Form1->temporizzatore_plcClick(); }},
     };
     return r;
 }

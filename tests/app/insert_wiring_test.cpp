@@ -188,3 +188,37 @@ TEST_F(InsertWiring, ElectricCommandsOpenTheirPagesFromMenusAndPanelsAndRedoRepe
 }
 
 } // namespace
+TEST_F(InsertWiring, CounterAndTimerCommandsOpenTheirPagesAndRedoRepeatsThem) {
+    struct Caso {
+        const char* controllo;
+        const char* tag;
+    };
+    const Caso casi[] = {
+        {"Counter", "nuovo_contatore_PN"},       {"b_cont_pan", "nuovo_contatore_PN"},
+        {"Timer", "nuovo_temporizzatore"},       {"b_temp_pan", "nuovo_temporizzatore"},
+        {"counter_e", "nuovo_contatore_EL"},     {"b_cont_e", "nuovo_contatore_EL"},
+        {"b_cont_e_USA", "nuovo_contatore_EL"},  {"contatore_plc", "nuovo_contatore_PLC"},
+        {"b_counter", "nuovo_contatore_PLC"},    {"confronto_plc", "nuovo_confronto"},
+        {"b_conf", "nuovo_confronto"},           {"operazione_plc", "nuova_operazione"},
+        {"b_oper", "nuova_operazione"},          {"temporizzatore_plc", "nuovo_temporizzatore_plc"},
+        {"b_timer", "nuovo_temporizzatore_plc"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.controllo);
+        comando_corrente.clear();
+        modal.clear();
+        if (QToolButton* b = Form1->tool_button(c.controllo))
+            b->click();
+        else
+            Form1->item(c.controllo)->trigger();
+        EXPECT_TRUE(modal.shown("logica"));
+        EXPECT_EQ(comando_corrente, c.tag);
+        const std::string titolo = logica->windowTitle().toStdString();
+        logica->setWindowTitle("");
+        modal.clear();
+        Form1->item("rip_ultimo")->trigger();
+        EXPECT_TRUE(modal.shown("logica"));
+        EXPECT_EQ(comando_corrente, c.tag);
+        EXPECT_EQ(logica->windowTitle().toStdString(), titolo);
+    }
+}
