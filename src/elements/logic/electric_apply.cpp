@@ -86,14 +86,20 @@ void prepara_annullamento() {
     take_undo_snapshot();
 }
 
-// A reused slot keeps nothing of what it held: the record and its three labels start afresh.
-cilindro& cilindro_nuovo(int i) {
+// A reused slot keeps nothing of what it held: the record and its three labels start afresh,
+// with the fields every electric element of `cilindri` has.
+cilindro& cilindro_nuovo(int i, const std::string& nome, const char* tipo, bool sotto) {
     const size_t s = static_cast<size_t>(i);
     cilindri[s] = cilindro{};
     etichette_nome_cilindro[s] = labella{};
     etichette_primo_finecorsa[s] = labella{};
     etichette_secondo_finecorsa[s] = labella{};
-    return cilindri[s];
+    cilindro& c = cilindri[s];
+    c.set_nome(nome);
+    c.set_tipo(tipo);
+    c.set_stato_stelo("dentro");
+    c.set_orientamento(sotto ? "sotto" : "destra");
+    return c;
 }
 
 valvola& valvola_nuova(int i) {
@@ -227,11 +233,7 @@ std::string nome_da_indirizzo(const std::string& indirizzo) {
 }
 
 void scrivi_bobina(int i, const DatiRele& d) {
-    cilindro& c = cilindro_nuovo(i);
-    c.set_nome(d.nome);
-    c.set_tipo("triplo");
-    c.set_stato_stelo("dentro");
-    c.set_orientamento(d.plc || !d.verticale ? "destra" : "sotto");
+    cilindro& c = cilindro_nuovo(i, d.nome, "triplo", !d.plc && d.verticale);
     c.set_primo_finecorsa(d.comando);
     c.set_secondo_finecorsa(d.nome);
     c.set_soggetto_snap(d.snap ? 1 : 0);
@@ -504,11 +506,7 @@ int nuovo_solenoide(DatiSolenoide& d) {
         return 0;
     const int i = slot_libero_cilindri();
     prepara_annullamento();
-    cilindro& c = cilindro_nuovo(i);
-    c.set_nome(n);
-    c.set_tipo("quadro");
-    c.set_stato_stelo("dentro");
-    c.set_orientamento(d.verticale ? "sotto" : "destra");
+    cilindro& c = cilindro_nuovo(i, n, "quadro", d.verticale);
     const char ultimo = n.back();
     c.set_primo_finecorsa(ultimo == '+' ? "piu" : ultimo == '-' ? "meno" : "");
     c.set_secondo_finecorsa(n);
@@ -547,12 +545,8 @@ int nuova_lampada_circuito(DatiLampada& d) {
         return 0;
     const int i = slot_libero_cilindri();
     prepara_annullamento();
-    cilindro& c = cilindro_nuovo(i);
     const bool sotto = regione == "Europa";
-    c.set_nome(n);
-    c.set_tipo("lampada");
-    c.set_stato_stelo("dentro");
-    c.set_orientamento(sotto ? "sotto" : "destra");
+    cilindro& c = cilindro_nuovo(i, n, "lampada", sotto);
     c.set_primo_finecorsa(d.colore);
     c.set_secondo_finecorsa(d.mostra_nome ? "visibile" : "invisibile");
     c.set_soggetto_snap(d.snap ? 1 : 0);
