@@ -3,5 +3,4 @@
 // The element families drawn here come with their own dialogs; until then they draw nothing.
 bool snap_box_checked = false;
 
-void disegna_griglia_riferimento() {}
 void disegna_rele_bobine() {}

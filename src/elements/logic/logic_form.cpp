@@ -9,6 +9,7 @@
 
 #include "document/load_services.h"
 #include "elements/form_controls.h"
+#include "elements/logic/electric_pages.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
@@ -42,6 +43,7 @@ Tlogica::Tlogica(QWidget* parent) : Form("logica", parent) {
     crea_pagina_porte();
     crea_pagina_memorie();
     crea_pagina_sequenziatore();
+    elettriche = new PagineElettriche(*this);
     crea_pagina_contatore();
     crea_pagina_temporizzatore();
 }
@@ -73,6 +75,7 @@ void Tlogica::FormActivate() {
     _des->setChecked(true);
     numero->setText("5");
     Ssop->setChecked(true);
+    elettriche->imposta(modo_logica);
     prendi_fuoco->setFocus();
 }
 

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PagineElettriche;
 
 // The mode tag of the dialog, set by the openers: "logica_pneumatica", "logica_elettrica",
 // "cont_pneumatico" ... (empty for the memory, sequencer and timer pages).
@@ -146,6 +147,8 @@ class Tlogica : public Form {
     // The name boxes of the contact and relay pages (name_boxes.h fills their lists).
     QComboBox* nome_contatto = nullptr;
     QComboBox* nome_rele = nullptr;
+    // The controls of the electric pages (electric_pages.h).
+    PagineElettriche* elettriche = nullptr;
 
   private:
     void crea_pagina_porte();
