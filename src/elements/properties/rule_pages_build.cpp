@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "elements/logic/name_boxes.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_widgets.h"
 #include "elements/properties/rule_pages_form.h"
@@ -33,7 +32,6 @@ PagineRegole::PagineRegole(Tedit_linea* form) : f(form) {
     crea_temporizzatore();
     crea_rele();
     crea_contatto();
-    registra_caselle_nomi_modifica(nome_contatto, nome_rele);
 }
 
 void PagineRegole::nascondi() {

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
-#include "elements/logic/name_boxes.h"
 #include "elements/logic/page_controls.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_services.h"
@@ -15,6 +15,7 @@
 #include "elements/properties/rule_pages_apply.h"
 #include "elements/properties/rule_pages_form.h"
 #include "model/name_checks_circuit.h"
+#include "model/name_lists.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
@@ -46,6 +47,16 @@ bool it() {
 void spunta(std::initializer_list<std::pair<QRadioButton*, const char*>> radio, const std::string& tag) {
     for (const auto& [r, t] : radio)
         if (tag == t) r->setChecked(true);
+}
+
+// The names a contact or coil of the kind may take, in the page's own box; what the user typed
+// stays.
+void riempi(QComboBox* box, const std::vector<std::string>& nomi) {
+    const QString scritto = box->currentText();
+    box->clear();
+    for (const std::string& n : nomi) box->addItem(q(n));
+    box->setCurrentIndex(-1);
+    box->setEditText(scritto);
 }
 
 template <typename A> auto* in(A& a, int i) {
@@ -438,7 +449,7 @@ void PagineRegole::blocco_rele(bool plc) {
         if (!eti_indir_rele->isChecked() && !eti_nome_rele->isChecked()) eti_nome_rele->setChecked(true);
         static const char* const figure[] = {"rele_PLC", "set_PLC", "reset_PLC"};
         mostra_figura(_figura_rele, figure[k == "set" ? 1 : k == "reset" ? 2 : 0]);
-        riempi_elenco_nomi("edit_rele", "PLC");
+        riempi(nome_rele, nomi_per_elenco("edit_rele", "PLC"));
     } else {
         old_nome_rele->setText(q(c->get_nome()));
     }
@@ -452,7 +463,7 @@ void PagineRegole::aggiorna_figura_rele() {
     const bool tempo = rele_off->isChecked() || rele_on->isChecked() || rele_impulso->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(blocco_tempi), static_cast<QWidget*>(old_tempo_rele), static_cast<QWidget*>(Label_time)})
         w->setVisible(tempo);
-    riempi_elenco_rele("edit", "");
+    riempi(nome_rele, nomi_per_elenco_rele());
     const bool v = rele_vert->isChecked();
     const char* nome = rele_norm->isChecked() ? (v ? "rele_vert" : "rele_usa")
                        : set->isChecked()     ? (v ? "set_ita" : "set_usa")
@@ -621,13 +632,13 @@ void PagineRegole::aggiorna_pagina_contatto() {
         if (na || nc) mostra_figura(_figura_contatto, na ? (eu ? a_eu : a_us) : (eu ? c_eu : c_us));
     };
     if (ingresso_plc(indice_contatto_in_modifica) && box_indirizzo->isVisibleTo(gruppo_edit_contatto)) {
-        riempi_elenco_nomi("edit", "PLC");
+        riempi(nome_contatto, nomi_per_elenco("edit", "PLC"));
         figura("contatto_NA_USA", "contatto_NA_USA", "contatto_NC_PLC", "contatto_NC_PLC");
         return;
     }
     group_monosta->setVisible(_pulsante->isChecked());
     if (_contatto->isChecked()) {
-        riempi_elenco_nomi("edit", "contatto");
+        riempi(nome_contatto, nomi_per_elenco("edit", "contatto"));
         figura("contatto_NA", "contatto_NA_USA", "contatto_NC", "contatto_NC_USA");
     } else if (_pulsante->isChecked()) {
         nome_contatto->clear();
@@ -635,16 +646,16 @@ void PagineRegole::aggiorna_pagina_contatto() {
         if (Monostable->isChecked()) figura("pulsante_NA", "pulsante_NA_USA", "pulsante_NC", "pulsante_NC_USA");
         else figura("pulsante_NA_bista", "pulsante_NA_USA", "pulsante_NC_bista", "pulsante_NC_USA");
     } else if (_finecorsa->isChecked()) {
-        riempi_elenco_nomi("edit", "finecorsa");
+        riempi(nome_contatto, nomi_per_elenco("edit", "finecorsa"));
         figura("finecorsa_NA", "finecorsa_NA_USA", "finecorsa_NC", "finecorsa_NC_USA");
     } else if (_ritardo_ap->isChecked()) {
-        riempi_elenco_nomi("edit", "rit_ape");
+        riempi(nome_contatto, nomi_per_elenco("edit", "rit_ape"));
         figura("NA_ritardo_ape", "OFF_delay_NO", "NC_ritardo_ape", "ON_delay_NC");
     } else if (_ritardo_ch->isChecked()) {
-        riempi_elenco_nomi("edit", "rit_chiu");
+        riempi(nome_contatto, nomi_per_elenco("edit", "rit_chiu"));
         figura("NA_ritardo_chi", "ON_delay_NO", "NC_ritardo_chi", "OFF_delay_NC");
     } else if (_sensore->isChecked()) {
-        riempi_elenco_nomi("edit", "sensore");
+        riempi(nome_contatto, nomi_per_elenco("edit", "sensore"));
         figura("sensore_NA", "finecorsa_NA_USA", "sensore_NC", "finecorsa_NC_USA");
     }
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,6 +186,32 @@ TEST_F(RulePageDialogs, RelayCoilAfterAPlcOutputIgnoresTheOldAddress) {
     EXPECT_EQ(k.get_tempo_timer(), 12);
     EXPECT_EQ(k.get_orientamento(), "sotto");
     EXPECT_EQ(k.get_numero_timer(), 1);
+    EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+TEST_F(RulePageDialogs, ContactPageOffersTheCoilsAndKeepsWhatIsTyped) {
+    cilindro& k = cilindri[2];
+    k.set_tipo("triplo");
+    k.set_nome("K2");
+    k.set_primo_finecorsa("mono");
+    valvola& c = valvole[3];
+    c.set_numero_vie(10);
+    c.set_nome("K1");
+    c.set_comando_sinistro("CONTATTO");
+    c.set_numero_posizioni(2);
+    c.set_tipo("A");
+    c.set_orientamento("sotto");
+    apri_e_premi([] { pagina_contatto_aperta(3); }, "Button14", [&] {
+        EXPECT_EQ(editor.width(), 796);
+        EXPECT_TRUE(p()._contatto->isChecked());
+        EXPECT_EQ(p().nome_contatto->findText("K2"), 0);
+        p().nome_contatto->setEditText("K2");
+        p().N_C->setChecked(true);
+        EXPECT_EQ(p().nome_contatto->currentText(), "K2");
+        EXPECT_EQ(p()._figura_contatto->property("figura").toString(), "contatto_NC");
+    });
+    EXPECT_EQ(c.get_nome(), "K2");
+    EXPECT_EQ(c.get_tipo(), "B");
     EXPECT_TRUE(messaggi.numbers.empty());
 }
 
