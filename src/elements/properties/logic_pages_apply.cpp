@@ -97,7 +97,7 @@ bool applica_contatore(const VociContatore& v) {
     if (rifiutato(esito_caratteri_campo(nome))) return false;
     int preset = e.get_valore_preimpostato();
     if (!valore.empty() && rifiutato(esito_numero(valore, 1, 9999, 477, 475, preset))) return false;
-    if (e.get_tipo() == "conta_su" && v.tipo && *v.tipo != "conta_su" && valore.empty() && rifiutato(477))
+    if (e.get_tipo() == "conta_su" && v.tipo != "conta_su" && valore.empty() && rifiutato(477))
         return false;
 
     azzera_selezione_pagina();
