@@ -14,7 +14,7 @@
 #include "model/name_checks_circuit.h"
 #include "model/name_checks_plc.h"
 #include "model/notify.h"
-#include "model/plc_address_lookup.h"
+#include "model/plc_lookups.h"
 #include "model/store.h"
 #include "sheet/edit_state.h"
 #include "sheet/placement.h"
@@ -219,7 +219,7 @@ bool completa_uscita_plc(DatiRele& d) {
             {nome_timer_contatore_usato(d.nome) == 1, msg_timer_contatore},
         })))
         return false;
-    if (const std::string a = indirizzo_per_nome(d.nome); !a.empty()) d.indirizzo = a;
+    if (const std::string a = indirizzo_correlato(d.nome).indirizzo; !a.empty()) d.indirizzo = a;
     d.indirizzo = senza_spazi(d.indirizzo);
     return !rifiuta(primo_rifiuto({{d.indirizzo.empty(), msg_indirizzo_vuoto}, {ha(d.indirizzo, ','), msg_virgola}}));
 }
@@ -227,7 +227,7 @@ bool completa_uscita_plc(DatiRele& d) {
 // The name of a PLC bit typed without one: the component's of that address, a PLC timer's or
 // counter's own name, else an internal name.
 std::string nome_da_indirizzo(const std::string& indirizzo) {
-    if (std::string n = cerca_nome_per_indirizzo(indirizzo); !n.empty()) return n;
+    if (const EsitoPlc c = componente_correlato(indirizzo); c.trovato) return c.nome;
     if (nome_timer_contatore_plc_usato(indirizzo) == 1) return indirizzo;
     return prefisso_interno + indirizzo;
 }
@@ -363,7 +363,7 @@ void posa_contatto(int i, const std::string& testo_etichetta) {
 }
 
 int nuovo_ingresso_plc(DatiContatto& d) {
-    if (const std::string a = indirizzo_per_nome(d.nome); !a.empty()) d.indirizzo = a;
+    if (const std::string a = indirizzo_correlato(d.nome).indirizzo; !a.empty()) d.indirizzo = a;
     d.indirizzo = senza_spazi(d.indirizzo);
     if (d.indirizzo.empty()) {
         if (nome_timer_contatore_plc_usato(d.nome) != 1) return rifiuta(msg_indirizzo_vuoto), 0;

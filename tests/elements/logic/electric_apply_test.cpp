@@ -12,7 +12,7 @@
 #include "elements/logic/electric_apply.h"
 #include "model/logico.h"
 #include "model/message_recorder.h"
-#include "model/plc_address_lookup.h"
+#include "model/plc_lookups.h"
 #include "model/store.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
@@ -190,8 +190,8 @@ TEST_F(ElectricApply, PlcOutputNamesAndAddresses) {
     piazzamento_in_attesa = 0;
     ASSERT_EQ(nuova_bobina(e), 2);
     EXPECT_EQ(c(2).get_nome_sensore_3(), "MOTORE");
-    EXPECT_EQ(indirizzo_per_nome("MOTORE"), "Q0.2");
-    EXPECT_EQ(cerca_nome_per_indirizzo("Q0.2"), "MOTORE");
+    EXPECT_EQ(indirizzo_correlato("MOTORE").indirizzo, "Q0.2");
+    EXPECT_EQ(componente_correlato("Q0.2").nome, "MOTORE");
     // No PLC kind checked: nothing is made, the dialog closes.
     DatiRele f = rele("X", "");
     f.plc = true;
