@@ -35,10 +35,17 @@ void PagineRegole::blocco_rele(bool plc) {
     didascalia(f, plc ? " Edit PLC Output " : " Edit Coil ", plc ? " Modifica Output PLC " : " Modifica Relè ");
     didascalia(GroupBox47, " Old ", " Prima ");
     didascalia(GroupBox49, " New ", " Dopo ");
-    didascalia(GroupBox51, "Name", "Nome");
+    didascalia(GroupBox51, "Name ", "Nome ");
     didascalia(Label_nome_rele, "Name", "Nome");
     didascalia(Label_time, "Time (sec)", "Tempo (sec)");
-    didascalia(elimina_10, "Uninstall Component", "Elimina Componente");
+    didascalia(elimina_10, "Uninstall Component", "Disinstalla Componente");
+    didascalia(rele_norm, "Coil", "Relè");
+    didascalia(rele_off, "Coil with off Delay", "Relè ritardato alla Disattivazione");
+    didascalia(rele_on, "Coil with on Delay", "Relè ritardato all'Azionamento");
+    didascalia(rele_impulso, "Flashing Coil", "Relè ad impulso");
+    didascalia(set, "Coil Latch (Set)", "Set");
+    didascalia(reset, "Coil Unlatch (Reset)", "Reset");
+    didascalia(blocco_tempi, " Set Time Interval ", " Tempo ");
     didascalia(Button15, "Cancel", "Annulla");
     didascalia(snap2, "Subjected To Snap", "Soggetto Allo Snap");
     for (QWidget* w : {static_cast<QWidget*>(Group_new_rele), static_cast<QWidget*>(Label_indir_rele),
@@ -60,11 +67,14 @@ void PagineRegole::blocco_rele(bool plc) {
     aggiorna_figura_rele();
     if (plc) {
         indirizzo_rele->clear();
-        didascalia(Radio_uscita, "Output", "Uscita");
+        didascalia(Group_new_rele, " Type ", " Tipo ");
+        didascalia(Radio_uscita, "Output", "Output");
+        didascalia(Radio_set, "Latch (Set)", "Set");
+        didascalia(Radio_reset, "Unlatch (Reset)", "Reset");
         didascalia(label_rele, " Label ", " Etichetta ");
         didascalia(eti_indir_rele, "Address", "Indirizzo");
         didascalia(eti_nome_rele, "Name", "Nome");
-        didascalia(Label_indir_rele, "Address", "Indirizzo");
+        didascalia(Label_indir_rele, " Address ", " Indirizzo ");
         didascalia(label_indirizzo_rele, "Address", "Indirizzo");
         spunta({{Radio_uscita, "mono"}, {Radio_set, "set"}, {Radio_reset, "reset"}}, k);
         old_nome_rele->setText(ha_prefisso_interno(c->get_nome()) == 1 ? QString() : q(c->get_nome()));
