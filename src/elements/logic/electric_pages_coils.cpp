@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "editor/plc_search_opener.h"
 #include "elements/form_controls.h"
 #include "elements/logic/electric_apply.h"
 #include "elements/logic/electric_choosers.h"
@@ -75,6 +76,7 @@ void PagineElettriche::crea_rele() {
     box_indir_rele = crea<QLabel>(rele_nome_ind, "box_indir_rele", 8, 76, 60, 17, "Address");
     indirizzo_rele = crea<QLineEdit>(g, "indirizzo_rele", 79, 178, 105, 21);
     mostra_ind = crea<QToolButton>(g, "mostra_ind", 188, 178, 40, 21, "Test");
+    on_click(static_cast<QAbstractButton*>(mostra_ind), [] { apri_controllo_plc(); });
     snap2 = crea<QCheckBox>(g, "snap2", 16, 222, 150, 20, "Subject To Snap");
     cancel_rele = crea<QPushButton>(g, "cancel_rele", 200, 222, 81, 25, "Cancel");
     Button12 = crea<QPushButton>(g, "Button12", 288, 222, 81, 25, "OK");

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/plc_search_opener.h"
 #include "elements/form_controls.h"
 #include "elements/logic/electric_apply.h"
 #include "elements/logic/electric_choosers.h"
@@ -118,6 +119,7 @@ void PagineElettriche::crea_contatti() {
     box_plc = crea<QLabel>(g, "box_plc", 16, 175, 60, 17, "Address");
     indirizzo_contatto = crea<QLineEdit>(g, "indirizzo_contatto", 79, 172, 105, 21);
     show_input_address = crea<QToolButton>(g, "show_input_address", 188, 172, 40, 21, "Test");
+    on_click(static_cast<QAbstractButton*>(show_input_address), [] { apri_controllo_plc(); });
     etichette_contatto = crea<QGroupBox>(g, "etichette_contatto", 216, 148, 153, 46, " Label ");
     et_nome = crea<QRadioButton>(etichette_contatto, "et_nome", 8, 18, 70, 20, " Name ");
     et_indirizzo = crea<QRadioButton>(etichette_contatto, "et_indirizzo", 78, 18, 70, 20, " Address ");

@@ -22,6 +22,7 @@
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 #include "sheet/zoom_geometry.h"
+#include "editor/plc_search_opener.h"
 #include "test_support.h"
 
 namespace {
@@ -215,6 +216,20 @@ TEST_F(ElectricPages, LampAndPolePages) {
     EXPECT_EQ(fig(p._figura_polo), "meno_oriz");
     p.let->click();
     EXPECT_EQ(fig(p._figura_polo), "_meno_oriz");
+}
+
+} // namespace
+
+namespace {
+
+// The "Test" buttons of the PLC input and output pages open the PLC component search.
+TEST_F(ElectricPages, TestButtonsOpenTheComponentSearch) {
+    int aperture = 0;
+    installa_controllo_plc([&aperture] { ++aperture; });
+    p.show_input_address->click();
+    p.mostra_ind->click();
+    installa_controllo_plc({});
+    EXPECT_EQ(aperture, 2);
 }
 
 } // namespace
