@@ -8,7 +8,6 @@
 #include "elements/properties/motor_forms.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_services.h"
-#include "reports/plc_report_form.h"
 
 void installa_servizi_proprieta() {
     PropertyServices& s = property_services();
@@ -23,7 +22,6 @@ void installa_servizi_proprieta() {
     s.focus_main_window = [] {
         if (Form1) Form1->prendi_fuoco->setFocus();
     };
-    s.open_plc_check = [] { mostra_controllo_plc(); };
 }
 
 void ripeti_comando_proprieta(const std::string& comando) {

@@ -14,7 +14,6 @@ PropertyServices defaults() {
     // The 3D view has no window of its own yet: staying in 2D keeps the sheet usable.
     s.switch_to_3d = [] {};
     s.focus_main_window = [] {};
-    s.open_plc_check = [] {};
     return s;
 }
 

@@ -18,9 +18,6 @@ struct PropertyServices {
     std::function<void()> switch_to_3d;
     // The main window takes the keyboard focus back (its prendi_fuoco button).
     std::function<void()> focus_main_window;
-    // The PLC component search window ("Test" of the contact and PLC output pages), shown
-    // modally. Default: nothing.
-    std::function<void()> open_plc_check;
 };
 
 PropertyServices& property_services();

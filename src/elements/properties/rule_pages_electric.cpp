@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "editor/plc_search_opener.h"
 #include "elements/logic/page_controls.h"
 #include "elements/properties/property_editor_form.h"
-#include "elements/properties/property_services.h"
 #include "elements/properties/property_widgets.h"
 #include "elements/properties/rule_pages_apply.h"
 #include "elements/properties/rule_pages_common.h"
@@ -111,7 +111,7 @@ void PagineRegole::aggiorna_figura_rele() {
 }
 
 void PagineRegole::gruppo_rele_plcClick() {
-    if (property_services().open_plc_check) property_services().open_plc_check();
+    apri_controllo_plc();
 }
 
 void PagineRegole::OK_edit_releClick() {
@@ -343,7 +343,7 @@ void PagineRegole::rele_pulClick() {
 }
 
 void PagineRegole::box_indirizzoClick() {
-    if (property_services().open_plc_check) property_services().open_plc_check();
+    apri_controllo_plc();
     // The search window leaves the page as the user left it, address box included.
     elemento_in_modifica = "contatto";
 }

@@ -10,7 +10,6 @@
 
 #include "elements/logic/page_controls.h"
 #include "elements/properties/property_editor_form.h"
-#include "elements/properties/property_services.h"
 #include "elements/properties/property_widgets.h"
 #include "elements/properties/rule_pages_apply.h"
 #include "elements/properties/rule_pages_common.h"

@@ -13,6 +13,7 @@
 
 #include "document/containers.h"
 #include "editor/picking_records.h"
+#include "editor/plc_search_opener.h"
 #include "document/open.h"
 #include "document/save.h"
 #include "document/writer.h"
@@ -146,16 +147,17 @@ TEST_F(RulePageDialogs, PlcInputKeepsItsChecksAfterTest) {
     cilindri[4].set_tipo("triplo");
     cilindri[4].set_nome("K4");
     // The search window hides the address box behind the page's back.
-    property_services().open_plc_check = [this] {
+    installa_controllo_plc([this] {
         elemento_in_modifica = "check";
         p().nome_indirizzo->hide();
-    };
+    });
     apri_e_premi([] { pagina_contatto_aperta(2); }, "Button14", [&] {
         EXPECT_FALSE(p().GroupBox45->isVisibleTo(p().gruppo_edit_contatto));
         p().nome_contatto->setCurrentText("K4");
         p().box_indirizzo->click();
         EXPECT_EQ(elemento_in_modifica, "contatto");
     });
+    installa_controllo_plc(nullptr);
     EXPECT_EQ(messaggi.numbers.size(), 1u); // a relay coil's name is no PLC input's
     EXPECT_EQ(c.get_nome(), "IN1");
 }
