@@ -149,8 +149,9 @@ void ripeti_ultimo_comando() {
             r.azione();
             return;
         }
-    ripeti_comando_plc(comando_corrente);
-    ripeti_comando_proprieta(comando_corrente);
+    // A copy: the command that runs writes its tag again.
+    const std::string tag = comando_corrente;
+    if (!ripeti_comando_plc(tag)) ripeti_comando_proprieta(tag);
 }
 
 void TForm1::rip_ultimoClick() {
