@@ -161,6 +161,8 @@ private:
     const CanvasFontEntry& font_entry() const;
     bool paintable() const;
     void draw_segment(QPainter* p, QPoint from, QPoint to);
+    // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
+    bool segment_as_rect(QPoint from, QPoint to) const;
     void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void changed(); // the generation grows; the change signal may be due
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
