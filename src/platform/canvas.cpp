@@ -456,6 +456,10 @@ int Canvas::text_width(const std::string& text) const {
     return font_entry().width_of(text);
 }
 
+int Canvas::widest_text(size_t bytes) const {
+    return font_entry().widest_byte * static_cast<int>(bytes);
+}
+
 int Canvas::text_height(const std::string&) const {
     return font_entry().height;
 }

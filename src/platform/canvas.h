@@ -122,6 +122,8 @@ public:
     void text_out(int x, int y, const std::string& text);
     int text_width(const std::string& text) const;
     int text_height(const std::string& text) const;
+    // No text of this many bytes of UTF-8 is wider in the current font.
+    int widest_text(size_t bytes) const;
     // Copies an image with its top-left corner at (x, y).
     void draw_image(int x, int y, const QImage& image);
     // Scales an image into the box (x1, y1, x2, y2), right column and bottom row left out.
