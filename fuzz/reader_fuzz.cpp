@@ -1,9 +1,10 @@
 // libFuzzer target of everything that reads a file: the document loaders (command line, open
-// dialog in the three formats, Import, Undo), the settings files and the message catalogues.
+// dialog in the three formats, Import, Undo), the settings files, the message catalogues and the
+// data files of the bill of materials.
 //
 // The input is the file itself. An optional first line "#mode" chooses what reads the rest:
 //   #start (the default: a document named on the command line), #pn2, #pn0, #pn8 (the open
-//   dialog), #import, #undo, #settings, #catalogue.
+//   dialog), #import, #undo, #settings, #catalogue, #bill.
 // so the fixtures seed it as they stand. Nothing may crash, reach past an array or hit undefined
 // behaviour, and a document the program accepted and then wrote must read back.
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text_list.h"
+#include "reports/report_forms.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -131,6 +133,22 @@ void read_catalogue(const std::string& body) {
         for (int n : {0, 1, 94, 762, 774, 100000}) mostra_messaggio(lingua, n);
 }
 
+// The same text as every data file of the bill: catalogues and archives. The window rebuilds the
+// bill, and the archive manager lists and writes it back.
+void read_bill(const std::string& body) {
+    for (const char* name : {"ita.exe", "ing.exe", "unitari.txt", "fornitori.txt", "note.txt"})
+        write_bytes(cartella_dati + name, body);
+    for (const char* lingua : {"Inglese", "Italiano"}) {
+        lingua_corrente = lingua;
+        Report->FormActivate();
+        Report->gestionClick();
+        Report->vis_comp_tuttiClick();
+        Report->scorri(1);
+        Report->confirmClick();
+    }
+    lingua_corrente = "Inglese";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -166,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t end = input.find('\n');
         std::string tag = input.substr(1, end == std::string::npos ? std::string::npos : end - 1);
         if (!tag.empty() && tag.back() == '\r') tag.pop_back();
-        for (const char* m : {"start", "pn2", "pn0", "pn8", "import", "undo", "settings", "catalogue"})
+        for (const char* m : {"start", "pn2", "pn0", "pn8", "import", "undo", "settings", "catalogue", "bill"})
             if (tag == m) mode = m;
         if (mode == tag) input.erase(0, end == std::string::npos ? input.size() : end + 1);
     }
@@ -177,6 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         read_settings(input);
     else if (mode == "catalogue")
         read_catalogue(input);
+    else if (mode == "bill")
+        read_bill(input);
     else
         read_document(mode, input);
     setup->dialogs->records.clear();

@@ -1,3 +1,4 @@
+#include "editor/edit_commands.h"
 #include "app/file_commands.h"
 
 #include <QCloseEvent>
@@ -74,12 +75,14 @@ u8 nuova_attrezzatura() {
 
 void apri() {
     chiusura_in_corso = 0;
+    azzera_attese_riquadro();
     modo_importa = 0;
     mostra_apertura();
 }
 
 void importa() {
     chiusura_in_corso = 0;
+    azzera_attese_riquadro();
     modo_importa = 1;
     mostra_apertura();
 }

@@ -7,6 +7,7 @@
 #include "app/examples.h"
 #include "app/la2.h"
 #include "app/main_window.h"
+#include "app/property_commands.h"
 #include "app/run_panels.h"
 #include "app/tick.h"
 #include "cell3d/cell_links.h"
@@ -16,6 +17,9 @@
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
 #include "editor/editor_services.h"
+#include "editor/edit_commands.h"
+#include "editor/selection_move.h"
+#include "editor/selection_state.h"
 #include "simulation/control/simulation_services.h"
 #include "simulation/engine/run_state_reset.h"
 #include "app/messages.h"
@@ -33,6 +37,8 @@
 #include "platform/forms/modal.h"
 #include "platform/process.h"
 #include "simulation/engine/engine_services.h"
+#include "editor/plc_search_opener.h"
+#include "reports/report_forms.h"
 
 namespace {
 
@@ -62,6 +68,9 @@ void install_document_base() {
     base.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
     base.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
     base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_cilindri(); };
+    base.deselect_all = [] { deseleziona_tutto(); };
+    base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
+    base.clear_pending_drops = [] { azzera_attese_riquadro(); };
     set_document_services_base(base);
 }
 
@@ -152,10 +161,12 @@ void installa_servizi_foglio() {
 void collega_servizi_frame() {
     install_layer_services();
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
+    installa_controllo_plc(mostra_controllo_plc);
     // The engine removes unplaced sources and contacts with the document's own deletions.
     servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
     servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
+    installa_servizi_proprieta();
 
     DocumentServices& srv = document_services();
     srv.show_file_name = [](const std::string& testo) { imposta_pannello_stato(0, testo); };

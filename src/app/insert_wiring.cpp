@@ -11,6 +11,7 @@
 #include "app/insert_wiring.h"
 #include "app/main_window.h"
 #include "app/plc_commands.h"
+#include "app/property_commands.h"
 #include "app/settings_files.h"
 #include "editor/insert_commands.h"
 #include "sheet/globals.h"
@@ -113,6 +114,7 @@ void ripeti_ultimo_comando() {
             return;
         }
     ripeti_comando_plc(comando_corrente);
+    ripeti_comando_proprieta(comando_corrente);
 }
 
 void TForm1::rip_ultimoClick() {

@@ -9,6 +9,7 @@
 #include "app/colours_dialog.h"
 #include "app/component_panels.h"
 #include "app/examples.h"
+#include "app/edit_frame.h"
 #include "app/insert_wiring.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
@@ -17,6 +18,8 @@
 #include "document/load_services.h"
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
+#include "reports/plc_labels.h"
+#include "reports/report_forms.h"
 #include "app/run_panels.h"
 #include "simulation/control/diagnosis.h"
 #include "simulation/control/run_control.h"
@@ -48,12 +51,22 @@ const Wire wires[] = {
     {"Print", &TForm1::PrintClick},
     {"b_report", &TForm1::b_reportClick},
     {"Report1", &TForm1::Report1Click},
+    {"b_reportage", &TForm1::b_reportageClick},
+    {"Reportage", &TForm1::ReportageClick},
+    {"b_nomi", &TForm1::b_nomiClick},
+    {"nomi_plc", &TForm1::nomi_plcClick},
+    {"b_indirizzi", &TForm1::b_indirizziClick},
+    {"indirizzi_plc", &TForm1::indirizzi_plcClick},
     {"Exit", &TForm1::ExitClick},
     // Editing.
     {"b_copy", &TForm1::b_copyClick},
     {"Copy", &TForm1::CopyClick},
+    {"b_cut", &TForm1::b_cutClick},
+    {"Cut", &TForm1::CutClick},
     {"b_sel_all", &TForm1::b_sel_allClick},
+    {"Select_all", &TForm1::Select_allClick},
     {"b_delete", &TForm1::b_deleteClick},
+    {"Delete", &TForm1::DeleteClick},
     {"b_undo", &TForm1::b_undoClick},
     {"Undo", &TForm1::UndoClick},
     {"b_redo", &TForm1::b_redoClick},
@@ -70,6 +83,13 @@ const Wire wires[] = {
     {"b_cil_pan", &TForm1::b_cil_panClick},
     {"Valve", &TForm1::ValveClick},
     {"b_valve_pan", &TForm1::b_valve_panClick},
+    {"Text", &TForm1::TextClick},
+    {"b_testo", &TForm1::b_testoClick},
+    {"menu_motore", &TForm1::menu_motoreClick},
+    {"b_motore", &TForm1::b_motoreClick},
+    {"menu_contatto_motore", &TForm1::menu_contatto_motoreClick},
+    {"b_motore_euro", &TForm1::b_motore_euroClick},
+    {"b_motore_usa", &TForm1::b_motore_usaClick},
     {"Memory", &TForm1::MemoryClick},
     {"memoria_e", &TForm1::MemoryClick},
     {"b_Memory_pan", &TForm1::MemoryClick},
@@ -207,12 +227,22 @@ void TForm1::b_open_2Click() { importa(); }
 void TForm1::b_saveClick() { salva_attrezzatura(""); }
 void TForm1::b_save_2Click() { salva_come(); }
 void TForm1::b_save_3Click() { salva_selezione(); }
-void TForm1::b_reportClick() { mostra_report(); }
-void TForm1::Report1Click() { mostra_report(); }
-void TForm1::b_copyClick() { copia_selezione(); }
-void TForm1::CopyClick() { copia_selezione(); }
+void TForm1::b_reportClick() { show_modal(Report); }
+void TForm1::Report1Click() { show_modal(Report); }
+void TForm1::b_reportageClick() { apri_report_plc(); }
+void TForm1::ReportageClick() { apri_report_plc(); }
+void TForm1::b_nomiClick() { mostra_nomi_indirizzi_plc("nomi"); }
+void TForm1::nomi_plcClick() { mostra_nomi_indirizzi_plc("nomi"); }
+void TForm1::b_indirizziClick() { mostra_nomi_indirizzi_plc("indirizzi"); }
+void TForm1::indirizzi_plcClick() { mostra_nomi_indirizzi_plc("indirizzi"); }
+void TForm1::b_copyClick() { avvia_copia(); sincronizza_riquadro(); }
+void TForm1::CopyClick() { avvia_copia(); sincronizza_riquadro(); }
+void TForm1::b_cutClick() { avvia_taglio(); sincronizza_riquadro(); }
+void TForm1::CutClick() { avvia_taglio(); sincronizza_riquadro(); }
 void TForm1::b_sel_allClick() { seleziona_tutto(); }
+void TForm1::Select_allClick() { seleziona_tutto(); }
 void TForm1::b_deleteClick() { elimina_selezione(); }
+void TForm1::DeleteClick() { elimina_selezione(); }
 void TForm1::b_undoClick() { ripristina_undo(); }
 void TForm1::b_redoClick() { ripristina_redo(); }
 void TForm1::b_pneuClick() { alterna_pannello_pneumatico(); }

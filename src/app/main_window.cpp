@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 
 #include "sheet/globals.h"
+#include "app/edit_frame.h"
 #include "app/menu_table.h"
+#include "editor/sheet_click.h"
 #include "app/pictures.h"
 #include "app/plc_commands.h"
 #include "app/startup.h"
@@ -31,7 +33,9 @@
 #include "editor/valve_placement.h"
 #include "editor/picking_records.h"
 #include "elements/actuators/edit_cylinder_form.h"
+#include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
+#include "editor/text_placement.h"
 #include "elements/valves/edit_valve_form.h"
 #include "editor/cylinder_placement.h"
 #include "drawing/redraw.h"
@@ -165,6 +169,7 @@ TForm1::TForm1() {
     place_status_bar();
     wire_commands();
     FormCreate();
+    collega_riquadro();
 }
 
 TForm1::~TForm1() {
@@ -565,18 +570,10 @@ void TForm1::PaintBox1MouseDown(std::uint8_t shift, int x, int y) {
     premi_foglio(shift, x, y);
 }
 
-// A new valve, cylinder or symbol waiting to be placed lands where the sheet was clicked (the frame's
-// top-left corner on the sheet picture). New junctions and line vertices come with the editing
-// tools.
+// The click drops what waits in the frame, lays a junction or a line's vertex, or clears the
+// selection.
 void TForm1::PaintBox1Click() {
-    if (simulazione_in_corso != 0) return;
-    const int x = punto_pressione_x, y = punto_pressione_y - scarto_verticale;
-    if (nuovo_cilindro_in_attesa == 1) {
-        posa_cilindro_in_attesa(x, y);
-        ridisegna_circuito();
-    } else if (posa_elementi_nuovi(x, y, 0, 0)) {
-        ridisegna_circuito();
-    }
+    clic_foglio(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 
 void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
@@ -593,7 +590,7 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_valvola.attiva == 1) {
         modifica_valvola.attiva = 0;
         if (valvola_modificabile(modifica_valvola.indice)) apri_modifica_valvola(modifica_valvola.indice);
-    } else if (apri_editor_plc_richiesto()) {
+    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto()) {
         ridisegna_circuito();
     }
 }

@@ -125,10 +125,20 @@ class TForm1 : public QMainWindow {
     void b_save_3Click();
     void b_reportClick();
     void Report1Click();
+    void b_reportageClick();
+    void ReportageClick();
+    void b_nomiClick();
+    void nomi_plcClick();
+    void b_indirizziClick();
+    void indirizzi_plcClick();
     void b_copyClick();
     void CopyClick();
     void b_sel_allClick();
     void b_deleteClick();
+    void b_cutClick();
+    void CutClick();
+    void Select_allClick();
+    void DeleteClick();
     void b_undoClick();
     void b_redoClick();
     void b_pneuClick();
@@ -141,6 +151,13 @@ class TForm1 : public QMainWindow {
     void b_cil_panClick();
     void ValveClick();
     void b_valve_panClick();
+    void TextClick();
+    void b_testoClick();
+    void menu_motoreClick();
+    void b_motoreClick();
+    void menu_contatto_motoreClick();
+    void b_motore_euroClick();
+    void b_motore_usaClick();
     void MemoryClick(); // the logic dialog's openers (logic_commands.cpp)
     void LogicUnits1Click();
     void logic_eClick();

@@ -3,6 +3,7 @@
 #include "app/plc_commands.h"
 #include "editor/single_selection.h"
 #include "elements/actuators/edit_cylinder_form.h"
+#include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/valves/edit_valve_form.h"
 #include "model/store.h"
@@ -13,6 +14,7 @@ namespace {
 void modifica_selezionato() {
     if (trova_selezione_unica() == 0) return;
     const int i = indice_selezione_unica;
+    if (apri_editor_selezionato(tipo_selezione_unica, i)) return;
     if (tipo_selezione_unica == "cilindro") {
         if (cilindro_modificabile(i)) apri_modifica_cilindro(i);
     } else if (tipo_selezione_unica == "simbolo") {

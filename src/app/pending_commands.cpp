@@ -10,9 +10,6 @@
 #include "document/load_services.h"
 #include "model/store.h"
 
-void copia_selezione() {}
-void elimina_selezione() {}
-void mostra_report() {}
 void disegna_robot(int) {}
 
 void comando_in_arrivo(const std::string&) {

@@ -10,11 +10,9 @@
 #include "app/zoom_geometry.h"
 #include "document/save.h"
 #include "document/undo.h"
+#include "editor/edit_commands.h"
 #include "editor/selection.h"
 
-void copia_selezione();
-void elimina_selezione();
-void mostra_report();
 void disegna_robot(int n);
 
 // A menu item or panel button whose command belongs to a later part of the program.

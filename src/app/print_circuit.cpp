@@ -2,7 +2,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -32,14 +31,7 @@ constexpr int messaggio_nessuna_stampante = 280;
 // The heading dialog's picture of the sheet leaves out the rows the status bar took on screen.
 constexpr int righe_tagliate = 70;
 
-std::function<std::vector<std::string>()> elenco_stampanti;
 std::vector<CanvasOp> ultima_stampa;
-
-std::vector<std::string> stampanti_di_sistema() {
-    std::vector<std::string> nomi;
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) nomi.push_back(n.toStdString());
-    return nomi;
-}
 
 // The window as paper while it lives: no bars, no rulers, no panels, white background and black
 // pens, the sheet redrawn so. Whatever it changed is put back when it ends, however printing ends.
@@ -162,13 +154,7 @@ QPrinter& stampante_circuito() {
     return printer;
 }
 
-void imposta_elenco_stampanti(std::function<std::vector<std::string>()> elenco) {
-    elenco_stampanti = std::move(elenco);
-}
-
 const std::vector<CanvasOp>& operazioni_ultima_stampa() { return ultima_stampa; }
-
-bool stampante_presente() { return !(elenco_stampanti ? elenco_stampanti() : stampanti_di_sistema()).empty(); }
 
 void comando_stampa() {
     if (!stampante_presente()) {

@@ -7,6 +7,7 @@
 #include "sheet/globals.h" // stampa_in_corso
 #include "model/record.h"
 #include "platform/canvas.h"
+#include "reports/report_printer.h" // stampante_presente, imposta_elenco_stampanti
 
 class QPrinter;
 
@@ -15,8 +16,6 @@ extern std::string modo_intestazione; // "file", "path", "niente" or "testo"
 
 // Print: message 280 without a printer, else the heading dialog.
 void comando_stampa();
-// True when at least one printer is installed.
-bool stampante_presente();
 // Draws the sheet for paper, asks for the printer and prints the page.
 void stampa_circuito();
 
@@ -29,7 +28,5 @@ int altezza_immagine_stampata(int larghezza_pagina, int h, int picture_width, in
 
 // The printer the print dialog sets up (tests point it at a PDF file).
 QPrinter& stampante_circuito();
-// Replaces the list of installed printers (tests); an empty function restores the system's.
-void imposta_elenco_stampanti(std::function<std::vector<std::string>()> elenco);
 // What the last print drew on the page (heading text and picture), for tests.
 const std::vector<CanvasOp>& operazioni_ultima_stampa();

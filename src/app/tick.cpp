@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "sheet/globals.h"
+#include "app/edit_frame.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/zoom_geometry.h"
@@ -46,6 +47,7 @@ void ciclo_simulazione() {
     // status bar again.
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
     esegui_passo_tick();
+    sincronizza_riquadro();
     termina_sospensioni_snap();
     // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
     // when something was drawn since the last copy (the window system repaints an uncovered

@@ -19,6 +19,9 @@
 #include "editor/mouse_points.h"
 #include "sheet/placement.h"
 #include "editor/selection.h"
+#include "editor/selection_box.h"
+#include "editor/selection_move.h"
+#include "editor/selection_state.h"
 #include "drawing/text_size.h"
 #include "model/store.h"
 
@@ -56,12 +59,9 @@ void passo_zoom_tutto() {
     riquadro_x_min = riquadro_y_min = riquadro_x_max = riquadro_y_max = 0;
     seleziona_tutto();
     calcola_riquadro_selezione();
-    mostra_riquadro_selezione();
-    if (Form1) Form1->Panel2->hide();
-    QApplication::restoreOverrideCursor();
     const int ex = riquadro_x_max - riquadro_x_min;
     const int ey = riquadro_y_max - riquadro_y_min;
-    trasla_selezione(7 - riquadro_x_min, 7 - riquadro_y_min, 0, 0);
+    sposta_tutto(7 - riquadro_x_min, 7 - riquadro_y_min);
     livello_zoom = 6;
     adatta_area_disegno();
     const int margine_x = Form1 ? 2 * Form1->ScrollBar_ve->width() : 0;
@@ -169,11 +169,13 @@ void zoom_tutto() {
     }
     const int precedente = livello_zoom;
     salva_attrezzatura("uso_undo");
+    // Zoom All selects everything for its own work; the user's selection comes back afterwards.
+    const std::vector<u8> selezione = memorizza_selezione();
 
     zoom_tutto_in_corso = 1;
     for (int i = 0; i < 4; ++i)
         passo_zoom_tutto();
-    togli_selezione();
+    ripristina_selezione(selezione);
     if (livello_zoom != precedente) verso_zoom.clear();
     for (const Etichetta& e : etichette) {
         etichette_logici[e.indice].set_x(logici[e.indice].get_x() + e.dx);

@@ -318,6 +318,7 @@ void cancella_logico(int s) {
 }
 
 void cancella_documento() {
+    document_services().clear_pending_drops();
     copia.nome_attrezzatura.clear();
     unread_cell_lines().clear();
     for (int s = 1; s < max_cilindri; ++s)
@@ -363,6 +364,7 @@ void cancella_documento() {
 
 void prepara_caricamento() {
     DocumentServices& srv = document_services();
+    srv.clear_pending_drops();
     unread_cell_lines().clear();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);

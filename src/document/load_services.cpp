@@ -162,6 +162,11 @@ DocumentServices default_document_services() {
     s.deselect_all = default_deselect_all;
     s.show_selection_frame = [] { mostra_riquadro_selezione(); };
     s.move_selection = default_move_selection;
+    s.clear_pending_drops = [] {
+        modo_copia = modo_taglia = 0;
+        piazzamento_in_attesa = 0;
+        riquadro_visibile = riquadro_selezione_visibile = 0;
+    };
     s.reset_run_state = [] {};
     s.sort_cell_parts = [] {};
     s.switch_to_2d_view = [] { vista_3d = 0; };

@@ -48,6 +48,9 @@ struct DocumentServices {
     std::function<void()> deselect_all; // default: clears every flag
     std::function<void()> show_selection_frame;
     std::function<void(int, int, int, int)> move_selection; // default: moves what is selected
+    // A document replaced: nothing waits in the selection frame any more (default: the cut, copy
+    // and placement marks and the frame).
+    std::function<void()> clear_pending_drops;
     // Run state and the 3D cell.
     std::function<void()> reset_run_state;
     std::function<void()> sort_cell_parts;

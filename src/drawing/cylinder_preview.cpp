@@ -39,9 +39,6 @@ class ProvaProvvisoria {
 } // namespace
 
 QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza) {
-    QImage img(larghezza, altezza, QImage::Format_RGB32);
-    img.fill(colore_sfondo);
-    const ProvaProvvisoria prova;
     cilindro c;
     c.set_nome("anteprima");
     c.set_tipo(f.tipo);
@@ -51,16 +48,23 @@ QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza) {
     c.set_sensore_2_presente(f.sensori[1] ? 1 : 0);
     c.set_sensore_3_presente(f.sensori[2] ? 1 : 0);
     c.set_tipo_sensori(f.sensori_elettrici ? "elettrico" : "pneumatico");
+    return figura_elemento_cilindri(c, larghezza, altezza, disegna_cilindro);
+}
+
+QImage figura_elemento_cilindri(const cilindro& c, int larghezza, int altezza, void (*disegna)(Canvas&, int)) {
+    QImage img(larghezza, altezza, QImage::Format_RGB32);
+    img.fill(colore_sfondo);
+    const ProvaProvvisoria prova;
     cilindri[slot_prova] = c;
     scostamento_x = scostamento_y = 0;
-    const QRect r = drawn_extent([](Canvas& misura) { disegna_cilindro(misura, slot_prova); });
+    const QRect r = drawn_extent([disegna](Canvas& misura) { disegna(misura, slot_prova); });
     if (r.isNull()) return img;
     scostamento_x = r.center().x() - larghezza / 2;
     scostamento_y = r.center().y() - altezza / 2;
     Canvas tela(&img);
     tela.pen.colour = colore_inattivo;
     tela.brush.colour = colore_sfondo;
-    disegna_cilindro(tela, slot_prova);
+    disegna(tela, slot_prova);
     tela.end_paint();
     return img;
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <string>
 
+#include "model/cilindro.h"
+
 struct FiguraCilindro {
     std::string tipo = "doppio"; // "semplice" or "doppio"
     std::string orientamento = "ori_des_vie_sotto";
@@ -13,3 +15,7 @@ struct FiguraCilindro {
 
 // The cylinder centred in a picture of the given size, in the sheet's colours and its symbol style, at zoom level 3.
 QImage figura_cilindro(const FiguraCilindro& f, int larghezza, int altezza);
+
+class Canvas;
+// Any element of `cilindri` as `disegna` draws it from its slot, centred in the picture the same way.
+QImage figura_elemento_cilindri(const cilindro& c, int larghezza, int altezza, void (*disegna)(Canvas&, int));

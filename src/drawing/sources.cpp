@@ -207,6 +207,15 @@ void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
         polo(s, t, orientamento);
 }
 
+void disegna_sorgente_su(Canvas& c, sorgente s, int px, int py) {
+    if (livello_zoom < 1 || livello_zoom > 6) return;
+    const SourceCanvas t{c, px, py};
+    if (s.get_polarita() == "aria")
+        air_source(s, t, s.get_orientamento());
+    else
+        polo(s, t, s.get_orientamento());
+}
+
 void inserisci_sorgente(const std::string& polarita, const std::string& orientamento,
                         const std::string& forma) {
     const std::string ori = polarita == "aria" ? "ori_nor" : orientamento;

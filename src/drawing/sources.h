@@ -15,3 +15,9 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
 void disegna_sorgente(int i, int x, int y, const std::string& orientamento);
 
 void disegna_giunzione(int x, int y);
+
+class Canvas;
+class sorgente;
+// Draws the record `s`, wherever it belongs, on `c` with its terminal point at pixel (px, py), by
+// its own orientation: the pictures of the dialogs.
+void disegna_sorgente_su(Canvas& c, sorgente s, int px, int py);

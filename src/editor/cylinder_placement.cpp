@@ -46,6 +46,13 @@ void posa_cilindro_in_attesa(int riquadro_x, int riquadro_y) {
     c.set_x((riquadro_x / p * p + scostamento_x) / p);
     c.set_y((riquadro_y / p * p + scostamento_y) / p);
     riposiziona_etichette_cilindro(sheet_canvas(), i);
+    // A motor contact's name sits at a fixed place beside it.
+    labella& nome = etichette_nome_cilindro[static_cast<size_t>(i)];
+    if (c.get_tipo() == "motore" && nome.get_presente() == 1) {
+        const bool sotto = c.get_orientamento() == "sotto";
+        nome.set_x(c.get_x() + (sotto ? -5 : 2));
+        nome.set_y(c.get_y() + (sotto ? 3 : -5));
+    }
     nuovo_cilindro_in_attesa = 0;
     cilindro_agganciato = 0;
     piazzamento_in_attesa = 0;

@@ -1,6 +1,8 @@
 #include "editor/editor_services.h"
 
+#include "editor/cell_drag_frame.h"
 #include "editor/picking_records.h"
+#include "editor/source_symbol_hits.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -19,12 +21,7 @@ EditorServices default_editor_services() {
     s.set_cursor = [](const std::string&) {};
     s.bring_page_to_front = [](const std::string&) {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };
-    s.show_plan_frame = [](punto q, int, int, int X, int Y) {
-        origine_trascinamento_x = static_cast<int>(q.get_x());
-        origine_trascinamento_y = static_cast<int>(q.get_y());
-        presa_x = X - origine_trascinamento_x;
-        presa_y = Y - origine_trascinamento_y;
-    };
+    s.show_plan_frame = avvia_trascinamento_cella;
     s.cartesian_robot_footprint = [](int) { return punto(); };
     auto miss = [](int, int, int) -> u8 { return 0; };
     s.hit_cartesian_robot = miss;
@@ -33,8 +30,8 @@ EditorServices default_editor_services() {
     s.hit_unloader = miss;
     s.hit_linear_conveyor = miss;
     s.hit_rotary_conveyor = miss;
-    s.hit_source = miss;
-    s.hit_symbol = miss;
+    s.hit_source = colpisce_sorgente;
+    s.hit_symbol = colpisce_simbolo;
     return s;
 }
 

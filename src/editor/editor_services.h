@@ -1,8 +1,8 @@
 #pragma once
 // What the editing code asks of the main window and of the layers above it: menu items and tool
 // buttons enabled or not, the aiming image hidden, the cursor, the property editor's pages, the
-// frame on the plan, and the hit tests that the work cell's editors and the source and symbol
-// painters own. Each entry starts with the least the editor can do itself (nothing, or a miss for
+// frame on the plan, and the hit tests that the work cell's editors own (those of sources and
+// symbols are the editor's own). Each entry starts with the least the editor can do itself (nothing, or a miss for
 // the hit tests); the frame installs the program's own.
 #include <functional>
 #include <string>
@@ -20,8 +20,7 @@ struct EditorServices {
     // Shows the circuit view (with its zoom buttons and scroll bars); nothing when it is shown.
     std::function<void()> passa_a_vista_2d;
     // Lays the selection frame around a footprint on the plan (corner, width, height) and sets
-    // the drag reference from it and the press point (paint-box pixels). Default: the reference
-    // only.
+    // the drag reference from it and the press point (paint-box pixels).
     std::function<void(punto, int, int, int, int)> show_plan_frame;
     // Corner of a cartesian robot's footprint on the plan.
     std::function<punto(int)> cartesian_robot_footprint;

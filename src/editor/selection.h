@@ -1,17 +1,13 @@
 #pragma once
-// The selection as the zoom commands need it: select all, clear, the bounding box of what is
-// selected (grid units) and moving it. The full editing commands build on these.
+// The selection's bounding box (grid units, computed by editor/selection_box.h) and the commands
+// that select everything or nothing.
 extern int riquadro_x_min;
 extern int riquadro_y_min;
 extern int riquadro_x_max;
 extern int riquadro_y_max;
 
-// Marks every element in use as selected, then redraws.
+// Selects every 2D element in use (wired push-buttons and lamps, indicator lamps and 3D-only texts
+// aside; labels, motors and cell devices are never selected), then redraws.
 void seleziona_tutto();
-// Clears the selected flag of every element, then redraws.
+// Clears the selected flag of every element and label, then redraws.
 void togli_selezione();
-// The bounding box of every selected element into riquadro_x_min ... riquadro_y_max; an empty
-// selection gives a box of zeros.
-void calcola_riquadro_selezione();
-// Moves every selected element by (dx, dy) grid units.
-void trasla_selezione(int dx, int dy, int a, int b);

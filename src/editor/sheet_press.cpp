@@ -1,4 +1,6 @@
 #include "editor/sheet_press.h"
+#include "editor/selection_box.h"
+#include "editor/sheet_click.h"
 #include "editor/cylinder_placement.h"
 #include "editor/symbol_placement.h"
 #include "editor/valve_placement.h"
@@ -30,8 +32,7 @@ constexpr int V = scarto_verticale;
 
 // A new element waits to follow the pointer until a click places it.
 bool elemento_in_attesa() {
-    return nuova_sorgente_in_attesa == 1 || nuova_valvola_da_posare == 1 || simbolo_in_attesa == 1 ||
-           nuovo_cilindro_in_attesa == 1;
+    return nuovo_elemento_in_attesa();
 }
 
 template <typename A> const auto& in(const A& array, int i) {
@@ -376,10 +377,11 @@ void premi_foglio(std::uint8_t stato, int X, int Y) {
     modo_importa = 0;
 }
 
-void rilascia_foglio(std::uint8_t, int X, int Y) {
+void rilascia_foglio(std::uint8_t stato, int X, int Y) {
     punto_rilascio_x = X;
     punto_rilascio_y = Y;
     if (simulazione_in_corso == 1) rilascia_dispositivi();
+    if (simulazione_in_corso == 0) rilascia_modifica(stato, X, Y);
     // A line's end points are read from its vertices, so a closed line needs nothing more here.
     linea_chiusa = 0;
     if (comando_linea_attivo == 1) editor_services().set_cursor("mano");

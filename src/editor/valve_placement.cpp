@@ -9,6 +9,7 @@
 #include "editor/plc_placement.h"
 #include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -213,6 +214,7 @@ bool posa_elementi_nuovi(int l, int t, int w, int h) {
         posato = true;
     }
     if (posa_oggetti_plc(l, t)) posato = true;
+    if (posa_testo_in_attesa(l, t)) posato = true;
     if (posa_logico_in_attesa(l, t)) posato = true;
     return posato;
 }

@@ -8,7 +8,6 @@ Tlogica* logica = nullptr;
 Tsimboli* simboli_form = nullptr;
 Tedit_sim_pne* edit_sim_pne = nullptr;
 TForm20* Form20 = nullptr;
-Tfigure* figure = nullptr;
 TProgram* Program = nullptr;
 Tmotore_nuovo* motore_nuovo = nullptr;
 Tmotore_edit* motore_edit = nullptr;

@@ -3,6 +3,8 @@
 // with its element kind.
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/actuators/new_cylinder_form.h"
+#include "elements/properties/motor_forms.h"
+#include "elements/properties/property_editor_form.h"
 #include "elements/logic/logic_form.h"
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
@@ -12,11 +14,7 @@
 #include "elements/plc/program_form.h"
 #include "platform/forms/form.h"
 
-QV_SHELL_FORM(Tedit_linea, edit_linea);
 QV_SHELL_FORM(TForm20, Form20);
-QV_SHELL_FORM(Tfigure, figure);
-QV_SHELL_FORM(Tmotore_nuovo, motore_nuovo);
-QV_SHELL_FORM(Tmotore_edit, motore_edit);
 
 extern Tedit_linea* edit_linea;
 extern Targo* argo;
@@ -25,7 +23,6 @@ extern Tlogica* logica;
 extern Tsimboli* simboli_form;
 extern Tedit_sim_pne* edit_sim_pne;
 extern TForm20* Form20;
-extern Tfigure* figure;
 extern TProgram* Program;
 extern Tmotore_nuovo* motore_nuovo;
 extern Tmotore_edit* motore_edit;

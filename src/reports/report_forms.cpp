@@ -1,3 +1,4 @@
 #include "reports/report_forms.h"
 
 TReport* Report = nullptr;
+Tfigure* figure = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// The report dialog.
-#include "platform/forms/form.h"
-
-QV_SHELL_FORM(TReport, Report);
+// The report dialogs: the bill of materials and the PLC dialog.
+#include "reports/plc_report_form.h"
+#include "reports/report_form.h"
 
 extern TReport* Report;
+extern Tfigure* figure;

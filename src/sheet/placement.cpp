@@ -1,11 +1,33 @@
 #include "sheet/placement.h"
 
+#include <utility>
+
 u8 nuova_sorgente_in_attesa = 0;
 int indice_nuova_sorgente = 0;
 int riquadro_selezione_x = 0;
 int riquadro_selezione_y = 0;
+int riquadro_selezione_larghezza = 1;
+int riquadro_selezione_altezza = 1;
 u8 riquadro_selezione_visibile = 0;
+u8 riquadro_visibile = 0;
+int riquadro_riduzione_blocchi = 0;
+u8 modo_taglia = 0;
+u8 modo_copia = 0;
+
+namespace {
+std::function<void()>& calcolo_riquadro() {
+    static std::function<void()> f;
+    return f;
+}
+} // namespace
+
+void imposta_mostra_riquadro(std::function<void()> calcolo) {
+    calcolo_riquadro() = std::move(calcolo);
+}
 
 void mostra_riquadro_selezione() {
-    riquadro_selezione_visibile = 1;
+    if (calcolo_riquadro())
+        calcolo_riquadro()();
+    else
+        riquadro_selezione_visibile = 1;
 }

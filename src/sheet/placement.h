@@ -1,15 +1,30 @@
 #pragma once
 // Placement of new, pasted or imported elements with the selection frame.
+#include <functional>
+
 #include "sheet/edit_state.h"
 #include "model/record.h"
 
 extern u8 nuova_sorgente_in_attesa;
 extern int indice_nuova_sorgente;
 
-// Position of the selection frame Panel2 on the main window, pixels.
+// The selection frame Panel2 on the main window, pixels: left, top, width and height, and whether
+// it is shown. The window follows these.
 extern int riquadro_selezione_x;
 extern int riquadro_selezione_y;
+extern int riquadro_selezione_larghezza;
+extern int riquadro_selezione_altezza;
 extern u8 riquadro_selezione_visibile;
+// 1 while the frame is on show for a move or a placement.
+extern u8 riquadro_visibile;
+// Grid units the frame stops short of the box's bottom (a block call or PLC block started it).
+extern int riquadro_riduzione_blocchi;
 
-// Shows the selection frame around the selected elements.
+// A cut or a copied selection waits in the frame to be dropped.
+extern u8 modo_taglia;
+extern u8 modo_copia;
+
+// Shows the selection frame around the selected elements. The editor installs the computation of
+// the box; without it the frame is only marked as shown.
 void mostra_riquadro_selezione();
+void imposta_mostra_riquadro(std::function<void()> calcolo);

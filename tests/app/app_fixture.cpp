@@ -8,6 +8,8 @@
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "document/containers.h"
+#include "editor/edit_commands.h"
+#include "editor/picking_records.h"
 #include "platform/paths.h"
 #include "app/tick.h"
 #include "test_support.h"
@@ -30,6 +32,10 @@ void AppTest::SetUp() {
     forma_sorgente_predefinita.clear();
     copia = Tcopia();
     larghezza_finestra = altezza_finestra = 0;
+    // Nothing a previous test left waiting or armed on the sheet takes this test's clicks.
+    azzera_attese_riquadro();
+    azzera_stato_puntamento();
+    comando_corrente.clear();
 }
 
 void AppTest::TearDown() {

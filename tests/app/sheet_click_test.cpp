@@ -1,4 +1,6 @@
 // A click on the sheet puts down the new element waiting in the frame.
+#include "editor/sheet_move.h"
+#include "sheet/placement.h"
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
@@ -28,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(SheetClickTest, AWaitingSymbolLandsWhereTheSheetIsClicked) {
+TEST_F(SheetClickTest, AWaitingSymbolLandsWhereItsFrameHangsUnderThePointer) {
     simbolo& s = simboli[1];
     s.set_presente(1);
     s.set_famiglia("PN");
@@ -37,13 +39,18 @@ TEST_F(SheetClickTest, AWaitingSymbolLandsWhereTheSheetIsClicked) {
     consegna_simbolo_al_riquadro(1);
     ASSERT_EQ(simbolo_in_attesa, 1);
     const int g = passo_griglia;
-    // The paint box sits 24 pixels above the sheet picture.
-    Form1->PaintBox1MouseDown(0, 20 * g + 2, 12 * g + scarto_verticale + 1);
+    // The paint box sits 24 pixels above the sheet picture; the frame hangs centred under the
+    // pointer, its top on the pointer's row of the picture.
+    const int X = 20 * g + 2, Y = 12 * g + scarto_verticale + 1;
+    muovi_foglio(0, X, Y);
+    const int sinistra = X - riquadro_selezione_larghezza / 2;
+    EXPECT_EQ(riquadro_selezione_y, Y - scarto_verticale);
+    Form1->PaintBox1MouseDown(0, X, Y);
     Form1->PaintBox1Click();
-    Form1->PaintBox1MouseUp(0, 20 * g + 2, 12 * g + scarto_verticale + 1);
+    Form1->PaintBox1MouseUp(0, X, Y);
     EXPECT_EQ(simbolo_in_attesa, 0);
-    EXPECT_EQ(s.get_x(), 20 + scostamento_x / g);
-    EXPECT_EQ(s.get_y(), 12 + scostamento_y / g);
+    EXPECT_EQ(s.get_x(), (sinistra / g * g + scostamento_x) / g);
+    EXPECT_EQ(s.get_y(), (12 * g + scostamento_y) / g);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // Footprints of the work cell's devices on the plan, from which their drags start.
+#include "editor/cell_drag_frame.h"
+#include "sheet/placement.h"
 #include "editor/picking_records.h"
 #include "editor/plan_drag.h"
 #include "editor_fixture.h"
@@ -101,11 +103,39 @@ TEST_F(PlanFootprint, DragStartsFromTheFootprintCorner) {
     zoom(3);
     cilindri_3d[7].set_punto_riferimento(punto(100, 200, 0));
     alimentatori[1].set_indice_corpo(7);
+    // On the plan at zoom factor 1 the frame stands 35 grid units right of and 28 below the
+    // device's corner, snapped.
+    fattore_zoom_3d = 1.0;
+    modo_snap = 0;
     avvia_trascinamento_piano("alimentatore", 1, 130, 260);
-    EXPECT_EQ(origine_trascinamento_x, 100);
-    EXPECT_EQ(origine_trascinamento_y, 200);
-    EXPECT_EQ(presa_x, 30);
-    EXPECT_EQ(presa_y, 60);
+    EXPECT_EQ(origine_trascinamento_x, 376);
+    EXPECT_EQ(origine_trascinamento_y, 424);
+    EXPECT_EQ(presa_x, 130 - 376);
+    EXPECT_EQ(presa_y, 260 - 424);
+    // A frame that would land at 280 pixels goes back to 224 unless the press was at 280 or more.
+    cilindri_3d[7].set_punto_riferimento(punto(0, 0, 0));
+    avvia_trascinamento_piano("alimentatore", 1, 100, 100);
+    EXPECT_EQ(origine_trascinamento_x, 224);
+    avvia_trascinamento_piano("alimentatore", 1, 300, 100);
+    EXPECT_EQ(origine_trascinamento_x, 280);
+    EXPECT_EQ(presa_x, 300 - 280);
+}
+
+TEST_F(PlanFootprint, OffThePlanTheFrameSnapsToTheThreeDGridAndClampsToItsFirstLine) {
+    zoom(3);
+    fattore_zoom_3d = 0.5;
+    for (int i = 0; i < 5; ++i) {
+        colonne_griglia_3d[static_cast<size_t>(i)] = 100 + 50 * i;
+        righe_griglia_3d[static_cast<size_t>(i)] = 100 + 50 * i;
+    }
+    avvia_trascinamento_cella(punto(170, 10, 0), 101, 60, 200, 200);
+    EXPECT_EQ(riquadro_selezione_x, 150); // the column line at or before 168
+    EXPECT_EQ(riquadro_selezione_y, 100); // before the first row line: the first one
+    EXPECT_EQ(riquadro_selezione_larghezza, 51);
+    EXPECT_EQ(riquadro_selezione_altezza, 31);
+    colonne_griglia_3d.fill(0);
+    righe_griglia_3d.fill(0);
+    fattore_zoom_3d = 1.0;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "model/name_checks_cell.h"
 #include "model/name_checks_circuit.h"
+#include "model/plc_lookups.h"
 #include "model/store.h"
 #include "simulation/control/start_report.h"
 #include "simulation/engine/cylinder_evaluator.h"
@@ -109,8 +110,10 @@ bool nome_trovato(const std::string& nome, bool anche_icone) {
 
 // An element bears the PLC address: a lamp, a push-button, a valve's actuator or a cylinder's
 // limit switch or sensor.
+// An address some component of the circuit or of the work cell carries (motors, conveyors, feeders
+// and unloaders included).
 bool indirizzo_di_qualcosa(const std::string& indirizzo) {
-    return indirizzo_plc_usato(indirizzo, "", 0) == 1;
+    return !nome_per_indirizzo(indirizzo).empty();
 }
 
 bool solo_cifre(const std::string& t) {

@@ -10,6 +10,7 @@
 #include "simulation/control/circuit_verification.h"
 #include "simulation/control/diagnosis.h"
 #include "simulation/control/network_build.h"
+#include "simulation/control/motor_checks.h"
 #include "simulation/control/plc_checks.h"
 #include "simulation/control/simulation_services.h"
 #include "simulation/control/start_report.h"
@@ -88,6 +89,8 @@ u8 controlla_avvio() {
     ControlloInCorso in_corso;
     u8 esito = prepara_rete();
     if (esito == 0) esito = controlla_attuatori_robot();
+    if (esito == 0) esito = controlla_contatti_motori();
+    if (esito == 0) esito = controlla_bobine_motori();
     if (esito == 0) esito = controlla_programma_plc();
     if (esito != 0) return esito;
     azzera_stato_simulazione();

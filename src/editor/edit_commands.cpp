@@ -1,0 +1,282 @@
+#include "editor/edit_commands.h"
+
+#include <type_traits>
+
+#include "document/clear.h"
+#include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/save.h"
+#include "drawing/drawing_state.h"
+#include "drawing/redraw.h"
+#include "editor/cylinder_placement.h"
+#include "editor/editor_services.h"
+#include "editor/logic_placement.h"
+#include "editor/picking_records.h"
+#include "editor/plc_placement.h"
+#include "editor/selection.h"
+#include "editor/selection_box.h"
+#include "editor/selection_move.h"
+#include "editor/selection_state.h"
+#include "editor/sheet_move.h"
+#include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
+#include "editor/valve_placement.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+#include "simulation/engine/run_state_reset.h"
+
+namespace {
+
+// Slots in use only: a free slot may keep a stale flag.
+template <typename R> bool in_uso(const R& r) {
+    if constexpr (std::is_same_v<R, cilindro> || std::is_same_v<R, valvola>)
+        return !r.get_nome().empty();
+    else
+        return r.get_presente() == 1;
+}
+
+template <typename A> void elimina(A& a, int limite, void (*cancella)(int)) {
+    for (int s = 1; s < limite; ++s)
+        if (a[static_cast<size_t>(s)].get_selezionato() == 1 && in_uso(a[static_cast<size_t>(s)])) cancella(s);
+}
+
+// The waiting element is no longer shown selected once the frame is grabbed.
+template <typename A> void togli(A& a, int i) {
+    if (i >= 1 && i < static_cast<int>(a.size())) a[static_cast<size_t>(i)].set_selezionato(0);
+}
+
+void chiudi_riquadro() {
+    riquadro_visibile = 0;
+    posa_in_corso = 0;
+    riquadro_selezione_visibile = 0;
+    editor_services().set_cursor("freccia");
+}
+
+void arma(u8& modo, u8& altro) {
+    if (selezione_non_vuota() == 0) return;
+    const int g = passo_griglia;
+    if (g <= 0) return;
+    const MainWindowGeometry f = main_window_geometry();
+    origine_trascinamento_x = f.width / g * g;
+    origine_trascinamento_y = f.height / g * g;
+    // Cut and Copy both pending would commit one and then the other on the same drop.
+    altro = 0;
+    if (riquadro_visibile == 0) {
+        riquadro_visibile = 1;
+        mostra_riquadro_selezione();
+        riquadro_selezione_x = riquadro_selezione_x / g * g;
+        riquadro_selezione_y = riquadro_selezione_y / g * g;
+    }
+    modo = 1;
+}
+
+bool blocco_selezionato() {
+    for (int s = 1; s < max_programmi; ++s)
+        if (programmi[static_cast<size_t>(s)].get_presente() == 1 && programmi[static_cast<size_t>(s)].get_selezionato() == 1)
+            return true;
+    return false;
+}
+
+void posa_nuovi() {
+    const bool c = nuovo_cilindro_in_attesa == 1;
+    if (c) posa_cilindro_in_attesa(riquadro_selezione_x, riquadro_selezione_y);
+    const bool altri = posa_elementi_nuovi(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
+                                           riquadro_selezione_altezza);
+    if (c || altri) {
+        chiudi_riquadro();
+        ridisegna_circuito();
+    }
+}
+
+} // namespace
+
+void elimina_selezione() {
+    if (selezione_non_vuota() == 0 && !(vista_3d == 1 && [] {
+            for (int r = 1; r < max_robot; ++r)
+                if (!elenco_robot[static_cast<size_t>(r)].get_nome().empty() &&
+                    elenco_robot[static_cast<size_t>(r)].get_selezionato() == 1)
+                    return true;
+            return false;
+        }()))
+        return;
+    salva_attrezzatura("uso_undo");
+    elimina(cilindri, max_cilindri, cancella_cilindro);
+    elimina(valvole, max_valvole, cancella_valvola);
+    elimina(linee, max_linee, cancella_linea);
+    elimina(logici, max_logici, cancella_logico);
+    elimina(sorgenti, max_sorgenti, cancella_sorgente);
+    elimina(giunzioni, max_giunzioni, cancella_giunzione);
+    elimina(testi, max_testi, cancella_testo);
+    elimina(simboli, max_simboli, cancella_simbolo);
+    elimina(chiamate, max_chiamate, cancella_chiamata);
+    elimina(programmi, max_programmi, cancella_programma);
+    elimina(pulsanti, max_pulsanti, cancella_pulsante);
+    elimina(lampade, max_lampade, cancella_lampada);
+    if (vista_3d == 1) {
+        for (int r = 1; r < max_robot; ++r) {
+            const robot& k = elenco_robot[static_cast<size_t>(r)];
+            if (k.get_nome().empty() || k.get_selezionato() != 1) continue;
+            if (k.get_tipo() == "cartesiano")
+                document_services().uninstall_cartesian_robot(r);
+            else
+                document_services().uninstall_cylindrical_robot(r);
+        }
+    }
+    azzera_stato_simulazione();
+    ridisegna_circuito();
+}
+
+void avvia_taglio() {
+    arma(modo_taglia, modo_copia);
+}
+
+void avvia_copia() {
+    arma(modo_copia, modo_taglia);
+}
+
+void conferma_taglio() {
+    const int g = passo_griglia;
+    if (modo_taglia != 1 || g <= 0) return;
+    if (blocco_selezionato()) riquadro_y_min += 5;
+    const int dx = riquadro_selezione_x / g - riquadro_x_min;
+    const int dy = riquadro_selezione_y / g - riquadro_y_min;
+    salva_attrezzatura("uso_undo");
+    sposta_selezione(dx, dy);
+    modo_taglia = 0;
+    chiudi_riquadro();
+    ridisegna_circuito();
+}
+
+void conferma_copia() {
+    const int g = passo_griglia;
+    if (modo_copia != 1 || g <= 0) return;
+    if (blocco_selezionato()) riquadro_y_min += 5;
+    const int dx = riquadro_selezione_x / g + scostamento_x / g - riquadro_x_min;
+    const int dy = riquadro_selezione_y / g + scostamento_y / g - riquadro_y_min;
+    salva_attrezzatura("uso_undo");
+    sposta_selezione(dx, dy);
+    modo_copia = 0;
+    chiudi_riquadro();
+    ridisegna_circuito();
+}
+
+void conferma_importazione() {
+    const int g = passo_griglia;
+    if (modo_importa != 1 || g <= 0) return;
+    const int dx = riquadro_selezione_x / g + scostamento_x / g - riquadro_x_min + 1000;
+    const int dy = riquadro_selezione_y / g + scostamento_y / g - riquadro_y_min + 1000;
+    salva_attrezzatura("uso_undo");
+    sposta_selezione(dx, dy);
+    modo_importa = 0;
+    piazzamento_in_attesa = 0;
+    chiudi_riquadro();
+    ridisegna_circuito();
+}
+
+void premi_riquadro_interno(int X, int Y) {
+    auto afferra = [&] {
+        posa_in_corso = 1;
+        posa_x = X;
+        posa_y = Y;
+    };
+    if (nuovo_cilindro_in_attesa == 1) {
+        afferra();
+        togli(cilindri, indice_nuovo_cilindro);
+    }
+    if (nuova_valvola_da_posare == 1) {
+        afferra();
+        togli(valvole, indice_valvola_da_posare);
+    }
+    if (nuova_sorgente_in_attesa == 1) {
+        afferra();
+        togli(sorgenti, indice_nuova_sorgente);
+    }
+    if (simbolo_in_attesa == 1) {
+        afferra();
+        premi_riquadro_simbolo();
+    }
+    if (nuovo_programma_da_piazzare == 1) {
+        afferra();
+        togli(programmi, indice_nuovo_programma);
+    }
+    if (nuova_chiamata_da_piazzare == 1) {
+        afferra();
+        togli(chiamate, indice_nuova_chiamata);
+    }
+    if (nuovo_pulsante_da_piazzare == 1) {
+        afferra();
+        togli(pulsanti, indice_nuovo_pulsante);
+    }
+    if (posa_lampada_attiva == 1) {
+        afferra();
+        togli(lampade, lampada_da_posare);
+    }
+    if (piazzamento_testo == 1) {
+        afferra();
+        togli(testi, testo_da_piazzare);
+    }
+    if (logico_da_posare == 1) {
+        afferra();
+        togli(logici, indice_logico_da_posare);
+    }
+    if (modo_copia == 1 || modo_taglia == 1 || modo_importa == 1) afferra();
+}
+
+void muovi_riquadro_interno(int X, int Y) {
+    if (!posa_in_attesa() || posa_in_corso != 1) return;
+    riquadro_selezione_x += X - posa_x;
+    riquadro_selezione_y += Y - posa_y;
+}
+
+void clic_riquadro_interno() {
+    if (modo_copia != 1 && modo_taglia != 1 && modo_importa != 1)
+        posa_nuovi();
+    else if (modo_importa == 1)
+        conferma_importazione();
+}
+
+void clic_bordo_riquadro() {
+    if (modo_copia != 1 && modo_taglia != 1 && modo_importa != 1)
+        posa_nuovi();
+    else if (modo_copia == 0 && modo_importa == 1)
+        conferma_importazione();
+}
+
+void rilascia_riquadro_interno() {
+    if (modo_copia == 1)
+        conferma_copia();
+    else if (modo_taglia == 1)
+        conferma_taglio();
+    else if (nuovo_elemento_in_attesa())
+        posa_nuovi();
+}
+
+void rilascia_bordo_riquadro() {
+    // Cut and Copy are never pending together (each clears the other), so one commit at most.
+    if (modo_copia == 1)
+        conferma_copia();
+    else if (modo_taglia == 1)
+        conferma_taglio();
+    else if (nuovo_elemento_in_attesa())
+        posa_nuovi();
+}
+
+void azzera_attese_riquadro() {
+    modo_copia = 0;
+    modo_taglia = 0;
+    modo_importa = 0;
+    piazzamento_in_attesa = 0;
+    nuova_valvola_da_posare = 0;
+    nuovo_cilindro_in_attesa = 0;
+    cilindro_agganciato = 0;
+    simbolo_in_attesa = 0;
+    simbolo_trascinato = 0;
+    nuova_sorgente_in_attesa = 0;
+    nuovo_programma_da_piazzare = nuova_chiamata_da_piazzare = nuovo_pulsante_da_piazzare = 0;
+    posa_lampada_attiva = 0;
+    piazzamento_testo = trascinamento_testo = 0;
+    logico_da_posare = 0;
+    azzera_trascinamenti();
+    chiudi_riquadro();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The commands on the whole selection: delete, cut and copy, and the drops that commit a cut, a
+// copy or an import where the frame is. Cut and copy keep nothing aside: they arm the frame, and
+// its drop moves the selection there or places copies of it there. Every commit takes one undo
+// snapshot first; nothing selected means nothing done.
+#include <cstdint>
+
+// Deletes every selected element (in the 3D view also the selected robots).
+void elimina_selezione();
+// Arm a cut or a copy: the frame shows round the selection. One excludes the other.
+void avvia_taglio();
+void avvia_copia();
+// Commit them where the frame stands.
+void conferma_taglio();
+void conferma_copia();
+// Commits an import where the frame stands (the loaders parked it 1000 units up and left).
+void conferma_importazione();
+
+// Mouse on the frame (pixels of the frame's inner panel, or of its rim).
+void premi_riquadro_interno(int X, int Y);
+void muovi_riquadro_interno(int X, int Y);
+void clic_riquadro_interno();
+void clic_bordo_riquadro();
+void rilascia_riquadro_interno();
+void rilascia_bordo_riquadro();
+
+// A document replaced (New, Open, Import, Undo, Redo): nothing waits in the frame any more.
+void azzera_attese_riquadro();

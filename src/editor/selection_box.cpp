@@ -1,0 +1,348 @@
+#include "editor/selection_box.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "drawing/drawing_state.h"
+#include "drawing/sheet_canvas.h"
+#include "platform/canvas.h"
+#include "editor/cylinder_placement.h"
+#include "editor/editor_services.h"
+#include "editor/logic_placement.h"
+#include "editor/plc_placement.h"
+#include "editor/selection.h"
+#include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
+#include "editor/valve_placement.h"
+#include "document/import_renumber.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+namespace {
+
+using Est = std::optional<Estensione>;
+
+Estensione e(int a, int b, int c, int d) {
+    return {a, b, c, d};
+}
+
+struct Costruttore {
+    bool avviato = false;
+    Estensione r;
+    std::string primo; // kind of the element that started the box
+    bool dopo_blocchi = false;
+
+    // `inizio` starts the box, `allarga` widens it.
+    void aggiungi(const Est& inizio, const Est& allarga, const char* tipo, bool dopo) {
+        if (!avviato) {
+            if (!inizio) return;
+            r = *inizio;
+            avviato = true;
+            primo = tipo;
+            return;
+        }
+        if (!allarga) return;
+        if (dopo) dopo_blocchi = true;
+        r.x_min = std::min(r.x_min, allarga->x_min);
+        r.y_min = std::min(r.y_min, allarga->y_min);
+        r.x_max = std::max(r.x_max, allarga->x_max);
+        r.y_max = std::max(r.y_max, allarga->y_max);
+    }
+    void aggiungi(const Est& est, const char* tipo, bool dopo) { aggiungi(est, est, tipo, dopo); }
+};
+
+bool uno_di(const std::string& s, std::initializer_list<const char*> l) {
+    for (const char* v : l)
+        if (s == v) return true;
+    return false;
+}
+
+Est estensione_lampada(const lampada& l, Canvas& c) {
+    const int x = l.get_x(), y = l.get_y();
+    const std::string& t = l.get_tipo();
+    if (t == "temporizzatore" || t == "contatore") {
+        const CanvasFont prima = c.font;
+        c.font.name = "Arial";
+        c.font.size = 12;
+        c.font.bold = true;
+        c.font.colour = Qt::black;
+        const int w = passo_griglia > 0 ? c.text_width(" " + l.get_nome() + " ") / passo_griglia + 2 : 2;
+        c.font = prima;
+        return e(x, y, x + w, y + 3);
+    }
+    if (t == "cablato") return e(x, y, x + 3, y + 3);
+    if (t == "plc") return e(x, y, x + 2, y + 2);
+    return std::nullopt;
+}
+
+Est estensione_pulsante(const pulsante& p) {
+    const int x = p.get_x(), y = p.get_y();
+    if (p.get_modo() == "mono") return e(x, y, x + 3, y + 3);
+    if (p.get_modo() == "bista") return e(x, y, x + 4, y + 4);
+    return std::nullopt;
+}
+
+Est estensione_simbolo(const simbolo& s) {
+    if (s.get_famiglia() != "PN") return std::nullopt;
+    const std::string& t = s.get_tipo();
+    int w = 0, h = 0;
+    bool gira = false;
+    if (t == "pressost") w = 4, h = 6, gira = true;
+    else if (t == "serbat") w = 10, h = 4, gira = true;
+    else if (uno_di(t, {"motor", "compress"})) w = 4, h = 5;
+    else if (uno_di(t, {"manom", "valv_sic", "valv_seq_1", "valv_seq_2", "valv_reg", "filtro", "con_man", "con_aut",
+                        "fil_con_man", "fil_con_aut", "lubri", "essic", "raff", "risc", "ape_pil", "chiu_pil"}))
+        w = 4, h = 4;
+    else if (uno_di(t, {"stro_uni_reg", "stro_uni_no"})) w = 8, h = 5, gira = true;
+    else if (t == "silenzio") w = 7, h = 2, gira = true;
+    else if (t == "frml") w = 8, h = 4, gira = true;
+    else if (t == "crox") w = 8, h = 8;
+    else if (uno_di(t, {"stro_bid_reg", "stro_bid_no", "non_rit", "far_nc", "far_na"})) w = 8, h = 2, gira = true;
+    else if (t == "sca_rap") w = 4, h = 8, gira = true;
+    else return std::nullopt; // unknown kinds have no size of their own
+    if (gira && s.get_orientamento() != "des" && s.get_orientamento() != "sin") std::swap(w, h);
+    return e(s.get_x(), s.get_y(), s.get_x() + w, s.get_y() + h);
+}
+
+Est estensione_cilindro(const cilindro& c) {
+    const int x = c.get_x(), y = c.get_y();
+    const std::string& t = c.get_tipo();
+    if (t == "triplo" || t == "quadro")
+        return c.get_orientamento() == "sotto" ? e(x - 3, y, x + 3, y + 7) : e(x, y - 2, x + 7, y + 2);
+    if (t == "lampada" || t == "motore") return regione == "Europa" ? e(x - 2, y, x + 2, y + 7) : e(x + 2, y - 2, x + 9, y + 2);
+    if (uno_di(c.get_orientamento(), {"ori_des_vie_sopra", "ori_des_vie_sotto", "ori_sin_vie_sopra", "ori_sin_vie_sotto"}))
+        return e(x, y, x + 12, y + 4);
+    return e(x, y, x + 4, y + 12);
+}
+
+Est estensione_valvola(const valvola& v, bool inizio) {
+    const int x = v.get_x(), y = v.get_y();
+    const std::string& o = v.get_orientamento();
+    if (v.get_numero_vie() == 10) {
+        if (o == "sotto") return inizio ? e(x, y, x + 2, y + 7) : e(x, y, x + 1, y + 6);
+        return inizio ? e(x, y, x + 7, y + 2) : e(x, y, x + 6, y + 1);
+    }
+    if (v.get_numero_posizioni() == 3) {
+        if (o == "ori_nor") return e(x, y, x + 12, y + 4);
+        if (o == "ori_cap") return e(x - 4, y, x + 8, y + 4);
+        if (o == "ver_des") return e(x, y, x + 4, y + 12);
+        if (o == "ver_sin") return e(x, y - 4, x + 4, y + 8);
+        return std::nullopt;
+    }
+    if (o == "ori_nor" || o == "ori_cap") return e(x, y, x + 8, y + 4);
+    return e(x, y, x + 4, y + 8);
+}
+
+Est estensione_logico(const logico& l, bool inizio) {
+    const int x = l.get_x(), y = l.get_y(), f = l.get_famiglia();
+    const std::string& t = l.get_tipo();
+    const bool verticale = l.get_orientamento() == "sop" || l.get_orientamento() == "sot";
+    const bool conta = t == "conta_su" || t == "conta_giu";
+    if (uno_di(t, {"mem_2", "mem_1", "mem_1_ap", "mem_1_dp"})) return e(x, y, x + 8, y + 8);
+    if (conta && f == 1) return verticale ? e(x, y, x + 6, y + 8) : e(x, y, x + 8, y + 6);
+    if ((f == 2 || f == 4 || (f == 3 && conta)) && t != "sequenziatore") return e(x, y, x + 5, y + 9);
+    if (f == 5 && t != "sequenziatore") return e(x, y, x + 5, y + 11);
+    if (f == 3 && t == "conta_doppio") return e(x, y, x + 5, y + 23);
+    if (uno_di(t, {"ritardo_ins", "ritardo_dis", "impulso"})) return verticale ? e(x, y, x + 6, y + 8) : e(x, y, x + 8, y + 6);
+    if (t == "ritardo_ins_uno" || t == "ritardo_dis_uno") return e(x, y, x + 8, y + 6);
+    if (t == "ritardo_doppio") return e(x, y, x + 18, y + 6);
+    if (uno_di(t, {"ton", "tof", "rto"})) return e(x, y, x + 5, y + 9);
+    if (t == "or_press" || t == "and_press") return verticale ? e(x, y, x + 8, y + 4) : e(x, y, x + 4, y + 8);
+    if (t == "sequenziatore") {
+        const int n = f, piu = inizio ? 1 : 2;
+        return verticale ? e(x - 1, y, x + 4 * n + piu, y + 4) : e(x, y - 1, x + 4, y + 4 * n + piu);
+    }
+    return e(x, y, x + 4, y + 4);
+}
+
+Est estensione_sorgente(const sorgente& s, bool inizio) {
+    const int x = s.get_x(), y = s.get_y();
+    const std::string& o = s.get_orientamento();
+    if (s.get_polarita() == "aria") {
+        if (o == "ori_nor") return inizio ? e(x - 1, y, x + 1, y + 3) : e(x - 1, y, x + 2, y + 3);
+        if (o == "ori_cap") return inizio ? e(x - 1, y - 3, x + 1, y) : e(x - 1, y - 3, x + 2, y);
+        if (o == "ver_des") return e(x - 3, y - 1, x, y + 1);
+        if (o == "ver_sin") return e(x, y - 1, x + 3, y + 1);
+        return std::nullopt;
+    }
+    if (s.get_forma() == "let") {
+        if (o == "sotto") return e(x - 1, y - 3, x + 1, y);
+        if (o == "destra") return e(x - 3, y - 1, x, y + 1);
+        return std::nullopt;
+    }
+    if (s.get_forma() == "num") {
+        const int z = std::clamp(livello_zoom, 1, 6) - 1;
+        static const Estensione sotto[] = {{-3, -9, 3, 0}, {-2, -7, 2, 0}, {-2, -6, 2, 0},
+                                           {-2, -5, 2, 0}, {-1, -4, 1, 0}, {-1, -3, 1, 0}};
+        static const Estensione destra[] = {{-9, -3, 0, 3}, {-8, -2, 0, 2}, {-6, -2, 0, 2},
+                                            {-5, -2, 0, 2}, {-4, -2, 0, 0}, {-5, -1, -2, 1}};
+        const Estensione* d = o == "sotto" ? &sotto[z] : o == "destra" ? &destra[z] : nullptr;
+        if (!d) return std::nullopt;
+        return e(x + d->x_min, y + d->y_min, x + d->x_max, y + d->y_max);
+    }
+    return std::nullopt;
+}
+
+// A label's extent from the text it shows.
+Est estensione_etichetta(const labella& l, const std::string& testo, Canvas& c) {
+    const int g = passo_griglia;
+    if (g <= 0) return std::nullopt;
+    const int w = c.text_width(testo) + g;
+    const int h = c.text_height(testo) + (livello_zoom == 5 || livello_zoom == 6 ? g : 0);
+    return e(l.get_x(), l.get_y(), l.get_x() + w / g, l.get_y() + h / g);
+}
+
+template <typename A> const auto& at(const A& a, int s) {
+    return a[static_cast<size_t>(s)];
+}
+
+template <typename Testo>
+void etichette(Costruttore& b, const auto& array, int limite, Canvas& c, Testo testo) {
+    for (int s = 1; s < limite; ++s) {
+        const labella& l = at(array, s);
+        if (l.get_presente() != 1 || l.get_selezionato() != 1) continue;
+        b.aggiungi(estensione_etichetta(l, testo(s), c), "etichetta", true);
+    }
+}
+
+template <typename A, typename F> void scorri(const A& a, int limite, F f) {
+    for (int s = 1; s < limite && s < static_cast<int>(a.size()); ++s) {
+        const auto& r = at(a, s);
+        if (r.get_selezionato() == 1) f(r);
+    }
+}
+
+bool nominato(const auto& r) {
+    return !r.get_nome().empty();
+}
+
+} // namespace
+
+bool nuovo_elemento_in_attesa() {
+    return nuova_valvola_da_posare == 1 || nuovo_cilindro_in_attesa == 1 || simbolo_in_attesa == 1 ||
+           nuova_sorgente_in_attesa == 1 || nuovo_programma_da_piazzare == 1 || nuova_chiamata_da_piazzare == 1 ||
+           nuovo_pulsante_da_piazzare == 1 || posa_lampada_attiva == 1 || piazzamento_testo == 1 ||
+           logico_da_posare == 1;
+}
+
+bool posa_in_attesa() {
+    return nuovo_elemento_in_attesa() || modo_taglia == 1 || modo_copia == 1 || modo_importa == 1;
+}
+
+bool calcola_riquadro_selezione() {
+    Canvas& c = sheet_canvas();
+    Costruttore b;
+    scorri(lampade, max_lampade, [&](const lampada& l) {
+        if (l.get_presente() == 1) b.aggiungi(estensione_lampada(l, c), "lampada", false);
+    });
+    scorri(pulsanti, max_pulsanti, [&](const pulsante& p) {
+        if (p.get_presente() == 1) b.aggiungi(estensione_pulsante(p), "pulsante", false);
+    });
+    scorri(chiamate, max_chiamate, [&](const chiamata& k) {
+        if (k.get_presente() != 1) return;
+        const int x = k.get_x(), y = k.get_y();
+        b.aggiungi(e(x, y - 2, x + 14, y + 2), e(x, y - 1, x + 14, y + 2), "chiamata", false);
+    });
+    scorri(programmi, max_programmi, [&](const programma& p) {
+        if (p.get_presente() != 1) return;
+        const int x = p.get_x(), y = p.get_y();
+        b.aggiungi(e(x, y - 5, x + 7 * p.get_larghezza(), y), "programma", false);
+    });
+    scorri(simboli, max_simboli, [&](const simbolo& s) {
+        if (s.get_presente() == 1) b.aggiungi(estensione_simbolo(s), "simbolo", true);
+    });
+
+    // Free texts at their own size; the labels in the canvas's own font.
+    const int dimensione = c.font.size;
+    etichette(b, testi, max_testi, c, [&](int s) {
+        c.font.size = at(testi, s).get_dimensione();
+        return at(testi, s).get_testo();
+    });
+    c.font.size = dimensione;
+    etichette(b, etichette_logici, max_logici, c, [](int s) { return at(logici, s).get_nome(); });
+    etichette(b, etichette_nome_cilindro, max_cilindri, c, [](int s) {
+        const cilindro& k = at(cilindri, s);
+        return k.get_tipo() == "triplo" && k.get_nome_sensore_1() == "1" ? k.get_nome_sensore_3() : k.get_nome();
+    });
+    etichette(b, etichette_indirizzo_pulsanti, max_pulsanti, c, [](int s) { return at(pulsanti, s).get_indirizzo(); });
+    etichette(b, etichette_nome_pulsanti, max_pulsanti, c, [](int s) { return at(pulsanti, s).get_nome(); });
+    etichette(b, etichette_indirizzo_lampade, max_lampade, c, [](int s) { return at(lampade, s).get_indirizzo(); });
+    etichette(b, etichette_nome_lampade, max_lampade, c, [](int s) { return at(lampade, s).get_nome(); });
+    etichette(b, etichette_nome_valvola, max_valvole, c, [](int s) {
+        const valvola& v = at(valvole, s);
+        return v.get_numero_vie() == 10 && v.get_numero_posizioni() == 1 ? at(etichette_secondo_solenoide, s).get_testo()
+                                                                          : v.get_nome();
+    });
+    etichette(b, etichette_primo_finecorsa, max_cilindri, c, [](int s) {
+        const cilindro& k = at(cilindri, s);
+        const std::string& p = k.get_primo_finecorsa();
+        if (k.get_tipo() == "triplo" && (p == "timer_off" || p == "timer_on" || p == "timer_impulso"))
+            return std::to_string(k.get_tempo_timer() - k.get_conteggio_timer());
+        return p;
+    });
+    etichette(b, etichette_primo_solenoide, max_valvole, c, [](int s) { return at(etichette_primo_solenoide, s).get_testo(); });
+    etichette(b, etichette_secondo_finecorsa, max_cilindri, c, [](int s) { return at(cilindri, s).get_secondo_finecorsa(); });
+    etichette(b, etichette_secondo_solenoide, max_valvole, c, [](int s) { return at(etichette_secondo_solenoide, s).get_testo(); });
+
+    scorri(cilindri, max_cilindri, [&](const cilindro& k) {
+        if (nominato(k)) b.aggiungi(estensione_cilindro(k), "cilindro", true);
+    });
+    scorri(valvole, max_valvole, [&](const valvola& v) {
+        if (nominato(v)) b.aggiungi(estensione_valvola(v, true), estensione_valvola(v, false), "valvola", true);
+    });
+    scorri(motori, max_motori, [&](const motore& m) {
+        if (m.get_presente() != 1) return;
+        const int p = m.get_larghezza(), q = m.get_altezza();
+        b.aggiungi(e(p, q, p + 6, q + 8), "motore", true);
+    });
+    scorri(logici, max_logici, [&](const logico& l) {
+        if (l.get_presente() == 1) b.aggiungi(estensione_logico(l, true), estensione_logico(l, false), "logico", true);
+    });
+    scorri(sorgenti, max_sorgenti, [&](const sorgente& s) {
+        if (s.get_presente() == 1) b.aggiungi(estensione_sorgente(s, true), estensione_sorgente(s, false), "sorgente", true);
+    });
+    scorri(giunzioni, max_giunzioni, [&](const giunzione& g) {
+        if (g.get_presente() != 1) return;
+        const int x = g.get_x(), y = g.get_y();
+        b.aggiungi(e(x - 1, y - 1, x, y), e(x - 1, y - 1, x + 1, y + 1), "giunzione", true);
+    });
+    for (int s = 1; s < max_linee; ++s) {
+        if (linee[s].get_presente() != 1 || linee[s].get_selezionato() != 1) continue;
+        const tracciato& t = tracciati[s];
+        for (int i = 1; i <= std::min(t.get_numero_vertici(), max_vertici); ++i)
+            b.aggiungi(e(t.get_x(i), t.get_y(i), t.get_x(i), t.get_y(i)), "linea", true);
+    }
+    if (!b.avviato) return false;
+    riquadro_x_min = b.r.x_min;
+    riquadro_y_min = b.r.y_min;
+    riquadro_x_max = b.r.x_max;
+    riquadro_y_max = b.r.y_max;
+    // A block call or PLC block that starts the box draws its frame 5 units shorter when other
+    // kinds follow it.
+    riquadro_riduzione_blocchi = (b.primo == "chiamata" || b.primo == "programma") && b.dopo_blocchi ? 5 : 0;
+    return true;
+}
+
+void calcola_e_mostra_riquadro() {
+    const int g = passo_griglia;
+    if (calcola_riquadro_selezione() && g > 0) {
+        const int fondo = riquadro_y_max - riquadro_riduzione_blocchi;
+        riquadro_selezione_x = riquadro_x_min * g;
+        riquadro_selezione_y = riquadro_y_min * g;
+        riquadro_selezione_larghezza = (riquadro_x_max - riquadro_x_min) * g + 1;
+        riquadro_selezione_altezza = (fondo - riquadro_y_min) * g + 1;
+    }
+    if (posa_in_attesa()) {
+        const MainWindowGeometry f = main_window_geometry();
+        riquadro_selezione_x = f.width / 2 - riquadro_selezione_larghezza / 2;
+        riquadro_selezione_y = f.height / 2 - riquadro_selezione_altezza / 2;
+    }
+    riquadro_selezione_visibile = 1;
+    editor_services().set_cursor("mano");
+}
+
+void nascondi_riquadro() {
+    riquadro_selezione_visibile = 0;
+}

@@ -1,0 +1,444 @@
+#include "editor/selection_move.h"
+
+#include <algorithm>
+
+#include "editor/picking_records.h"
+#include "editor/selection_copy.h"
+#include "editor/sheet_snap.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+namespace {
+
+template <typename A> auto& at(A& a, int s) {
+    return a[static_cast<size_t>(s)];
+}
+
+bool contatore(const logico& l) {
+    return l.get_famiglia() == 2 && (l.get_tipo() == "conta_su" || l.get_tipo() == "conta_giu");
+}
+
+bool logico_plc(const logico& l) {
+    const int f = l.get_famiglia();
+    const std::string& t = l.get_tipo();
+    return f == 3 || f == 4 || f == 5 || t == "ton" || t == "tof" || t == "rto";
+}
+
+bool attuatore_agganciabile(const cilindro& c) {
+    return c.get_tipo() != "semplice" && c.get_tipo() != "doppio";
+}
+
+bool polo(const sorgente& s) {
+    return s.get_forma() == "let" || s.get_forma() == "num";
+}
+
+struct Punto {
+    int x, y;
+};
+
+Punto aggancia(Punto p) {
+    return {aggancia_griglia_unita(p.x), aggancia_griglia_unita(p.y)};
+}
+
+// The end vertex of a reference line: the leftmost, or topmost, of its two ends.
+Punto estremo_linea(int s) {
+    const tracciato& t = tracciati[static_cast<size_t>(s)];
+    const int n = std::min(t.get_numero_vertici(), max_vertici);
+    const Punto a{t.get_x(1), t.get_y(1)}, b{t.get_x(n), t.get_y(n)};
+    if (a.y == b.y) return a.x < b.x ? a : b;
+    if (a.x == b.x) return a.y < b.y ? a : b;
+    return a.x < b.x ? a : b;
+}
+
+// The reference element: its point, and how its snapped point is finished.
+struct Riferimento {
+    bool trovato = false;
+    Punto p{0, 0};
+    int fine_x = 0, fine_y = 0; // added to the snapped point
+};
+
+Riferimento cerca_riferimento(bool tutto) {
+    Riferimento r;
+    if (modo_snap != 1) return r;
+    auto prendi = [&](Punto p, int fx = 0, int fy = 0) {
+        r = {true, p, fx, fy};
+        return true;
+    };
+    auto lampada_ = [&] {
+        for (int s = 1; s < max_lampade; ++s)
+            if (at(lampade, s).get_selezionato() == 1 && at(lampade, s).get_snap() == 1)
+                return prendi({at(lampade, s).get_x(), at(lampade, s).get_y()});
+        return false;
+    };
+    auto pulsante_ = [&] {
+        for (int s = 1; s < max_pulsanti; ++s)
+            if (at(pulsanti, s).get_selezionato() == 1 && at(pulsanti, s).get_snap() == 1)
+                return prendi({at(pulsanti, s).get_x(), at(pulsanti, s).get_y()});
+        return false;
+    };
+    auto chiamata_ = [&] {
+        for (int s = 1; s < max_chiamate; ++s)
+            if (at(chiamate, s).get_selezionato() == 1 && at(chiamate, s).get_snap() == 1)
+                return prendi({at(chiamate, s).get_x(), at(chiamate, s).get_y()});
+        return false;
+    };
+    auto sorgente_ = [&] {
+        for (int s = 1; s < max_sorgenti; ++s) {
+            const sorgente& k = at(sorgenti, s);
+            if (k.get_selezionato() == 1 && polo(k) && k.get_snap() == 1) return prendi({k.get_x(), k.get_y()});
+        }
+        return false;
+    };
+    auto programma_ = [&] {
+        for (int s = 1; s < max_programmi; ++s) {
+            const programma& p = at(programmi, s);
+            if (p.get_selezionato() == 1 && p.get_snap() == 1) return prendi({p.get_x(), p.get_y()}, 0, tutto ? 0 : 2);
+        }
+        return false;
+    };
+    auto giunzione_ = [&] {
+        for (int s = 1; s < max_giunzioni; ++s)
+            if (at(giunzioni, s).get_selezionato() == 1 && at(giunzioni, s).get_snap() == 1)
+                return prendi({at(giunzioni, s).get_x(), at(giunzioni, s).get_y()});
+        return false;
+    };
+    auto linea_ = [&] {
+        for (int s = 1; s < max_linee; ++s) {
+            if (at(linee, s).get_selezionato() != 1 || at(linee, s).get_snap() != 1) continue;
+            if (at(tracciati, s).get_numero_vertici() < 2) continue;
+            const tracciato& t = at(tracciati, s);
+            return prendi(tutto ? Punto{t.get_x(1), t.get_y(1)} : estremo_linea(s));
+        }
+        return false;
+    };
+    auto contatto_ = [&] {
+        for (int s = 1; s < max_valvole; ++s) {
+            const valvola& v = at(valvole, s);
+            if (v.get_selezionato() != 1 || v.get_soggetto_snap() != 1 || v.get_numero_vie() != 10) continue;
+            Punto p{v.get_x(), v.get_y()};
+            if (riquadro_selezione_visibile == 1) (v.get_orientamento() == "sotto" ? p.x : p.y) += 1;
+            return prendi(p);
+        }
+        return false;
+    };
+    auto logico_ = [&] {
+        for (int s = 1; s < max_logici; ++s) {
+            const logico& l = at(logici, s);
+            if (l.get_selezionato() != 1 || l.get_soggetto_snap() != 1) continue;
+            if (contatore(l)) return prendi({l.get_x(), l.get_y()});
+            if (!tutto && logico_plc(l)) return prendi({l.get_x(), l.get_y()}, 1, -1);
+        }
+        return false;
+    };
+    auto attuatore_ = [&] {
+        for (int s = 1; s < max_cilindri; ++s) {
+            const cilindro& c = at(cilindri, s);
+            if (c.get_selezionato() == 1 && c.get_soggetto_snap() == 1 && attuatore_agganciabile(c))
+                return prendi({c.get_x(), c.get_y()});
+        }
+        return false;
+    };
+    if (tutto) {
+        lampada_() || pulsante_() || chiamata_() || programma_() || giunzione_() || sorgente_() || linea_() ||
+            contatto_() || logico_() || attuatore_();
+    } else {
+        lampada_() || pulsante_() || chiamata_() || sorgente_() || programma_() || giunzione_() || linea_() ||
+            contatto_() || logico_() || attuatore_();
+    }
+    return r;
+}
+
+void correggi_scostamento(bool tutto, int& dx, int& dy) {
+    const Riferimento r = cerca_riferimento(tutto);
+    if (!r.trovato) return;
+    Punto n = aggancia({r.p.x + dx, r.p.y + dy});
+    n.x += r.fine_x;
+    n.y += r.fine_y;
+    dx = n.x - r.p.x;
+    dy = n.y - r.p.y;
+}
+
+void trasla(auto& r, int dx, int dy) {
+    r.set_x(r.get_x() + dx);
+    r.set_y(r.get_y() + dy);
+}
+
+// Own snap of an element: true when it applies.
+bool aggancia_elemento(auto& r, u8 flag) {
+    if (modo_snap != 1 || flag != 1) return false;
+    const Punto p = aggancia({r.get_x(), r.get_y()});
+    r.set_x(p.x);
+    r.set_y(p.y);
+    return true;
+}
+
+// Labels keep their distance from an element that snapped on its own.
+void segui(labella& l, Punto prima, const auto& elemento) {
+    l.set_x(elemento.get_x() - (prima.x - l.get_x()));
+    l.set_y(elemento.get_y() - (prima.y - l.get_y()));
+}
+
+// A label selected while its owner is not moves by itself.
+template <typename E, typename O> void sposta_etichette_sole(E& etichette, const O& owners, int limite, int dx, int dy) {
+    for (int s = 1; s < limite; ++s) {
+        labella& l = at(etichette, s);
+        if (l.get_presente() == 1 && l.get_selezionato() == 1 && at(owners, s).get_selezionato() == 0)
+            trasla(l, dx, dy);
+    }
+}
+
+// The labels of actuators, push-buttons, lamps and logic elements selected alone; Zoom All
+// leaves those of push-buttons and lamps.
+void sposta_etichette_alone_prime(int dx, int dy, bool tutto) {
+    sposta_etichette_sole(etichette_nome_cilindro, cilindri, max_cilindri, dx, dy);
+    if (!tutto) {
+        sposta_etichette_sole(etichette_nome_pulsanti, pulsanti, max_pulsanti, dx, dy);
+        sposta_etichette_sole(etichette_indirizzo_pulsanti, pulsanti, max_pulsanti, dx, dy);
+        sposta_etichette_sole(etichette_nome_lampade, lampade, max_lampade, dx, dy);
+        sposta_etichette_sole(etichette_indirizzo_lampade, lampade, max_lampade, dx, dy);
+        sposta_etichette_sole(etichette_logici, logici, max_logici, dx, dy);
+    }
+    sposta_etichette_sole(etichette_primo_finecorsa, cilindri, max_cilindri, dx, dy);
+    sposta_etichette_sole(etichette_secondo_finecorsa, cilindri, max_cilindri, dx, dy);
+}
+
+void sposta_etichette_alone_valvole(int dx, int dy) {
+    sposta_etichette_sole(etichette_nome_valvola, valvole, max_valvole, dx, dy);
+    sposta_etichette_sole(etichette_primo_solenoide, valvole, max_valvole, dx, dy);
+    sposta_etichette_sole(etichette_secondo_solenoide, valvole, max_valvole, dx, dy);
+}
+
+void sposta_linea(int s, int dx, int dy, bool aggancia_vertici) {
+    tracciato& t = at(tracciati, s);
+    const int n = std::min(t.get_numero_vertici(), max_vertici);
+    if (n >= 2) {
+        for (int i = 1; i <= n; ++i) {
+            int x = t.get_x(i) + dx, y = t.get_y(i) + dy;
+            if (aggancia_vertici) {
+                x = aggancia_griglia_unita(x);
+                y = aggancia_griglia_unita(y);
+            }
+            t.set_x(i, x);
+            t.set_y(i, y);
+        }
+    }
+    calcola_ingombro_linea(s);
+}
+
+void sposta_poli_blocco(const programma& p) {
+    const int piu = p.get_indice_polo_piu(), meno = p.get_indice_polo_meno();
+    if (piu >= 1 && piu < max_sorgenti) {
+        at(sorgenti, piu).set_x(p.get_x());
+        at(sorgenti, piu).set_y(p.get_y() + 5);
+    }
+    if (meno >= 1 && meno < max_sorgenti) {
+        at(sorgenti, meno).set_x(p.get_x() + 7 * p.get_larghezza());
+        at(sorgenti, meno).set_y(p.get_y() + 5);
+    }
+}
+
+void sposta_attuatori(int dx, int dy) {
+    for (int s = 1; s < max_cilindri; ++s) {
+        cilindro& c = at(cilindri, s);
+        if (c.get_selezionato() != 1 || c.get_nome().empty()) continue;
+        const Punto prima{c.get_x(), c.get_y()};
+        trasla(c, dx, dy);
+        labella* et[] = {&at(etichette_nome_cilindro, s), &at(etichette_primo_finecorsa, s),
+                         &at(etichette_secondo_finecorsa, s)};
+        if (attuatore_agganciabile(c) && aggancia_elemento(c, c.get_soggetto_snap())) {
+            for (labella* l : et)
+                segui(*l, prima, c);
+        } else {
+            for (labella* l : et)
+                trasla(*l, dx, dy);
+        }
+    }
+}
+
+void sposta_logico(int s, int dx, int dy, bool tutto) {
+    logico& l = at(logici, s);
+    labella& e = at(etichette_logici, s);
+    const Punto prima{l.get_x(), l.get_y()};
+    trasla(l, dx, dy);
+    if (tutto)
+        trasla(e, dx, dy);
+    else
+        segui(e, prima, l);
+    if (modo_snap != 1 || l.get_soggetto_snap() != 1) return;
+    if (contatore(l) || (!tutto && logico_plc(l))) {
+        aggancia_elemento(l, 1);
+        trasla(l, 1, -1);
+    } else if (logico_plc(l)) {
+        const int g = passo_griglia;
+        const int sx = aggancia_alla_griglia(l.get_x() * g), sy = aggancia_alla_griglia(l.get_y() * g);
+        l.set_x((sx + 1) / g + 1);
+        l.set_y((sy - 1) / g - 1);
+    }
+}
+
+void sposta_valvola(int s, int dx, int dy, bool altri_spostati, bool tutto) {
+    valvola& v = at(valvole, s);
+    const bool contatto = v.get_numero_vie() == 10;
+    const Punto prima{v.get_x(), v.get_y()};
+    trasla(v, dx, dy);
+    labella& nome = at(etichette_nome_valvola, s);
+    trasla(nome, dx, dy);
+    trasla(at(etichette_primo_solenoide, s), dx, dy);
+    trasla(at(etichette_secondo_solenoide, s), dx, dy);
+    if (!contatto) return;
+    if (!tutto && !altri_spostati) {
+        const bool sotto = v.get_orientamento() == "sotto";
+        if (riquadro_selezione_visibile == 1) trasla(v, sotto ? 1 : 0, sotto ? 0 : 1);
+        trasla(nome, sotto ? 1 : 0, sotto ? 0 : 1);
+    }
+    if (aggancia_elemento(v, v.get_soggetto_snap())) {
+        for (labella* l : {&nome, &at(etichette_primo_solenoide, s), &at(etichette_secondo_solenoide, s)})
+            segui(*l, prima, v);
+    }
+}
+
+} // namespace
+
+int aggancia_griglia_unita(int v) {
+    const int g = passo_griglia;
+    if (g <= 0) return v;
+    return aggancia_alla_griglia(v * g) / g;
+}
+
+bool sposta_selezione(int dx, int dy) {
+    if (modo_snap_comandi == 1) modo_snap = 1;
+    correggi_scostamento(false, dx, dy);
+    if (modo_copia == 1) {
+        // Labels selected alone are moved, not copied.
+        if (!copia_selezione_spostata(dx, dy)) return false;
+        sposta_etichette_alone_prime(dx, dy, false);
+        sposta_etichette_alone_valvole(dx, dy);
+        selezione_a_riquadro = 0;
+        return true;
+    }
+    bool altri = false;
+    for (int s = 1; s < max_lampade; ++s) {
+        lampada& l = at(lampade, s);
+        if (l.get_selezionato() != 1 || l.get_presente() != 1) continue;
+        trasla(l, dx, dy);
+        aggancia_elemento(l, l.get_snap());
+        trasla(at(etichette_nome_lampade, s), dx, dy);
+        trasla(at(etichette_indirizzo_lampade, s), dx, dy);
+        altri = true;
+    }
+    for (int s = 1; s < max_pulsanti; ++s) {
+        pulsante& p = at(pulsanti, s);
+        if (p.get_selezionato() != 1 || p.get_presente() != 1) continue;
+        trasla(p, dx, dy);
+        aggancia_elemento(p, p.get_snap());
+        trasla(at(etichette_nome_pulsanti, s), dx, dy);
+        trasla(at(etichette_indirizzo_pulsanti, s), dx, dy);
+        altri = true;
+    }
+    for (int s = 1; s < max_chiamate; ++s) {
+        chiamata& k = at(chiamate, s);
+        if (k.get_selezionato() != 1 || k.get_presente() != 1) continue;
+        trasla(k, dx, dy);
+        aggancia_elemento(k, k.get_snap());
+        altri = true;
+    }
+    for (int s = 1; s < max_sorgenti; ++s) {
+        sorgente& k = at(sorgenti, s);
+        if (k.get_selezionato() != 1 || k.get_presente() != 1) continue;
+        trasla(k, dx, dy);
+        if (polo(k)) aggancia_elemento(k, k.get_snap());
+        altri = true;
+    }
+    for (int s = 1; s < max_programmi; ++s) {
+        programma& p = at(programmi, s);
+        if (p.get_selezionato() != 1 || p.get_presente() != 1) continue;
+        trasla(p, dx, dy);
+        sposta_poli_blocco(p);
+        altri = true;
+    }
+    for (int s = 1; s < max_cilindri; ++s)
+        if (at(cilindri, s).get_selezionato() == 1 && !at(cilindri, s).get_nome().empty()) altri = true;
+    sposta_attuatori(dx, dy);
+    sposta_etichette_alone_prime(dx, dy, false);
+    for (int s = 1; s < max_testi; ++s)
+        if (at(testi, s).get_selezionato() == 1 && at(testi, s).get_presente() == 1) {
+            trasla(at(testi, s), dx, dy);
+            altri = true;
+        }
+    for (int s = 1; s < max_simboli; ++s)
+        if (at(simboli, s).get_selezionato() == 1 && at(simboli, s).get_presente() == 1) {
+            trasla(at(simboli, s), dx, dy);
+            altri = true;
+        }
+    for (int s = 1; s < max_linee; ++s)
+        if (at(linee, s).get_selezionato() == 1 && at(linee, s).get_presente() == 1) {
+            sposta_linea(s, dx, dy, false);
+            altri = true;
+        }
+    for (int s = 1; s < max_giunzioni; ++s) {
+        giunzione& g = at(giunzioni, s);
+        if (g.get_selezionato() != 1 || g.get_presente() != 1) continue;
+        trasla(g, dx, dy);
+        aggancia_elemento(g, g.get_snap());
+        altri = true;
+    }
+    for (int s = 1; s < max_logici; ++s)
+        if (at(logici, s).get_selezionato() == 1 && at(logici, s).get_presente() == 1) {
+            sposta_logico(s, dx, dy, false);
+            altri = true;
+        }
+    for (int s = 1; s < max_valvole; ++s)
+        if (at(valvole, s).get_selezionato() == 1 && !at(valvole, s).get_nome().empty())
+            sposta_valvola(s, dx, dy, altri, false);
+    sposta_etichette_alone_valvole(dx, dy);
+    selezione_a_riquadro = 0;
+    return true;
+}
+
+void sposta_tutto(int dx, int dy) {
+    if (modo_snap_comandi == 1) modo_snap = 1;
+    correggi_scostamento(true, dx, dy);
+    auto presenti = [](auto& a, int limite, auto f) {
+        for (int s = 1; s < limite; ++s)
+            if (at(a, s).get_selezionato() == 1 && at(a, s).get_presente() == 1) f(s, at(a, s));
+    };
+    presenti(lampade, max_lampade, [&](int s, lampada& l) {
+        trasla(l, dx, dy);
+        aggancia_elemento(l, l.get_snap());
+        trasla(at(etichette_nome_lampade, s), dx, dy);
+        trasla(at(etichette_indirizzo_lampade, s), dx, dy);
+    });
+    presenti(pulsanti, max_pulsanti, [&](int s, pulsante& p) {
+        trasla(p, dx, dy);
+        aggancia_elemento(p, p.get_snap());
+        trasla(at(etichette_nome_pulsanti, s), dx, dy);
+        trasla(at(etichette_indirizzo_pulsanti, s), dx, dy);
+    });
+    presenti(chiamate, max_chiamate, [&](int, chiamata& k) {
+        trasla(k, dx, dy);
+        aggancia_elemento(k, k.get_snap());
+    });
+    presenti(programmi, max_programmi, [&](int, programma& p) { trasla(p, dx, dy); });
+    sposta_attuatori(dx, dy);
+    sposta_etichette_sole(etichette_nome_cilindro, cilindri, max_cilindri, dx, dy);
+    sposta_etichette_sole(etichette_primo_finecorsa, cilindri, max_cilindri, dx, dy);
+    sposta_etichette_sole(etichette_secondo_finecorsa, cilindri, max_cilindri, dx, dy);
+    presenti(testi, max_testi, [&](int, labella& t) { trasla(t, dx, dy); });
+    presenti(simboli, max_simboli, [&](int, simbolo& k) { trasla(k, dx, dy); });
+    presenti(sorgenti, max_sorgenti, [&](int, sorgente& k) {
+        trasla(k, dx, dy);
+        if (polo(k)) aggancia_elemento(k, k.get_snap());
+    });
+    presenti(linee, max_linee, [&](int s, linea& l) { sposta_linea(s, dx, dy, modo_snap == 1 && l.get_snap() == 1); });
+    presenti(giunzioni, max_giunzioni, [&](int, giunzione& g) {
+        trasla(g, dx, dy);
+        aggancia_elemento(g, g.get_snap());
+    });
+    sposta_etichette_sole(etichette_logici, logici, max_logici, dx, dy);
+    presenti(logici, max_logici, [&](int s, logico&) { sposta_logico(s, dx, dy, true); });
+    for (int s = 1; s < max_valvole; ++s)
+        if (at(valvole, s).get_selezionato() == 1 && !at(valvole, s).get_nome().empty())
+            sposta_valvola(s, dx, dy, true, true);
+    sposta_etichette_alone_valvole(dx, dy);
+}

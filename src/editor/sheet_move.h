@@ -1,0 +1,31 @@
+#pragma once
+// The mouse moving over the sheet: feedback only, no record changes. A new element or a dropped
+// selection hangs under the pointer in the frame; otherwise the pointer's grid position goes to
+// the status bar, the rubber band or the crosshair is drawn, a line being drawn shows its next
+// segment (axis-locked and snapped), and a drag carries the frame in whole grid steps.
+#include <cstdint>
+
+#include "model/record.h"
+
+// The pointer while something waits in the frame (paint-box pixels), or the grab point on the
+// frame (frame pixels) once the frame is pressed.
+extern u8 posa_in_corso;
+extern int posa_x;
+extern int posa_y;
+// The frame's place in sheet pixels at the last move of a drag.
+extern int posizione_trascinamento_x;
+extern int posizione_trascinamento_y;
+// The line being drawn: its last fixed vertex and its free end, sheet pixels.
+extern int ancora_linea_x;
+extern int ancora_linea_y;
+extern int punto_linea_x;
+extern int punto_linea_y;
+// The pointer in sheet pixels before the axis lock, kept for the click that lays a vertex.
+extern int puntatore_foglio_x;
+extern int puntatore_foglio_y;
+
+// The grid read-out of a pointer (paint-box pixels), as the status bar shows it.
+int lettura_x(int X);
+int lettura_y(int Y);
+
+void muovi_foglio(std::uint8_t stato, int X, int Y);

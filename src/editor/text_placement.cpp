@@ -1,0 +1,53 @@
+#include "editor/text_placement.h"
+
+#include "document/load_services.h"
+#include "drawing/drawing_state.h"
+#include "drawing/redraw.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+#include "model/store.h"
+
+u8 piazzamento_testo = 0;
+int testo_da_piazzare = 0;
+u8 trascinamento_testo = 0;
+int testo_trascinato = 0;
+
+void consegna_testo_al_riquadro(int i) {
+    if (i < 1 || i >= max_testi) return;
+    labella& t = testi[static_cast<size_t>(i)];
+    testo_da_piazzare = i;
+    piazzamento_testo = 1;
+    trascinamento_testo = 1;
+    testo_trascinato = i;
+    t.set_selezionato(1);
+    const int p = passo_griglia;
+    const MainWindowGeometry f = main_window_geometry();
+    origine_piazzamento_x = f.width / p * p;
+    origine_piazzamento_y = f.height / p * p;
+    if (piazzamento_in_attesa == 0) {
+        piazzamento_in_attesa = 1;
+        mostra_riquadro_selezione();
+        // While a new element waits, the frame stands at the centre of the window.
+        riquadro_selezione_x = f.width / 2 / p * p;
+        riquadro_selezione_y = f.height / 2 / p * p;
+        t.set_x(-100);
+        t.set_y(-100);
+    }
+}
+
+bool posa_testo_in_attesa(int riquadro_x, int riquadro_y) {
+    if (piazzamento_testo != 1) return false;
+    const int i = testo_da_piazzare;
+    piazzamento_testo = 0;
+    trascinamento_testo = 0;
+    piazzamento_in_attesa = 0;
+    riquadro_selezione_visibile = 0;
+    if (i >= 1 && i < max_testi) {
+        labella& t = testi[static_cast<size_t>(i)];
+        const int p = passo_griglia > 0 ? passo_griglia : 1;
+        t.set_x((riquadro_x / p * p + scostamento_x) / p + 1); // the text starts a step in
+        t.set_y((riquadro_y / p * p + scostamento_y) / p);
+    }
+    ridisegna_circuito();
+    return true;
+}

@@ -1,0 +1,162 @@
+#include "elements/properties/property_pictures.h"
+
+#include "drawing/cylinder_preview.h"
+#include "drawing/electric_actuators.h"
+#include "drawing/logic_preview.h"
+#include "drawing/preview_extent.h"
+#include "drawing/sources.h"
+#include "platform/canvas.h"
+#include "sheet/zoom_geometry.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+
+namespace {
+
+struct Modello {
+    const char* nome;
+    const char* tipo;
+    const char* orientamento;
+    const char* etichettatura; // nullptr keeps the current one
+    const char* regione;
+    u8 monostabile;
+    const char* lato;
+};
+
+const Modello modelli[] = {
+    {"sol_vert_pulito", "quadro", "sotto", "letterale", nullptr, 1, ""},
+    {"sol_vert_pulito_val", "quadro", "sotto", "iec", nullptr, 0, "destro"},
+    {"sol_vert_pulito_val_sini", "quadro", "sotto", "iec", nullptr, 0, "sinistro"},
+    {"sol_vert_pulito_val_mono", "quadro", "sotto", "iec", nullptr, 1, ""},
+    {"sole_usa", "quadro", "destra", nullptr, nullptr, 1, ""},
+    {"lampada_ITA", "lampada", "sotto", nullptr, "Europa", 0, ""},
+    {"lampada_USA", "lampada", "destra", nullptr, "USA", 0, ""},
+    {"vert", "motore", "sotto", nullptr, "Europa", 0, ""},
+    {"oriz", "motore", "destra", nullptr, "USA", 0, ""},
+    {"motore", "icona", "ori_des_vie_sotto", nullptr, nullptr, 0, ""},
+};
+
+// The symbol settings a picture needs, put back afterwards.
+class Impostazioni {
+  public:
+    Impostazioni() : regione_(regione), etichettatura_(etichettatura_contatti) {}
+    ~Impostazioni() {
+        regione = regione_;
+        etichettatura_contatti = etichettatura_;
+    }
+    Impostazioni(const Impostazioni&) = delete;
+    Impostazioni& operator=(const Impostazioni&) = delete;
+
+  private:
+    std::string regione_, etichettatura_;
+};
+
+} // namespace
+
+std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, int altezza) {
+    if (auto img = figura_sorgente(nome, larghezza, altezza)) return img;
+    if (auto img = figura_logica(nome, larghezza, altezza)) return img;
+    for (const Modello& m : modelli) {
+        if (nome != m.nome) continue;
+        const Impostazioni vecchie;
+        if (m.etichettatura) etichettatura_contatti = m.etichettatura;
+        if (m.regione) regione = m.regione;
+        cilindro c;
+        c.set_nome("anteprima");
+        c.set_tipo(m.tipo);
+        c.set_orientamento(m.orientamento);
+        c.set_monostabile(m.monostabile);
+        c.set_lato(m.lato);
+        c.set_primo_finecorsa(std::string(m.tipo) == "lampada" ? "white" : "");
+        return figura_elemento_cilindri(c, larghezza, altezza, disegna_attuatore_elettrico);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// A source or pole for its picture name: "sor_sop" ... "sor_des_tri", "piu_vert" ... "_meno_oriz".
+std::optional<sorgente> sorgente_per_nome(const std::string& nome) {
+    sorgente s;
+    if (nome.rfind("sor_", 0) == 0) {
+        const bool tri = nome.size() > 4 && nome.substr(nome.size() - 4) == "_tri";
+        const std::string verso = nome.substr(4, 3);
+        const char* ori = verso == "sop" ? "ori_nor" : verso == "sot" ? "ori_cap" : verso == "sin" ? "ver_sin"
+                        : verso == "des" ? "ver_des" : nullptr;
+        if (!ori) return std::nullopt;
+        s.set_polarita("aria");
+        s.set_orientamento(ori);
+        s.set_forma(tri ? "triangolo" : "palla");
+        return s;
+    }
+    const bool lettere = !nome.empty() && nome[0] == '_';
+    const std::string resto = lettere ? nome.substr(1) : nome;
+    for (const char* segno : {"piu", "meno"})
+        for (const char* verso : {"_vert", "_oriz"})
+            if (resto == std::string(segno) + verso) {
+                s.set_polarita(segno);
+                s.set_orientamento(std::string(verso) == "_vert" ? "sotto" : "destra");
+                s.set_forma(lettere ? "let" : "num");
+                return s;
+            }
+    return std::nullopt;
+}
+
+// Zoom level 5 for the source pictures, put back afterwards.
+class ZoomFigura {
+  public:
+    ZoomFigura() : livello_(livello_zoom) {
+        livello_zoom = 5;
+        aggiorna_misure_zoom();
+    }
+    ~ZoomFigura() {
+        livello_zoom = livello_;
+        aggiorna_misure_zoom();
+    }
+    ZoomFigura(const ZoomFigura&) = delete;
+    ZoomFigura& operator=(const ZoomFigura&) = delete;
+
+  private:
+    int livello_;
+};
+
+} // namespace
+
+std::optional<QImage> figura_sorgente(const std::string& nome, int larghezza, int altezza) {
+    const std::optional<sorgente> s = sorgente_per_nome(nome);
+    if (!s) return std::nullopt;
+    QImage img(larghezza, altezza, QImage::Format_RGB32);
+    img.fill(colore_sfondo);
+    const ZoomFigura zoom;
+    const QRect r = drawn_extent([&s](Canvas& misura) { disegna_sorgente_su(misura, *s, 0, 0); });
+    if (r.isNull()) return img;
+    Canvas tela(&img);
+    tela.pen.colour = colore_inattivo;
+    tela.brush.colour = colore_sfondo;
+    disegna_sorgente_su(tela, *s, larghezza / 2 - r.center().x(), altezza / 2 - r.center().y());
+    tela.end_paint();
+    return img;
+}
+
+std::optional<QImage> figura_logica(const std::string& nome, int larghezza, int altezza) {
+    // The sequencer's four pictures, then "<kind>_<orientation>" of the gates, pressure valves
+    // (which say "su" and "giu") and memories ("U2_", "U1_", "U1_dp_", "U1_ap_").
+    static const std::pair<const char*, const char*> sequenziatori[] = {
+        {"seq_ver_des", "des"}, {"seq_ver_sin", "sin"}, {"seq_or_sop", "sop"}, {"seq_or_sot", "sot"}};
+    for (const auto& [n, ori] : sequenziatori)
+        if (nome == n) return figura_logico("sequenziatore", ori, larghezza, altezza, 0, 4);
+    const size_t u = nome.rfind('_');
+    if (u == std::string::npos) return std::nullopt;
+    std::string tipo = nome.substr(0, u), ori = nome.substr(u + 1);
+    if (ori == "su") ori = "sop";
+    else if (ori == "giu") ori = "sot";
+    if (ori != "des" && ori != "sin" && ori != "sop" && ori != "sot") return std::nullopt;
+    static const std::pair<const char*, const char*> memorie[] = {
+        {"U2", "mem_2"}, {"U1", "mem_1"}, {"U1_dp", "mem_1_dp"}, {"U1_ap", "mem_1_ap"}};
+    for (const auto& [prefisso, t] : memorie)
+        if (tipo == prefisso) tipo = t;
+    static const char* const tipi[] = {"yes", "not", "or", "and", "nand", "nor", "ori", "andi",
+                                       "or_press", "and_press", "mem_2", "mem_1", "mem_1_dp", "mem_1_ap"};
+    for (const char* t : tipi)
+        if (tipo == t) return figura_logico(tipo, ori, larghezza, altezza);
+    return std::nullopt;
+}

@@ -1,0 +1,511 @@
+// The selection and what acts on it: the rubber band per kind, the box round the selection, the
+// move with its snap correction, the copy with unique names, the commands on the whole selection,
+// and the mouse sequences of the sheet that drive them.
+#include <string>
+#include <vector>
+
+#include "../model/message_recorder.h"
+#include "document/import_renumber.h"
+#include "document/undo.h"
+#include "editor/band_select.h"
+#include "editor/edit_commands.h"
+#include "editor/mouse_points.h"
+#include "editor/picking_records.h"
+#include "editor/selection.h"
+#include "editor/selection_box.h"
+#include "editor/selection_copy.h"
+#include "editor/selection_move.h"
+#include "editor/selection_state.h"
+#include "editor/sheet_click.h"
+#include "editor/sheet_move.h"
+#include "editor/sheet_press.h"
+#include "editor/sheet_snap.h"
+#include "editor_fixture.h"
+#include "model/store.h"
+#include "platform/shift_state.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+
+namespace {
+
+class SelectionEdit : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        imposta_mostra_riquadro(calcola_e_mostra_riquadro);
+        modo_snap = 0;
+        modo_snap_comandi = 0;
+        modo_copia = modo_taglia = modo_importa = 0;
+        riquadro_visibile = riquadro_selezione_visibile = 0;
+        selezione_presente = 0;
+        clear_snapshots();
+    }
+    void TearDown() override {
+        imposta_mostra_riquadro(nullptr);
+        modo_copia = modo_taglia = modo_importa = 0;
+        EditorTest::TearDown();
+    }
+
+    static cilindro& cilindro_a(int s, int x, int y, const std::string& orientamento = "ori_des_vie_sopra") {
+        cilindro& c = cilindri[s];
+        c.set_nome("A" + std::to_string(s));
+        c.set_tipo("doppio");
+        c.set_orientamento(orientamento);
+        c.set_x(x);
+        c.set_y(y);
+        return c;
+    }
+    static valvola& valvola_a(int s, int x, int y) {
+        valvola& v = valvole[s];
+        v.set_nome("V" + std::to_string(s));
+        v.set_numero_vie(5);
+        v.set_numero_posizioni(2);
+        v.set_orientamento("ori_nor");
+        v.set_x(x);
+        v.set_y(y);
+        return v;
+    }
+    static giunzione& giunzione_a(int s, int x, int y) {
+        giunzione& g = giunzioni[s];
+        g.set_presente(1);
+        g.set_x(x);
+        g.set_y(y);
+        return g;
+    }
+    static lampada& lampada_a(int s, int x, int y, const std::string& nome) {
+        lampada& l = lampade[s];
+        l.set_presente(1);
+        l.set_tipo("plc");
+        l.set_nome(nome);
+        l.set_x(x);
+        l.set_y(y);
+        return l;
+    }
+    static void linea_a(int s, std::vector<std::pair<int, int>> vertici) {
+        linee[s].set_presente(1);
+        tracciato& t = tracciati[s];
+        t.set_numero_vertici(static_cast<int>(vertici.size()));
+        for (size_t i = 0; i < vertici.size(); ++i) {
+            t.set_x(static_cast<int>(i) + 1, vertici[i].first);
+            t.set_y(static_cast<int>(i) + 1, vertici[i].second);
+        }
+        calcola_ingombro_linea(s);
+    }
+};
+
+// ---- Rubber band --------------------------------------------------------------------------------
+
+TEST_F(SelectionEdit, BandSelectsWhatLiesWhollyInsideEdgesIncluded) {
+    struct Caso {
+        const char* orientamento;
+        int x_max, y_max;
+        u8 atteso;
+    } casi[] = {
+        {"ori_des_vie_sopra", 22, 14, 1}, // horizontal body 12 x 4: edges on the band count
+        {"ori_des_vie_sopra", 21, 14, 0},
+        {"ori_des_vie_sopra", 22, 13, 0},
+        {"verticale", 14, 22, 1}, // vertical body 4 x 12
+        {"verticale", 22, 14, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.orientamento) + " " + std::to_string(c.x_max));
+        cilindro& k = cilindro_a(1, 10, 10, c.orientamento);
+        k.set_selezionato(0);
+        seleziona_cilindri_nel_riquadro(10, 10, c.x_max, c.y_max);
+        EXPECT_EQ(k.get_selezionato(), c.atteso);
+    }
+}
+
+TEST_F(SelectionEdit, BandSkipsWiredAndThreeDOnlyKindsAndNeverDeselects) {
+    pulsante& cablato = pulsanti[1];
+    cablato.set_presente(1);
+    cablato.set_tipo("cablato");
+    cablato.set_modo("mono");
+    cablato.set_x(5);
+    cablato.set_y(5);
+    lampada& indicatore = lampada_a(1, 5, 5, "L");
+    indicatore.set_tipo("contatore");
+    lampada& plc = lampada_a(2, 6, 6, "P");
+    labella& solo_3d = testi[1];
+    solo_3d.set_presente(1);
+    solo_3d.set_visibilita("tre");
+    solo_3d.set_testo("x");
+    giunzione& fuori = giunzione_a(1, 100, 100);
+    fuori.set_selezionato(1);
+    giunzione& dentro = giunzione_a(2, 20, 20);
+    // A free slot with a stale flag and a position inside stays as it is: only slots in use count.
+    giunzioni[3].set_x(20);
+    giunzioni[3].set_y(20);
+    seleziona_nel_riquadro(0, 0, 40, 40);
+    EXPECT_EQ(cablato.get_selezionato(), 0);
+    EXPECT_EQ(indicatore.get_selezionato(), 0);
+    EXPECT_EQ(plc.get_selezionato(), 1);
+    EXPECT_EQ(solo_3d.get_selezionato(), 0);
+    EXPECT_EQ(fuori.get_selezionato(), 1); // a band only adds
+    EXPECT_EQ(dentro.get_selezionato(), 1);
+    EXPECT_EQ(giunzioni[3].get_selezionato(), 0);
+}
+
+// ---- Box and frame --------------------------------------------------------------------------------
+
+TEST_F(SelectionEdit, BoxStartsAndWidensByKind) {
+    giunzione_a(1, 10, 10).set_selezionato(1);
+    ASSERT_TRUE(calcola_riquadro_selezione());
+    EXPECT_EQ((std::vector<int>{riquadro_x_min, riquadro_y_min, riquadro_x_max, riquadro_y_max}),
+              (std::vector<int>{9, 9, 10, 10}));
+    giunzione_a(2, 20, 20).set_selezionato(1);
+    calcola_riquadro_selezione();
+    EXPECT_EQ((std::vector<int>{riquadro_x_min, riquadro_y_min, riquadro_x_max, riquadro_y_max}),
+              (std::vector<int>{9, 9, 21, 21}));
+
+    // Frame at grid step 8: left and top in pixels, one pixel wider than the box.
+    giunzioni[2].set_selezionato(0);
+    calcola_e_mostra_riquadro();
+    EXPECT_EQ(riquadro_selezione_x, 72);
+    EXPECT_EQ(riquadro_selezione_y, 72);
+    EXPECT_EQ(riquadro_selezione_larghezza, 9);
+    EXPECT_EQ(riquadro_selezione_altezza, 9);
+    EXPECT_EQ(riquadro_selezione_visibile, 1);
+}
+
+TEST_F(SelectionEdit, BoxOfLinesBlockCallsAndEmptySelections) {
+    linea_a(1, {{5, 5}, {15, 9}});
+    linee[1].set_selezionato(1);
+    ASSERT_TRUE(calcola_riquadro_selezione());
+    EXPECT_EQ((std::vector<int>{riquadro_x_min, riquadro_y_min, riquadro_x_max, riquadro_y_max}),
+              (std::vector<int>{5, 5, 15, 9}));
+    deseleziona_tutto();
+
+    chiamata& k = chiamate[1];
+    k.set_presente(1);
+    k.set_x(20);
+    k.set_y(30);
+    k.set_selezionato(1);
+    calcola_riquadro_selezione();
+    EXPECT_EQ(riquadro_y_min, 28);
+    deseleziona_tutto();
+
+    // Nothing selected, a free slot's stale flag, a symbol of no known kind: no box, globals kept.
+    riquadro_x_min = 77;
+    cilindri[2].set_selezionato(1); // no name: a free slot
+    simbolo& s = simboli[1];
+    s.set_presente(1);
+    s.set_famiglia("PN");
+    s.set_tipo("sconosciuto");
+    s.set_selezionato(1);
+    EXPECT_FALSE(calcola_riquadro_selezione());
+    EXPECT_EQ(riquadro_x_min, 77);
+}
+
+// ---- Move ----------------------------------------------------------------------------------------
+
+TEST_F(SelectionEdit, MoveTranslatesElementsLabelsAndLineVerticesOnly) {
+    valvola& v = valvola_a(1, 10, 10);
+    v.set_selezionato(1);
+    etichette_nome_valvola[1].set_presente(1);
+    etichette_nome_valvola[1].set_x(10);
+    etichette_nome_valvola[1].set_y(8);
+    linea_a(1, {{10, 20}, {30, 20}});
+    linee[1].set_selezionato(1);
+    linea_a(2, {{0, 0}, {10, 0}}); // not selected: its ends stay
+    // A name label selected without its valve moves by itself.
+    valvola_a(2, 50, 50);
+    etichette_nome_valvola[2].set_presente(1);
+    etichette_nome_valvola[2].set_selezionato(1);
+    etichette_nome_valvola[2].set_x(50);
+    etichette_nome_valvola[2].set_y(48);
+    selezione_a_riquadro = 1;
+    ASSERT_TRUE(sposta_selezione(3, -2));
+    EXPECT_EQ(v.get_x(), 13);
+    EXPECT_EQ(v.get_y(), 8);
+    EXPECT_EQ(etichette_nome_valvola[1].get_x(), 13);
+    EXPECT_EQ(etichette_nome_valvola[1].get_y(), 6);
+    EXPECT_EQ(tracciati[1].get_x(1), 13);
+    EXPECT_EQ(tracciati[1].get_y(2), 18);
+    EXPECT_EQ(linee[1].get_x_massimo(), 33);
+    EXPECT_EQ(tracciati[2].get_x(2), 10);
+    EXPECT_EQ(etichette_nome_valvola[2].get_x(), 53);
+    EXPECT_EQ(valvole[2].get_x(), 50);
+    EXPECT_EQ(selezione_a_riquadro, 0);
+}
+
+TEST_F(SelectionEdit, MoveBringsTheReferenceOntoTheSnapGridAndTheRestFollows) {
+    modo_snap = 1; // step 7 grid units
+    lampada& l = lampada_a(1, 10, 14, "L1");
+    l.set_snap(1);
+    l.set_selezionato(1);
+    valvola& v = valvola_a(1, 30, 30);
+    v.set_selezionato(1);
+    sposta_selezione(0, 0);
+    EXPECT_EQ(l.get_x(), 7); // 10 -> 7 (3 is under half of 7), 14 stays
+    EXPECT_EQ(l.get_y(), 14);
+    EXPECT_EQ(v.get_x(), 27);
+    EXPECT_EQ(v.get_y(), 30);
+
+    // Snap off: exact offsets, no own snaps.
+    modo_snap = 0;
+    sposta_selezione(1, 1);
+    EXPECT_EQ(l.get_x(), 8);
+    EXPECT_EQ(v.get_x(), 28);
+}
+
+// ---- Copy ----------------------------------------------------------------------------------------
+
+TEST_F(SelectionEdit, CopyGivesUniqueNamesAndKeepsEveryOtherField) {
+    lampada_a(1, 10, 10, "L1").set_selezionato(1);
+    lampade[1].set_colore("green");
+    lampade[1].set_indirizzo("Q0.1");
+    lampada_a(2, 40, 40, "_L1");
+    // A stale free slot: the copy leaves nothing of it.
+    lampade[3].set_tipo("cablato");
+    lampade[3].set_colore("blue");
+    cilindro& c = cilindro_a(1, 20, 20);
+    c.set_primo_finecorsa("a0");
+    c.set_secondo_finecorsa(""); // no second limit switch: stays empty
+    c.set_selezionato(1);
+    cilindro& m = cilindri[2];
+    m.set_nome("M1");
+    m.set_tipo("motore");
+    m.set_secondo_finecorsa("visibile");
+    m.set_x(50);
+    m.set_y(50);
+    m.set_selezionato(1);
+    modo_copia = 1;
+    ASSERT_TRUE(sposta_selezione(0, 30));
+    const lampada& copia = lampade[3];
+    EXPECT_EQ(copia.get_nome(), "__L1");
+    EXPECT_EQ(copia.get_tipo(), "plc");
+    EXPECT_EQ(copia.get_colore(), "green");
+    EXPECT_EQ(copia.get_indirizzo(), "Q0.1");
+    EXPECT_EQ(copia.get_y(), 40);
+    EXPECT_EQ(copia.get_selezionato(), 1);
+    EXPECT_EQ(lampade[1].get_selezionato(), 0);
+    EXPECT_EQ(lampade[1].get_y(), 10);
+    const cilindro& cc = cilindri[3];
+    EXPECT_EQ(cc.get_nome(), "_A1");
+    EXPECT_EQ(cc.get_primo_finecorsa(), "_a0");
+    EXPECT_EQ(cc.get_secondo_finecorsa(), "");
+    EXPECT_EQ(cc.get_y(), 50);
+    const cilindro& mc = cilindri[4];
+    EXPECT_EQ(mc.get_nome(), "_M1");
+    EXPECT_EQ(mc.get_secondo_finecorsa(), "visibile");
+}
+
+TEST_F(SelectionEdit, UniqueNameGoesOnPastThirtyPrefixes) {
+    std::string nome = "K";
+    for (int i = 1; i <= 35; ++i) {
+        lampada_a(i, 0, 0, nome);
+        nome = "_" + nome;
+    }
+    EXPECT_EQ(rendi_nome_univoco("_K"), nome); // 35 underscores
+}
+
+TEST_F(SelectionEdit, CopiedTimersTakeFreeNumbersOrTheCopyIsRefused) {
+    logico& t = logici[1];
+    t.set_presente(1);
+    t.set_tipo("ritardo_doppio");
+    t.set_selezionato(1);
+    numeri_timer_occupati.fill(0);
+    numeri_timer_occupati[1] = numeri_timer_occupati[3] = 1;
+    modo_copia = 1;
+    ASSERT_TRUE(sposta_selezione(0, 10));
+    EXPECT_EQ(logici[2].get_numero(), 4);
+    EXPECT_EQ(numeri_timer_occupati[5], 1);
+
+    // No pair left: refused with its message, nothing written.
+    numeri_timer_occupati.fill(1);
+    logici[2].set_selezionato(0);
+    logici[1].set_selezionato(1);
+    MessageRecorder messaggi;
+    EXPECT_FALSE(sposta_selezione(0, 10));
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{messaggio_copia_senza_timer});
+    EXPECT_EQ(logici[3].get_presente(), 0);
+    numeri_timer_occupati.fill(0);
+}
+
+TEST_F(SelectionEdit, CopyIntoAFullArrayIsRefusedBeforeAnyWrite) {
+    for (int s = 1; s < max_giunzioni; ++s)
+        giunzione_a(s, s, s);
+    giunzioni[1].set_selezionato(1);
+    lampada_a(1, 5, 5, "L1").set_selezionato(1);
+    modo_copia = 1;
+    MessageRecorder messaggi;
+    EXPECT_FALSE(sposta_selezione(0, 10));
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{messaggio_copia_senza_posto});
+    EXPECT_EQ(giunzioni[1].get_y(), 1);
+    EXPECT_EQ(lampade[2].get_presente(), 0);
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+TEST_F(SelectionEdit, DeleteCutAndCopyTakeOneSnapshotEachAndNoneOnAnEmptySelection) {
+    elimina_selezione();
+    avvia_copia();
+    avvia_taglio();
+    EXPECT_EQ(undo_pending, 0);
+    EXPECT_EQ(modo_copia, 0);
+    EXPECT_EQ(modo_taglia, 0);
+
+    valvola& v = valvola_a(1, 10, 10);
+    v.set_selezionato(1);
+    avvia_taglio();
+    avvia_copia(); // the copy replaces the cut
+    EXPECT_EQ(modo_taglia, 0);
+    EXPECT_EQ(modo_copia, 1);
+    EXPECT_EQ(riquadro_selezione_visibile, 1);
+    riquadro_selezione_x += 5 * passo_griglia;
+    rilascia_bordo_riquadro();
+    EXPECT_EQ(undo_pending, 1);
+    EXPECT_EQ(modo_copia, 0);
+    EXPECT_EQ(riquadro_selezione_visibile, 0);
+    EXPECT_EQ(valvole[2].get_nome(), "_V1");
+    EXPECT_EQ(valvole[2].get_x(), 15);
+
+    clear_snapshots();
+    elimina_selezione(); // the copy is the selection now
+    EXPECT_EQ(undo_pending, 1);
+    EXPECT_TRUE(valvole[2].get_nome().empty());
+    EXPECT_EQ(valvole[1].get_nome(), "V1");
+}
+
+TEST_F(SelectionEdit, ACutMovesTheSelectionByTheFramesTravelWithOneSnapshot) {
+    valvola& v = valvola_a(1, 10, 10);
+    v.set_selezionato(1);
+    avvia_copia();
+    avvia_taglio(); // the cut replaces the copy
+    EXPECT_EQ(modo_copia, 0);
+    premi_riquadro_interno(3, 3);
+    muovi_riquadro_interno(3 + 4 * passo_griglia, 3 + 2 * passo_griglia);
+    clic_riquadro_interno(); // a click commits nothing for a cut
+    EXPECT_EQ(modo_taglia, 1);
+    rilascia_riquadro_interno();
+    EXPECT_EQ(modo_taglia, 0);
+    EXPECT_EQ(v.get_x(), 14);
+    EXPECT_EQ(v.get_y(), 12);
+    EXPECT_TRUE(valvole[2].get_nome().empty());
+    EXPECT_EQ(undo_pending, 1);
+}
+
+TEST_F(SelectionEdit, SelectAllLeavesWiredAndIndicatorKindsAndAReplacedDocumentEndsEveryDrop) {
+    lampada_a(1, 5, 5, "L1").set_tipo("cablato");
+    lampada_a(2, 5, 5, "L2");
+    valvola_a(1, 10, 10);
+    seleziona_tutto();
+    EXPECT_EQ(lampade[1].get_selezionato(), 0);
+    EXPECT_EQ(lampade[2].get_selezionato(), 1);
+    EXPECT_EQ(valvole[1].get_selezionato(), 1);
+
+    avvia_copia();
+    modo_importa = 1;
+    valvola_in_movimento = 1;
+    azzera_attese_riquadro();
+    EXPECT_EQ(modo_copia, 0);
+    EXPECT_EQ(modo_importa, 0);
+    EXPECT_EQ(valvola_in_movimento, 0);
+    EXPECT_EQ(riquadro_selezione_visibile, 0);
+    EXPECT_FALSE(posa_in_attesa());
+}
+
+// ---- Mouse sequences -----------------------------------------------------------------------------
+
+TEST_F(SelectionEdit, ADraggedValveLandsOnTheGridAndOneUndoPutsItBack) {
+    valvola& v = valvola_a(1, 10, 10);
+    etichette_nome_valvola[1].set_presente(1);
+    etichette_nome_valvola[1].set_x(10);
+    etichette_nome_valvola[1].set_y(8);
+    const int g = passo_griglia;
+    // Press inside the valve, carry it 43 pixels right and 20 down.
+    const int X = 10 * g + 4, Y = 10 * g + scarto_verticale + 4;
+    premi_foglio(ss_left, X, Y);
+    ASSERT_EQ(valvola_in_movimento, 1);
+    muovi_foglio(ss_left, X + 20, Y + 10);
+    EXPECT_EQ(riquadro_selezione_visibile, 1);
+    muovi_foglio(ss_left, X + 43, Y + 20);
+    rilascia_foglio(0, X + 43, Y + 20);
+    EXPECT_EQ(v.get_x(), 15); // 43 / 8 whole steps
+    EXPECT_EQ(v.get_y(), 12);
+    EXPECT_EQ(etichette_nome_valvola[1].get_x(), 15);
+    EXPECT_EQ(undo_pending, 1);
+    EXPECT_EQ(valvola_in_movimento, 0);
+    EXPECT_EQ(riquadro_selezione_visibile, 0);
+    ripristina_undo();
+    EXPECT_EQ(valvole[1].get_x(), 10);
+    EXPECT_EQ(valvole[1].get_y(), 10);
+}
+
+TEST_F(SelectionEdit, RubberBandByMouseSelectsAndAnEmptyClickClearsUnlessShifted) {
+    giunzione& g1 = giunzione_a(1, 10, 10);
+    giunzione& g2 = giunzione_a(2, 60, 60);
+    const int g = passo_griglia;
+    // From grid (5, 5) to (20, 20) of the sheet, dragged bottom-right to top-left.
+    premi_foglio(ss_left, 20 * g + 2, 20 * g + scarto_verticale + 2);
+    EXPECT_EQ(selezione_a_riquadro, 1);
+    muovi_foglio(ss_left, 5 * g, 5 * g + scarto_verticale);
+    rilascia_foglio(0, 5 * g, 5 * g + scarto_verticale);
+    EXPECT_EQ(g1.get_selezionato(), 1);
+    EXPECT_EQ(g2.get_selezionato(), 0);
+    EXPECT_EQ(selezione_presente, 1);
+    EXPECT_EQ(undo_pending, 0);
+
+    // Shift-click on empty sheet keeps the selection, a plain one clears it.
+    premi_foglio(ss_left | ss_shift, 600, 600);
+    clic_foglio(true);
+    rilascia_foglio(ss_shift, 600, 600);
+    EXPECT_EQ(g1.get_selezionato(), 1);
+    premi_foglio(ss_left, 600, 600);
+    clic_foglio(false);
+    rilascia_foglio(0, 600, 600);
+    EXPECT_EQ(g1.get_selezionato(), 0);
+}
+
+TEST_F(SelectionEdit, LinesAreDrawnVertexByVertexUpToTheirCapacity) {
+    comando_linea_attivo = 1;
+    const int g = passo_griglia;
+    auto clic = [&](int x, int y) {
+        premi_foglio(ss_left, x, y + scarto_verticale);
+        muovi_foglio(ss_left, x, y + scarto_verticale);
+        clic_foglio(false);
+        rilascia_foglio(0, x, y + scarto_verticale);
+    };
+    clic(10 * g, 10 * g);
+    clic(30 * g + 3, 11 * g); // locked to the horizontal, snapped to the step
+    const int l = linea_in_costruzione;
+    ASSERT_GE(l, 1);
+    EXPECT_EQ(tracciati[l].get_numero_vertici(), 2);
+    EXPECT_EQ(tracciati[l].get_x(2), 30);
+    EXPECT_EQ(tracciati[l].get_y(2), 10);
+    // Fill the trace; the fiftieth vertex is refused.
+    for (int i = 3; i <= max_vertici; ++i)
+        clic((i % 2 ? 30 : 31 + i) * g, (10 + i) * g);
+    EXPECT_EQ(tracciati[l].get_numero_vertici(), max_vertici);
+    MessageRecorder messaggi;
+    clic(200 * g, 200 * g);
+    EXPECT_EQ(tracciati[l].get_numero_vertici(), max_vertici);
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{messaggio_vertici_esauriti});
+    premi_foglio(ss_right, 5, 5); // the right button ends the line
+    rilascia_foglio(0, 5, 5);
+    EXPECT_EQ(comando_linea_attivo, 0);
+    EXPECT_EQ(linee[l].get_presente(), 1);
+}
+
+TEST_F(SelectionEdit, AJunctionIsDroppedByClickOrRefusedWhenNoSlotIsFree) {
+    giunzione_da_posare = 1;
+    const int g = passo_griglia;
+    premi_foglio(ss_left, 12 * g + 5, 7 * g + scarto_verticale + 2);
+    clic_foglio(false);
+    rilascia_foglio(0, 12 * g + 5, 7 * g + scarto_verticale + 2);
+    EXPECT_EQ(giunzione_da_posare, 0);
+    EXPECT_EQ(giunzioni[1].get_presente(), 1);
+    EXPECT_EQ(giunzioni[1].get_x(), 13); // 5 of 8 rounds up
+    EXPECT_EQ(giunzioni[1].get_y(), 7);
+    EXPECT_EQ(undo_pending, 1);
+
+    for (int s = 1; s < max_giunzioni; ++s)
+        giunzione_a(s, 1, 1);
+    MessageRecorder messaggi;
+    giunzione_da_posare = 1;
+    posa_giunzione();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{messaggio_giunzioni_esaurite});
+}
+
+} // namespace
