@@ -14,6 +14,7 @@
 #include "app/property_commands.h"
 #include "app/settings_files.h"
 #include "editor/insert_commands.h"
+#include "elements/logic/electric_pages.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -49,6 +50,27 @@ const Comando comandi[] = {
     {"b_1", comando_nuova_giunzione},
     {"SpeedButton23", comando_nuova_giunzione},
     {"b_giunzione", comando_nuova_giunzione},
+    // Contacts, coils, solenoids, lamps and power poles open their pages of the logic dialog.
+    {"Contacts", [] { pannello_nuovo_contatto("ele"); }},
+    {"b_contatto", [] { pannello_nuovo_contatto("ele"); }},
+    {"b_contatto_USA", [] { pannello_nuovo_contatto("ele"); }},
+    {"input_plc", [] { pannello_nuovo_contatto("PLC"); }},
+    {"b_input", [] { pannello_nuovo_contatto("PLC"); }},
+    {"Coil", [] { pannello_nuovo_rele("ele"); }},
+    {"b_rele", [] { pannello_nuovo_rele("ele"); }},
+    {"b_rele_USA", [] { pannello_nuovo_rele("ele"); }},
+    {"output_plc", [] { pannello_nuovo_rele("plc"); }},
+    {"b_output", [] { pannello_nuovo_rele("plc"); }},
+    {"Solenoids", pannello_nuovo_solenoide},
+    {"b_sole", pannello_nuovo_solenoide},
+    {"b_sole_USA", pannello_nuovo_solenoide},
+    {"lampone", pannello_nuova_lampada},
+    {"b_lampadina", pannello_nuova_lampada},
+    {"b_lampadina_USA", pannello_nuova_lampada},
+    {"Power", pannello_nuovo_polo},
+    {"b_corrente", pannello_nuovo_polo},
+    {"b_corrente_USA", pannello_nuovo_polo},
+    {"SpeedButton17", pannello_nuovo_polo},
 };
 
 void ridisponi_pannello_pneumatico() {
@@ -101,6 +123,20 @@ const std::vector<Ripetizione>& ripetizioni() {
         {"nuova_porta_EL", [] { Form1->logic_eClick(); }},
         {"nuova_memoria", [] { Form1->MemoryClick(); }},
         {"nuovo_sequenziatore", [] { Form1->Sequencer1Click(); }},
+        {"nuovo_contatto", [] { pannello_nuovo_contatto("ele"); }},
+        {"nuovo_contatto_PLC", [] { pannello_nuovo_contatto("PLC"); }},
+        {"nuovo_rele", [] { pannello_nuovo_rele("ele"); }},
+        {"nuovo_rele_plc", [] { pannello_nuovo_rele("plc"); }},
+        {"nuovo_solenoide", pannello_nuovo_solenoide},
+        {"nuova_lampada", pannello_nuova_lampada},
+        {"nuovo_polo", pannello_nuovo_polo},
+        {"nuovo_contatore_PN", [] { Form1->CounterClick(); }},
+        {"nuovo_contatore_EL", [] { Form1->counter_eClick(); }},
+        {"nuovo_contatore_PLC", [] { Form1->contatore_plcClick(); }},
+        {"nuovo_confronto", [] { Form1->confronto_plcClick(); }},
+        {"nuova_operazione", [] { Form1->operazione_plcClick(); }},
+        {"nuovo_temporizzatore", [] { Form1->TimerClick(); }},
+        {"nuovo_temporizzatore_plc", [] { Form1->temporizzatore_plcClick(); }},
     };
     return r;
 }

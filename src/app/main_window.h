@@ -162,6 +162,13 @@ class TForm1 : public QMainWindow {
     void LogicUnits1Click();
     void logic_eClick();
     void Sequencer1Click();
+    void CounterClick(); // counters, comparisons, operations and timers (logic_commands.cpp)
+    void TimerClick();
+    void counter_eClick();
+    void contatore_plcClick();
+    void confronto_plcClick();
+    void operazione_plcClick();
+    void temporizzatore_plcClick();
     void rip_ultimoClick();
     void b_elettClick();
     void b_plcClick();

@@ -7,7 +7,7 @@
 #include "document/save.h"
 #include "drawing/redraw.h"
 #include "elements/element_forms.h"
-#include "elements/reference_setups.h"
+#include "elements/symbols/reference_grid_page.h"
 #include "platform/forms/modal.h"
 
 namespace {
@@ -96,7 +96,7 @@ void TForm1::iecmorClick() {
 }
 
 void TForm1::grid_rifClick() {
-    mostra_griglia_riferimento();
+    apri_griglia_riferimento();
 }
 void TForm1::incrocioClick() {
     apri_incroci_nuovi();

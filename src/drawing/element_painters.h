@@ -19,6 +19,9 @@ void disegna_operazioni_plc();
 void disegna_temporizzatori();
 void disegna_rele_bobine();
 void disegna_lampade();
+// PLC push-buttons in both views; wired push-buttons in the 3D view only.
+void disegna_pulsanti_plc();
+void disegna_pulsanti_cablati();
 
 void disegna_programma(int indice, const QColor& colore);
 void disegna_chiamata(int indice, const QColor& colore);

@@ -15,7 +15,20 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
 void disegna_figura_memoria(Canvas& c, const logico& l, int x0, int y0);
 // One sequencer: `famiglia` modules.
 void disegna_figura_sequenziatore(Canvas& c, const logico& l, int x0, int y0);
-// Whichever of the four the record's kind asks for.
+// One counter, comparison or arithmetic operation, by its family (1 to 5) and kind; i is its
+// slot, whose operand values show while a run lasts (0 for a preview).
+void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i = 0);
+// One timer: PLC timer, timer module or time-delay valve; i is its slot (0 for a preview: the
+// running time is shown unfiltered).
+void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i = 0);
+// The adjustment arrow of the timer modules, in the current pen (on the sheet, or on c).
+void disegna_freccia_regolazione(int x, int y);
+void disegna_freccia_regolazione(Canvas& c, int x, int y);
+// The running time to show for the timer in slot i: the on-delay kinds and the PLC timers never
+// step back while counting and show 0 when not counting; other kinds show the text unchanged.
+std::string filtra_tempo_mostrato(std::string testo, int i);
+
+// Whichever figure the record's kind asks for.
 void disegna_figura_logico(Canvas& c, const logico& l, int x0, int y0);
 
 // The >=1 mark of the OR gates inside the body whose top-left corner is (x0, y0).
@@ -26,3 +39,6 @@ void disegna_negazione(Canvas& c, int x0, int y0, int posizione);
 bool e_porta_logica(const std::string& tipo);
 bool e_valvola_pressione(const std::string& tipo);
 bool e_memoria(const std::string& tipo);
+bool e_temporizzatore(const std::string& tipo); // the nine timer kinds
+// A counter of families 1 to 3, or a comparison or operation (family 4 or 5, not a sequencer).
+bool e_contatore_o_operazione(const logico& l);

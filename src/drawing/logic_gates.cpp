@@ -4,33 +4,13 @@
 
 #include "drawing/element_painters.h"
 #include "drawing/logic_figures.h"
+#include "drawing/logic_strokes.h"
 #include "drawing/sheet_canvas.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
 
 namespace {
-
-void seg(Canvas& c, int a, int b, int x, int y) {
-    c.move_to(a, b);
-    c.line_to(x, y);
-}
-
-void chain(Canvas& c, std::initializer_list<std::array<int, 2>> punti) {
-    bool primo = true;
-    for (const auto& p : punti) {
-        if (primo)
-            c.move_to(p[0], p[1]);
-        else
-            c.line_to(p[0], p[1]);
-        primo = false;
-    }
-}
-
-// Index 0..5 of the zoom level, or -1 outside 1..6.
-int zoom_index() {
-    return livello_zoom >= 1 && livello_zoom <= 6 ? livello_zoom - 1 : -1;
-}
 
 std::string simbolo_porta(const std::string& t) {
     if (t == "and" || t == "nand" || t == "andi") return "&";
@@ -317,40 +297,26 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
     c.ellipse(x0 + x1, y0 + y1, x0 + x2, y0 + y2);
 }
 
-namespace {
-
-template <typename Figura> void disegna_tutti(Figura figura) {
-    Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_logici; ++i) {
-        const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() != 1) continue;
-        c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-        figura(c, l, l.get_x() * passo_griglia - scostamento_x, l.get_y() * passo_griglia - scostamento_y);
-    }
-}
-
-} // namespace
-
 void disegna_porte_logiche() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (e_porta_logica(l.get_tipo())) disegna_figura_porta(c, l, x0, y0);
     });
 }
 
 void disegna_porte_pressione() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (e_valvola_pressione(l.get_tipo())) disegna_figura_valvola_pressione(c, l, x0, y0);
     });
 }
 
 void disegna_memorie() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (e_memoria(l.get_tipo())) disegna_figura_memoria(c, l, x0, y0);
     });
 }
 
 void disegna_sequenziatori() {
-    disegna_tutti([](Canvas& c, const logico& l, int x0, int y0) {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
         if (l.get_tipo() == "sequenziatore") disegna_figura_sequenziatore(c, l, x0, y0);
     });
 }
@@ -361,4 +327,6 @@ void disegna_figura_logico(Canvas& c, const logico& l, int x0, int y0) {
     if (e_valvola_pressione(t)) disegna_figura_valvola_pressione(c, l, x0, y0);
     if (e_memoria(t)) disegna_figura_memoria(c, l, x0, y0);
     if (t == "sequenziatore") disegna_figura_sequenziatore(c, l, x0, y0);
+    if (e_contatore_o_operazione(l)) disegna_figura_contatore(c, l, x0, y0);
+    if (e_temporizzatore(t)) disegna_figura_temporizzatore(c, l, x0, y0);
 }

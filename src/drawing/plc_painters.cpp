@@ -1,8 +1,13 @@
 // PLC objects on the sheet: program blocks, block calls, the PLC push-buttons, the lamps and
 // indicators, and the labels of push-buttons and lamps.
+#include <QPoint>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/element_painters.h"
+#include "drawing/logic_figures.h"
 #include "drawing/plc_indicator_links.h"
 #include "drawing/plc_painters.h"
 #include "drawing/sheet_canvas.h"
@@ -48,78 +53,235 @@ void disegna_etichetta(Canvas& c, const labella& e) {
     c.font.colour = colore_inattivo;
 }
 
-// A lamp: a circle with the cross of the lamp symbol, filled with its colour while it is lit;
-// two steps across for a PLC lamp, three for a related lamp (the sizes the picking knows).
-void disegna_lampada_simbolo(Canvas& c, const lampada& l) {
-    const int s = passo_griglia;
-    const int d = (l.get_tipo() == "cablato" ? 3 : 2) * s;
-    const int x0 = px(l.get_x()), y0 = py(l.get_y());
-    c.pen.colour = colore_selezione(l.get_selezionato());
-    const SavedLook look(c);
-    c.brush.style = l.get_accesa() == 1 ? BrushStyle::solid : BrushStyle::clear;
-    c.brush.colour = colore_lampada_plc(l.get_colore());
-    c.ellipse(x0, y0, x0 + d + 1, y0 + d + 1);
-    const int k = d * 3 / 20; // the cross ends on the circle
-    c.move_to(x0 + k, y0 + k);
-    c.line_to(x0 + d - k + 1, y0 + d - k + 1);
-    c.move_to(x0 + k, y0 + d - k);
-    c.line_to(x0 + d - k + 1, y0 + k - 1);
+// Lamp body colours by the Italian colour word, unlit and lit; an unknown word keeps the brush.
+bool colori_lampada(const std::string& colore, QColor& spenta, QColor& accesa) {
+    static const struct {
+        const char* nome;
+        QColor spenta, accesa;
+    } tabella[] = {
+        {"bianco", QColor(109, 109, 109), QColor(255, 255, 255)}, // unlit: the grey of grey text
+        {"giallo", QColor(128, 128, 0), QColor(255, 255, 0)},
+        {"rosso", QColor(128, 0, 0), QColor(255, 0, 0)},
+        {"verde", QColor(0, 128, 0), QColor(0, 255, 0)},
+        {"blu", QColor(0, 84, 227), QColor(0, 255, 255)}, // unlit: the colour of an active caption
+    };
+    for (const auto& t : tabella)
+        if (colore == t.nome) {
+            spenta = t.spenta;
+            accesa = t.accesa;
+            return true;
+        }
+    return false;
 }
 
-// An indicator: its name (and during a run its element's value) in a frame.
-void disegna_indicatore(Canvas& c, int i, const lampada& l) {
-    std::string testo = l.get_nome();
-    if (simulazione_in_corso == 1) {
-        bool in_cilindri = false;
-        const int e = elemento_indicatore(i, in_cilindri);
-        if (e != 0) {
-            int valore = 0;
-            if (l.get_tipo() == "contatore")
-                valore = logici[static_cast<size_t>(e)].get_valore_corrente();
-            else if (in_cilindri)
-                valore = cilindri[static_cast<size_t>(e)].get_conteggio_timer();
-            else
-                valore = logici[static_cast<size_t>(e)].get_ritardo_residuo();
-            testo += " = " + std::to_string(valore);
-        }
+bool in_corsa() {
+    return simulazione_in_corso == 1;
+}
+
+int t(double v) {
+    return truncate_toward_zero(v);
+}
+
+// The pen of an outline: the selection colour at rest, the plain colour during a run.
+QColor penna_contorno(u8 selezionato, const QColor& normale) {
+    return !in_corsa() && selezionato == 1 ? colore_attivo : normale;
+}
+
+// The body of lamp i in its colour (lit during a run when it is lit); the brush comes back after.
+void corpo_lampada(Canvas& c, const lampada& l, int x1, int y1, int x2, int y2) {
+    const CanvasBrush prima = c.brush;
+    QColor spenta, accesa;
+    if (colori_lampada(l.get_colore(), spenta, accesa)) {
+        c.brush.colour = in_corsa() && l.get_accesa() == 1 ? accesa : spenta;
+        c.brush.style = BrushStyle::solid;
     }
-    const int s = passo_griglia;
-    const int x0 = px(l.get_x()), y0 = py(l.get_y());
-    const QColor colore = colore_selezione(l.get_selezionato());
+    c.ellipse(x1, y1, x2, y2);
+    c.brush = prima;
+}
+
+void disegna_lampada_plc(Canvas& c, const lampada& l, int x0, int y0) {
+    const int P = passo_griglia;
+    c.pen.colour = penna_contorno(l.get_selezionato(), colore_inattivo);
+    corpo_lampada(c, l, x0, y0, x0 + 2 * P, y0 + 2 * P);
+    c.pen.colour = Qt::white;
+    c.ellipse(t(x0 + P / 2.0), t(y0 + P / 2.0), x0 + P, y0 + P);
+    c.pen.colour = colore_inattivo;
+}
+
+void disegna_lampada_cablata(Canvas& c, const lampada& l, int x0, int y0) {
+    const int P = passo_griglia;
+    c.pen.colour = penna_contorno(l.get_selezionato(), colore_inattivo);
+    corpo_lampada(c, l, x0, y0, x0 + 3 * P, y0 + 3 * P);
+    c.pen.colour = colore_inattivo;
+    const CanvasBrush prima = c.brush;
+    c.brush = {QColor(192, 192, 192), BrushStyle::solid};
+    c.rectangle(x0, t(y0 + 1.5 * P), x0 + 3 * P + 1, y0 + 3 * P);
+    c.brush = prima;
+    const int alto = t(y0 + 1.5 * P + 1), basso = y0 + 3 * P - 1;
+    c.pen.colour = Qt::white;
+    for (int dx : {1, 2}) {
+        c.move_to(x0 + dx, alto);
+        c.line_to(x0 + dx, basso);
+    }
+    c.pen.colour = QColor(128, 128, 128);
+    for (int dx : {1, 2}) {
+        c.move_to(x0 + 3 * P - dx, alto);
+        c.line_to(x0 + 3 * P - dx, basso);
+    }
+    c.pen.colour = colore_inattivo;
+}
+
+// An indicator: a white box with the name and, during a run, the value of its counter or timer.
+void disegna_indicatore(Canvas& c, int i, const lampada& l, int x0, int y0) {
     const SavedLook look(c);
-    c.brush.style = BrushStyle::clear;
+    const QColor penna = c.pen.colour;
     c.font.name = "Arial";
     c.font.size = 12;
     c.font.bold = true;
-    c.font.colour = colore;
-    const std::string riga = " " + testo + " ";
-    c.text_out(x0, y0 + s / 2, riga);
-    c.pen.colour = colore;
-    c.rectangle(x0, y0, x0 + c.text_width(riga) + s + 1, y0 + 3 * s + 1);
+    c.font.colour = Qt::black;
+    c.pen.colour = Qt::black;
+    std::string A, B;
+    bool doppio = false;
+    bool in_cilindri = false;
+    // The slot kept in the address label is read defensively (plc_indicator_links.h): a bad one
+    // leaves the value empty.
+    if (const int e = elemento_indicatore(i, in_cilindri); e != 0) {
+        if (l.get_tipo() == "contatore") {
+            A = std::to_string(logici[static_cast<size_t>(e)].get_valore_corrente());
+        } else if (in_cilindri) {
+            A = std::to_string(cilindri[static_cast<size_t>(e)].get_conteggio_timer());
+        } else {
+            const logico& k = logici[static_cast<size_t>(e)];
+            A = filtra_tempo_mostrato(std::to_string(k.get_ritardo_residuo()), e); // as the timer shows it
+            if (k.get_tipo() == "ritardo_doppio") {
+                B = std::to_string(k.get_secondo_ritardo_residuo());
+                doppio = true;
+            }
+        }
+    }
+    const std::string& N = l.get_nome();
+    std::string riga = " " + N + " ";
+    if (in_corsa()) riga = doppio ? " " + N + ": ON = " + A + " ; OFF = " + B + " " : " " + N + " = " + A + " ";
+    const int w = c.text_width(riga);
+    c.brush = {Qt::white, BrushStyle::solid};
+    c.rectangle(x0, y0, x0 + w + 6, y0 + 3 * passo_griglia);
+    c.text_out(x0 + 3, y0 + 3, riga);
+    c.pen.colour = penna;
 }
 
-// A PLC push-button: the button head in a square housing, three steps across for a monostable
-// one and four for a bistable one (the sizes the picking knows); a pressed button is filled.
-void disegna_pulsante_simbolo(Canvas& c, const pulsante& b) {
-    const int s = passo_griglia;
-    const int x0 = px(b.get_x()), y0 = py(b.get_y());
-    const bool bista = b.get_modo() == "bista";
-    const int w = (bista ? 4 : 3) * s;
-    c.pen.colour = colore_selezione(b.get_selezionato());
-    const SavedLook look(c);
-    c.brush.style = BrushStyle::clear;
-    c.rectangle(x0, y0, x0 + w + 1, y0 + w + 1);
-    c.brush.style = b.get_premuto() == 1 ? BrushStyle::solid : BrushStyle::clear;
-    c.brush.colour = c.pen.colour;
-    if (bista)
-        c.rectangle(x0 + s, y0 + s, x0 + 3 * s + 1, y0 + 3 * s + 1); // a latching head
-    else
-        c.ellipse(x0 + s / 2, y0 + s / 2, x0 + w - s / 2 + 1, y0 + w - s / 2 + 1);
-    // The contact kind beside the head: a bar across for NC.
-    if (b.get_contatto() == "NC") {
-        c.move_to(x0, y0 + w);
-        c.line_to(x0 + w + 1, y0 - 1);
+// The two push-button models: a lever at 45 degrees with its knob, or a square.
+std::vector<QPoint> leva(int x0, int y0, bool premuto) {
+    const int P = passo_griglia;
+    if (premuto) return {{x0 + 7 * P, y0 + P}, {x0 + 4 * P, y0 + 4 * P}, {x0 + 3 * P, y0 + 3 * P}, {x0 + 6 * P, y0}};
+    return {{x0, y0 + P}, {x0 + 3 * P, y0 + 4 * P}, {x0 + 4 * P, y0 + 3 * P}, {x0 + P, y0}};
+}
+
+void pomello(Canvas& c, int x0, int y0, bool premuto) {
+    const double P = passo_griglia;
+    if (!premuto) {
+        c.ellipse(t(x0 - P / 2), t(y0 - P / 2), t(x0 + 1.5 * P), t(y0 + 1.5 * P));
+        return;
     }
+    const int k = livello_zoom <= 2 ? 2 : 0;
+    c.ellipse(t(x0 + 5.5 * P + k), t(y0 - P / 2), t(x0 + 7.5 * P + k), t(y0 + 1.5 * P));
+}
+
+bool premuto(const pulsante& b) {
+    return in_corsa() && b.get_premuto() == 1;
+}
+
+void linee(Canvas& c, std::initializer_list<std::pair<QPoint, QPoint>> tratti) {
+    for (const auto& [a, b] : tratti) {
+        c.move_to(a.x(), a.y());
+        c.line_to(b.x(), b.y());
+    }
+}
+
+void disegna_pulsante_plc(Canvas& c, const pulsante& b) {
+    const int P = passo_griglia;
+    const int x0 = px(b.get_x()), y0 = py(b.get_y());
+    const bool giu = premuto(b);
+    c.pen.colour = penna_contorno(b.get_selezionato(), colore_inattivo);
+    if (b.get_modo() == "bista") {
+        c.polygon(leva(x0, y0, giu));
+        pomello(c, x0, y0, giu);
+        if (!in_corsa()) {
+            c.pen.colour = Qt::white;
+            c.ellipse(x0 - 2, y0 + 2, t(x0 + P / 2.0 - 2), t(y0 + P / 2.0 + 2));
+        }
+    } else if (b.get_modo() == "mono") {
+        c.rectangle(x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1);
+        if (giu)
+            linee(c, {{{x0 + 2, y0 + 2}, {x0 + 3 * P - 2, y0 + 2}}, {{x0 + 2, y0 + 2}, {x0 + 2, y0 + 3 * P - 2}}});
+        else
+            linee(c, {{{x0 + 2, y0 + 3 * P - 2}, {x0 + 3 * P - 1, y0 + 3 * P - 2}},
+                      {{x0 + 3 * P - 2, y0 + 2}, {x0 + 3 * P - 2, y0 + 3 * P - 1}}});
+    }
+}
+
+void disegna_pulsante_cablato(Canvas& c, pulsante& b) {
+    // Kept inside the part of the sheet the 3D view shows; the limit is stored.
+    if (b.get_x() > 152) b.set_x(152);
+    if (b.get_y() > 108) b.set_y(108);
+    const int P = passo_griglia;
+    const int x0 = px(b.get_x()), y0 = py(b.get_y());
+    const bool giu = premuto(b);
+    const QColor contorno = penna_contorno(b.get_selezionato(), Qt::black);
+    const QColor luce = Qt::white, ombra(128, 128, 128);
+    const CanvasBrush prima = c.brush;
+    const CanvasBrush argento{QColor(192, 192, 192), BrushStyle::solid};
+    if (b.get_modo() == "bista") {
+        c.pen.colour = contorno;
+        c.brush = argento;
+        c.polygon(leva(x0, y0, giu));
+        c.brush = prima;
+        c.pen.colour = luce;
+        if (giu) {
+            linee(c, {{{x0 + 6 * P, y0 + 2}, {x0 + 3 * P + 1, y0 + 3 * P + 1}},
+                      {{x0 + 6 * P, y0 + 3}, {x0 + 3 * P + 2, y0 + 3 * P + 1}},
+                      {{x0 + 3 * P + 2, y0 + 3 * P}, {x0 + 4 * P, y0 + 4 * P - 2}},
+                      {{x0 + 3 * P + 2, y0 + 3 * P + 1}, {x0 + 4 * P, y0 + 4 * P - 1}}});
+            c.pen.colour = ombra;
+            linee(c, {{{x0 + 7 * P - 1, y0 + P}, {x0 + 4 * P, y0 + 4 * P - 1}},
+                      {{x0 + 7 * P - 2, y0 + P}, {x0 + 4 * P, y0 + 4 * P - 2}}});
+        } else {
+            linee(c, {{{x0, t(y0 + 0.5 * P + 2)}, {x0 + 3 * P, t(y0 + 3.5 * P + 2)}},
+                      {{x0, t(y0 + 0.5 * P + 1)}, {x0 + 3 * P, t(y0 + 3.5 * P + 1)}}});
+            c.pen.colour = ombra;
+            linee(c, {{{x0 + P, y0 + 1}, {x0 + 4 * P, y0 + 3 * P + 1}},
+                      {{x0 + P, y0 + 2}, {x0 + 4 * P, y0 + 3 * P + 2}},
+                      {{x0 + 4 * P - 1, y0 + 3 * P}, {x0 + 3 * P, y0 + 4 * P - 1}},
+                      {{x0 + 4 * P - 2, y0 + 3 * P}, {x0 + 3 * P, y0 + 4 * P - 2}}});
+        }
+        c.pen.colour = contorno;
+        c.brush = argento;
+        pomello(c, x0, y0, giu);
+        c.brush = prima;
+        c.pen.colour = luce;
+        if (!giu)
+            c.ellipse(x0 - 2, y0 + 2, t(x0 + P / 2.0 - 2), t(y0 + P / 2.0 + 2));
+        else if (livello_zoom <= 2)
+            c.ellipse(x0 + 6 * P + 1, y0, t(x0 + 6.5 * P + 1), t(y0 + P / 2.0));
+        else
+            c.ellipse(x0 + 6 * P - 2, y0, t(x0 + 6.5 * P - 2), t(y0 + P / 2.0));
+    } else if (b.get_modo() == "mono") {
+        c.pen.colour = contorno;
+        c.brush = argento;
+        c.rectangle(x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1);
+        c.brush = prima;
+        // Raised at rest (light top and left), sunk when pressed.
+        c.pen.colour = giu ? ombra : luce;
+        linee(c, {{{x0 + 1, y0 + 1}, {x0 + 3 * P - 1, y0 + 1}},
+                  {{x0 + 1, y0 + 2}, {x0 + 3 * P - 2, y0 + 2}},
+                  {{x0 + 1, y0 + 1}, {x0 + 1, y0 + 3 * P - 1}},
+                  {{x0 + 2, y0 + 1}, {x0 + 2, y0 + 3 * P - 2}}});
+        c.pen.colour = giu ? luce : ombra;
+        linee(c, {{{x0 + 1, y0 + 3 * P - 1}, {x0 + 3 * P - 1, y0 + 3 * P - 1}},
+                  {{x0 + 2, y0 + 3 * P - 2}, {x0 + 3 * P - 1, y0 + 3 * P - 2}},
+                  {{x0 + 3 * P - 2, y0 + 2}, {x0 + 3 * P - 2, y0 + 3 * P - 1}},
+                  {{x0 + 3 * P - 1, y0 + 1}, {x0 + 3 * P - 1, y0 + 3 * P}}});
+    }
+    c.pen.colour = colore_inattivo;
 }
 
 } // namespace
@@ -213,19 +375,36 @@ void disegna_testi_pulsanti() {
 void disegna_lampade() {
     if (passo_griglia <= 0) return;
     Canvas& c = sheet_canvas();
-    const QColor penna = c.pen.colour;
     for (int i = 1; i < max_lampade; ++i) {
         const lampada& l = lampade[static_cast<size_t>(i)];
-        if (l.get_presente() != 1 || l.get_nome().empty()) continue;
-        if (l.get_tipo() == "contatore" || l.get_tipo() == "temporizzatore")
-            disegna_indicatore(c, i, l);
-        else
-            disegna_lampada_simbolo(c, l);
+        if (l.get_presente() != 1) continue;
+        const int x0 = px(l.get_x()), y0 = py(l.get_y());
+        const std::string& tipo = l.get_tipo();
+        if (tipo == "plc")
+            disegna_lampada_plc(c, l, x0, y0);
+        else if (vista_3d == 1 && tipo == "cablato")
+            disegna_lampada_cablata(c, l, x0, y0);
+        else if (vista_3d == 1 && (tipo == "contatore" || tipo == "temporizzatore"))
+            disegna_indicatore(c, i, l, x0, y0);
     }
+}
+
+void disegna_pulsanti_plc() {
+    if (passo_griglia <= 0) return;
+    Canvas& c = sheet_canvas();
+    if (vista_3d == 1) c.brush.colour = colore_sfondo;
     for (int i = 1; i < max_pulsanti; ++i) {
         const pulsante& b = pulsanti[static_cast<size_t>(i)];
-        if (b.get_presente() != 1 || b.get_nome().empty() || b.get_tipo() == "cablato") continue;
-        disegna_pulsante_simbolo(c, b);
+        if (b.get_tipo() == "plc" && b.get_presente() == 1) disegna_pulsante_plc(c, b);
     }
-    c.pen.colour = penna;
+    if (vista_3d == 1) c.brush.colour = colore_sfondo_3d;
+}
+
+void disegna_pulsanti_cablati() {
+    if (passo_griglia <= 0 || vista_3d != 1) return;
+    Canvas& c = sheet_canvas();
+    for (int i = 1; i < max_pulsanti; ++i) {
+        pulsante& b = pulsanti[static_cast<size_t>(i)];
+        if (b.get_tipo() == "cablato" && b.get_presente() == 1) disegna_pulsante_cablato(c, b);
+    }
 }

@@ -226,6 +226,7 @@ void redraw_onto(Canvas& c) {
     disegna_operazioni_plc();
     disegna_temporizzatori();
     disegna_rele_bobine();
+    disegna_pulsanti_plc();
     disegna_lampade();
 
     c.pen.colour = colore_inattivo;

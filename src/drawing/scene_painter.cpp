@@ -1,4 +1,5 @@
 #include "drawing/scene_painter.h"
+#include "drawing/element_painters.h"
 
 #include "sheet/globals.h"
 #include "drawing/drawing_state.h"
@@ -8,7 +9,12 @@
 
 u8 griglia_3d_visibile = 0;
 
-void disegna_scena_3d() {}
+void disegna_scena_3d() {
+    // The panel of push-buttons, lamps and indicators lies flat over the scene.
+    disegna_pulsanti_cablati();
+    disegna_pulsanti_plc();
+    disegna_lampade();
+}
 
 void disegna_reticolo_3d(const QColor&, const QColor&, const std::string&) {}
 

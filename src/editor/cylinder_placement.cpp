@@ -43,9 +43,18 @@ void posa_cilindro_in_attesa(int riquadro_x, int riquadro_y) {
     if (i < 1 || i >= max_cilindri) return;
     cilindro& c = cilindri[static_cast<size_t>(i)];
     const int p = passo_griglia;
+    const int x0 = c.get_x(), y0 = c.get_y();
     c.set_x((riquadro_x / p * p + scostamento_x) / p);
     c.set_y((riquadro_y / p * p + scostamento_y) / p);
     riposiziona_etichette_cilindro(sheet_canvas(), i);
+    // Coils, solenoids and lamps have no label rule of their own: their labels keep the offsets
+    // their dialog gave them.
+    if (c.get_tipo() == "triplo" || c.get_tipo() == "quadro" || c.get_tipo() == "lampada")
+        for (auto* etichette : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
+            labella& e = (*etichette)[static_cast<size_t>(i)];
+            e.set_x(e.get_x() + c.get_x() - x0);
+            e.set_y(e.get_y() + c.get_y() - y0);
+        }
     // A motor contact's name sits at a fixed place beside it.
     labella& nome = etichette_nome_cilindro[static_cast<size_t>(i)];
     if (c.get_tipo() == "motore" && nome.get_presente() == 1) {

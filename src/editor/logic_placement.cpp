@@ -2,6 +2,7 @@
 
 #include "drawing/drawing_state.h"
 #include "editor/picking_records.h"
+#include "editor/sheet_snap.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -41,7 +42,37 @@ bool posa_logico_in_attesa(int riquadro_x, int riquadro_y) {
     if (i < 1 || i >= max_logici || passo_griglia <= 0) return true;
     logico& l = logici[static_cast<size_t>(i)];
     const int p = passo_griglia;
-    l.set_x((riquadro_x / p * p + scostamento_x) / p);
-    l.set_y((riquadro_y / p * p + scostamento_y) / p);
+    int px = riquadro_x / p * p + scostamento_x;
+    int py = riquadro_y / p * p + scostamento_y;
+    l.set_x(px / p);
+    l.set_y(py / p);
+    // Timers and counters carry their name label along.
+    const std::string& t = l.get_tipo();
+    const int f = l.get_famiglia();
+    const bool timer_plc = t == "ton" || t == "tof" || t == "rto";
+    const bool temporizzatore = timer_plc || t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" ||
+                                t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
+    labella& etichetta = etichette_logici[static_cast<size_t>(i)];
+    if (temporizzatore || f == 1 || f == 2 || f == 3) {
+        etichetta.set_x(l.get_x() + 1);
+        etichetta.set_y(l.get_y() - 2);
+    }
+    // With snap on, the electric and PLC boxes that follow it sit one step higher.
+    if (modo_snap == 1) {
+        const bool elettrico = (t == "conta_su" || t == "conta_giu") && f == 2;
+        const bool plc = timer_plc || ((f == 3 || f == 4 || f == 5) && t != "sequenziatore");
+        if (elettrico || plc) {
+            if (l.get_soggetto_snap() == 1) {
+                px = aggancia_alla_griglia(px);
+                py = aggancia_alla_griglia(py);
+            }
+            l.set_x(px / p);
+            l.set_y(py / p - 1);
+            if (timer_plc || f == 3) {
+                etichetta.set_x(l.get_x() + 1);
+                etichetta.set_y(l.get_y() - 3);
+            }
+        }
+    }
     return true;
 }

@@ -135,3 +135,90 @@ TEST_F(InsertWiring, LogicCommandsOpenTheirPagesAndRedoOpensTheLastAgain) {
     logico_da_posare = 0;
     piazzamento_in_attesa = 0;
 }
+
+#include <QComboBox>
+
+#include "elements/logic/electric_pages.h"
+
+namespace {
+
+TEST_F(InsertWiring, ElectricCommandsOpenTheirPagesFromMenusAndPanelsAndRedoRepeatsThem) {
+    struct Caso {
+        const char* controllo;
+        bool menu;
+        const char* comando;
+        const char* modo;
+    };
+    const Caso casi[] = {
+        {"Contacts", true, "nuovo_contatto", "contatto"},     {"b_contatto_USA", false, "nuovo_contatto", "contatto"},
+        {"input_plc", true, "nuovo_contatto_PLC", "contatto_PLC"}, {"b_input", false, "nuovo_contatto_PLC", "contatto_PLC"},
+        {"Coil", true, "nuovo_rele", "rele"},                 {"b_rele", false, "nuovo_rele", "rele"},
+        {"output_plc", true, "nuovo_rele_plc", "rele_plc"},   {"b_output", false, "nuovo_rele_plc", "rele_plc"},
+        {"Solenoids", true, "nuovo_solenoide", "solenoide"},  {"b_sole", false, "nuovo_solenoide", "solenoide"},
+        {"lampone", true, "nuova_lampada", "lampada"},        {"b_lampadina_USA", false, "nuova_lampada", "lampada"},
+        {"Power", true, "nuovo_polo", "polo"},                {"b_corrente", false, "nuovo_polo", "polo"},
+    };
+    for (const Caso& c : casi) {
+        comando_corrente.clear();
+        modo_logica.clear();
+        modal.clear();
+        if (c.menu)
+            Form1->item(c.controllo)->trigger();
+        else
+            Form1->tool_button(c.controllo)->click();
+        EXPECT_TRUE(modal.shown("logica")) << c.controllo;
+        EXPECT_EQ(comando_corrente, c.comando) << c.controllo;
+        EXPECT_EQ(modo_logica, c.modo) << c.controllo;
+    }
+    // The coil page's OK through the dialog, then Redo makes a second coil the same way.
+    modal.on_form = [](QDialog* d) {
+        if (auto* f = dynamic_cast<Tlogica*>(d)) {
+            f->nome_rele->setEditText(QString("K%1").arg(cilindri[1].get_nome().empty() ? 1 : 2));
+            f->elettriche->Button12Click();
+        }
+    };
+    Form1->item("Coil")->trigger();
+    EXPECT_EQ(cilindri[1].get_nome(), "K1");
+    piazzamento_in_attesa = 0;
+    Form1->item("rip_ultimo")->trigger();
+    EXPECT_EQ(comando_corrente, "nuovo_rele");
+    EXPECT_EQ(cilindri[2].get_nome(), "K2");
+    EXPECT_EQ(cilindri[2].get_tipo(), "triplo");
+    piazzamento_in_attesa = 0;
+}
+
+} // namespace
+TEST_F(InsertWiring, CounterAndTimerCommandsOpenTheirPagesAndRedoRepeatsThem) {
+    struct Caso {
+        const char* controllo;
+        const char* tag;
+    };
+    const Caso casi[] = {
+        {"Counter", "nuovo_contatore_PN"},       {"b_cont_pan", "nuovo_contatore_PN"},
+        {"Timer", "nuovo_temporizzatore"},       {"b_temp_pan", "nuovo_temporizzatore"},
+        {"counter_e", "nuovo_contatore_EL"},     {"b_cont_e", "nuovo_contatore_EL"},
+        {"b_cont_e_USA", "nuovo_contatore_EL"},  {"contatore_plc", "nuovo_contatore_PLC"},
+        {"b_counter", "nuovo_contatore_PLC"},    {"confronto_plc", "nuovo_confronto"},
+        {"b_conf", "nuovo_confronto"},           {"operazione_plc", "nuova_operazione"},
+        {"b_oper", "nuova_operazione"},          {"temporizzatore_plc", "nuovo_temporizzatore_plc"},
+        {"b_timer", "nuovo_temporizzatore_plc"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.controllo);
+        comando_corrente.clear();
+        modal.clear();
+        if (QToolButton* b = Form1->tool_button(c.controllo))
+            b->click();
+        else
+            Form1->item(c.controllo)->trigger();
+        EXPECT_TRUE(modal.shown("logica"));
+        EXPECT_EQ(comando_corrente, c.tag);
+        const std::string titolo = logica->windowTitle().toStdString();
+        logica->setWindowTitle("");
+        modal.clear();
+        Form1->item("rip_ultimo")->trigger();
+        EXPECT_TRUE(modal.shown("logica"));
+        EXPECT_EQ(comando_corrente, c.tag);
+        EXPECT_EQ(logica->windowTitle().toStdString(), titolo);
+    }
+}

@@ -1,5 +1,8 @@
 // Program blocks, block calls, push-button and lamp labels, and the indicators' values.
 #include "drawing/element_painters.h"
+
+#include <QColor>
+#include <vector>
 #include "drawing_fixture.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -91,6 +94,7 @@ TEST_F(PlcPainters, LabelsByKindAndView) {
 
 TEST_F(PlcPainters, CounterIndicatorShowsItsValueDuringARun) {
     zoom(3);
+    vista_3d = 1; // indicators show over the 3D cell only
     logici[7].set_presente(1);
     logici[7].set_nome("C1");
     logici[7].set_famiglia(2);
@@ -99,15 +103,96 @@ TEST_F(PlcPainters, CounterIndicatorShowsItsValueDuringARun) {
     lampade[1].set_presente(1);
     lampade[1].set_tipo("contatore");
     lampade[1].set_nome("C1");
+    lampade[1].set_x(2);
+    lampade[1].set_y(3);
     etichette_indirizzo_lampade[1].set_testo("7");
     disegna_lampade();
-    EXPECT_TRUE(ha_testo(" C1 "));
+    EXPECT_TRUE(ha_testo({19, 27}, " C1 "));
     canvas.clear_ops();
     simulazione_in_corso = 1;
     etichette_indirizzo_lampade[1].set_testo("junk"); // found again by its name
     disegna_lampade();
-    simulazione_in_corso = 0;
     EXPECT_TRUE(ha_testo(" C1 = 4 "));
+    // A counter gone and a text that is no slot: the name with an empty value.
+    canvas.clear_ops();
+    logici[7].set_presente(0);
+    etichette_indirizzo_lampade[1].set_testo("99999999999999");
+    disegna_lampade();
+    EXPECT_TRUE(ha_testo(" C1 =  "));
+    simulazione_in_corso = 0;
+    vista_3d = 0;
+    canvas.clear_ops();
+    disegna_lampade();
+    EXPECT_TRUE(testi_scritti().empty());
+}
+
+TEST_F(PlcPainters, LampColoursByRunAndKindByView) {
+    zoom(3);
+    const int P = passo_griglia;
+    for (int i : {1, 2}) {
+        lampade[static_cast<size_t>(i)].set_presente(1);
+        lampade[static_cast<size_t>(i)].set_colore("rosso");
+        lampade[static_cast<size_t>(i)].set_accesa(1);
+        lampade[static_cast<size_t>(i)].set_x(2 * i);
+        lampade[static_cast<size_t>(i)].set_y(2);
+    }
+    lampade[1].set_tipo("plc");
+    lampade[2].set_tipo("cablato");
+    const auto corpi = [this] {
+        std::vector<QColor> colori;
+        for (const CanvasOp& op : canvas.ops())
+            if (op.kind == CanvasOp::ellipse && op.brush.style == BrushStyle::solid) colori.push_back(op.brush.colour);
+        return colori;
+    };
+    disegna_lampade();
+    // At rest a lit lamp is unlit; the wired lamp is not drawn in the 2D view.
+    EXPECT_EQ(ellissi().size(), 2u); // body and highlight of the PLC lamp
+    EXPECT_EQ(ellissi()[0], std::make_pair(QPoint(2 * P, 2 * P), QPoint(4 * P, 4 * P)));
+    EXPECT_EQ(ellissi()[1], std::make_pair(QPoint(2 * P + 4, 2 * P + 4), QPoint(3 * P, 3 * P)));
+    EXPECT_EQ(corpi().front(), QColor(128, 0, 0));
+    canvas.clear_ops();
+    simulazione_in_corso = 1;
+    vista_3d = 1;
+    disegna_lampade();
+    simulazione_in_corso = 0;
+    vista_3d = 0;
+    EXPECT_EQ(corpi().front(), QColor(255, 0, 0));
+    EXPECT_EQ(ellissi().size(), 3u); // and the wired lamp's bulb
+}
+
+TEST_F(PlcPainters, PushButtonsPressedAndReleasedAndWiredOnesKeptOnTheCell) {
+    zoom(2);
+    const int P = passo_griglia;
+    pulsante& b = pulsanti[1];
+    b.set_presente(1);
+    b.set_tipo("plc");
+    b.set_modo("bista");
+    b.set_premuto(1);
+    disegna_pulsanti_plc(); // at rest: released, with the highlight
+    ASSERT_EQ(poligoni().size(), 1u);
+    EXPECT_EQ(poligoni()[0][0], QPoint(0, P));
+    EXPECT_EQ(ellissi().size(), 2u);
+    canvas.clear_ops();
+    simulazione_in_corso = 1;
+    disegna_pulsanti_plc();
+    EXPECT_EQ(poligoni()[0][0], QPoint(7 * P, P));
+    ASSERT_EQ(ellissi().size(), 1u);
+    EXPECT_EQ(ellissi()[0].first.x(), static_cast<int>(5.5 * P + 2));
+    simulazione_in_corso = 0;
+
+    pulsante& w = pulsanti[2];
+    w.set_presente(1);
+    w.set_tipo("cablato");
+    w.set_modo("mono");
+    w.set_x(200);
+    w.set_y(150);
+    disegna_pulsanti_cablati();
+    EXPECT_EQ(w.get_x(), 200); // the 2D view leaves it alone
+    vista_3d = 1;
+    disegna_pulsanti_cablati();
+    vista_3d = 0;
+    EXPECT_EQ(w.get_x(), 152);
+    EXPECT_EQ(w.get_y(), 108);
 }
 
 } // namespace

@@ -102,7 +102,9 @@ TEST_F(PlcGolden, CounterIndicatorShowsTheCountDuringTheRun) {
     Canvas canvas;
     canvas.set_recording(true);
     set_sheet_canvas(&canvas);
+    vista_3d = 1; // indicators show over the 3D cell only
     disegna_lampade();
+    vista_3d = 0;
     set_sheet_canvas(nullptr);
     bool scritto = false;
     for (const CanvasOp& op : canvas.ops())

@@ -7,14 +7,22 @@
 #include "model/notify.h"
 #include "model/store.h"
 
-namespace {
-
 std::string senza_spazi_esterni(const std::string& testo) {
     const auto a = testo.find_first_not_of(" \t");
     if (a == std::string::npos) return {};
     const auto b = testo.find_last_not_of(" \t");
     return testo.substr(a, b - a + 1);
 }
+
+void posiziona_etichetta_logico(int i) {
+    if (i < 1 || i >= max_logici) return;
+    const logico& l = logici[static_cast<size_t>(i)];
+    labella& e = etichette_logici[static_cast<size_t>(i)];
+    e.set_x(l.get_x() + 1);
+    e.set_y(l.get_y() - 2);
+}
+
+namespace {
 
 // The refusal of the family limit or of a full array, before anything changes.
 int rifiuto_famiglia(LogicFamily famiglia) {
@@ -23,16 +31,21 @@ int rifiuto_famiglia(LogicFamily famiglia) {
     return 0;
 }
 
-int scrivi_e_posa(const logico& elemento) {
+} // namespace
+
+int scrivi_e_posa(const logico& elemento, const std::function<void(int)>& completa) {
     document_services().deselect_all();
     // Taken before the arrays are touched: Undo gives back the sheet without the new element.
     take_undo_snapshot();
     const int slot = create_logic_element(elemento);
     if (slot == 0) return 0;
+    if (completa) completa(slot);
     posa_nuovo_logico(slot);
     ridisegna_circuito();
     return slot;
 }
+
+namespace {
 
 logico elemento_nuovo(const std::optional<std::string>& tipo, const std::optional<std::string>& orientamento) {
     logico l;

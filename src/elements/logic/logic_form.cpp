@@ -9,6 +9,7 @@
 
 #include "document/load_services.h"
 #include "elements/form_controls.h"
+#include "elements/logic/electric_pages.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
@@ -32,8 +33,6 @@ Tlogica::Tlogica(QWidget* parent) : Form("logica", parent) {
     setFixedSize(400, 305);
     prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", 16, 16, 25, 25); // behind the pages
     // The pages of the families still to come are created empty, at their place.
-    group_contatore = crea_pagina("group_contatore");
-    Group_timer = crea_pagina("Group_timer");
     gruppo_contatti = crea_pagina("gruppo_contatti");
     gruppo_rele = crea_pagina("gruppo_rele");
     gruppo_solenoidi = crea_pagina("gruppo_solenoidi");
@@ -44,6 +43,9 @@ Tlogica::Tlogica(QWidget* parent) : Form("logica", parent) {
     crea_pagina_porte();
     crea_pagina_memorie();
     crea_pagina_sequenziatore();
+    elettriche = new PagineElettriche(*this);
+    crea_pagina_contatore();
+    crea_pagina_temporizzatore();
 }
 
 QGroupBox* Tlogica::crea_pagina(const char* nome) {
@@ -65,13 +67,15 @@ void Tlogica::annulla() {
 
 void Tlogica::FormActivate() {
     setFixedSize(400, comando_corrente == "nuovo_temporizzatore" ? height() : 305);
-    if (comando_corrente != "nuovo_temporizzatore") Group_timer->resize(377, 257);
+    imposta_temporizzatore();
+    imposta_contatore();
     imposta_porte();
     // Memory and sequencer pages: the same defaults whatever the mode.
     Uscite_2->setChecked(true);
     _des->setChecked(true);
     numero->setText("5");
     Ssop->setChecked(true);
+    elettriche->imposta(modo_logica);
     prendi_fuoco->setFocus();
 }
 

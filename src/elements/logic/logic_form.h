@@ -10,6 +10,7 @@
 
 #include "platform/forms/form.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PagineElettriche;
 
 // The mode tag of the dialog, set by the openers: "logica_pneumatica", "logica_elettrica",
 // "cont_pneumatico" ... (empty for the memory, sequencer and timer pages).
@@ -80,9 +82,63 @@ class Tlogica : public Form {
     void orientamento_sequenziatoreClick(QRadioButton* r);
     void Button4Click();
 
-    // The pages of the families still to come.
+    // Counters, PLC comparisons and PLC arithmetic operations (counter_page.cpp).
     QGroupBox* group_contatore = nullptr;
+    QGroupBox *gruppo_tipo_cont = nullptr, *GroupBox1 = nullptr, *gruppo_ori_cont = nullptr;
+    QRadioButton *counter_up = nullptr, *counter_down = nullptr, *counter_doppio = nullptr;
+    QRadioButton *radio_cont_pne = nullptr, *radio_cont_elet = nullptr;
+    QRadioButton *c_su = nullptr, *c_giu = nullptr, *c_sin = nullptr, *c_des = nullptr;
+    QGroupBox* group_numero = nullptr;
+    QLineEdit* cont = nullptr;
+    QLabel* Label8 = nullptr;
+    QGroupBox* box_nome_porta = nullptr;
+    QLineEdit* campo_nome_porta = nullptr;
+    QGroupBox* gruppo_nome_cont = nullptr;
+    QLineEdit* nome_contatore = nullptr;
+    QCheckBox *visua_nome = nullptr, *snap5 = nullptr;
+    QGroupBox* gruppo_confronti = nullptr;
+    QRadioButton *uguale = nullptr, *diverso = nullptr, *maggiore = nullptr, *maggiore_o_uguale = nullptr;
+    QRadioButton *minore = nullptr, *minore_o_uguale = nullptr;
+    QGroupBox* gruppo_operazioni = nullptr;
+    QRadioButton *add = nullptr, *sub = nullptr, *mul = nullptr, *div = nullptr;
+    QGroupBox *group_primo = nullptr, *group_secondo = nullptr, *group_risultato = nullptr;
+    QLineEdit *campo_primo = nullptr, *campo_secondo = nullptr, *campo_risultato = nullptr;
+    QFrame* Panel4 = nullptr;
+    QLabel* fig_count = nullptr;
+    QPushButton* Button5 = nullptr; // OK
+    QPushButton* annulla_cont = nullptr;
+    void aggiorna_pagina_contatore();
+    void orientamento_contatoreClick(QRadioButton* r); // c_desClick ... c_giuClick
+    void aggiorna_figura_confronto();
+    void aggiorna_figura_operazione();
+    void Button5Click();
+
+    // Pneumatic and PLC timers (timer_page.cpp).
     QGroupBox* Group_timer = nullptr;
+    QGroupBox *gruppo_temp = nullptr, *GroupBox8 = nullptr, *gruppo_int_temp = nullptr, *gruppo_ori_temp = nullptr;
+    QRadioButton *but_impulso = nullptr, *but_rit_ins = nullptr, *but_rit_dis = nullptr, *but_doppio = nullptr;
+    QRadioButton *uno_input = nullptr, *due_input = nullptr;
+    QLineEdit *ON_tempo = nullptr, *OFF_tempo = nullptr;
+    QLabel *ON_label = nullptr, *OFF_label = nullptr;
+    QRadioButton *T_su = nullptr, *T_des = nullptr, *T_giu = nullptr, *T_sin = nullptr;
+    QGroupBox* box_timer_x = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QFrame* Panel6 = nullptr;
+    QLabel* fig_timer = nullptr;
+    QGroupBox *Group_temp_plc = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr, *gruppo_plc_temp = nullptr;
+    QRadioButton *ton = nullptr, *tof = nullptr, *rto = nullptr;
+    QLineEdit *nome_tim_plc = nullptr, *tempo_plc = nullptr;
+    QFrame* Panel5 = nullptr;
+    QLabel* Image_timer_plc = nullptr;
+    QCheckBox *Check_plc = nullptr, *vislab_temp = nullptr;
+    QPushButton* Button8 = nullptr; // OK
+    QPushButton* cancel_temp = nullptr;
+    void aggiorna_pagina_temporizzatore();
+    void aggiorna_figura_temporizzatore();
+    void aggiorna_figura_timer_plc();
+    void Button8Click();
+
+    // The pages of the families still to come.
     QGroupBox* gruppo_contatti = nullptr;
     QGroupBox* gruppo_rele = nullptr;
     QGroupBox* gruppo_solenoidi = nullptr;
@@ -91,11 +147,18 @@ class Tlogica : public Form {
     // The name boxes of the contact and relay pages (name_boxes.h fills their lists).
     QComboBox* nome_contatto = nullptr;
     QComboBox* nome_rele = nullptr;
+    // The controls of the electric pages (electric_pages.h).
+    PagineElettriche* elettriche = nullptr;
 
   private:
     void crea_pagina_porte();
     void crea_pagina_memorie();
     void crea_pagina_sequenziatore();
+    void crea_pagina_contatore();
+    void crea_pagina_temporizzatore();
+    // The set-up of the counter and timer pages on every showing.
+    void imposta_contatore();
+    void imposta_temporizzatore();
     QGroupBox* crea_pagina(const char* nome);
     void imposta_porte();
     std::vector<QGroupBox*> pagine_;
@@ -107,6 +170,13 @@ extern Tlogica* logica;
 void apri_pagina_logica(const std::string& variante);
 void apri_pagina_memoria();
 void apri_pagina_sequenziatore();
+// Counters, comparisons and operations: "pneumatica", "elettrica", "PLC", "confronto", "operazione".
+void apri_pagina_contatore(const std::string& variante);
+void apri_temporizzatore_pneumatico();
+void apri_temporizzatore_plc();
+// The picture of the PLC timer kind checked among the three buttons, for the current language
+// (the property editor's PLC timer page shows it too).
+void aggiorna_figura_timer_plc_modifica(QLabel* immagine, QRadioButton* ton, QRadioButton* tof, QRadioButton* rto);
 
 // Picture names of the previews, as the dialog names them.
 std::string figura_porta_logica(const std::string& tipo, const std::string& orientamento);

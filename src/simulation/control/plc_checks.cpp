@@ -7,6 +7,7 @@
 #include "model/name_checks_cell.h"
 #include "model/name_checks_circuit.h"
 #include "model/plc_lookups.h"
+#include "model/plc_operands.h"
 #include "model/store.h"
 #include "simulation/control/start_report.h"
 #include "simulation/engine/cylinder_evaluator.h"
@@ -89,17 +90,6 @@ bool operazione_plc(int i) {
     return t == "addizione" || t == "sottrazione" || t == "moltiplicazione" || t == "divisione";
 }
 
-u8 cerca_contatore_plc_per_nome(const std::string& nome) {
-    for (int i = 1; i < max_logici; ++i)
-        if (contatore_plc(i) && logici[at(i)].get_nome() == nome) return 1;
-    return 0;
-}
-u8 cerca_timer_plc_per_nome(const std::string& nome) {
-    for (int i = 1; i < max_logici; ++i)
-        if (timer_plc(i) && logici[at(i)].get_nome() == nome) return 1;
-    return 0;
-}
-
 // Something in the document produces (contacts) or receives (coils: icons too) the signal.
 bool nome_trovato(const std::string& nome, bool anche_icone) {
     return cerca_pulsante_plc_per_nome(nome) || cerca_lampada_per_nome(nome) || finecorsa_con_indirizzo_usato(nome) ||
@@ -114,13 +104,6 @@ bool nome_trovato(const std::string& nome, bool anche_icone) {
 // and unloaders included).
 bool indirizzo_di_qualcosa(const std::string& indirizzo) {
     return !nome_per_indirizzo(indirizzo).empty();
-}
-
-bool solo_cifre(const std::string& t) {
-    if (t.empty()) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    return true;
 }
 
 // A PLC output coil's first terminal lies on the output port of logic element i.

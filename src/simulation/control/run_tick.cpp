@@ -15,6 +15,7 @@
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/run_steps.h"
 #include "simulation/engine/step_counters.h"
+#include "simulation/engine/icon_speed.h"
 
 u8 preparazione_eseguita = 0;
 u8 ripristino_eseguito = 0;
@@ -73,6 +74,7 @@ void esegui_passo_tick() {
         return;
     }
     preparazione_eseguita = 0;
+    regola_velocita_icone(0);
     if (ripristino_eseguito == 0) ripristina_dopo_esecuzione();
 }
 

@@ -14,10 +14,6 @@ using engine::at;
 
 namespace {
 
-int valore_di(int k) {
-    return engine::slot(k, max_logici) ? logici[at(k)].get_valore_corrente() : 0;
-}
-
 bool is_confronto(const std::string& t) {
     return t == "uguale" || t == "diverso" || t == "maggiore" || t == "maggiore_uguale" || t == "minore" ||
            t == "minore_uguale";
@@ -35,21 +31,6 @@ int contatore_plc(const std::string& nome) {
 }
 
 } // namespace
-
-int valore_operando(int i, const std::string& quale) {
-    if (!engine::slot(i, max_logici)) return 0;
-    const logico& l = logici[at(i)];
-    if (quale == "primo") {
-        if (l.get_primo_operando() != 0) return l.get_primo_operando();
-        return l.get_nome_primo_operando().empty() ? 0 : valore_di(l.get_indice_primo_operando());
-    }
-    if (quale == "secondo") {
-        if (l.get_secondo_operando() != 0) return l.get_secondo_operando();
-        return l.get_nome_secondo_operando().empty() ? 0 : valore_di(l.get_indice_secondo_operando());
-    }
-    if (quale == "terzo") return valore_di(l.get_indice_destinazione());
-    return 0;
-}
 
 void risolvi_operandi_plc(int i) {
     if (!engine::slot(i, max_logici)) return;

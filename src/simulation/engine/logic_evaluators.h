@@ -4,6 +4,8 @@
 // rules (logic_levels.h).
 #include <string>
 
+#include "model/plc_operands.h" // valore_operando
+
 void valuta_porta_logica(int i);      // logic_gates.cpp
 void valuta_timer_plc(int i);         // timers.cpp
 void valuta_temporizzatore(int i);    // timers.cpp
@@ -13,9 +15,6 @@ void valuta_operazione_plc(int i);    // comparisons.cpp
 void valuta_memoria(int i);           // memories.cpp
 void valuta_sequenziatore(int i);     // sequencer.cpp
 
-// The value of an operand of comparison or operation i: "primo", "secondo", or "terzo" (the
-// current value of its destination); 0 for any other text or an index outside the array.
-int valore_operando(int i, const std::string& quale);
 // First tick of a run: the operand and destination names of comparison or operation i become
 // the slots of the PLC counters bearing them; a name not found leaves its index as it is.
 void risolvi_operandi_plc(int i);

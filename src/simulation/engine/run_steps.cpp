@@ -25,6 +25,7 @@
 #include "simulation/engine/symbol_links.h"
 #include "simulation/engine/symbol_ports.h"
 #include "simulation/engine/valve_terminals.h"
+#include "simulation/engine/icon_speed.h"
 
 using engine::at;
 
@@ -129,6 +130,7 @@ void prepara_esecuzione() {
     collega_contatti_rele();
     assegna_programmi_plc();
     collega_porte_attuatori();
+    regola_velocita_icone(1);
     collega_lampade_cablate();
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// Strokes the logic figures share: a segment, a chain of segments, and the index of the zoom level
+// into the figures' per-level tables.
+#include <array>
+#include <initializer_list>
+
+#include "drawing/sheet_canvas.h"
+#include "model/store.h"
+#include "platform/canvas.h"
+#include "sheet/globals.h"
+
+inline void seg(Canvas& c, int a, int b, int x, int y) {
+    c.move_to(a, b);
+    c.line_to(x, y);
+}
+
+inline void chain(Canvas& c, std::initializer_list<std::array<int, 2>> punti) {
+    bool primo = true;
+    for (const auto& p : punti) {
+        if (primo)
+            c.move_to(p[0], p[1]);
+        else
+            c.line_to(p[0], p[1]);
+        primo = false;
+    }
+}
+
+// Index 0..5 of the zoom level, or -1 outside 1..6.
+inline int zoom_index() {
+    return livello_zoom >= 1 && livello_zoom <= 6 ? livello_zoom - 1 : -1;
+}
+
+// The element's font for its texts, restored whole when the texts are written.
+class TestiElemento {
+  public:
+    TestiElemento(Canvas& c, bool selezionato) : c_(c), salvato_(c.font) {
+        c.font.colour = selezionato ? colore_attivo : colore_inattivo;
+    }
+    ~TestiElemento() {
+        c_.font = salvato_;
+    }
+    TestiElemento(const TestiElemento&) = delete;
+    TestiElemento& operator=(const TestiElemento&) = delete;
+
+  private:
+    Canvas& c_;
+    CanvasFont salvato_;
+};
+
+// Walks `logici` and hands every element in use to the figure with its top-left pixel and its
+// slot, in the pen colour of its selection.
+template <typename Figura> void disegna_logici(Figura figura) {
+    Canvas& c = sheet_canvas();
+    for (int i = 1; i < max_logici; ++i) {
+        const logico& l = logici[static_cast<size_t>(i)];
+        if (l.get_presente() != 1) continue;
+        c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+        figura(c, l, l.get_x() * passo_griglia - scostamento_x, l.get_y() * passo_griglia - scostamento_y, i);
+    }
+}

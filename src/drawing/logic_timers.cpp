@@ -1,0 +1,332 @@
+// Timers: PLC timers (a labelled box), timer modules (two inputs, four orientations, a pictogram
+// of the timing function) and time-delay valves (one input: valve, throttle, check valve and air
+// reservoir). The running time shown for the on-delay kinds is filtered so it never steps back.
+#include <array>
+#include <string>
+
+#include "drawing/element_painters.h"
+#include "drawing/logic_figures.h"
+#include "drawing/logic_strokes.h"
+#include "drawing/sheet_canvas.h"
+#include "model/store.h"
+
+namespace {
+
+// One entry per slot of `logici`: every timer, whatever its slot, has its own.
+std::array<int, max_logici> ultimo_tempo_mostrato{};
+std::array<std::string, max_logici> ultimo_testo_mostrato;
+
+// A fraction of grid steps, truncated toward zero as the figures want it.
+int f(double passi) {
+    return static_cast<int>(passi * passo_griglia);
+}
+
+bool verticale(const std::string& o) {
+    return o == "sop" || o == "sot";
+}
+
+bool e_timer_plc(const std::string& t) {
+    return t == "ton" || t == "tof" || t == "rto";
+}
+bool e_modulo(const std::string& t) {
+    return t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis";
+}
+bool e_valvola_ritardo(const std::string& t) {
+    return t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
+}
+
+void timer_plc(Canvas& c, const logico& l, int x0, int y0) {
+    const int p = passo_griglia;
+    chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
+    seg(c, x0, y0 + p, x0 - p - 1, y0 + p);
+    seg(c, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
+    seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+    const int z = zoom_index();
+    if (z < 0) return;
+    static constexpr std::array<int, 6> dimensioni{5, 8, 12, 14, 18, 24};
+    static constexpr std::array<int, 6> dx{0, 1, 0, 0, 4, 6};
+    static constexpr std::array<std::array<int, 6>, 3> dy{{
+        {-2, -2, -1, 0, 0, 0},
+        {-3, -4, -1, 0, 0, 0},
+        {-1, -2, -1, 0, 0, 0},
+    }};
+    const TestiElemento testi(c, l.get_selezionato() == 1);
+    c.font.name = z == 0 ? "Small Fonts" : "Arial";
+    c.font.size = dimensioni[static_cast<size_t>(z)];
+    const size_t k = static_cast<size_t>(z);
+    const int x = x0 + p / 2 + dx[k];
+    const std::string& t = l.get_tipo();
+    c.text_out(x, y0 + p + dy[0][k], t == "ton" ? "TON" : t == "tof" ? "TOF" : "RTO");
+    c.text_out(x, y0 + 4 * p + dy[1][k], std::to_string(l.get_ritardo_impostato()));
+    c.text_out(x, y0 + 6 * p + dy[2][k], std::to_string(l.get_ritardo_residuo()));
+}
+
+// Where the running time of a timer module stands, by zoom level: lying ("des", "sin") or not.
+std::array<int, 2> posto_tempo(bool di_lato) {
+    const int p = passo_griglia;
+    switch (livello_zoom) {
+    case 1:
+        return di_lato ? std::array{4 * p + 2, 3 * p - 2} : std::array{3 * p - 1, 4 * p};
+    case 2:
+        return di_lato ? std::array{4 * p + 5, 3 * p - 2} : std::array{2 * p + 4, 5 * p - 2};
+    case 3:
+        return di_lato ? std::array{5 * p, 3 * p - 1} : std::array{3 * p - 2, 5 * p - 1};
+    case 4:
+        return di_lato ? std::array{5 * p, 3 * p} : std::array{3 * p - 2, 5 * p};
+    case 5:
+        return di_lato ? std::array{5 * p + 4, 3 * p} : std::array{3 * p + 4, 5 * p};
+    default:
+        return di_lato ? std::array{5 * p + 6, 3 * p} : std::array{3 * p + 6, 5 * p};
+    }
+}
+
+void modulo(Canvas& c, const logico& l, int x0, int y0, int i) {
+    const int p = passo_griglia, m = modulo_griglia, h = p / 2;
+    const std::string& o = l.get_orientamento();
+    const std::string& t = l.get_tipo();
+    auto s_ = [&](int a, int b, int x, int y) { seg(c, x0 + a, y0 + b, x0 + x, y0 + y); };
+    if (verticale(o))
+        chain(c, {{x0, y0}, {x0 + 6 * p, y0}, {x0 + 6 * p, y0 + 2 * m}, {x0, y0 + 2 * m}, {x0, y0}});
+    else
+        chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
+    const int l2 = 2 * p + 1;
+    if (o == "sop") {
+        s_(p, 0, p, -l2);
+        s_(p, 2 * m, p, 2 * m + l2);
+        s_(5 * p, 2 * m, 5 * p, 2 * m + l2);
+    } else if (o == "sot") {
+        s_(p, 0, p, -l2);
+        s_(5 * p, 0, 5 * p, -l2);
+        s_(5 * p, 2 * m, 5 * p, 2 * m + l2);
+    } else if (o == "des") {
+        s_(0, p, -l2, p);
+        s_(0, 5 * p, -l2, 5 * p);
+        s_(2 * m, p, 2 * m + l2, p);
+    } else if (o == "sin") {
+        s_(0, 5 * p, -l2, 5 * p);
+        s_(2 * m, p, 2 * m + l2, p);
+        s_(2 * m, 5 * p, 2 * m + l2, 5 * p);
+    } else {
+        s_(0, 5 * p, -l2, 5 * p);
+        s_(2 * m, p, 2 * m + l2, p);
+    }
+    const int s = verticale(o) ? h : 0;
+    if (t == "impulso" || t == "ritardo_dis") {
+        c.move_to(x0 + p + s, y0 + 4 * p);
+        for (auto [a, b] : std::initializer_list<std::array<int, 2>>{{2 * p, 4 * p}, {2 * p, 2 * p}, {3 * p, 2 * p}, {3 * p, 4 * p}})
+            c.line_to(x0 + a + s, y0 + b);
+        if (t == "impulso") c.line_to(x0 + 4 * p + s, y0 + 4 * p);
+        disegna_freccia_regolazione(x0 + s, y0);
+    } else if (verticale(o)) {
+        s_(p, 3 * p, 5 * p, 3 * p);
+        disegna_freccia_regolazione(x0 + h, y0);
+        s_(p, 3 * p - h, p, 3 * p + h);
+        s_(5 * p, 3 * p - h, 5 * p, 3 * p + h);
+    } else {
+        s_(p, 2 * p, 5 * p, 2 * p);
+        disegna_freccia_regolazione(x0 + h, y0 - p);
+        s_(p, 2 * p - h, p, 2 * p + h);
+        s_(5 * p, 2 * p - h, 5 * p, 2 * p + h);
+    }
+    const int z = zoom_index();
+    if (z < 0) return;
+    static constexpr std::array<int, 6> dimensioni{6, 8, 12, 14, 18, 24};
+    const TestiElemento testi(c, l.get_selezionato() == 1);
+    c.font.name = "Arial";
+    if (z != 1 || verticale(o)) c.font.size = dimensioni[static_cast<size_t>(z)];
+    const auto [dx, dy] = posto_tempo(o == "des" || o == "sin");
+    c.text_out(x0 + dx, y0 + dy, filtra_tempo_mostrato(std::to_string(l.get_ritardo_residuo()), i));
+}
+
+// The throttle on the flow line, with its adjustment arrow, shifted right by d.
+void strozzatura(Canvas& c, int x0, int y0, int d) {
+    const int x = x0 + d;
+    c.arc(x + f(2.5) - 2, y0 + f(1.5) + 2, x + f(5.5) + 2, y0 - f(1.5) - 2, x + f(2.5) + 1, y0 + f(2), x + f(5.5),
+          y0 + f(2));
+    c.arc(x + f(2.5) - 2, y0 + f(2.5) - 2, x + f(5.5) + 2, y0 + f(5.5) + 2, x + f(5.5), y0 + f(2), x + f(2.5) + 1,
+          y0 + f(2));
+    const int ax = x + f(4.5), ay = y0 + f(0.5);
+    seg(c, ax, ay, x + f(3.5), y0 + f(3));
+    seg(c, ax, ay, x + f(4), y0 + f(1));
+    seg(c, ax, ay, x + f(4.5), y0 + f(1) + 1);
+}
+
+// The check valve in the bypass: its seat open to the left (first valve of an on delay) or to
+// the right.
+void ritegno(Canvas& c, int x0, int y0, int d, bool a_sinistra) {
+    const int p = passo_griglia, x = x0 + d;
+    if (a_sinistra) {
+        chain(c, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
+        chain(c, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 5 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
+        seg(c, x + 5 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
+    } else {
+        chain(c, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 3 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
+        chain(c, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
+        seg(c, x + 3 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
+    }
+}
+
+// The ball of the check valve: x1 before the per-level corrections, then the box.
+void sfera(Canvas& c, int x0, int y0, double x1) {
+    const double p = passo_griglia, h = passo_griglia / 2;
+    double y1 = 3 * p + h, x2 = x1 + p + h, y2 = y1 + p + h;
+    switch (livello_zoom) {
+    case 3:
+        y1 -= 2;
+        y2 -= 1;
+        x2 += 1;
+        break;
+    case 4:
+    case 5:
+        y1 -= 2;
+        y2 -= 2;
+        break;
+    case 6:
+        x1 -= 1;
+        x2 -= 2;
+        y1 -= 4;
+        y2 -= 4;
+        break;
+    default:
+        break;
+    }
+    c.ellipse(x0 + static_cast<int>(x1), y0 + static_cast<int>(y1), x0 + static_cast<int>(x2), y0 + static_cast<int>(y2));
+}
+
+void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
+    const int p = passo_griglia, m = modulo_griglia;
+    const std::string& t = l.get_tipo();
+    const bool doppio = t == "ritardo_doppio";
+    const int d = doppio ? 10 * p : 0;
+    const int z = livello_zoom == 1 ? 2 : 0;
+    chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + f(5.5)}, {x0, y0 + f(5.5)}, {x0, y0}});
+    seg(c, x0 - 2 * p, y0 + 2 * p, x0 + 3 * m + 1, y0 + 2 * p);
+    if (doppio) {
+        chain(c, {{x0 + 10 * p, y0}, {x0 + 18 * p, y0}, {x0 + 18 * p, y0 + f(5.5)}, {x0 + 10 * p, y0 + f(5.5)},
+                  {x0 + 10 * p, y0}});
+        seg(c, x0 + 8 * p - 1, y0 + 2 * p, x0 + 22 * p + 1, y0 + 2 * p);
+        chain(c, {{x0 + 20 * p, y0 + 2 * p}, {x0 + 20 * p, y0 - f(3.5)}, {x0 + 18 * p - 1, y0 - f(3.5)}});
+    } else {
+        chain(c, {{x0 + 10 * p, y0 + 2 * p}, {x0 + 10 * p, y0 - f(3.5)}, {x0 + 2 * m - 1, y0 - f(3.5)}});
+    }
+    // The reservoir.
+    const int x = x0 + d;
+    seg(c, x + f(1.5), y0 - 2 * p + z, x + f(6.5) + 1, y0 - 2 * p + z);
+    seg(c, x + f(1.5), y0 - 5 * p - z, x + f(6.5), y0 - 5 * p - z);
+    c.arc(x - z, y0 - 2 * p + z, x + 3 * p, y0 - 5 * p - z, x + f(1.5), y0 - 5 * p, x + f(1.5) + 1, y0 - 2 * p);
+    c.arc(x + 5 * p, y0 - 2 * p + z, x + 8 * p, y0 - 5 * p - z, x + f(6.5) + 1, y0 - 2 * p, x + f(6.5), y0 - 5 * p);
+    strozzatura(c, x0, y0, 0);
+    if (doppio) strozzatura(c, x0, y0, d);
+    ritegno(c, x0, y0, 0, t != "ritardo_dis_uno");
+    if (doppio) ritegno(c, x0, y0, d, false);
+    static constexpr std::array<int, 6> b{2, 3, 0, 1, 2, 3};
+    const int zi = zoom_index();
+    const double h = p / 2;
+    const double x1 = p + h + 1.5 * p + (t == "ritardo_dis_uno" ? p - h : (zi >= 0 ? b[static_cast<size_t>(zi)] : 0));
+    sfera(c, x0, y0, x1);
+    if (doppio) sfera(c, x0, y0, x1 + (p - h) + (livello_zoom <= 2 ? -2 : 0) + d);
+    if (zi < 0) return;
+    static constexpr std::array<int, 6> dimensioni{6, 6, 12, 14, 18, 24};
+    const TestiElemento testi(c, l.get_selezionato() == 1);
+    c.font.name = "Arial";
+    c.font.size = dimensioni[static_cast<size_t>(zi)];
+    const std::string primo = filtra_tempo_mostrato(std::to_string(l.get_ritardo_residuo()), i);
+    const bool una_cifra = primo.size() == 1;
+    const double ox = una_cifra && !doppio ? 0.5 * p : 0;
+    const double oy = -9.5 * p + (livello_zoom <= 2 ? 2 : 0);
+    const double cx = doppio ? (una_cifra ? 9 * p : 8 * p) : 0;
+    const auto [dx, dy] = posto_tempo(false);
+    c.text_out(x0 + static_cast<int>(ox + cx + dx), y0 + static_cast<int>(oy + dy), primo);
+    if (doppio)
+        c.text_out(x0 + static_cast<int>(12 * p + dx), y0 + static_cast<int>(oy + dy),
+                   std::to_string(l.get_secondo_ritardo_residuo()));
+}
+
+} // namespace
+
+bool e_temporizzatore(const std::string& tipo) {
+    return e_timer_plc(tipo) || e_modulo(tipo) || e_valvola_ritardo(tipo);
+}
+
+void disegna_freccia_regolazione(int x, int y) {
+    disegna_freccia_regolazione(sheet_canvas(), x, y);
+}
+
+void disegna_freccia_regolazione(Canvas& c, int x, int y) {
+    const int p = passo_griglia, e = p / 2;
+    const int d = livello_zoom <= 2 ? 0 : livello_zoom <= 4 ? 1 : 2;
+    chain(c, {{x + p, y + 3 * p + e}, {x + 4 * p, y + 2 * p + e}, {x + 4 * p - e - 1, y + 2 * p + e}});
+    seg(c, x + 4 * p, y + 2 * p + e, x + 4 * p - e + 1, y + 2 * p + 2 * e - d);
+}
+
+std::string filtra_tempo_mostrato(std::string testo, int i) {
+    if (i < 1 || i >= max_logici) return testo;
+    const logico& l = logici[static_cast<size_t>(i)];
+    const std::string& t = l.get_tipo();
+    if (!(t == "ritardo_ins" || t == "ritardo_ins_uno" || e_timer_plc(t))) return testo;
+    int& n = ultimo_tempo_mostrato[static_cast<size_t>(i)];
+    std::string& ultimo = ultimo_testo_mostrato[static_cast<size_t>(i)];
+    const int vecchio = n;
+    auto numero = [](const std::string& s) {
+        // Shown times are small; anything that is not a plain number counts as 0.
+        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stoi(s);
+    };
+    if (l.get_uscita() == 1) {
+        n = 0;
+        ultimo = "0";
+    } else {
+        // Around the step from two digits to one the shown text may lag a little: keep the
+        // higher text just remembered.
+        static const std::array<std::pair<const char*, std::array<const char*, 4>>, 6> vicini{{
+            {"9", {"10", "11", "12", "13"}},
+            {"10", {"11", "12", "13", nullptr}},
+            {"11", {"12", "13", nullptr, nullptr}},
+            {"12", {"13", "14", nullptr, nullptr}},
+            {"13", {"14", "15", nullptr, nullptr}},
+            {"14", {"15", "16", nullptr, nullptr}},
+        }};
+        bool vicino = false;
+        for (const auto& [da, sopra] : vicini) {
+            if (testo != da) continue;
+            vicino = true;
+            bool trovato = false;
+            for (const char* s : sopra)
+                if (s && ultimo == s) trovato = true;
+            if (trovato)
+                testo = ultimo;
+            else
+                ultimo = testo;
+        }
+        if (!vicino && numero(testo) < n) testo = std::to_string(n);
+        n = numero(testo);
+        if (l.get_ritardo_residuo() == 0) {
+            const int trovato = n;
+            n = 0;
+            ultimo = "0";
+            if (l.get_ritardo_impostato() > vecchio + 2) {
+                testo = std::to_string(vecchio);
+                n = trovato;
+                ultimo = testo;
+            }
+        }
+    }
+    if (l.get_conteggio_attivo() == 0) {
+        testo = "0";
+        n = 0;
+    }
+    return testo;
+}
+
+void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i) {
+    const std::string& t = l.get_tipo();
+    if (e_timer_plc(t)) timer_plc(c, l, x0, y0);
+    else if (e_modulo(t)) modulo(c, l, x0, y0, i);
+    else if (e_valvola_ritardo(t)) valvola_ritardo(c, l, x0, y0, i);
+}
+
+void disegna_temporizzatori() {
+    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
+        if (e_temporizzatore(l.get_tipo())) disegna_figura_temporizzatore(c, l, x0, y0, i);
+    });
+}

@@ -1,0 +1,317 @@
+// The figures of the counters, comparisons, arithmetic operations and timers: boxes, leads and
+// texts where the sheet wants them at each zoom level, live values only while a run lasts, and the
+// running time that never steps back.
+#include <QColor>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "drawing/element_painters.h"
+#include "drawing/logic_figures.h"
+#include "drawing_fixture.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+
+namespace {
+
+class CounterTimerFigures : public DrawingTest {
+  protected:
+    void TearDown() override {
+        simulazione_in_corso = 0;
+        DrawingTest::TearDown();
+    }
+    logico& metti(const std::string& tipo, int famiglia, const std::string& ori = "des", int slot = 1) {
+        logico& l = logici[static_cast<size_t>(slot)];
+        l.set_presente(1);
+        l.set_tipo(tipo);
+        l.set_famiglia(famiglia);
+        l.set_orientamento(ori);
+        l.set_x(10);
+        l.set_y(10);
+        return l;
+    }
+    void tutti() {
+        disegna_contatori_pneumatici();
+        disegna_contatori_elettrici();
+        disegna_contatori_plc();
+        disegna_confronti_plc();
+        disegna_operazioni_plc();
+        disegna_temporizzatori();
+    }
+    std::vector<std::string> testi() const {
+        std::vector<std::string> t;
+        for (const Testo& s : testi_scritti())
+            t.push_back(s.testo);
+        return t;
+    }
+    const CanvasOp* primo_testo() const {
+        for (const CanvasOp& op : canvas.ops())
+            if (op.kind == CanvasOp::text_out) return &op;
+        return nullptr;
+    }
+    int X() const { return 10 * passo_griglia; }
+};
+
+TEST_F(CounterTimerFigures, PneumaticDownCounterChevronByOrientation) {
+    const int P = 8, M = 32;
+    metti("conta_giu", 1, "sot").set_valore_corrente(7);
+    tutti();
+    const int X = this->X(), Y = X;
+    EXPECT_TRUE(ha_segmento({X + M, Y}, {X + 5 * P, Y + P}));
+    EXPECT_TRUE(ha_segmento({X + 5 * P, Y + P}, {X + 6 * P, Y}));
+    EXPECT_TRUE(ha_segmento({X + P, Y}, {X + P, Y - 2 * P - 1}));
+    EXPECT_TRUE(ha_testo({X + P - 2, Y + 3 * P - 1}, "7"));
+
+    canvas.clear_ops();
+    metti("conta_giu", 1, "des");
+    tutti();
+    EXPECT_TRUE(ha_segmento({X, Y}, {X + P, Y + P}));
+    EXPECT_TRUE(ha_segmento({X + P, Y + P}, {X, Y + 2 * P}));
+    EXPECT_TRUE(ha_testo({X + 2 * P, Y + 2 * P - 1}, "7"));
+
+    canvas.clear_ops();
+    metti("conta_su", 1, "des");
+    tutti();
+    EXPECT_FALSE(ha_segmento({X, Y}, {X + P, Y + P})); // an up counter has no chevron
+}
+
+TEST_F(CounterTimerFigures, PlcBoxesTheirLeadsAndRows) {
+    const int P = 8;
+    logico& l = metti("conta_doppio", 3);
+    l.set_valore_preimpostato(20);
+    l.set_valore_corrente(7);
+    tutti();
+    const int X = this->X(), Y = X;
+    EXPECT_TRUE(ha_segmento({X + 5 * P, Y + 23 * P}, {X, Y + 23 * P}));
+    for (int a : {1, 8, 15, 22})
+        EXPECT_TRUE(ha_segmento({X, Y + a * P}, {X - P - 1, Y + a * P})) << a;
+    EXPECT_TRUE(ha_segmento({X + 5 * P, Y + P}, {X + 6 * P + 1, Y + P}));
+    EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{X + 4, Y + P - 1}, "CT"},
+                                                   {{X + 4, Y + 4 * P - 1}, "20"},
+                                                   {{X + 4, Y + 6 * P - 1}, "7"}}));
+
+    canvas.clear_ops();
+    l.set_tipo("conta_su");
+    tutti();
+    EXPECT_EQ(testi(), (std::vector<std::string>{"CTU", "7"})); // a PLC up counter has no preset
+
+    canvas.clear_ops();
+    l.set_famiglia(2);
+    tutti();
+    EXPECT_EQ(testi(), (std::vector<std::string>{"CTU", "20", "7"}));
+}
+
+TEST_F(CounterTimerFigures, ComparisonSymbolsAndOperandsAtRestAndRunning) {
+    const int P = 8, h = 4;
+    logico& c1 = metti("conta_su", 3, "des", 2);
+    c1.set_nome("C1");
+    c1.set_valore_corrente(42);
+    c1.set_x(40);
+    logico& l = metti("maggiore", 4);
+    l.set_nome_primo_operando("C1");
+    l.set_indice_primo_operando(2);
+    tutti();
+    const int X = this->X(), Y = X;
+    EXPECT_TRUE(ha_testo({X + 2 * P, Y + P - 1}, ">"));
+    EXPECT_TRUE(ha_testo({X + h, Y + 4 * P - 1}, "C1"));
+    EXPECT_TRUE(ha_testo({X + h, Y + 6 * P - 1}, "0"));
+
+    canvas.clear_ops();
+    l.set_tipo("maggiore_uguale");
+    simulazione_in_corso = 1;
+    tutti();
+    EXPECT_TRUE(ha_testo({X + h + P, Y + P - 1}, ">="));
+    EXPECT_TRUE(ha_testo({X + h, Y + 4 * P - 1}, "42"));
+}
+
+TEST_F(CounterTimerFigures, OperationRowsAndEmptyDestination) {
+    logico& l = metti("moltiplicazione", 5);
+    l.set_primo_operando(3);
+    l.set_nome_secondo_operando("C2");
+    tutti();
+    EXPECT_EQ(testi(), (std::vector<std::string>{"MUL", "3", "C2"}));
+    const int P = 8, X = this->X();
+    EXPECT_FALSE(ha_segmento({X + 5 * P, X + P}, {X + 6 * P + 1, X + P})); // no output lead
+    canvas.clear_ops();
+    l.set_destinazione("C3");
+    tutti();
+    EXPECT_EQ(testi(), (std::vector<std::string>{"MUL", "3", "C2", "C3"}));
+}
+
+TEST_F(CounterTimerFigures, SequencerOfFourModulesIsNoComparison) {
+    metti("sequenziatore", 4);
+    metti("sequenziatore", 5, "des", 2);
+    disegna_confronti_plc();
+    disegna_operazioni_plc();
+    EXPECT_TRUE(canvas.ops().empty());
+}
+
+TEST_F(CounterTimerFigures, FontsAtZoomOneAndTwoAndTheFontGivenBack) {
+    struct Caso {
+        std::string tipo;
+        int famiglia, livello;
+        std::string ori, nome;
+        int dimensione;
+    };
+    const Caso casi[] = {
+        {"conta_su", 1, 1, "des", "Arial", 6},        {"uguale", 4, 1, "des", "Small Fonts", 5},
+        {"addizione", 5, 1, "des", "Arial", 5},       {"conta_su", 2, 1, "des", "Small Fonts", 5},
+        {"conta_su", 1, 2, "des", "Arial", 9},        {"conta_su", 1, 2, "sop", "Arial", 8},
+        {"ton", 0, 1, "des", "Small Fonts", 5},       {"ton", 0, 6, "des", "Arial", 24},
+        {"ritardo_ins", 0, 2, "des", "Arial", 9},     {"ritardo_ins", 0, 2, "sot", "Arial", 8},
+        {"ritardo_doppio", 0, 2, "des", "Arial", 6},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo + " " + std::to_string(c.livello) + " " + c.ori);
+        zoom(c.livello);
+        canvas.clear_ops();
+        canvas.font.name = "Courier New";
+        canvas.font.size = 9;
+        canvas.font.colour = Qt::green;
+        metti(c.tipo, c.famiglia, c.ori);
+        tutti();
+        const CanvasOp* t = primo_testo();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->font.name, c.nome);
+        EXPECT_EQ(t->font.size, c.dimensione);
+        EXPECT_EQ(t->font.colour, colore_inattivo);
+        EXPECT_EQ(canvas.font.name, "Courier New");
+        EXPECT_EQ(canvas.font.size, 9);
+        EXPECT_EQ(canvas.font.colour, QColor(Qt::green));
+    }
+}
+
+TEST_F(CounterTimerFigures, PlcTimerTextsAtEveryZoom) {
+    const int dx[] = {0, 1, 0, 0, 4, 6};
+    const int dy1[] = {-2, -2, -1, 0, 0, 0}, dy2[] = {-3, -4, -1, 0, 0, 0}, dy3[] = {-1, -2, -1, 0, 0, 0};
+    for (int z = 1; z <= 6; ++z) {
+        SCOPED_TRACE(z);
+        zoom(z);
+        canvas.clear_ops();
+        logico& l = metti("ton", 0);
+        l.set_ritardo_impostato(5);
+        tutti();
+        const int P = passo_griglia, X = this->X(), x = X + P / 2 + dx[z - 1];
+        EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{x, X + P + dy1[z - 1]}, "TON"},
+                                                       {{x, X + 4 * P + dy2[z - 1]}, "5"},
+                                                       {{x, X + 6 * P + dy3[z - 1]}, "0"}}));
+    }
+}
+
+TEST_F(CounterTimerFigures, TimerModulePortsByOrientation) {
+    const int P = 8, M = 32, X = this->X();
+    metti("impulso", 0, "des");
+    tutti();
+    EXPECT_TRUE(ha_segmento({X, X + P}, {X - 2 * P - 1, X + P}));
+    EXPECT_TRUE(ha_segmento({X, X + 5 * P}, {X - 2 * P - 1, X + 5 * P}));
+    EXPECT_TRUE(ha_segmento({X + 2 * M, X + P}, {X + 2 * M + 2 * P + 1, X + P}));
+    EXPECT_FALSE(ha_segmento({X + 2 * M, X + 5 * P}, {X + 2 * M + 2 * P + 1, X + 5 * P}));
+    canvas.clear_ops();
+    metti("impulso", 0, "sin");
+    tutti();
+    EXPECT_FALSE(ha_segmento({X, X + P}, {X - 2 * P - 1, X + P}));
+    EXPECT_TRUE(ha_segmento({X + 2 * M, X + 5 * P}, {X + 2 * M + 2 * P + 1, X + 5 * P}));
+}
+
+TEST_F(CounterTimerFigures, TimeDelayValveBallsAndExtent) {
+    // The ball boxes (x1, y1, x2, y2) of the check valves, per zoom level.
+    const int ins[6][4] = {{10, 10, 14, 14}, {17, 17, 24, 24}, {24, 26, 37, 39},
+                           {31, 33, 46, 48}, {46, 50, 68, 72}, {62, 66, 91, 96}};
+    const int dis[6][4] = {{10, 10, 14, 14}, {17, 17, 24, 24}, {28, 26, 41, 39},
+                           {35, 33, 50, 48}, {52, 50, 74, 72}, {69, 66, 98, 96}};
+    const int seconda[6][4] = {{40, 10, 44, 14},   {68, 17, 75, 24},   {108, 26, 121, 39},
+                               {136, 33, 151, 48}, {204, 50, 226, 72}, {272, 66, 301, 96}};
+    auto box = [&](const int b[4]) {
+        const int X = this->X();
+        return std::pair<QPoint, QPoint>{{X + b[0], X + b[1]}, {X + b[2], X + b[3]}};
+    };
+    for (int z = 1; z <= 6; ++z) {
+        SCOPED_TRACE(z);
+        zoom(z);
+        for (const char* t : {"ritardo_ins_uno", "ritardo_dis_uno", "ritardo_doppio"}) {
+            canvas.clear_ops();
+            metti(t, 0);
+            tutti();
+            const auto e = ellissi();
+            const std::string tipo = t;
+            ASSERT_EQ(e.size(), tipo == "ritardo_doppio" ? 2u : 1u) << t;
+            EXPECT_EQ(e[0], box(tipo == "ritardo_dis_uno" ? dis[z - 1] : ins[z - 1])) << t;
+            if (tipo == "ritardo_doppio") {
+                EXPECT_EQ(e[1], box(seconda[z - 1]));
+                int min_x = 1 << 30, max_x = -(1 << 30);
+                for (const Segmento& s : segmenti())
+                    for (const QPoint& p : {s.first, s.second}) {
+                        min_x = std::min(min_x, p.x());
+                        max_x = std::max(max_x, p.x());
+                    }
+                const int P = passo_griglia;
+                EXPECT_EQ(min_x, this->X() - 2 * P);
+                EXPECT_EQ(max_x, this->X() + 22 * P + 1);
+            }
+        }
+    }
+}
+
+TEST_F(CounterTimerFigures, RunningTimeOfADelayValveStandsInTheReservoir) {
+    const int P = 8, X = this->X();
+    const int oy = static_cast<int>(-9.5 * P + 5 * P - 1);
+    logico& l = metti("ritardo_ins_uno", 0);
+    l.set_ritardo_residuo(5);
+    l.set_conteggio_attivo(1);
+    tutti();
+    EXPECT_TRUE(ha_testo({X + P / 2 + 3 * P - 2, X + oy}, "5")); // one digit: half a step right
+    canvas.clear_ops();
+    l.set_ritardo_residuo(12);
+    tutti();
+    EXPECT_TRUE(ha_testo({X + 3 * P - 2, X + oy}, "12"));
+    canvas.clear_ops();
+    l.set_tipo("ritardo_doppio");
+    l.set_ritardo_residuo(4);
+    l.set_secondo_ritardo_residuo(6);
+    tutti();
+    EXPECT_TRUE(ha_testo({X + 9 * P + 3 * P - 2, X + oy}, "4"));
+    EXPECT_TRUE(ha_testo({X + 12 * P + 3 * P - 2, X + oy}, "6"));
+}
+
+TEST_F(CounterTimerFigures, ShownRunningTimeNeverStepsBack) {
+    logico& l = metti("ritardo_ins", 0);
+    l.set_conteggio_attivo(1);
+    l.set_ritardo_impostato(20);
+    l.set_ritardo_residuo(9);
+    EXPECT_EQ(filtra_tempo_mostrato("20", 1), "20");
+    EXPECT_EQ(filtra_tempo_mostrato("5", 1), "20"); // below the last shown
+    EXPECT_EQ(filtra_tempo_mostrato("12", 1), "12");
+    EXPECT_EQ(filtra_tempo_mostrato("9", 1), "12"); // "12" was remembered
+    EXPECT_EQ(filtra_tempo_mostrato("14", 1), "14");
+    EXPECT_EQ(filtra_tempo_mostrato("9", 1), "9"); // "14" is not just above "9"
+    l.set_conteggio_attivo(0);
+    EXPECT_EQ(filtra_tempo_mostrato("7", 1), "0");
+    l.set_conteggio_attivo(1);
+    l.set_uscita(1);
+    EXPECT_EQ(filtra_tempo_mostrato("7", 1), "7");
+    // Kinds whose time runs down to nothing show it as it is.
+    for (const char* t : {"impulso", "ritardo_dis", "ritardo_dis_uno", "ritardo_doppio"}) {
+        l.set_tipo(t);
+        l.set_conteggio_attivo(0);
+        EXPECT_EQ(filtra_tempo_mostrato("3", 1), "3") << t;
+    }
+    // A timer in a slot past the first hundred has its own entries.
+    logico& alto = metti("ton", 0, "des", 350);
+    alto.set_conteggio_attivo(1);
+    alto.set_ritardo_residuo(3);
+    EXPECT_EQ(filtra_tempo_mostrato("30", 350), "30");
+    EXPECT_EQ(filtra_tempo_mostrato("3", 350), "30");
+}
+
+TEST_F(CounterTimerFigures, FreeSlotsAndOtherKindsAreNotDrawn) {
+    metti("ton", 0).set_presente(0);
+    metti("and", 0, "des", 2);
+    metti("conta_su", 4, "des", 3).set_tipo("sequenziatore");
+    disegna_contatori_pneumatici();
+    disegna_contatori_elettrici();
+    disegna_contatori_plc();
+    disegna_temporizzatori();
+    EXPECT_TRUE(canvas.ops().empty());
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// The electric pages of the logic dialog as the user meets them: the openers' tags, the set-up of
+// each showing by mode (size, visible groups, defaults, captions in both languages, previews),
+// the solenoid name list, and an OK through the widgets.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "editor/cylinder_placement.h"
+#include "editor/valve_placement.h"
+#include "elements/logic/electric_pages.h"
+#include "elements/logic/logic_form.h"
+#include "model/message_recorder.h"
+#include "model/store.h"
+#include "platform/forms/modal.h"
+#include "sheet/edit_state.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+#include "sheet/zoom_geometry.h"
+#include "editor/plc_search_opener.h"
+#include "test_support.h"
+
+namespace {
+
+class ElectricPages : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_store();
+        livello_zoom = 3;
+        aggiorna_misure_zoom();
+        lingua_corrente = "Inglese";
+        regione = "Europa";
+        etichettatura_contatti = "letterale";
+        piazzamento_in_attesa = 0;
+        logica = &d;
+    }
+    void TearDown() override {
+        logica = nullptr;
+        lingua_corrente = "Inglese";
+        regione = "Europa";
+        piazzamento_in_attesa = 0;
+        nuovo_cilindro_in_attesa = 0;
+        nuova_valvola_da_posare = 0;
+    }
+    static std::string fig(QLabel* l) { return l->property("figura").toString().toStdString(); }
+    static std::string txt(const QAbstractButton* b) { return b->text().toStdString(); }
+    static std::string title(const QGroupBox* g) { return g->title().toStdString(); }
+    Tlogica d;
+    PagineElettriche& p = *d.elettriche;
+    ModalRecorder modal;
+    MessageRecorder messages;
+};
+
+TEST_F(ElectricPages, OpenersSetTheirTagsAndShowTheDialog) {
+    struct Caso {
+        void (*apri)();
+        const char* comando;
+        const char* modo;
+    };
+    const Caso casi[] = {
+        {[] { pannello_nuovo_contatto("ele"); }, "nuovo_contatto", "contatto"},
+        {[] { pannello_nuovo_contatto("PLC"); }, "nuovo_contatto_PLC", "contatto_PLC"},
+        {[] { pannello_nuovo_rele("ele"); }, "nuovo_rele", "rele"},
+        {[] { pannello_nuovo_rele("plc"); }, "nuovo_rele_plc", "rele_plc"},
+        {pannello_nuovo_solenoide, "nuovo_solenoide", "solenoide"},
+        {pannello_nuova_lampada, "nuova_lampada", "lampada"},
+        {pannello_nuovo_polo, "nuovo_polo", "polo"},
+    };
+    for (const Caso& c : casi) {
+        c.apri();
+        EXPECT_EQ(comando_corrente, c.comando);
+        EXPECT_EQ(modo_logica, c.modo);
+    }
+    EXPECT_EQ(modal.records.size(), std::size(casi));
+    // The families are exact texts: "plc" is no contact family.
+    comando_corrente = "x";
+    pannello_nuovo_contatto("plc");
+    EXPECT_EQ(comando_corrente, "x");
+}
+
+TEST_F(ElectricPages, ContactPageWidensThePlcInputPageDoesNot) {
+    pannello_nuovo_contatto("ele");
+    EXPECT_EQ(d.width(), 615);
+    EXPECT_EQ(d.gruppo_contatti->width(), 593);
+    EXPECT_FALSE(d.gruppo_contatti->isHidden());
+    EXPECT_TRUE(p._contatto->isChecked());
+    EXPECT_TRUE(p.N_O->isChecked());
+    EXPECT_TRUE(p.sotto->isChecked());
+    EXPECT_TRUE(p.box_plc->isHidden());
+    EXPECT_TRUE(p.gruppo_morsetti->isHidden());
+    EXPECT_EQ(fig(p._figura_contatto), "contatto_NA");
+    EXPECT_EQ(d.windowTitle().toStdString(), " New Electric Contact ");
+    // The push-button shows its acting; IEC shows its colours.
+    p._pulsante->click();
+    EXPECT_FALSE(p.gruppo_stabile->isHidden());
+    p.iec_pul->click();
+    EXPECT_FALSE(p.gruppo_morsetti->isHidden());
+    EXPECT_FALSE(p.gruppo_colore->isHidden());
+    p._contatto->click();
+    EXPECT_TRUE(p.gruppo_colore->isHidden());
+    EXPECT_FALSE(p.rele_pul->isHidden());
+    p.rele_pul->click();
+    EXPECT_FALSE(p.gruppo_rif->isHidden());
+
+    lingua_corrente = "Italiano";
+    pannello_nuovo_contatto("PLC");
+    EXPECT_EQ(d.width(), 400);
+    EXPECT_EQ(d.gruppo_contatti->width(), 377);
+    EXPECT_TRUE(p.GroupBox15->isHidden());
+    EXPECT_FALSE(p.box_plc->isHidden());
+    EXPECT_TRUE(p.et_indirizzo->isChecked());
+    EXPECT_EQ(fig(p._figura_contatto), "contatto_NA_USA");
+    p.N_C->click();
+    EXPECT_EQ(fig(p._figura_contatto), "contatto_NC_PLC");
+    EXPECT_EQ(d.windowTitle().toStdString(), " Nuovo Input PLC");
+    EXPECT_EQ(title(p.Box_nome_ind), " Digita Nome o Indirizzo ");
+    EXPECT_EQ(p.box_plc->text().toStdString(), "Indirizzo");
+}
+
+TEST_F(ElectricPages, CoilPageByModeAndSymbolSet) {
+    regione = "USA";
+    pannello_nuovo_rele("ele");
+    EXPECT_TRUE(p._destra->isChecked());
+    EXPECT_TRUE(p.rele_norm->isChecked());
+    EXPECT_TRUE(p.blocco_tempi->isHidden());
+    EXPECT_TRUE(p.mostra_ind->isHidden());
+    EXPECT_EQ(fig(p._figura_rele), "rele_usa");
+    p.rele_on->click();
+    EXPECT_FALSE(p.blocco_tempi->isHidden());
+    EXPECT_TRUE(p.tipo_rele->isHidden());
+    EXPECT_EQ(fig(p._figura_rele), "tempor_usa_on");
+
+    lingua_corrente = "Italiano";
+    pannello_nuovo_rele("plc");
+    EXPECT_FALSE(p.mostra_ind->isHidden());
+    EXPECT_TRUE(p.GroupBox19->isHidden());
+    EXPECT_TRUE(p.but_rele->isChecked());
+    EXPECT_TRUE(p.but_ind_rele->isChecked());
+    EXPECT_EQ(fig(p._figura_rele), "rele_PLC");
+    EXPECT_EQ(d.windowTitle().toStdString(), " Nuovo Output PLC");
+    EXPECT_EQ(title(p.blocco_tempi), " Intervallo  ");
+    EXPECT_EQ(txt(p.but_set), "Set");
+}
+
+TEST_F(ElectricPages, TimedCoilThroughTheWidgets) {
+    pannello_nuovo_rele("ele");
+    p.rele_off->click();
+    d.nome_rele->setEditText("KT1");
+    p.tempo_rele->setText("abc");
+    p.Button12->click();
+    EXPECT_EQ(messages.numbers, std::vector<int>{490});
+    EXPECT_EQ(cilindri[1].get_nome(), "");
+    p.tempo_rele->setText(" 12 ");
+    p.Button12->click();
+    EXPECT_EQ(cilindri[1].get_primo_finecorsa(), "timer_off");
+    EXPECT_EQ(cilindri[1].get_tempo_timer(), 12);
+    EXPECT_EQ(cilindri[1].get_numero_timer(), 1);
+    EXPECT_EQ(cilindri[1].get_orientamento(), "sotto");
+}
+
+TEST_F(ElectricPages, SolenoidPageListsUnaddressedValveSolenoids) {
+    auto valvola_con = [](int i, const char* nome, const char* sin, const char* des, const char* ind_sin,
+                          const char* e1, const char* e2) {
+        valvole[static_cast<size_t>(i)].set_nome(nome);
+        valvole[static_cast<size_t>(i)].set_numero_vie(5);
+        valvole[static_cast<size_t>(i)].set_comando_sinistro(sin);
+        valvole[static_cast<size_t>(i)].set_comando_destro(des);
+        valvole[static_cast<size_t>(i)].set_indirizzo_sinistro(ind_sin);
+        etichette_primo_solenoide[static_cast<size_t>(i)].set_testo(e1);
+        etichette_secondo_solenoide[static_cast<size_t>(i)].set_testo(e2);
+    };
+    valvola_con(1, "V1", "ELETTRICO", "ELETTRICO", "Q0.0", "Y1+", "Y1-");
+    valvola_con(2, "", "ELETTRICO", "ELETTRICO", "", "Z1", "Z2");
+    valvola_con(3, "V3", "PN", "ELE_MOL", "", "Y3+", "Y3-");
+    EXPECT_EQ(nomi_solenoidi_valvole(), (std::vector<std::string>{"Y1-", "Y3+", "Y3-"}));
+
+    pannello_nuovo_solenoide();
+    EXPECT_EQ(p.nome_solenoide->count(), 3);
+    EXPECT_TRUE(p.gruppo_tutti->isHidden());
+    EXPECT_EQ(fig(p._figura_sol), "sol_vert_pulito");
+    EXPECT_EQ(d.windowTitle().toStdString(), " New Solenoid ");
+    etichettatura_contatti = "iec";
+    pannello_nuovo_solenoide();
+    EXPECT_FALSE(p.gruppo_tutti->isHidden());
+    EXPECT_TRUE(p.sole_bista->isChecked());
+    EXPECT_TRUE(p.destro->isChecked());
+    EXPECT_EQ(fig(p._figura_sol), "sol_vert_pulito_val");
+    regione = "USA";
+    pannello_nuovo_solenoide();
+    EXPECT_EQ(fig(p._figura_sol), "sole_usa");
+}
+
+TEST_F(ElectricPages, LampAndPolePages) {
+    lingua_corrente = "Italiano";
+    regione = "USA";
+    pannello_nuova_lampada();
+    EXPECT_EQ(fig(p.fig_lamp), "lampada_USA");
+    EXPECT_TRUE(p.lamp_white->isChecked());
+    EXPECT_FALSE(p.bottone_nome->isChecked());
+    EXPECT_EQ(d.windowTitle().toStdString(), " Nuova Spia Luminosa ");
+    EXPECT_EQ(txt(p.bottone_nome), "Mostra Etichetta");
+    p.nome_lamp->setText("H1");
+    p.lamp_red->click();
+    p.Button16->click();
+    EXPECT_EQ(cilindri[1].get_primo_finecorsa(), "red");
+
+    pannello_nuovo_polo();
+    EXPECT_TRUE(p.polo_piu->isChecked());
+    EXPECT_EQ(title(p.box_segno), " Polo ");
+    p.polo_meno->click();
+    EXPECT_EQ(fig(p._figura_polo), "meno_oriz");
+    p.let->click();
+    EXPECT_EQ(fig(p._figura_polo), "_meno_oriz");
+}
+
+} // namespace
+
+namespace {
+
+// The "Test" buttons of the PLC input and output pages open the PLC component search.
+TEST_F(ElectricPages, TestButtonsOpenTheComponentSearch) {
+    int aperture = 0;
+    installa_controllo_plc([&aperture] { ++aperture; });
+    p.show_input_address->click();
+    p.mostra_ind->click();
+    installa_controllo_plc({});
+    EXPECT_EQ(aperture, 2);
+}
+
+} // namespace
