@@ -1,5 +1,7 @@
 #include "drawing/actuator_labels.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "sheet/globals.h"
@@ -189,6 +191,23 @@ void limit_switch_labels(const cilindro& cl, int i) {
     }
 }
 
+// The places about which the actuator's labels are written, and the longest text they can show
+// (a time left, a colour code or a terminal number is shorter than 12 bytes).
+bool actuator_labels_outside(const Canvas& c, const cilindro& cl, int i) {
+    QPoint places[4];
+    size_t n = 0;
+    places[n++] = label_position(cl.get_x(), cl.get_y());
+    for (const auto* tabella : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
+        const labella& l = (*tabella)[static_cast<size_t>(i)];
+        if (l.get_presente() == 1) places[n++] = pos(l);
+    }
+    const size_t longest = std::max({cl.get_nome().size(), cl.get_nome_sensore_3().size(),
+                                     cl.get_primo_finecorsa().size(), cl.get_secondo_finecorsa().size(),
+                                     cl.get_indirizzo_primo_finecorsa().size(),
+                                     cl.get_indirizzo_secondo_finecorsa().size(), size_t{12}});
+    return labels_outside(c, std::span<const QPoint>(places, n), longest);
+}
+
 } // namespace
 
 void disegna_etichette_cilindri() {
@@ -197,7 +216,7 @@ void disegna_etichette_cilindri() {
     if (livello_zoom == 2) c.font.size = 5;
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& cl = cilindri[static_cast<size_t>(i)];
-        if (cl.get_nome().empty()) continue;
+        if (cl.get_nome().empty() || actuator_labels_outside(c, cl, i)) continue;
         const labella& l = etichette_nome_cilindro[static_cast<size_t>(i)];
         if (l.get_presente() == 1) {
             std::string t = cl.get_nome();

@@ -1,6 +1,7 @@
 #include "drawing/labels.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
@@ -48,6 +49,24 @@ void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColo
     c.line_to(r, b);
     c.line_to(l, b);
     c.line_to(l, y);
+}
+
+bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t longest) {
+    if (etichette_riquadrate == "si" || places.empty()) return false;
+    const QPoint first = places.front();
+    int left = first.x(), right = left, top = first.y(), bottom = top;
+    for (const QPoint& p : places) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    constexpr size_t far = 1 << 16; // no label is this long: drawn as it is
+    constexpr int far_place = 1 << 28;
+    if (longest > far || left < -far_place || top < -far_place || right > far_place || bottom > far_place)
+        return false;
+    const int reach = 8 * modulo_griglia + c.widest_text(longest) + 2 * c.text_height({});
+    return c.wholly_outside(left - reach, top - reach, right + reach, bottom + reach);
 }
 
 void imposta_carattere_zoom() {

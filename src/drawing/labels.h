@@ -1,6 +1,8 @@
 #pragma once
 // Free texts, the name labels of logic elements, and the text helpers the label painters share.
 #include <QColor>
+#include <QPoint>
+#include <span>
 #include <string>
 
 void disegna_testi();
@@ -13,3 +15,10 @@ void disegna_etichette_logici();
 
 // The colour of a free text's colour name; false when the name is not one of the fifteen.
 bool colour_by_name(const std::string& nome, QColor& colore);
+
+class Canvas;
+// Whether the labels an element writes about these places (its labels' places and its origin,
+// in pixels), none longer than `longest` bytes, lie wholly outside the picture: a label painter
+// writes each text, sign and terminal number within eight modules of its place. False while a
+// box is drawn around labels: the box leaves its colour on the pen for what follows.
+bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t longest);

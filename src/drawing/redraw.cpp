@@ -1,5 +1,6 @@
 #include "drawing/redraw.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "sheet/globals.h"
@@ -57,13 +58,30 @@ void update_scrolling() {
     calcola_prima_riga();
 }
 
+// Whether everything within `reach` pixels of the grid point (gx, gy) lies outside the picture.
+bool around_outside(const Canvas& c, int gx, int gy, long long reach) {
+    const long long x = static_cast<long long>(gx) * passo_griglia - scostamento_x;
+    const long long y = static_cast<long long>(gy) * passo_griglia - scostamento_y;
+    constexpr long long far = 1 << 29; // beyond any picture, and clear of int overflow
+    if (reach > far || std::llabs(x) > far || std::llabs(y) > far) return false;
+    return c.wholly_outside(static_cast<int>(x - reach), static_cast<int>(y - reach), static_cast<int>(x + reach),
+                            static_cast<int>(y + reach));
+}
+
 // Whether a valve or contact whose origin is the grid point (gx, gy) lies wholly outside the
 // picture: no symbol reaches six modules from its origin, in any orientation.
 bool symbol_outside(const Canvas& c, int gx, int gy) {
-    const int reach = 6 * modulo_griglia;
-    const int x = gx * passo_griglia - scostamento_x;
-    const int y = gy * passo_griglia - scostamento_y;
-    return c.wholly_outside(x - reach, y - reach, x + reach, y + reach);
+    return around_outside(c, gx, gy, 6 * modulo_griglia);
+}
+
+// Whether a pneumatic cylinder or a motor icon lies wholly outside the picture: body, ports,
+// sensors and marks stay within eight modules of the origin, the rod within its stroke beyond.
+// Electric actuators are always drawn: their painter also puts a motor or lamp at rest.
+bool cylinder_outside(const Canvas& c, const cilindro& a) {
+    const std::string& tipo = a.get_tipo();
+    if (tipo != "doppio" && tipo != "semplice" && tipo != "icona") return false;
+    const long long stroke = std::llabs(static_cast<long long>(a.get_avanzamento_stelo())) * passo_griglia;
+    return around_outside(c, a.get_x(), a.get_y(), 8LL * modulo_griglia + stroke);
 }
 
 void draw_valves(Canvas& c) {
@@ -98,6 +116,7 @@ void draw_actuators(Canvas& c) {
         } else {
             c.pen.colour = colour_by_selection(a.get_selezionato());
         }
+        if (cylinder_outside(c, a)) continue;
         disegna_cilindro(c, i);
     }
 }
@@ -131,6 +150,10 @@ void draw_simple_families(Canvas& c) {
         const giunzione& g = giunzioni[static_cast<size_t>(i)];
         if (g.get_presente() != 1) continue;
         c.pen.colour = colour_by_selection(g.get_selezionato());
+        if (around_outside(c, g.get_x(), g.get_y(), modulo_griglia)) {
+            c.pen.width = 1; // as the dot leaves it
+            continue;
+        }
         disegna_giunzione(g.get_x(), g.get_y());
     }
 }

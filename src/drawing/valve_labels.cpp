@@ -1,6 +1,7 @@
 #include "drawing/valve_labels.h"
 
 #include <algorithm>
+#include <span>
 #include <QString>
 
 #include "sheet/globals.h"
@@ -105,6 +106,24 @@ void operator_label(const valvola& v, const labella& a, const std::string& modo,
     c.font.colour = colore_inattivo;
 }
 
+// The places about which the valve's labels and terminal numbers are written, and the longest
+// text they can show.
+bool valve_labels_outside(const Canvas& c, const valvola& v, int i) {
+    const labella& nome = etichette_nome_valvola[static_cast<size_t>(i)];
+    const labella& primo = etichette_primo_solenoide[static_cast<size_t>(i)];
+    const labella& secondo = etichette_secondo_solenoide[static_cast<size_t>(i)];
+    QPoint places[4];
+    size_t n = 0;
+    places[n++] = label_position(v.get_x(), v.get_y());
+    for (const labella* l : {&nome, &primo, &secondo})
+        if (l->get_presente() == 1) places[n++] = pos(*l);
+    const size_t longest = std::max({v.get_nome().size(), primo.get_testo().size(), secondo.get_testo().size(),
+                                     v.get_indirizzo_sinistro().size(), v.get_indirizzo_destro().size(),
+                                     v.get_colore_iec().size(), v.get_morsetto_1().size(),
+                                     v.get_morsetto_2().size()});
+    return labels_outside(c, std::span<const QPoint>(places, n), longest);
+}
+
 } // namespace
 
 void disegna_etichette_valvole() {
@@ -113,7 +132,7 @@ void disegna_etichette_valvole() {
     if (livello_zoom == 2) c.font.size = 5;
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
-        if (v.get_nome().empty()) continue;
+        if (v.get_nome().empty() || valve_labels_outside(c, v, i)) continue;
         etichetta_nome(v, i);
         operator_label(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
                        v.get_indirizzo_sinistro());

@@ -92,6 +92,15 @@ int sign(int v) {
     return (v > 0) - (v < 0);
 }
 
+// The pixels of a segment along a row or a column from `from` up to, not including, `to`.
+QRect row_or_column(QPoint from, QPoint to) {
+    if (from.y() == to.y())
+        return to.x() > from.x() ? QRect(from.x(), from.y(), to.x() - from.x(), 1)
+                                 : QRect(to.x() + 1, from.y(), from.x() - to.x(), 1);
+    return to.y() > from.y() ? QRect(from.x(), from.y(), 1, to.y() - from.y())
+                             : QRect(from.x(), to.y() + 1, 1, from.y() - to.y());
+}
+
 // The last pixel a line from `from` to `to` paints when `to` itself is left out.
 QPoint point_before(QPoint from, QPoint to) {
     int dx = to.x() - from.x();
@@ -296,14 +305,27 @@ void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
         p->drawLine(from, last);
 }
 
+bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
+    return on_picture_ && (from.x() == to.x() || from.y() == to.y()) && pen.width <= 1 &&
+           pen.style == PenStyle::solid && pen.mode == PenMode::copy && pen.colour.alpha() == 255;
+}
+
 void Canvas::line_to(int x, int y) {
     settle_pen_pos();
     QPoint to(x, y);
     if (recording_) record(CanvasOp::line_to, {pos_, to});
     const int m = pen_margin();
     if (!outside(std::min(pos_.x(), x) - m, std::min(pos_.y(), y) - m, std::max(pos_.x(), x) + m,
-                 std::max(pos_.y(), y) + m))
-        if (QPainter* p = painter_for(Use::shape)) draw_segment(p, pos_, to);
+                 std::max(pos_.y(), y) + m)) {
+        if (segment_as_rect(pos_, to)) {
+            // A solid one-pixel segment along a row or a column is the row or column of its pixels
+            // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
+            if (pos_ != to)
+                if (QPainter* p = painter_for(Use::copy)) p->fillRect(row_or_column(pos_, to), pen.colour);
+        } else if (QPainter* p = painter_for(Use::shape)) {
+            draw_segment(p, pos_, to);
+        }
+    }
     pos_ = to;
 }
 
@@ -432,6 +454,10 @@ void Canvas::settle_pen_pos() const {
 
 int Canvas::text_width(const std::string& text) const {
     return font_entry().width_of(text);
+}
+
+int Canvas::widest_text(size_t bytes) const {
+    return font_entry().widest_byte * static_cast<int>(bytes);
 }
 
 int Canvas::text_height(const std::string&) const {

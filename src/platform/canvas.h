@@ -122,6 +122,8 @@ public:
     void text_out(int x, int y, const std::string& text);
     int text_width(const std::string& text) const;
     int text_height(const std::string& text) const;
+    // No text of this many bytes of UTF-8 is wider in the current font.
+    int widest_text(size_t bytes) const;
     // Copies an image with its top-left corner at (x, y).
     void draw_image(int x, int y, const QImage& image);
     // Scales an image into the box (x1, y1, x2, y2), right column and bottom row left out.
@@ -161,6 +163,8 @@ private:
     const CanvasFontEntry& font_entry() const;
     bool paintable() const;
     void draw_segment(QPainter* p, QPoint from, QPoint to);
+    // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
+    bool segment_as_rect(QPoint from, QPoint to) const;
     void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void changed(); // the generation grows; the change signal may be due
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/canvas.h"
 
@@ -54,6 +55,39 @@ TEST(CanvasPixels, LineToLeavesOutTheEndPointInEveryDirection) {
         EXPECT_EQ(s.count(black), 6) << d.x() << "," << d.y();
         EXPECT_EQ(s.canvas.pen_pos(), to);
     }
+}
+
+// Solid one-pixel segments along a row or a column are filled as rectangles: the same pixels as
+// the line stroker paints from the start up to the pixel before the end, in every direction,
+// lengths 1 to 3 and long, partly outside the picture, in colours with and without alpha.
+TEST(CanvasPixels, RowAndColumnSegmentsPaintWhatTheStrokerPaints) {
+    const QPoint dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const QColor colours[] = {QColor(0, 128, 0), QColor(200, 0, 0, 120)};
+    for (const QColor& colour : colours)
+        for (QPoint d : dirs)
+            for (int length : {1, 2, 3, 25, 70}) {
+                QImage mine(40, 30, QImage::Format_RGB32), stroked(40, 30, QImage::Format_RGB32);
+                mine.fill(Qt::white);
+                stroked.fill(Qt::white);
+                const QPoint from(20, 15), to = from + d * length;
+                {
+                    Canvas c(&mine);
+                    c.pen.colour = colour;
+                    c.move_to(from.x(), from.y());
+                    c.line_to(to.x(), to.y());
+                }
+                QPainter p(&stroked);
+                QPen pen(colour);
+                pen.setWidth(0);
+                pen.setCapStyle(Qt::SquareCap);
+                p.setPen(pen);
+                if (length == 1)
+                    p.drawPoint(from);
+                else
+                    p.drawLine(from, to - d);
+                p.end();
+                EXPECT_TRUE(mine == stroked) << colour.alpha() << " " << d.x() << "," << d.y() << " length " << length;
+            }
 }
 
 TEST(CanvasPixels, SlopedLinesAndChainsLeaveOutOnlyTheirEnd) {
