@@ -41,6 +41,14 @@ u8 maniglia_spostata = 0;
 
 namespace {
 
+// The European symbol set always has a contact marking: literal when none is set.
+void etichettatura_europea_predefinita() {
+    if (regione != "Europa" || !etichettatura_contatti.empty()) return;
+    etichettatura_contatti = "letterale";
+    aggiorna_glifo_solenoide();
+    aggiorna_simboli_elettrici("Europa");
+}
+
 QSize screen_size() {
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
     return {1024, 768};
@@ -303,6 +311,9 @@ void avvia_programma() {
         regione = "USA";
         aggiorna_simboli_elettrici(regione);
     }
+    // The European set with no contact marking stored (no "cof.exe" yet): without one, coils and
+    // solenoids would be drawn with no name.
+    etichettatura_europea_predefinita();
 
     // 8.
     f->Panel_terrificante->hide();
@@ -360,11 +371,7 @@ void avvia_programma() {
         // A file that cannot be read is refused with its message; the start-up goes on with
         // the empty document.
         carica_da_percorso(argomenti_programma.front());
-        if (regione == "Europa" && etichettatura_contatti.empty()) {
-            etichettatura_contatti = "letterale";
-            aggiorna_glifo_solenoide();
-            aggiorna_simboli_elettrici("Europa");
-        }
+        etichettatura_europea_predefinita();
     }
 
     // 16. 3D-only commands off in the 2D view.

@@ -179,8 +179,9 @@ TEST_F(SettingsTest, SourceShapeAndSymbolSetAtStartUp) {
     avvia_programma();
     EXPECT_EQ(forma_sorgente_predefinita, "palla");
     EXPECT_EQ(regione, "Europa");
-    EXPECT_EQ(etichettatura_contatti, "");
-    EXPECT_EQ(Form1->status(4), "      Electric Symbols:  Europe - IEC mode ");
+    // No marking stored: literal, as the status says (an empty marking drew coils without names).
+    EXPECT_EQ(etichettatura_contatti, "letterale");
+    EXPECT_EQ(Form1->status(4), "      Electric Symbols:  Europe - Literal mode ");
     EXPECT_EQ(read_file(cartella_dati + "rrr.exe"), "Europa\r\n"); // written again
     EXPECT_TRUE(Form1->item("Europe")->isChecked());
 }

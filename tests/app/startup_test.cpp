@@ -139,6 +139,16 @@ TEST_F(StartupTest, OKRunsTheRestOfTheStartUp) {
     EXPECT_FALSE(exits.exited());
 }
 
+// The European set with no stored contact marking (no "cof.exe" yet) starts literal, so that
+// coils and solenoids are drawn with their names.
+TEST_F(StartupTest, EuropeanSetWithoutStoredMarkingStartsLiteral) {
+    write_setting("rrr.exe", "Europa\r\n");
+    create_forms();
+    Form1->starter_2->click();
+    EXPECT_EQ(regione, "Europa");
+    EXPECT_EQ(etichettatura_contatti, "letterale");
+}
+
 TEST_F(StartupTest, EnterOnTheTitleContinuesLikeOKAndDoesNothingAfterwards) {
     create_forms();
     Form1->show();
