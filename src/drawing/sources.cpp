@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/new_element_frame.h"
 #include "sheet/globals.h"
 #include "sheet/globals.h"
 #include "drawing/drawing_state.h"
@@ -238,12 +239,7 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     sorgente_trascinata = slot;
     nuova_sorgente_in_attesa = 1;
     trascinamento_sorgente = 1;
-    const int p = passo_griglia;
-    origine_piazzamento_x = main_window_geometry().width / p * p;
-    origine_piazzamento_y = main_window_geometry().height / p * p;
-    if (piazzamento_in_attesa == 0) {
-        piazzamento_in_attesa = 1;
-        mostra_riquadro_selezione();
+    if (apri_riquadro_nuovo_elemento()) {
         // Outside the sheet until the user places it.
         s.set_x(-100);
         s.set_y(-100);

@@ -1,5 +1,6 @@
 #include "editor/logic_placement.h"
 
+#include "drawing/new_element_frame.h"
 #include "drawing/drawing_state.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_snap.h"
@@ -18,16 +19,7 @@ void posa_nuovo_logico(int i) {
     logico_in_movimento = 1;
     indice_logico_in_movimento = i;
     l.set_selezionato(1);
-    const int p = passo_griglia;
-    const MainWindowGeometry f = main_window_geometry();
-    origine_piazzamento_x = f.width / p * p;
-    origine_piazzamento_y = f.height / p * p;
-    if (piazzamento_in_attesa != 0) return; // a frame already on show stays where it is
-    piazzamento_in_attesa = 1;
-    mostra_riquadro_selezione();
-    // While a new element waits, the frame stands at the centre of the window.
-    riquadro_selezione_x = f.width / 2 / p * p;
-    riquadro_selezione_y = f.height / 2 / p * p;
+    if (!apri_riquadro_nuovo_elemento()) return;
     l.set_x(-100);
     l.set_y(-100);
 }

@@ -1,5 +1,6 @@
 #include "editor/plc_placement.h"
 
+#include "drawing/new_element_frame.h"
 #include "document/load_services.h"
 #include "drawing/drawing_state.h"
 #include "editor/picking_records.h"
@@ -24,21 +25,6 @@ constexpr int in_attesa = -100;
 template <typename R> R* slot_di(R* array_begin, int i, int bound) {
     if (i < 1 || i >= bound) return nullptr;
     return array_begin + i;
-}
-
-// The shared part of every hand-over: the frame appears at the centre of the window unless one
-// is on show already. Answers true when the element must wait off the sheet.
-bool apri_riquadro() {
-    const int p = passo_griglia > 0 ? passo_griglia : 1;
-    const MainWindowGeometry f = main_window_geometry();
-    origine_piazzamento_x = f.width / p * p;
-    origine_piazzamento_y = f.height / p * p;
-    if (piazzamento_in_attesa != 0) return false;
-    piazzamento_in_attesa = 1;
-    mostra_riquadro_selezione();
-    riquadro_selezione_x = f.width / 2 / p * p;
-    riquadro_selezione_y = f.height / 2 / p * p;
-    return true;
 }
 
 template <typename R> void in_attesa_fuori_foglio(R& r) {
@@ -135,7 +121,7 @@ void consegna_programma_al_riquadro(int i) {
     programma_in_movimento = 1;
     indice_programma_in_movimento = i;
     p->set_selezionato(1);
-    if (!apri_riquadro()) return;
+    if (!apri_riquadro_nuovo_elemento()) return;
     in_attesa_fuori_foglio(*p);
     if (sorgente* s = slot_di(sorgenti.data(), p->get_indice_polo_meno(), max_sorgenti))
         in_attesa_fuori_foglio(*s);
@@ -149,7 +135,7 @@ void consegna_chiamata_al_riquadro(int i) {
     chiamata_in_movimento = 1;
     indice_chiamata_in_movimento = i;
     c->set_selezionato(1);
-    if (apri_riquadro()) in_attesa_fuori_foglio(*c);
+    if (apri_riquadro_nuovo_elemento()) in_attesa_fuori_foglio(*c);
 }
 
 void consegna_pulsante_al_riquadro(int i) {
@@ -160,7 +146,7 @@ void consegna_pulsante_al_riquadro(int i) {
     pulsante_in_movimento = 1;
     indice_pulsante_in_movimento = i;
     b->set_selezionato(1);
-    if (!apri_riquadro()) return;
+    if (!apri_riquadro_nuovo_elemento()) return;
     in_attesa_fuori_foglio(*b);
     in_attesa_fuori_foglio(etichette_nome_pulsanti[static_cast<size_t>(i)]);
     in_attesa_fuori_foglio(etichette_indirizzo_pulsanti[static_cast<size_t>(i)]);
@@ -174,7 +160,7 @@ void consegna_lampada_al_riquadro(int i) {
     lampada_in_movimento = 1;
     indice_lampada_in_movimento = i;
     k->set_selezionato(1);
-    if (!apri_riquadro()) return;
+    if (!apri_riquadro_nuovo_elemento()) return;
     in_attesa_fuori_foglio(*k);
     in_attesa_fuori_foglio(etichette_nome_lampade[static_cast<size_t>(i)]);
     in_attesa_fuori_foglio(etichette_indirizzo_lampade[static_cast<size_t>(i)]);

@@ -1,5 +1,6 @@
 #include "editor/symbol_placement.h"
 
+#include "drawing/new_element_frame.h"
 #include "sheet/globals.h"
 #include "document/load_services.h"
 #include "drawing/drawing_state.h"
@@ -19,16 +20,7 @@ void consegna_simbolo_al_riquadro(int i) {
     simbolo_trascinato = 1;
     indice_simbolo_trascinato = i;
     s.set_selezionato(1);
-    const int p = passo_griglia;
-    const MainWindowGeometry f = main_window_geometry();
-    origine_piazzamento_x = f.width / p * p;
-    origine_piazzamento_y = f.height / p * p;
-    if (piazzamento_in_attesa == 0) {
-        piazzamento_in_attesa = 1;
-        mostra_riquadro_selezione();
-        // While a new element waits, the frame stands at the centre of the window.
-        riquadro_selezione_x = f.width / 2 / p * p;
-        riquadro_selezione_y = f.height / 2 / p * p;
+    if (apri_riquadro_nuovo_elemento()) {
         s.set_x(-100);
         s.set_y(-100);
     }

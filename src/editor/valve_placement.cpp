@@ -1,5 +1,6 @@
 #include "editor/valve_placement.h"
 
+#include "drawing/new_element_frame.h"
 #include "document/load_services.h"
 #include "drawing/actuator_label_placement.h"
 #include "drawing/drawing_state.h"
@@ -139,17 +140,9 @@ void consegna_valvola_al_riquadro(int i) {
     valvola_in_movimento = 1;
     indice_valvola_in_movimento = i;
     v.set_selezionato(1);
-    const int p = passo_griglia;
-    const MainWindowGeometry f = main_window_geometry();
-    origine_piazzamento_x = f.width / p * p;
-    origine_piazzamento_y = f.height / p * p;
-    if (piazzamento_in_attesa != 0) return; // a frame already on show stays where it is
-    piazzamento_in_attesa = 1;
-    mostra_riquadro_selezione();
+    if (!apri_riquadro_nuovo_elemento()) return;
     v.set_x(-100);
     v.set_y(-100);
-    riquadro_selezione_x = f.width / 2 / p * p;
-    riquadro_selezione_y = f.height / 2 / p * p;
     if (v.get_numero_posizioni() == 3) {
         if (v.get_orientamento() == "ori_cap") riquadro_selezione_x -= modulo_griglia;
         if (v.get_orientamento() == "ver_sin") riquadro_selezione_y -= modulo_griglia;
