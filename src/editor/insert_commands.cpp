@@ -6,6 +6,7 @@
 #include "drawing/sources.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
+#include "editor/sheet_move.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -28,6 +29,9 @@ void prepara_inserimento() {
 }
 
 void arma_linea() {
+    // A new line has no fixed vertex yet: an anchor left by the line before would lock its first
+    // vertex to that line's axis.
+    ancora_linea_x = ancora_linea_y = punto_linea_x = punto_linea_y = 0;
     prepara_inserimento();
     editor_services().set_cursor("mano");
     ridisegna_circuito();

@@ -6,6 +6,10 @@
 #include "document/undo.h"
 #include "editor/insert_commands.h"
 #include "editor/picking_records.h"
+#include "editor/sheet_click.h"
+#include "editor/sheet_move.h"
+#include "editor/sheet_press.h"
+#include "platform/shift_state.h"
 #include "editor/valve_placement.h"
 #include "editor_fixture.h"
 #include "model/store.h"
@@ -139,6 +143,28 @@ TEST_F(InsertCommands, PolesLandBesideTheFrameByTheirFormAndZoom) {
         EXPECT_EQ(s.get_x(), c.x) << c.forma << " " << c.orientamento << " zoom " << c.zoom;
         EXPECT_EQ(s.get_y(), c.y) << c.forma << " " << c.orientamento << " zoom " << c.zoom;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The line drawn before leaves its last vertex as the anchor; a new line's first vertex goes
+// where the pointer is, not onto that line's axis.
+TEST_F(InsertCommands, ANewLineStartsAtThePointerNotOnTheAxisOfTheLineBefore) {
+    const int g = passo_griglia;
+    ancora_linea_x = 10 * g; // left by the line before, its end at (10, 40)
+    ancora_linea_y = 40 * g;
+    comando_nuova_linea_pneumatica();
+    const int X = 14 * g, Y = 20 * g + scarto_verticale;
+    muovi_foglio(0, X, Y);
+    premi_foglio(ss_left, X, Y);
+    clic_foglio(false);
+    const int l = linea_in_costruzione;
+    ASSERT_GT(l, 0);
+    ASSERT_EQ(tracciati[static_cast<size_t>(l)].get_numero_vertici(), 1);
+    EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_x(1), 14);
+    EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_y(1), 20);
 }
 
 } // namespace
