@@ -43,9 +43,12 @@ void posa_vertice() {
     }
     ancora_linea_x = punto_linea_x;
     ancora_linea_y = punto_linea_y;
-    // A free end never computed (no move since the press) falls back on the pointer itself.
-    if (ancora_linea_x == 0) ancora_linea_x = puntatore_foglio_x;
-    if (ancora_linea_y == 0) ancora_linea_y = puntatore_foglio_y;
+    // A free end never computed (no move since the press, or the first vertex, whose axis lock
+    // against the empty anchor leaves one coordinate at 0) falls back on the pointer, taken to
+    // the nearest grid step as every other vertex is: truncated, a click a pixel above a port
+    // laid the line's end a whole step off it.
+    if (ancora_linea_x == 0) ancora_linea_x = aggancia_alla_griglia(puntatore_foglio_x);
+    if (ancora_linea_y == 0) ancora_linea_y = aggancia_alla_griglia(puntatore_foglio_y);
     if (modo_snap == 1) {
         ancora_linea_x = giu_al_modulo(ancora_linea_x);
         ancora_linea_y = giu_al_modulo(ancora_linea_y);

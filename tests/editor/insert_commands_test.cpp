@@ -155,16 +155,23 @@ TEST_F(InsertCommands, ANewLineStartsAtThePointerNotOnTheAxisOfTheLineBefore) {
     const int g = passo_griglia;
     ancora_linea_x = 10 * g; // left by the line before, its end at (10, 40)
     ancora_linea_y = 40 * g;
-    comando_nuova_linea_pneumatica();
-    const int X = 14 * g, Y = 20 * g + scarto_verticale;
-    muovi_foglio(0, X, Y);
-    premi_foglio(ss_left, X, Y);
-    clic_foglio(false);
-    const int l = linea_in_costruzione;
-    ASSERT_GT(l, 0);
-    ASSERT_EQ(tracciati[static_cast<size_t>(l)].get_numero_vertici(), 1);
-    EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_x(1), 14);
-    EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_y(1), 20);
+    // A click a few pixels off the grid point lays the vertex on the nearest step, in both
+    // coordinates (one of them falls back on the pointer for a first vertex).
+    for (const int d : {0, -1, 1, -3, 3}) {
+        azzera_stato_puntamento();
+        comando_nuova_linea_pneumatica();
+        const int X = 14 * g + d, Y = 20 * g + d + scarto_verticale;
+        muovi_foglio(0, X, Y);
+        premi_foglio(ss_left, X, Y);
+        clic_foglio(false);
+        const int l = linea_in_costruzione;
+        ASSERT_GT(l, 0);
+        ASSERT_EQ(tracciati[static_cast<size_t>(l)].get_numero_vertici(), 1);
+        EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_x(1), 14) << d;
+        EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_y(1), 20) << d;
+        linee[static_cast<size_t>(l)].set_presente(0);
+        tracciati[static_cast<size_t>(l)].set_numero_vertici(0);
+    }
 }
 
 } // namespace
