@@ -42,17 +42,17 @@ void apri_nuovo_cilindro() {
 }
 
 Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
-    setFixedSize(685, 589);
+    setFixedSize(755, 589);
     setWindowTitle(" New Cylinder");
     prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25); // only holds the focus
-    gruppo_totale = crea<QGroupBox>(this, "gruppo_totale", 0, 0, 685, 589);
+    gruppo_totale = crea<QGroupBox>(this, "gruppo_totale", 0, 0, 755, 589);
     QWidget* g = gruppo_totale;
     nome_cil = crea<QGroupBox>(g, "nome_cil", 8, 4, 209, 49, " Cylinder Name ");
     Name = crea<QLineEdit>(nome_cil, "Name", 8, 20, 193, 21);
     tipo = crea<QGroupBox>(g, "tipo", 224, 4, 217, 49, " Type ");
     doppio = crea<QRadioButton>(tipo, "doppio", 8, 20, 105, 21, "Double Acting");
     semplice = crea<QRadioButton>(tipo, "semplice", 112, 20, 101, 21, "Single Acting");
-    GroupBox2 = crea<QGroupBox>(g, "GroupBox2", 448, 4, 229, 49);
+    GroupBox2 = crea<QGroupBox>(g, "GroupBox2", 448, 4, 299, 49);
     connessioni_PLC = crea<QCheckBox>(GroupBox2, "connessioni_PLC", 8, 20, 213, 21, "PLC Connections");
     nome_fin_1 = crea<QGroupBox>(g, "nome_fin_1", 8, 56, 209, 97, " First Limit Switch ");
     nome_fin_2 = crea<QGroupBox>(g, "nome_fin_2", 224, 56, 217, 97, " Second Limit Switch ");
@@ -69,15 +69,15 @@ Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
         (k == 0 ? combo_primo_fin : combo_secondo_fin) = c;
         (k == 0 ? plc_sin : plc_des) = e;
     }
-    label = crea<QGroupBox>(g, "label", 448, 56, 229, 97, " Labels ");
-    eti_nome = crea<QCheckBox>(label, "eti_nome", 8, 18, 120, 21, "Cylinder");
-    eti_primo_fin = crea<QCheckBox>(label, "eti_primo_fin", 8, 42, 120, 21, "First Limit Switch");
-    eti_secondo_fin = crea<QCheckBox>(label, "eti_secondo_fin", 8, 66, 120, 21, "Second Limit Switch");
-    RadioButton3 = crea<QRadioButton>(label, "RadioButton3", 132, 42, 45, 21, "Name");
-    RadioButton4 = crea<QRadioButton>(label, "RadioButton4", 176, 42, 50, 21, "Address");
+    label = crea<QGroupBox>(g, "label", 448, 56, 299, 97, " Labels ");
+    eti_nome = crea<QCheckBox>(label, "eti_nome", 8, 18, 140, 21, "Cylinder");
+    eti_primo_fin = crea<QCheckBox>(label, "eti_primo_fin", 8, 42, 140, 21, "First Limit Switch");
+    eti_secondo_fin = crea<QCheckBox>(label, "eti_secondo_fin", 8, 66, 140, 21, "Second Limit Switch");
+    RadioButton3 = crea<QRadioButton>(label, "RadioButton3", 150, 42, 62, 21, "Name");
+    RadioButton4 = crea<QRadioButton>(label, "RadioButton4", 214, 42, 80, 21, "Address");
     // The second pair lies beside the box, a radio group of its own.
-    RadioButton5 = crea<QRadioButton>(g, "RadioButton5", 580, 122, 45, 21, "Name");
-    RadioButton6 = crea<QRadioButton>(g, "RadioButton6", 624, 122, 50, 21, "Address");
+    RadioButton5 = crea<QRadioButton>(g, "RadioButton5", 598, 122, 62, 21, "Name");
+    RadioButton6 = crea<QRadioButton>(g, "RadioButton6", 662, 122, 80, 21, "Address");
     Panel1 = crea<QFrame>(g, "Panel1", 8, 160, 206, 200);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     figura = crea<QLabel>(Panel1, "cilindro", 0, 0, 206, 200);
@@ -100,13 +100,13 @@ Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
     campo_vel->setFocusPolicy(Qt::NoFocus); // only shows the slider's position
     colora_campo(campo_vel, true);
     campo_vel->setStyleSheet("background: palette(button);");
-    GroupBox11 = crea<QGroupBox>(g, "GroupBox11", 448, 160, 229, 113);
+    GroupBox11 = crea<QGroupBox>(g, "GroupBox11", 448, 160, 299, 113);
     sensori = crea<QCheckBox>(GroupBox11, "sensori", 8, 16, 200, 21, "Add Sensors");
     GroupBox1 = crea<QGroupBox>(GroupBox11, "GroupBox1", 8, 40, 213, 65);
     PN_sensors = crea<QRadioButton>(GroupBox1, "PN_sensors", 8, 12, 150, 21, "Pneumatic");
     EL_sensors = crea<QRadioButton>(GroupBox1, "EL_sensors", 8, 36, 150, 21, "Electric");
-    Panel3 = crea<QFrame>(g, "Panel3", 8, 368, 669, 181);
-    gruppo_sensori = crea<QGroupBox>(g, "gruppo_sensori", 8, 368, 669, 181, " Sensors ");
+    Panel3 = crea<QFrame>(g, "Panel3", 8, 368, 739, 181);
+    gruppo_sensori = crea<QGroupBox>(g, "gruppo_sensori", 8, 368, 739, 181, " Sensors ");
     Panel2 = crea<QFrame>(gruppo_sensori, "Panel2", 8, 20, 150, 150);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fig_sensori = crea<QLabel>(Panel2, "fig_sensori", 1, 1, 148, 148);
@@ -128,8 +128,8 @@ Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
         plc_sensore[k] = crea<QLineEdit>(b, nomi_plc_s[k], 8, 96, 144, 21);
         cancel_sensore[k] = crea<QPushButton>(b, nomi_cancel[k], 8, 124, 75, 25, "Cancel");
     }
-    OK = crea<QPushButton>(g, "OK", 600, 556, 75, 25, "OK");
-    cancel4 = crea<QPushButton>(g, "cancel4", 520, 556, 75, 25, "Cancel");
+    OK = crea<QPushButton>(g, "OK", 670, 556, 75, 25, "OK");
+    cancel4 = crea<QPushButton>(g, "cancel4", 590, 556, 75, 25, "Cancel");
     for (QPushButton* b : {OK, cancel4})
         b->setAutoDefault(false);
 
