@@ -7,61 +7,9 @@
 #include <numbers>
 
 #include "platform/canvas_fonts.h"
+#include "platform/canvas_pens.h"
 
 namespace {
-
-QPen pen_of(const CanvasPen& p) {
-    if (p.style == PenStyle::clear) return QPen(Qt::NoPen);
-    QPen pen(p.colour);
-    if (p.width > 1) {
-        pen.setWidth(p.width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        return pen;
-    }
-    pen.setWidth(0);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    switch (p.style) {
-    case PenStyle::dash:
-        pen.setDashPattern({18, 6});
-        break;
-    case PenStyle::dot:
-        pen.setDashPattern({3, 3});
-        break;
-    case PenStyle::dash_dot:
-        pen.setDashPattern({9, 6, 3, 6});
-        break;
-    case PenStyle::dash_dot_dot:
-        pen.setDashPattern({9, 3, 3, 3, 3, 3});
-        break;
-    default:
-        break;
-    }
-    return pen;
-}
-
-QBrush brush_of(const CanvasBrush& b) {
-    switch (b.style) {
-    case BrushStyle::solid:
-        return QBrush(b.colour);
-    case BrushStyle::clear:
-        return QBrush(Qt::NoBrush);
-    case BrushStyle::horizontal:
-        return QBrush(b.colour, Qt::HorPattern);
-    case BrushStyle::vertical:
-        return QBrush(b.colour, Qt::VerPattern);
-    case BrushStyle::fdiagonal:
-        return QBrush(b.colour, Qt::FDiagPattern);
-    case BrushStyle::bdiagonal:
-        return QBrush(b.colour, Qt::BDiagPattern);
-    case BrushStyle::cross:
-        return QBrush(b.colour, Qt::CrossPattern);
-    case BrushStyle::diag_cross:
-        return QBrush(b.colour, Qt::DiagCrossPattern);
-    }
-    return QBrush(Qt::NoBrush);
-}
 
 QRect box_of(QPoint p1, QPoint p2) {
     return QRect(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y()), std::abs(p2.x() - p1.x()),
@@ -149,7 +97,7 @@ ReferenceReplay::ReferenceReplay(const std::vector<CanvasOp>& ops, QSize size) {
             if (from == to || outside(picture, box.left() - m, box.top() - m, box.left() + box.width() + m,
                                       box.top() + box.height() + m))
                 continue;
-            s.pen = pen_index(pen_of(op.pen));
+            s.pen = pen_index(make_pen(op.pen));
             s.a = from;
             if (wide(op.pen)) {
                 s.draw = Draw::line;
@@ -165,8 +113,8 @@ ReferenceReplay::ReferenceReplay(const std::vector<CanvasOp>& ops, QSize size) {
             if (box.isEmpty() || outside(picture, box.left() - m, box.top() - m, box.right() + m, box.bottom() + m))
                 continue;
             s.draw = op.kind == CanvasOp::rectangle ? Draw::rect : Draw::ellipse;
-            s.pen = pen_index(pen_of(op.pen));
-            s.brush = brush_index(brush_of(op.brush));
+            s.pen = pen_index(make_pen(op.pen));
+            s.brush = brush_index(make_brush(op.brush));
             s.rect = shape_rect(box);
             break;
         case CanvasOp::fill_rect:
@@ -175,7 +123,7 @@ ReferenceReplay::ReferenceReplay(const std::vector<CanvasOp>& ops, QSize size) {
                 continue;
             s.draw = Draw::fill_rect;
             s.xor_ = false;
-            s.brush = brush_index(brush_of(op.brush));
+            s.brush = brush_index(make_brush(op.brush));
             s.rect = box;
             break;
         case CanvasOp::fill:
@@ -187,13 +135,13 @@ ReferenceReplay::ReferenceReplay(const std::vector<CanvasOp>& ops, QSize size) {
         case CanvasOp::polygon:
         case CanvasOp::polyline: {
             if (op.points.size() < 2 || outside(picture, op.points, m)) continue;
-            s.pen = pen_index(pen_of(op.pen));
+            s.pen = pen_index(make_pen(op.pen));
             QPolygon poly(static_cast<int>(op.points.size()));
             for (size_t i = 0; i < op.points.size(); ++i)
                 poly[static_cast<int>(i)] = op.points[i];
             if (op.kind == CanvasOp::polygon) {
                 s.draw = Draw::polygon;
-                s.brush = brush_index(brush_of(op.brush));
+                s.brush = brush_index(make_brush(op.brush));
             } else if (op.points.size() == 2) { // one segment, as a line
                 if (op.points[0] == op.points[1]) continue;
                 s.a = op.points[0];
@@ -220,8 +168,8 @@ ReferenceReplay::ReferenceReplay(const std::vector<CanvasOp>& ops, QSize size) {
             if (box.isEmpty() || outside(picture, box.left() - m, box.top() - m, box.right() + m, box.bottom() + m))
                 continue;
             s.draw = op.kind == CanvasOp::arc ? Draw::arc : Draw::pie;
-            s.pen = pen_index(pen_of(op.pen));
-            if (op.kind == CanvasOp::pie) s.brush = brush_index(brush_of(op.brush));
+            s.pen = pen_index(make_pen(op.pen));
+            if (op.kind == CanvasOp::pie) s.brush = brush_index(make_brush(op.brush));
             s.rect = shape_rect(box);
             const QRectF geometry(box);
             const double start = ellipse_angle(geometry, op.points[2]);
