@@ -180,46 +180,25 @@ void premi_riquadro_interno(int X, int Y) {
         posa_x = X;
         posa_y = Y;
     };
-    if (nuovo_cilindro_in_attesa == 1) {
+    // Each new element waiting in the frame is grabbed with it and no longer shown selected.
+    auto prendi = [&](u8 in_attesa, auto& array, int indice) {
+        if (in_attesa != 1) return;
         afferra();
-        togli(cilindri, indice_nuovo_cilindro);
-    }
-    if (nuova_valvola_da_posare == 1) {
-        afferra();
-        togli(valvole, indice_valvola_da_posare);
-    }
-    if (nuova_sorgente_in_attesa == 1) {
-        afferra();
-        togli(sorgenti, indice_nuova_sorgente);
-    }
+        togli(array, indice);
+    };
+    prendi(nuovo_cilindro_in_attesa, cilindri, indice_nuovo_cilindro);
+    prendi(nuova_valvola_da_posare, valvole, indice_valvola_da_posare);
+    prendi(nuova_sorgente_in_attesa, sorgenti, indice_nuova_sorgente);
     if (simbolo_in_attesa == 1) {
         afferra();
         premi_riquadro_simbolo();
     }
-    if (nuovo_programma_da_piazzare == 1) {
-        afferra();
-        togli(programmi, indice_nuovo_programma);
-    }
-    if (nuova_chiamata_da_piazzare == 1) {
-        afferra();
-        togli(chiamate, indice_nuova_chiamata);
-    }
-    if (nuovo_pulsante_da_piazzare == 1) {
-        afferra();
-        togli(pulsanti, indice_nuovo_pulsante);
-    }
-    if (posa_lampada_attiva == 1) {
-        afferra();
-        togli(lampade, lampada_da_posare);
-    }
-    if (piazzamento_testo == 1) {
-        afferra();
-        togli(testi, testo_da_piazzare);
-    }
-    if (logico_da_posare == 1) {
-        afferra();
-        togli(logici, indice_logico_da_posare);
-    }
+    prendi(nuovo_programma_da_piazzare, programmi, indice_nuovo_programma);
+    prendi(nuova_chiamata_da_piazzare, chiamate, indice_nuova_chiamata);
+    prendi(nuovo_pulsante_da_piazzare, pulsanti, indice_nuovo_pulsante);
+    prendi(posa_lampada_attiva, lampade, lampada_da_posare);
+    prendi(piazzamento_testo, testi, testo_da_piazzare);
+    prendi(logico_da_posare, logici, indice_logico_da_posare);
     if (modo_copia == 1 || modo_taglia == 1 || modo_importa == 1) afferra();
 }
 
@@ -267,16 +246,11 @@ void azzera_attese_riquadro() {
     modo_taglia = 0;
     modo_importa = 0;
     piazzamento_in_attesa = 0;
-    nuova_valvola_da_posare = 0;
-    nuovo_cilindro_in_attesa = 0;
+    for (u8* attesa : attese_nuovi_elementi())
+        *attesa = 0;
     cilindro_agganciato = 0;
-    simbolo_in_attesa = 0;
     simbolo_trascinato = 0;
-    nuova_sorgente_in_attesa = 0;
-    nuovo_programma_da_piazzare = nuova_chiamata_da_piazzare = nuovo_pulsante_da_piazzare = 0;
-    posa_lampada_attiva = 0;
-    piazzamento_testo = trascinamento_testo = 0;
-    logico_da_posare = 0;
+    trascinamento_testo = 0;
     azzera_trascinamenti();
     chiudi_riquadro();
 }

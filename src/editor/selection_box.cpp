@@ -220,11 +220,19 @@ bool nominato(const auto& r) {
 
 } // namespace
 
+const std::array<u8*, 10>& attese_nuovi_elementi() {
+    static const std::array<u8*, 10> flags = {
+        &nuova_valvola_da_posare,     &nuovo_cilindro_in_attesa,   &simbolo_in_attesa,
+        &nuova_sorgente_in_attesa,    &nuovo_programma_da_piazzare, &nuova_chiamata_da_piazzare,
+        &nuovo_pulsante_da_piazzare,  &posa_lampada_attiva,        &piazzamento_testo,
+        &logico_da_posare,
+    };
+    return flags;
+}
+
 bool nuovo_elemento_in_attesa() {
-    return nuova_valvola_da_posare == 1 || nuovo_cilindro_in_attesa == 1 || simbolo_in_attesa == 1 ||
-           nuova_sorgente_in_attesa == 1 || nuovo_programma_da_piazzare == 1 || nuova_chiamata_da_piazzare == 1 ||
-           nuovo_pulsante_da_piazzare == 1 || posa_lampada_attiva == 1 || piazzamento_testo == 1 ||
-           logico_da_posare == 1;
+    const auto& flags = attese_nuovi_elementi();
+    return std::any_of(flags.begin(), flags.end(), [](const u8* f) { return *f == 1; });
 }
 
 bool posa_in_attesa() {
