@@ -5,7 +5,7 @@
 #include "app/frame_forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
-#include "cell3d/cell_forms.h"
+#include "elements/cell/cell_forms.h"
 #include "app/document_forms.h"
 #include "elements/element_forms.h"
 #include "reports/report_forms.h"

@@ -11,7 +11,7 @@
 #include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/zoom_geometry.h"
-#include "cell3d/zoom_3d.h"
+#include "cell/zoom_3d.h"
 #include "document/load_services.h"
 #include "document/save.h"
 #include "document/writer.h"

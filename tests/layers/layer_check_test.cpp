@@ -1,4 +1,4 @@
-// The layers of src/: model, sheet, document, drawing and the simulation include no file of a
+// The layers of src/: model, sheet, cell, document, drawing and the simulation include no file of a
 // layer above them and no Qt Widgets header (the model no Qt at all). The build already refuses
 // such an include; this test names the rule and every file that breaks it.
 #include <QDir>
@@ -23,11 +23,14 @@ struct Layer {
 const std::vector<Layer> layers = {
     {"model", {"model"}, false},
     {"sheet", {"platform", "model", "sheet"}, true},
-    {"document", {"platform", "model", "sheet", "document"}, true},
-    {"drawing", {"platform", "model", "sheet", "document", "drawing"}, true},
-    {"simulation/engine", {"platform", "model", "sheet", "document", "drawing", "simulation/engine"}, true},
+    {"cell", {"platform", "model", "sheet", "cell"}, true},
+    {"document", {"platform", "model", "sheet", "cell", "document"}, true},
+    {"drawing", {"platform", "model", "sheet", "cell", "document", "drawing"}, true},
+    {"simulation/engine",
+     {"platform", "model", "sheet", "cell", "document", "drawing", "simulation/engine"}, true},
     {"simulation/control",
-     {"platform", "model", "sheet", "document", "drawing", "simulation/engine", "simulation/control"},
+     {"platform", "model", "sheet", "cell", "document", "drawing", "simulation/engine",
+      "simulation/control"},
      true},
 };
 

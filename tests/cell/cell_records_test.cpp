@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "cell3d/cell_links.h"
-#include "cell3d/conveyor_sensors.h"
-#include "cell3d/robot_names.h"
-#include "cell3d/robot_uninstall.h"
+#include "simulation/engine/cell_links.h"
+#include "simulation/engine/cell_sensors.h"
+#include "cell/robot_names.h"
+#include "cell/robot_uninstall.h"
 #include "model/store.h"
 #include "test_support.h"
 

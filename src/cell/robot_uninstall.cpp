@@ -1,4 +1,4 @@
-#include "cell3d/robot_uninstall.h"
+#include "cell/robot_uninstall.h"
 
 #include "model/store.h"
 

@@ -1,4 +1,4 @@
-#include "cell3d/robot_names.h"
+#include "cell/robot_names.h"
 
 #include "model/store.h"
 

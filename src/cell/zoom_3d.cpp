@@ -1,4 +1,4 @@
-#include "cell3d/zoom_3d.h"
+#include "cell/zoom_3d.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "cell3d/cell_forms.h"
+#include "elements/cell/cell_forms.h"
 
 Tcartesiano_new* cartesiano_new = nullptr;
 Tcilindrico_new* cilindrico_new = nullptr;

@@ -1,4 +1,4 @@
-#include "cell3d/conveyor_sensors.h"
+#include "simulation/engine/cell_sensors.h"
 
 #include "model/store.h"
 

@@ -1,4 +1,4 @@
-#include "cell3d/cell_links.h"
+#include "simulation/engine/cell_links.h"
 
 #include "model/store.h"
 
