@@ -25,7 +25,7 @@ const Catalogue kCatalogues[] = {
 };
 
 // Lines 0 to the highest message number the program uses.
-constexpr int kLineCount = 900; // messages 0 to 899
+constexpr int kLineCount = 1000; // messages 0 to 999
 constexpr size_t kPrefixLength = 3;
 
 std::string catalogue_path(const Catalogue& c) {
