@@ -199,8 +199,10 @@ void timer(Play& p) {
     p.click("S1");
     ASSERT_GE(p.until([] { return position_of("a1") == "SI"; }), 0);
     const double a1 = p.seconds();
-    ASSERT_GE(p.until([] { return !energised("K1"); }), 0);
+    ASSERT_GE(p.until([] { return energised("KT1"); }), 0);
     EXPECT_NEAR(p.seconds() - a1, 3.0, 0.016) << "the delay of KT1";
+    p.tick();
+    EXPECT_FALSE(energised("K1")) << "its contact opens the hold";
     EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
 }
 
@@ -252,10 +254,13 @@ void merkers(Play& p) {
 
 void timers(Play& p) {
     p.click("SB1", 1, 0);
-    ASSERT_GE(p.until([] { return position_of("SB1") == "SI"; }), 0);
+    // From the tick in which the timer sees its input rise.
+    ASSERT_GE(p.until([] { return logic_of_kind("ton").get_conteggio_attivo() == 1; }), 0);
     const double on = p.seconds();
-    ASSERT_GE(p.until([] { return lamp_lit("H1"); }), 0);
+    ASSERT_GE(p.until([] { return logic_output("T1"); }), 0);
     EXPECT_NEAR(p.seconds() - on, 3.0, 0.016) << "the on-delay of T1";
+    p.tick(2);
+    EXPECT_TRUE(lamp_lit("H1"));
     p.click("SB1");
     EXPECT_FALSE(lamp_lit("H1"));
 }
@@ -438,6 +443,8 @@ const std::vector<Item>& items() {
              p.press("S1");
              ASSERT_GE(p.until([] { return rod("A") == 7; }), 0);
              p.release();
+             // From the tick in which the timer sees its input fall.
+             ASSERT_GE(p.until([] { return logic_of_kind("ritardo_dis").get_conteggio_attivo() == 0; }), 0);
              const double released = p.seconds();
              ASSERT_GE(p.until([] { return logic_of_kind("ritardo_dis").get_uscita() == 0; }), 0);
              EXPECT_NEAR(p.seconds() - released, 3.0, 0.016) << "the off-delay of T1";
