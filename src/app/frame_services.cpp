@@ -111,6 +111,15 @@ void install_editor_services() {
         sblocca_vista();
         ridisegna_circuito();
     };
+    // The least form of the switch to the 3D view: the flag, the circuit's zoom buttons and scroll
+    // bars put away, a redraw.
+    e.passa_a_vista_3d = [] {
+        if (vista_3d == 1) return;
+        vista_3d = 1;
+        if (!Form1) return;
+        barre_e_zoom(false);
+        ridisegna_circuito();
+    };
     set_editor_services_base(e);
 }
 
