@@ -6,6 +6,6 @@
 // First tick of a run: run-state reset, rods in, the link steps in their order, line groups,
 // relay bindings and PLC blocks.
 void prepara_esecuzione();
-// One running tick: rods without a divider are flagged, the pass runs, then the step counters and
-// the delay tenths advance for the next tick.
+// One running tick: rods without a divider are flagged, the pass runs, then the step counters
+// advance for the next tick.
 void esegui_tick_esecuzione();
