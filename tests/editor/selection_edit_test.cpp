@@ -1,6 +1,7 @@
 // The selection and what acts on it: the rubber band per kind, the box round the selection, the
 // move with its snap correction, the copy with unique names, the commands on the whole selection,
 // and the mouse sequences of the sheet that drive them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,44 @@ TEST_F(SelectionEdit, MoveBringsTheReferenceOntoTheSnapGridAndTheRestFollows) {
     sposta_selezione(1, 1);
     EXPECT_EQ(l.get_x(), 8);
     EXPECT_EQ(v.get_x(), 28);
+}
+
+// A contact that snaps on its own (every PLC input contact does) keeps its three labels at their
+// distances, by a drag with the frame hidden or shown and by Zoom All's shift.
+TEST_F(SelectionEdit, ASnappingContactCarriesItsLabelsOnce) {
+    struct Caso {
+        const char* come;
+        bool riquadro;
+        std::function<void()> sposta;
+    };
+    const std::vector<Caso> casi = {
+        {"move", false, [] { sposta_selezione(7, 0); }},
+        {"drag with the frame shown", true, [] { sposta_selezione(7, 0); }},
+        {"Zoom All", false, [] { sposta_tutto(7, 0); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        modo_snap = 1;
+        riquadro_selezione_visibile = c.riquadro ? 1 : 0;
+        valvola& k = valvola_a(1, 14, 21);
+        k.set_numero_vie(10), k.set_numero_posizioni(1), k.set_orientamento("destra");
+        k.set_comando_sinistro("CONTATTO"), k.set_soggetto_snap(1), k.set_selezionato(1);
+        labella* etichette[] = {&etichette_nome_valvola[1], &etichette_primo_solenoide[1],
+                                &etichette_secondo_solenoide[1]};
+        for (int n = 0; n < 3; ++n) {
+            etichette[n]->set_presente(1);
+            etichette[n]->set_x(16 + n);
+            etichette[n]->set_y(19 - n);
+        }
+        c.sposta();
+        EXPECT_EQ(k.get_x(), 21);
+        EXPECT_EQ(k.get_y(), 21);
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(etichette[n]->get_x(), 23 + n) << n;
+            EXPECT_EQ(etichette[n]->get_y(), 19 - n) << n;
+        }
+    }
+    riquadro_selezione_visibile = 0;
 }
 
 // ---- Copy ----------------------------------------------------------------------------------------
