@@ -67,7 +67,7 @@ void install_document_base() {
     base.reset_run_state = [] { azzera_stato_simulazione(); };
     base.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
     base.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
-    base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_cilindri(); };
+    base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_attuatori(); };
     base.deselect_all = [] { deseleziona_tutto(); };
     base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
     base.clear_pending_drops = [] { azzera_attese_riquadro(); };
@@ -109,6 +109,15 @@ void install_editor_services() {
         if (!Form1) return;
         barre_e_zoom(true);
         sblocca_vista();
+        ridisegna_circuito();
+    };
+    // The least form of the switch to the 3D view: the flag, the circuit's zoom buttons and scroll
+    // bars put away, a redraw.
+    e.passa_a_vista_3d = [] {
+        if (vista_3d == 1) return;
+        vista_3d = 1;
+        if (!Form1) return;
+        barre_e_zoom(false);
         ridisegna_circuito();
     };
     set_editor_services_base(e);

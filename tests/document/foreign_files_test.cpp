@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <vector>
 
 #include "../model/message_recorder.h"
 #include "document/cell_lines.h"
@@ -77,11 +78,13 @@ TEST(ForeignFiles, TextSizesAreHeldToWhatCanBeDrawn) {
     stato_pulito();
     const std::string text = "commenti\r\n1,big,2147483647,Black,Arial,Normal,5,5,3,due,no\r\n"
                              "2,small,-2147483648,Black,Arial,Normal,5,9,3,due,no\r\n"
-                             "3,plain,12,Black,Arial,Normal,5,13,3,due,no\r\n";
+                             "3,plain,12,Black,Arial,Normal,5,13,3,due,no\r\n"
+                             "4,none,0,Black,Arial,Normal,5,17,3,due,no\r\n"
+                             "5,negative,-1000,Black,Arial,Normal,5,21,3,due,no\r\n";
     ASSERT_TRUE(carica_da_percorso(file_temporaneo(text, "pn2")));
-    EXPECT_EQ(testi[1].get_dimensione(), 1000);
-    EXPECT_EQ(testi[2].get_dimensione(), -1000);
-    EXPECT_EQ(testi[3].get_dimensione(), 12);
+    const std::vector<int> attese = {1000, 1, 12, 1, 1};
+    for (size_t k = 0; k < attese.size(); ++k)
+        EXPECT_EQ(testi[k + 1].get_dimensione(), attese[k]) << testi[k + 1].get_testo();
 }
 
 TEST(ForeignFiles, ReadingRefreshesTheMenuMarksOnceNotPerLine) {

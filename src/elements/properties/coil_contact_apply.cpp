@@ -4,6 +4,7 @@
 #include "document/clear.h"
 #include "document/undo.h"
 #include "drawing/redraw.h"
+#include "elements/logic/electric_apply.h"
 #include "elements/actuators/cylinder_entries.h"
 #include "elements/properties/page_apply.h"
 #include "elements/properties/page_common.h"
@@ -217,9 +218,9 @@ bool applica_rele(const VociRele& v) {
         if (e.get_presente() != 1) {
             e.set_presente(1);
             e.set_selezionato(0);
-            const bool sotto = c.get_orientamento() == "sotto";
-            e.set_x(sotto ? c.get_x() - 5 : c.get_x() + 2);
-            e.set_y(sotto ? c.get_y() : c.get_y() - 5 - passo_griglia);
+            const Scarto t = scarto_tempo_bobina(c.get_orientamento() == "sotto");
+            e.set_x(c.get_x() + t.dx);
+            e.set_y(c.get_y() + t.dy);
         }
     }
     azzera_selezione_pagina();
