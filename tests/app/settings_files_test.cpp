@@ -296,6 +296,24 @@ TEST_F(SettingsTest, ASettingsFolderThatCannotBeWrittenInterruptsNoLoad) {
     EXPECT_EQ(modal.numbers(), std::vector<int>{});
 }
 
+// A settings file whose write is lost only at the sync keeps its old content, and says so.
+TEST_F(SettingsTest, ASettingLostAtTheSyncKeepsTheOldFileAndIsReported) {
+    std::vector<std::string> lines;
+    for (int n = 0; n < 800; ++n) lines.push_back("000message " + std::to_string(n));
+    write_catalogue("A.exe", lines);
+    write_catalogue("B.exe", lines);
+    carica_catalogo();
+    write_setting("nnn.exe", "Inglese\r\n");
+    forget_settings_reports();
+    modal.clear();
+    {
+        FailingWrites lost("nnn.exe", FailingWrites::At::sync);
+        EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Italiano"));
+    }
+    EXPECT_EQ(modal.numbers(), std::vector<int>{770});
+    EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Inglese\r\n");
+}
+
 TEST_F(SettingsTest, ACopyWhoseFolderCannotBeWrittenKeepsItsSettingsInTheUsersFolder) {
     const std::string shipped = make_temp_folder();
     if (geteuid() == 0) {

@@ -98,7 +98,11 @@ void PagineElettriche::crea_rele() {
 }
 
 void PagineElettriche::aggiorna_figura_rele() {
-    (regione == "Europa" ? rele_vert : _destra)->setChecked(true);
+    // The symbol set decides a coil's orientation: the other one is shown but cannot be chosen.
+    const bool europa = regione == "Europa";
+    rele_vert->setEnabled(europa);
+    _destra->setEnabled(!europa);
+    (europa ? rele_vert : _destra)->setChecked(true);
     for (const TipoRele& t : tipi_rele) {
         if (!(this->*t.radio)->isChecked()) continue;
         riempi_elenco_rele("new", elenco_rele_per_tipo(t.figura));

@@ -225,6 +225,12 @@ void PagineElettriche::aggiorna_gruppi_iec_contatto() {
     rele_pul->setChecked(false);
 }
 
+void PagineElettriche::orientamento_dal_simbolo(bool verticale) {
+    sotto->setEnabled(verticale);
+    destra->setEnabled(!verticale);
+    (verticale ? sotto : destra)->setChecked(true);
+}
+
 void PagineElettriche::imposta_contatto() {
     mostra({gruppo_morsetti, gruppo_colore, gruppo_rif, rele_pul}, false);
     iec_pul->setChecked(false);
@@ -253,7 +259,9 @@ void PagineElettriche::imposta_contatto() {
     didascalia(Label28, "Coordinate", "Coordinata");
     _contatto->setChecked(true);
     N_O->setChecked(true);
-    (regione == "Europa" ? sotto : destra)->setChecked(true);
+    // The symbol set turns every contact its own way when a document is read: only that way is
+    // offered.
+    orientamento_dal_simbolo(regione == "Europa");
     mono->setChecked(true);
     f.nome_contatto->setEditText({});
     mostra({GroupBox15, gruppo_stabile, GroupBox17, Snap1, iec_pul}, true);
@@ -281,6 +289,7 @@ void PagineElettriche::imposta_ingresso_plc() {
     didascalia(et_nome, " Name ", " Nome ");
     didascalia(etichette_contatto, " Label ", " Etichetta ");
     N_O->setChecked(true);
+    orientamento_dal_simbolo(false); // a PLC input is always drawn "--"
     et_indirizzo->setChecked(true);
     _contatto->setChecked(true);
     f.nome_contatto->setEditText({});
