@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int msg_separatore = 41;
 
 using Esito = std::function<int()>;
 
@@ -56,7 +55,7 @@ const std::string& effettivo(const std::string& nuovo, const std::string& vecchi
 int esito_indirizzo(bool attivo, const std::string& grezzo, const std::string& vecchio, int in_uso) {
     const std::string a = ripulito(grezzo);
     if (!attivo || a.empty()) return 0;
-    if (ha_separatore(a)) return msg_separatore;
+    if (const int r = esito_separatore(a)) return r;
     return a != vecchio && indirizzo_plc_usato(a, "cilindro_pn", 0) == 1 ? in_uso : 0;
 }
 
@@ -72,7 +71,7 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
     auto cella = [](const std::string& s) -> Esito { return [&s] { return esito_nome_cella(s); }; };
 
     if (!n.empty()) {
-        if (ha_separatore(n)) return msg_separatore;
+        if (const int r = esito_separatore(n)) return r;
         if (n != o.nome)
             if (const int r = catena({cella(n), usato(nome_attuatore_usato, n, 451),
                                       usato(nome_elemento_valvola_usato, n, 451),
@@ -87,7 +86,7 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
         return r;
     if (!f1.empty())
         if (const int r = catena({
-                se([&] { return ha_separatore(f1); }, msg_separatore),
+                [&] { return esito_separatore(f1); },
                 [&] { return f1 != o.fin1 ? esito_nome_cella(f1) : 0; },
                 se([&] { return f1 != o.fin1 && nome_valvola_non_rotella_usato(f1) == 1; }, 456),
                 se([&] { return (!n.empty() && n == f1) || o.nome == f1; }, 454),
@@ -103,7 +102,7 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
         return r;
     if (!f2.empty())
         if (const int r = catena({
-                se([&] { return ha_separatore(f2); }, msg_separatore),
+                [&] { return esito_separatore(f2); },
                 usato(nome_valvola_non_rotella_usato, f2, 457),
                 se([&] { return !f1.empty() && f1 == f2; }, 450),
                 [&] { return f2 != o.fin2 ? esito_nome_cella(f2) : 0; },
@@ -123,11 +122,8 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
     static constexpr int vuoto[] = {505, 509, 513}, uso_ind[] = {596, 597, 598};
     auto casella = [&](size_t k) {
         const std::string& s = v.nome_sensore[k];
-        if (o.installato[k] && !v.bottone[k] && !s.empty() && ha_separatore(s)) return msg_separatore;
-        if (!o.installato[k] && v.bottone[k]) {
-            if (s.empty()) return vuoto[k];
-            if (ha_separatore(s)) return msg_separatore;
-        }
+        if (o.installato[k] && !v.bottone[k] && !s.empty()) return esito_separatore(s);
+        if (!o.installato[k] && v.bottone[k]) return s.empty() ? vuoto[k] : esito_separatore(s);
         return 0;
     };
     if (const int r = casella(0)) return r;
@@ -148,7 +144,7 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
         const bool diverso = s != o.sensore[k];
         if (const int r = catena({
                 [&] { return diverso ? esito_nome_cella(s) : 0; },
-                se([&] { return ha_separatore(s); }, msg_separatore),
+                [&] { return esito_separatore(s); },
                 se([&] { return nome_eff == s; }, 517),
                 se([&] { return e1 == s; }, 518),
                 se([&] { return e2 == s; }, 518),

@@ -178,6 +178,8 @@ TEST_F(EditCylinder, ChecksRefuseAndWriteNothing) {
     };
     const Caso casi[] = {
         {"semicolon in the name", [](Tedit_cilindro& d) { d.new_name->setText("B;1"); }, 41},
+        {"line break in the name", [](Tedit_cilindro& d) { d.new_name->setText("B\n1"); }, 845},
+        {"line break in a limit switch", [](Tedit_cilindro& d) { d.new_1_fin->setEditText("b\n0"); }, 845},
         {"name of a valve", [](Tedit_cilindro& d) { d.new_name->setText("V1"); }, 451},
         {"first limit switch is the name", [](Tedit_cilindro& d) { d.new_1_fin->setEditText("A"); }, 454},
         {"new first equals the old second", [](Tedit_cilindro& d) { d.new_1_fin->setEditText("a1"); }, 450},

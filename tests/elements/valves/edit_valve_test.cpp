@@ -341,6 +341,8 @@ TEST_F(EditValveChecks, EachRefusalHasItsNumber) {
         {"left pilot of another valve", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "P1"); }, 491},
         {"right pilot of another valve", 1, [](E&, D& d) { E::testo(d.new_eti_secondo, "P2"); }, 492},
         {"left name with a comma", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "Y,1"); }, 41},
+        {"left name with a line break", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "Y\n1"); }, 845},
+        {"name with a tab", 1, [](E&, D& d) { E::testo(d.new_name, "V\t9"); }, 845},
         {"left name of a solenoid on the PLC", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "S9"); }, 493},
         {"left name of a PLC timer", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "T1"); }, 634},
         {"right name of a PLC timer", 1, [](E&, D& d) { E::testo(d.new_eti_secondo, "T1"); }, 636},
@@ -355,6 +357,7 @@ TEST_F(EditValveChecks, EachRefusalHasItsNumber) {
         {"left address used", 1, [](E&, D& d) { d.new_plc_primo->setText("Q0.5"); }, 592},
         {"right address used, right name unchanged", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q0.5"); }, 593},
         {"right address with a comma", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q,1"); }, 41},
+        {"right address with a line break", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q\r1"); }, 845},
         {"same address both sides", 1,
          [](E&, D& d) {
              d.new_plc_primo->setText("Q3.0");
