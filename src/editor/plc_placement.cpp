@@ -4,6 +4,7 @@
 #include "document/load_services.h"
 #include "drawing/drawing_state.h"
 #include "editor/picking_records.h"
+#include "editor/selection.h"
 #include "editor/selection_box.h"
 #include "editor/sheet_snap.h"
 #include "model/store.h"

@@ -14,7 +14,7 @@ constexpr int msg_testo_troppo_lungo = 907;   // longer than lunghezza_massima_c
 constexpr int lunghezza_massima_campo = 200;
 
 // Characters (code points) of a UTF-8 text.
-int caratteri_testo(std::string_view testo);
+int numero_caratteri(std::string_view testo);
 
 // 41 for a ",", 845 for a control character, 907 for a text longer than lunghezza_massima_campo;
 // else 0.

@@ -17,7 +17,7 @@ namespace {
 // The longest text the check of every text field lets through, four bytes a character.
 std::string piu_lungo(char segno) {
     std::string t(1, segno);
-    while (caratteri_testo(t) < lunghezza_massima_campo) t += "\xF0\x9D\x84\x9E"; // a G clef
+    while (numero_caratteri(t) < lunghezza_massima_campo) t += "\xF0\x9D\x84\x9E"; // a G clef
     return t;
 }
 
