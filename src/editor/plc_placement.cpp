@@ -77,12 +77,13 @@ void posa_programma(int l, int t) {
     programma_in_movimento = 0;
     programma* p = slot_di(programmi.data(), indice_nuovo_programma, max_programmi);
     if (p == nullptr || p->get_presente() != 1) return;
-    // The frame's corner is the corner of the box round the waiting block and its poles: the block
-    // lands where it showed in the frame.
+    // The frame is the box round the waiting block and its poles; the block lands in it. That box
+    // reaches beside the block to take in its poles, and starts 5 steps above the block's y, where
+    // the block is drawn from its y down: the block's drawn top goes to the frame's top.
     int dx = 0, dy = 0;
     if (calcola_riquadro_selezione()) {
         dx = p->get_x() - riquadro_x_min;
-        dy = p->get_y() - riquadro_y_min;
+        dy = p->get_y() - (riquadro_y_min + 5);
     }
     int x = 0, y = 0;
     posizione_di_posa(l, t, p->get_snap(), x, y);

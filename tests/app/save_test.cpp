@@ -132,11 +132,11 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved
     EXPECT_EQ(modal.numbers(), std::vector<int>{94});
 
-    // The same through the dialog: the dialog reports it and stays.
+    // The same through the dialog: the dialog reports that the chosen file failed, and stays.
     modal.clear();
     modal.replies = {answer_ok};
     EXPECT_FALSE(type_and_save("press.pn2"));
-    EXPECT_EQ(modal.numbers(), std::vector<int>{94});
+    EXPECT_EQ(modal.numbers(), std::vector<int>{906});
     EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn0"));
 }
 

@@ -431,6 +431,10 @@ TEST_F(StartupTest, AFirstStartFromTheShippedSettingsBehavesAsALaterOne) {
     const QDir shipped(QString::fromStdString(std::string(QUORVANE_DATA) + "/C"));
     for (const QString& file : shipped.entryList(QDir::Files))
         write_setting(file.toStdString(), read_file(shipped.filePath(file).toStdString()));
+    // The options as a process starts (earlier tests of this one changed them).
+    etichette_riquadrate = norma_porte = etichettatura_contatti = numerazione_morsetti = griglia_riferimento = "";
+    simbolo_cilindro_iso = 0;
+    righe_griglia_riferimento = colonne_griglia_riferimento = 0;
     create_forms();
     avvia_programma();
     EXPECT_EQ(lingua_corrente, "Inglese");

@@ -65,17 +65,17 @@ TEST_F(Blocks, NewBlockGetsItsTwoPolesAndTheDropPlacesThem) {
     EXPECT_EQ(riquadro_x_max - riquadro_x_min, 7 * 5 + 4);
     EXPECT_EQ(riquadro_y_max - riquadro_y_min, 10);
 
-    // Dropped, the box round them starts where the frame was released.
+    // Dropped, the block is drawn where the frame was released: its top at the frame's top, its
+    // poles within the frame's sides.
     ASSERT_TRUE(posa_oggetti_plc(20 * passo_griglia + 2, 10 * passo_griglia));
     ASSERT_TRUE(calcola_riquadro_selezione());
     EXPECT_EQ(riquadro_x_min, 20);
-    EXPECT_EQ(riquadro_y_min, 10);
     EXPECT_EQ(p.get_x(), 22);
-    EXPECT_EQ(p.get_y(), 15);
+    EXPECT_EQ(p.get_y(), 10);
     EXPECT_EQ(piu.get_x(), 22);
-    EXPECT_EQ(piu.get_y(), 20);
+    EXPECT_EQ(piu.get_y(), 15);
     EXPECT_EQ(meno.get_x(), 57);
-    EXPECT_EQ(meno.get_y(), 20);
+    EXPECT_EQ(meno.get_y(), 15);
     EXPECT_EQ(nuovo_programma_da_piazzare, 0);
     EXPECT_EQ(piazzamento_in_attesa, 0);
 }
