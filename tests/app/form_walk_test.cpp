@@ -25,6 +25,7 @@
 #include "app_fixture.h"
 #include "document/load_services.h"
 #include "editor/edit_commands.h"
+#include "document/import_renumber.h"
 #include "document/open.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -239,9 +240,12 @@ class FormWalk : public AppTest {
         uno(lampade, max_lampade, "lampada", in_uso);
     }
 
+    // What a dialog left armed: the recorder closes the dialogs without their Cancel (the import
+    // dialog's ends the import mode).
     static void azzera_attese() {
         azzera_attese_riquadro();
         comando_corrente.clear();
+        modo_importa = 0;
     }
 
     static constexpr const char* comandi[] = {
