@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-constexpr int msg_virgola = 41;               // a "," would split the field
-constexpr int msg_carattere_controllo = 845;  // a tab, line break or other control character
-constexpr int msg_testo_troppo_lungo = 907;   // longer than lunghezza_massima_campo
+constexpr int msg_virgola = 41;              // a "," would split the field
+constexpr int msg_carattere_controllo = 845; // a tab, line break or other control character
+constexpr int msg_testo_troppo_lungo = 907;  // longer than lunghezza_massima_campo
 
 // The most characters a text field takes. The widest document line holds fewer than twenty
 // texts: at this length each, in the widest characters, it stays well within the reader's limit.

@@ -13,7 +13,8 @@ FileWriteFault write_fault;
 
 bool sync_to_disk(int handle, const std::string&) {
     int r;
-    do r = ::fsync(handle);
+    do
+        r = ::fsync(handle);
     while (r != 0 && errno == EINTR);
     // A file system that cannot sync at all (some pipes and special files) has nothing pending.
     return r == 0 || errno == EINVAL || errno == EROFS;

@@ -39,8 +39,8 @@ std::string nome_di(const QWidget* w) {
 }
 
 std::string rettangolo(const QRect& r) {
-    return " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height()) + ")";
+    return " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height()) + ")";
 }
 
 // Controls of our own: Qt's inner parts (a combo box's edit, a slider's handle) are not laid out
@@ -59,9 +59,12 @@ QRect parte_visibile(const QWidget* w) {
     if (!testo) return r;
     const Qt::Alignment a = l ? l->alignment() : Qt::AlignLeft;
     const int larghezza = std::min(r.width(), w->sizeHint().width());
-    if (a & Qt::AlignRight) r.setLeft(r.right() - larghezza + 1);
-    else if (a & Qt::AlignHCenter) r = QRect(r.center().x() - larghezza / 2, r.y(), larghezza, r.height());
-    else r.setWidth(larghezza);
+    if (a & Qt::AlignRight)
+        r.setLeft(r.right() - larghezza + 1);
+    else if (a & Qt::AlignHCenter)
+        r = QRect(r.center().x() - larghezza / 2, r.y(), larghezza, r.height());
+    else
+        r.setWidth(larghezza);
     return r;
 }
 
@@ -88,7 +91,7 @@ bool coperta_voluta(const QWidget* a, const QWidget* b) {
         {"Panel3", "gruppo_sensori"}, // the blank panel over the sensor boxes
         {"Label1", "not"},            // the negation bar over the A, in the new-gate page
         {"Label1", "yes"},
-        {"Label15", "not"},           // and in the gate page of the property editor
+        {"Label15", "not"}, // and in the gate page of the property editor
         {"Label15", "yes"},
     };
     return coppie.count({nome_di(a), nome_di(b)}) || coppie.count({nome_di(b), nome_di(a)});
@@ -131,15 +134,20 @@ class FormWalk : public AppTest {
         if (foto.isEmpty()) return;
         for (char& c : dove)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        d->grab().save(QString("%1/%2_%3.png").arg(foto).arg(++fotografie, 4, 10, QChar('0')).arg(QString::fromStdString(dove)));
+        d->grab().save(QString("%1/%2_%3.png")
+                           .arg(foto)
+                           .arg(++fotografie, 4, 10, QChar('0'))
+                           .arg(QString::fromStdString(dove)));
     }
 
     void controlla_gruppi(QDialog* d, const std::string& dove) {
         const QList<QRadioButton*> radio = d->findChildren<QRadioButton*>();
         std::vector<QSignalBlocker> zitti;
-        for (QRadioButton* r : radio) zitti.emplace_back(r);
+        for (QRadioButton* r : radio)
+            zitti.emplace_back(r);
         std::map<QRadioButton*, bool> prima;
-        for (QRadioButton* r : radio) prima[r] = r->isChecked();
+        for (QRadioButton* r : radio)
+            prima[r] = r->isChecked();
         for (QRadioButton* r : radio) {
             if (!r->group()) {
                 difetti.insert(dove + ": " + nome_di(r) + " is in no group of its own");
@@ -152,13 +160,14 @@ class FormWalk : public AppTest {
                 if (o == r) continue;
                 const bool atteso = o->group() == r->group() ? false : prima[o];
                 if (o->isChecked() != atteso)
-                    difetti.insert(dove + ": checking " + nome_di(r) + (atteso ? " unchecks " : " leaves checked ") +
-                                   nome_di(o));
+                    difetti.insert(dove + ": checking " + nome_di(r) +
+                                   (atteso ? " unchecks " : " leaves checked ") + nome_di(o));
             }
             // Back as it was.
             if (QButtonGroup* g = r->group()) {
                 g->setExclusive(false);
-                for (QAbstractButton* b : g->buttons()) b->setChecked(prima[static_cast<QRadioButton*>(b)]);
+                for (QAbstractButton* b : g->buttons())
+                    b->setChecked(prima[static_cast<QRadioButton*>(b)]);
                 g->setExclusive(true);
             }
         }
@@ -188,7 +197,8 @@ class FormWalk : public AppTest {
                 if (!ra.intersects(rb) || coperta_voluta(a, b) || (figura(a) && figura(b))) continue;
                 // A control laid wholly inside a box beside it belongs to that box.
                 if ((contenitore(a) && ra.contains(rb)) || (contenitore(b) && rb.contains(ra))) continue;
-                difetti.insert(dove + ": " + nome_di(a) + rettangolo(ra) + " overlaps " + nome_di(b) + rettangolo(rb));
+                difetti.insert(dove + ": " + nome_di(a) + rettangolo(ra) + " overlaps " + nome_di(b) +
+                               rettangolo(rb));
             }
             controlla_disposizione(d, a, dove);
         }
@@ -248,16 +258,59 @@ class FormWalk : public AppTest {
         modo_importa = 0;
     }
 
-    static constexpr const char* comandi[] = {
-        "Open", "Import", "Saveas", "Report1", "Cylinder", "Valve", "Counter", "Timer", "Memory", "LogicUnits1",
-        "Sequencer1", "b_simboli_PN_menu", "Sequencer", "Contacts", "Coil", "Solenoids", "lampone", "Power",
-        "counter_e", "memoria_e", "logic_e", "simboli_e", "menu_contatto_motore", "menu_motore", "incrocio",
-        "prog_princ", "input_plc", "output_plc", "temporizzatore_plc", "contatore_plc", "confronto_plc",
-        "operazione_plc", "lampada_plc", "pulsante_plc", "blocco_plc", "chiamata_blocco_plc", "Reportage",
-        "Pulsante1", "Lampada1", "Tempor1", "Contator1", "Colori_3", "Text", "Colors", "grid_rif"};
-    static constexpr const char* documenti[] = {"circuit.pn2", "plc.pn2", "sim_block_call.pn2",
-                                                "sim_relay_limit_switch.pn2", "sim_timer_return.pn2",
-                                                "sim_plc_counter.pn2", "sim_three_position.pn2", "sim_latch_plc.pn2"};
+    static constexpr const char* comandi[] = {"Open",
+                                              "Import",
+                                              "Saveas",
+                                              "Report1",
+                                              "Cylinder",
+                                              "Valve",
+                                              "Counter",
+                                              "Timer",
+                                              "Memory",
+                                              "LogicUnits1",
+                                              "Sequencer1",
+                                              "b_simboli_PN_menu",
+                                              "Sequencer",
+                                              "Contacts",
+                                              "Coil",
+                                              "Solenoids",
+                                              "lampone",
+                                              "Power",
+                                              "counter_e",
+                                              "memoria_e",
+                                              "logic_e",
+                                              "simboli_e",
+                                              "menu_contatto_motore",
+                                              "menu_motore",
+                                              "incrocio",
+                                              "prog_princ",
+                                              "input_plc",
+                                              "output_plc",
+                                              "temporizzatore_plc",
+                                              "contatore_plc",
+                                              "confronto_plc",
+                                              "operazione_plc",
+                                              "lampada_plc",
+                                              "pulsante_plc",
+                                              "blocco_plc",
+                                              "chiamata_blocco_plc",
+                                              "Reportage",
+                                              "Pulsante1",
+                                              "Lampada1",
+                                              "Tempor1",
+                                              "Contator1",
+                                              "Colori_3",
+                                              "Text",
+                                              "Colors",
+                                              "grid_rif"};
+    static constexpr const char* documenti[] = {"circuit.pn2",
+                                                "plc.pn2",
+                                                "sim_block_call.pn2",
+                                                "sim_relay_limit_switch.pn2",
+                                                "sim_timer_return.pn2",
+                                                "sim_plc_counter.pn2",
+                                                "sim_three_position.pn2",
+                                                "sim_latch_plc.pn2"};
 
     std::string passo;
     std::string copie = make_temp_folder();
@@ -273,7 +326,8 @@ TEST_F(FormWalk, EveryPageHoldsItsRadioGroupsAndLaysItsControlsOutClear) {
     Form1->USAClick();
     percorri("US");
     std::string elenco;
-    for (const std::string& d : difetti) elenco += "\n  " + d;
+    for (const std::string& d : difetti)
+        elenco += "\n  " + d;
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " faults:" << elenco;
     EXPECT_GT(fotografie + static_cast<int>(modal.records.size()), 100); // the walk reached the pages
 }

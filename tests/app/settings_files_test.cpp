@@ -36,7 +36,8 @@ class SettingsTest : public AppTest {
     // A catalogue long enough to word the settings messages.
     void load_catalogue_with_settings_messages() {
         std::vector<std::string> lines;
-        for (int n = 0; n < 800; ++n) lines.push_back("000message " + std::to_string(n));
+        for (int n = 0; n < 800; ++n)
+            lines.push_back("000message " + std::to_string(n));
         write_catalogue("A.exe", lines);
         write_catalogue("B.exe", lines);
         carica_catalogo();

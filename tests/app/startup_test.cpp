@@ -432,7 +432,8 @@ TEST_F(StartupTest, AFirstStartFromTheShippedSettingsBehavesAsALaterOne) {
     for (const QString& file : shipped.entryList(QDir::Files))
         write_setting(file.toStdString(), read_file(shipped.filePath(file).toStdString()));
     // The options as a process starts (earlier tests of this one changed them).
-    etichette_riquadrate = norma_porte = etichettatura_contatti = numerazione_morsetti = griglia_riferimento = "";
+    etichette_riquadrate = norma_porte = etichettatura_contatti = numerazione_morsetti = griglia_riferimento =
+        "";
     simbolo_cilindro_iso = 0;
     righe_griglia_riferimento = colonne_griglia_riferimento = 0;
     create_forms();

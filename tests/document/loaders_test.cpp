@@ -33,8 +33,8 @@ TEST(StartupDocument, MissingAndUnreadableFilesAreToldApartAndNothingChanges) {
     struct Case {
         const char* name;
         int message;
-    } cases[] = {{"missing.pn2", 95}, {"folder.pn2", 905}, {"pipe.pn2", 905}, {"loop.pn2", 905},
-                 {"dangling.pn2", 905}, {"locked.pn2", 905}};
+    } cases[] = {{"missing.pn2", 95}, {"folder.pn2", 905},   {"pipe.pn2", 905},
+                 {"loop.pn2", 905},   {"dangling.pn2", 905}, {"locked.pn2", 905}};
     // Root reads a file whatever its permissions.
     const bool root = geteuid() == 0;
     for (const Case& c : cases) {

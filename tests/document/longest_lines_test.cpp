@@ -17,7 +17,8 @@ namespace {
 // The longest text the check of every text field lets through, four bytes a character.
 std::string piu_lungo(char segno) {
     std::string t(1, segno);
-    while (numero_caratteri(t) < lunghezza_massima_campo) t += "\xF0\x9D\x84\x9E"; // a G clef
+    while (numero_caratteri(t) < lunghezza_massima_campo)
+        t += "\xF0\x9D\x84\x9E"; // a G clef
     return t;
 }
 
@@ -174,7 +175,8 @@ TEST(TextFields, SeparatorsControlCharactersAndLength) {
         {piu_lungo('a') + "b", 907},
         {std::string(static_cast<size_t>(lunghezza_massima_campo) + 1, 'x'), 907},
     };
-    for (const auto& c : casi) EXPECT_EQ(esito_caratteri_campo(c.testo), c.messaggio) << c.testo.substr(0, 10);
+    for (const auto& c : casi)
+        EXPECT_EQ(esito_caratteri_campo(c.testo), c.messaggio) << c.testo.substr(0, 10);
 }
 
 } // namespace

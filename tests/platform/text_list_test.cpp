@@ -85,7 +85,8 @@ TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
             EXPECT_FALSE(list.save_to_file(path));
         }
         EXPECT_EQ(read_file(path), "old\r\n");
-        EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 1) << "no temporary file left";
+        EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 1)
+            << "no temporary file left";
         EXPECT_TRUE(list.save_to_file(path));
         EXPECT_EQ(read_file(path), "new\r\n");
     }

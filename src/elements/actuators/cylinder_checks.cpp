@@ -58,8 +58,8 @@ int coppie_uguali(const std::vector<std::string>& t, int messaggio) {
 // --- new cylinder ---
 
 int esito_nome_nuovo(const std::string& n) {
-    return catena({se([&] { return n.empty(); }, 449), campo(n),
-                   cella(n), usato(nome_timer_contatore_usato, n, 653), usato(nome_attuatore_usato, n, 451),
+    return catena({se([&] { return n.empty(); }, 449), campo(n), cella(n),
+                   usato(nome_timer_contatore_usato, n, 653), usato(nome_attuatore_usato, n, 451),
                    fine_usato(n, 0, 451), usato(nome_elemento_valvola_usato, n, 451),
                    usato(nome_azionatore_valvola_usato, n, 495), usato(sensore_cilindro_usato, n, 502),
                    usato(cerca_pulsante_plc_per_nome, n, 451), usato(cerca_lampada_per_nome, n, 451),
@@ -93,8 +93,7 @@ int esito_fine_nuovo(const VociNuovoCilindro& v, const std::string& n, int k) {
 }
 
 int esito_indirizzo(const std::string& a, int vuoto, int in_uso) {
-    return catena({se([&] { return a.empty(); }, vuoto), campo(a),
-                   indirizzo_usato(a, in_uso)});
+    return catena({se([&] { return a.empty(); }, vuoto), campo(a), indirizzo_usato(a, in_uso)});
 }
 
 // Sensor k (0..2) of a new cylinder; the three chains differ in order.

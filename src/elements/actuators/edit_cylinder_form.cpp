@@ -108,10 +108,10 @@ void apri_modifica_cilindro(int i) {
 }
 
 Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) {
-    setFixedSize(790, 666);
+    setFixedSize(790, 682);
     setWindowTitle(" Edit Cylinder");
     prendi_fuoco = metti<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25);
-    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 790, 666);
+    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 790, 682);
     QGroupBox* box_nome = metti<QGroupBox>(g, "box_nome", 8, 4, 225, 70);
     old_name = sola_lettura(box_nome, "old_name", 50, 18, 165);
     new_name = metti<QLineEdit>(box_nome, "new_name", 50, 42, 85, 21);
@@ -178,16 +178,16 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     lab_1_plc = metti<QRadioButton>(pair1, "lab_1_plc", 60, 2, 76, 21, "Address");
     RadioButton3 = metti<QRadioButton>(pair2, "RadioButton3", 0, 2, 58, 21, "Name");
     lab_2_plc = metti<QRadioButton>(pair2, "lab_2_plc", 60, 2, 76, 21, "Address");
-    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 366, 774, 60);
+    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 366, 774, 76);
     edit_sensori = metti<QCheckBox>(es, "edit_sensori", 8, 18, 150, 21);
     old_tipo_sen = metti<QLabel>(es, "old_tipo_sen", 160, 20, 100, 16);
     QGroupBox* GroupBox1 = metti<QGroupBox>(es, "GroupBox1", 270, 8, 200, 48);
     PN_sensors = metti<QRadioButton>(GroupBox1, "PN_sensors", 8, 14, 90, 21, "Pneumatic");
     EL_sensors = metti<QRadioButton>(GroupBox1, "EL_sensors", 100, 14, 90, 21, "Electric");
-    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 566, 4, 200, 52);
-    fig_sensori = metti<QLabel>(Panel2, "fig_sensori", 0, 0, 200, 52);
-    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 430, 774, 190);
-    Panel3 = metti<QFrame>(g, "Panel3", 8, 430, 774, 190);
+    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 566, 4, 200, 68);
+    fig_sensori = metti<QLabel>(Panel2, "fig_sensori", 0, 0, 200, 68);
+    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 446, 774, 190);
+    Panel3 = metti<QFrame>(g, "Panel3", 8, 446, 774, 190);
     Panel3->setAutoFillBackground(true);
     const char* n_b[] = {"bottone_uno", "bottone_due", "bottone_tre"};
     const char* n_old[] = {"old_primo", "old_secondo", "old_terzo"};
@@ -196,7 +196,8 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     const char* n_plc[] = {"sen_1_plc", "sen_2_plc", "sen_3_plc"};
     const char* n_box[] = {"box_1_sen", "box_2_sen", "box_3_sen"};
     for (size_t k = 0; k < 3; ++k) {
-        QGroupBox* s = metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 254 * static_cast<int>(k), 14, 248, 170);
+        QGroupBox* s =
+            metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 254 * static_cast<int>(k), 14, 248, 170);
         bottone[k] = metti<QCheckBox>(s, n_b[k], 8, 14, 150, 21);
         old_sensore[k] = sola_lettura(s, n_old[k], 100, 38, 130);
         nome_sensore[k] = combo(s, n_nome[k], 100, 62, 130);
@@ -214,7 +215,7 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
         QWidget* box;
         int x, y;
     };
-    const Posto posti[] = {{g, 626, 632},
+    const Posto posti[] = {{g, 626, 648},
                            {gruppo_sensori->findChild<QGroupBox*>(n_box[0]), 8, 138},
                            {gruppo_sensori->findChild<QGroupBox*>(n_box[1]), 8, 138},
                            {gruppo_sensori->findChild<QGroupBox*>(n_box[2]), 8, 138},
@@ -226,7 +227,7 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
         cancel[k] = metti<QPushButton>(posti[k].box, n_cancel[k], posti[k].x, posti[k].y, 78, 22, "Cancel");
         cancel[k]->setAutoDefault(false);
     }
-    Button6 = metti<QPushButton>(g, "Button6", 706, 632, 75, 25, "OK");
+    Button6 = metti<QPushButton>(g, "Button6", 706, 648, 75, 25, "OK");
     Button6->setAutoDefault(false);
 
     auto fuoco = [this] { prendi_fuoco->setFocus(); };

@@ -44,7 +44,8 @@ std::string tipo_timer(const std::string& t, bool bobina) {
         return lingua("Timer Type: ON Delay", "Tipo Temporizzatore: Ritardo all'Attivazione");
     if (t == "tof" || t == "ritardo_dis" || t == "ritardo_dis_uno")
         return lingua("Timer Type: OFF Delay", "Tipo Temporizzatore: Ritardo alla Disattivazione");
-    if (t == "rto") return lingua("Timer Type: Retentive ON Delay", "Tipo Temporizzatore: Ritardo alla Att. Ritentivo");
+    if (t == "rto")
+        return lingua("Timer Type: Retentive ON Delay", "Tipo Temporizzatore: Ritardo alla Att. Ritentivo");
     if (t == "impulso") return lingua("Timer Type: Single Shot", "Tipo Temporizzatore: Impulso");
     return lingua("Timer Type: ON/OFF Delay", "Tipo Temporizzatore: Ritardo alla Att. ed alla Dis.");
 }
@@ -52,8 +53,7 @@ std::string tipo_timer(const std::string& t, bool bobina) {
 // A timer coil's line capitalises "Tempo"; a logic timer's does not.
 std::string intervallo(int secondi, bool bobina) {
     return lingua("Time Interval: ", bobina ? "Intervallo di Tempo: " : "Intervallo di tempo: ") +
-           std::to_string(secondi) +
-           lingua(" seconds", " secondi");
+           std::to_string(secondi) + lingua(" seconds", " secondi");
 }
 
 // The features panel of a timer picked by name (untrimmed): coils first, then PLC timers, then

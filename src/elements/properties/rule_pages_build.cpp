@@ -239,8 +239,8 @@ void PagineRegole::crea_rele() {
     indirizzo_rele = campo(GroupBox49, "indirizzo_rele", 166, 174, 150);
     indirizzo_rele->setText("indirizzo_rele");
     blocco_tempi = gruppo(GroupBox49, "blocco_tempi", 192, 112, 137, 44, " Time ");
-    tempo_rele = campo(blocco_tempi, "tempo_rele", 6, 16, 36);
-    Label28 = etichetta(blocco_tempi, "Label28", 46, 19, 88, 16, "(Max 9999 sec)");
+    tempo_rele = campo(blocco_tempi, "tempo_rele", 4, 16, 36);
+    Label28 = etichetta(blocco_tempi, "Label28", 43, 19, 93, 16, "(Max 9999 sec)");
     label_rele = gruppo(GroupBox49, "label_rele", 8, 202, 150, 44, " Label ");
     eti_indir_rele = bottone<R>(label_rele, "eti_indir_rele", 6, 18, 70, 20, "Address");
     eti_nome_rele = bottone<R>(label_rele, "eti_nome_rele", 78, 18, 68, 20, "Name");

@@ -131,11 +131,14 @@ TEST_F(ElectricPages, OnlyTheOrientationAnElementKeepsCanBeChosen) {
         QRadioButton* PagineElettriche::*kept;
         QRadioButton* PagineElettriche::*other;
     } cases[] = {
-        {"Europa", [] { pannello_nuovo_contatto("ele"); }, &PagineElettriche::sotto, &PagineElettriche::destra},
+        {"Europa", [] { pannello_nuovo_contatto("ele"); }, &PagineElettriche::sotto,
+         &PagineElettriche::destra},
         {"USA", [] { pannello_nuovo_contatto("ele"); }, &PagineElettriche::destra, &PagineElettriche::sotto},
-        {"Europa", [] { pannello_nuovo_contatto("PLC"); }, &PagineElettriche::destra, &PagineElettriche::sotto},
+        {"Europa", [] { pannello_nuovo_contatto("PLC"); }, &PagineElettriche::destra,
+         &PagineElettriche::sotto},
         {"USA", [] { pannello_nuovo_contatto("PLC"); }, &PagineElettriche::destra, &PagineElettriche::sotto},
-        {"Europa", [] { pannello_nuovo_rele("ele"); }, &PagineElettriche::rele_vert, &PagineElettriche::_destra},
+        {"Europa", [] { pannello_nuovo_rele("ele"); }, &PagineElettriche::rele_vert,
+         &PagineElettriche::_destra},
         {"USA", [] { pannello_nuovo_rele("ele"); }, &PagineElettriche::_destra, &PagineElettriche::rele_vert},
     };
     for (const Case& c : cases) {
