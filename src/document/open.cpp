@@ -29,6 +29,7 @@ constexpr int messaggio_estensione_mancante = 90;
 constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 constexpr int messaggio_file_mancante = 95;
+constexpr int messaggio_file_illeggibile = 905; // there, but no file that can be read
 constexpr int messaggio_file_troppo_grande = 772;
 constexpr int messaggio_non_documento = 793; // as the open dialog says it
 
@@ -90,10 +91,18 @@ bool exists(const std::string& nome) {
     return info.exists() && info.isFile();
 }
 
-// Loads the file, or reports message 95 (772 for a file too large to be a document).
+// Loads the file, or reports message 95 when nothing bears the name, 905 when something does
+// that cannot be read (a folder, a pipe, a link leading nowhere, a file without read access) and
+// 772 for a file too large to be a document.
 bool load_text(const std::string& nome, TextList& testo) {
-    if (nome.empty() || !exists(nome)) {
+    const QFileInfo info(QString::fromStdString(nome));
+    if (nome.empty() || (!info.exists() && !info.isSymLink())) {
         segnala_messaggio(messaggio_file_mancante);
+        return false;
+    }
+    // A pipe would block the read, so only a plain file is opened.
+    if (!exists(nome)) {
+        segnala_messaggio(messaggio_file_illeggibile);
         return false;
     }
     if (QFileInfo(QString::fromStdString(nome)).size() > dimensione_massima_documento) {
@@ -101,7 +110,7 @@ bool load_text(const std::string& nome, TextList& testo) {
         return false;
     }
     if (!testo.load_from_file(nome)) {
-        segnala_messaggio(messaggio_file_mancante);
+        segnala_messaggio(messaggio_file_illeggibile);
         return false;
     }
     return true;

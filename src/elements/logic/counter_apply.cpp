@@ -9,6 +9,7 @@
 #include "model/notify.h"
 #include "model/plc_operands.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 #include "sheet/globals.h"
 #include "simulation/control/simulation_services.h"
 
@@ -60,13 +61,13 @@ bool destinazione_valida(const std::string& testo) {
 // Empty, then a comma.
 bool campo_presente(const std::string& testo, int vuoto) {
     if (testo.empty()) return rifiuta(vuoto);
-    if (testo.find(',') != std::string::npos) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(testo)) return rifiuta(r);
     return true;
 }
 
 bool nome_valido(const std::string& nome) {
     if (nome.empty()) return rifiuta(487);
-    if (nome.find(',') != std::string::npos) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(nome)) return rifiuta(r);
     if (solo_cifre(nome)) return rifiuta(586);
     if (nome_timer_contatore_plc_usato(nome)) return rifiuta(653);
     if (controlla_nome_timer_contatore(nome)) return false;

@@ -117,7 +117,7 @@ int esito_nome_rele(const VociRele& v, const std::string& n, const std::string& 
 int esito_tempo_rele(const VociRele& v, const cilindro& c, int& tempo) {
     if (!v.tempi_visibili) return 0;
     if (v.tempo.empty()) return tipo_timer(c.get_primo_finecorsa()) ? 0 : 489;
-    if (ha_carattere(v.tempo, ',')) return 41;
+    if (const int r = esito_caratteri_campo(v.tempo)) return r;
     // Taken as typed: a blank is no digit.
     return esito_numero(v.tempo, 0, 9999, 490, 490, tempo);
 }
@@ -282,6 +282,8 @@ int esito_coppia(const std::string& nuovo_1, const std::string& nuovo_2, const s
                  const std::string& vecchio_2, int msg_vuoto_1, int msg_vuoto_2) {
     if (ha_carattere(nuovo_1, '-') || ha_carattere(nuovo_2, '-')) return 756;
     if (ha_carattere(nuovo_1, ';') || ha_carattere(nuovo_2, ';')) return 759;
+    if (const int r = esito_caratteri_campo(nuovo_1)) return r;
+    if (const int r = esito_caratteri_campo(nuovo_2)) return r;
     if (vecchio_1.empty() && nuovo_1.empty()) return msg_vuoto_1;
     if (vecchio_2.empty() && nuovo_2.empty()) return msg_vuoto_2;
     return 0;

@@ -34,6 +34,7 @@ Tedit_linea::Tedit_linea(QWidget* parent) : Form("edit_linea", parent) {
     crea_pagine_logiche();
     crea_pagine_elettriche();
     regole = std::make_unique<PagineRegole>(this);
+    group_radio_buttons(this);
 }
 
 Tedit_linea::~Tedit_linea() = default;

@@ -407,6 +407,23 @@ TEST_F(CounterTimerPages, TimerOkFromThePages) {
     EXPECT_EQ(etichette_logici[1].get_y(), 18);
 }
 
+// The kinds are one group and the inputs another: the double delay takes the on delay's place,
+// and a checked kind stays checked when clicked again.
+TEST_F(CounterTimerPages, TimerKindsAndInputsAreGroupsOfTheirOwn) {
+    apri_temporizzatore_pneumatico();
+    d.but_doppio->click();
+    d.but_doppio->click();
+    EXPECT_TRUE(d.but_doppio->isChecked());
+    EXPECT_FALSE(d.but_rit_ins->isChecked());
+    EXPECT_TRUE(d.uno_input->isChecked());
+    d.Edit6->setText("TD");
+    d.ON_tempo->setText("3");
+    d.OFF_tempo->setText("4");
+    d.Button8Click();
+    ASSERT_EQ(logico_da_posare, 1);
+    EXPECT_EQ(slot(indice_logico_da_posare).get_tipo(), "ritardo_doppio");
+}
+
 TEST_F(CounterTimerPages, TimerTimeAndNameChecks) {
     slot(7).set_presente(1);
     slot(7).set_tipo("impulso");
