@@ -1,6 +1,5 @@
 #include "document/clear.h"
 
-#include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "model/logico.h"
@@ -320,7 +319,6 @@ void cancella_logico(int s) {
 void cancella_documento() {
     document_services().clear_pending_drops();
     copia.nome_attrezzatura.clear();
-    unread_cell_lines().clear();
     for (int s = 1; s < max_cilindri; ++s)
         cancella_cilindro(s);
     for (int s = 1; s < max_logici; ++s)
@@ -365,7 +363,6 @@ void cancella_documento() {
 void prepara_caricamento() {
     DocumentServices& srv = document_services();
     srv.clear_pending_drops();
-    unread_cell_lines().clear();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);
         srv.remove_feeder(s);
