@@ -7,6 +7,7 @@
 
 #include "sheet/globals.h"
 #include "cell/carried_turns.h"
+#include "document/cell_walk.h"
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
@@ -232,13 +233,6 @@ bool cell_present() {
            con_nome(trasportatori_rotativi, max_trasportatori_rotativi);
 }
 
-void name_cylindrical_robots() {
-    for (int i = 1; i < max_robot; ++i) {
-        const robot& r = elenco_robot[i];
-        if (!r.get_nome().empty() && r.get_tipo() == "cilindrico") nomina_parti_cilindrico(i, r.get_nome());
-    }
-}
-
 // The undo snapshot of a document just opened is that document in the current format, so the
 // undo command (which reads ".pn2" lines) gets back what was opened.
 void snapshot_current_document() {
@@ -328,9 +322,10 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     if (f == DocumentFormat::pn2) {
+        // Named before the parts are put in drawing order, which goes by their names.
+        name_read_cylindrical_robots();
         srv.sort_cell_parts();
         if (!cell_present()) srv.switch_to_2d_view();
-        name_cylindrical_robots();
     }
     document_services().redraw_sheet();
     if (f != DocumentFormat::pn8) forget_imported_programs();
@@ -387,9 +382,9 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.focus_sheet();
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
+    name_read_cylindrical_robots();
     srv.sort_cell_parts();
     if (!cell_present()) srv.switch_to_2d_view();
-    name_cylindrical_robots();
     document_services().redraw_sheet();
     forget_imported_programs();
     srv.update_menu_marks();
