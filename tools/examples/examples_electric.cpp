@@ -17,7 +17,6 @@ struct Layout {
     P ladder() const { return eu ? P{36, 44} : P{34, 16}; }
     int ladder_length() const { return eu ? 42 : 56; }
     int rung_gap() const { return eu ? 12 : 9; }
-    int text_row() const { return eu ? 94 : 96; }
 };
 
 VociNuovoCilindro cylinder(const std::string& nome, const std::string& a0, const std::string& a1) {
@@ -64,9 +63,11 @@ int solenoid_cylinder(Sheet& f, const Layout& l, int k, const VociNuovoCilindro&
     return a;
 }
 
-void texts(Sheet& f, const Layout& l, const std::string& english, const std::string& italiano) {
-    f.text(english, {30, l.text_row()});
-    f.text(italiano, {30, l.text_row() + 3});
+// What to do and what to watch, in English and in Italian, under the drawing.
+void texts(Sheet& f, const std::string& english, const std::string& italiano) {
+    const int y = f.lowest_row() + 6;
+    f.text(english, {30, y});
+    f.text(italiano, {30, y + 3});
 }
 
 Part limit(const std::string& name, bool na = true) {
@@ -86,7 +87,7 @@ void cycle_1(Sheet& f, const Layout& l) {
     d.rung().then(push("S1")).then(solenoid("Y1")).end();
     position_lamps(d);
     d.finish();
-    texts(f, l,
+    texts(f,
           "Hold S1 pressed: the solenoid Y1 switches the valve and A goes out. Release it: A goes back. H1 "
           "and H2 show where A is.",
           "Tieni premuto S1: il solenoide Y1 commuta la valvola e A esce. Rilascialo: A rientra. H1 e H2 "
@@ -101,8 +102,7 @@ void cycle_2(Sheet& f, const Layout& l) {
     d.rung().then(no("K1")).then(solenoid("Y1")).end();
     position_lamps(d);
     d.finish();
-    texts(f, l,
-          "Hold S1 pressed: the relay K1 closes its contact and Y1 sends A out. Release it: A goes back.",
+    texts(f, "Hold S1 pressed: the relay K1 closes its contact and Y1 sends A out. Release it: A goes back.",
           "Tieni premuto S1: il relè K1 chiude il suo contatto e Y1 fa uscire A. Rilascialo: A rientra.");
 }
 
@@ -114,8 +114,7 @@ void cycle_3(Sheet& f, const Layout& l) {
     d.rung().then(no("K1")).then(solenoid("Y1")).end();
     position_lamps(d);
     d.finish();
-    texts(f, l,
-          "Press S1: K1 holds itself and A stays out. Press the stop button S0: K1 drops and A goes back.",
+    texts(f, "Press S1: K1 holds itself and A stays out. Press the stop button S0: K1 drops and A goes back.",
           "Premi S1: K1 si autoalimenta e A resta fuori. Premi il pulsante di arresto S0: K1 si diseccita e "
           "A rientra.");
 }
@@ -128,7 +127,7 @@ void cycle_4(Sheet& f, const Layout& l) {
     d.rung().then(no("K1")).then(solenoid("Y1")).end();
     d.finish();
     texts(
-        f, l,
+        f,
         "Press S1: A goes out; the limit switch a1 opens and drops K1: A goes back. One cycle for each "
         "press.",
         "Premi S1: A esce; il finecorsa a1 si apre e diseccita K1: A rientra. Un ciclo per ogni pressione.");
@@ -150,7 +149,7 @@ void cycle_5(Sheet& f, const Layout& l) {
     d.rung().then(no("K0")).then(limit("a0")).then(solenoid("Y1")).end();
     d.rung().then(limit("a1")).then(solenoid("Y2")).end();
     d.finish();
-    texts(f, l, "Press S1: A goes out and in without end. Press S0: the cycle stops with A back.",
+    texts(f, "Press S1: A goes out and in without end. Press S0: the cycle stops with A back.",
           "Premi S1: A esce e rientra senza fine. Premi S0: il ciclo si ferma con A rientrato.");
 }
 
@@ -164,7 +163,7 @@ void cycle_6(Sheet& f, const Layout& l) {
     d.rung().then(limit("b1")).then(solenoid("Y2")).end();
     d.rung().then(limit("a0")).then(solenoid("Y4")).end();
     d.finish();
-    texts(f, l, "Press S1: A+ B+ A- B-. Each limit switch starts the next movement.",
+    texts(f, "Press S1: A+ B+ A- B-. Each limit switch starts the next movement.",
           "Premi S1: A+ B+ A- B-. Ogni finecorsa avvia il movimento successivo.");
 }
 
@@ -180,7 +179,7 @@ void cycle_7(Sheet& f, const Layout& l) {
     d.rung().then(no("K1")).then(solenoid("Y4")).end();
     d.rung().then(no("K1")).then(limit("b0")).then(solenoid("Y2")).end();
     d.finish();
-    texts(f, l,
+    texts(f,
           "Press S1: A+ B+ B- A-. The relay K1 remembers that B has reached b1 and tells B and then A to go "
           "back.",
           "Premi S1: A+ B+ B- A-. Il relè K1 ricorda che B ha raggiunto b1 e fa rientrare B e poi A.");
@@ -197,7 +196,7 @@ void cycle_8(Sheet& f, const Layout& l) {
     d.rung().then(limit("b1")).then(solenoid("Y2")).end();
     d.rung().then(limit("a0")).then(solenoid("Y4")).end();
     d.finish();
-    texts(f, l, "Press S1: A+ B+ A- B- again and again. Press S0: the cycle ends with both cylinders back.",
+    texts(f, "Press S1: A+ B+ A- B- again and again. Press S0: the cycle ends with both cylinders back.",
           "Premi S1: A+ B+ A- B- ciclo dopo ciclo. Premi S0: il ciclo termina con i due cilindri rientrati.");
 }
 
@@ -215,7 +214,7 @@ void cycle_9(Sheet& f, const Layout& l) {
     d.rung().then(limit("a0")).then(solenoid("Y6")).end();
     d.finish();
     texts(
-        f, l,
+        f,
         "Press S1: A goes out; B and C go out together; A goes back when both are out; then B and C go back.",
         "Premi S1: A esce; B e C escono insieme; A rientra quando sono fuori entrambi; poi rientrano B e C.");
 }
@@ -240,7 +239,7 @@ void sensors(Sheet& f, const Layout& l) {
             .then(lamp("H" + std::to_string(k), "yellow"))
             .end();
     d.finish();
-    texts(f, l,
+    texts(f,
           "Press S1: as the rod passes the sensors s1 s2 and s3 along its stroke the lamps H1 H2 and H3 "
           "light in turn.",
           "Premi S1: mentre lo stelo passa davanti ai sensori s1 s2 e s3 si accendono in ordine le lampade "
@@ -260,7 +259,7 @@ void timers(Sheet& f, const Layout& l) {
         .end();
     d.rung().then(no("K1")).then(solenoid("Y1")).end();
     d.finish();
-    texts(f, l,
+    texts(f,
           "Press S1: A goes out. At a1 the timer relay KT1 starts: 3 seconds later its contact opens and A "
           "goes back.",
           "Premi S1: A esce. Su a1 parte il relè temporizzato KT1: dopo 3 secondi il suo contatto si apre e "
@@ -294,7 +293,7 @@ void counters(Sheet& f, const Layout& l) {
     conta.then(coil("KC")).end();
     azzera.then(push("S2")).end_at(reset);
     d.finish();
-    texts(f, l,
+    texts(f,
           "Press S1: A goes out and in. At the third stroke the counter C1 energises KC and the cycle stops. "
           "S2 resets C1.",
           "Premi S1: A esce e rientra. Alla terza corsa il contatore C1 eccita KC e il ciclo si ferma. S2 "

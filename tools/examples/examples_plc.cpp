@@ -72,9 +72,11 @@ struct Program {
     int row(int k) const { return ladder.start().y + k * gap; }
 };
 
+// What to do and what to watch, in English and in Italian, under the drawing.
 void texts(Sheet& f, const std::string& english, const std::string& italiano) {
-    f.text(english, {30, 96});
-    f.text(italiano, {30, 99});
+    const int y = f.lowest_row() + 6;
+    f.text(english, {30, y});
+    f.text(italiano, {30, y + 3});
 }
 
 // A PLC logic element placed in a rung: its input on the point given, its output after it.
@@ -241,7 +243,7 @@ void comparisons_1(Sheet& f) {
 
 // Comparisons 2: two counters compared with each other.
 void comparisons_2(Sheet& f) {
-    Program m(f, "Main", true, 4);
+    Program m(f, "Main", true, 4, 12); // the comparisons are taller than a contact
     button(f, "SB1", "I0.0", m.row(0));
     button(f, "SB2", "I0.1", m.row(1));
     button(f, "SB3", "I0.2", m.row(2));
@@ -286,7 +288,7 @@ dati_contatore operation(const std::string& tipo, const std::string& a, const st
 
 // Mathematical operations: SB2 adds 5 to the counter C1, SB3 doubles it; H1 lights from 20 on.
 void operations(Sheet& f) {
-    Program m(f, "Main", true, 4);
+    Program m(f, "Main", true, 4, 15); // an operation's box is taller than a contact
     button(f, "SB1", "I0.0", m.row(0));
     button(f, "SB4", "I0.3", m.row(1));
     button(f, "SB2", "I0.1", m.row(2));
@@ -353,8 +355,8 @@ void blocks_1(Sheet& f) {
 // that is called.
 void blocks_2(Sheet& f) {
     Program m(f, "Main", true, 4);
-    Program b1(f, "B1", false, 36);
-    Program b2(f, "B2", false, 60);
+    Program b1(f, "B1", false, 40);
+    Program b2(f, "B2", false, 62);
     button(f, "SB1", "I0.0", m.row(0), true);
     button(f, "SB2", "I0.1", m.row(1));
     lamp(f, "H1", "Q0.0", "verde", b1.row(0));
@@ -393,7 +395,7 @@ void plc_cylinder(Sheet& f, int k) {
     c.plc = true;
     c.indirizzo_fin = {"I1." + std::to_string(2 * k), "I1." + std::to_string(2 * k + 1)};
     c.indirizzo_fin_attivo = {true, true};
-    const P at{106 + 25 * k, 8};
+    const P at{106 + 30 * k, 8};
     const int a = f.cylinder(c, at);
     SceltaNuovaValvola v;
     v.nome = "V" + std::to_string(k + 1);

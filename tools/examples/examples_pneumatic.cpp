@@ -98,7 +98,9 @@ void signal(Sheet& f, P from, P to, int row) {
     f.line(PN, {from, {from.x, row}, {to.x, row}, to});
 }
 
-void texts(Sheet& f, const std::string& english, const std::string& italiano, int y = 84) {
+// What to do and what to watch, in English and in Italian, under the drawing.
+void texts(Sheet& f, const std::string& english, const std::string& italiano) {
+    const int y = f.lowest_row() + 6;
     f.text(english, {8, y});
     f.text(italiano, {8, y + 3});
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -32,15 +33,26 @@ namespace {
 std::unique_ptr<ModalRecorder> recorder;
 std::unique_ptr<QTemporaryDir> folder;
 
+// The rows at the top of the sheet lie under the ruler: the examples are drawn that many rows
+// lower than they are described, and the ports are read back in the described rows.
+constexpr int rows_under_ruler = 3;
+
+P on_sheet(P p) {
+    return {p.x, p.y + rows_under_ruler};
+}
+P described(P p) {
+    return {p.x, p.y - rows_under_ruler};
+}
+
 P on_grid(engine::Punto p) {
-    return {p.x / passo_griglia, p.y / passo_griglia};
+    return described({p.x / passo_griglia, p.y / passo_griglia});
 }
 
 std::string shown(P p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
-// The paint-box pixel of a grid point.
+// The paint-box pixel of a grid point of the sheet.
 int pixel_x(int x) {
     return x * passo_griglia - scostamento_x;
 }
@@ -156,8 +168,10 @@ void Sheet::command(const char* item) const {
 // offset that depends on its kind: a first drop shows it, Undo takes the element back, and the
 // next drop moves the frame to where the element lands at `at`. (The frame's size may differ
 // from one making to the next, so the frame is read, not the pointer.)
-template <typename Make, typename Where> int Sheet::place(Make make, Where where, P at, const char* what) {
+template <typename Make, typename Where>
+int Sheet::place(Make make, Where where, P wanted, const char* what) {
     const int g = passo_griglia;
+    const P at = on_sheet(wanted);
     int X = pixel_x(at.x), Y = pixel_y(at.y);
     bool known = false;
     P offset;
@@ -178,7 +192,8 @@ template <typename Make, typename Where> int Sheet::place(Make make, Where where
         const P p = where(i);
         if (p == at) return i;
         if (attempt == attempts - 1)
-            throw ExampleError(std::string(what) + " landed at " + shown(p) + ", not " + shown(at));
+            throw ExampleError(std::string(what) + " landed at " + shown(described(p)) + ", not " +
+                               shown(wanted));
         known = true;
         offset = {p.x - frame.x / g, p.y - frame.y / g};
         Form1->UndoClick();
@@ -345,6 +360,8 @@ int Sheet::line(Net n, const std::vector<P>& vertici) {
         if ((v[k].x != v[k - 1].x) == (v[k].y != v[k - 1].y))
             throw ExampleError("line segment " + shown(v[k - 1]) + " - " + shown(v[k]) + " is not straight");
     const std::set<int> before = lines_in_use();
+    for (P& p : v)
+        p = on_sheet(p);
     command(line_item(n));
     for (const P& p : v)
         click(pixel_x(p.x), pixel_y(p.y));
@@ -364,10 +381,11 @@ int Sheet::line(Net n, const std::vector<P>& vertici) {
         const tracciato& t = tracciati[static_cast<size_t>(l)];
         got += " [";
         for (int k = 1; k <= t.get_numero_vertici(); ++k)
-            got += shown({t.get_x(k), t.get_y(k)});
+            got += shown(described({t.get_x(k), t.get_y(k)}));
         got += "]";
     }
-    throw ExampleError("line from " + shown(v.front()) + " to " + shown(v.back()) + " did not draw:" + got);
+    throw ExampleError("line from " + shown(described(v.front())) + " to " + shown(described(v.back())) +
+                       " did not draw:" + got);
 }
 
 int Sheet::connect(Net n, P a, P b, bool across_first) {
@@ -375,7 +393,8 @@ int Sheet::connect(Net n, P a, P b, bool across_first) {
     return line(n, {a, across_first ? P{b.x, a.y} : P{a.x, b.y}, b});
 }
 
-int Sheet::junction(Net n, P at) {
+int Sheet::junction(Net n, P wanted) {
+    const P at = on_sheet(wanted);
     command(junction_item(n));
     click(pixel_x(at.x), pixel_y(at.y));
     check("junction");
@@ -383,7 +402,7 @@ int Sheet::junction(Net n, P at) {
         const giunzione& g = giunzioni[static_cast<size_t>(i)];
         if (g.get_presente() == 1 && g.get_x() == at.x && g.get_y() == at.y) return i;
     }
-    throw ExampleError("junction at " + shown(at) + " did not land");
+    throw ExampleError("junction at " + shown(wanted) + " did not land");
 }
 
 P Sheet::cylinder_port(int i, bool positive) const {
@@ -439,15 +458,15 @@ P Sheet::symbol_port(int i, int n) const {
     const simbolo& s = simboli[static_cast<size_t>(i)];
     switch (n) {
     case 1:
-        return {s.get_x_porta_1(), s.get_y_porta_1()};
+        return described({s.get_x_porta_1(), s.get_y_porta_1()});
     case 2:
-        return {s.get_x_porta_2(), s.get_y_porta_2()};
+        return described({s.get_x_porta_2(), s.get_y_porta_2()});
     case 3:
-        return {s.get_x_porta_3(), s.get_y_porta_3()};
+        return described({s.get_x_porta_3(), s.get_y_porta_3()});
     case 4:
-        return {s.get_x_porta_4(), s.get_y_porta_4()};
+        return described({s.get_x_porta_4(), s.get_y_porta_4()});
     default:
-        return {s.get_x_porta_5(), s.get_y_porta_5()};
+        return described({s.get_x_porta_5(), s.get_y_porta_5()});
     }
 }
 P Sheet::sequencer_supply(int i) const {
@@ -474,7 +493,22 @@ P Sheet::block_pole(int b, bool piu) const {
 }
 P Sheet::source(int i) const {
     const sorgente& s = sorgenti[static_cast<size_t>(i)];
-    return {s.get_x(), s.get_y()};
+    return described({s.get_x(), s.get_y()});
+}
+
+int Sheet::lowest_row() const {
+    int y = 0;
+    for (int l : lines_in_use()) {
+        const tracciato& t = tracciati[static_cast<size_t>(l)];
+        for (int k = 1; k <= t.get_numero_vertici(); ++k)
+            y = std::max(y, t.get_y(k));
+    }
+    for (const sorgente& s : sorgenti)
+        if (s.get_presente() == 1) y = std::max(y, s.get_y());
+    // A logic element's box may hang below the line it stands on.
+    for (const logico& g : logici)
+        if (g.get_presente() == 1) y = std::max(y, g.get_y() + 8);
+    return described({0, y}).y;
 }
 
 void Sheet::save(const std::string& percorso) {

@@ -89,12 +89,14 @@ class Sheet {
     P step_in(int i, int k) const;
     P block_pole(int block, bool piu) const;
     P source(int i) const;
+    // The lowest row that a line, a source or a logic element of the drawing reaches.
+    int lowest_row() const;
 
     // Writes the document where the save dialog would (the document takes that name).
     void save(const std::string& percorso);
 
   private:
-    template <typename Make, typename Where> int place(Make make, Where where, P at, const char* what);
+    template <typename Make, typename Where> int place(Make make, Where where, P wanted, const char* what);
     void check(const char* what) const;
     void click(int X, int Y, bool right = false) const;
     void move(int X, int Y) const;
