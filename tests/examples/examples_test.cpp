@@ -89,6 +89,14 @@ bool gauge_reads(const simbolo& g) {
     return false;
 }
 
+// The examples of the American menu are drawn with the American symbols, all others with the
+// European ones; opening one switches the sheet to its set.
+std::string symbol_set_of(const std::string& item) {
+    static const std::set<std::string> american = {"_26", "_27", "_28", "_29",     "_30",    "_31",
+                                                   "_32", "_33", "_34", "temp_us", "cont_us"};
+    return american.contains(item) ? "USA" : "Europa";
+}
+
 std::string source_of(const std::string& file) {
     return std::string(QUORVANE_SOURCE) + "/../examples/" + file.substr(0, file.find('.')) + ".pn2";
 }
@@ -610,6 +618,7 @@ TEST_F(ExamplesTest, EachItemOpensItsExampleWhichPlaysWhatItsCaptionTeaches) {
         EXPECT_TRUE(modal.numbers().empty());
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_FALSE(Form1->is_enabled("File"));
+        EXPECT_EQ(regione, symbol_set_of(it.item));
         Play p;
         p.tick(2); // a press comes after the first tick of the playback
         it.play(p);
