@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cell/scene_order.h"
 #include "sheet/globals.h"
 #include "document/clear.h"
 #include "document/containers.h"
@@ -316,7 +317,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     if (f == DocumentFormat::pn2) {
-        srv.sort_cell_parts();
+        ordina_parti_3d();
         if (!cell_present()) srv.switch_to_2d_view();
         name_cylindrical_robots();
     }
@@ -375,7 +376,7 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.focus_sheet();
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    srv.sort_cell_parts();
+    ordina_parti_3d();
     if (!cell_present()) srv.switch_to_2d_view();
     name_cylindrical_robots();
     document_services().redraw_sheet();

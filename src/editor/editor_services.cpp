@@ -21,6 +21,7 @@ EditorServices default_editor_services() {
     s.set_cursor = [](const std::string&) {};
     s.bring_page_to_front = [](const std::string&) {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };
+    s.passa_a_vista_3d = [] { vista_3d = 1; };
     s.show_plan_frame = avvia_trascinamento_cella;
     s.cartesian_robot_footprint = [](int) { return punto(); };
     auto miss = [](int, int, int) -> u8 { return 0; };

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the 3D work cell: new and edit robots, conveyors, feeders and unloaders, and
 // the 3D background colour.
+#include "elements/cell/background_3d_form.h"
 #include "platform/forms/form.h"
 
 QV_SHELL_FORM(Tcartesiano_new, cartesiano_new);
@@ -12,7 +13,6 @@ QV_SHELL_FORM(Tcilindrico_edit, cilindrico_edit);
 QV_SHELL_FORM(Ttrasp_edit, trasp_edit);
 QV_SHELL_FORM(Talimentatore_edit, alimentatore_edit);
 QV_SHELL_FORM(Tedit_scarico, edit_scarico);
-QV_SHELL_FORM(Tcolori3, colori3);
 
 extern Tcartesiano_new* cartesiano_new;
 extern Tcilindrico_new* cilindrico_new;
@@ -23,4 +23,3 @@ extern Tcilindrico_edit* cilindrico_edit;
 extern Ttrasp_edit* trasp_edit;
 extern Talimentatore_edit* alimentatore_edit;
 extern Tedit_scarico* edit_scarico;
-extern Tcolori3* colori3;

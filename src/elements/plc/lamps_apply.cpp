@@ -129,6 +129,7 @@ bool ok_modifica_lampada(int i, const SceltaLampada& s) {
 }
 
 bool ok_nuova_lampada_cablata(const SceltaCablato& s) {
+    vista_3d_cella();
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
     if (ha_virgola(n)) return rifiuta(41);
@@ -149,6 +150,7 @@ bool ok_nuova_lampada_cablata(const SceltaCablato& s) {
 }
 
 bool ok_modifica_lampada_cablata(int i, const SceltaCablato& s) {
+    vista_3d_cella();
     if (!valido(i, max_lampade)) return false;
     if (s.elimina) {
         prima_della_modifica();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
@@ -43,6 +44,7 @@ void steli_a_riposo() {
 } // namespace
 
 void prepara_primo_tick() {
+    ordina_parti_3d();
     piastre_a_riposo();
     document_services().deselect_all();
     salva_etichette_nome_cilindri();
