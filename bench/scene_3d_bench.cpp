@@ -6,11 +6,11 @@
 // and reports the ratio of the two.
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "cell/projection.h"
+#include "cell/robot_geometry.h"
 #include "cell/scene_order.h"
 #include "drawing/cell/device_painters.h"
 #include "drawing/cell/part_painters.h"
@@ -32,8 +32,7 @@ constexpr int robots = 99;
 cilindro3D box(double x, double y, double z, double dx, double dy, double dz, const std::string& name) {
     cilindro3D c;
     c.set_asse(name);
-    c.set_vertici({x, y, z}, {x, y + dy, z}, {x + dx, y + dy, z}, {x + dx, y, z}, {x, y, z + dz},
-                  {x, y + dy, z + dz}, {x + dx, y + dy, z + dz}, {x + dx, y, z + dz});
+    metti_scatola(c, {x, x + dx, y, y + dy, z, z + dz});
     return c;
 }
 
@@ -42,11 +41,7 @@ piastra plate(double x, double y, double z, double r, const std::string& name) {
     p.set_numero_moduli(name);
     p.set_punto_riferimento(punto(x, y, z + 6));
     p.set_punto_4(punto(x, y, z));
-    for (int k = 0; k < 8; ++k) {
-        const double a = pi_greco / 8 + k * pi_greco / 4;
-        p.set_contorno_3(punto(x + r * std::cos(a), y + r * std::sin(a), z + 6), k);
-        p.set_contorno_4(punto(x + r * std::cos(a), y + r * std::sin(a), z), k);
-    }
+    metti_contorno_ottagono(p, x, y, r, z + 6, z);
     return p;
 }
 

@@ -70,7 +70,7 @@ void install_document_base() {
     base.reset_run_state = [] { azzera_stato_simulazione(); };
     base.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
     base.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
-    base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_cilindri(); };
+    base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_attuatori(); };
     base.deselect_all = [] { deseleziona_tutto(); };
     base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
     base.clear_pending_drops = [] { azzera_attese_riquadro(); };
@@ -115,6 +115,7 @@ void install_editor_services() {
     };
     e.passa_a_vista_2d = [] { passa_a_vista_2d(); };
     e.passa_a_vista_3d = [] { passa_a_vista_3d(); };
+    e.imposta_vista_z_men = [] { imposta_vista_z_men(); };
     set_editor_services_base(e);
 }
 

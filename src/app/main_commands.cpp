@@ -16,6 +16,7 @@
 #include "app/pending_commands.h"
 #include "app/plc_commands.h"
 #include "document/load_services.h"
+#include "elements/cell/cell_forms.h"
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
 #include "reports/plc_labels.h"
@@ -126,6 +127,10 @@ const Wire wires[] = {
     {"b_plc_menu", &TForm1::b_plc_menuClick},
     {"b_3D", &TForm1::b_3DClick},
     {"b_3D_menu", &TForm1::b_3D_menuClick},
+    {"b_cart", &TForm1::b_cartClick},
+    {"RobotCartesiano1", &TForm1::RobotCartesiano1Click},
+    {"b_cil", &TForm1::cilindrico_newClick},
+    {"RobotCilindrico1", &TForm1::RobotCilindrico1Click},
     // Simulation.
     {"b_sim", &TForm1::b_simClick},
     {"b_sim_menu", &TForm1::b_simClick},
@@ -294,6 +299,10 @@ void TForm1::b_plc_menuClick() { alterna_pannello_plc(); }
 void TForm1::ToolButton2Click() { alterna_pannello_plc(); }
 void TForm1::b_3DClick() { alterna_pannello_3d(); }
 void TForm1::b_3D_menuClick() { alterna_pannello_3d(); }
+void TForm1::b_cartClick() { nuovo_robot_cartesiano(); }
+void TForm1::RobotCartesiano1Click() { nuovo_robot_cartesiano(); }
+void TForm1::cilindrico_newClick() { nuovo_robot_cilindrico(); }
+void TForm1::RobotCilindrico1Click() { nuovo_robot_cilindrico(); }
 void TForm1::b_simClick() { avvia_arresta_simulazione("continua"); }
 void TForm1::b_sim_passoClick() { avvia_arresta_simulazione("passo-passo"); }
 void TForm1::b_diagnosiClick() { esegui_diagnosi(); }

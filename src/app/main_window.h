@@ -176,6 +176,10 @@ class TForm1 : public QMainWindow {
     void ToolButton2Click();
     void b_3DClick();
     void b_3D_menuClick();
+    void b_cartClick(); // the new-robot commands of the 3D panel and menu
+    void RobotCartesiano1Click();
+    void cilindrico_newClick();
+    void RobotCilindrico1Click();
     void b_simClick();
     void b_sim_passoClick();
     void b_diagnosiClick();

@@ -7,8 +7,6 @@
 
 #include "model/punto.h"
 
-// The value of pi the cell's geometry uses (not the double nearest to pi).
-inline constexpr double pi_greco = 3.14159265358979;
 // The depth factor of the oblique view.
 inline constexpr double fattore_profondita_3d = 0.5;
 

@@ -2,6 +2,7 @@
 // section beside its writer.
 #include <cmath>
 
+#include "cell/point_rotations.h"
 #include "document/reader_common.h"
 #include "document/reader_sections.h"
 #include "document/text_forms.h"
@@ -132,7 +133,6 @@ int piastra_corrente = 0;
 
 namespace {
 
-constexpr double pi_greco = 3.14159265358979;
 constexpr int lati_ottagono = 8;
 
 // On import a device line must not land on a device, plate or body of the open document.

@@ -1,5 +1,6 @@
 #include "document/clear.h"
 
+#include "cell/carried_turns.h"
 #include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/load_services.h"
@@ -319,6 +320,7 @@ void cancella_logico(int s) {
 
 void cancella_documento() {
     document_services().clear_pending_drops();
+    azzera_memoria_trascinamento();
     copia.nome_attrezzatura.clear();
     unread_cell_lines().clear();
     for (int s = 1; s < max_cilindri; ++s)
@@ -365,6 +367,7 @@ void cancella_documento() {
 void prepara_caricamento() {
     DocumentServices& srv = document_services();
     srv.clear_pending_drops();
+    azzera_memoria_trascinamento();
     unread_cell_lines().clear();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);

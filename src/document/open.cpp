@@ -7,6 +7,7 @@
 
 #include "cell/scene_order.h"
 #include "sheet/globals.h"
+#include "cell/carried_turns.h"
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
@@ -291,6 +292,8 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     } else {
         srv.deselect_all();
         forget_moved_lines();
+        // What the plates remember of earlier runs would turn an imported robot's plates.
+        azzera_memoria_trascinamento();
     }
     if (f == DocumentFormat::pn2) {
         // An import leaves the open document's robots, and its cylinders' links and speeds, alone.

@@ -44,6 +44,7 @@ class piastra {
     QV_FIELD(double, x_salvato);
     QV_FIELD(double, y_salvato);
     QV_FIELD(double, z_salvato);
+    QV_FIELD(punto, punto_riferimento_salvato); // saved copy of punto_riferimento
     QV_FIELD(std::string, descrizione_1);
     QV_FIELD(punto, punto_riferimento);
     QV_FIELD(double, dimensione_1);

@@ -2,7 +2,8 @@
 
 std::array<punto, 300> punti_1;
 std::array<punto, 300> punti_2;
-std::array<u8, 300> punti_registrati{};
+std::array<bool, 300> piastra_trascinata{};
+u8 posizioni_cella_salvate = 0;
 piastra piastra_appoggio_1;
 std::string direzione_vista = "3d";
 std::array<std::array<std::string, 20>, 1024> tabella_stringhe_1024_20;
@@ -80,7 +81,8 @@ template <typename A> void reset_all(A& array) {
 void ripristina_store_iniziale() {
     reset_all(punti_1);
     reset_all(punti_2);
-    punti_registrati.fill(0);
+    piastra_trascinata.fill(false);
+    posizioni_cella_salvate = 0;
     piastra_appoggio_1 = piastra{};
     piastra_appoggio_2 = piastra{};
     for (auto& row : tabella_stringhe_1024_20)

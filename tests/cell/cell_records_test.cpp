@@ -117,11 +117,13 @@ TEST(CellLinks, ClearsTheActuatorLinks) {
     c.set_parte_3d(4);
     c.set_piastra_3d(5);
     c.set_icona_collegata(6);
+    c.set_motore_collegato(8);
     c.set_velocita(7);
-    azzera_collegamenti_cilindri();
+    azzera_collegamenti_attuatori();
     EXPECT_EQ(c.get_parte_3d(), 0);
     EXPECT_EQ(c.get_piastra_3d(), 0);
     EXPECT_EQ(c.get_icona_collegata(), 0);
+    EXPECT_EQ(c.get_motore_collegato(), 0);
     EXPECT_EQ(c.get_velocita(), 0);
     EXPECT_EQ(c.get_nome(), "C");
 }

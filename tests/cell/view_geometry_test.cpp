@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cell/point_rotations.h"
 #include "cell/projection.h"
 #include "cell/scene_order.h"
 #include "cell/visible_faces.h"

@@ -8,6 +8,8 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "document/clear.h"
+#include "document/undo.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 #include "test_support.h"
@@ -95,6 +97,37 @@ TEST(Open, ImportAddsTheScrollOffset) {
     modo_importa = 1;
     ASSERT_TRUE(carica_pn2(1, file_temporaneo("giunzioni\r\n1,3,4,1\r\n", "pn2")));
     EXPECT_EQ(giunzioni[1].get_x(), 3 + 10 - 1000);
+}
+
+TEST(Loads, ThePlatesForgetWhatCarriedThemAtNewOpenImportUndoAndRedo) {
+    stato_pulito();
+    // What a run left of a plate carried about a line would choose the next run's turning sense.
+    auto ricorda = [] {
+        piastra_trascinata[4] = true;
+        punti_1[4] = punto(1, 2, 3);
+        punti_2[4] = punto(1, 2, 4);
+    };
+    auto dimenticato = [] {
+        return !piastra_trascinata[4] && punti_1[4].get_z() == 0 && punti_2[4].get_z() == 0;
+    };
+    ricorda();
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    EXPECT_TRUE(dimenticato()) << "open";
+    ricorda();
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo("giunzioni\r\n1,3,4,1\r\n", "pn2")));
+    EXPECT_TRUE(dimenticato()) << "import";
+    modo_importa = 0;
+    take_undo_snapshot();
+    ricorda();
+    ripristina_undo();
+    EXPECT_TRUE(dimenticato()) << "undo";
+    ricorda();
+    ripristina_redo();
+    EXPECT_TRUE(dimenticato()) << "redo";
+    ricorda();
+    cancella_documento();
+    EXPECT_TRUE(dimenticato()) << "new";
 }
 
 } // namespace

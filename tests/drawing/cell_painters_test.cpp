@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cell/point_rotations.h"
 #include "cell/projection.h"
 #include "cell/scene_order.h"
 #include "drawing/cell/device_painters.h"

@@ -12,6 +12,7 @@
 #include "sheet/globals.h"
 #include "simulation/control/advance.h"
 #include "simulation/control/start_report.h"
+#include "simulation/engine/cell_run.h"
 #include "simulation/engine/delays.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/run_steps.h"
@@ -27,28 +28,13 @@ u8 orologio_avviato = 0;
 double ora_avvio = 0;
 int contatore_cicli = 0;
 
-void piastre_a_riposo() {
-    for (piastra& p : piastre) {
-        p.set_stato("dentro");
-        p.set_quota_z(0.0);
-    }
-}
-
-void steli_a_riposo() {
-    for (cilindro& c : cilindri) {
-        c.set_avanzamento_stelo(0);
-        c.set_avanzamento_precedente(0);
-    }
-}
-
 } // namespace
 
 void prepara_primo_tick() {
     ordina_parti_3d();
-    piastre_a_riposo();
     document_services().deselect_all();
     salva_etichette_nome_cilindri();
-    // The engine's chain: reset, rods in, sensor flag, marked points emptied, every link step.
+    // The engine's chain: reset, the cell's steps, sensor flag, marked points, every link step.
     prepara_esecuzione();
     preparazione_eseguita = 1;
     piastre_a_riposo();
@@ -58,6 +44,7 @@ void ripristina_dopo_esecuzione() {
     piastre_a_riposo();
     steli_a_riposo();
     azzera_stato_simulazione();
+    ripristina_cella_dopo_esecuzione();
     ripristina_etichette_nome_cilindri();
     ridisegna_circuito();
     ripristino_eseguito = 1;

@@ -2,6 +2,7 @@
 
 #include "simulation/engine/actuator_links.h"
 #include "simulation/engine/block_calls.h"
+#include "simulation/engine/cell_run.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/delays.h"
 #include "simulation/engine/engine_common.h"
@@ -45,10 +46,7 @@ void collega_porte_attuatori() {
 
 void prepara_esecuzione() {
     azzera_stato_simulazione();
-    for (cilindro& c : cilindri) {
-        c.set_avanzamento_stelo(0);
-        c.set_avanzamento_precedente(0);
-    }
+    prepara_cella_esecuzione();
     rileva_sensori_cilindri();
     azzera_punti_marcati();
     calcola_porte_simboli();
