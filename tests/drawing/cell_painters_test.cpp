@@ -158,6 +158,21 @@ TEST_F(CellPainters, APlateDrawsItsNearerCapAndFourSideFaces) {
     colore_inattivo = inattivo;
 }
 
+// Part `slot` in use, owned by slot `proprietario` of its device array.
+void parte(int slot, int proprietario, cilindro3D c = {}) {
+    c.set_asse("parte_" + std::to_string(slot));
+    c.set_valore_1(proprietario);
+    cilindri_3d[static_cast<size_t>(slot)] = c;
+}
+
+// Device `slot` of an array whose records keep their body's index (`indice`) and whose body is
+// part `corpo`.
+template <typename Array> void dispositivo(Array& a, int slot, int corpo, int indice) {
+    a[static_cast<size_t>(slot)].set_nome("D" + std::to_string(slot));
+    a[static_cast<size_t>(slot)].set_indice_corpo(indice);
+    parte(corpo, slot);
+}
+
 TEST_F(CellPainters, TheSceneWalksItsListAndLeavesOutWhatItCannotDraw) {
     static std::vector<std::string>* log = nullptr;
     log = &chiamate();
@@ -167,26 +182,12 @@ TEST_F(CellPainters, TheSceneWalksItsListAndLeavesOutWhatItCannotDraw) {
     painter_cella().trasportatore_rotativo = [](int s) { log->push_back("rot " + std::to_string(s)); };
     painter_cella().robot = [](int s) { log->push_back("robot " + std::to_string(s)); };
 
-    trasportatori_lineari[3].set_nome("T3");
-    trasportatori_lineari[3].set_indice_corpo(10);
-    cilindri_3d[10].set_asse("corpo_T3");
-    cilindri_3d[10].set_valore_1(3);
-    alimentatori[1].set_nome("F1");
-    alimentatori[1].set_indice_corpo(11);
-    cilindri_3d[11].set_asse("corpo_F1");
-    cilindri_3d[11].set_valore_1(1);
-    // A feeder whose body index, read from a document, lies past the parts.
-    alimentatori[2].set_nome("F2");
-    alimentatori[2].set_indice_corpo(9999);
-    cilindri_3d[12].set_asse("corpo_F2");
-    cilindri_3d[12].set_valore_1(2);
+    dispositivo(trasportatori_lineari, 3, 10, 10);
+    dispositivo(alimentatori, 1, 11, 11);
+    dispositivo(alimentatori, 2, 12, 9999); // a body index, read from a document, past the parts
     // A cartesian robot base whose robot has been removed, and one whose robot is there.
-    cilindri_3d[13] = scatola(punto(0, 0, 0));
-    cilindri_3d[13].set_asse("base_R4");
-    cilindri_3d[13].set_valore_1(4);
-    cilindri_3d[14] = scatola(punto(100, 0, 0));
-    cilindri_3d[14].set_asse("base_R6");
-    cilindri_3d[14].set_valore_1(6);
+    parte(13, 4, scatola(punto(0, 0, 0)));
+    parte(14, 6, scatola(punto(100, 0, 0)));
     elenco_robot[6].set_nome("R6");
     elenco_robot[6].set_colore("Rosso");
     elenco_robot[9].set_nome("R9");
@@ -225,12 +226,8 @@ TEST_F(CellPainters, WorkpiecesComeAfterTheDevicesAndTheRobotsLast) {
     tela = &canvas;
     painter_cella().alimentatore = [](int) { log->push_back("ali " + std::to_string(tela->ops().size())); };
     painter_cella().robot = [](int) { log->push_back("robot " + std::to_string(tela->ops().size())); };
-    alimentatori[1].set_nome("F1");
-    alimentatori[1].set_indice_corpo(11);
-    cilindri_3d[11].set_asse("corpo_F1");
-    cilindri_3d[11].set_valore_1(1);
-    cilindri_3d[40] = scatola(punto(0, 0, 0));
-    cilindri_3d[40].set_asse("1_albero");
+    dispositivo(alimentatori, 1, 11, 11);
+    parte(40, 0, scatola(punto(0, 0, 0)));
     pezzi[1].set_nome("1_albero");
     pezzi[1].set_colore("Giallo");
     pezzi[1].set_indice_corpo(40);
