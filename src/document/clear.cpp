@@ -361,6 +361,7 @@ void cancella_documento() {
         srv.uninstall_cartesian_robot(s);
         srv.uninstall_cylindrical_robot(s);
     }
+    srv.sort_cell_parts(); // the freed parts leave the scene
     document_services().redraw_sheet();
 }
 
@@ -434,6 +435,7 @@ void prepara_caricamento() {
     // Timer numbers are not in the text: the reader numbers the timers afresh, so the same text
     // always gives the same numbers.
     numeri_timer_occupati.fill(0);
+    srv.sort_cell_parts(); // the freed parts leave the scene
     srv.reset_run_state();
 }
 

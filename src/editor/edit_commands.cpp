@@ -122,6 +122,8 @@ void elimina_selezione() {
             else
                 document_services().uninstall_cylindrical_robot(r);
         }
+        // The freed parts leave the scene, which would otherwise draw them at the origin.
+        document_services().sort_cell_parts();
     }
     azzera_stato_simulazione();
     ridisegna_circuito();

@@ -186,13 +186,9 @@ void Tcartesiano_new::FormActivate() {
 }
 
 std::string Tcartesiano_new::figura_mostrata() const {
-    const bool x = base_X->isChecked(), sin_dav = monte_sin_dav->isChecked(),
-               ava = braccio_ava_sin->isChecked();
-    std::string nome = x ? std::string("ori_") + (sin_dav ? "sin" : "des") + "_" + (ava ? "dav" : "die")
-                         : std::string("inc_") + (sin_dav ? "dav" : "die") + "_" + (ava ? "sin" : "des");
-    nome += pinze_A->isChecked() ? "_A" : "_B";
-    if (!base_mobile->isChecked()) nome += "_2";
-    return nome;
+    return figura_robot_cartesiano(base_X->isChecked(), monte_sin_dav->isChecked(),
+                                   braccio_ava_sin->isChecked(), pinze_A->isChecked(),
+                                   base_mobile->isChecked());
 }
 
 void Tcartesiano_new::aggiorna_figure_cartesiano() {

@@ -48,6 +48,12 @@ void inizia_attivazione(QLineEdit* nome, const std::array<QComboBox*, numero_ass
                         const std::array<QComboBox*, numero_assi>& neg);
 // The ten colours of the current language, the first one shown.
 void riempi_colori(QComboBox* campo_colore);
+// The ten colours of the current language as the list's choices; the text shown stays. Any other
+// language leaves the list empty.
+void elenca_colori(QComboBox* campo_colore);
+// The stored preview of a cartesian robot's configuration ("ori_sin_dav_A", "inc_die_des_B_2" ...).
+std::string figura_robot_cartesiano(bool base_X, bool monte_sin_dav, bool braccio_ava_sin, bool pinze_A,
+                                    bool base_mobile);
 // The circuit's cylinders and icons, in array order, as the choices of each positive-stroke list;
 // the text each list shows stays as it was.
 void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste);
