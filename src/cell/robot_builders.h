@@ -18,18 +18,22 @@
 // The axes of a robot in the order its dialogs, records and checks list them.
 enum asse_robot { asse_base, asse_montante, asse_braccio, asse_polso, asse_pinze, numero_assi };
 
-// What a cartesian robot's dialog hands to its builders. Texts are trimmed; numbers are modules
-// the dialog has accepted. An edit leaves out what the user did not type: a length or stroke
-// without a value keeps what the robot has, an empty actuator keeps the part's actuator.
-struct scelte_robot_cartesiano {
+// The options of a cartesian robot's layout and axes, as its dialogs offer them.
+struct opzioni_robot_cartesiano {
     bool base_X = true;          // else along Y
-    bool base_mobile = true;     // else fixed
     bool monte_sin_dav = true;   // the column left/ahead, else right/behind
     bool braccio_ava_sin = true; // the arm's positive stroke ahead/left, else behind/right
+    bool pinze_A = true;
+    bool base_mobile = true; // else fixed
     bool braccio_mobile = true;
     bool polso_mobile = true;
     bool polso_ora = true; // the wrist's positive rotation clockwise
-    bool pinze_A = true;
+};
+
+// What a cartesian robot's dialog hands to its builders. Texts are trimmed; numbers are modules
+// the dialog has accepted. An edit leaves out what the user did not type: a length or stroke
+// without a value keeps what the robot has, an empty actuator keeps the part's actuator.
+struct scelte_robot_cartesiano : opzioni_robot_cartesiano {
     std::optional<int> moduli_base = 1;             // the base's length (one module for a fixed base)
     std::optional<int> moduli_braccio = 3;          // the arm's length
     std::optional<int> moduli_corsa_braccio = 0;    // the arm's stroke (0 for a fixed arm)

@@ -192,15 +192,7 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", pa
     for (QPushButton* b : {OK, Button_cancel})
         b->setAutoDefault(false);
 
-    for (QRadioButton* r :
-         {base_X, base_Y, monte_sin_dav, monte_des_die, braccio_ava_sin, braccio_die_des, pinze_A, pinze_B})
-        on_click(r, [this] { aggiorna_preview_cartesiano(); });
-    on_click(base_fissa, [this] { base_fissaClick(); });
-    on_click(base_mobile, [this] { base_mobileClick(); });
-    on_click(braccio_fisso, [this] { braccio_fissoClick(); });
-    on_click(braccio_mobile, [this] { braccio_mobileClick(); });
-    on_click(polso_fisso, [this] { polso_fissoClick(); });
-    on_click(polso_mobile, [this] { polso_mobileClick(); });
+    collega_scelte_cartesiano(this, &Tcartesiano_edit::aggiorna_preview_cartesiano);
     on_click(static_cast<QAbstractButton*>(OK), [this] { OKClick(); });
     on_click(static_cast<QAbstractButton*>(Button_cancel), [this] { Button_cancelClick(); });
     centre_on_screen();
@@ -358,9 +350,7 @@ void Tcartesiano_edit::aggiorna_preview_cartesiano() {
                         {braccio_ava_sin, braccio_die_des},
                         {pinze_A, pinze_B}})
         if (!a->isChecked() && !b->isChecked()) return;
-    mostra_figura(figura, figura_robot_cartesiano(base_X->isChecked(), monte_sin_dav->isChecked(),
-                                                  braccio_ava_sin->isChecked(), pinze_A->isChecked(),
-                                                  base_mobile->isChecked()));
+    mostra_figura(figura, figura_robot_cartesiano(opzioni_di(*this)));
 }
 
 void Tcartesiano_edit::base_fissaClick() {
@@ -408,14 +398,7 @@ VociModificaCartesiano Tcartesiano_edit::voci() const {
     VociModificaCartesiano v;
     v.nome = testo_di(nome_cart);
     v.colore = testo_di(campo_colore);
-    v.base_X = base_X->isChecked();
-    v.monte_sin_dav = monte_sin_dav->isChecked();
-    v.braccio_ava_sin = braccio_ava_sin->isChecked();
-    v.pinze_A = pinze_A->isChecked();
-    v.base_mobile = base_mobile->isChecked();
-    v.braccio_mobile = braccio_mobile->isChecked();
-    v.polso_mobile = polso_mobile->isChecked();
-    v.polso_ora = polso_ora->isChecked();
+    static_cast<opzioni_robot_cartesiano&>(v) = opzioni_di(*this);
     v.corsa_base = testo_di(corsa_base);
     v.lunghezza_braccio = testo_di(lunghezza_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);

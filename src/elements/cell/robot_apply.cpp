@@ -63,14 +63,7 @@ void scrivi_comuni(::robot& r, const std::string& nome, const std::string& tipo,
 
 scelte_robot_cartesiano scelte_di(const VociRobotCartesiano& v) {
     scelte_robot_cartesiano s;
-    s.base_X = v.base_X;
-    s.base_mobile = v.base_mobile;
-    s.monte_sin_dav = v.monte_sin_dav;
-    s.braccio_ava_sin = v.braccio_ava_sin;
-    s.braccio_mobile = v.braccio_mobile;
-    s.polso_mobile = v.polso_mobile;
-    s.polso_ora = v.polso_ora;
-    s.pinze_A = v.pinze_A;
+    static_cast<opzioni_robot_cartesiano&>(s) = v;
     // A fixed base is one module long, a fixed arm has no stroke.
     s.moduli_base = v.base_mobile ? moduli_robot(ripulito(v.corsa_base)) : 1;
     s.moduli_braccio = moduli_robot(ripulito(v.dim_braccio));
@@ -170,14 +163,7 @@ scelte_robot_cartesiano scelte_di(const VociModificaCartesiano& v) {
         return moduli_robot(t);
     };
     scelte_robot_cartesiano s;
-    s.base_X = v.base_X;
-    s.base_mobile = v.base_mobile;
-    s.monte_sin_dav = v.monte_sin_dav;
-    s.braccio_ava_sin = v.braccio_ava_sin;
-    s.braccio_mobile = v.braccio_mobile;
-    s.polso_mobile = v.polso_mobile;
-    s.polso_ora = v.polso_ora;
-    s.pinze_A = v.pinze_A;
+    static_cast<opzioni_robot_cartesiano&>(s) = v;
     // A fixed base is one module long and does not travel, a fixed arm has no stroke.
     s.moduli_base = v.base_mobile ? moduli(v.corsa_base) : 1;
     s.moduli_braccio = moduli(v.lunghezza_braccio);

@@ -13,10 +13,8 @@ struct AttuatoriRobot {
     std::array<std::string, numero_assi> pos, neg;
 };
 
-struct VociRobotCartesiano {
+struct VociRobotCartesiano : opzioni_robot_cartesiano {
     std::string nome, colore;
-    bool base_X = true, monte_sin_dav = true, braccio_ava_sin = true, pinze_A = true;
-    bool base_mobile = true, braccio_mobile = true, polso_mobile = true, polso_ora = true;
     std::string corsa_base = "3", dim_braccio = "3", corsa_braccio = "3"; // modules
     AttuatoriRobot attuatori;
 };
@@ -56,10 +54,8 @@ int crea_robot_cartesiano(const VociRobotCartesiano& v);
 int crea_robot_cilindrico(const VociRobotCilindrico& v);
 
 // What the cartesian robot edit dialog hands to its OK. An empty text keeps what the robot has.
-struct VociModificaCartesiano {
+struct VociModificaCartesiano : opzioni_robot_cartesiano {
     std::string nome, colore;
-    bool base_X = true, monte_sin_dav = true, braccio_ava_sin = true, pinze_A = true;
-    bool base_mobile = true, braccio_mobile = true, polso_mobile = true, polso_ora = true;
     std::string corsa_base, lunghezza_braccio, corsa_braccio; // modules
     std::array<std::string, numero_assi> attuatori;           // positive stroke, by asse_robot
     bool elimina = false;                                     // uninstall the robot instead

@@ -86,14 +86,13 @@ void riempi_colori(QComboBox* c) {
     c->setEditText(QString::fromUtf8(it ? colori_italiani[0] : colori_inglesi[0]));
 }
 
-std::string figura_robot_cartesiano(bool base_X, bool monte_sin_dav, bool braccio_ava_sin, bool pinze_A,
-                                    bool base_mobile) {
-    std::string nome =
-        base_X
-            ? std::string("ori_") + (monte_sin_dav ? "sin" : "des") + "_" + (braccio_ava_sin ? "dav" : "die")
-            : std::string("inc_") + (monte_sin_dav ? "dav" : "die") + "_" + (braccio_ava_sin ? "sin" : "des");
-    nome += pinze_A ? "_A" : "_B";
-    if (!base_mobile) nome += "_2";
+std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o) {
+    std::string nome = o.base_X ? std::string("ori_") + (o.monte_sin_dav ? "sin" : "des") + "_" +
+                                      (o.braccio_ava_sin ? "dav" : "die")
+                                : std::string("inc_") + (o.monte_sin_dav ? "dav" : "die") + "_" +
+                                      (o.braccio_ava_sin ? "sin" : "des");
+    nome += o.pinze_A ? "_A" : "_B";
+    if (!o.base_mobile) nome += "_2";
     return nome;
 }
 
