@@ -1,31 +1,68 @@
 #include "cell/robot_uninstall.h"
 
-#include <cstddef>
+#include <string>
 
 #include "model/store.h"
 
 namespace {
 
-// The note of the robot that leaves a slot through its edit dialog; an uninstall from elsewhere
-// (a delete, a clear) leaves the earlier note as it is.
-void annota(robot& r, bool dialogo_modifica_visibile, const char* tipo) {
+bool box_slot(int i) {
+    return i >= 1 && i < max_cilindri_3d;
+}
+bool plate_slot(int i) {
+    return i >= 1 && i < max_piastre;
+}
+
+// The settings both kinds clear; each kind adds its own.
+void clear_common_settings(robot& r) {
+    r.set_nome("");
+    r.set_tipo("");
+    r.set_allineamento_braccio("");
+    r.set_posizione_pinze("");
+    r.set_colore("");
+    r.set_tipo_base("");
+    r.set_tipo_braccio("");
+    r.set_tipo_polso("");
+    r.set_rotazione_polso("");
+    r.set_attuatore_base_pos("");
+    r.set_attuatore_base_neg("");
+    r.set_attuatore_montante_pos("");
+    r.set_attuatore_montante_neg("");
+    r.set_attuatore_braccio_pos("");
+    r.set_attuatore_braccio_neg("");
+    r.set_attuatore_polso_pos("");
+    r.set_attuatore_polso_neg("");
+    r.set_attuatore_pinze_pos("");
+    r.set_attuatore_pinze_neg("");
+    r.set_corsa_base(0);
+    r.set_lunghezza_braccio(0);
+    r.set_corsa_braccio(0);
+}
+
+// A freed box that carried parts forgets the slots it carried.
+void free_box(int i, int numeri_azzerati) {
+    if (!box_slot(i)) return;
+    azzera_cilindro_3d(i);
+    for (int k = 0; k < numeri_azzerati; ++k)
+        cilindri_3d[static_cast<std::size_t>(i)].set_tabella_numeri(0, k);
+}
+
+// A cylindrical robot's freed boxes end "assente", as its builders leave a free part.
+void free_cylindrical_box(int i, int numeri_azzerati) {
+    free_box(i, numeri_azzerati);
+    if (box_slot(i)) cilindri_3d[static_cast<std::size_t>(i)].set_azionamento("assente");
+}
+
+void keep_note(robot& r, bool dialogo_modifica_visibile, const char* tipo) {
     if (!dialogo_modifica_visibile) return;
     r.set_nome_disinstallato(r.get_nome());
     r.set_tipo_disinstallato(tipo);
 }
 
-// A box part freed, and the entries of its carried-part numbers that the uninstall forgets.
-void libera_parte(int i, int numeri_azzerati) {
-    azzera_cilindro_3d(i);
-    if (i < 1 || i >= max_cilindri_3d) return;
-    for (int n = 0; n < numeri_azzerati; ++n)
-        cilindri_3d[static_cast<std::size_t>(i)].set_tabella_numeri(0, n);
-}
-
 } // namespace
 
 void azzera_cilindro_3d(int i) {
-    if (i < 1 || i >= max_cilindri_3d) return;
+    if (!box_slot(i)) return;
     cilindro3D& c = cilindri_3d[static_cast<std::size_t>(i)];
     c.set_numero(0);
     c.set_valore_1(0);
@@ -36,15 +73,15 @@ void azzera_cilindro_3d(int i) {
           &cilindro3D::set_faccia, &cilindro3D::set_pinza, &cilindro3D::set_coppia_facce_2,
           &cilindro3D::set_piano_1, &cilindro3D::set_piano_2, &cilindro3D::set_piano_3,
           &cilindro3D::set_piano_4, &cilindro3D::set_testo_interfaccia, &cilindro3D::set_descrizione_2})
-        (c.*set)("");
-    for (auto set :
-         {&cilindro3D::set_x, &cilindro3D::set_y, &cilindro3D::set_z, &cilindro3D::set_misura_1,
-          &cilindro3D::set_misura_2, &cilindro3D::set_misura_3, &cilindro3D::set_coordinata_1,
-          &cilindro3D::set_coordinata_2, &cilindro3D::set_coordinata_3, &cilindro3D::set_coordinata_4})
+        (c.*set)(std::string());
+    c.set_posizione(0.0, 0.0, 0.0);
+    for (auto set : {&cilindro3D::set_misura_1, &cilindro3D::set_misura_2, &cilindro3D::set_misura_3,
+                     &cilindro3D::set_coordinata_1, &cilindro3D::set_coordinata_2,
+                     &cilindro3D::set_coordinata_3, &cilindro3D::set_coordinata_4})
         (c.*set)(0.0);
-    for (int k = 9; k <= 16; ++k)
-        c.set_vertice(punto(), k);
-    c.set_punto_riferimento(punto());
+    const punto origine;
+    c.set_vertici(origine, origine, origine, origine, origine, origine, origine, origine);
+    c.set_punto_riferimento(origine);
     c.set_tabella_testi_1("", 0);
     c.set_tabella_testi_1("", 1);
     c.set_tabella_testi_2("", 0);
@@ -56,16 +93,7 @@ void azzera_cilindro_3d(int i) {
     elenco_stringhe_300_a[static_cast<std::size_t>(i)].clear();
 }
 
-void azzera_piastra(int i) {
-    if (i < 1 || i >= max_piastre) return;
-    piastra& p = piastre[static_cast<std::size_t>(i)];
-    for (auto set : {&piastra::set_numero_moduli, &piastra::set_nome, &piastra::set_senso, &piastra::set_lato,
-                     &piastra::set_rotazione, &piastra::set_stato, &piastra::set_asse,
-                     &piastra::set_collegamento, &piastra::set_descrizione_1, &piastra::set_descrizione_2,
-                     &piastra::set_descrizione_3, &piastra::set_descrizione_4, &piastra::set_descrizione_5,
-                     &piastra::set_sensore_1, &piastra::set_sensore_2})
-        (p.*set)("");
-    p.set_posto("", 0);
+void clear_plate_numbers(piastra& p) {
     p.set_valore_1(0);
     p.set_colore(0xFFFFFF);
     for (auto set :
@@ -74,50 +102,42 @@ void azzera_piastra(int i) {
         (p.*set)(0.0);
     p.set_punto_4(punto());
     p.set_punto_5(punto());
+}
+
+void azzera_piastra(int i) {
+    if (!plate_slot(i)) return;
+    piastra& p = piastre[static_cast<std::size_t>(i)];
+    for (auto set : {&piastra::set_numero_moduli, &piastra::set_nome, &piastra::set_senso, &piastra::set_lato,
+                     &piastra::set_rotazione, &piastra::set_stato, &piastra::set_asse,
+                     &piastra::set_collegamento, &piastra::set_descrizione_1, &piastra::set_descrizione_2,
+                     &piastra::set_descrizione_3, &piastra::set_descrizione_4, &piastra::set_descrizione_5,
+                     &piastra::set_sensore_1, &piastra::set_sensore_2})
+        (p.*set)(std::string());
+    p.set_posto("", 0);
+    clear_plate_numbers(p);
+    const punto origine;
+    // Point 0 of the upper outline is left: a builder writes the whole outline again.
     for (int k = 1; k < piastra::punti_contorno_piastra; ++k)
-        p.set_contorno_3(punto(), k);
+        p.set_contorno_3(origine, k);
     for (int k = 0; k < piastra::punti_contorno_piastra; ++k)
-        p.set_contorno_4(punto(), k);
+        p.set_contorno_4(origine, k);
+    valori_piastre[static_cast<std::size_t>(i)] = 0.0f;
 }
 
 void disinstalla_robot_cartesiano(int slot, bool dialogo_modifica_visibile) {
     if (slot < 1 || slot >= max_robot) return;
     robot& r = elenco_robot[static_cast<std::size_t>(slot)];
-    annota(r, dialogo_modifica_visibile, "carte");
-    for (auto set : {&robot::set_nome,
-                     &robot::set_tipo,
-                     &robot::set_allineamento_base,
-                     &robot::set_posizione_montante,
-                     &robot::set_allineamento_braccio,
-                     &robot::set_posizione_pinze,
-                     &robot::set_colore,
-                     &robot::set_tipo_base,
-                     &robot::set_tipo_braccio,
-                     &robot::set_tipo_polso,
-                     &robot::set_rotazione_polso,
-                     &robot::set_attuatore_base_pos,
-                     &robot::set_attuatore_base_neg,
-                     &robot::set_attuatore_montante_pos,
-                     &robot::set_attuatore_montante_neg,
-                     &robot::set_attuatore_braccio_pos,
-                     &robot::set_attuatore_braccio_neg,
-                     &robot::set_attuatore_polso_pos,
-                     &robot::set_attuatore_polso_neg,
-                     &robot::set_attuatore_pinze_pos,
-                     &robot::set_attuatore_pinze_neg})
-        (r.*set)("");
-    r.set_corsa_base(0);
-    r.set_lunghezza_braccio(0);
-    r.set_corsa_braccio(0);
-    libera_parte(r.get_parte_base_f(), 1);
-    libera_parte(r.get_parte_base_p(), 1);
-    libera_parte(r.get_parte_montante(), 1);
-    libera_parte(r.get_parte_braccio(), 1);
-    libera_parte(r.get_parte_polso_p(), 1);
+    keep_note(r, dialogo_modifica_visibile, "carte");
+    clear_common_settings(r);
+    r.set_allineamento_base("");
+    r.set_posizione_montante("");
+    for (int parte : {r.get_parte_base_f(), r.get_parte_base_p(), r.get_parte_montante(),
+                      r.get_parte_braccio(), r.get_parte_polso_p()})
+        free_box(parte, 1);
     azzera_piastra(r.get_parte_polso_r());
-    libera_parte(r.get_parte_zeppa(), 2);
-    libera_parte(r.get_parte_pinza_1(), 0);
-    libera_parte(r.get_parte_pinza_2(), 0);
+    free_box(r.get_parte_zeppa(), 2);
+    free_box(r.get_parte_pinza_1(), 0);
+    free_box(r.get_parte_pinza_2(), 0);
     for (auto set : {&robot::set_parte_base_f, &robot::set_parte_base_p, &robot::set_parte_montante,
                      &robot::set_parte_braccio, &robot::set_parte_polso_p, &robot::set_parte_polso_r,
                      &robot::set_parte_zeppa, &robot::set_parte_pinza_1, &robot::set_parte_pinza_2})
@@ -127,11 +147,28 @@ void disinstalla_robot_cartesiano(int slot, bool dialogo_modifica_visibile) {
 void disinstalla_robot_cilindrico(int slot, bool dialogo_modifica_visibile) {
     if (slot < 1 || slot >= max_robot) return;
     robot& r = elenco_robot[static_cast<std::size_t>(slot)];
-    annota(r, dialogo_modifica_visibile, "cili");
-    const std::string nome_disinstallato = r.get_nome_disinstallato();
-    const std::string tipo_disinstallato = r.get_tipo_disinstallato();
-    r = robot{};
-    // The note outlives the robot, also through later uninstalls that come from elsewhere.
-    r.set_nome_disinstallato(nome_disinstallato);
-    r.set_tipo_disinstallato(tipo_disinstallato);
+    keep_note(r, dialogo_modifica_visibile, "cili");
+    clear_common_settings(r);
+    r.set_rotazione_base("");
+    azzera_piastra(r.get_parte_base());
+    free_cylindrical_box(r.get_parte_montante(), 1);
+    free_cylindrical_box(r.get_parte_braccio(), 1);
+    // The wrist lists its rotating plate by name among the plates it carries: that entry goes too.
+    const int polso = r.get_parte_polso_p();
+    const int polso_r = r.get_parte_polso_r();
+    const std::string piastra_polso =
+        plate_slot(polso_r) ? piastre[static_cast<std::size_t>(polso_r)].get_numero_moduli() : std::string();
+    free_cylindrical_box(polso, 1);
+    if (box_slot(polso) && !piastra_polso.empty()) {
+        cilindro3D& c = cilindri_3d[static_cast<std::size_t>(polso)];
+        for (int k = 0; k < cilindro3D::voci_tabella; ++k)
+            if (c.get_tabella_testi_2(k) == piastra_polso) c.set_tabella_testi_2("", k);
+    }
+    azzera_piastra(polso_r);
+    for (int parte : {r.get_parte_zeppa(), r.get_parte_pinza_1(), r.get_parte_pinza_2()})
+        free_cylindrical_box(parte, 0);
+    for (auto set : {&robot::set_parte_base, &robot::set_parte_montante, &robot::set_parte_braccio,
+                     &robot::set_parte_polso_p, &robot::set_parte_polso_r, &robot::set_parte_zeppa,
+                     &robot::set_parte_pinza_1, &robot::set_parte_pinza_2})
+        (r.*set)(0);
 }
