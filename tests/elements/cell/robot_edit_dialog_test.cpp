@@ -18,7 +18,10 @@
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/load_services.h"
+#include "document/open.h"
+#include "document/save.h"
 #include "document/undo.h"
+#include "document/writer.h"
 #include "editor/edit_commands.h"
 #include "editor/picking_records.h"
 #include "elements/cell/cartesian_robot_edit_form.h"
@@ -462,6 +465,38 @@ TEST_F(RobotEdit, AnEditRebuildsTheRobotAsTypedInOneUndoStep) {
     EXPECT_EQ(parte(r().get_parte_base_f()).get_asse(), " R3 _base_f");
 }
 
+// One Undo brings the robot back as it stood, Redo the edit, and the edited robot is saved and
+// read back the same.
+TEST_F(RobotEdit, AnEditIsUndoneRedoneSavedAndReopened) {
+    annulla_disponibile = 0;
+    const std::vector<std::string> prima = forma(1);
+    dialogo.FormActivate();
+    dialogo.nome_cart->setText("R2");
+    dialogo.lunghezza_braccio->setText("5");
+    dialogo.pinze_B->setChecked(true);
+    dialogo.OKClick();
+    ASSERT_TRUE(messaggi.numbers.empty());
+    const std::vector<std::string> dopo = forma(1);
+    ASSERT_NE(dopo, prima);
+
+    ripristina_undo();
+    EXPECT_EQ(r().get_nome(), "R1");
+    EXPECT_EQ(r().get_posizione_pinze(), "A");
+    EXPECT_EQ(forma(1), prima);
+    ripristina_redo();
+    EXPECT_EQ(r().get_nome(), "R2");
+    EXPECT_EQ(forma(1), dopo);
+
+    copia.nome_attrezzatura = make_temp_folder() + "/cell.pn2";
+    ASSERT_TRUE(salva_attrezzatura(""));
+    ASSERT_TRUE(carica_da_percorso(copia.nome_attrezzatura));
+    EXPECT_EQ(r().get_nome(), "R2");
+    EXPECT_EQ(r().get_lunghezza_braccio(), 5 * 56);
+    EXPECT_EQ(forma(1), dopo);
+    EXPECT_EQ(nomi_parti().size(), 9u);
+    copia.nome_attrezzatura.clear();
+}
+
 TEST_F(RobotEdit, ARefusedOkShowsOneMessageAndKeepsWhatWasTyped) {
     const std::vector<std::string> prima = forma(1);
     dialogo.FormActivate();
@@ -480,6 +515,8 @@ TEST_F(RobotEdit, ARefusedOkShowsOneMessageAndKeepsWhatWasTyped) {
 }
 
 TEST_F(RobotEdit, UninstallFromTheDialogFreesTheRobotAndItsParts) {
+    annulla_disponibile = 0;
+    const std::vector<std::string> prima = forma(1);
     dialogo.FormActivate();
     dialogo.lunghezza_braccio->setText("7"); // unchecked on this path
     dialogo.elimina_rob_carte->setChecked(true);
@@ -494,6 +531,10 @@ TEST_F(RobotEdit, UninstallFromTheDialogFreesTheRobotAndItsParts) {
     EXPECT_EQ(modifica_robot_cartesiano.attiva, 0);
     // A cylindrical robot given the name later is set apart from it.
     EXPECT_EQ(adatta_nome_robot("R1", "cilindrico"), " R1 ");
+    // One Undo brings it back with its parts.
+    ripristina_undo();
+    EXPECT_EQ(r().get_nome(), "R1");
+    EXPECT_EQ(forma(1), prima);
 }
 
 // Delete uninstalls a selected robot in the 3D view only; the document's clearing, every robot.
