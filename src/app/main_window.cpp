@@ -33,6 +33,7 @@
 #include "editor/valve_placement.h"
 #include "editor/picking_records.h"
 #include "elements/actuators/edit_cylinder_form.h"
+#include "elements/cell/cartesian_robot_edit_form.h"
 #include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "editor/text_placement.h"
@@ -601,7 +602,7 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_valvola.attiva == 1) {
         modifica_valvola.attiva = 0;
         if (valvola_modificabile(modifica_valvola.indice)) apri_modifica_valvola(modifica_valvola.indice);
-    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto()) {
+    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto() || apri_modifica_robot_richiesta()) {
         ridisegna_circuito();
     }
 }
