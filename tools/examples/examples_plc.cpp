@@ -116,10 +116,12 @@ void logic_units(Sheet& f) {
     button(f, "SB2", "I0.1", m.row(2), true);
     lamp(f, "H1", "Q0.0", "verde", m.row(0));
     lamp(f, "H2", "Q0.1", "giallo", m.row(1));
-    lamp(f, "H3", "Q0.2", "rosso", m.row(3));
     m.ladder.rung().then(in("SB1")).then(in("SB2")).then(out("H1")).end();
     m.ladder.rung().parallel({in("SB1")}, {in("SB2")}).then(out("H2")).end();
-    m.ladder.rung().then(in("SB1", false)).then(out("H3")).end();
+    // The lamp first, on the row the rung takes after the branch: the coil reads its address.
+    Rung negated = m.ladder.rung();
+    lamp(f, "H3", "Q0.2", "rosso", negated.across());
+    negated.then(in("SB1", false)).then(out("H3")).end();
     m.finish();
     texts(f,
           "Click the switches SB1 and SB2. H1: SB1 AND SB2 (contacts in series). H2: SB1 OR SB2 (in "

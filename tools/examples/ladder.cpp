@@ -6,7 +6,6 @@ namespace {
 
 constexpr int element_length = 7; // terminal to terminal
 constexpr int lead = 2;           // the wire before each element
-constexpr int branch_offset = 6;  // a parallel branch beside the rung
 
 Part make(Part::Kind k, const std::string& name, const std::string& what) {
     Part p;
@@ -176,6 +175,9 @@ Rung::Terminals Rung::place(const Part& p, int across, int along) {
             d.tempo = std::to_string(p.seconds);
         }
         slot = f.coil(d, at_);
+        // Across the sheet the time label is made far above the coil, over other rungs: it goes
+        // beside the coil's name.
+        if (p.seconds > 0 && !vertical) f.move_time_label(slot, {at_.x + 7, at_.y - 5});
         break;
     }
     case Part::solenoid: {
@@ -232,7 +234,7 @@ Rung& Rung::parallel(const Branch& a, const Branch& b) {
     wire_to(j1);
     f.junction(n, j1);
     // ...run side by side...
-    const int side = across_ + branch_offset;
+    const int side = across_ + ladder_.branch_offset();
     int along_a = split, along_b = split;
     std::vector<P> wire_a{j1}, wire_b{j1, point(split, side)};
     for (const Part& p : a) {
@@ -261,7 +263,7 @@ Rung& Rung::parallel(const Branch& a, const Branch& b) {
     cursor_ = j2;
     along_ = join;
     int& width = ladder_.widths_[index_];
-    width = std::max(width, branch_offset);
+    width = std::max(width, ladder_.branch_offset());
     return *this;
 }
 

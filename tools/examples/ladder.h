@@ -105,6 +105,9 @@ class Ladder {
     bool vertical() const { return vertical_; }
     int length() const { return length_; }
     P start() const { return start_; }
+    // How far a parallel branch stands beside its rung: across the sheet the labels stand above
+    // the elements, and a branch's labels need room under the rung's elements.
+    int branch_offset() const { return vertical_ ? 6 : 8; }
 
   private:
     friend class Rung;

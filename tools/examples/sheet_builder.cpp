@@ -405,6 +405,23 @@ int Sheet::junction(Net n, P wanted) {
     throw ExampleError("junction at " + shown(wanted) + " did not land");
 }
 
+void Sheet::move_time_label(int coil, P wanted) {
+    const labella& l = etichette_primo_finecorsa[static_cast<size_t>(coil)];
+    if (l.get_presente() != 1) throw ExampleError("the coil has no time label");
+    const P at = on_sheet(wanted);
+    // Taken a little inside its text, dropped as far from there as the label has to go.
+    const int X = pixel_x(l.get_x()) + 2, Y = pixel_y(l.get_y()) + 2;
+    const int dX = (at.x - l.get_x()) * passo_griglia, dY = (at.y - l.get_y()) * passo_griglia;
+    move(X, Y);
+    send_mouse(QEvent::MouseButtonPress, X, Y, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(QEvent::MouseMove, X + dX, Y + dY, Qt::NoButton, Qt::LeftButton);
+    send_mouse(QEvent::MouseButtonRelease, X + dX, Y + dY, Qt::LeftButton, Qt::NoButton);
+    check("time label");
+    if (!(P{l.get_x(), l.get_y()} == at))
+        throw ExampleError("the time label landed at " + shown(described({l.get_x(), l.get_y()})) + ", not " +
+                           shown(wanted));
+}
+
 P Sheet::cylinder_port(int i, bool positive) const {
     return on_grid(porta_cilindro(i, positive));
 }
@@ -505,9 +522,14 @@ int Sheet::lowest_row() const {
     }
     for (const sorgente& s : sorgenti)
         if (s.get_presente() == 1) y = std::max(y, s.get_y());
-    // A logic element's box may hang below the line it stands on.
+    // A logic element's box may hang below the line it stands on, and so do a PLC push-button's
+    // and lamp's pictures and labels below their point.
     for (const logico& g : logici)
         if (g.get_presente() == 1) y = std::max(y, g.get_y() + 8);
+    for (const pulsante& b : pulsanti)
+        if (b.get_presente() == 1) y = std::max(y, b.get_y() + 5);
+    for (const lampada& l : lampade)
+        if (l.get_presente() == 1) y = std::max(y, l.get_y() + 5);
     return described({0, y}).y;
 }
 

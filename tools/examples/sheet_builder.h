@@ -65,6 +65,8 @@ class Sheet {
     int via_row(Net n, P a, P b, int y) { return line(n, {a, {a.x, y}, {b.x, y}, b}); }
     int via_column(Net n, P a, P b, int x) { return line(n, {a, {x, a.y}, {x, b.y}, b}); }
     int junction(Net n, P at);
+    // Drags a timer coil's time label with the mouse so that it stands at `at`.
+    void move_time_label(int coil, P at);
 
     // --- ports and terminals, grid units ---
     P cylinder_port(int i, bool positive) const; // an electric symbol's first and second terminal
@@ -89,7 +91,8 @@ class Sheet {
     P step_in(int i, int k) const;
     P block_pole(int block, bool piu) const;
     P source(int i) const;
-    // The lowest row that a line, a source or a logic element of the drawing reaches.
+    // The lowest row that a line, a source, a logic element or a PLC push-button or lamp of the
+    // drawing reaches.
     int lowest_row() const;
 
     // Writes the document where the save dialog would (the document takes that name).
