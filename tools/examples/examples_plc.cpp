@@ -397,7 +397,7 @@ void plc_cylinder(Sheet& f, int k) {
     c.plc = true;
     c.indirizzo_fin = {"I1." + std::to_string(2 * k), "I1." + std::to_string(2 * k + 1)};
     c.indirizzo_fin_attivo = {true, true};
-    const P at{106 + 30 * k, 8};
+    const P at{102 + 28 * k, 8};
     const int a = f.cylinder(c, at);
     SceltaNuovaValvola v;
     v.nome = "V" + std::to_string(k + 1);
