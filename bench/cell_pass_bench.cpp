@@ -102,8 +102,10 @@ void leve(const std::string& posizione) {
         valvole[static_cast<size_t>(k)].set_posizione(posizione);
 }
 
-void BM_NetworkPassRobots(benchmark::State& state) {
-    if (!cella_piena()) {
+// Passes with the levers thrown on each; with robots, every pass must find the first robot's
+// carriage at the other end of its stroke.
+void passi(benchmark::State& state, bool con_robot) {
+    if (!cella_piena(con_robot)) {
         state.SkipWithError("the cell was not built");
         return;
     }
@@ -118,32 +120,22 @@ void BM_NetworkPassRobots(benchmark::State& state) {
         segna_passi_senza_divisore();
         valuta_circuito();
         avanza_contatori_passi();
-        // Every pass must find the carriage at the other end of its stroke.
         if ((carrello.get_vertice_9().get_x() != partenza) == fuori) ++mosse;
     }
     simulazione_in_corso = 0;
-    if (mosse != static_cast<long>(state.iterations()))
+    if (con_robot && mosse != static_cast<long>(state.iterations()))
         state.SkipWithError("the robots did not move on every pass");
+}
+
+void BM_NetworkPassRobots(benchmark::State& state) {
+    passi(state, true);
     state.counters["robots"] = robot_cella;
 }
 BENCHMARK(BM_NetworkPassRobots)->Unit(benchmark::kMicrosecond);
 
 // The same circuit and levers with an empty cell: what the robots add is the difference.
 void BM_NetworkPassRobotsCircuitOnly(benchmark::State& state) {
-    if (!cella_piena(false)) {
-        state.SkipWithError("the circuit was not built");
-        return;
-    }
-    simulazione_in_corso = 1;
-    bool fuori = false;
-    for (auto _ : state) {
-        fuori = !fuori;
-        leve(fuori ? "SI" : "NO");
-        segna_passi_senza_divisore();
-        valuta_circuito();
-        avanza_contatori_passi();
-    }
-    simulazione_in_corso = 0;
+    passi(state, false);
 }
 BENCHMARK(BM_NetworkPassRobotsCircuitOnly)->Unit(benchmark::kMicrosecond);
 
