@@ -283,10 +283,11 @@ void read_linear_conveyors(const LineFields& c) {
     p.set_valore_1(valore_1);
     p.set_coppia_facce("");
     p.set_riferimento("");
-    // The body runs along its longer side. The module count is the one the file holds: the side
-    // itself is a 3D size (7 grid steps a module), far beyond the conveyor's 20 cells.
+    // The body runs along the stored axis: a one-module body is as long as it is wide. The module
+    // count is the one the file holds: the side itself is a 3D size (7 grid steps a module), far
+    // beyond the conveyor's 20 cells.
     t.set_moduli(moduli);
-    p.set_comando(b.dx > b.dy ? "P1_P4" : "P1_P2");
+    p.set_comando(c.text(3) == "X" ? "P1_P4" : "P1_P2");
 }
 
 void read_unloaders(const LineFields& c) {
