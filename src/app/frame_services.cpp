@@ -11,7 +11,6 @@
 #include "app/run_panels.h"
 #include "app/tick.h"
 #include "simulation/engine/cell_links.h"
-#include "cell/robot_uninstall.h"
 #include "drawing/drawing_services.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
@@ -65,8 +64,6 @@ void install_document_base() {
     base.zoom_out_command = [] { zoom_meno(); };
     base.set_scroll_position = [](Barra b, int valore) { imposta_posizione_barra(b, valore); };
     base.reset_run_state = [] { azzera_stato_simulazione(); };
-    base.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
-    base.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
     base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_attuatori(); };
     base.deselect_all = [] { deseleziona_tutto(); };
     base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };

@@ -1,7 +1,6 @@
 #include "document/clear.h"
 
 #include "cell/carried_turns.h"
-#include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "model/logico.h"
@@ -322,7 +321,6 @@ void cancella_documento() {
     document_services().clear_pending_drops();
     azzera_memoria_trascinamento();
     copia.nome_attrezzatura.clear();
-    unread_cell_lines().clear();
     for (int s = 1; s < max_cilindri; ++s)
         cancella_cilindro(s);
     for (int s = 1; s < max_logici; ++s)
@@ -368,7 +366,6 @@ void prepara_caricamento() {
     DocumentServices& srv = document_services();
     srv.clear_pending_drops();
     azzera_memoria_trascinamento();
-    unread_cell_lines().clear();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);
         srv.remove_feeder(s);

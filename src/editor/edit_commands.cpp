@@ -16,6 +16,7 @@
 #include "editor/plc_placement.h"
 #include "editor/selection.h"
 #include "editor/selection_box.h"
+#include "editor/selection_copy.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_move.h"
@@ -156,8 +157,11 @@ void conferma_copia() {
     if (blocco_selezionato()) riquadro_y_min += 5;
     const int dx = riquadro_selezione_x / g + scostamento_x / g - riquadro_x_min;
     const int dy = riquadro_selezione_y / g + scostamento_y / g - riquadro_y_min;
-    salva_attrezzatura("uso_undo");
-    sposta_selezione(dx, dy);
+    // A refused copy changes nothing, so it keeps the undo step the user has.
+    if (copia_possibile()) {
+        salva_attrezzatura("uso_undo");
+        sposta_selezione(dx, dy);
+    }
     modo_copia = 0;
     chiudi_riquadro();
     ridisegna_circuito();

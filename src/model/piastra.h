@@ -75,6 +75,7 @@ class piastra {
     QV_FIELD(punto, punto_5);            // current second reference point
     QV_FIELD(std::string, sensore_1);
     QV_FIELD(std::string, sensore_2); // "pneumatico", "elettrico" or "neutro"
+    QV_FIELD(std::string, azionamento_piastra); // "semplice" for a single-acting drive
     // Further points the plate builders keep; the motion leaves them in place.
     QV_FIELD(punto, punto_1);
     QV_FIELD(punto, punto_6);

@@ -11,6 +11,7 @@ std::array<cilindro3D, max_cilindri_3d> cilindri_3d;
 std::array<std::string, 300> elenco_stringhe_300_a;
 piastra piastra_appoggio_2;
 std::array<piastra, max_piastre> piastre;
+std::array<float, max_piastre> valori_piastre{};
 std::array<std::string, 1000> elenco_stringhe_1000;
 std::array<logico, max_logici> logici;
 std::array<labella, max_cilindri> etichette_nome_cilindro;
@@ -90,6 +91,7 @@ void ripristina_store_iniziale() {
     reset_all(cilindri_3d);
     reset_all(elenco_stringhe_300_a);
     reset_all(piastre);
+    valori_piastre.fill(0.0f);
     reset_all(elenco_stringhe_1000);
     reset_all(logici);
     reset_all(etichette_nome_cilindro);

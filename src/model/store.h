@@ -71,6 +71,8 @@ extern std::array<cilindro3D, max_cilindri_3d> cilindri_3d;
 extern std::array<std::string, 300> elenco_stringhe_300_a;
 extern piastra piastra_appoggio_2;
 extern std::array<piastra, max_piastre> piastre;
+// One number per plate slot, carried by the plate's lines of the document (0 when built).
+extern std::array<float, max_piastre> valori_piastre;
 extern std::array<std::string, 1000> elenco_stringhe_1000;
 extern std::array<logico, max_logici> logici;
 extern std::array<labella, max_cilindri> etichette_nome_cilindro;

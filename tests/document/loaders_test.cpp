@@ -1,6 +1,11 @@
 // The loaders around the readers: the start-up document, the examples, a vanished file, the zoom
 // and the view.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "../model/message_recorder.h"
 #include "sheet/globals.h"
@@ -16,13 +21,34 @@
 
 namespace {
 
-TEST(StartupDocument, MissingFileIsReportedAndNothingChanges) {
-    stato_pulito();
-    ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
-    MessageRecorder messaggi;
-    EXPECT_FALSE(carica_da_percorso(make_temp_folder() + "/missing.pn2"));
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{95});
-    EXPECT_EQ(programmi[1].get_nome(), "Main");
+// Nothing of the name is there (95), or something is that cannot be read (905): either way the
+// open document stays.
+TEST(StartupDocument, MissingAndUnreadableFilesAreToldApartAndNothingChanges) {
+    const std::string dir = make_temp_folder();
+    const std::string locked = dir + "/locked.pn2";
+    write_file(locked, read_file(fixture("circuit.pn2")));
+    QFile::setPermissions(QString::fromStdString(locked), QFileDevice::WriteOwner);
+    QDir(QString::fromStdString(dir)).mkdir("folder.pn2");
+    ASSERT_EQ(mkfifo((dir + "/pipe.pn2").c_str(), 0600), 0);
+    QFile::link(QString::fromStdString(dir + "/loop.pn2"), QString::fromStdString(dir + "/loop.pn2"));
+    QFile::link(QString::fromStdString(dir + "/nowhere"), QString::fromStdString(dir + "/dangling.pn2"));
+    struct Case {
+        const char* name;
+        int message;
+    } cases[] = {{"missing.pn2", 95}, {"folder.pn2", 905},   {"pipe.pn2", 905},
+                 {"loop.pn2", 905},   {"dangling.pn2", 905}, {"locked.pn2", 905}};
+    // Root reads a file whatever its permissions.
+    const bool root = geteuid() == 0;
+    for (const Case& c : cases) {
+        if (root && std::string(c.name) == "locked.pn2") continue;
+        SCOPED_TRACE(c.name);
+        stato_pulito();
+        ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
+        MessageRecorder messaggi;
+        EXPECT_FALSE(carica_da_percorso(dir + "/" + c.name));
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{c.message});
+        EXPECT_EQ(programmi[1].get_nome(), "Main");
+    }
 }
 
 TEST(StartupDocument, EmptyFileIsSurvived) {

@@ -2,20 +2,11 @@
 
 #include "model/name_checks_cell.h"
 #include "model/name_checks_chain.h"
-
-namespace {
-
-int esito_controllo(const std::string& testo) {
-    for (char c : testo)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return msg_carattere_controllo_cella;
-    return 0;
-}
-
-} // namespace
+#include "model/text_fields.h"
 
 int esito_caratteri_cella(const std::string& testo) {
     if (const int m = esito_caratteri_nome(testo)) return m;
-    return esito_controllo(testo);
+    return esito_caratteri_campo(testo);
 }
 
 int esito_caratteri_indirizzo(const std::string& testo) {
@@ -24,7 +15,7 @@ int esito_caratteri_indirizzo(const std::string& testo) {
         if (c == ';') return 675;
         if (c == '*') return 676;
     }
-    return esito_controllo(testo);
+    return esito_caratteri_campo(testo);
 }
 
 int esito_nome_dispositivo(const std::string& nome) {

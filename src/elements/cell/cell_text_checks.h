@@ -5,10 +5,9 @@
 // when the text passes; the callers trim the text first.
 #include <string>
 
-constexpr int msg_carattere_controllo_cella = 845; // a tab, line break or other control character
-
-// A name: "," 41, ";" 675, "*" 676, "." 677 (the first one decides), then a control character
-// 845: the cell's ";"-ended and the document's ","-joined lines cannot hold them.
+// A name: "," 41, ";" 675, "*" 676, "." 677 (the first one decides), then what every text field
+// refuses (a control character 845, too long 907): the cell's ";"-ended and the document's
+// ","-joined lines cannot hold them.
 int esito_caratteri_cella(const std::string& testo);
 // A PLC address: as a name, but a "." is allowed.
 int esito_caratteri_indirizzo(const std::string& testo);

@@ -12,10 +12,6 @@ std::string pulito(const std::string& testo) {
     return senza_spazi(testo);
 }
 
-bool ha_virgola(const std::string& testo) {
-    return testo.find(',') != std::string::npos;
-}
-
 int rifiuto_cella(const std::string& nome) {
     return esito_nome_cella(nome);
 }

@@ -8,7 +8,6 @@
 #include "model/record.h"
 
 std::string pulito(const std::string& testo); // leading and trailing blanks off
-bool ha_virgola(const std::string& testo);
 
 // A name check and the message it gives; a cell-device check gives its own (0 = none).
 struct ControlloNome {

@@ -12,7 +12,6 @@
 #include "simulation/control/advance.h"
 #include "simulation/control/start_report.h"
 #include "simulation/engine/cell_run.h"
-#include "simulation/engine/delays.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/run_steps.h"
 #include "simulation/engine/step_counters.h"
@@ -79,7 +78,6 @@ std::string avanza_orologio() {
     const long long secondi = e % 60, minuti = (e / 60) % 60, ore = (e / 3600) % 24;
     contatore_cicli = contatore_cicli + 1 > 9 ? 0 : contatore_cicli + 1;
     if (simulazione_in_corso == 1) avanza_contatori_passi();
-    avanza_tempi_ritardo();
     return " " + std::to_string(ore) + "  " + std::to_string(minuti) + "  " + std::to_string(secondi) + "  " +
            std::to_string(contatore_cicli);
 }

@@ -4,7 +4,6 @@
 #include "simulation/engine/block_calls.h"
 #include "simulation/engine/cell_run.h"
 #include "simulation/engine/connectivity.h"
-#include "simulation/engine/delays.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/input_links.h"
 #include "simulation/engine/line_ends.h"
@@ -136,5 +135,4 @@ void esegui_tick_esecuzione() {
     segna_passi_senza_divisore();
     valuta_circuito();
     avanza_contatori_passi();
-    avanza_tempi_ritardo();
 }

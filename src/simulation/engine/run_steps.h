@@ -7,6 +7,6 @@
 // geometry saved, the actuators linked), the link steps in their order, line groups, relay
 // bindings and PLC blocks.
 void prepara_esecuzione();
-// One running tick: rods without a divider are flagged, the pass runs, then the step counters and
-// the delay tenths advance for the next tick.
+// One running tick: rods without a divider are flagged, the pass runs, then the step counters
+// advance for the next tick.
 void esegui_tick_esecuzione();

@@ -498,3 +498,41 @@ TEST_F(RunControl, VerifyMarksTheOpenPortsOfALoneSymbol) {
     EXPECT_EQ(messaggi.numbers.front(), 522);
     EXPECT_TRUE(punti_marcati_presenti());
 }
+
+// Verify binds the inputs of logic elements and the inputs of block calls before it looks at the
+// line ends: lines that end on them meet something.
+TEST_F(RunControl, VerifyBindsLogicInputsAndBlockCalls) {
+    struct Caso {
+        const char* documento;
+        std::vector<int> messaggi;
+    };
+    for (const Caso& c : std::vector<Caso>{{"sim_and_gate.pn2", {544}},        // lines on both gate inputs
+                                           {"sim_timer_return.pn2", {544}}}) { // a line on a timer input
+        SCOPED_TRACE(c.documento);
+        motore_pulito();
+        apri(c.documento);
+        MessageRecorder messaggi;
+        esegui_diagnosi();
+        EXPECT_EQ(messaggi.numbers, c.messaggi);
+        EXPECT_TRUE(punti_segnati().empty());
+    }
+    // A line ending on a block call meets it. (The fixture's minus pole stands alone.)
+    motore_pulito();
+    apri("sim_block_call.pn2");
+    MessageRecorder messaggi;
+    esegui_diagnosi();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{522});
+    EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{10, 48}}));
+}
+
+TEST_F(RunControl, VerifyMarksBothOpenInputsOfAGate) {
+    apri("sim_semi_automatic.pn2");
+    logico& g = logici[1];
+    g.set_presente(1), g.set_tipo("and"), g.set_orientamento("des"), g.set_x(60), g.set_y(10);
+    MessageRecorder messaggi;
+    esegui_diagnosi();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{522});
+    const std::set<punto_griglia> segnati = punti_segnati();
+    EXPECT_TRUE(segnati.count({58, 11})) << "first input";
+    EXPECT_TRUE(segnati.count({58, 13})) << "second input";
+}
