@@ -80,6 +80,9 @@ void crea_forme() {
     crea(motore_nuovo);
     crea(motore_edit);
     limita_campi_testo();
+    // Every dialog is a child of the main window: radio buttons that no form grouped itself get
+    // a group per box here, so a nested box never joins the group of the box around it.
+    group_radio_buttons(Form1);
     collega_servizi_frame();
 }
 

@@ -168,6 +168,29 @@ const Wire wires[] = {
     {"b_lin", &TForm1::b_linClick},
     {"Show2", &TForm1::Show2Click},
     {"b_snap", &TForm1::b_snapClick},
+    // The 3D view.
+    {"Pul_2D", &TForm1::Pul_2DClick},
+    {"Pul_3D", &TForm1::Pul_3DClick},
+    {"tridime", &TForm1::tridimeClick},
+    {"tridime_2", &TForm1::tridime_2Click},
+    {"Vista3D1", &TForm1::Vista3D1Click},
+    {"sop", &TForm1::sopClick},
+    {"sop_2", &TForm1::sop_2Click},
+    {"Vistadallalto1", &TForm1::Vistadallalto1Click},
+    {"dav", &TForm1::davClick},
+    {"die", &TForm1::dieClick},
+    {"des", &TForm1::desClick},
+    {"sin", &TForm1::sinClick},
+    {"sot", &TForm1::sotClick},
+    {"_zoom_men", &TForm1::_zoom_menClick},
+    {"_zoom_piu", &TForm1::_zoom_piuClick},
+    {"assi", &TForm1::assiClick},
+    {"assi_mir", &TForm1::assi_mirClick},
+    {"scroll_3", &TForm1::scroll_3Click},
+    {"b_lin_3", &TForm1::b_lin_3Click},
+    {"griglia_3", &TForm1::griglia_3Click},
+    {"b_color_3D", &TForm1::b_color_3DClick},
+    {"Colori_3", &TForm1::Colori_3Click},
     {"sub_snap", &TForm1::sub_snapClick},
     {"Show1", &TForm1::Show1Click},
     {"show_cursor", &TForm1::show_cursorClick},
@@ -203,8 +226,9 @@ const Wire wires[] = {
     {"b_about", &TForm1::b_aboutClick},
 };
 
-// Wired by the main window itself.
-const std::set<std::string> own_wiring = {"b_elett_menu"};
+// Wired by the main window itself; the 3D menu's "Scroll" item only shows the scroll button's text
+// and has no command.
+const std::set<std::string> own_wiring = {"b_elett_menu", "Scroll1"};
 
 } // namespace
 

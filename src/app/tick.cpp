@@ -33,9 +33,10 @@ void riadatta_finestra(TForm1* f) {
     adatta_scroll_verticale();
     f->ScrollBar_or->setGeometry(0, f->StatusBar1->y() - f->ScrollBar_or->height(), f->Width() - 5,
                                  f->ScrollBar_or->height());
-    f->ScrollBar_or->show();
     f->ScrollBar_ve->move(f->Width() - f->ScrollBar_ve->width() - 5, f->ScrollBar_ve->y());
-    f->ScrollBar_ve->show();
+    // The 3D view has no scroll bars.
+    f->ScrollBar_or->setVisible(vista_3d == 0);
+    f->ScrollBar_ve->setVisible(vista_3d == 0);
 }
 
 } // namespace
@@ -49,13 +50,14 @@ void ciclo_simulazione() {
     esegui_passo_tick();
     sincronizza_riquadro();
     termina_sospensioni_snap();
-    // The 3D view redraws its whole scene here once it exists; the 2D sheet is copied, but only
-    // when something was drawn since the last copy (the window system repaints an uncovered
-    // window by itself), so an idle program does not repaint the screen sixty times a second.
+    // The picture of either view is copied to the window, but only when something was drawn
+    // since the last copy (the window system repaints an uncovered window by itself), so an idle
+    // program does not repaint the screen sixty times a second. The 3D scene is drawn by every
+    // step of a run and by every command that changes what it shows.
     static std::uint64_t copiata = 0;
     f->image_canvas.changes_seen(); // the next drawing wakes the tick again
     const std::uint64_t attuale = f->image_canvas.generation();
-    if (vista_3d == 0 && (attuale != copiata || copiata == 0)) {
+    if (attuale != copiata || copiata == 0) {
         f->PaintBox1->update();
         copiata = attuale;
     }

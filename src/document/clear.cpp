@@ -1,6 +1,7 @@
 #include "document/clear.h"
 
 #include "cell/carried_turns.h"
+#include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "model/logico.h"
@@ -359,6 +360,7 @@ void cancella_documento() {
         srv.uninstall_cartesian_robot(s);
         srv.uninstall_cylindrical_robot(s);
     }
+    ordina_parti_3d(); // the freed parts leave the scene
     document_services().redraw_sheet();
 }
 
@@ -431,6 +433,7 @@ void prepara_caricamento() {
     // Timer numbers are not in the text: the reader numbers the timers afresh, so the same text
     // always gives the same numbers.
     numeri_timer_occupati.fill(0);
+    ordina_parti_3d(); // the freed parts leave the scene
     srv.reset_run_state();
 }
 

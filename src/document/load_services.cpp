@@ -170,7 +170,6 @@ DocumentServices default_document_services() {
         riquadro_visibile = riquadro_selezione_visibile = 0;
     };
     s.reset_run_state = [] {};
-    s.sort_cell_parts = [] {};
     s.switch_to_2d_view = [] { vista_3d = 0; };
     s.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
     s.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };

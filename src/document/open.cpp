@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cell/scene_order.h"
 #include "sheet/globals.h"
 #include "cell/carried_turns.h"
 #include "document/cell_walk.h"
@@ -324,7 +325,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (f == DocumentFormat::pn2) {
         // Named before the parts are put in drawing order, which goes by their names.
         name_read_cylindrical_robots();
-        srv.sort_cell_parts();
+        ordina_parti_3d();
         if (!cell_present()) srv.switch_to_2d_view();
     }
     document_services().redraw_sheet();
@@ -383,7 +384,7 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     name_read_cylindrical_robots();
-    srv.sort_cell_parts();
+    ordina_parti_3d();
     if (!cell_present()) srv.switch_to_2d_view();
     document_services().redraw_sheet();
     forget_imported_programs();

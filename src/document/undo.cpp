@@ -1,5 +1,6 @@
 #include "document/undo.h"
 
+#include "cell/scene_order.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
@@ -161,7 +162,7 @@ void ripristina_undo() {
     undo_pending = 0;
     redo_pending = 1;
     document_services().redraw_sheet();
-    document_services().sort_cell_parts();
+    ordina_parti_3d();
     document_services().redraw_sheet();
 }
 
@@ -176,7 +177,7 @@ void ripristina_redo() {
         restore_snapshot(Azavorra.redo);
         redo_pending = 0;
     }
-    document_services().sort_cell_parts();
+    ordina_parti_3d();
     document_services().redraw_sheet();
     ripristino_in_corso = 0;
 }

@@ -5,6 +5,7 @@
 #include "cell/device_geometry.h"
 #include "cell/robot_geometry.h"
 #include "cell/robot_updaters.h"
+#include "cell/scene_order.h"
 #include "document/load_services.h"
 #include "drawing/drawing_state.h"
 #include "editor/cell_drag_frame.h"
@@ -293,6 +294,6 @@ bool posa_dispositivi_cella() {
         *s.indice_in_movimento = 0;
     }
     traslazione_robot_x = traslazione_robot_y = 0;
-    document_services().sort_cell_parts();
+    ordina_parti_3d();
     return true;
 }

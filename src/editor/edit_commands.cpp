@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "cell/scene_order.h"
 #include "document/clear.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
@@ -125,6 +126,8 @@ void elimina_selezione() {
             else
                 document_services().uninstall_cylindrical_robot(r);
         }
+        // The freed parts leave the scene, which would otherwise draw them at the origin.
+        ordina_parti_3d();
     }
     azzera_stato_simulazione();
     ridisegna_circuito();

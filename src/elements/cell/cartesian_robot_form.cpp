@@ -102,15 +102,7 @@ Tcartesiano_new::Tcartesiano_new(QWidget* parent) : Form("cartesiano_new", paren
     for (QPushButton* b : {ok, cancel})
         b->setAutoDefault(false);
 
-    for (QRadioButton* r :
-         {base_X, base_Y, monte_sin_dav, monte_des_die, braccio_ava_sin, braccio_die_des, pinze_A, pinze_B})
-        on_click(r, [this] { aggiorna_figure_cartesiano(); });
-    on_click(base_fissa, [this] { base_fissaClick(); });
-    on_click(base_mobile, [this] { base_mobileClick(); });
-    on_click(braccio_fisso, [this] { braccio_fissoClick(); });
-    on_click(braccio_mobile, [this] { braccio_mobileClick(); });
-    on_click(polso_fisso, [this] { polso_fissoClick(); });
-    on_click(polso_mobile, [this] { polso_mobileClick(); });
+    collega_scelte_cartesiano(this, &Tcartesiano_new::aggiorna_figure_cartesiano);
     for (QRadioButton* r : {braccio_destra, braccio_sinistra, braccio_sopra, braccio_sotto})
         on_click(r, [this] { scegli_direzione_braccio(); });
     on_click(static_cast<QAbstractButton*>(ok), [this] { okClick(); });
@@ -186,13 +178,7 @@ void Tcartesiano_new::FormActivate() {
 }
 
 std::string Tcartesiano_new::figura_mostrata() const {
-    const bool x = base_X->isChecked(), sin_dav = monte_sin_dav->isChecked(),
-               ava = braccio_ava_sin->isChecked();
-    std::string nome = x ? std::string("ori_") + (sin_dav ? "sin" : "des") + "_" + (ava ? "dav" : "die")
-                         : std::string("inc_") + (sin_dav ? "dav" : "die") + "_" + (ava ? "sin" : "des");
-    nome += pinze_A->isChecked() ? "_A" : "_B";
-    if (!base_mobile->isChecked()) nome += "_2";
-    return nome;
+    return figura_robot_cartesiano(opzioni_di(*this));
 }
 
 void Tcartesiano_new::aggiorna_figure_cartesiano() {
@@ -300,14 +286,7 @@ VociRobotCartesiano Tcartesiano_new::voci() const {
     VociRobotCartesiano v;
     v.nome = testo_di(nome_cart);
     v.colore = testo_di(campo_colore);
-    v.base_X = base_X->isChecked();
-    v.monte_sin_dav = monte_sin_dav->isChecked();
-    v.braccio_ava_sin = braccio_ava_sin->isChecked();
-    v.pinze_A = pinze_A->isChecked();
-    v.base_mobile = base_mobile->isChecked();
-    v.braccio_mobile = braccio_mobile->isChecked();
-    v.polso_mobile = polso_mobile->isChecked();
-    v.polso_ora = polso_ora->isChecked();
+    static_cast<opzioni_robot_cartesiano&>(v) = opzioni_di(*this);
     v.corsa_base = testo_di(corsa_base);
     v.dim_braccio = testo_di(dim_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);

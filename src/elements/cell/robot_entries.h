@@ -1,8 +1,8 @@
 #pragma once
-// What the two new-robot dialogs hand to their OK, apart from the widgets: the entries as the
-// controls leave them, the checks that refuse them with a message number, the record, and the
-// whole OK. Texts are as typed; every text is trimmed (blanks and control characters) before it
-// is checked, and the trimmed text is what is stored.
+// What the robot dialogs hand to their OK, apart from the widgets: the entries as the controls
+// leave them, the checks that refuse them with a message number, the record, and the whole OK.
+// Texts are as typed; every text is trimmed (blanks and control characters) before it is
+// checked, and the trimmed text is what is stored.
 #include <array>
 #include <string>
 
@@ -13,10 +13,8 @@ struct AttuatoriRobot {
     std::array<std::string, numero_assi> pos, neg;
 };
 
-struct VociRobotCartesiano {
+struct VociRobotCartesiano : opzioni_robot_cartesiano {
     std::string nome, colore;
-    bool base_X = true, monte_sin_dav = true, braccio_ava_sin = true, pinze_A = true;
-    bool base_mobile = true, braccio_mobile = true, polso_mobile = true, polso_ora = true;
     std::string corsa_base = "3", dim_braccio = "3", corsa_braccio = "3"; // modules
     AttuatoriRobot attuatori;
 };
@@ -54,6 +52,45 @@ scelte_robot_cilindrico scelte_di(const VociRobotCilindrico& v);
 // selection frame to be placed. Returns the robot's slot, 0 when refused.
 int crea_robot_cartesiano(const VociRobotCartesiano& v);
 int crea_robot_cilindrico(const VociRobotCilindrico& v);
+
+// What the cartesian robot edit dialog hands to its OK. An empty text keeps what the robot has.
+struct VociModificaCartesiano : opzioni_robot_cartesiano {
+    std::string nome, colore;
+    std::string corsa_base, lunghezza_braccio, corsa_braccio; // modules
+    std::array<std::string, numero_assi> attuatori;           // positive stroke, by asse_robot
+    bool elimina = false;                                     // uninstall the robot instead
+};
+
+// The rules both robot editors check alike. One axis as an edit leaves it: the actuator it has,
+// the one typed, and whether the axis moves after the edit.
+struct AsseInModifica {
+    std::string attuale, nuovo;
+    bool mobile = true;
+};
+using AssiInModifica = std::array<AsseInModifica, numero_assi>;
+// A new name that differs from the robot's own (both trimmed): forbidden and control characters,
+// then every element and cell device that holds it. An empty or unchanged name passes.
+int esito_nome_in_modifica(const std::string& nuovo, const std::string& attuale);
+// Axis k's new actuator, when it moves and the name typed differs from its own: forbidden and
+// control characters, then a feeder, a conveyor, another robot or an axis of this robot that keeps
+// it (one that turns fixed or takes a new actuator in the same edit gives it up) refuse it with
+// the axis' message, 736 to 740.
+int esito_attuatore_in_modifica(int robot, const AssiInModifica& assi, asse_robot k);
+// The five actuators the edit leaves, a fixed axis none: two equal names refuse with 732.
+int esito_attuatori_diversi_in_modifica(const AssiInModifica& assi);
+// A stored length or stroke in whole modules at the current grid step.
+int moduli_memorizzati(int pixel);
+
+// The edit's checks in the dialog's order against robot slot `robot`; 0 when all pass.
+int esito_modifica_cartesiano(int robot, const VociModificaCartesiano& v);
+// What the rebuild reads of the entries: lengths typed, actuators trimmed.
+scelte_robot_cartesiano scelte_di(const VociModificaCartesiano& v);
+// The record of robot slot `robot` after an accepted edit.
+void registra_modifica_cartesiano(int robot, const VociModificaCartesiano& v);
+// The edit dialog's OK: the robot uninstalled, or the checks (a refusal is shown and nothing
+// changes), then one undo snapshot, the record and the nine parts rebuilt in place. False when
+// refused or when the slot holds no cartesian robot.
+bool conferma_modifica_cartesiano(int robot, const VociModificaCartesiano& v);
 
 // Message numbers of this family that the catalogue holds for robots only.
 constexpr int msg_robot_esauriti = 950; // every robot place is in use

@@ -59,18 +59,41 @@ void inizia_attivazione(QLineEdit* nome, const std::array<QComboBox*, numero_ass
             c->setEditText(QString());
 }
 
+namespace {
+
+const char* const colori_italiani[] = {"Grigio", "Grigio Scuro", "Rosso",   "Verde",  "Verde Scuro",
+                                       "Blu",    "Blu Scuro",    "Azzurro", "Giallo", "Bianco"};
+const char* const colori_inglesi[] = {"Silver", "Gray", "Red",     "Lime",   "Green",
+                                      "Blue",   "Navy", "SkyBlue", "Yellow", "White"};
+
+} // namespace
+
+void elenca_colori(QComboBox* c) {
+    const QString testo = c->currentText();
+    c->clear();
+    const bool it = lingua_corrente == "Italiano";
+    if (it || lingua_corrente == "Inglese")
+        for (const char* nome : it ? colori_italiani : colori_inglesi)
+            c->addItem(QString::fromUtf8(nome));
+    c->setCurrentIndex(-1);
+    c->setEditText(testo);
+}
+
 void riempi_colori(QComboBox* c) {
-    static const char* const italiani[] = {"Grigio", "Grigio Scuro", "Rosso",   "Verde",  "Verde Scuro",
-                                           "Blu",    "Blu Scuro",    "Azzurro", "Giallo", "Bianco"};
-    static const char* const inglesi[] = {"Silver", "Gray", "Red",     "Lime",   "Green",
-                                          "Blue",   "Navy", "SkyBlue", "Yellow", "White"};
     const bool it = lingua_corrente == "Italiano";
     if (!it && lingua_corrente != "Inglese") return;
-    c->clear();
-    for (const char* nome : it ? italiani : inglesi)
-        c->addItem(QString::fromUtf8(nome));
-    c->setCurrentIndex(-1);
-    c->setEditText(QString::fromUtf8(it ? italiani[0] : inglesi[0]));
+    elenca_colori(c);
+    c->setEditText(QString::fromUtf8(it ? colori_italiani[0] : colori_inglesi[0]));
+}
+
+std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o) {
+    std::string nome = o.base_X ? std::string("ori_") + (o.monte_sin_dav ? "sin" : "des") + "_" +
+                                      (o.braccio_ava_sin ? "dav" : "die")
+                                : std::string("inc_") + (o.monte_sin_dav ? "dav" : "die") + "_" +
+                                      (o.braccio_ava_sin ? "sin" : "des");
+    nome += o.pinze_A ? "_A" : "_B";
+    if (!o.base_mobile) nome += "_2";
+    return nome;
 }
 
 namespace {

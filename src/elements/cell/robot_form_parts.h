@@ -3,10 +3,12 @@
 // Components box, the colour list, the lists of actuators, the captions of the current language
 // and the entries they hand to the OK.
 #include <array>
+#include <QRadioButton>
 #include <initializer_list>
 #include <string>
 
 #include "elements/cell/robot_entries.h"
+#include "platform/forms/form.h"
 
 class Form;
 class QComboBox;
@@ -14,7 +16,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QWidget;
 
 // The commands that create a device of the cell: the selection cleared, the dialog shown.
@@ -48,6 +49,11 @@ void inizia_attivazione(QLineEdit* nome, const std::array<QComboBox*, numero_ass
                         const std::array<QComboBox*, numero_assi>& neg);
 // The ten colours of the current language, the first one shown.
 void riempi_colori(QComboBox* campo_colore);
+// The ten colours of the current language as the list's choices; the text shown stays. Any other
+// language leaves the list empty.
+void elenca_colori(QComboBox* campo_colore);
+// The stored preview of a cartesian robot's configuration ("ori_sin_dav_A", "inc_die_des_B_2" ...).
+std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o);
 // The circuit's cylinders and icons, in array order, as the choices of each positive-stroke list;
 // the text each list shows stays as it was.
 void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste);
@@ -66,6 +72,34 @@ struct Didascalia {
 };
 // Sets every caption for `lingua_corrente`; any other language leaves them as they are.
 void metti_didascalie(std::initializer_list<Didascalia> didascalie);
+
+// The options a cartesian robot dialog's choices hold.
+template <class Dialogo> opzioni_robot_cartesiano opzioni_di(const Dialogo& d) {
+    opzioni_robot_cartesiano o;
+    o.base_X = d.base_X->isChecked();
+    o.monte_sin_dav = d.monte_sin_dav->isChecked();
+    o.braccio_ava_sin = d.braccio_ava_sin->isChecked();
+    o.pinze_A = d.pinze_A->isChecked();
+    o.base_mobile = d.base_mobile->isChecked();
+    o.braccio_mobile = d.braccio_mobile->isChecked();
+    o.polso_mobile = d.polso_mobile->isChecked();
+    o.polso_ora = d.polso_ora->isChecked();
+    return o;
+}
+
+// A cartesian robot dialog's choices wired to its handlers: the layout's to the preview, each
+// type option's to its own.
+template <class Dialogo> void collega_scelte_cartesiano(Dialogo* d, void (Dialogo::*anteprima)()) {
+    for (QRadioButton* r : {d->base_X, d->base_Y, d->monte_sin_dav, d->monte_des_die, d->braccio_ava_sin,
+                            d->braccio_die_des, d->pinze_A, d->pinze_B})
+        on_click(r, [d, anteprima] { (d->*anteprima)(); });
+    on_click(d->base_fissa, [d] { d->base_fissaClick(); });
+    on_click(d->base_mobile, [d] { d->base_mobileClick(); });
+    on_click(d->braccio_fisso, [d] { d->braccio_fissoClick(); });
+    on_click(d->braccio_mobile, [d] { d->braccio_mobileClick(); });
+    on_click(d->polso_fisso, [d] { d->polso_fissoClick(); });
+    on_click(d->polso_mobile, [d] { d->polso_mobileClick(); });
+}
 
 // The text a control holds.
 std::string testo_di(const QComboBox* c);

@@ -173,6 +173,7 @@ bool ok_modifica_pulsante(int p, const SceltaPulsante& s) {
 }
 
 bool ok_nuovo_pulsante_cablato(const SceltaCablato& s) {
+    vista_3d_cella();
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
     if (const int r = esito_caratteri_campo(n)) return rifiuta(r);

@@ -130,6 +130,7 @@ bool ok_modifica_lampada(int i, const SceltaLampada& s) {
 }
 
 bool ok_nuova_lampada_cablata(const SceltaCablato& s) {
+    vista_3d_cella();
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
     if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
@@ -150,6 +151,7 @@ bool ok_nuova_lampada_cablata(const SceltaCablato& s) {
 }
 
 bool ok_modifica_lampada_cablata(int i, const SceltaCablato& s) {
+    vista_3d_cella();
     if (!valido(i, max_lampade)) return false;
     if (s.elimina) {
         prima_della_modifica();

@@ -30,3 +30,6 @@ void prima_della_modifica();
 void dopo_la_modifica();
 // The sheet in the 2D view, as the creating OKs of blocks, calls and push-buttons want it.
 void vista_2d();
+// The sheet in the 3D view, where wired push-buttons, related lamps and indicators are shown: the
+// OKs that make them switch first, whatever their checks find.
+void vista_3d_cella();

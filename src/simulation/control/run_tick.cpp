@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
@@ -29,8 +30,7 @@ int contatore_cicli = 0;
 } // namespace
 
 void prepara_primo_tick() {
-    // The scene order of the cell, as after a load.
-    document_services().sort_cell_parts();
+    ordina_parti_3d();
     document_services().deselect_all();
     salva_etichette_nome_cilindri();
     // The engine's chain: reset, the cell's steps, sensor flag, marked points, every link step.
