@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "cell/scene_order.h"
 #include "cell/robot_names.h"
 #include "cell/robot_uninstall.h"
+#include "cell/scene_order.h"
 #include "document/load_services.h"
 #include "document/undo.h"
 #include "drawing/redraw.h"
