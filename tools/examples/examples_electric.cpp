@@ -290,6 +290,8 @@ void counters(Sheet& f, const Layout& l) {
         reset = f.logic_reset(k);
         return Rung::Terminals{f.logic_in(k, 1), f.logic_out(k)};
     });
+    // Down the sheet the counter's box hangs below its output: the coil comes under the box.
+    if (l.eu) conta.space(7);
     conta.then(coil("KC")).end();
     azzera.then(push("S2")).end_at(reset);
     d.finish();

@@ -57,6 +57,11 @@ class Rung {
         moved_to(across_of(t.out));
         return *this;
     }
+    // Leaves `n` more units of wire along the rung before the next element.
+    Rung& space(int n) {
+        along_ += n;
+        return *this;
+    }
     // Runs to the negative rail.
     void end();
     // Ends on a port instead of the negative rail.
