@@ -256,7 +256,6 @@ void azzera_attese_riquadro() {
     for (u8* attesa : attese_nuovi_elementi())
         *attesa = 0;
     // A robot that waited belongs to the document the frame was opened on.
-    nuovo_robot_cartesiano_da_posare = nuovo_robot_cilindrico_da_posare = 0;
     indice_robot_cartesiano_da_posare = indice_robot_cilindrico_da_posare = 0;
     cilindro_agganciato = 0;
     simbolo_trascinato = 0;

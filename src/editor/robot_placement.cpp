@@ -4,6 +4,7 @@
 
 #include "cell/robot_geometry.h"
 #include "cell/robot_updaters.h"
+#include "cell/scene_order.h"
 #include "document/load_services.h"
 #include "drawing/drawing_state.h"
 #include "editor/cell_drag_frame.h"
@@ -19,6 +20,22 @@ namespace {
 
 // The robot parked off the plan until the drop.
 constexpr int parcheggio = -300;
+
+// One coordinate of the frame's corner on the plan: cut to the grid, snapped, less where the
+// plan's origin lies on the window; at zoom level 3 the 3D view's own offset too (`fine` is the
+// last term of that offset, 2 pixels across and a grid step down).
+int cella_da_cornice(int v, int fine) {
+    const int p = passo_griglia;
+    v = aggancia_alla_griglia(v / p * p) - 28 * p;
+    if (livello_zoom != 3) return v;
+    return static_cast<int>(v - 3.5 * p + fine);
+}
+
+bool robot_in_slot(int i, const char* tipo) {
+    if (i < 1 || i >= max_robot) return false;
+    const ::robot& r = elenco_robot[static_cast<std::size_t>(i)];
+    return !r.get_nome().empty() && r.get_tipo() == tipo;
+}
 
 } // namespace
 
@@ -86,4 +103,57 @@ void consegna_robot_al_riquadro(int i) {
     editor_services().set_cursor("mano");
     document_services().focus_sheet();
     editor_services().imposta_vista_z_men();
+}
+
+correzione_cella correzione_robot_da_posare() {
+    correzione_cella c;
+    const int p = passo_griglia;
+    if (nuovo_robot_cilindrico_da_posare == 1) {
+        c.x += 7 * p / 2;
+        c.y -= 7 * p / 2;
+    }
+    const int i = indice_robot_cartesiano_da_posare;
+    if (nuovo_robot_cartesiano_da_posare == 1 && robot_in_slot(i, "cartesiano")) {
+        const ::robot& r = elenco_robot[static_cast<std::size_t>(i)];
+        const std::string& braccio = r.get_allineamento_braccio();
+        if (r.get_allineamento_base() == "Y" &&
+            (braccio == "braccio_die_des" || braccio == "braccio_ava_sin"))
+            c.y += r.get_corsa_base() - 7 * p;
+        // The drop of the same robot dragged shifts it so; without it the new robot lands away
+        // from its frame.
+        if (r.get_allineamento_base() != "X" && braccio == "braccio_ava_sin")
+            c.x += r.get_lunghezza_braccio() - 7 * p;
+    }
+    return c;
+}
+
+bool posa_robot_da_posare(int l, int t) {
+    const int p = passo_griglia;
+    const bool cilindrico = nuovo_robot_cilindrico_da_posare == 1;
+    const bool cartesiano = nuovo_robot_cartesiano_da_posare == 1;
+    if (p <= 0 || (!cilindrico && !cartesiano)) return false;
+    int x = cella_da_cornice(l, 2), y = cella_da_cornice(t, p);
+    if (livello_zoom == 3) {
+        const correzione_cella c = correzione_robot_da_posare();
+        x += c.x;
+        y += c.y;
+    }
+    if (cilindrico) {
+        const int i = indice_robot_cilindrico_da_posare;
+        if (robot_in_slot(i, "cilindrico")) aggiorna_robot_cilindrico(i, x, y);
+        nuovo_robot_cilindrico_da_posare = 0;
+        indice_robot_cilindrico_da_posare = 0;
+        robot_cilindrico_in_movimento = 0;
+    }
+    if (cartesiano) {
+        const int i = indice_robot_cartesiano_da_posare;
+        if (robot_in_slot(i, "cartesiano")) aggiorna_robot_cartesiano(i, x, y, 0);
+        nuovo_robot_cartesiano_da_posare = 0;
+        indice_robot_cartesiano_da_posare = 0;
+        robot_cartesiano_in_movimento = 0;
+    }
+    indice_robot_in_movimento = 0;
+    traslazione_robot_x = traslazione_robot_y = 0;
+    ordina_parti_3d();
+    return true;
 }

@@ -12,3 +12,18 @@ struct dimensioni_riquadro {
     int larghezza = 0, altezza = 0;
 };
 dimensioni_riquadro riquadro_robot(int robot);
+
+// What the new robot waiting in the frame adds, at zoom level 3, to the cell position that the
+// frame's corner converts to (pixels of the plan): a cylindrical robot's base is centred in its
+// square frame; a cartesian base along Y reaches its stroke down from the frame's top, and with
+// its arm ahead-left stands where the drop of a dragged robot puts it.
+struct correzione_cella {
+    int x = 0, y = 0;
+};
+correzione_cella correzione_robot_da_posare();
+
+// The click that ends a new robot's placement, with the frame's left and top edge (window
+// pixels): every part of the waiting robot rebuilt on the plan where the frame stands, base
+// first, the wait and the robot's drag ended and the scene's order rebuilt. False when no robot
+// waits.
+bool posa_robot_da_posare(int l, int t);
