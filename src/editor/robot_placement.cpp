@@ -119,10 +119,8 @@ correzione_cella correzione_robot_da_posare() {
         if (r.get_allineamento_base() == "Y" &&
             (braccio == "braccio_die_des" || braccio == "braccio_ava_sin"))
             c.y += r.get_corsa_base() - 7 * p;
-        // The drop of the same robot dragged shifts it so; without it the new robot lands away
-        // from its frame.
-        if (r.get_allineamento_base() != "X" && braccio == "braccio_ava_sin")
-            c.x += r.get_lunghezza_braccio() - 7 * p;
+        // No x shift, unlike the drop of a dragged robot: that frame starts at the arm's far end,
+        // this one is the base's own outline, and the base lands under it.
     }
     return c;
 }

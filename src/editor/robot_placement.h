@@ -15,8 +15,7 @@ dimensioni_riquadro riquadro_robot(int robot);
 
 // What the new robot waiting in the frame adds, at zoom level 3, to the cell position that the
 // frame's corner converts to (pixels of the plan): a cylindrical robot's base is centred in its
-// square frame; a cartesian base along Y reaches its stroke down from the frame's top, and with
-// its arm ahead-left stands where the drop of a dragged robot puts it.
+// square frame; a cartesian base along Y reaches its stroke down from the frame's top.
 struct correzione_cella {
     int x = 0, y = 0;
 };

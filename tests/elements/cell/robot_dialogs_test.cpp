@@ -544,8 +544,10 @@ TEST_F(RobotDialogs, ARefusedOkKeepsWhatWasTyped) {
 }
 
 TEST_F(RobotDialogs, TheClickPutsEveryPartWhereTheFrameStands) {
-    // A frame at (300, 300) at zoom level 3 is the cell point (30, 36); a new robot adds what the
-    // drop of the same robot dragged adds.
+    // A frame at (300, 300) at zoom level 3 is the cell point (30, 36). The frame is the base's
+    // outline: a base along Y reaches its stroke down from the frame's top, and lies under the
+    // frame whichever side its arm reaches (no shift by the arm's length, as a dragged robot's
+    // frame from the arm's far end needs).
     struct Caso {
         const char* cosa;
         std::function<void(RobotDialogs&)> scegli;
@@ -561,8 +563,7 @@ TEST_F(RobotDialogs, TheClickPutsEveryPartWhereTheFrameStands) {
              t.cart.braccio_die_des->setChecked(true);
          },
          false, 30, 36 + 168 - 56},
-        {"Y ava_sin", [](RobotDialogs& t) { t.cart.base_Y->setChecked(true); }, false, 30 + 168 - 56,
-         36 + 168 - 56},
+        {"Y ava_sin", [](RobotDialogs& t) { t.cart.base_Y->setChecked(true); }, false, 30, 36 + 168 - 56},
         {"cylindrical", [](RobotDialogs&) {}, true, 30 + 28, 36 - 28},
     };
     for (const Caso& c : casi) {
