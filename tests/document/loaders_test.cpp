@@ -13,6 +13,7 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "document/save.h"
 #include "document/clear.h"
 #include "document/undo.h"
 #include "model/store.h"
@@ -115,6 +116,22 @@ TEST(Open, BringsTheZoomToLevelThreeAndTheViewTo2D) {
     EXPECT_EQ(scostamento_x, 0);
     EXPECT_EQ(vista_3d, 0);
     EXPECT_EQ(cilindri[1].get_x(), 10);
+}
+
+// A slot read from a document text keeps nothing of what it held: Undo of a relay coil turned
+// into a PLC output coil (first sensor name "1") gives the relay coil back, though its sensor
+// field is empty.
+TEST(Open, ASlotReadFromATextKeepsNothingOfWhatItHeld) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    ASSERT_EQ(cilindri[2].get_nome(), "K1");
+    ASSERT_EQ(cilindri[2].get_nome_sensore_1(), "");
+    vista_3d = 0;
+    salva_attrezzatura("uso_undo");
+    cilindri[2].set_nome_sensore_1("1");
+    ripristina_undo();
+    ASSERT_EQ(cilindri[2].get_nome(), "K1");
+    EXPECT_EQ(cilindri[2].get_nome_sensore_1(), "");
 }
 
 TEST(Open, ImportAddsTheScrollOffset) {
