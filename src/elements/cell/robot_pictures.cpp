@@ -74,15 +74,8 @@ class CellaProvvisoria {
 };
 
 std::optional<opzioni_robot_cartesiano> layout_cartesiano(const std::string& nome) {
-    for (int k = 0; k < 32; ++k) {
-        opzioni_robot_cartesiano o;
-        o.base_X = k & 1;
-        o.monte_sin_dav = k & 2;
-        o.braccio_ava_sin = k & 4;
-        o.pinze_A = k & 8;
-        o.base_mobile = k & 16;
+    for (const opzioni_robot_cartesiano& o : layout_cartesiani())
         if (figura_robot_cartesiano(o) == nome) return o;
-    }
     return std::nullopt;
 }
 

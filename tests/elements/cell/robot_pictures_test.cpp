@@ -19,15 +19,8 @@ namespace {
 
 std::vector<std::string> nomi_delle_figure() {
     std::vector<std::string> nomi;
-    for (int k = 0; k < 32; ++k) {
-        opzioni_robot_cartesiano o;
-        o.base_X = k & 1;
-        o.monte_sin_dav = k & 2;
-        o.braccio_ava_sin = k & 4;
-        o.pinze_A = k & 8;
-        o.base_mobile = k & 16;
+    for (const opzioni_robot_cartesiano& o : layout_cartesiani())
         nomi.push_back(figura_robot_cartesiano(o));
-    }
     for (const char* lato : {"sin", "des", "dav", "die"})
         for (const char* pinze : {"_A", "_B"})
             nomi.push_back(std::string(lato) + pinze);
