@@ -8,7 +8,6 @@
 #include "editor/picking_records.h"
 #include "editor/logic_placement.h"
 #include "editor/plc_placement.h"
-#include "editor/robot_placement.h"
 #include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
@@ -193,8 +192,8 @@ void posa_valvola(int l, int t, int w, int h) {
 } // namespace
 
 bool posa_elementi_nuovi(int l, int t, int w, int h) {
+    bool posato = false;
     if (passo_griglia <= 0) return false;
-    bool posato = posa_robot_da_posare(l, t);
     if (nuova_valvola_da_posare == 1) {
         posa_valvola(l, t, w, h);
         posato = true;

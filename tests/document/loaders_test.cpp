@@ -16,6 +16,7 @@
 #include "document/save.h"
 #include "document/clear.h"
 #include "document/undo.h"
+#include "document/unsaved_check.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 #include "test_support.h"
@@ -132,6 +133,30 @@ TEST(Open, ASlotReadFromATextKeepsNothingOfWhatItHeld) {
     ripristina_undo();
     ASSERT_EQ(cilindri[2].get_nome(), "K1");
     EXPECT_EQ(cilindri[2].get_nome_sensore_1(), "");
+}
+
+// A document just opened is not a change: closing it asks nothing, whatever its cell holds. A
+// cylindrical robot's names are padded and its parts renamed after them on reading, so a document
+// written before that asks once; saved and opened again it must be stable, or every reopening would
+// ask (and the names grow).
+TEST(Open, AJustOpenedDocumentAsksNothingOnClosing) {
+    const std::string copia_salvata = make_temp_folder() + "/saved.pn2";
+    for (const char* nome : {"circuit.pn2", "plc.pn2", "cell.pn2", "robots.pn2", "sim_robot_cartesian.pn2",
+                             "sim_robot_cylindrical.pn2"}) {
+        SCOPED_TRACE(nome);
+        stato_pulito();
+        ASSERT_TRUE(carica_pn2(0, fixture(nome)));
+        ASSERT_TRUE(write_to_file(copia_salvata, 0));
+        stato_pulito();
+        ASSERT_TRUE(carica_pn2(0, copia_salvata));
+        int domande = 0;
+        document_services().ask_to_save = [&](bool) {
+            ++domande;
+            return SaveAnswer::cancel;
+        };
+        verifica_modifiche();
+        EXPECT_EQ(domande, 0);
+    }
 }
 
 TEST(Open, ImportAddsTheScrollOffset) {
