@@ -96,6 +96,19 @@ std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o) {
     return nome;
 }
 
+std::array<opzioni_robot_cartesiano, 32> layout_cartesiani() {
+    std::array<opzioni_robot_cartesiano, 32> l;
+    for (int k = 0; k < 32; ++k) {
+        opzioni_robot_cartesiano& o = l[static_cast<std::size_t>(k)];
+        o.base_X = k & 1;
+        o.monte_sin_dav = k & 2;
+        o.braccio_ava_sin = k & 4;
+        o.pinze_A = k & 8;
+        o.base_mobile = k & 16;
+    }
+    return l;
+}
+
 namespace {
 
 QStringList nomi_attuatori() {

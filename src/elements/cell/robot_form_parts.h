@@ -54,6 +54,9 @@ void riempi_colori(QComboBox* campo_colore);
 void elenca_colori(QComboBox* campo_colore);
 // The stored preview of a cartesian robot's configuration ("ori_sin_dav_A", "inc_die_des_B_2" ...).
 std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o);
+// The 32 layouts the cartesian dialogs' choices make (base axis, column side, arm side, gripper
+// position, moving or fixed base), each with its own picture name.
+std::array<opzioni_robot_cartesiano, 32> layout_cartesiani();
 // The circuit's cylinders and icons, in array order, as the choices of each positive-stroke list;
 // the text each list shows stays as it was.
 void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste);
