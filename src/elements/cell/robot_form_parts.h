@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "elements/cell/robot_entries.h"
 #include "platform/forms/form.h"
@@ -99,6 +100,21 @@ template <class Dialogo> void collega_scelte_cartesiano(Dialogo* d, void (Dialog
     on_click(d->polso_fisso, [d] { d->polso_fissoClick(); });
     on_click(d->polso_mobile, [d] { d->polso_mobileClick(); });
 }
+
+// The edit dialogs show each setting in a group: its current value in a grey box that never
+// takes the focus, and under it the place of the new value (x 44, y 46), each with its caption.
+QGroupBox* gruppo_valore(QWidget* padre, const char* nome, int x, int y, int w, int h, QLineEdit*& attuale,
+                         const char* nome_attuale, const char* etichetta_attuale, const char* etichetta_nuova,
+                         std::vector<QLabel*>& etichette_attuale, std::vector<QLabel*>& etichette_nuova);
+// The new value's place in such a group: an entry or a list.
+QLineEdit* nuova_casella(QGroupBox* g, const char* nome);
+QComboBox* nuova_lista(QGroupBox* g, const char* nome);
+// A pair of choices in the new value's place, one under the other.
+void coppia_valore(QGroupBox* g, QRadioButton*& primo, const char* nome_1, QRadioButton*& secondo,
+                   const char* nome_2);
+// Italian or English by the current language.
+QString nella_lingua(const char* italiano, const char* inglese);
+QString testo_qt(const std::string& t);
 
 // The text a control holds.
 std::string testo_di(const QComboBox* c);
