@@ -295,13 +295,7 @@ void Tcilindrico_edit::FormActivate() {
 }
 
 void Tcilindrico_edit::aggiorna_preview_cilindrico() {
-    const char* lato = sin->isChecked()   ? "sin"
-                       : des->isChecked() ? "des"
-                       : die->isChecked() ? "die"
-                       : dav->isChecked() ? "dav"
-                                          : nullptr;
-    if (!lato || (!A->isChecked() && !B->isChecked())) return;
-    mostra_figura(figura, std::string(lato) + (A->isChecked() ? "_A" : "_B"));
+    mostra_figura_cilindrico(*this, figura);
 }
 
 void Tcilindrico_edit::aggiorna_polso_cilindrico() {
@@ -330,17 +324,7 @@ VociModificaCilindrico Tcilindrico_edit::voci() const {
     VociModificaCilindrico v;
     v.nome = testo_di(nome_cil);
     v.colore = testo_di(campo_colore);
-    v.lato_braccio = sin->isChecked()   ? "sin"
-                     : des->isChecked() ? "des"
-                     : dav->isChecked() ? "dav"
-                     : die->isChecked() ? "die"
-                                        : "";
-    v.pinze_A = A->isChecked();
-    v.rota_oraria = rota_oraria->isChecked();
-    v.corsa_90 = corsa_90->isChecked();
-    v.braccio_mobile = !braccio_fisso->isChecked();
-    v.polso_mobile = !polso_fisso->isChecked();
-    v.polso_ora = polso_ora->isChecked();
+    static_cast<OpzioniRobotCilindrico&>(v) = opzioni_cilindrico_di(*this);
     v.lunghezza_braccio = testo_di(dim_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);
     const auto liste = liste_pos();

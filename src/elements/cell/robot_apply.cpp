@@ -206,32 +206,48 @@ void registra_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
     r.set_rotazione_polso(!v.polso_mobile ? "" : v.polso_ora ? "oraria" : "antioraria");
 }
 
-bool conferma_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
+namespace {
+
+// The OK of either edit dialog: the uninstall, or the checks (a refusal shows its one message and
+// changes nothing), then one undo snapshot taken before anything is written, the record, the parts
+// rebuilt where the robot stands, and the scene ordered again.
+template <typename Voci, typename Esito, typename Registra, typename Ricostruisci>
+bool conferma_modifica(int robot, const Voci& v, const char* tipo, void (*disinstalla)(int, bool),
+                       Esito esito, Registra registra, Ricostruisci ricostruisci) {
     if (robot < 1 || robot >= max_robot) return false;
     ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
-    if (r.get_nome().empty() || r.get_tipo() != "cartesiano") return false;
+    if (r.get_nome().empty() || r.get_tipo() != tipo) return false;
     if (v.elimina) {
         annulla_selezione();
         take_undo_snapshot();
         deseleziona_oggetti_cella();
-        disinstalla_robot_cartesiano(robot, true);
+        disinstalla(robot, true);
         // The freed parts leave the scene, which would otherwise draw them at the origin.
         ordina_parti_3d();
         ridisegna_circuito();
         return true;
     }
-    if (const int m = esito_modifica_cartesiano(robot, v)) {
+    if (const int m = esito(robot, v)) {
         segnala_messaggio(m);
         return false;
     }
     annulla_selezione();
     take_undo_snapshot();
-    registra_modifica_cartesiano(robot, v);
-    ricostruisci_robot_cartesiano(robot, scelte_di(v));
+    registra(robot, v);
+    ricostruisci(robot, v);
     r.set_selezionato(0);
     ordina_parti_3d();
     ridisegna_circuito();
     return true;
+}
+
+} // namespace
+
+bool conferma_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
+    return conferma_modifica(robot, v, "cartesiano", disinstalla_robot_cartesiano, esito_modifica_cartesiano,
+                             registra_modifica_cartesiano, [](int i, const VociModificaCartesiano& voci) {
+                                 ricostruisci_robot_cartesiano(i, scelte_di(voci));
+                             });
 }
 
 void registra_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
@@ -299,29 +315,9 @@ scelte_robot_cilindrico scelte_di(int robot, const VociModificaCilindrico& v) {
 }
 
 bool conferma_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
-    if (robot < 1 || robot >= max_robot) return false;
-    ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
-    if (r.get_nome().empty() || r.get_tipo() != "cilindrico") return false;
-    if (v.elimina) {
-        annulla_selezione();
-        take_undo_snapshot();
-        deseleziona_oggetti_cella();
-        disinstalla_robot_cilindrico(robot, true);
-        // The freed parts leave the scene, which would otherwise draw them at the origin.
-        ordina_parti_3d();
-        ridisegna_circuito();
-        return true;
-    }
-    if (const int m = esito_modifica_cilindrico(robot, v)) {
-        segnala_messaggio(m);
-        return false;
-    }
-    annulla_selezione();
-    take_undo_snapshot();
-    registra_modifica_cilindrico(robot, v);
-    ricostruisci_robot_cilindrico(robot, scelte_di(robot, v));
-    r.set_selezionato(0);
-    ordina_parti_3d();
-    ridisegna_circuito();
-    return true;
+    // The builders read the record as the edit has just written it.
+    return conferma_modifica(robot, v, "cilindrico", disinstalla_robot_cilindrico, esito_modifica_cilindrico,
+                             registra_modifica_cilindrico, [](int i, const VociModificaCilindrico& voci) {
+                                 ricostruisci_robot_cilindrico(i, scelte_di(i, voci));
+                             });
 }

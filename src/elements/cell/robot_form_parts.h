@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/cell/robot_entries.h"
+#include "elements/properties/property_widgets.h"
 #include "platform/forms/form.h"
 
 class Form;
@@ -115,6 +116,36 @@ void coppia_valore(QGroupBox* g, QRadioButton*& primo, const char* nome_1, QRadi
 // Italian or English by the current language.
 QString nella_lingua(const char* italiano, const char* inglese);
 QString testo_qt(const std::string& t);
+
+// The arm side a cylindrical robot dialog's choices hold: "sin", "des", "dav", "die", or "" when
+// none is chosen.
+template <class Dialogo> std::string lato_braccio_di(const Dialogo& d) {
+    return d.sin->isChecked()   ? "sin"
+           : d.des->isChecked() ? "des"
+           : d.dav->isChecked() ? "dav"
+           : d.die->isChecked() ? "die"
+                                : "";
+}
+// The preview of a cylindrical robot with the dialog's arm side and gripper position ("sin_A" ...);
+// with either not chosen the picture stays as it is.
+template <class Dialogo> void mostra_figura_cilindrico(const Dialogo& d, QLabel* figura) {
+    const std::string lato = lato_braccio_di(d);
+    if (lato.empty() || (!d.A->isChecked() && !d.B->isChecked())) return;
+    mostra_figura(figura, lato + (d.A->isChecked() ? "_A" : "_B"));
+}
+
+// The choices a cylindrical robot dialog holds.
+template <class Dialogo> OpzioniRobotCilindrico opzioni_cilindrico_di(const Dialogo& d) {
+    OpzioniRobotCilindrico o;
+    o.lato_braccio = lato_braccio_di(d);
+    o.pinze_A = d.A->isChecked();
+    o.rota_oraria = d.rota_oraria->isChecked();
+    o.corsa_90 = d.corsa_90->isChecked();
+    o.braccio_mobile = !d.braccio_fisso->isChecked();
+    o.polso_mobile = !d.polso_fisso->isChecked();
+    o.polso_ora = d.polso_ora->isChecked();
+    return o;
+}
 
 // The text a control holds.
 std::string testo_di(const QComboBox* c);
