@@ -27,6 +27,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
+#include "robot_edit_support.h"
 #include "test_support.h"
 
 namespace {
@@ -59,16 +60,6 @@ std::vector<std::string> forma(int r) {
     return v;
 }
 
-// The names of every box and plate in use.
-std::vector<std::string> nomi_parti() {
-    std::vector<std::string> v;
-    for (const cilindro3D& c : cilindri_3d)
-        if (!c.get_asse().empty()) v.push_back(c.get_asse());
-    for (const piastra& p : piastre)
-        if (!p.get_numero_moduli().empty()) v.push_back(p.get_numero_moduli());
-    return v;
-}
-
 // The new robot dialog's entries of robot R1: arm to the left, gripper A, every axis moving, an
 // arm of 3 modules with a stroke of 2, navy.
 VociRobotCilindrico nuovo_robot() {
@@ -79,34 +70,18 @@ VociRobotCilindrico nuovo_robot() {
     return v;
 }
 
-class CylindricalRobotEdit : public ::testing::Test {
+class CylindricalRobotEdit : public RobotEditTest {
   protected:
     void SetUp() override {
-        reset_store();
-        lingua_corrente = "Inglese";
-        passo_griglia = 8;
-        undo_pending = 0;
-        vista_3d = 1;
-        circuito();
+        RobotEditTest::SetUp();
         cilindrico_edit = &dialogo;
         robot_posato(nuovo_robot());
         modifica_robot_cilindrico = {1, 1};
     }
     void TearDown() override {
-        reset_document_services();
         cilindrico_edit = nullptr;
         modifica_robot_cilindrico = {};
-        vista_3d = 0;
-    }
-    // The circuit's actuators: two cylinders, a lamp and a motor icon.
-    static void circuito() {
-        for (auto [i, nome, tipo] : {std::tuple{1, "C1", "doppio"},
-                                     {2, "L1", "lampada"},
-                                     {3, "C2", "semplice"},
-                                     {4, "I1", "icona"}}) {
-            cilindri[static_cast<size_t>(i)].set_nome(nome);
-            cilindri[static_cast<size_t>(i)].set_tipo(tipo);
-        }
+        RobotEditTest::TearDown();
     }
     // A robot recorded and built as the new robot dialog does, placed at (400, 300).
     static int robot_posato(const VociRobotCilindrico& v) {
@@ -114,11 +89,6 @@ class CylindricalRobotEdit : public ::testing::Test {
         EXPECT_TRUE(costruisci_robot_cilindrico(i, scelte_di(v)));
         aggiorna_robot_cilindrico(i, 400, 300);
         return i;
-    }
-    static bool in_scena(int i) {
-        for (int j = 1; j < 100; ++j)
-            if (robot_scena(j) == i) return true;
-        return false;
     }
     const robot& r() const { return elenco_robot[1]; }
     const cilindro3D& parte(int slot) const { return cilindri_3d[static_cast<size_t>(slot)]; }
