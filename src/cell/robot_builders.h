@@ -40,10 +40,8 @@ struct scelte_robot_cartesiano : opzioni_robot_cartesiano {
     std::array<std::string, numero_assi> attuatori; // positive stroke, by asse_robot
 };
 
-// What a cylindrical robot's dialog hands to its builders. An edit leaves out the length and
-// the stroke the user did not type: the arm keeps the length its robot records and the stroke it
-// has. The edit hands every actuator the robot keeps (a fixed axis none); creation, the ones typed.
-struct scelte_robot_cilindrico {
+// The options of a cylindrical robot's layout and axes, as its dialogs offer them.
+struct opzioni_robot_cilindrico {
     std::string lato_braccio = "sin"; // where the arm points: "sin" -x, "des" +x, "dav" +y, "die" -y
     bool pinze_A = true;
     bool rota_oraria = true; // the base's positive rotation clockwise
@@ -51,11 +49,16 @@ struct scelte_robot_cilindrico {
     bool braccio_mobile = true;
     bool polso_mobile = true;
     bool polso_ora = true;
+};
+
+// What a cylindrical robot's dialog hands to its builders. An edit leaves out the length and
+// the stroke the user did not type: the arm keeps the length its robot records and the stroke it
+// has. The edit hands every actuator the robot keeps (a fixed axis none); creation, the ones typed.
+struct scelte_robot_cilindrico : opzioni_robot_cilindrico {
     std::optional<int> moduli_braccio = 3;
     std::optional<int> moduli_corsa_braccio = 2;
     std::array<std::string, numero_assi> attuatori;
 };
-
 // The names of a robot's parts after its stored name: suffixes for a cartesian robot
 // (N + "_base_f" ...), prefixes for a cylindrical one ("base_" + N ...).
 struct nomi_parti_cartesiano {

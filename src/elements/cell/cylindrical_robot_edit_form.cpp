@@ -324,7 +324,7 @@ VociModificaCilindrico Tcilindrico_edit::voci() const {
     VociModificaCilindrico v;
     v.nome = testo_di(nome_cil);
     v.colore = testo_di(campo_colore);
-    static_cast<OpzioniRobotCilindrico&>(v) = opzioni_cilindrico_di(*this);
+    static_cast<opzioni_robot_cilindrico&>(v) = opzioni_cilindrico_di(*this);
     v.lunghezza_braccio = testo_di(dim_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);
     const auto liste = liste_pos();

@@ -187,7 +187,7 @@ VociRobotCilindrico Tcilindrico_new::voci() const {
     VociRobotCilindrico v;
     v.nome = testo_di(nome_cil);
     v.colore = testo_di(campo_colore);
-    static_cast<OpzioniRobotCilindrico&>(v) = opzioni_cilindrico_di(*this);
+    static_cast<opzioni_robot_cilindrico&>(v) = opzioni_cilindrico_di(*this);
     v.lun_braccio = testo_di(lun_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);
     v.attuatori = attuatori_di(liste_pos(), liste_neg());

@@ -76,13 +76,7 @@ scelte_robot_cartesiano scelte_di(const VociRobotCartesiano& v) {
 
 scelte_robot_cilindrico scelte_di(const VociRobotCilindrico& v) {
     scelte_robot_cilindrico s;
-    s.lato_braccio = v.lato_braccio;
-    s.pinze_A = v.pinze_A;
-    s.rota_oraria = v.rota_oraria;
-    s.corsa_90 = v.corsa_90;
-    s.braccio_mobile = v.braccio_mobile;
-    s.polso_mobile = v.polso_mobile;
-    s.polso_ora = v.polso_ora;
+    static_cast<opzioni_robot_cilindrico&>(s) = v;
     s.moduli_braccio = moduli_robot(ripulito(v.lun_braccio));
     // A fixed arm keeps the stroke typed before it was fixed, when that is one the dialog accepts.
     const int corsa = moduli_robot(ripulito(v.corsa_braccio));
@@ -294,13 +288,8 @@ scelte_robot_cilindrico scelte_di(int robot, const VociModificaCilindrico& v) {
         if (t.empty()) return std::nullopt;
         return moduli_robot(t);
     };
+    static_cast<opzioni_robot_cilindrico&>(s) = v;
     s.lato_braccio = r.get_allineamento_braccio();
-    s.pinze_A = v.pinze_A;
-    s.rota_oraria = v.rota_oraria;
-    s.corsa_90 = v.corsa_90;
-    s.braccio_mobile = v.braccio_mobile;
-    s.polso_mobile = v.polso_mobile;
-    s.polso_ora = v.polso_ora;
     s.moduli_braccio = moduli(v.lunghezza_braccio);
     s.moduli_corsa_braccio = v.braccio_mobile ? moduli(v.corsa_braccio) : std::nullopt;
     s.attuatori = {r.get_attuatore_base_pos(), r.get_attuatore_montante_pos(), r.get_attuatore_braccio_pos(),

@@ -19,15 +19,7 @@ struct VociRobotCartesiano : opzioni_robot_cartesiano {
     AttuatoriRobot attuatori;
 };
 
-// The choices of a cylindrical robot's dialogs.
-struct OpzioniRobotCilindrico {
-    std::string lato_braccio = "sin"; // the selected one of "sin", "des", "dav", "die"; "" when none
-    bool pinze_A = true;
-    bool rota_oraria = true, corsa_90 = true;
-    bool braccio_mobile = true, polso_mobile = true, polso_ora = true;
-};
-
-struct VociRobotCilindrico : OpzioniRobotCilindrico {
+struct VociRobotCilindrico : opzioni_robot_cilindrico {
     std::string nome, colore;
     std::string lun_braccio = "3", corsa_braccio = "2"; // modules
     AttuatoriRobot attuatori;
@@ -97,8 +89,8 @@ void registra_modifica_cartesiano(int robot, const VociModificaCartesiano& v);
 bool conferma_modifica_cartesiano(int robot, const VociModificaCartesiano& v);
 
 // What the cylindrical robot edit dialog hands to its OK. An empty text keeps what the robot has.
-// A side none of the choices holds ("") keeps the robot's.
-struct VociModificaCilindrico : OpzioniRobotCilindrico {
+// A side none of the choices holds (lato_braccio "") keeps the robot's.
+struct VociModificaCilindrico : opzioni_robot_cilindrico {
     std::string nome, colore;
     std::string lunghezza_braccio, corsa_braccio;   // modules
     std::array<std::string, numero_assi> attuatori; // positive stroke, by asse_robot

@@ -136,8 +136,8 @@ template <class Dialogo> void mostra_figura_cilindrico(const Dialogo& d, QLabel*
 }
 
 // The choices a cylindrical robot dialog holds.
-template <class Dialogo> OpzioniRobotCilindrico opzioni_cilindrico_di(const Dialogo& d) {
-    OpzioniRobotCilindrico o;
+template <class Dialogo> opzioni_robot_cilindrico opzioni_cilindrico_di(const Dialogo& d) {
+    opzioni_robot_cilindrico o;
     o.lato_braccio = lato_braccio_di(d);
     o.pinze_A = d.A->isChecked();
     o.rota_oraria = d.rota_oraria->isChecked();
