@@ -29,6 +29,9 @@ class PaintBoxWidget : public QWidget {
   public:
     PaintBoxWidget(const QImage* image, QWidget* parent);
 
+    // Repaints the part of the widget that shows `changed`, a region of the picture.
+    void show_changes(const QRegion& changed);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

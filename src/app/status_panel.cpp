@@ -12,6 +12,7 @@ StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QLabel(parent)
 }
 
 void StatusPanel::set_text(const QString& text) {
+    if (text == this->text()) return; // nothing to repaint
     setText(text);
     updateGeometry(); // its least width follows the text
     update_hint();

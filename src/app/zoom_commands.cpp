@@ -106,6 +106,7 @@ void voce_nascondi(const char* nome) {
 } // namespace
 
 void zoom_piu() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     if (vista_3d == 1) {
         if (fattore_zoom_3d == 2.0) return;
         zoom_3d_piu();
@@ -113,7 +114,7 @@ void zoom_piu() {
         istantanea_passo_zoom();
         ++livello_zoom;
         verso_zoom = "piu";
-        zoom_testi_in_attesa = 1;
+        passo_testi_zoom();
         adatta_area_disegno();
         mostra_zoom_2d();
         if (livello_zoom == 2) {
@@ -126,6 +127,7 @@ void zoom_piu() {
 }
 
 void zoom_meno() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     if (vista_3d == 1) {
         if (fattore_zoom_3d == 0.33) return;
         zoom_3d_meno();
@@ -133,7 +135,7 @@ void zoom_meno() {
         istantanea_passo_zoom();
         --livello_zoom;
         verso_zoom = "meno";
-        zoom_testi_in_attesa = 1;
+        passo_testi_zoom();
         adatta_area_disegno();
         mostra_zoom_2d();
     }
@@ -153,6 +155,7 @@ void adegua_testi_zoom(int precedente) {
 }
 
 void zoom_tutto() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     // The labels of PLC timers, counters and comparisons keep their offset from their element.
     struct Etichetta {
         int indice, dx, dy;
@@ -236,6 +239,7 @@ void adatta_zoom_finestra() {
 }
 
 void zoom_finestra() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     // The flag ends with the command, so later zoom steps step the free texts again.
     esegui_zoom_finestra([] { adatta_zoom_finestra(); });
     togli_selezione();

@@ -1,9 +1,11 @@
 #include "simulation/control/run_tick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/containers.h"
 #include "document/load_services.h"
+#include "drawing/logic_figures.h"
 #include "drawing/redraw.h"
 #include "model/cylinder_name_labels.h"
 #include "model/store.h"
@@ -56,6 +58,7 @@ void ripristina_dopo_esecuzione() {
     piastre_a_riposo();
     steli_a_riposo();
     azzera_stato_simulazione();
+    aggiorna_tempi_mostrati(); // the timers' shown times start again from nothing
     ripristina_etichette_nome_cilindri();
     ridisegna_circuito();
     ripristino_eseguito = 1;
@@ -93,6 +96,13 @@ std::string avanza_orologio() {
     avanza_tempi_ritardo();
     return " " + std::to_string(ore) + "  " + std::to_string(minuti) + "  " + std::to_string(secondi) + "  " +
            std::to_string(contatore_cicli);
+}
+
+int millisecondi_al_prossimo_secondo() {
+    if (orologio_avviato == 0) return 1000;
+    const double trascorsi = wall_seconds() - ora_avvio;
+    const double mancano = std::floor(trascorsi) + 1 - trascorsi;
+    return std::clamp(static_cast<int>(std::ceil(mancano * 1000)), 1, 1000);
 }
 
 void azzera_orologio() {
