@@ -379,7 +379,7 @@ void TForm1::build_tool_bar() {
 }
 
 void TForm1::build_status_bar() {
-    StatusBar1 = new QStatusBar(client);
+    StatusBar1 = new StatusBarOfPanels(client);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     // The sheet runs on under the status bar: without its own background the rulers show through.
@@ -621,6 +621,11 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
 }
 
 void TForm1::Timer1Timer() {
+    // The tick works on the main window: a window that is no longer it does not tick.
+    if (Form1 != this) {
+        Timer1->stop();
+        return;
+    }
     ciclo_simulazione();
     if (tick_at_rest()) riposa_tick();
 }

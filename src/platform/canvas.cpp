@@ -583,6 +583,7 @@ QRegion Canvas::rasterise_list() {
         stats_.tiles_differing = static_cast<int>(differing.size());
         stats_.operations = list_->ops().size();
         if (!differing.empty()) region = draw_tiles(differing);
+        stats_.region = region;
         list_->mark_shown();
     }
     if (drawn_straight_) {

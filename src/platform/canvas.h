@@ -131,6 +131,7 @@ public:
         bool whole = false;      // the whole list drawn without a clip
         size_t operations = 0;   // in the list
         size_t drawn = 0;        // operations drawn again
+        QRegion region;          // the tiles drawn again
     };
     const RasterStats& last_rasterise() const { return stats_; }
 
