@@ -177,6 +177,7 @@ void apri_esempio_2d(const std::string& nome_file) {
     const std::string percorso = percorso_esempio_2d(nome_file);
     if (!file_esempio_presente(percorso)) return;
     if (!lascia_documento()) return; // Cancel: the current document stays, nothing is loaded
+    if (vista_3d != 0) vista_cambiata();
     vista_3d = 0;
     blocca_vista();
     if (!carica_esempio_2d(percorso)) {
@@ -204,6 +205,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     }
     // The example's presets apply once its file is on the sheet.
     imposta_simboli_esempio();
+    if (vista_3d != vista) vista_cambiata();
     vista_3d = vista;
     riporta_zoom_a_3();
     avvia_simulazione_esempio("continua");

@@ -106,6 +106,7 @@ void install_editor_services() {
     e.passa_a_vista_2d = [] {
         if (vista_3d == 0) return;
         vista_3d = 0;
+        vista_cambiata();
         if (!Form1) return;
         barre_e_zoom(true);
         sblocca_vista();

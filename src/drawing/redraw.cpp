@@ -189,6 +189,10 @@ RedrawBatch::~RedrawBatch() {
     redraw_onto(sheet_canvas());
 }
 
+void vista_cambiata() {
+    sheet_canvas().drop_display_list();
+}
+
 std::uint64_t painter_passes() {
     return passate;
 }

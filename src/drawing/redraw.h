@@ -27,5 +27,8 @@ class RedrawBatch {
     RedrawBatch& operator=(const RedrawBatch&) = delete;
 };
 
+// The view switches between 2D and 3D: the sheet picture's next pass is drawn whole.
+void vista_cambiata();
+
 // Whole-sheet painter passes made so far, onto any canvas.
 std::uint64_t painter_passes();
