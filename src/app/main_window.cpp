@@ -75,7 +75,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption)
 
 } // namespace
 
-PaintBoxWidget::PaintBoxWidget(const QImage* image, QWidget* parent) : QWidget(parent), image_(image) {
+PaintBoxWidget::PaintBoxWidget(const QImage* image, QWidget* parent, Canvas* canvas)
+    : QWidget(parent), image_(image), canvas_(canvas) {
     setObjectName("PaintBox1");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -85,6 +86,7 @@ void PaintBoxWidget::paintEvent(QPaintEvent* event) {
     // picture is shown with its top-left corner at the client's top-left corner (under the tool
     // bar), while this widget sits scarto_verticale pixels higher: the mouse handlers take those
     // pixels off again, so a click lands on the picture row it shows.
+    if (canvas_) canvas_->end_paint(); // a repaint of the window's own finds what was drawn since the tick
     QPainter p(this);
     const QRect picture(QPoint(0, -y()), image_->size());
     for (const QRect& r : event->region()) {
@@ -139,7 +141,7 @@ TForm1::TForm1() {
     // Designed maximised: the window is as large as the screen's work area.
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
 
-    PaintBox1 = new PaintBoxWidget(&Image1, client);
+    PaintBox1 = new PaintBoxWidget(&Image1, client, &image_canvas);
     connect_mouse(PaintBox1, {[this](std::uint8_t s, int x, int y) { PaintBox1MouseDown(s, x, y); },
                               [this] { PaintBox1Click(); },
                               [this](std::uint8_t s, int x, int y) { PaintBox1MouseUp(s, x, y); },

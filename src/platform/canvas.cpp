@@ -93,24 +93,42 @@ bool uses_brush(DrawOp::Kind k) {
     return k == DrawOp::rectangle || k == DrawOp::ellipse || k == DrawOp::polygon || k == DrawOp::pie;
 }
 
-// Everything an operation's pixels depend on.
-std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::string_view text, const QImage* image) {
+std::uint64_t pair(std::int32_t a, std::int32_t b) {
+    return static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
+}
+
+// Everything an operation's pixels depend on. Each word of the operation goes through a mix of
+// its own, one to one, before they are added: a change of any one word always changes the hash,
+// and the multiplications of the words overlap instead of waiting for each other.
+// `text_hash` stands for the text's bytes.
+std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text_hash, const QImage* image) {
+    const std::uint64_t words[8] = {
+        static_cast<std::uint64_t>(op.kind) | static_cast<std::uint64_t>(op.pen_style) << 8 |
+            static_cast<std::uint64_t>(op.pen_mode) << 16 | static_cast<std::uint64_t>(op.brush_style) << 24 |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.pen_width)) << 32,
+        op.pen_colour,
+        op.brush_colour,
+        reinterpret_cast<std::uintptr_t>(op.font),
+        pair(op.v[0], op.v[1]),
+        pair(op.v[2], op.v[3]),
+        pair(op.v[4], op.v[5]),
+        op.count,
+    };
+    static constexpr std::uint64_t odd[8] = {
+        0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
+        0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull};
+    std::uint64_t sum = 0;
+    for (int i = 0; i < 8; ++i) {
+        const std::uint64_t m = (words[i] ^ odd[(i + 3) & 7]) * odd[i];
+        sum += m ^ (m >> 29);
+    }
     OpHash h;
-    h.add(static_cast<std::uint64_t>(op.kind) | static_cast<std::uint64_t>(op.pen_style) << 8 |
-          static_cast<std::uint64_t>(op.pen_mode) << 16 | static_cast<std::uint64_t>(op.brush_style) << 24 |
-          static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.pen_width)) << 32);
-    h.add(op.pen_colour);
-    h.add(op.brush_colour);
-    h.add(reinterpret_cast<std::uintptr_t>(op.font));
-    for (int i = 0; i < 6; i += 2)
-        h.add(static_cast<std::uint32_t>(op.v[i]) |
-              static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.v[i + 1])) << 32);
-    h.add(op.count);
+    h.add(sum);
     if (points)
         for (std::uint32_t i = 0; i < op.count; ++i)
             h.add(static_cast<std::uint32_t>(points[i].x()) |
                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(points[i].y())) << 32);
-    if (op.kind == DrawOp::text) h.add_bytes(text);
+    if (op.kind == DrawOp::text) h.add(text_hash);
     if (image) {
         h.add(static_cast<std::uint64_t>(image->cacheKey()));
         h.add(static_cast<std::uint32_t>(image->width()) |
@@ -231,8 +249,8 @@ bool Canvas::outside(int left, int top, int right, int bottom) {
 }
 
 bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
-    if (!cut_outside_ || recording_ || !paintable()) return false;
-    return right < 0 || bottom < 0 || left >= device_->width() || top >= device_->height();
+    if (!cut_outside_ || recording_ || view_.isNull()) return false;
+    return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
 }
 
 bool Canvas::outside(const QRect& bounds, int margin) {
@@ -359,7 +377,7 @@ bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {
 }
 
 void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::string_view text,
-                    const QImage* image) {
+                    const QImage* image, std::uint64_t text_hash) {
     if (list_ && list_->frame == DisplayList::Frame::awaiting_first) {
         if (covers_picture(op, box)) {
             list_->start();
@@ -370,7 +388,7 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     }
     if (list_ && list_->frame == DisplayList::Frame::listing) {
         if (list_->ops().size() < list_->overlay_limit) {
-            const std::uint64_t h = hash_of(op, points, text, image);
+            const std::uint64_t h = hash_of(op, points, text_hash, image);
             if (points) op.data = list_->add_points(points, op.count);
             if (op.kind == DrawOp::text) op.data = list_->add_text(text);
             if (image) op.data = list_->add_image(*image);
@@ -792,7 +810,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     // A text that lies outside however wide it may be is not even looked up: the pen position
     // gets its width only when it is next asked for.
     const int widest = e.widest_byte * static_cast<int>(text.size());
-    if (text.empty() || !paintable() ||
+    if (text.empty() || view_.isNull() ||
         outside(x - e.height, y - e.height, x + widest + e.height, y + 2 * e.height)) {
         pending_entry_ = &e;
         pending_text_.assign(text);
@@ -800,7 +818,8 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         return;
     }
     width_pending_ = false;
-    const int w = e.measure(text).width;
+    const CanvasText& measured = e.measure(text);
+    const int w = measured.width;
     pos_.rx() += w;
     if (outside(x - e.height, y - e.height, x + w + e.height, y + 2 * e.height)) return;
     DrawOp op;
@@ -816,7 +835,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     op.v[0] = x, op.v[1] = y, op.v[2] = w, op.v[3] = e.height;
     op.count = static_cast<std::uint32_t>(text.size());
     submit(op, QRect(QPoint(x - e.height, y - e.height), QPoint(x + w + e.height, y + 2 * e.height)), nullptr,
-           text);
+           text, nullptr, measured.hash);
 }
 
 void Canvas::settle_pen_pos() const {

@@ -208,7 +208,7 @@ private:
     // Sends an operation to the list or straight to the device; `box` holds every pixel it may
     // touch. `points`, `text` and `image` are what the operation's pool entries hold.
     void submit(DrawOp& op, const QRect& box, const QPoint* points = nullptr, std::string_view text = {},
-                const QImage* image = nullptr);
+                const QImage* image = nullptr, std::uint64_t text_hash = 0);
     // The one drawing code of every operation, straight or from the list.
     void draw(QPainter* p, const DrawOp& op, const QPoint* points, std::string_view text, const QImage* image,
               const Direct* direct);

@@ -86,6 +86,7 @@ CanvasText& CanvasFontEntry::entry(std::string_view text) const {
     CanvasText t;
     t.width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     t.plain = text.find_first_of("\r\n\t") == std::string_view::npos;
+    t.hash = std::hash<std::string_view>()(text);
     return texts.add(text, std::move(t));
 }
 

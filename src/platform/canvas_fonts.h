@@ -20,6 +20,7 @@
 // One text of a font: its width, and its layout once it has been drawn.
 struct CanvasText {
     int width = 0;
+    std::uint64_t hash = 0; // of the text's bytes: what a display list compares
     std::optional<QStaticText> layout;
     bool plain = true; // false: line breaks or tabs, drawn without the kept layout
 };

@@ -1,7 +1,6 @@
 #include "platform/display_list.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -14,21 +13,6 @@ std::uint64_t fold(std::uint64_t tile_hash, std::uint64_t op_hash) {
 }
 
 } // namespace
-
-void OpHash::add_bytes(std::string_view s) {
-    add(s.size());
-    size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        add(w);
-    }
-    if (i < s.size()) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, s.data() + i, s.size() - i);
-        add(w);
-    }
-}
 
 void DisplayList::lay_out(QSize size) {
     if (size == size_ && !now_.empty()) return;

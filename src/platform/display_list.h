@@ -113,5 +113,4 @@ struct OpHash {
         h = (h ^ v) * 0x9E3779B97F4A7C15ull;
         h ^= h >> 31;
     }
-    void add_bytes(std::string_view s);
 };

@@ -30,14 +30,7 @@ class WindowCanvasTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        write_setting("rrr.exe", "Europa\r\n");
-        create_forms();
-        Form1->resize(1600, 1000);
-        Form1->show();
-        avvia_programma();
-        larghezza_finestra = 0;
-        Form1->Timer1Timer(); // lays the sheet out for the window's size
-        modal.clear();
+        start_shown(1600, 1000);
     }
 };
 

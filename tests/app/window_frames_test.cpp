@@ -28,6 +28,7 @@
 #include "editor/sheet_move.h"
 #include "editor/sheet_press.h"
 #include "model/store.h"
+#include "redraw_reference.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "test_support.h"
@@ -39,18 +40,6 @@
 #include "simulation/control/run_tick.h"
 
 namespace {
-
-long long differing(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return static_cast<long long>(a.width()) * a.height();
-    long long n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            n += (ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF);
-    }
-    return n;
-}
 
 // Counts the paint events of a widget and gathers their regions.
 struct PaintCounter : QObject {
@@ -77,17 +66,9 @@ class WindowFrames : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        write_setting("rrr.exe", "Europa\r\n");
-        create_forms();
-        Form1->resize(1600, 1000);
-        Form1->show();
-        avvia_programma();
-        lingua_corrente = "Inglese";
-        larghezza_finestra = 0;
-        Form1->Timer1Timer();
+        start_shown(1600, 1000);
         // The test ticks itself: the window's own timer would tick in between.
         Form1->Timer1->blockSignals(true);
-        modal.clear();
     }
     void TearDown() override {
         simulazione_in_corso = 0;
@@ -149,7 +130,7 @@ class WindowFrames : public AppTest {
     long long tick_against_straight() {
         const Carried k = carried();
         tick();
-        return differing(Form1->Image1, straight(k));
+        return differing_pixels(Form1->Image1, straight(k));
     }
     // A move of the pointer on the sheet, the tick that shows it, and the picture against the same
     // move drawn straight.
@@ -157,7 +138,7 @@ class WindowFrames : public AppTest {
         const Carried k = carried();
         muovi_foglio(ss_left, x, y);
         tick();
-        return differing(Form1->Image1, straight(k, [x, y] { muovi_foglio(ss_left, x, y); }));
+        return differing_pixels(Form1->Image1, straight(k, [x, y] { muovi_foglio(ss_left, x, y); }));
     }
 
     QImage reference_image;

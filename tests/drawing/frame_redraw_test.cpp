@@ -11,6 +11,7 @@
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "full_document.h"
+#include "redraw_reference.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr int W = 1600, H = 1000;
-
-long long differing(const QImage& a, const QImage& b) {
-    long long n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            n += (ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF);
-    }
-    return n;
-}
 
 std::string documento() {
     copia.attrezzatura.clear();
@@ -60,7 +50,7 @@ class FrameRedraw : public ::testing::Test {
         redraw_onto(listed);
         listed.rasterise();
     }
-    long long differing_now() const { return differing(listed_image, straight_image); }
+    long long differing_now() const { return differing_pixels(listed_image, straight_image); }
 
     QImage listed_image{W, H, QImage::Format_RGB32};
     QImage straight_image{W, H, QImage::Format_RGB32};
@@ -120,7 +110,7 @@ TEST_F(FrameRedraw, APassWritesNoRecordAndASecondPaintsTheSamePicture) {
     const QImage first = straight_image.copy();
     redraw_onto(straight);
     straight.end_paint();
-    EXPECT_EQ(differing(first, straight_image), 0);
+    EXPECT_EQ(differing_pixels(first, straight_image), 0);
     EXPECT_EQ(documento(), prima);
     EXPECT_EQ(cilindri[10].get_stato_pressione(), "carico");
 }
