@@ -21,7 +21,6 @@
 #include "sheet_fixture.h"
 #include "simulation/engine/network_pass.h"
 #include "simulation/engine/run_steps.h"
-#include "simulation/engine/delays.h"
 #include "simulation/engine/step_counters.h"
 
 namespace {
@@ -159,7 +158,6 @@ void BM_NetworkPassLogicSheet(benchmark::State& state) {
         segna_passi_senza_divisore();
         valuta_circuito();
         avanza_contatori_passi();
-        avanza_tempi_ritardo();
     }
     simulazione_in_corso = 0;
 }

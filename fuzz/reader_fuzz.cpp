@@ -130,7 +130,8 @@ void read_catalogue(const std::string& body) {
     write_bytes(join_path(a, "B.exe"), body);
     if (!carica_catalogo()) return;
     for (const char* lingua : {"Inglese", "Italiano"})
-        for (int n : {0, 1, 94, 762, 774, 100000}) mostra_messaggio(lingua, n);
+        for (int n : {0, 1, 94, 762, 764, 100000})
+            mostra_messaggio(lingua, n);
 }
 
 // The same text as every data file of the bill: catalogues and archives. The window rebuilds the

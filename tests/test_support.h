@@ -11,3 +11,18 @@ std::string make_temp_folder();
 // The whole content of a file ("" when it cannot be read).
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
+
+// Makes the writes of files whose path holds `part` fail for as long as it lives: where the bytes
+// are handed to the disk (a full disk), or only where the written file is synced (a network share
+// or a quota that reports a lost write only then).
+class FailingWrites {
+  public:
+    enum class At { write, sync };
+    FailingWrites(std::string part, At at);
+    ~FailingWrites();
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+  private:
+    At at_;
+};

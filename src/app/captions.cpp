@@ -75,9 +75,11 @@ void aggiorna_didascalie_griglia_snap() {
          snap ? "Rimuovi Snap Per Componenti Elettrici" : "Imposta Snap Per Componenti Elettrici", en);
     caption("snap_menu", "S&nap For Electric Components", "S&nap Per Componenti Elettrici", en);
     caption("sub_snap", snap ? "&Reset" : "&Set", snap ? "&Rimuovi" : "&Imposta", en);
-    // The 3D view's grid is off until the 3D view is built.
-    hint("b_lin_3", "Show Grid", "Mostra Griglia", en);
-    caption("griglia_3", "Show Grid", "Mostra Griglia", en);
+    const bool griglia_3d = griglia_3d_visibile == 1;
+    hint("b_lin_3", griglia_3d ? "Hide Grid" : "Show Grid",
+         griglia_3d ? "Nascondi Griglia" : "Mostra Griglia", en);
+    caption("griglia_3", griglia_3d ? "Hide Grid" : "Show Grid",
+            griglia_3d ? "Nascondi Griglia" : "Mostra Griglia", en);
 }
 
 void applica_suggerimenti(const std::string& lingua) {

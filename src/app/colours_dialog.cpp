@@ -118,6 +118,7 @@ Tcolori::Tcolori(QWidget* parent) : Form("colori", parent) {
     prendi_fuoco = new QPushButton("prendi_fuoco", this);
     prendi_fuoco->setObjectName("prendi_fuoco");
     prendi_fuoco->setGeometry(-200, -200, 40, 20);
+    group_radio_buttons(this);
 }
 
 QRadioButton* Tcolori::bottone(const std::string& nome) const {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "cell/scene_order.h"
 #include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
@@ -67,7 +68,7 @@ u8 nuova_attrezzatura() {
         clear_snapshots();
     }
     if (Form1) centra_mirino();
-    document_services().sort_cell_parts();
+    ordina_parti_3d();
     nascondi_punti_marcati = 1;
     ridisegna_circuito();
     return annullato;

@@ -1,5 +1,7 @@
 #include "app/forms.h"
 
+#include <QLineEdit>
+
 #include "app/frame_services.h"
 
 #include "app/frame_forms.h"
@@ -8,6 +10,7 @@
 #include "elements/cell/cell_forms.h"
 #include "app/document_forms.h"
 #include "elements/element_forms.h"
+#include "model/text_fields.h"
 #include "reports/report_forms.h"
 
 namespace {
@@ -21,6 +24,16 @@ template <typename T> void crea(T*& form) {
 
 void contenitore(const char* name) {
     order.push_back(name);
+}
+
+// What a dialog's text field takes goes into a document line: no field takes more than the check
+// of every text field lets through. The file dialogs take paths, which go into no document.
+void limita_campi_testo() {
+    for (Form* forma : Form1->findChildren<Form*>()) {
+        if (forma == save || forma == Open_attrezzatura) continue;
+        for (QLineEdit* campo : forma->findChildren<QLineEdit*>())
+            campo->setMaxLength(lunghezza_massima_campo);
+    }
 }
 
 } // namespace
@@ -66,6 +79,10 @@ void crea_forme() {
     crea(colori3);
     crea(motore_nuovo);
     crea(motore_edit);
+    limita_campi_testo();
+    // Every dialog is a child of the main window: radio buttons that no form grouped itself get
+    // a group per box here, so a nested box never joins the group of the box around it.
+    group_radio_buttons(Form1);
     collega_servizi_frame();
 }
 

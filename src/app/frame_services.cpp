@@ -9,9 +9,11 @@
 #include "app/main_window.h"
 #include "app/property_commands.h"
 #include "app/run_panels.h"
+#include "app/settings_files.h"
 #include "app/tick.h"
+#include "elements/cell/background_3d_form.h"
+#include "app/view_switch.h"
 #include "simulation/engine/cell_links.h"
-#include "cell/robot_uninstall.h"
 #include "drawing/drawing_services.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
@@ -65,12 +67,11 @@ void install_document_base() {
     base.zoom_out_command = [] { zoom_meno(); };
     base.set_scroll_position = [](Barra b, int valore) { imposta_posizione_barra(b, valore); };
     base.reset_run_state = [] { azzera_stato_simulazione(); };
-    base.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
-    base.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
-    base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_cilindri(); };
+    base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_attuatori(); };
     base.deselect_all = [] { deseleziona_tutto(); };
     base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
     base.clear_pending_drops = [] { azzera_attese_riquadro(); };
+    base.switch_to_2d_view = [] { passa_a_vista_2d(); };
     set_document_services_base(base);
 }
 
@@ -85,6 +86,12 @@ void install_drawing_services() {
         g.horizontal_bar_position = posizione_scorrimento_or; // the sheet's own positions, not the bars'
         g.vertical_bar_position = posizione_scorrimento_ve;
         return true;
+    };
+    d.paint_view_panel = [](const QColor& colore) {
+        if (!Form1 || Form1->disposizioni->palette().color(QPalette::Window) == colore) return;
+        QPalette pal = Form1->disposizioni->palette();
+        pal.setColor(QPalette::Window, colore);
+        Form1->disposizioni->setPalette(pal);
     };
     d.update_scroll_bars = [] {
         if (!Form1) return false;
@@ -103,15 +110,9 @@ void install_editor_services() {
         if (Form1 && Form1->PaintBox1)
             Form1->PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);
     };
-    e.passa_a_vista_2d = [] {
-        if (vista_3d == 0) return;
-        vista_3d = 0;
-        vista_cambiata();
-        if (!Form1) return;
-        barre_e_zoom(true);
-        sblocca_vista();
-        ridisegna_circuito();
-    };
+    e.passa_a_vista_2d = [] { passa_a_vista_2d(); };
+    e.passa_a_vista_3d = [] { passa_a_vista_3d(); };
+    e.imposta_vista_z_men = [] { imposta_vista_z_men(); };
     set_editor_services_base(e);
 }
 
@@ -168,6 +169,13 @@ void collega_servizi_frame() {
     servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
     installa_servizi_proprieta();
+    if (colori3) {
+        colori3->salva_sfondo = [](const std::string& tag) { return scrivi_sfondo_3d(tag); };
+        colori3->sfondo_cambiato = [] {
+            ridisegna_circuito();
+            if (Form1) Form1->prendi_fuoco->setFocus();
+        };
+    }
 
     DocumentServices& srv = document_services();
     srv.show_file_name = [](const std::string& testo) { imposta_pannello_stato(0, testo); };
@@ -189,7 +197,7 @@ void collega_servizi_frame() {
         if (Form1) Form1->prendi_fuoco->setFocus();
     };
     srv.window_size = [] {
-        return Form1 ? std::pair<int, int>{Form1->width(), Form1->height()} : std::pair<int, int>{0, 0};
+        return Form1 ? std::pair<int, int>{Form1->Width(), Form1->Height()} : std::pair<int, int>{0, 0};
     };
     srv.end_program = [](int codice) { end_process(codice); };
     srv.close_open_dialog = [] {

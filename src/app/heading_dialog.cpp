@@ -49,6 +49,7 @@ Tdisponibile::Tdisponibile(QWidget* parent) : Form("disponibile", parent) {
     on_click(niente, [this] { nienteClick(); });
     on_click(static_cast<QAbstractButton*>(Button1), [this] { Button1Click(); });
     on_click(static_cast<QAbstractButton*>(Entra), [this] { EntraClick(); });
+    group_radio_buttons(this);
 }
 
 void Tdisponibile::FormActivate() {

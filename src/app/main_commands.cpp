@@ -16,6 +16,7 @@
 #include "app/pending_commands.h"
 #include "app/plc_commands.h"
 #include "document/load_services.h"
+#include "elements/cell/cell_forms.h"
 #include "drawing/redraw.h"
 #include "platform/forms/modal.h"
 #include "reports/plc_labels.h"
@@ -126,6 +127,10 @@ const Wire wires[] = {
     {"b_plc_menu", &TForm1::b_plc_menuClick},
     {"b_3D", &TForm1::b_3DClick},
     {"b_3D_menu", &TForm1::b_3D_menuClick},
+    {"b_cart", &TForm1::b_cartClick},
+    {"RobotCartesiano1", &TForm1::RobotCartesiano1Click},
+    {"b_cil", &TForm1::cilindrico_newClick},
+    {"RobotCilindrico1", &TForm1::RobotCilindrico1Click},
     // Simulation.
     {"b_sim", &TForm1::b_simClick},
     {"b_sim_menu", &TForm1::b_simClick},
@@ -155,6 +160,29 @@ const Wire wires[] = {
     {"b_lin", &TForm1::b_linClick},
     {"Show2", &TForm1::Show2Click},
     {"b_snap", &TForm1::b_snapClick},
+    // The 3D view.
+    {"Pul_2D", &TForm1::Pul_2DClick},
+    {"Pul_3D", &TForm1::Pul_3DClick},
+    {"tridime", &TForm1::tridimeClick},
+    {"tridime_2", &TForm1::tridime_2Click},
+    {"Vista3D1", &TForm1::Vista3D1Click},
+    {"sop", &TForm1::sopClick},
+    {"sop_2", &TForm1::sop_2Click},
+    {"Vistadallalto1", &TForm1::Vistadallalto1Click},
+    {"dav", &TForm1::davClick},
+    {"die", &TForm1::dieClick},
+    {"des", &TForm1::desClick},
+    {"sin", &TForm1::sinClick},
+    {"sot", &TForm1::sotClick},
+    {"_zoom_men", &TForm1::_zoom_menClick},
+    {"_zoom_piu", &TForm1::_zoom_piuClick},
+    {"assi", &TForm1::assiClick},
+    {"assi_mir", &TForm1::assi_mirClick},
+    {"scroll_3", &TForm1::scroll_3Click},
+    {"b_lin_3", &TForm1::b_lin_3Click},
+    {"griglia_3", &TForm1::griglia_3Click},
+    {"b_color_3D", &TForm1::b_color_3DClick},
+    {"Colori_3", &TForm1::Colori_3Click},
     {"sub_snap", &TForm1::sub_snapClick},
     {"Show1", &TForm1::Show1Click},
     {"show_cursor", &TForm1::show_cursorClick},
@@ -190,8 +218,9 @@ const Wire wires[] = {
     {"b_about", &TForm1::b_aboutClick},
 };
 
-// Wired by the main window itself.
-const std::set<std::string> own_wiring = {"b_elett_menu"};
+// Wired by the main window itself; the 3D menu's "Scroll" item only shows the scroll button's text
+// and has no command.
+const std::set<std::string> own_wiring = {"b_elett_menu", "Scroll1"};
 
 } // namespace
 
@@ -276,6 +305,10 @@ void TForm1::b_plc_menuClick() { alterna_pannello_plc(); }
 void TForm1::ToolButton2Click() { alterna_pannello_plc(); }
 void TForm1::b_3DClick() { alterna_pannello_3d(); }
 void TForm1::b_3D_menuClick() { alterna_pannello_3d(); }
+void TForm1::b_cartClick() { nuovo_robot_cartesiano(); }
+void TForm1::RobotCartesiano1Click() { nuovo_robot_cartesiano(); }
+void TForm1::cilindrico_newClick() { nuovo_robot_cilindrico(); }
+void TForm1::RobotCilindrico1Click() { nuovo_robot_cilindrico(); }
 void TForm1::b_simClick() { avvia_arresta_simulazione("continua"); }
 void TForm1::b_sim_passoClick() { avvia_arresta_simulazione("passo-passo"); }
 void TForm1::b_diagnosiClick() { esegui_diagnosi(); }

@@ -34,6 +34,7 @@
 #include "editor/valve_placement.h"
 #include "editor/picking_records.h"
 #include "elements/actuators/edit_cylinder_form.h"
+#include "elements/cell/cartesian_robot_edit_form.h"
 #include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "editor/text_placement.h"
@@ -42,6 +43,8 @@
 #include "drawing/redraw.h"
 #include "editor/mouse_points.h"
 #include "platform/forms/mouse_events.h"
+#include "platform/forms/window_outer_size.h"
+#include "platform/window_size.h"
 
 TForm1* Form1 = nullptr;
 
@@ -49,10 +52,6 @@ TForm1* Form1 = nullptr;
 void installa_barra_stato_finestra();
 
 namespace {
-
-// The outer height of a window on the original platform counts its title bar, menu bar and
-// borders; the sheet geometry subtracts 52 pixels for them.
-constexpr int chrome_height = 52;
 
 const int status_widths[7] = {400, 100, 80, 80, 250, 100, 50};
 
@@ -188,6 +187,7 @@ TForm1::TForm1() {
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 
+    set_main_window_size_source([this] { return outer_window_size(*this, *client); });
     image_canvas.set_image(&Image1);
     image_canvas.set_display_list(true);
     image_canvas.set_change_signal([] { wake_tick(); });
@@ -200,15 +200,16 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+    set_main_window_size_source({});
     set_sheet_canvas(nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
 
 int TForm1::Width() const {
-    return width();
+    return outer_window_size(*this, *client).width();
 }
 int TForm1::Height() const {
-    return client->height() + chrome_height;
+    return outer_window_size(*this, *client).height();
 }
 int TForm1::ClientWidth() const {
     return client->width();
@@ -466,6 +467,8 @@ void TForm1::build_view_switch() {
     };
     Pan_2D = make_switch("Pan_2D", "2D", 6, "Show Pneumatic, Electropneumatic and PLC Circuits");
     Pan_3D = make_switch("Pan_3D", "3D", 58, "Show Tridimensional Machines");
+    Pan_2D->installEventFilter(this);
+    Pan_3D->installEventFilter(this);
     disposizioni->hide();
 }
 
@@ -586,6 +589,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Button3KeyDown(key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13 : key->key());
         return true;
     }
+    // The two view panels are labels: a click on an enabled one runs its handler.
+    if ((watched == Pan_2D || watched == Pan_3D) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QWidget*>(watched)->isEnabled()) {
+        if (watched == Pan_2D)
+            Pan_2DClick();
+        else
+            Pan_3DClick();
+        return true;
+    }
     if (watched == client && event->type() == QEvent::Resize) {
         place_status_bar();
         wake_tick(); // the sheet is laid out again for the new width
@@ -617,7 +629,7 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_valvola.attiva == 1) {
         modifica_valvola.attiva = 0;
         if (valvola_modificabile(modifica_valvola.indice)) apri_modifica_valvola(modifica_valvola.indice);
-    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto()) {
+    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto() || apri_modifica_robot_richiesta()) {
         ridisegna_circuito();
     }
 }

@@ -57,7 +57,7 @@ class TForm1 : public QMainWindow {
     ~TForm1() override;
 
     // Window size as the sheet geometry counts it: the outer width and height of the window,
-    // title bar, menu bar and borders included (see chrome_height()).
+    // title bar, menu bar and borders included (platform/window_size.h).
     int Width() const;
     int Height() const;
     // Client area size (below the menu bar).
@@ -181,6 +181,10 @@ class TForm1 : public QMainWindow {
     void ToolButton2Click();
     void b_3DClick();
     void b_3D_menuClick();
+    void b_cartClick(); // the new-robot commands of the 3D panel and menu
+    void RobotCartesiano1Click();
+    void cilindrico_newClick();
+    void RobotCilindrico1Click();
     void b_simClick();
     void b_sim_passoClick();
     void b_diagnosiClick();
@@ -202,6 +206,31 @@ class TForm1 : public QMainWindow {
     void Show2Click();
     void b_snapClick();
     void sub_snapClick();
+    // The 2D/3D switch, the view directions and the 3D view's display commands (view_commands.cpp).
+    void Pan_2DClick();
+    void Pan_3DClick();
+    void Pul_2DClick();
+    void Pul_3DClick();
+    void tridimeClick();
+    void tridime_2Click();
+    void Vista3D1Click();
+    void sopClick();
+    void sop_2Click();
+    void Vistadallalto1Click();
+    void davClick();
+    void dieClick();
+    void desClick();
+    void sinClick();
+    void sotClick();
+    void _zoom_menClick();
+    void _zoom_piuClick();
+    void assiClick();
+    void assi_mirClick();
+    void scroll_3Click();
+    void b_lin_3Click();
+    void griglia_3Click();
+    void b_color_3DClick();
+    void Colori_3Click();
     void Button7Click();
     void Button8Click();
     void Button9Click();

@@ -5,12 +5,15 @@
 #include "app/component_panels.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
+#include "app/view_switch.h"
 #include "elements/properties/motor_forms.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_services.h"
 
 void installa_servizi_proprieta() {
     PropertyServices& s = property_services();
+    s.switch_to_2d = [] { passa_a_vista_2d(); };
+    s.switch_to_3d = [] { passa_a_vista_3d(); };
     s.save_source_shape = [](const std::string& forma) { scrivi_forma_sorgente(forma); };
     s.arrange_pneumatic_panel = [] {
         if (!Form1) return;

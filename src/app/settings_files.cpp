@@ -13,6 +13,7 @@
 #include "app/captions.h"
 #include "app/la2.h"
 #include "sheet/globals.h"
+#include "sheet/background_3d.h"
 #include "app/symbol_settings.h"
 #include "document/containers.h"
 #include "model/notify.h"
@@ -76,10 +77,6 @@ void colore_da_campo(QColor& colore, const std::string& valore, std::initializer
             return;
         }
     }
-}
-
-QColor bgr(unsigned value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
 // A decimal integer; false (and the value kept) for anything else.
@@ -158,7 +155,7 @@ void scrivi_forma_sorgente(const std::string& forma) {
     scrivi_impostazione("sss.exe", forma, copia.lista_sorgente);
 }
 
-void scrivi_sfondo_3d(const std::string& nome) { scrivi_impostazione("xxx.exe", nome); }
+bool scrivi_sfondo_3d(const std::string& nome) { return scrivi_impostazione("xxx.exe", nome); }
 
 void scrivi_colori(const std::array<std::string, 6>& nomi) {
     std::string riga;
@@ -193,26 +190,7 @@ void leggi_colori() {
 
 void leggi_sfondo_3d() {
     std::string riga;
-    if (!leggi_prima_riga("xxx.exe", copia.lista_testo, riga)) return;
-    struct Sfondo {
-        const char* nome;
-        int sfondo; // -1: the button face
-        unsigned contrasto;
-    };
-    static const Sfondo tabella[] = {
-        {"giallo", 0x00FFFF, 0x000080}, {"verde", 0x00FF00, 0x008000},  {"rosso", 0x0000FF, 0x000080},
-        {"nero", 0x000000, 0xC0C0C0},   {"win", -1, 0xFFFFFF},          {"blu", 0xFF0000, 0xF0CAA6},
-        {"navy", 0x800000, 0xF0CAA6},   {"grigio", 0x808080, 0xC0C0C0}, {"argento", 0xC0C0C0, 0x808080},
-        {"aqua", 0xFFFF00, 0xFF0000},   {"bianco", 0xFFFFFF, 0xC0C0C0}, {"sky", 0xF0CAA6, 0xFF0000},
-    };
-    for (const Sfondo& s : tabella) {
-        if (riga == s.nome) {
-            colore_sfondo_3d =
-                s.sfondo < 0 ? colour_from_name("clBtnFace") : bgr(static_cast<unsigned>(s.sfondo));
-            colore_contrasto_3d = bgr(s.contrasto);
-            return;
-        }
-    }
+    if (leggi_prima_riga("xxx.exe", copia.lista_testo, riga)) imposta_sfondo_3d(riga);
 }
 
 void leggi_lingua() {

@@ -43,7 +43,7 @@ void scrivi_opzioni();
 // "sss.exe": the default end shape of source lines ("palla" or "triangolo").
 void scrivi_forma_sorgente(const std::string& forma);
 // "xxx.exe": the name of the 3D background ("giallo", "verde" ... "sky").
-void scrivi_sfondo_3d(const std::string& nome);
+bool scrivi_sfondo_3d(const std::string& nome); // false when it could not be written
 // "ppp.exe": the six colour names of the drawing, in the order the reader takes them.
 void scrivi_colori(const std::array<std::string, 6>& nomi);
 // "ttt.exe": font, size, colour word and effect of new texts. The reader gives the four fields

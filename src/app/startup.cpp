@@ -215,9 +215,10 @@ void TForm1::FormCreate() {
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
         QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { ApplicationIdle(); });
 
-    // 18. 3D-only commands off; aiming image hidden and centred.
-    set_enabled("b_color_3D", false);
-    set_enabled("scroll_3", false);
+    // 18. 3D-only commands off (the sheet starts in the 2D view); aiming image hidden and centred.
+    for (const char* n : {"b_color_3D", "scroll_3", "b_lin_3", "tridime_2", "tridime", "sop_2", "sop",
+                          "z_piu_3d", "z_meno_3d"})
+        set_enabled(n, false);
     mirino->hide();
     centra_mirino();
     aggiorna_didascalia_scroll();

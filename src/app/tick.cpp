@@ -33,9 +33,10 @@ void riadatta_finestra(TForm1* f) {
     adatta_scroll_verticale();
     f->ScrollBar_or->setGeometry(0, f->StatusBar1->y() - f->ScrollBar_or->height(), f->Width() - 5,
                                  f->ScrollBar_or->height());
-    f->ScrollBar_or->show();
     f->ScrollBar_ve->move(f->Width() - f->ScrollBar_ve->width() - 5, f->ScrollBar_ve->y());
-    f->ScrollBar_ve->show();
+    // The 3D view has no scroll bars.
+    f->ScrollBar_or->setVisible(vista_3d == 0);
+    f->ScrollBar_ve->setVisible(vista_3d == 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/zoom_geometry.h"
+#include "app/view_switch.h"
 #include "cell/zoom_3d.h"
 #include "document/load_services.h"
 #include "document/save.h"
@@ -109,7 +110,7 @@ void zoom_piu() {
     const RedrawBatch una_passata; // the action ends with one painter pass
     if (vista_3d == 1) {
         if (fattore_zoom_3d == 2.0) return;
-        zoom_3d_piu();
+        passo_zoom_3d(aumenta_zoom_3d);
     } else if (livello_zoom < 6) {
         istantanea_passo_zoom();
         ++livello_zoom;
@@ -130,7 +131,7 @@ void zoom_meno() {
     const RedrawBatch una_passata; // the action ends with one painter pass
     if (vista_3d == 1) {
         if (fattore_zoom_3d == 0.33) return;
-        zoom_3d_meno();
+        passo_zoom_3d(riduci_zoom_3d);
     } else if (livello_zoom > 1) {
         istantanea_passo_zoom();
         --livello_zoom;
@@ -245,29 +246,37 @@ void zoom_finestra() {
     togli_selezione();
 }
 
-void imposta_griglia(const std::string& stile) {
-    const char* voce = stile == "PUNTI" ? "Show" : "Show2";
-    const char* altra = stile == "PUNTI" ? "Show2" : "Show";
-    if (griglia_visibile == 1 && tipo_griglia == stile) {
+void alterna_griglia(const std::string& stile) {
+    const bool stesso = stile == "PUNTI" ? tipo_griglia == "PUNTI" : tipo_griglia != "PUNTI";
+    if (griglia_visibile == 1 && stesso) {
         griglia_visibile = 0;
-        voce_mostra("Show");
-        voce_mostra("Show2");
-    } else if (griglia_visibile == 1) {
-        tipo_griglia = stile;
-        voce_nascondi(voce);
-        voce_mostra(altra);
     } else {
         griglia_visibile = 1;
         tipo_griglia = stile;
-        voce_nascondi(voce);
     }
+}
+
+void mostra_stato_griglia() {
+    const bool punti = griglia_visibile == 1 && tipo_griglia == "PUNTI";
+    const bool linee = griglia_visibile == 1 && tipo_griglia != "PUNTI";
+    if (punti)
+        voce_nascondi("Show");
+    else
+        voce_mostra("Show");
+    if (linee)
+        voce_nascondi("Show2");
+    else
+        voce_mostra("Show2");
     testo_voce("Punti", "&Dots Mode", "&Punti");
     testo_voce("Linee", "&Lines Mode", "&Linee");
-    const bool punti = griglia_visibile == 1 && tipo_griglia == "PUNTI";
-    const bool linee = griglia_visibile == 1 && tipo_griglia == "LINEE";
     segna_pulsante("b_gri", punti ? 75 : 74, punti);
     segna_pulsante("b_lin", linee ? 76 : 77, linee);
     if (Form1) aggiorna_didascalie_griglia_snap();
+}
+
+void imposta_griglia(const std::string& stile) {
+    alterna_griglia(stile);
+    mostra_stato_griglia();
     ridisegna_circuito();
     dai_fuoco();
 }

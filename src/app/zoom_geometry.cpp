@@ -88,6 +88,19 @@ void imposta_posizione_barra(Barra b, int valore) {
         Form1->ScrollBar_veChange();
 }
 
+StatoBarre stato_barre() {
+    // Both bars share one page size in the sheet's count.
+    return {pagina_scorrimento, pagina_scorrimento, posizione_scorrimento_or, posizione_scorrimento_ve,
+            posizione_massima_scorrimento};
+}
+
+void ripristina_barre(const StatoBarre& s) {
+    pagina_scorrimento = s.pagina_or; // one page size serves both bars
+    imposta_senza_eventi(Barra::orizzontale, s.posizione_or);
+    imposta_senza_eventi(Barra::verticale, s.posizione_ve);
+    posizione_massima_scorrimento = s.limite;
+}
+
 void collega_barre_scorrimento() {
     TForm1* f = Form1;
     for (Barra b : {Barra::orizzontale, Barra::verticale}) {

@@ -13,6 +13,16 @@ void aggiorna_barre_scorrimento();
 
 // Code setting a position: when it changes, the bar's Change runs (redraw, focus to the sheet).
 void imposta_posizione_barra(Barra barra, int posizione);
+// The page sizes and positions of both bars and the highest position reachable, as the sheet
+// counts them (the bars on screen mirror them).
+struct StatoBarre {
+    int pagina_or = 0, pagina_ve = 0;
+    int posizione_or = 0, posizione_ve = 0;
+    int limite = 0;
+};
+StatoBarre stato_barre();
+// Gives the bars these page sizes, positions and limit without running their Change handlers.
+void ripristina_barre(const StatoBarre& stato);
 // Connects the main window's scroll bars to the positions above (user scrolling).
 void collega_barre_scorrimento();
 
@@ -24,7 +34,12 @@ void zoom_finestra(); // adatta_zoom_finestra, then togli_selezione
 void adatta_zoom_finestra();
 // Steps the free-text sizes from a former zoom level to the current one.
 void adegua_testi_zoom(int livello_precedente);
-// "PUNTI" (dots) or "LINEE" (lines): shows that grid, switches to it, or hides it.
+// "PUNTI" (dots) or "LINEE" (lines): shows that grid, switches to it, or hides it; then the grid
+// items and buttons, a redraw and the focus.
 void imposta_griglia(const std::string& stile);
+// Its two halves: the change of griglia_visibile and tipo_griglia alone, and the captions of the
+// grid items, the pictures of b_gri and b_lin and the hints from the state they find.
+void alterna_griglia(const std::string& stile);
+void mostra_stato_griglia();
 void alterna_snap();
 void comando_ridisegna(); // the redraw command: without the diagnosis marks

@@ -9,25 +9,24 @@ namespace {
 constexpr std::array<double, 16> scala{0.01, 0.02, 0.1, 0.2, 0.25, 0.33, 0.5, 1,
                                        1.5,  2,    3,   4,   5,    10,   50,  100};
 
-// The rung of the current factor; a factor off the ladder counts as the nearest rung below.
-int gradino() {
-    int g = 0;
-    for (int i = 0; i < static_cast<int>(scala.size()); ++i)
-        if (fattore_zoom_3d >= scala[static_cast<size_t>(i)]) g = i;
-    return g;
-}
-
 } // namespace
 
-void zoom_3d_piu() {
-    const int g = gradino();
-    if (g + 1 < static_cast<int>(scala.size())) fattore_zoom_3d = scala[static_cast<size_t>(g + 1)];
+void riduci_zoom_3d() {
+    double& f = fattore_zoom_3d;
+    for (size_t k = 0; k + 1 < scala.size(); ++k)
+        if (scala[k] < f && f <= scala[k + 1]) {
+            f = scala[k];
+            return;
+        }
+    if (f > scala.back()) f = scala.back();
 }
 
-void zoom_3d_meno() {
-    const int g = gradino();
-    if (fattore_zoom_3d > scala[static_cast<size_t>(g)])
-        fattore_zoom_3d = scala[static_cast<size_t>(g)];
-    else if (g > 0)
-        fattore_zoom_3d = scala[static_cast<size_t>(g - 1)];
+void aumenta_zoom_3d() {
+    double& f = fattore_zoom_3d;
+    for (size_t k = scala.size() - 1; k-- > 0;)
+        if (scala[k] <= f && f < scala[k + 1]) {
+            f = scala[k + 1];
+            return;
+        }
+    if (f < scala.front()) f = scala.front();
 }

@@ -2,6 +2,8 @@
 // section beside its writer.
 #include <cmath>
 
+#include "cell/point_rotations.h"
+#include "document/cell_walk.h"
 #include "document/reader_common.h"
 #include "document/reader_sections.h"
 #include "document/text_forms.h"
@@ -132,7 +134,6 @@ int piastra_corrente = 0;
 
 namespace {
 
-constexpr double pi_greco = 3.14159265358979;
 constexpr int lati_ottagono = 8;
 
 // On import a device line must not land on a device, plate or body of the open document.
@@ -201,7 +202,7 @@ void read_rotary_conveyors(const LineFields& c) {
     free_for_import(trasportatori_rotativi, s);
     if (modo_importa == 1 && !piastre[static_cast<size_t>(p)].get_numero_moduli().empty())
         throw ReadError{message_import_full};
-    if (checking_only) return;
+    if (checking_only) return note_device_plate(p);
 
     traspo& t = trasportatori_rotativi[static_cast<size_t>(s)];
     piastra_corrente = p;
@@ -255,12 +256,12 @@ void read_linear_conveyors(const LineFields& c) {
     const Box b = read_box(c, 11);
     // The sensor sits on one of the conveyor's cells (0: none).
     const int posizione_sensore = checked_index(parse_integer(c[21]), celle_per_trasportatore + 1);
-    // The belt's length in modules, which is also how many of its 20 cells the run walks.
-    const int moduli = checked_index(parse_integer(c[22]), celle_per_trasportatore + 1);
+    // The belt's length, which the body's sizes give again below.
+    parse_integer(c[22]);
     const int valore_1 = proprietario(c[25], max_trasportatori_lineari);
     free_for_import(trasportatori_lineari, s);
     free_body_for_import(corpo);
-    if (checking_only) return;
+    if (checking_only) return note_device_body(corpo);
 
     traspo& t = trasportatori_lineari[static_cast<size_t>(s)];
     t.set_nome(c.text(1));
@@ -283,9 +284,8 @@ void read_linear_conveyors(const LineFields& c) {
     p.set_valore_1(valore_1);
     p.set_coppia_facce("");
     p.set_riferimento("");
-    // The body runs along its longer side. The module count is the one the file holds: the side
-    // itself is a 3D size (7 grid steps a module), far beyond the conveyor's 20 cells.
-    t.set_moduli(moduli);
+    // The body runs along its longer side, whose length in pixels is the belt's length.
+    t.set_moduli(b.dx > b.dy ? b.dx : b.dy);
     p.set_comando(b.dx > b.dy ? "P1_P4" : "P1_P2");
 }
 
@@ -301,7 +301,7 @@ void read_unloaders(const LineFields& c) {
     const int indice_sensore = checked_index(parse_integer(c[19]), max_valvole);
     free_for_import(scaricatori, s);
     free_body_for_import(corpo);
-    if (checking_only) return;
+    if (checking_only) return note_device_body(corpo);
 
     scaricatore& e = scaricatori[static_cast<size_t>(s)];
     e.set_nome(c.text(1));
@@ -330,7 +330,7 @@ void read_feeders(const LineFields& c) {
     const int indice_sensore = checked_index(parse_integer(c[25]), max_valvole);
     free_for_import(alimentatori, s);
     free_body_for_import(corpo);
-    if (checking_only) return;
+    if (checking_only) return note_device_body(corpo);
 
     alimentatore& e = alimentatori[static_cast<size_t>(s)];
     e.set_nome(c.text(1));

@@ -1,6 +1,7 @@
 #include "document/clear.h"
 
-#include "document/cell_lines.h"
+#include "cell/carried_turns.h"
+#include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "model/logico.h"
@@ -319,8 +320,8 @@ void cancella_logico(int s) {
 
 void cancella_documento() {
     document_services().clear_pending_drops();
+    azzera_memoria_trascinamento();
     copia.nome_attrezzatura.clear();
-    unread_cell_lines().clear();
     for (int s = 1; s < max_cilindri; ++s)
         cancella_cilindro(s);
     for (int s = 1; s < max_logici; ++s)
@@ -359,13 +360,14 @@ void cancella_documento() {
         srv.uninstall_cartesian_robot(s);
         srv.uninstall_cylindrical_robot(s);
     }
+    ordina_parti_3d(); // the freed parts leave the scene
     document_services().redraw_sheet();
 }
 
 void prepara_caricamento() {
     DocumentServices& srv = document_services();
     srv.clear_pending_drops();
-    unread_cell_lines().clear();
+    azzera_memoria_trascinamento();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);
         srv.remove_feeder(s);
@@ -431,6 +433,7 @@ void prepara_caricamento() {
     // Timer numbers are not in the text: the reader numbers the timers afresh, so the same text
     // always gives the same numbers.
     numeri_timer_occupati.fill(0);
+    ordina_parti_3d(); // the freed parts leave the scene
     srv.reset_run_state();
 }
 

@@ -214,9 +214,9 @@ void read_junctions(const LineFields& c) {
 
 void read_texts(const LineFields& c, DocumentFormat f) {
     const int slot_file = slot_read(c, max_testi);
-    // The text dialog offers 8 to 72 points; a size far outside cannot be drawn, and near the
-    // integer limit it would overflow the font size: it is held to +-1000.
-    const int dimensione = std::clamp(parse_integer(c[2]), -1000, 1000);
+    // The text dialog offers 8 to 72 points; a size of 0 or less, or far above, cannot be drawn,
+    // and near the integer limit it would overflow the font size: it is held to 1..1000.
+    const int dimensione = std::clamp(parse_integer(c[2]), 1, 1000);
     const int x = field_position_x(c[6]);
     const int y = field_position_y(c[7]);
     const int zoom = c[8].empty() ? 3 : parse_integer(c[8]);

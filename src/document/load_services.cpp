@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "cell/robot_uninstall.h"
 #include "document/containers.h"
 #include "model/cylinder_name_labels.h"
 #include "model/store.h"
@@ -165,13 +166,13 @@ DocumentServices default_document_services() {
     s.clear_pending_drops = [] {
         modo_copia = modo_taglia = 0;
         piazzamento_in_attesa = 0;
+        nuovo_robot_cartesiano_da_posare = nuovo_robot_cilindrico_da_posare = 0;
         riquadro_visibile = riquadro_selezione_visibile = 0;
     };
     s.reset_run_state = [] {};
-    s.sort_cell_parts = [] {};
     s.switch_to_2d_view = [] { vista_3d = 0; };
-    s.uninstall_cartesian_robot = [](int) {};
-    s.uninstall_cylindrical_robot = [](int) {};
+    s.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
+    s.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
     s.remove_feeder = [](int i) {
         if (i <= 0 || i >= max_alimentatori) return;
         empty_body(alimentatori[i].get_indice_corpo());

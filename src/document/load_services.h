@@ -53,7 +53,6 @@ struct DocumentServices {
     std::function<void()> clear_pending_drops;
     // Run state and the 3D cell.
     std::function<void()> reset_run_state;
-    std::function<void()> sort_cell_parts;
     std::function<void()> switch_to_2d_view; // default: vista_3d = 0
     std::function<void(int)> uninstall_cartesian_robot;
     std::function<void(int)> uninstall_cylindrical_robot;

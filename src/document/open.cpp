@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <map>
 
+#include "cell/scene_order.h"
 #include "sheet/globals.h"
+#include "cell/carried_turns.h"
+#include "document/cell_walk.h"
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
@@ -28,6 +31,7 @@ constexpr int messaggio_estensione_mancante = 90;
 constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 constexpr int messaggio_file_mancante = 95;
+constexpr int messaggio_file_illeggibile = 905; // there, but no file that can be read
 constexpr int messaggio_file_troppo_grande = 772;
 constexpr int messaggio_non_documento = 793; // as the open dialog says it
 
@@ -89,10 +93,18 @@ bool exists(const std::string& nome) {
     return info.exists() && info.isFile();
 }
 
-// Loads the file, or reports message 95 (772 for a file too large to be a document).
+// Loads the file, or reports message 95 when nothing bears the name, 905 when something does
+// that cannot be read (a folder, a pipe, a link leading nowhere, a file without read access) and
+// 772 for a file too large to be a document.
 bool load_text(const std::string& nome, TextList& testo) {
-    if (nome.empty() || !exists(nome)) {
+    const QFileInfo info(QString::fromStdString(nome));
+    if (nome.empty() || (!info.exists() && !info.isSymLink())) {
         segnala_messaggio(messaggio_file_mancante);
+        return false;
+    }
+    // A pipe would block the read, so only a plain file is opened.
+    if (!exists(nome)) {
+        segnala_messaggio(messaggio_file_illeggibile);
         return false;
     }
     if (QFileInfo(QString::fromStdString(nome)).size() > dimensione_massima_documento) {
@@ -100,7 +112,7 @@ bool load_text(const std::string& nome, TextList& testo) {
         return false;
     }
     if (!testo.load_from_file(nome)) {
-        segnala_messaggio(messaggio_file_mancante);
+        segnala_messaggio(messaggio_file_illeggibile);
         return false;
     }
     return true;
@@ -222,13 +234,6 @@ bool cell_present() {
            con_nome(trasportatori_rotativi, max_trasportatori_rotativi);
 }
 
-void name_cylindrical_robots() {
-    for (int i = 1; i < max_robot; ++i) {
-        const robot& r = elenco_robot[i];
-        if (!r.get_nome().empty() && r.get_tipo() == "cilindrico") nomina_parti_cilindrico(i, r.get_nome());
-    }
-}
-
 // The undo snapshot of a document just opened is that document in the current format, so the
 // undo command (which reads ".pn2" lines) gets back what was opened.
 void snapshot_current_document() {
@@ -290,6 +295,8 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     } else {
         srv.deselect_all();
         forget_moved_lines();
+        // What the plates remember of earlier runs would turn an imported robot's plates.
+        azzera_memoria_trascinamento();
     }
     if (f == DocumentFormat::pn2) {
         // An import leaves the open document's robots, and its cylinders' links and speeds, alone.
@@ -316,9 +323,10 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     if (f == DocumentFormat::pn2) {
-        srv.sort_cell_parts();
+        // Named before the parts are put in drawing order, which goes by their names.
+        name_read_cylindrical_robots();
+        ordina_parti_3d();
         if (!cell_present()) srv.switch_to_2d_view();
-        name_cylindrical_robots();
     }
     document_services().redraw_sheet();
     if (f != DocumentFormat::pn8) forget_imported_programs();
@@ -375,9 +383,9 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.focus_sheet();
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
-    srv.sort_cell_parts();
+    name_read_cylindrical_robots();
+    ordina_parti_3d();
     if (!cell_present()) srv.switch_to_2d_view();
-    name_cylindrical_robots();
     document_services().redraw_sheet();
     forget_imported_programs();
     srv.update_menu_marks();

@@ -20,11 +20,3 @@ void read_pn8_line_strict(const std::string& riga, const std::string& tag);
 // The same for any format, checked and read whole, or refusing a damaged line.
 void read_line(const std::string& riga, const std::string& tag, DocumentFormat f);
 void read_line_strict(const std::string& riga, const std::string& tag, DocumentFormat f);
-
-// Cell lines of the 3D work cell (robots, conveyor modules and parts): the index a "risorse" line
-// names (0: none), and the readers of the three blocks.
-int leggi_indice_risorse(const std::string& riga);
-void leggi_riga_cilindro3d(const std::string& riga, int indice);
-void leggi_riga_piastra(const std::string& riga, int indice);
-void leggi_robot(const std::string& riga);
-void nomina_parti_cilindrico(int robot, const std::string& nome);

@@ -10,8 +10,7 @@
 
 // Message numbers of the readers' own refusals.
 constexpr int message_damaged_document = 762; // a line that cannot be read
-constexpr int message_import_full = 764;    // the imported elements do not fit
-constexpr int messaggio_cella_non_importabile = 774; // an import with work-cell lines not read yet
+constexpr int message_import_full = 764;      // the imported elements do not fit
 
 // Thrown by a line reader for a line it refuses; the loaders catch it, leave the open document
 // as it was and show the message.

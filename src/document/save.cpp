@@ -19,16 +19,17 @@ std::string older_document_read;
 namespace {
 
 constexpr int messaggio_non_scrivibile = 94;
+constexpr int messaggio_salva_con_nome_fallito = 906; // the file chosen in the save dialog
 constexpr int messaggio_carattere_non_ammesso = 89;
 constexpr int messaggio_estensione_mancante = 90;
 constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 
 // Writes the list whole (a temporary file renamed over the old one): a failed write leaves the
-// old file as it was.
-bool write_list(const TextList& lista, const std::string& percorso) {
+// old file as it was and shows `messaggio`.
+bool write_list(const TextList& lista, const std::string& percorso, int messaggio) {
     if (lista.save_to_file(percorso)) return true;
-    segnala_messaggio(messaggio_non_scrivibile);
+    segnala_messaggio(messaggio);
     return false;
 }
 
@@ -84,7 +85,7 @@ bool salva_attrezzatura(const std::string& uso) {
     if (nome != precedente && QFileInfo::exists(QString::fromStdString(nome)) &&
         !document_services().ask_to_overwrite())
         return false;
-    if (!write_list(copia.attrezzatura, nome)) return false;
+    if (!write_list(copia.attrezzatura, nome, messaggio_non_scrivibile)) return false;
     // Only the older document that was read goes; a failed delete is ignored.
     if (nome != precedente && precedente == older_document_read) QFile::remove(QString::fromStdString(precedente));
     document_saved(nome);
@@ -135,11 +136,11 @@ bool write_to_file(const std::string& percorso, u8 selezione) {
     scrivi_ripeti = 0;
     if (selezione != 0) {
         serialise_document(1);
-        return write_list(copia.attrezzatura_selezione, percorso);
+        return write_list(copia.attrezzatura_selezione, percorso, messaggio_salva_con_nome_fallito);
     }
     save_succeeded = 0;
     serialise_document(0);
-    if (!write_list(copia.attrezzatura, percorso)) return false;
+    if (!write_list(copia.attrezzatura, percorso, messaggio_salva_con_nome_fallito)) return false;
     document_saved(percorso);
     return true;
 }

@@ -50,7 +50,8 @@ const std::array sections = {
                     scrivi_tra_lin},
     DocumentSection{"tra_rot", family::device, yes, no, no, without_format<read_rotary_conveyors>,
                     scrivi_tra_rot},
-    // The cell lines: a tag, then "risorse..." lines and data lines the line walker reads.
+    // The cell lines: three blocks, each a tag line and ";"-terminated lines, which the line walker
+    // hands to the cell walk (cell_walk.h); the cell writer writes all three (cell_lines.h).
     DocumentSection{"lineare", family::cell, no, no, no, nullptr, scrivi_cella},
     DocumentSection{"rotativo", family::cell, no, no, no, nullptr, nullptr},
     DocumentSection{"robot", family::cell, no, no, no, nullptr, nullptr},

@@ -1,14 +1,19 @@
 #include "document/undo.h"
 
+#include "cell/scene_order.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
+#include "document/cell_lines.h"
+#include "document/cell_walk.h"
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/line_walker.h"
 #include "document/load_services.h"
 #include "document/reader.h"
+#include "document/reader_common.h"
+#include "model/notify.h"
 #include "document/save.h"
 #include "document/writer.h"
 #include "document/settings_read_marks.h"
@@ -44,6 +49,37 @@ void apply_settings() {
     srv.set_contact_labelling(etichettatura_contatti);
     srv.update_electric_symbols(regione);
     srv.update_menu_marks();
+}
+
+// The cell lines of a snapshot are checked whole before the present state goes: a robot read in
+// part would lose parts. A damaged one leaves the present state as it is, with the message.
+bool cell_lines_readable(const TextList& righe) {
+    WalkOptions p;
+    p.format.reset();                // the circuit's lines are read one by one later
+    const u8 importa = modo_importa; // a snapshot is never read as an import
+    modo_importa = 0;
+    checking_only = true;
+    int messaggio = 0;
+    try {
+        walk_lines(righe, p, nullptr);
+    } catch (const ReadError& e) {
+        messaggio = e.messaggio;
+    }
+    checking_only = false;
+    modo_importa = importa;
+    if (messaggio != 0) segnala_messaggio(messaggio);
+    return messaggio == 0;
+}
+
+// Into the emptied document: the part tables are cleared too, so that only what the snapshot names
+// comes back; then a cylindrical robot's parts are named as a load names them.
+void restore_snapshot(const TextList& righe) {
+    prepare_reading();
+    azzera_cilindri_3d();
+    azzera_piastre();
+    read_snapshot(righe);
+    name_read_cylindrical_robots();
+    apply_settings();
 }
 
 // A snapshot is read as the document, never as an import: an import still waiting to be placed
@@ -112,6 +148,7 @@ void ripristina_undo() {
     // Undo would otherwise overwrite the redo snapshot with the state it restores.
     if (undo_pending != 1) return;
     if ((vista_3d == 1 && vista_annulla != "3D") || (vista_3d == 0 && vista_annulla != "2D")) return;
+    if (!cell_lines_readable(Azavorra.attrezzatura)) return;
     end_pending_import();
     annulla_disponibile = 0;
     prendi_istantanea_redo();
@@ -119,15 +156,13 @@ void ripristina_undo() {
     prepara_caricamento();
     restore_zoom();
     place_scroll_bars();
-    prepare_reading();
-    read_snapshot(Azavorra.attrezzatura);
-    apply_settings();
+    restore_snapshot(Azavorra.attrezzatura);
     place_scroll_bars();
     annulla_disponibile = 0;
     undo_pending = 0;
     redo_pending = 1;
     document_services().redraw_sheet();
-    document_services().sort_cell_parts();
+    ordina_parti_3d();
     document_services().redraw_sheet();
 }
 
@@ -135,16 +170,14 @@ void ripristina_redo() {
     ripristino_in_corso = 1;
     // Only the state an Undo replaced comes back; otherwise (a change pending, a redo already
     // done, another document since) the sheet is only redrawn.
-    if (annulla_disponibile != 1 && redo_pending == 1) {
+    if (annulla_disponibile != 1 && redo_pending == 1 && cell_lines_readable(Azavorra.redo)) {
         end_pending_import();
         salva_attrezzatura("uso_undo");
         prepara_caricamento();
-        prepare_reading();
-        read_snapshot(Azavorra.redo);
-        apply_settings();
+        restore_snapshot(Azavorra.redo);
         redo_pending = 0;
     }
-    document_services().sort_cell_parts();
+    ordina_parti_3d();
     document_services().redraw_sheet();
     ripristino_in_corso = 0;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 struct MainWindowGeometry;
+class QColor;
 
 struct DrawingServices {
     // Fills the window's geometry; false when there is no main window.
@@ -12,6 +13,8 @@ struct DrawingServices {
     // Brings both scroll bars to the zoom level and computes the scroll offsets; false when there
     // is no main window (the redraw then computes the offsets alone).
     std::function<bool()> update_scroll_bars;
+    // Gives the view panel over the 3D picture ("Screen View") this colour.
+    std::function<void(const QColor&)> paint_view_panel;
 };
 
 DrawingServices& drawing_services();

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "sheet/globals.h"
-#include "drawing/scene_painter.h"
+#include "drawing/cell/grid_3d.h"
+#include "sheet/background_3d.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/standard_colours.h"
@@ -110,25 +111,66 @@ void disegna_righelli() {
     }
 }
 
+void disegna_griglia_2d(const QColor&, const QColor& sfondo, const std::string& stile) {
+    using namespace colori;
+    Canvas& c = sheet_canvas();
+    // The pen by background and style: dots, then lines ("unchanged" keeps the caller's pen).
+    struct Penna {
+        QColor sfondo, punti, linee;
+    };
+    const Penna tabella[] = {
+        {clBtnFace, clGreen, clWhite}, {clSilver, clGreen, clBtnFace}, {clWhite, clGreen, clBtnFace},
+        {clBlack, clGreen, clGray},    {clBlue, clSilver, clGray},     {clNavy, clGreen, clGray},
+        {clSkyBlue, clGray, clGray},
+    };
+    const bool punti = stile == "PUNTI";
+    const Penna* scelta = nullptr;
+    for (const Penna& r : tabella)
+        if (r.sfondo.rgb() == sfondo.rgb()) {
+            scelta = &r;
+            break;
+        }
+    if (scelta)
+        c.pen.colour = punti ? scelta->punti : scelta->linee;
+    else if (punti)
+        c.pen.colour = clGreen;
+    if (!punti && stile != "LINEE") return;
+
+    const int passo = 7 * passo_griglia;
+    if (passo <= 0) return;
+    const int w = picture_width();
+    const int h = picture_height();
+    const int x0 = passo - scostamento_x;
+    const int y0 = passo - scostamento_y;
+    if (punti) {
+        // Column by column, each from the top.
+        if (y0 > h) return;
+        for (int x = x0; x <= w; x += passo) {
+            int y = y0;
+            do {
+                tratto(c, x - 1, y, x + 2, y);
+                tratto(c, x, y - 1, x, y + 2);
+                y += passo;
+            } while (y < h);
+        }
+        return;
+    }
+    for (int y = y0; y <= h; y += passo)
+        tratto(c, 0, y, w, y);
+    for (int x = x0; x <= w; x += passo)
+        tratto(c, x, 0, x, h);
+}
+
 void disegna_griglia() {
     Canvas& c = sheet_canvas();
     if (vista_3d == 1) {
-        using namespace colori;
-        const QColor ammessi[] = {clLime, clRed,    clBlack, clBtnFace, clBlue,   clNavy,
-                                  clGray, clSilver, clAqua,  clWhite,   clYellow, clSkyBlue};
-        bool ammesso = false;
-        for (const QColor& a : ammessi)
-            ammesso = ammesso || a == colore_sfondo_3d;
-        if (!ammesso) {
-            colore_sfondo_3d = clBlue;
-            colore_contrasto_3d = clSkyBlue;
-        }
+        // A background outside the twelve of the 3D view becomes blue with its contrast colour.
+        if (sfondo_3d_corrente() == nullptr) imposta_sfondo_3d("blu");
         c.pen.colour = colore_contrasto_3d;
-        if (griglia_3d_visibile == 1)
-            disegna_reticolo_3d(colore_contrasto_3d, colore_sfondo_3d, tipo_griglia);
+        if (griglia_3d_visibile == 1) disegna_griglia_3d(colore_contrasto_3d, colore_sfondo_3d, tipo_griglia);
         return;
     }
     if (vista_3d != 0) return;
     c.pen.colour = colore_testo;
-    if (griglia_visibile == 1) disegna_reticolo(colore_testo, colore_sfondo, tipo_griglia);
+    if (griglia_visibile == 1) disegna_griglia_2d(colore_testo, colore_sfondo, tipo_griglia);
 }

@@ -358,7 +358,8 @@ void disegna_testi_pulsanti() {
     if (passo_griglia <= 0) return;
     Canvas& c = sheet_canvas();
     const CanvasBrush prima = c.brush;
-    c.brush.colour = colore_sfondo;
+    const QColor sfondo = vista_3d == 1 ? colore_sfondo_3d : colore_sfondo;
+    c.brush.colour = sfondo;
     for (int i = 1; i < max_pulsanti; ++i) {
         const pulsante& b = pulsanti[static_cast<size_t>(i)];
         if (b.get_presente() != 1 || b.get_nome().empty()) continue;
@@ -369,7 +370,7 @@ void disegna_testi_pulsanti() {
         if (indirizzo.get_presente() == 1) disegna_etichetta(c, indirizzo);
     }
     c.brush = prima;
-    c.brush.colour = colore_sfondo;
+    c.brush.colour = sfondo;
 }
 
 void disegna_lampade() {

@@ -5,7 +5,7 @@
 
 #include "sheet/globals.h"
 #include "drawing/drawing_services.h"
-#include "drawing/scene_painter.h"
+#include "drawing/cell/scene_painter.h"
 #include "document/writer.h"
 #include "document/load_services.h"
 #include "drawing/actuator_labels.h"

@@ -32,6 +32,14 @@ bool linea_griglia(const std::array<int, 100>& linee, int v, int& risultato) {
 
 } // namespace
 
+int scala_riquadro_3d(int pixel) {
+    const double z = fattore_zoom_3d;
+    if (z == 0.33) return pixel / 3;
+    const double scalato = pixel * z;
+    if (!(scalato < 2147483647.0)) return 2147483647;
+    return static_cast<int>(scalato);
+}
+
 void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
     const int g = passo_griglia;
     if (g <= 0) return;
@@ -51,19 +59,8 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
         fy = static_cast<int>((Y - origine_pianta_y) / g);
         linea_griglia(colonne_griglia_3d, static_cast<int>((rx / g) * g + origine_pianta_x), riquadro_selezione_x);
         linea_griglia(righe_griglia_3d, static_cast<int>((ry / g) * g + origine_pianta_y), riquadro_selezione_y);
-        if (z == 0.5) {
-            w /= 2;
-            h /= 2;
-        } else if (z == 0.33) {
-            w /= 3;
-            h /= 3;
-        } else if (z == 2.0) {
-            w *= 2;
-            h *= 2;
-        } else if (z == 1.5) {
-            w = static_cast<int>(w * 1.5);
-            h = static_cast<int>(h * 1.5);
-        }
+        w = scala_riquadro_3d(w);
+        h = scala_riquadro_3d(h);
     }
     riquadro_selezione_larghezza = w + 1;
     riquadro_selezione_altezza = h + 1;

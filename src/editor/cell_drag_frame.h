@@ -15,6 +15,10 @@ extern std::array<int, 100> righe_griglia_3d;
 extern int punto_premuto_x;
 extern int punto_premuto_y;
 
+// A length of the plan (pixels at 3D zoom 1) as the frame shows it at the current 3D zoom: a third
+// at 0.33, else scaled by the factor and truncated toward zero.
+int scala_riquadro_3d(int pixel);
+
 // Lays the frame over the footprint (corner r, width w, height h at zoom factor 1) and sets the
 // drag reference from it and the press (X, Y, paint-box pixels).
 void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y);

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "cell/scene_order.h"
 #include "document/clear.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
@@ -15,6 +16,7 @@
 #include "editor/plc_placement.h"
 #include "editor/selection.h"
 #include "editor/selection_box.h"
+#include "editor/selection_copy.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_move.h"
@@ -122,6 +124,8 @@ void elimina_selezione() {
             else
                 document_services().uninstall_cylindrical_robot(r);
         }
+        // The freed parts leave the scene, which would otherwise draw them at the origin.
+        ordina_parti_3d();
     }
     azzera_stato_simulazione();
     ridisegna_circuito();
@@ -154,8 +158,11 @@ void conferma_copia() {
     if (blocco_selezionato()) riquadro_y_min += 5;
     const int dx = riquadro_selezione_x / g + scostamento_x / g - riquadro_x_min;
     const int dy = riquadro_selezione_y / g + scostamento_y / g - riquadro_y_min;
-    salva_attrezzatura("uso_undo");
-    sposta_selezione(dx, dy);
+    // A refused copy changes nothing, so it keeps the undo step the user has.
+    if (copia_possibile()) {
+        salva_attrezzatura("uso_undo");
+        sposta_selezione(dx, dy);
+    }
     modo_copia = 0;
     chiudi_riquadro();
     ridisegna_circuito();
@@ -248,6 +255,9 @@ void azzera_attese_riquadro() {
     piazzamento_in_attesa = 0;
     for (u8* attesa : attese_nuovi_elementi())
         *attesa = 0;
+    // A robot that waited belongs to the document the frame was opened on.
+    nuovo_robot_cartesiano_da_posare = nuovo_robot_cilindrico_da_posare = 0;
+    indice_robot_cartesiano_da_posare = indice_robot_cilindrico_da_posare = 0;
     cilindro_agganciato = 0;
     simbolo_trascinato = 0;
     trascinamento_testo = 0;

@@ -3,6 +3,7 @@
 #include "editor/cell_drag_frame.h"
 #include "editor/picking_records.h"
 #include "editor/source_symbol_hits.h"
+#include "model/store.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -21,6 +22,8 @@ EditorServices default_editor_services() {
     s.set_cursor = [](const std::string&) {};
     s.bring_page_to_front = [](const std::string&) {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };
+    s.passa_a_vista_3d = [] { vista_3d = 1; };
+    s.imposta_vista_z_men = [] { direzione_vista = "z_men"; };
     s.show_plan_frame = avvia_trascinamento_cella;
     s.cartesian_robot_footprint = [](int) { return punto(); };
     auto miss = [](int, int, int) -> u8 { return 0; };

@@ -19,6 +19,11 @@ struct EditorServices {
     std::function<void(const std::string&)> bring_page_to_front;
     // Shows the circuit view (with its zoom buttons and scroll bars); nothing when it is shown.
     std::function<void()> passa_a_vista_2d;
+    // Shows the cell view (saving the circuit view's zoom, scroll bars, snap and grid); nothing
+    // when it is shown.
+    std::function<void()> passa_a_vista_3d;
+    // The view from above of the cell ("z_men") with its direction button down.
+    std::function<void()> imposta_vista_z_men;
     // Lays the selection frame around a footprint on the plan (corner, width, height) and sets
     // the drag reference from it and the press point (paint-box pixels).
     std::function<void(punto, int, int, int, int)> show_plan_frame;

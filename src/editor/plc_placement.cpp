@@ -4,6 +4,8 @@
 #include "document/load_services.h"
 #include "drawing/drawing_state.h"
 #include "editor/picking_records.h"
+#include "editor/selection.h"
+#include "editor/selection_box.h"
 #include "editor/sheet_snap.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -50,24 +52,42 @@ void posizione_di_posa(int l, int t, u8 snap, int& gx, int& gy) {
     gy = py / p;
 }
 
+// Puts block p at (x, y) and its poles at the lower ends of its two sides.
+void disponi_blocco(programma& p, int x, int y) {
+    p.set_x(x);
+    p.set_y(y);
+    if (sorgente* s = slot_di(sorgenti.data(), p.get_indice_polo_piu(), max_sorgenti)) {
+        s->set_x(x);
+        s->set_y(y + 5);
+    }
+    if (sorgente* s = slot_di(sorgenti.data(), p.get_indice_polo_meno(), max_sorgenti)) {
+        s->set_x(x + 7 * p.get_larghezza());
+        s->set_y(y + 5);
+    }
+}
+
+void seleziona_blocco(programma& p, u8 selezionato) {
+    p.set_selezionato(selezionato);
+    for (int polo : {p.get_indice_polo_piu(), p.get_indice_polo_meno()})
+        if (sorgente* s = slot_di(sorgenti.data(), polo, max_sorgenti)) s->set_selezionato(selezionato);
+}
+
 void posa_programma(int l, int t) {
     nuovo_programma_da_piazzare = 0;
     programma_in_movimento = 0;
     programma* p = slot_di(programmi.data(), indice_nuovo_programma, max_programmi);
     if (p == nullptr || p->get_presente() != 1) return;
+    // The frame is the box round the waiting block and its poles; the block lands in it. That box
+    // reaches beside the block to take in its poles, and starts 5 steps above the block's y, where
+    // the block is drawn from its y down: the block's drawn top goes to the frame's top.
+    int dx = 0, dy = 0;
+    if (calcola_riquadro_selezione()) {
+        dx = p->get_x() - riquadro_x_min;
+        dy = p->get_y() - (riquadro_y_min + 5);
+    }
     int x = 0, y = 0;
     posizione_di_posa(l, t, p->get_snap(), x, y);
-    p->set_x(x);
-    p->set_y(y);
-    // The poles stand at the lower ends of the block's two sides.
-    if (sorgente* s = slot_di(sorgenti.data(), p->get_indice_polo_piu(), max_sorgenti)) {
-        s->set_x(x);
-        s->set_y(y + 5);
-    }
-    if (sorgente* s = slot_di(sorgenti.data(), p->get_indice_polo_meno(), max_sorgenti)) {
-        s->set_x(x + 7 * p->get_larghezza());
-        s->set_y(y + 5);
-    }
+    disponi_blocco(*p, x + dx, y + dy);
 }
 
 void posa_chiamata(int l, int t) {
@@ -120,11 +140,12 @@ void consegna_programma_al_riquadro(int i) {
     indice_nuovo_programma = i;
     programma_in_movimento = 1;
     indice_programma_in_movimento = i;
-    p->set_selezionato(1);
-    if (!apri_riquadro_nuovo_elemento()) return;
-    in_attesa_fuori_foglio(*p);
-    if (sorgente* s = slot_di(sorgenti.data(), p->get_indice_polo_meno(), max_sorgenti))
-        in_attesa_fuori_foglio(*s);
+    // The block waits with both its poles, laid out as they will land, so that the frame fits them
+    // and nothing else.
+    document_services().deselect_all();
+    seleziona_blocco(*p, 1);
+    disponi_blocco(*p, p->get_x(), p->get_y());
+    if (apri_riquadro_nuovo_elemento()) disponi_blocco(*p, in_attesa, in_attesa);
 }
 
 void consegna_chiamata_al_riquadro(int i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -96,7 +97,8 @@ auto sel_nominato = [](const auto& r) { return r.get_selezionato() == 1 && !r.ge
 auto libero_presente = [](const auto& r) { return r.get_presente() != 1; };
 auto libero_nominato = [](const auto& r) { return r.get_nome().empty(); };
 
-// Before any write: room in every array and a number for every copied timer.
+} // namespace
+
 bool copia_possibile() {
     const bool posto =
         c_e_posto(lampade, max_lampade, sel_presente, libero_presente) &&
@@ -126,6 +128,8 @@ bool copia_possibile() {
     }
     return true;
 }
+
+namespace {
 
 template <typename A, typename Libero> int slot_libero(const A& a, int limite, Libero libero) {
     for (int s = 1; s < limite; ++s)
@@ -186,7 +190,16 @@ struct Segni {
         valvole, cilindri;
 };
 
-void copia_cilindro(int s, int n, int dx, int dy) {
+// The new names of the limit switches and sensors of the actuators copied in this action, by old
+// name: a roller valve or limit-switch contact copied with its actuator takes its switch's new name.
+using NomiCopiati = std::map<std::string, std::string>;
+
+bool porta_nome_di_finecorsa(const valvola& v) {
+    const std::string& sin = v.get_comando_sinistro();
+    return sin == "ROTELLA" || (v.get_numero_vie() == 10 && (sin == "FINECORSA" || sin == "SENSORE"));
+}
+
+void copia_cilindro(int s, int n, int dx, int dy, NomiCopiati& finecorsa) {
     const cilindro& v = at(cilindri, s);
     cilindro c = v;
     c.set_selezionato(0);
@@ -209,6 +222,14 @@ void copia_cilindro(int s, int n, int dx, int dy) {
         if (v.get_sensore_1_presente() == 1) c.set_nome_sensore_1(rinomina(v.get_nome_sensore_1()));
         if (v.get_sensore_2_presente() == 1) c.set_nome_sensore_2(rinomina(v.get_nome_sensore_2()));
         if (v.get_sensore_3_presente() == 1) c.set_nome_sensore_3(rinomina(v.get_nome_sensore_3()));
+        const std::pair<const std::string&, const std::string&> nomi[] = {
+            {v.get_primo_finecorsa(), c.get_primo_finecorsa()},
+            {v.get_secondo_finecorsa(), c.get_secondo_finecorsa()},
+            {v.get_nome_sensore_1(), c.get_nome_sensore_1()},
+            {v.get_nome_sensore_2(), c.get_nome_sensore_2()},
+            {v.get_nome_sensore_3(), c.get_nome_sensore_3()}};
+        for (const auto& [vecchio, nuovo] : nomi)
+            if (!vecchio.empty() && vecchio != nuovo) finecorsa.emplace(vecchio, nuovo);
     }
     at(cilindri, n) = c;
     labella& nome = at(etichette_nome_cilindro, n);
@@ -230,7 +251,7 @@ void copia_cilindro(int s, int n, int dx, int dy) {
     }
 }
 
-void copia_valvola(int s, int n, int dx, int dy) {
+void copia_valvola(int s, int n, int dx, int dy, const NomiCopiati& finecorsa) {
     const valvola& v = at(valvole, s);
     valvola c = v;
     c.set_selezionato(0);
@@ -238,7 +259,11 @@ void copia_valvola(int s, int n, int dx, int dy) {
     const bool contatto = v.get_numero_vie() == 10;
     const bool agganciato = contatto && aggancia_se(c, v.get_soggetto_snap() == 1);
     const bool contatto_rele = v.get_comando_sinistro() == "CONTATTO" && v.get_numero_posizioni() == 1;
-    if (!contatto_rele) c.set_nome(rendi_nome_univoco("_" + v.get_nome()));
+    const auto rinominato = porta_nome_di_finecorsa(v) ? finecorsa.find(v.get_nome()) : finecorsa.end();
+    if (rinominato != finecorsa.end())
+        c.set_nome(rinominato->second);
+    else if (!contatto_rele)
+        c.set_nome(rendi_nome_univoco("_" + v.get_nome()));
     if (contatto && v.get_modo_contatto() == "bista") c.set_stato_bistabile(0);
     labella& nome = at(etichette_nome_valvola, n);
     labella& primo = at(etichette_primo_solenoide, n);
@@ -266,14 +291,20 @@ void copia_logico(int s, int n, int dx, int dy) {
     logico c = v;
     c.set_selezionato(0);
     trasla(c, dx, dy);
-    if (!c.get_nome().empty()) c.set_nome(rendi_nome_univoco("_" + v.get_nome()));
+    // PLC timers and counters are named anew; the others go without a name rather than share one.
+    const bool plc =
+        v.get_famiglia() == 3 || v.get_tipo() == "ton" || v.get_tipo() == "tof" || v.get_tipo() == "rto";
+    if (!plc)
+        c.set_nome("");
+    else if (!c.get_nome().empty())
+        c.set_nome(rendi_nome_univoco("_" + v.get_nome()));
     if (con_numero_timer(c.get_tipo()))
         c.set_numero(prendi_numero_timer(numeri_timer_occupati, c.get_tipo() == "ritardo_doppio"));
     if ((contatore(v) || logico_plc(v)) && aggancia_se(c, v.get_soggetto_snap() == 1)) trasla(c, 1, -1);
     at(logici, n) = c;
     labella& e = at(etichette_logici, n);
     copia_etichetta(e, at(etichette_logici, s), dx, dy);
-    if (v.get_famiglia() == 3 || v.get_tipo() == "ton" || v.get_tipo() == "tof" || v.get_tipo() == "rto") {
+    if (plc) {
         e.set_x(c.get_x() + 1);
         e.set_y(c.get_y() - 3);
     }
@@ -342,6 +373,7 @@ std::string rendi_nome_univoco(const std::string& nome) {
 bool copia_selezione_spostata(int dx, int dy) {
     if (!copia_possibile()) return false;
     Segni m;
+    NomiCopiati finecorsa;
     copia_array(lampade, max_lampade, m.lampade, false, libero_presente, [&](int s, int n) {
         lampada c = at(lampade, s);
         c.set_selezionato(0);
@@ -378,7 +410,7 @@ bool copia_selezione_spostata(int dx, int dy) {
     copia_array(programmi, max_programmi, m.programmi, false, libero_presente,
                 [&](int s, int n) { copia_programma(s, n, dx, dy); });
     copia_array(cilindri, max_cilindri, m.cilindri, true, libero_nominato,
-                [&](int s, int n) { copia_cilindro(s, n, dx, dy); });
+                [&](int s, int n) { copia_cilindro(s, n, dx, dy, finecorsa); });
     copia_array(testi, max_testi, m.testi, false, libero_presente, [&](int s, int n) {
         copia_etichetta(at(testi, n), at(testi, s), dx, dy);
     });
@@ -413,7 +445,7 @@ bool copia_selezione_spostata(int dx, int dy) {
     copia_array(logici, max_logici, m.logici, false, libero_presente,
                 [&](int s, int n) { copia_logico(s, n, dx, dy); });
     copia_array(valvole, max_valvole, m.valvole, true, libero_nominato,
-                [&](int s, int n) { copia_valvola(s, n, dx, dy); });
+                [&](int s, int n) { copia_valvola(s, n, dx, dy, finecorsa); });
 
     scambia(lampade, max_lampade, m.lampade, false);
     scambia(pulsanti, max_pulsanti, m.pulsanti, false);

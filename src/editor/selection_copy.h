@@ -12,6 +12,10 @@ constexpr int messaggio_copia_senza_timer = 801;
 // The name with "_" put in front until no element uses it.
 std::string rendi_nome_univoco(const std::string& nome);
 
+// Whether the selection can be copied whole: room in every array and a timer number for every
+// copied timer. Shows the refusal's message when it cannot; changes nothing.
+bool copia_possibile();
+
 // Makes the copies (offset already corrected for the snap). Returns false, after the message,
 // when the copy was refused.
 bool copia_selezione_spostata(int dx, int dy);

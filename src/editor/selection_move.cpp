@@ -281,20 +281,24 @@ void sposta_valvola(int s, int dx, int dy, bool altri_spostati, bool tutto) {
     valvola& v = at(valvole, s);
     const bool contatto = v.get_numero_vie() == 10;
     const Punto prima{v.get_x(), v.get_y()};
-    trasla(v, dx, dy);
     labella& nome = at(etichette_nome_valvola, s);
-    trasla(nome, dx, dy);
-    trasla(at(etichette_primo_solenoide, s), dx, dy);
-    trasla(at(etichette_secondo_solenoide, s), dx, dy);
+    labella* etichette[] = {&nome, &at(etichette_primo_solenoide, s), &at(etichette_secondo_solenoide, s)};
+    const labella originali[] = {*etichette[0], *etichette[1], *etichette[2]};
+    trasla(v, dx, dy);
+    for (labella* l : etichette)
+        trasla(*l, dx, dy);
     if (!contatto) return;
     if (!tutto && !altri_spostati) {
         const bool sotto = v.get_orientamento() == "sotto";
         if (riquadro_selezione_visibile == 1) trasla(v, sotto ? 1 : 0, sotto ? 0 : 1);
         trasla(nome, sotto ? 1 : 0, sotto ? 0 : 1);
     }
+    // Snapped on its own, the contact places its labels from where they stood before the move.
     if (aggancia_elemento(v, v.get_soggetto_snap())) {
-        for (labella* l : {&nome, &at(etichette_primo_solenoide, s), &at(etichette_secondo_solenoide, s)})
-            segui(*l, prima, v);
+        for (int k = 0; k < 3; ++k) {
+            *etichette[k] = originali[k];
+            segui(*etichette[k], prima, v);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/sheet_click.h"
 
+#include "cell/scene_order.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/save.h"
@@ -140,7 +141,7 @@ void rilascia_modifica(std::uint8_t stato, int X, int Y) {
         if (modo_copia == 0) {
             salva_attrezzatura("uso_undo");
             sposta_selezione(dx, dy);
-            document_services().sort_cell_parts();
+            ordina_parti_3d();
             ridisegna_circuito();
         } else if (vista_3d == 0) {
             conferma_copia(); // takes its own snapshot

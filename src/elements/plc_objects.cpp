@@ -4,6 +4,7 @@
 
 #include "model/name_checks_cell.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 pri
     const int i = primo_programma_libero();
     if (i == 0) return {0, 587};
     if (nome.empty()) return {0, 487};
-    if (nome.find(',') != std::string::npos) return {0, 41};
+    if (const int m = esito_caratteri_campo(nome)) return {0, m};
     if (larghezza < 3) return {0, 588};
     if (larghezza > 10) return {0, 589};
     for (int k = 1; k <= max_programmi - 2; ++k) {

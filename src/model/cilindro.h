@@ -63,6 +63,8 @@ class cilindro {
     QV_FIELD(u8, soggetto_snap);            // saved, but not for cylinders
     QV_FIELD(int, stato_impulso);           // run: one-tick pulse 1 -> 2 -> 0
     QV_FIELD(int, motore_collegato);        // link: the motor an icon follows
+    QV_FIELD(u8, velocita_prestata);        // run: a motor runs at its icon's speed, its own kept
+    QV_FIELD(int, velocita_propria);        // run: that own speed
     QV_FIELD(std::string, via_valvola_pos); // run: "val_pos" when the positive port sits on a valve
     QV_FIELD(std::string, via_valvola_neg); // run: "val_neg"
 };

@@ -76,6 +76,11 @@ class cilindro3D {
     QV_FIELD(std::string, asse);        // the part's name; empty marks a free slot
     QV_FIELD(std::string, occupazione); // "fuori", "dentro" or "intermedio"
     QV_FIELD(double, posizione_stelo);
+    // The run snapshot beside P1..P8: extents and rod state as the run found them.
+    QV_FIELD(double, x_salvato);
+    QV_FIELD(double, y_salvato);
+    QV_FIELD(double, z_salvato);
+    QV_FIELD(std::string, occupazione_salvata);
     QV_FIELD(std::string, descrizione_pezzo);
     QV_FIELD(std::string, coppia_facce);
     QV_FIELD(std::string, testo_interfaccia);

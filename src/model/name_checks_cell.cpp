@@ -193,6 +193,13 @@ std::string colore_italiano(const std::string& colore) {
     return colore;
 }
 
+std::string colore_nella_lingua(const std::string& colore) {
+    if (lingua_corrente != "Inglese") return colore;
+    for (const auto& [inglese, italiano] : colori)
+        if (colore == italiano) return inglese;
+    return colore;
+}
+
 int esito_campo_numerico(const std::string& testo, const std::string& campo) {
     for (char c : testo) {
         if (c >= '0' && c <= '9') continue;

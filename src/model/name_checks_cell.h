@@ -50,6 +50,9 @@ int esito_colore(const std::string& colore);
 u8 controlla_colore(const std::string& colore);
 // The Italian colour name stored for an English one of the list; any other text unchanged.
 std::string colore_italiano(const std::string& colore);
+// A stored colour as `lingua_corrente` shows it: the English name of an Italian one in English;
+// any other text, or language, unchanged.
+std::string colore_nella_lingua(const std::string& colore);
 
 // Digits only, or empty. A refused field shows the message of its tag: "trasportatore" 687,
 // "base" 690, "braccio" 693, "corsa_braccio" 696, "sensore_traspo_lin" 715; any other tag

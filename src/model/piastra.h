@@ -44,6 +44,7 @@ class piastra {
     QV_FIELD(double, x_salvato);
     QV_FIELD(double, y_salvato);
     QV_FIELD(double, z_salvato);
+    QV_FIELD(punto, punto_riferimento_salvato); // saved copy of punto_riferimento
     QV_FIELD(std::string, descrizione_1);
     QV_FIELD(punto, punto_riferimento);
     QV_FIELD(double, dimensione_1);
@@ -74,6 +75,7 @@ class piastra {
     QV_FIELD(punto, punto_5);            // current second reference point
     QV_FIELD(std::string, sensore_1);
     QV_FIELD(std::string, sensore_2); // "pneumatico", "elettrico" or "neutro"
+    QV_FIELD(std::string, azionamento_piastra); // "semplice" for a single-acting drive
     // Further points the plate builders keep; the motion leaves them in place.
     QV_FIELD(punto, punto_1);
     QV_FIELD(punto, punto_6);

@@ -2,7 +2,8 @@
 
 std::array<punto, 300> punti_1;
 std::array<punto, 300> punti_2;
-std::array<u8, 300> punti_registrati{};
+std::array<bool, 300> piastra_trascinata{};
+u8 posizioni_cella_salvate = 0;
 piastra piastra_appoggio_1;
 std::string direzione_vista = "3d";
 std::array<std::array<std::string, 20>, 1024> tabella_stringhe_1024_20;
@@ -10,6 +11,7 @@ std::array<cilindro3D, max_cilindri_3d> cilindri_3d;
 std::array<std::string, 300> elenco_stringhe_300_a;
 piastra piastra_appoggio_2;
 std::array<piastra, max_piastre> piastre;
+std::array<float, max_piastre> valori_piastre{};
 std::array<std::string, 1000> elenco_stringhe_1000;
 std::array<logico, max_logici> logici;
 std::array<labella, max_cilindri> etichette_nome_cilindro;
@@ -80,7 +82,8 @@ template <typename A> void reset_all(A& array) {
 void ripristina_store_iniziale() {
     reset_all(punti_1);
     reset_all(punti_2);
-    punti_registrati.fill(0);
+    piastra_trascinata.fill(false);
+    posizioni_cella_salvate = 0;
     piastra_appoggio_1 = piastra{};
     piastra_appoggio_2 = piastra{};
     for (auto& row : tabella_stringhe_1024_20)
@@ -88,6 +91,7 @@ void ripristina_store_iniziale() {
     reset_all(cilindri_3d);
     reset_all(elenco_stringhe_300_a);
     reset_all(piastre);
+    valori_piastre.fill(0.0f);
     reset_all(elenco_stringhe_1000);
     reset_all(logici);
     reset_all(etichette_nome_cilindro);

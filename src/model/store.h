@@ -58,15 +58,21 @@ constexpr int celle_per_trasportatore = 20; // cells 1..20 of each conveyor's oc
 using coppia_testi = std::pair<std::string, std::string>;
 
 // Module of the main window.
+// Per plate: turned once because a part it rides on turned, and the line of that last turn.
+extern std::array<bool, 300> piastra_trascinata;
 extern std::array<punto, 300> punti_1;
 extern std::array<punto, 300> punti_2;
-extern std::array<u8, 300> punti_registrati; // per plate: 1 when its two reference points are recorded
+// 1 from a run's first tick, which saves the cell's geometry in its records, until the first idle
+// tick after the run has put it back: before the first run there is nothing to put back.
+extern u8 posizioni_cella_salvate;
 extern piastra piastra_appoggio_1;
 extern std::array<std::array<std::string, 20>, 1024> tabella_stringhe_1024_20;
 extern std::array<cilindro3D, max_cilindri_3d> cilindri_3d;
 extern std::array<std::string, 300> elenco_stringhe_300_a;
 extern piastra piastra_appoggio_2;
 extern std::array<piastra, max_piastre> piastre;
+// One number per plate slot, carried by the plate's lines of the document (0 when built).
+extern std::array<float, max_piastre> valori_piastre;
 extern std::array<std::string, 1000> elenco_stringhe_1000;
 extern std::array<logico, max_logici> logici;
 extern std::array<labella, max_cilindri> etichette_nome_cilindro;

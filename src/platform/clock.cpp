@@ -14,11 +14,11 @@ double wall_seconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t secondi_monotoni() {
-    if (test_clock) return static_cast<std::int64_t>(std::floor(*test_clock));
+std::int64_t monotonic_milliseconds() {
+    if (test_clock) return std::llround(*test_clock * 1000.0);
     using namespace std::chrono;
     static const steady_clock::time_point inizio = steady_clock::now();
-    return duration_cast<seconds>(steady_clock::now() - inizio).count() + 1;
+    return duration_cast<milliseconds>(steady_clock::now() - inizio).count() + 1000;
 }
 
 void set_test_clock(double seconds) {

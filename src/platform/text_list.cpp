@@ -4,10 +4,23 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
 FileWriteFault write_fault;
+
+bool sync_to_disk(int handle, const std::string&) {
+    int r;
+    do
+        r = ::fsync(handle);
+    while (r != 0 && errno == EINTR);
+    // A file system that cannot sync at all (some pipes and special files) has nothing pending.
+    return r == 0 || errno == EINVAL || errno == EROFS;
+}
+
+FileSync file_sync = sync_to_disk;
 
 bool valid_utf8(std::string_view bytes) {
     return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
@@ -116,11 +129,20 @@ bool write_file_whole(const std::string& path, const std::string& bytes) {
     bool ok = f.write(bytes.data(), size) == size;
     if (ok && write_fault && !write_fault(path)) ok = false;
     ok = ok && f.flush() && f.error() == QFileDevice::NoError;
+    // The commit syncs too but ignores the result: a file system that reports a lost write only
+    // at the sync (a network share, a quota) would have the old file replaced by a broken one.
+    ok = ok && file_sync(f.handle(), path);
     if (!ok) {
         f.cancelWriting();
         return false;
     }
     return f.commit() && f.error() == QFileDevice::NoError;
+}
+
+FileSync set_file_sync(FileSync sync) {
+    FileSync previous = std::move(file_sync);
+    file_sync = sync ? std::move(sync) : FileSync(sync_to_disk);
+    return previous;
 }
 
 FileWriteFault set_file_write_fault(FileWriteFault fault) {

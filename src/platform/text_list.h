@@ -48,3 +48,8 @@ bool write_file_whole(const std::string& path, const std::string& bytes);
 // a full disk would, after part of the file may already be on the disk. Returns the previous one.
 using FileWriteFault = std::function<bool(const std::string& path)>;
 FileWriteFault set_file_write_fault(FileWriteFault fault);
+
+// Test seam: syncs the written temporary file (its handle) to the disk before it replaces the old
+// one; false fails the write. An empty function restores the real sync. Returns the previous one.
+using FileSync = std::function<bool(int handle, const std::string& path)>;
+FileSync set_file_sync(FileSync sync);

@@ -112,6 +112,7 @@ Tfigure::Tfigure(QWidget* parent) : Form("figure", parent) {
     on_click(static_cast<QAbstractButton*>(Button1), [this] { Panel_testo->hide(); });
     on_click(static_cast<QAbstractButton*>(Button2), [this] { Button2Click(); });
     for (QRadioButton* r : {RadioButton1, RadioButton4, RadioButton5}) on_click(r, [this] { aggiorna_intestazione_stampa(); });
+    group_radio_buttons(this);
 }
 
 void Tfigure::imposta_figura(const std::string& tag) {

@@ -229,6 +229,7 @@ TReport::TReport(QWidget* parent) : Form("Report", parent) {
             label_text->setVisible(custom->isChecked());
             new_text->setVisible(custom->isChecked());
         });
+    group_radio_buttons(this);
 }
 
 void TReport::mostra_pannello(QWidget* pannello, int sopra) {

@@ -19,7 +19,8 @@ QColor colore_inattivo = Qt::black;
 QColor colore_attivo = Qt::red;
 QColor colore_carica = Qt::red;
 QColor colore_scarica = Qt::blue;
-QColor colore_sfondo_3d = Qt::white;
+// Black on black until the settings file "xxx.exe" or the background dialog sets them.
+QColor colore_sfondo_3d = Qt::black;
 QColor colore_contrasto_3d = Qt::black;
 
 std::string regione;
@@ -46,6 +47,8 @@ u8 mostra_linee_trascinamento = 0;
 u8 mostra_linee_nuova_linea = 0;
 
 u8 vista_3d = 0;
+u8 griglia_3d_visibile = 0;
+u8 assi_3d_visibili = 0;
 u8 simulazione_in_corso = 0;
 u8 modo_passo_passo = 0;
 u8 stampa_in_corso = 0;

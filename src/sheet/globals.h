@@ -54,7 +54,9 @@ extern u8 mostra_linee_trascinamento;
 extern u8 mostra_linee_nuova_linea;
 
 // View and run state.
-extern u8 vista_3d; // 1 in the 3D view
+extern u8 vista_3d;            // 1 in the 3D view
+extern u8 griglia_3d_visibile; // 1: the 3D view shows its reference grid
+extern u8 assi_3d_visibili;    // 1: the 3D view shows its coordinate axes
 extern u8 simulazione_in_corso;
 extern u8 modo_passo_passo;
 extern u8 stampa_in_corso;           // 1 while the sheet is drawn for paper

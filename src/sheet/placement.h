@@ -20,6 +20,13 @@ extern u8 riquadro_visibile;
 // Grid units the frame stops short of the box's bottom (a block call or PLC block started it).
 extern int riquadro_riduzione_blocchi;
 
+// A new robot waits in the frame for its first drop: the flag of its kind and its slot in
+// `elenco_robot`. The robot painter leaves the waiting robot out.
+extern u8 nuovo_robot_cartesiano_da_posare;
+extern int indice_robot_cartesiano_da_posare;
+extern u8 nuovo_robot_cilindrico_da_posare;
+extern int indice_robot_cilindrico_da_posare;
+
 // A cut or a copied selection waits in the frame to be dropped.
 extern u8 modo_taglia;
 extern u8 modo_copia;

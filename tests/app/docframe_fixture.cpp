@@ -15,7 +15,7 @@ void DocframeTest::SetUp() {
     AppTest::SetUp();
     // A catalogue that reaches every message number.
     std::vector<std::string> righe;
-    for (int n = 0; n < 800; ++n)
+    for (int n = 0; n < 1000; ++n)
         righe.push_back("000message " + std::to_string(n));
     write_catalogue("A.exe", righe);
     write_catalogue("B.exe", righe);

@@ -132,11 +132,11 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved
     EXPECT_EQ(modal.numbers(), std::vector<int>{94});
 
-    // The same through the dialog: the dialog reports it and stays.
+    // The same through the dialog: the dialog reports that the chosen file failed, and stays.
     modal.clear();
     modal.replies = {answer_ok};
     EXPECT_FALSE(type_and_save("press.pn2"));
-    EXPECT_EQ(modal.numbers(), std::vector<int>{94});
+    EXPECT_EQ(modal.numbers(), std::vector<int>{906});
     EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn0"));
 }
 
@@ -177,36 +177,32 @@ TEST_F(SaveTest, SaveSelectionKeepsTheDocumentAndWritesTagsAndSettings) {
 
 } // namespace
 
-namespace {
-
-// Makes the writes of files whose path holds `part` fail as on a full disk.
-struct FullDisk {
-    explicit FullDisk(std::string part)
-        : previous(set_file_write_fault(
-              [part](const std::string& path) { return path.find(part) == std::string::npos; })) {}
-    ~FullDisk() { set_file_write_fault(previous); }
-    FileWriteFault previous;
-};
-
-} // namespace
-
-TEST_F(SaveTest, ASaveOnAFullDiskKeepsTheOldFileWholeAndSaysSo) {
-    write_file(in_documents("press.pn2"), "old document\r\n");
-    copia.nome_attrezzatura = in_documents("press.pn2");
-    const std::string saved_before = copia.attrezzatura2.text();
-    {
-        FullDisk full("press.pn2");
-        EXPECT_FALSE(salva_attrezzatura(""));
-        EXPECT_EQ(modal.numbers(), std::vector<int>{94});
-        // Save As to the same file, and the unsaved-changes Yes path, fail the same way.
-        modal.clear();
-        modal.replies = {answer_ok};
-        EXPECT_FALSE(type_and_save("press.pn2"));
-        EXPECT_EQ(modal.numbers(), std::vector<int>{94});
+TEST_F(SaveTest, ASaveTheDiskRefusesKeepsTheOldFileWholeAndSaysSo) {
+    for (const auto at : {FailingWrites::At::write, FailingWrites::At::sync}) {
+        SCOPED_TRACE(at == FailingWrites::At::write ? "write" : "sync");
+        write_file(in_documents("press.pn2"), "old document\r\n");
+        copia.nome_attrezzatura = in_documents("press.pn2");
+        const std::string saved_before = copia.attrezzatura2.text();
+        {
+            FailingWrites full("press.pn2", at);
+            modal.clear();
+            EXPECT_FALSE(salva_attrezzatura(""));
+            EXPECT_EQ(modal.numbers(), std::vector<int>{94});
+            // Save As to the same file says that the chosen file failed, not "use Save As".
+            modal.clear();
+            modal.replies = {answer_ok};
+            EXPECT_FALSE(type_and_save("press.pn2"));
+            EXPECT_EQ(modal.numbers(), std::vector<int>{906});
+            modal.clear();
+            modal.replies = {answer_ok};
+            EXPECT_FALSE(type_and_save("press.pn2", 1));
+            EXPECT_EQ(modal.numbers(), std::vector<int>{906});
+        }
+        EXPECT_EQ(read_file(in_documents("press.pn2")), "old document\r\n");
+        EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved
+        EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn2"));
+        EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files).size(), 1);
     }
-    EXPECT_EQ(read_file(in_documents("press.pn2")), "old document\r\n");
-    EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved
-    EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(SaveTest, OnlyAnOlderDocumentThatWasReadIsDeletedBySave) {

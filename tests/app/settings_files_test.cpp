@@ -33,6 +33,15 @@ class SettingsTest : public AppTest {
         AppTest::SetUp();
         create_forms();
     }
+    // A catalogue long enough to word the settings messages.
+    void load_catalogue_with_settings_messages() {
+        std::vector<std::string> lines;
+        for (int n = 0; n < 800; ++n)
+            lines.push_back("000message " + std::to_string(n));
+        write_catalogue("A.exe", lines);
+        write_catalogue("B.exe", lines);
+        carica_catalogo();
+    }
 };
 
 TEST(SettingsFields, SplitAtEveryCommaWithoutTrimming) {
@@ -268,12 +277,7 @@ TEST_F(SettingsTest, AByteOrderMarkDoesNotHideASetting) {
 // A settings folder that is gone (or cannot be written): every symbol-set change rewrites
 // "rrr.exe", also inside the loaders. The document is read whole, the trouble told once.
 TEST_F(SettingsTest, ASettingsFolderThatCannotBeWrittenInterruptsNoLoad) {
-    // A catalogue long enough to word the settings messages.
-    std::vector<std::string> lines;
-    for (int n = 0; n < 800; ++n) lines.push_back("000message " + std::to_string(n));
-    write_catalogue("A.exe", lines);
-    write_catalogue("B.exe", lines);
-    carica_catalogo();
+    load_catalogue_with_settings_messages();
     QDir(QString::fromStdString(join_path(folder, "C"))).removeRecursively();
     const std::string document = read_file(std::string(QUORVANE_FIXTURES) + "/circuit.pn2");
     const std::string path = join_path(make_temp_folder(), "circuit.pn2");
@@ -294,6 +298,20 @@ TEST_F(SettingsTest, ASettingsFolderThatCannotBeWrittenInterruptsNoLoad) {
     modal.clear();
     EXPECT_TRUE(run_guarded([] { scrivi_opzioni(); }));
     EXPECT_EQ(modal.numbers(), std::vector<int>{});
+}
+
+// A settings file whose write is lost only at the sync keeps its old content, and says so.
+TEST_F(SettingsTest, ASettingLostAtTheSyncKeepsTheOldFileAndIsReported) {
+    load_catalogue_with_settings_messages();
+    write_setting("nnn.exe", "Inglese\r\n");
+    forget_settings_reports();
+    modal.clear();
+    {
+        FailingWrites lost("nnn.exe", FailingWrites::At::sync);
+        EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Italiano"));
+    }
+    EXPECT_EQ(modal.numbers(), std::vector<int>{770});
+    EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Inglese\r\n");
 }
 
 TEST_F(SettingsTest, ACopyWhoseFolderCannotBeWrittenKeepsItsSettingsInTheUsersFolder) {

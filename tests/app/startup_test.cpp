@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QComboBox>
 
 #include "app/forms.h"
 #include "sheet/globals.h"
@@ -29,6 +30,7 @@
 #include "model/store.h"
 #include "platform/forms/application.h"
 #include "platform/errors.h"
+#include "platform/colours.h"
 #include "platform/paths.h"
 #include "app/tick.h"
 #include "test_support.h"
@@ -420,4 +422,37 @@ TEST_F(StartupTest, ScrollIconCaptionFollowsTheIconAndTheLanguage) {
     Form1->mirino->hide();
     aggiorna_didascalia_scroll();
     EXPECT_EQ(Form1->item("Scroll1")->text(), "Nascondi Scroll"); // another language changes nothing
+}
+
+// A first start from the settings folder as shipped: the hints are there, the symbol set is
+// chosen, a new text opens with a look its OK accepts, and the options the program writes back
+// when it closes are the ones it shipped, so a first start is no different from a later one.
+TEST_F(StartupTest, AFirstStartFromTheShippedSettingsBehavesAsALaterOne) {
+    const QDir shipped(QString::fromStdString(std::string(QUORVANE_DATA) + "/C"));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        write_setting(file.toStdString(), read_file(shipped.filePath(file).toStdString()));
+    // The options as a process starts (earlier tests of this one changed them).
+    etichette_riquadrate = norma_porte = etichettatura_contatti = numerazione_morsetti = griglia_riferimento =
+        "";
+    simbolo_cilindro_iso = 0;
+    righe_griglia_riferimento = colonne_griglia_riferimento = 0;
+    create_forms();
+    avvia_programma();
+    EXPECT_EQ(lingua_corrente, "Inglese");
+    EXPECT_FALSE(Form1->Pan_2D->toolTip().isEmpty());
+    EXPECT_EQ(Form1->tool_button("b_gri")->toolTip(), "Show Grid (Points Mode)");
+    EXPECT_EQ(regione, "USA");
+    EXPECT_EQ(forma_sorgente_predefinita, "palla");
+    EXPECT_EQ(colore_sfondo, colour_from_name("clBtnFace"));
+
+    Form1->TextClick();
+    const Tedit_linea& e = *edit_linea;
+    EXPECT_EQ(e.ComboBox_stile->currentText(), "Arial");
+    EXPECT_EQ(e.ComboBox_dimensioni->currentText(), "8");
+    EXPECT_EQ(e.ComboBox_colore->currentText(), "Black");
+    EXPECT_EQ(e.ComboBox_effetti->currentText(), "Normal");
+
+    ASSERT_TRUE(run_guarded([] { scrivi_opzioni(); }));
+    for (const char* file : {"cof.exe", "rrr.exe", "sss.exe", "nnn.exe", "ppp.exe", "ttt.exe"})
+        EXPECT_EQ(read_file(cartella_dati + file), read_file(shipped.filePath(file).toStdString())) << file;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "simulation/engine/cell_links.h"
 #include "simulation/engine/cell_sensors.h"
 #include "cell/robot_names.h"
@@ -65,6 +67,85 @@ TEST(RobotUninstall, EmptiesTheRecordAndKeepsTheNoteOnlyFromTheEditDialog) {
         disinstalla_robot_cartesiano(slot, true); // no effect
 }
 
+// A cylindrical robot as its builders leave it, with prefix names (slots: base plate 2, pillar 9,
+// arm 10, wrist 11, wrist plate 3, wedge 12, jaws 13 and 14).
+void cylindrical_robot(int slot, const std::string& n) {
+    robot& r = elenco_robot[static_cast<std::size_t>(slot)];
+    r.set_nome(n);
+    r.set_tipo("cilindrico");
+    r.set_parte_base(2);
+    r.set_parte_montante(9);
+    r.set_parte_braccio(10);
+    r.set_parte_polso_p(11);
+    r.set_parte_polso_r(3);
+    r.set_parte_zeppa(12);
+    r.set_parte_pinza_1(13);
+    r.set_parte_pinza_2(14);
+    piastre[2].set_numero_moduli("base_" + n);
+    piastre[3].set_numero_moduli("polso_r_" + n);
+    const char* nomi[] = {"pilastro_", "braccio_", "polso_p_", "zeppa_", "pinza_1_", "pinza_2_"};
+    for (int k = 0; k < 6; ++k)
+        cilindri_3d[static_cast<std::size_t>(9 + k)].set_asse(nomi[k] + n);
+    cilindri_3d[11].set_tabella_testi_2("polso_r_" + n, 8);
+    cilindri_3d[11].set_tabella_testi_2("altra", 2);
+}
+
+TEST(CylindricalNames, SuffixNamesWithTheirLinksStableOnASecondNaming) {
+    reset_store();
+    cylindrical_robot(4, "R2");
+    for (int volta = 0; volta < 2; ++volta) {
+        nomina_parti_cilindrico(4, " R2 ");
+        EXPECT_EQ(piastre[2].get_numero_moduli(), " R2 _base");
+        EXPECT_EQ(piastre[2].get_senso(), " R2 _pilastro");
+        EXPECT_EQ(cilindri_3d[9].get_coppia_facce(), " R2 _base");
+        EXPECT_EQ(cilindri_3d[10].get_tabella_testi_1(0), " R2 _polso_p");
+        EXPECT_EQ(cilindri_3d[10].get_tabella_numeri(0), 11);
+        EXPECT_EQ(piastre[3].get_lato(), " R2 _polso_p");
+        EXPECT_EQ(piastre[3].get_senso(), " R2 _zepp");
+        EXPECT_EQ(cilindri_3d[12].get_tabella_testi_1(1), " R2 _pinza_2");
+        EXPECT_EQ(cilindri_3d[14].get_asse(), " R2 _pinza_2");
+        // The wrist lists its plate once, in the entry that held the old name.
+        EXPECT_EQ(cilindri_3d[11].get_tabella_testi_2(8), " R2 _polso_r");
+        EXPECT_EQ(cilindri_3d[11].get_tabella_testi_2(2), "altra");
+        for (int k : {0, 1, 3, 4, 5, 6, 7, 9})
+            EXPECT_EQ(cilindri_3d[11].get_tabella_testi_2(k), "") << k;
+    }
+}
+
+TEST(RobotUninstall, FreesThePartsTheRobotNames) {
+    reset_store();
+    cylindrical_robot(4, "R2");
+    cilindri_3d[10].set_tabella_numeri(11, 0);
+    piastre[3].set_colore(255);
+    valori_piastre[3] = 7.0f;
+    cilindri_3d[20].set_asse("other"); // not the robot's
+    disinstalla_robot_cilindrico(4);
+    for (int s = 9; s <= 14; ++s) {
+        EXPECT_EQ(cilindri_3d[static_cast<std::size_t>(s)].get_asse(), "") << s;
+        EXPECT_EQ(cilindri_3d[static_cast<std::size_t>(s)].get_azionamento(), "assente") << s;
+    }
+    EXPECT_EQ(cilindri_3d[10].get_tabella_numeri(0), 0);
+    EXPECT_EQ(cilindri_3d[11].get_tabella_testi_2(8), ""); // the wrist's note of its plate
+    EXPECT_EQ(cilindri_3d[11].get_tabella_testi_2(2), "altra");
+    EXPECT_EQ(piastre[2].get_numero_moduli(), "");
+    EXPECT_EQ(piastre[3].get_colore(), 0xFFFFFF);
+    EXPECT_EQ(valori_piastre[3], 0.0f);
+    EXPECT_EQ(elenco_robot[4].get_parte_pinza_2(), 0);
+    EXPECT_EQ(cilindri_3d[20].get_asse(), "other");
+
+    // A cartesian robot's boxes end with no piece state; its fixed base and carriage are freed too.
+    elenco_robot[5].set_nome("R1");
+    elenco_robot[5].set_tipo("cartesiano");
+    elenco_robot[5].set_parte_base_f(21);
+    elenco_robot[5].set_parte_base_p(22);
+    cilindri_3d[21].set_asse("R1_base_f");
+    cilindri_3d[22].set_asse("R1_base_p");
+    cilindri_3d[22].set_azionamento("assente");
+    disinstalla_robot_cartesiano(5);
+    EXPECT_EQ(cilindri_3d[21].get_asse(), "");
+    EXPECT_EQ(cilindri_3d[22].get_azionamento(), "");
+}
+
 TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
     reset_store();
     struct Elemento {
@@ -117,11 +198,13 @@ TEST(CellLinks, ClearsTheActuatorLinks) {
     c.set_parte_3d(4);
     c.set_piastra_3d(5);
     c.set_icona_collegata(6);
+    c.set_motore_collegato(8);
     c.set_velocita(7);
-    azzera_collegamenti_cilindri();
+    azzera_collegamenti_attuatori();
     EXPECT_EQ(c.get_parte_3d(), 0);
     EXPECT_EQ(c.get_piastra_3d(), 0);
     EXPECT_EQ(c.get_icona_collegata(), 0);
+    EXPECT_EQ(c.get_motore_collegato(), 0);
     EXPECT_EQ(c.get_velocita(), 0);
     EXPECT_EQ(c.get_nome(), "C");
 }

@@ -1,19 +1,14 @@
 // Files the program did not write itself, or not in one piece: names that are no document's, a
-// byte-order mark, files far too large, lines far too long, wild text sizes, and the work-cell
-// lines no reader takes yet, which must survive a save.
+// byte-order mark, files far too large, lines far too long and wild text sizes.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <vector>
 
 #include "../model/message_recorder.h"
-#include "document/cell_lines.h"
-#include "document/clear.h"
 #include "document/containers.h"
-#include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
-#include "document/save.h"
-#include "document/undo.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 #include "sheet/globals.h"
@@ -77,11 +72,13 @@ TEST(ForeignFiles, TextSizesAreHeldToWhatCanBeDrawn) {
     stato_pulito();
     const std::string text = "commenti\r\n1,big,2147483647,Black,Arial,Normal,5,5,3,due,no\r\n"
                              "2,small,-2147483648,Black,Arial,Normal,5,9,3,due,no\r\n"
-                             "3,plain,12,Black,Arial,Normal,5,13,3,due,no\r\n";
+                             "3,plain,12,Black,Arial,Normal,5,13,3,due,no\r\n"
+                             "4,none,0,Black,Arial,Normal,5,17,3,due,no\r\n"
+                             "5,negative,-1000,Black,Arial,Normal,5,21,3,due,no\r\n";
     ASSERT_TRUE(carica_da_percorso(file_temporaneo(text, "pn2")));
-    EXPECT_EQ(testi[1].get_dimensione(), 1000);
-    EXPECT_EQ(testi[2].get_dimensione(), -1000);
-    EXPECT_EQ(testi[3].get_dimensione(), 12);
+    const std::vector<int> attese = {1000, 1, 12, 1, 1};
+    for (size_t k = 0; k < attese.size(); ++k)
+        EXPECT_EQ(testi[k + 1].get_dimensione(), attese[k]) << testi[k + 1].get_testo();
 }
 
 TEST(ForeignFiles, ReadingRefreshesTheMenuMarksOnceNotPerLine) {
@@ -92,44 +89,6 @@ TEST(ForeignFiles, ReadingRefreshesTheMenuMarksOnceNotPerLine) {
     for (int s = 1; s < 200; ++s) text += std::to_string(s) + ",3,4,1\r\n";
     ASSERT_TRUE(carica_da_percorso(file_temporaneo(text + "regione\r\nUSA,,\r\n", "pn2")));
     EXPECT_LT(refreshes, 10);
-}
-
-// Robots and conveyor modules are recognised but not read yet: a save writes their lines back as
-// they stood, in their place.
-TEST(ForeignFiles, WorkCellLinesNotReadYetSurviveASave) {
-    stato_pulito();
-    const std::string original = read_file(fixture("robot_cell.pn2"));
-    const std::string path = file_temporaneo(original, "pn2");
-    ASSERT_TRUE(carica_da_percorso(path));
-    ASSERT_TRUE(salva_attrezzatura(""));
-    EXPECT_EQ(read_file(path), original);
-
-    // Undo snapshots keep them too, and New forgets them.
-    ASSERT_TRUE(carica_pn2(0, path));
-    EXPECT_EQ(testo_scritto(), original);
-    cancella_documento();
-    EXPECT_EQ(testo_scritto().find("robot"), std::string::npos);
-}
-
-TEST(ForeignFiles, ASnapshotLeavesOutADamagedWorkCellLineAndKeepsTheRest) {
-    stato_pulito();
-    TextList snapshot;
-    snapshot.set_text("giunzioni\r\n1,3,4,1\r\nrobot\r\nrisorse;x;array\r\nR1,braccio\r\n");
-    EXPECT_NO_THROW(read_snapshot(snapshot));
-    EXPECT_TRUE(giunzioni[1].get_presente());
-    EXPECT_EQ(unread_cell_lines().lines(), (std::vector<std::string>{"robot", "R1,braccio"}));
-}
-
-TEST(ForeignFiles, AnImportCannotTakeWorkCellLinesItWouldDrop) {
-    stato_pulito();
-    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
-    const std::string before = testo_scritto();
-    MessageRecorder messaggi;
-    modo_importa = 1;
-    EXPECT_FALSE(carica_pn2(1, fixture("robot_cell.pn2")));
-    modo_importa = 0;
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{774});
-    EXPECT_EQ(testo_scritto(), before);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 // The loaders around the readers: the start-up document, the examples, a vanished file, the zoom
 // and the view.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "../model/message_recorder.h"
 #include "sheet/globals.h"
@@ -8,19 +13,43 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "document/save.h"
+#include "document/clear.h"
+#include "document/undo.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-TEST(StartupDocument, MissingFileIsReportedAndNothingChanges) {
-    stato_pulito();
-    ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
-    MessageRecorder messaggi;
-    EXPECT_FALSE(carica_da_percorso(make_temp_folder() + "/missing.pn2"));
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{95});
-    EXPECT_EQ(programmi[1].get_nome(), "Main");
+// Nothing of the name is there (95), or something is that cannot be read (905): either way the
+// open document stays.
+TEST(StartupDocument, MissingAndUnreadableFilesAreToldApartAndNothingChanges) {
+    const std::string dir = make_temp_folder();
+    const std::string locked = dir + "/locked.pn2";
+    write_file(locked, read_file(fixture("circuit.pn2")));
+    QFile::setPermissions(QString::fromStdString(locked), QFileDevice::WriteOwner);
+    QDir(QString::fromStdString(dir)).mkdir("folder.pn2");
+    ASSERT_EQ(mkfifo((dir + "/pipe.pn2").c_str(), 0600), 0);
+    QFile::link(QString::fromStdString(dir + "/loop.pn2"), QString::fromStdString(dir + "/loop.pn2"));
+    QFile::link(QString::fromStdString(dir + "/nowhere"), QString::fromStdString(dir + "/dangling.pn2"));
+    struct Case {
+        const char* name;
+        int message;
+    } cases[] = {{"missing.pn2", 95}, {"folder.pn2", 905},   {"pipe.pn2", 905},
+                 {"loop.pn2", 905},   {"dangling.pn2", 905}, {"locked.pn2", 905}};
+    // Root reads a file whatever its permissions.
+    const bool root = geteuid() == 0;
+    for (const Case& c : cases) {
+        if (root && std::string(c.name) == "locked.pn2") continue;
+        SCOPED_TRACE(c.name);
+        stato_pulito();
+        ASSERT_TRUE(carica_pn2(0, fixture("plc.pn2")));
+        MessageRecorder messaggi;
+        EXPECT_FALSE(carica_da_percorso(dir + "/" + c.name));
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{c.message});
+        EXPECT_EQ(programmi[1].get_nome(), "Main");
+    }
 }
 
 TEST(StartupDocument, EmptyFileIsSurvived) {
@@ -89,12 +118,59 @@ TEST(Open, BringsTheZoomToLevelThreeAndTheViewTo2D) {
     EXPECT_EQ(cilindri[1].get_x(), 10);
 }
 
+// A slot read from a document text keeps nothing of what it held: Undo of a relay coil turned
+// into a PLC output coil (first sensor name "1") gives the relay coil back, though its sensor
+// field is empty.
+TEST(Open, ASlotReadFromATextKeepsNothingOfWhatItHeld) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    ASSERT_EQ(cilindri[2].get_nome(), "K1");
+    ASSERT_EQ(cilindri[2].get_nome_sensore_1(), "");
+    vista_3d = 0;
+    salva_attrezzatura("uso_undo");
+    cilindri[2].set_nome_sensore_1("1");
+    ripristina_undo();
+    ASSERT_EQ(cilindri[2].get_nome(), "K1");
+    EXPECT_EQ(cilindri[2].get_nome_sensore_1(), "");
+}
+
 TEST(Open, ImportAddsTheScrollOffset) {
     stato_pulito();
     scostamento_x = 80; // 10 grid steps at step 8
     modo_importa = 1;
     ASSERT_TRUE(carica_pn2(1, file_temporaneo("giunzioni\r\n1,3,4,1\r\n", "pn2")));
     EXPECT_EQ(giunzioni[1].get_x(), 3 + 10 - 1000);
+}
+
+TEST(Loads, ThePlatesForgetWhatCarriedThemAtNewOpenImportUndoAndRedo) {
+    stato_pulito();
+    // What a run left of a plate carried about a line would choose the next run's turning sense.
+    auto ricorda = [] {
+        piastra_trascinata[4] = true;
+        punti_1[4] = punto(1, 2, 3);
+        punti_2[4] = punto(1, 2, 4);
+    };
+    auto dimenticato = [] {
+        return !piastra_trascinata[4] && punti_1[4].get_z() == 0 && punti_2[4].get_z() == 0;
+    };
+    ricorda();
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    EXPECT_TRUE(dimenticato()) << "open";
+    ricorda();
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, file_temporaneo("giunzioni\r\n1,3,4,1\r\n", "pn2")));
+    EXPECT_TRUE(dimenticato()) << "import";
+    modo_importa = 0;
+    take_undo_snapshot();
+    ricorda();
+    ripristina_undo();
+    EXPECT_TRUE(dimenticato()) << "undo";
+    ricorda();
+    ripristina_redo();
+    EXPECT_TRUE(dimenticato()) << "redo";
+    ricorda();
+    cancella_documento();
+    EXPECT_TRUE(dimenticato()) << "new";
 }
 
 } // namespace

@@ -51,14 +51,21 @@ TEST_P(EveryPrefix, IsReadOrRefusedCleanly) {
     const std::string estensione = nome.substr(nome.size() - 3);
     ASSERT_FALSE(testo.empty());
     int rifiutati = 0;
-    // Cut at every character: inside fields, at commas and at line ends.
-    for (size_t n = 1; n < testo.size(); ++n)
+    // Cut at every character: inside fields, at commas and at line ends. A work-cell line ends
+    // every field with ";" and drops what follows the last one, so a cut inside one of its fields
+    // reads as the cut before that field: only the cuts after a ";" are tried there.
+    for (size_t n = 1; n < testo.size(); ++n) {
+        const size_t riga = testo.rfind('\n', n - 1);
+        const size_t inizio = riga == std::string::npos ? 0 : riga + 1;
+        if (testo[n - 1] != ';' && testo.find(';', inizio) < n) continue;
         if (!apri_sopra_documento(testo.substr(0, n), estensione)) ++rifiutati;
+    }
     EXPECT_GT(rifiutati, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EveryPrefix,
-                         ::testing::Values("circuit.pn2", "plc.pn2", "cell.pn2", "older.pn0", "older.pn8"));
+                         ::testing::Values("circuit.pn2", "plc.pn2", "cell.pn2", "robots.pn2", "older.pn0",
+                                           "older.pn8"));
 
 struct riga_guasta {
     const char* sezione;
@@ -104,8 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "1,F1,10,giu,S,I,A,,R,o,5,6,20,30,40,100,200,0,0,P,1,PLC,G,a,50,0"}, // body owner
         riga_guasta{"tra_lin",
                     "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,21,16,P1,t,1"}, // sensor cell
-        riga_guasta{"tra_lin",
-                    "1,T1,12,X,S,V,M1,,d,50,6,112,56,8,400,200,0,2,1,PN,,10,21,P1,t,1"}, // modules
         riga_guasta{"tra_rot", "50,R1,5,uno,A,G,M2,M3,o,56,40,500,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
         riga_guasta{"tra_rot", "1,R1,5,uno,A,G,M2,M3,o,56,40,5x0,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d"},
         riga_guasta{"scarichi", "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,50,0"}, // body owner

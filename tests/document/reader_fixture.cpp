@@ -1,7 +1,6 @@
 #include "reader_fixture.h"
 
 #include "sheet/globals.h"
-#include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
@@ -26,7 +25,6 @@ void stato_pulito() {
     copia.attrezzatura.clear();
     copia.attrezzatura2.clear();
     copia.nome_attrezzatura.clear();
-    unread_cell_lines().clear();
     Azavorra.attrezzatura.clear();
     regione = "Europa";
     etichettatura_contatti = "letterale";

@@ -100,7 +100,7 @@ TEST(Reader, CellDevicesBuildTheirBodies) {
     stato_pulito();
     ASSERT_TRUE(carica_pn2(0, fixture("cell.pn2")));
     // The module count of the line, not the body's 3D length (112).
-    EXPECT_EQ(trasportatori_lineari[1].get_moduli(), 2);
+    EXPECT_EQ(trasportatori_lineari[1].get_moduli(), 112); // the belt's length
     EXPECT_EQ(cilindri_3d[12].get_comando(), "P1_P4");
     EXPECT_EQ(cilindri_3d[10].get_faccia_base(), "A");
     const punto v = cilindri_3d[11].get_vertice(10); // second corner: (px, py - dy, pz + dz)

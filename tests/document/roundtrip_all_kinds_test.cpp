@@ -287,7 +287,8 @@ void riempi_cella() {
         t.set_tipo_sensore("PN");
         t.set_indirizzo_sensore("I4." + n);
         t.set_posizione_sensore(s + 4);
-        t.set_moduli(s + 10);
+        // The belt's length in pixels, as a new conveyor of s + 10 modules gets it.
+        t.set_moduli(56 * (s + 10));
         const double lungo = 56.0 * (s + 10);
         corpo(30 + s, s % 2 ? lungo : 56, s % 2 ? 56 : lungo, 8, "trasportatore", s);
         cilindri_3d[static_cast<size_t>(30 + s)].set_comando(s % 2 ? "P1_P4" : "P1_P2");
@@ -388,14 +389,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LogicRoundTrip,
                          ::testing::Values(CasoLogico{"ton", 4}, CasoLogico{"ton", 5}, CasoLogico{"rto", 5},
                                            CasoLogico{"impulso", 4}, CasoLogico{"ritardo_doppio", 5}));
 
-// A linear conveyor keeps its module count, not the 3D length of its body.
-TEST(CellRoundTrip, LinearConveyorKeepsItsModules) {
+// A linear conveyor's length is its belt's in pixels, far beyond its 20 cells, and the body's
+// longer side gives it back on reading.
+TEST(CellRoundTrip, LinearConveyorKeepsItsLength) {
     stato_pulito();
     riempi_cella();
     const DueScritture d = scrivi_leggi_scrivi();
     EXPECT_EQ(d.prima, d.seconda);
     for (int s = 1; s <= 3; ++s)
-        EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(s)].get_moduli(), s + 10);
+        EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(s)].get_moduli(), 56 * (s + 10));
 }
 
 // The PLC label fields hold 0,0 for a hidden label, so a shown label comes back shown wherever

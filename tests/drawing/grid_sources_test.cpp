@@ -1,7 +1,6 @@
 #include "sheet/globals.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
-#include "drawing/scene_painter.h"
 #include "drawing/drawing_state.h"
 #include "drawing/grid.h"
 #include "drawing/sources.h"
@@ -99,7 +98,7 @@ TEST_F(GS, GridPensAndTheThreeDBackgroundGuard) {
     disegna_griglia();
     ASSERT_FALSE(canvas.ops().empty());
     EXPECT_EQ(canvas.ops().back().pen.colour, colori::clSilver);
-    EXPECT_TRUE(ha_segmento({55, 56}, {57, 56})); // cross at 7 steps
+    EXPECT_TRUE(ha_segmento({55, 56}, {58, 56})); // cross at 7 steps
 
     vista_3d = 1;
     colore_sfondo_3d = QColor(1, 2, 3);

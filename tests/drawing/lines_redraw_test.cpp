@@ -111,10 +111,15 @@ TEST_F(LR, RedrawKeepsDefectiveLinesDuringARunAnUndoWriteOrARedoRestore) {
     EXPECT_EQ(linee[2].get_presente(), 0);
 }
 
-TEST_F(LR, ThreeDViewLeavesTheSheetUntouched) {
+TEST_F(LR, ThreeDViewDrawsTheCellSceneInsteadOfTheSheet) {
+    linea_con(2, {{1, 1}, {5, 4}});
     vista_3d = 1;
+    griglia_3d_visibile = 0;
     ridisegna_circuito();
-    EXPECT_TRUE(canvas.ops().empty());
+    ASSERT_EQ(canvas.ops().size(), 1u); // the cleared background of an empty cell, no line
+    EXPECT_EQ(canvas.ops()[0].kind, CanvasOp::fill_rect);
+    EXPECT_EQ(canvas.ops()[0].brush.colour, colore_sfondo_3d);
+    vista_3d = 0;
 }
 
 TEST_F(LR, PensOfContactsAndActuatorsDuringARun) {

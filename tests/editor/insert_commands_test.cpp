@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/undo.h"
+#include "editor/editor_services.h"
 #include "editor/insert_commands.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_click.h"
@@ -53,10 +54,13 @@ TEST_F(InsertCommands, EachCommandLeavesItsTagModeSnapAndView) {
         for (int scelta : {0, 1}) {
             azzera_stato_puntamento();
             undo_pending = 0;
-            vista_3d = 1;
-            modo_snap = 0;
+            editor_services().passa_a_vista_2d();
             modo_snap_comandi = static_cast<u8>(scelta);
-            if (scelta == 1) modo_snap = 1; // the tool button keeps both in step
+            modo_snap = scelta; // the tool button keeps both in step
+            editor_services().passa_a_vista_3d(); // saves the 2D snap and forces it on
+            // The snap in force where the element is drawn: the 2D view's given back, or the 3D
+            // view's when the command stays there.
+            const int snap = c.passa_a_2d ? scelta : 1;
             sorgenti[1].set_presente(1);
             sorgenti[1].set_selezionato(1);
             c.comando();
@@ -69,14 +73,14 @@ TEST_F(InsertCommands, EachCommandLeavesItsTagModeSnapAndView) {
             EXPECT_EQ(undo_pending, 1) << caso;
             EXPECT_EQ(sorgenti[1].get_selezionato(), 0) << caso << ": the selection is cleared";
             // Pneumatic elements are drawn without snap; the others with the snap the user chose.
-            EXPECT_EQ(modo_snap, c.sospende ? 0 : scelta) << caso;
+            EXPECT_EQ(modo_snap, c.sospende ? 0 : snap) << caso;
             if (c.sospende) {
                 termina_sospensioni_snap(); // the mode is still on: snap stays off
                 EXPECT_EQ(modo_snap, 0) << caso;
                 comando_linea_attivo = 0;
                 giunzione_da_posare = 0;
                 termina_sospensioni_snap();
-                EXPECT_EQ(modo_snap, scelta) << caso << ": given back once the element is done";
+                EXPECT_EQ(modo_snap, snap) << caso << ": given back once the element is done";
                 EXPECT_FALSE(sospensione_snap_in_attesa()) << caso;
             }
         }

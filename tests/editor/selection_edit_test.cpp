@@ -1,7 +1,9 @@
 // The selection and what acts on it: the rubber band per kind, the box round the selection, the
 // move with its snap correction, the copy with unique names, the commands on the whole selection,
 // and the mouse sequences of the sheet that drive them.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../model/message_recorder.h"
@@ -21,6 +23,7 @@
 #include "editor/sheet_press.h"
 #include "editor/sheet_snap.h"
 #include "editor_fixture.h"
+#include "simulation/control/diagnosis.h"
 #include "model/store.h"
 #include "platform/shift_state.h"
 #include "sheet/globals.h"
@@ -249,6 +252,44 @@ TEST_F(SelectionEdit, MoveBringsTheReferenceOntoTheSnapGridAndTheRestFollows) {
     EXPECT_EQ(v.get_x(), 28);
 }
 
+// A contact that snaps on its own (every PLC input contact does) keeps its three labels at their
+// distances, by a drag with the frame hidden or shown and by Zoom All's shift.
+TEST_F(SelectionEdit, ASnappingContactCarriesItsLabelsOnce) {
+    struct Caso {
+        const char* come;
+        bool riquadro;
+        std::function<void()> sposta;
+    };
+    const std::vector<Caso> casi = {
+        {"move", false, [] { sposta_selezione(7, 0); }},
+        {"drag with the frame shown", true, [] { sposta_selezione(7, 0); }},
+        {"Zoom All", false, [] { sposta_tutto(7, 0); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        modo_snap = 1;
+        riquadro_selezione_visibile = c.riquadro ? 1 : 0;
+        valvola& k = valvola_a(1, 14, 21);
+        k.set_numero_vie(10), k.set_numero_posizioni(1), k.set_orientamento("destra");
+        k.set_comando_sinistro("CONTATTO"), k.set_soggetto_snap(1), k.set_selezionato(1);
+        labella* etichette[] = {&etichette_nome_valvola[1], &etichette_primo_solenoide[1],
+                                &etichette_secondo_solenoide[1]};
+        for (int n = 0; n < 3; ++n) {
+            etichette[n]->set_presente(1);
+            etichette[n]->set_x(16 + n);
+            etichette[n]->set_y(19 - n);
+        }
+        c.sposta();
+        EXPECT_EQ(k.get_x(), 21);
+        EXPECT_EQ(k.get_y(), 21);
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(etichette[n]->get_x(), 23 + n) << n;
+            EXPECT_EQ(etichette[n]->get_y(), 19 - n) << n;
+        }
+    }
+    riquadro_selezione_visibile = 0;
+}
+
 // ---- Copy ----------------------------------------------------------------------------------------
 
 TEST_F(SelectionEdit, CopyGivesUniqueNamesAndKeepsEveryOtherField) {
@@ -336,6 +377,78 @@ TEST_F(SelectionEdit, CopyIntoAFullArrayIsRefusedBeforeAnyWrite) {
     EXPECT_EQ(lampade[2].get_presente(), 0);
 }
 
+// A cylinder copied with its roller valves: the valves take the new names of the limit switches
+// they are named after, so the copy passes the checks before a run.
+TEST_F(SelectionEdit, RollerValvesCopiedWithTheirCylinderFollowItsNewLimitSwitches) {
+    cilindro& a = cilindro_a(1, 20, 10);
+    a.set_primo_finecorsa("a0"), a.set_secondo_finecorsa("a1");
+    a.set_selezionato(1);
+    for (auto [s, nome] : {std::pair{1, "a0"}, std::pair{2, "a1"}}) {
+        valvola& r = valvola_a(s, 10 * s, 30);
+        r.set_nome(nome), r.set_numero_vie(3), r.set_comando_sinistro("ROTELLA"),
+            r.set_comando_destro("MOLLA");
+        r.set_selezionato(1);
+    }
+    valvola& s = valvola_a(3, 40, 30); // a valve named like nothing of the cylinder
+    s.set_nome("S");
+    s.set_selezionato(1);
+    modo_copia = 1;
+    ASSERT_TRUE(sposta_selezione(0, 30));
+    const cilindro& copia = cilindri[2];
+    EXPECT_EQ(copia.get_nome(), "_A1");
+    EXPECT_EQ(copia.get_primo_finecorsa(), "_a0");
+    EXPECT_EQ(copia.get_secondo_finecorsa(), "_a1");
+    EXPECT_EQ(valvole[4].get_nome(), "_a0");
+    EXPECT_EQ(valvole[5].get_nome(), "_a1");
+    EXPECT_EQ(valvole[6].get_nome(), "_S");
+    MessageRecorder messaggi;
+    EXPECT_EQ(controlla_finecorsa_sensori(), 0);
+    EXPECT_EQ(controlla_valvole_rotella(), 0);
+    EXPECT_TRUE(messaggi.numbers.empty());
+
+    // A roller valve copied alone takes a fresh name of its own.
+    deseleziona_tutto();
+    valvole[1].set_selezionato(1);
+    ASSERT_TRUE(sposta_selezione(0, 60));
+    EXPECT_EQ(valvole[7].get_nome(), "__a0");
+}
+
+// Only PLC timers and counters take a new name in a copy; the others are copied without one, so
+// that no two elements share a name.
+TEST_F(SelectionEdit, CopiesOfLogicElementsNeverShareAName) {
+    struct Unita {
+        const char* tipo;
+        int famiglia;
+        const char* nome;
+        const char* prima_copia;
+        const char* seconda_copia;
+    };
+    const std::vector<Unita> unita = {
+        {"ton", 3, "T1", "_T1", "__T1"},  {"conta_su", 3, "C1", "_C1", "__C1"},
+        {"ritardo_ins", 1, "T2", "", ""}, {"conta_su", 2, "C2", "", ""},
+        {"conta_giu", 1, "C3", "", ""},
+    };
+    for (size_t k = 0; k < unita.size(); ++k) {
+        logico& l = logici[k + 1];
+        l.set_presente(1), l.set_tipo(unita[k].tipo), l.set_famiglia(unita[k].famiglia),
+            l.set_nome(unita[k].nome);
+        l.set_x(10 * static_cast<int>(k)), l.set_y(10);
+        l.set_selezionato(1);
+    }
+    const size_t n = unita.size();
+    modo_copia = 1;
+    ASSERT_TRUE(sposta_selezione(0, 20));
+    for (size_t k = 0; k < n; ++k)
+        logici[k + 1].set_selezionato(1); // the originals again
+    ASSERT_TRUE(sposta_selezione(0, 40));
+    for (size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(unita[k].nome);
+        EXPECT_EQ(logici[k + 1].get_nome(), unita[k].nome);
+        EXPECT_EQ(logici[n + k + 1].get_nome(), unita[k].prima_copia);
+        EXPECT_EQ(logici[2 * n + k + 1].get_nome(), unita[k].seconda_copia);
+    }
+}
+
 // ---- Commands ------------------------------------------------------------------------------------
 
 TEST_F(SelectionEdit, DeleteCutAndCopyTakeOneSnapshotEachAndNoneOnAnEmptySelection) {
@@ -366,6 +479,25 @@ TEST_F(SelectionEdit, DeleteCutAndCopyTakeOneSnapshotEachAndNoneOnAnEmptySelecti
     EXPECT_EQ(undo_pending, 1);
     EXPECT_TRUE(valvole[2].get_nome().empty());
     EXPECT_EQ(valvole[1].get_nome(), "V1");
+}
+
+// A copy refused for want of room takes no snapshot: Undo still reverses the change before it.
+TEST_F(SelectionEdit, ARefusedCopyKeepsTheUndoStepBeforeIt) {
+    for (int s = 1; s < max_giunzioni; ++s)
+        giunzione_a(s, s, s);
+    valvola& v = valvola_a(1, 10, 10);
+    take_undo_snapshot();
+    v.set_x(20); // the change the user may still undo
+    giunzioni[1].set_selezionato(1);
+    avvia_copia();
+    riquadro_selezione_x += 5 * passo_griglia;
+    MessageRecorder messaggi;
+    rilascia_bordo_riquadro();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{messaggio_copia_senza_posto});
+    EXPECT_EQ(modo_copia, 0);
+    EXPECT_EQ(riquadro_selezione_visibile, 0);
+    ripristina_undo();
+    EXPECT_EQ(valvole[1].get_x(), 10);
 }
 
 TEST_F(SelectionEdit, ACutMovesTheSelectionByTheFramesTravelWithOneSnapshot) {

@@ -72,33 +72,24 @@ TEST(TextList, EachLineIsDecodedOnItsOwn) {
     for (const Case& c : cases) EXPECT_EQ(decode_file_bytes(c.bytes), c.expected) << c.bytes;
 }
 
-namespace {
-
-// Makes every write of the files whose path contains `part` fail as a full disk does.
-struct FullDisk {
-    explicit FullDisk(std::string part)
-        : previous(set_file_write_fault(
-              [part](const std::string& path) { return path.find(part) == std::string::npos; })) {}
-    ~FullDisk() { set_file_write_fault(previous); }
-    FileWriteFault previous;
-};
-
-} // namespace
-
 TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
-    std::string dir = make_temp_folder();
-    std::string path = join_path(dir, "doc.pn2");
-    write_file(path, "old\r\n");
-    TextList list;
-    list.set_text("new\r\n");
-    {
-        FullDisk full("doc.pn2");
-        EXPECT_FALSE(list.save_to_file(path));
+    for (const auto at : {FailingWrites::At::write, FailingWrites::At::sync}) {
+        SCOPED_TRACE(at == FailingWrites::At::write ? "write" : "sync");
+        std::string dir = make_temp_folder();
+        std::string path = join_path(dir, "doc.pn2");
+        write_file(path, "old\r\n");
+        TextList list;
+        list.set_text("new\r\n");
+        {
+            FailingWrites full("doc.pn2", at);
+            EXPECT_FALSE(list.save_to_file(path));
+        }
+        EXPECT_EQ(read_file(path), "old\r\n");
+        EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 1)
+            << "no temporary file left";
+        EXPECT_TRUE(list.save_to_file(path));
+        EXPECT_EQ(read_file(path), "new\r\n");
     }
-    EXPECT_EQ(read_file(path), "old\r\n");
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 1) << "no temporary file left";
-    EXPECT_TRUE(list.save_to_file(path));
-    EXPECT_EQ(read_file(path), "new\r\n");
 }
 
 // The real thing: a tiny file system filled up. Mounting needs root; elsewhere the seam above

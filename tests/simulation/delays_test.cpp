@@ -1,4 +1,4 @@
-// Wall-clock delays driven by a fake clock and the tick's tenths, through whole cycles.
+// Wall-clock delays driven by a fake clock, through whole cycles.
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
@@ -40,16 +40,17 @@ TEST_F(Delays, OnDelayArmsOnALowInputTimesAndResets) {
     ritardo_eccitazione(1, 1, "SE", "porta"); // rising: timing starts
     EXPECT_EQ(stato(5).in_conteggio, 1);
     EXPECT_FLOAT_EQ(stato(5).residuo_conteggio, 3.0f);
-    // Tenths come from the tick accumulator between whole seconds.
-    for (int k = 1; k <= 3; ++k) {
-        avanza_tempi_ritardo();
+    // Seconds and tenths come from the clock, however many steps run between them.
+    for (int k = 0; k < 20; ++k)
         ritardo_eccitazione(1, 1, "SE", "porta");
-    }
+    EXPECT_FLOAT_EQ(stato(5).residuo_conteggio, 3.0f);
+    set_test_clock(100.37);
+    ritardo_eccitazione(1, 1, "SE", "porta");
     EXPECT_NEAR(stato(5).residuo_conteggio, 2.7f, 1e-4);
     set_test_clock(101);
     ritardo_eccitazione(1, 1, "SE", "porta");
     EXPECT_EQ(stato(5).secondi, 1);
-    EXPECT_NEAR(stato(5).residuo_conteggio, 2.0f, 1e-4); // a new second restarts the tenths
+    EXPECT_NEAR(stato(5).residuo_conteggio, 2.0f, 1e-4);
     EXPECT_FLOAT_EQ(stato(5).residuo, 0.0f);
     set_test_clock(103);
     ritardo_eccitazione(1, 1, "SE", "porta");

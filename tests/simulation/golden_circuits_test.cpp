@@ -2,11 +2,14 @@
 // student expects to see on the sheet.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
 #include "model/store.h"
 #include "run_fixture.h"
+#include "simulation/engine/run_steps.h"
+#include "simulation/engine/step_counters.h"
 
 namespace {
 
@@ -245,4 +248,45 @@ TEST(GoldenCircuits, ThreePositionSolenoidValveKeepsItsSideWithBothSolenoidsOn) 
     esegui_tick(30);
     EXPECT_EQ(corsa("A"), 0);
     EXPECT_EQ(C("A").get_stato_pressione(), "carico_des");
+}
+
+// The semi-automatic cycle with its two conditions in an AND gate: start button and roller a0.
+TEST(GoldenCircuits, AndGateStartsTheCycleOnlyWithBothInputs) {
+    ASSERT_TRUE(avvia_circuito("sim_and_gate.pn2"));
+    esegui_tick(3);
+    EXPECT_EQ(V("a0").get_posizione(), "SI");
+    EXPECT_EQ(logici[1].get_uscita(), 0);
+    EXPECT_EQ(V("V1").get_posizione(), "NO");
+    V("S").set_posizione("SI");
+    esegui_tick(2);
+    EXPECT_EQ(logici[1].get_uscita(), 1);
+    EXPECT_EQ(V("V1").get_posizione(), "SI"); // A+
+    V("S").set_posizione("NO");
+    esegui_tick(3);
+    EXPECT_EQ(logici[1].get_uscita(), 0); // a0 left as the rod went out
+    esegui_tick(80);
+    EXPECT_EQ(corsa("A"), 0);
+    EXPECT_EQ(V("V1").get_posizione(), "NO");
+}
+
+// Undo and the end of a run leave a removed source's slot with its place: it must feed nothing.
+TEST(GoldenCircuits, SourcesRemovedFromTheGateInputsFeedNothing) {
+    for (const u8 presente : {1, 0}) {
+        SCOPED_TRACE(presente ? "sources on both inputs" : "the sources removed");
+        motore_pulito();
+        ASSERT_TRUE(carica_fixture("sim_and_gate.pn2"));
+        for (int l : {5, 6}) { // the lines to the gate's inputs go
+            linee[static_cast<size_t>(l)] = linea{};
+            tracciati[static_cast<size_t>(l)] = tracciato{};
+        }
+        for (auto [s, y] : {std::pair{5, 31}, std::pair{6, 33}}) {
+            sorgente& k = sorgenti[static_cast<size_t>(s)];
+            k.set_x(26), k.set_y(y), k.set_polarita("aria"), k.set_presente(presente);
+        }
+        avvia_contatori_passi();
+        prepara_esecuzione();
+        esegui_tick(3);
+        EXPECT_EQ(logici[1].get_uscita(), presente);
+        EXPECT_EQ(V("V1").get_posizione(), presente ? "SI" : "NO");
+    }
 }

@@ -2,11 +2,15 @@
 // input points of PLC block calls touch, on records placed by hand (grid step 8).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine_fixture.h"
 #include "model/store.h"
 #include "simulation/engine/block_calls.h"
 #include "simulation/engine/logic_evaluators.h"
 #include "simulation/engine/logic_input_links.h"
+#include "simulation/engine/pilot_links.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/run_state_reset.h"
 
@@ -176,4 +180,46 @@ TEST_F(LogicLinks, BlockCallInputs) {
     collega_chiamata_plc(1);
     collega_chiamata_plc(3);
     EXPECT_EQ(programmi[1].get_indice_chiamata(), 3);
+}
+
+// A source slot not in use feeds nothing, wherever it stood: Undo and the end of a run leave
+// removed sources with their place, and an empty slot stands at (0, 0).
+TEST_F(LogicLinks, FreeSourceSlotsFeedNoInputAndNoPilot) {
+    struct Caso {
+        const char* porta;
+        std::function<void()> prepara;
+        std::set<punto_griglia> segnati;
+    };
+    const std::vector<Caso> casi = {
+        {"gate inputs on two removed sources",
+         [] {
+             unita(1, "and", 20, 20); // inputs at (21, 26) and (23, 26)
+             for (int s : {4, 5})
+                 sorgenti[static_cast<size_t>(s)].set_y(26);
+             sorgenti[4].set_x(21), sorgenti[5].set_x(23);
+             collega_ingressi_logico(1);
+         },
+         {{21, 26}, {23, 26}}},
+        // An unknown orientation puts the pilots at (0, 0), where every empty line slot ends too:
+        // they are bound to a line that is never fed, not to a source.
+        {"valve pilots at (0, 0)",
+         [] {
+             valvola& v = valvole[1];
+             v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(2), v.set_orientamento("?");
+             v.set_comando_sinistro("PN"), v.set_comando_destro("PN");
+             collega_piloti_valvola(1);
+             EXPECT_NE(v.get_elemento_pilota_sin(), "sorgente");
+             EXPECT_NE(v.get_elemento_pilota_des(), "sorgente");
+         },
+         {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.porta);
+        motore_pulito();
+        azzera_stato_simulazione();
+        c.prepara();
+        EXPECT_NE(logici[1].get_elemento_primo_ingresso(), "sorgente");
+        EXPECT_NE(logici[1].get_elemento_secondo_ingresso(), "sorgente");
+        EXPECT_EQ(punti_segnati(), c.segnati);
+    }
 }

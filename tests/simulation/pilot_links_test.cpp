@@ -48,7 +48,7 @@ TEST(PilotLinks, ALineFromOnePilotToTheOtherFeedsBothAndOpenPilotsAreMarked) {
     // Lever on the left: only the right pilot is looked for; a source on it feeds it.
     motore_pulito();
     valvola& w = valvola_pilotata("LEVA", "PN");
-    sorgenti[2].set_x(26), sorgenti[2].set_y(12);
+    sorgenti[2].set_presente(1), sorgenti[2].set_x(26), sorgenti[2].set_y(12);
     collega_piloti_valvola(1);
     EXPECT_EQ(w.get_elemento_pilota_des(), "sorgente");
     EXPECT_EQ(w.get_indice_pilota_des(), 2);

@@ -2,7 +2,9 @@
 // are lines 1 (input), 3 (supply) and 4 (reset), switched by the tests.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -10,6 +12,7 @@
 #include "platform/clock.h"
 #include "simulation/engine/delays.h"
 #include "simulation/engine/logic_evaluators.h"
+#include "simulation/control/run_tick.h"
 
 namespace {
 
@@ -206,4 +209,87 @@ TEST_F(Timers, TimerRelaysFollowTheirCoil) {
     k.set_stato_impulso(0);
     relè("timer_impulso", 64, false); // a relay already off raises nothing
     EXPECT_EQ(k.get_stato_impulso(), 0);
+}
+
+// At the window's 16 ms tick every timer switches on the first tick at or after its preset, and
+// its shown time steps once a whole second, as a wall clock does.
+TEST_F(Timers, EveryTimerRunsItsPresetOnTheWallClockAtTheWindowsTick) {
+    struct Caso {
+        const char* tipo;           // a logic element's kind, or a timer coil's mode
+        bool bobina;                // a timer coil
+        bool prima, dopo;           // the input before and from the event tick
+        int uscita_fino, uscita_da; // the output before the preset, and from it
+        bool conta_su;              // the shown time counts up (elapsed) rather than down (left)
+    };
+    const std::vector<Caso> casi = {
+        {"ton", false, false, true, 0, 1, true},           // PLC on-delay
+        {"rto", false, false, true, 0, 1, true},           // PLC retentive on-delay
+        {"ritardo_ins", false, false, true, 0, 1, true},   // pneumatic on-delay
+        {"tof", false, true, false, 1, 0, true},           // PLC off-delay
+        {"impulso", false, false, true, 1, 0, true},       // pneumatic pulse
+        {"timer_on", true, false, true, 0, 1, false},      // on-delay relay
+        {"timer_off", true, true, false, 1, 0, false},     // off-delay relay
+        {"timer_impulso", true, false, true, 1, 0, false}, // pulse relay
+    };
+    cilindro& k = cilindri[3];
+    std::int64_t ms = 1'000'000;
+    // One tick of the window: the clock moves 16 ms, the tick keeps its clock, the timer steps.
+    // Returns the output and the time shown on the sheet.
+    auto tick = [&](const Caso& c, bool ingresso) {
+        ms += 16;
+        set_test_clock(static_cast<double>(ms) / 1000.0);
+        avanza_orologio();
+        if (c.bobina) {
+            k.set_stato_pressione(ingresso ? "carico" : "scarico");
+            valuta_rele_temporizzato(3);
+            return std::pair{k.get_stato_pressione() == "carico" ? 1 : 0,
+                             k.get_tempo_timer() - k.get_conteggio_timer()};
+        }
+        filo(1, ingresso);
+        if (c.tipo == std::string("ritardo_ins") || c.tipo == std::string("impulso"))
+            valuta_temporizzatore(1);
+        else
+            valuta_timer_plc(1);
+        return std::pair{static_cast<int>(logici[1].get_uscita()), logici[1].get_ritardo_residuo()};
+    };
+    for (const Caso& c : casi)
+        for (const int preset : {1, 3, 99}) {
+            SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(preset));
+            motore_pulito();
+            azzera_ritardi();
+            if (c.bobina) {
+                k.set_nome("KT"), k.set_tipo("triplo"), k.set_numero_timer(9), k.set_tempo_timer(preset);
+                k.set_primo_finecorsa(c.tipo);
+            } else {
+                timer(c.tipo, preset);
+                filo(3, true); // the supply of the pneumatic units
+            }
+            for (int n = 0; n < 3; ++n)
+                tick(c, c.prima);
+            const std::int64_t evento = ms + 16;
+            // The first tick at or after the preset, and the ticks at which whole seconds pass.
+            const int soglia = (preset * 1000 + 15) / 16;
+            std::vector<int> errate;
+            for (int n = 0; n <= soglia + 10; ++n) {
+                const auto [uscita, mostrato] = tick(c, c.dopo);
+                const int secondi = static_cast<int>((ms - evento) / 1000);
+                const bool scaduto = n >= soglia;
+                const int atteso =
+                    scaduto ? (c.conta_su ? 0 : preset) : (c.conta_su ? secondi : preset - secondi);
+                if (uscita != (scaduto ? c.uscita_da : c.uscita_fino) || mostrato != atteso)
+                    errate.push_back(n);
+            }
+            EXPECT_TRUE(errate.empty()) << "first tick out of step: " << errate.front() << " of " << soglia;
+        }
+}
+
+// A "tof" reset while it counts stops the count and shows 0 in that evaluation.
+TEST_F(Timers, AnOffDelayResetWhileCountingShowsNoTimeLeft) {
+    logico& f = timer("tof", 5);
+    passo(100, true);
+    passo(100, false);
+    passo(102.5, false);
+    EXPECT_EQ(f.get_ritardo_residuo(), 2);
+    EXPECT_EQ(passo(102.6, false, true), 0);
+    EXPECT_EQ(f.get_ritardo_residuo(), 0);
 }

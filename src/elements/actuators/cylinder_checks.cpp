@@ -7,10 +7,9 @@
 #include "model/name_checks_cell.h"
 #include "model/name_checks_circuit.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
-
-constexpr int msg_separatore = 41;
 
 // One step of a chain: refuses with `messaggio` when `rifiuta` holds. A message of 0 means the
 // step answers its own number (the work cell's look-up).
@@ -20,6 +19,9 @@ struct Passo {
 
 Passo se(std::function<bool()> rifiuta, int messaggio) {
     return {[rifiuta = std::move(rifiuta), messaggio] { return rifiuta() ? messaggio : 0; }};
+}
+Passo campo(const std::string& testo) {
+    return {[&testo] { return esito_separatore(testo); }};
 }
 Passo cella(const std::string& nome) {
     return {[&nome] { return esito_nome_cella(nome); }};
@@ -56,8 +58,8 @@ int coppie_uguali(const std::vector<std::string>& t, int messaggio) {
 // --- new cylinder ---
 
 int esito_nome_nuovo(const std::string& n) {
-    return catena({se([&] { return n.empty(); }, 449), se([&] { return ha_separatore(n); }, msg_separatore),
-                   cella(n), usato(nome_timer_contatore_usato, n, 653), usato(nome_attuatore_usato, n, 451),
+    return catena({se([&] { return n.empty(); }, 449), campo(n), cella(n),
+                   usato(nome_timer_contatore_usato, n, 653), usato(nome_attuatore_usato, n, 451),
                    fine_usato(n, 0, 451), usato(nome_elemento_valvola_usato, n, 451),
                    usato(nome_azionatore_valvola_usato, n, 495), usato(sensore_cilindro_usato, n, 502),
                    usato(cerca_pulsante_plc_per_nome, n, 451), usato(cerca_lampada_per_nome, n, 451),
@@ -72,7 +74,7 @@ int esito_fine_nuovo(const VociNuovoCilindro& v, const std::string& n, int k) {
     const int marcato = primo ? 624 : 626;
     return catena({
         se([&] { return f.empty(); }, primo ? 445 : 446),
-        se([&] { return ha_separatore(f); }, msg_separatore),
+        campo(f),
         se([&] { return !primo && f == v.primo_fin; }, 450),
         se([&] { return f == n; }, primo ? 454 : 455),
         cella(f),
@@ -91,8 +93,7 @@ int esito_fine_nuovo(const VociNuovoCilindro& v, const std::string& n, int k) {
 }
 
 int esito_indirizzo(const std::string& a, int vuoto, int in_uso) {
-    return catena({se([&] { return a.empty(); }, vuoto), se([&] { return ha_separatore(a); }, msg_separatore),
-                   indirizzo_usato(a, in_uso)});
+    return catena({se([&] { return a.empty(); }, vuoto), campo(a), indirizzo_usato(a, in_uso)});
 }
 
 // Sensor k (0..2) of a new cylinder; the three chains differ in order.
@@ -103,7 +104,7 @@ int esito_sensore_nuovo(const VociNuovoCilindro& v, const std::string& n, int k)
     const int g = generale[k], m = marcato[k];
     const bool plc_el = v.plc && v.elettrici;
     const Passo inizio[] = {se([&] { return s.empty(); }, vuoto[k]),
-                            se([&] { return ha_separatore(s); }, msg_separatore),
+                            campo(s),
                             cella(s),
                             se([&] { return s == n; }, 517),
                             se([&] { return s == v.primo_fin; }, 518),
@@ -137,8 +138,8 @@ int esito_sensore_nuovo(const VociNuovoCilindro& v, const std::string& n, int k)
 
 } // namespace
 
-bool ha_separatore(const std::string& testo) {
-    return testo.find_first_of(",;") != std::string::npos;
+int esito_separatore(const std::string& testo) {
+    return testo.find_first_of(",;") != std::string::npos ? msg_virgola : esito_caratteri_campo(testo);
 }
 
 std::string ripulito(const std::string& testo) {

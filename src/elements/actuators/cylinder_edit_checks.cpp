@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int msg_separatore = 41;
-
 using Esito = std::function<int()>;
 
 int catena(std::initializer_list<Esito> passi) {
@@ -56,7 +54,7 @@ const std::string& effettivo(const std::string& nuovo, const std::string& vecchi
 int esito_indirizzo(bool attivo, const std::string& grezzo, const std::string& vecchio, int in_uso) {
     const std::string a = ripulito(grezzo);
     if (!attivo || a.empty()) return 0;
-    if (ha_separatore(a)) return msg_separatore;
+    if (const int r = esito_separatore(a)) return r;
     return a != vecchio && indirizzo_plc_usato(a, "cilindro_pn", 0) == 1 ? in_uso : 0;
 }
 
@@ -72,7 +70,7 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
     auto cella = [](const std::string& s) -> Esito { return [&s] { return esito_nome_cella(s); }; };
 
     if (!n.empty()) {
-        if (ha_separatore(n)) return msg_separatore;
+        if (const int r = esito_separatore(n)) return r;
         if (n != o.nome)
             if (const int r = catena({cella(n), usato(nome_attuatore_usato, n, 451),
                                       usato(nome_elemento_valvola_usato, n, 451),
@@ -86,34 +84,33 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
     if (const int r = esito_indirizzo(v.indirizzo_fin_attivo[0], v.nuovo_indirizzo_fin[0], o.ind_fin[0], 594))
         return r;
     if (!f1.empty())
-        if (const int r = catena({
-                se([&] { return ha_separatore(f1); }, msg_separatore),
-                [&] { return f1 != o.fin1 ? esito_nome_cella(f1) : 0; },
-                se([&] { return f1 != o.fin1 && nome_valvola_non_rotella_usato(f1) == 1; }, 456),
-                se([&] { return (!n.empty() && n == f1) || o.nome == f1; }, 454),
-                usato(nome_attuatore_usato, f1, 452), fine(f1, 452), usato(sensore_cilindro_usato, f1, 452),
-                usato(nome_azionatore_valvola_usato, f1, 496), usato(nome_timer_contatore_plc_usato, f1, 624),
-                usato(nome_timer_contatore_usato, f1, 653),
-                se([&] { return v.plc && nome_usato_da_valvola_o_contatto(f1) == 1; }, 625),
-                se([&] { return !v.plc && nome_contatto_non_compatibile(f1) == 1; }, 498),
-                se([&] { return !v.plc && nome_usato_da_contatto_marcato(f1) == 1; }, 624),
-                usato(cerca_pulsante_plc_per_nome, f1, 452), usato(cerca_lampada_per_nome, f1, 452)}))
+        if (const int r = catena(
+                {[&] { return esito_separatore(f1); },
+                 [&] { return f1 != o.fin1 ? esito_nome_cella(f1) : 0; },
+                 se([&] { return f1 != o.fin1 && nome_valvola_non_rotella_usato(f1) == 1; }, 456),
+                 se([&] { return (!n.empty() && n == f1) || o.nome == f1; }, 454),
+                 usato(nome_attuatore_usato, f1, 452), fine(f1, 452), usato(sensore_cilindro_usato, f1, 452),
+                 usato(nome_azionatore_valvola_usato, f1, 496),
+                 usato(nome_timer_contatore_plc_usato, f1, 624), usato(nome_timer_contatore_usato, f1, 653),
+                 se([&] { return v.plc && nome_usato_da_valvola_o_contatto(f1) == 1; }, 625),
+                 se([&] { return !v.plc && nome_contatto_non_compatibile(f1) == 1; }, 498),
+                 se([&] { return !v.plc && nome_usato_da_contatto_marcato(f1) == 1; }, 624),
+                 usato(cerca_pulsante_plc_per_nome, f1, 452), usato(cerca_lampada_per_nome, f1, 452)}))
             return r;
     if (const int r = esito_indirizzo(v.indirizzo_fin_attivo[1], v.nuovo_indirizzo_fin[1], o.ind_fin[1], 595))
         return r;
     if (!f2.empty())
-        if (const int r = catena({
-                se([&] { return ha_separatore(f2); }, msg_separatore),
-                usato(nome_valvola_non_rotella_usato, f2, 457),
-                se([&] { return !f1.empty() && f1 == f2; }, 450),
-                [&] { return f2 != o.fin2 ? esito_nome_cella(f2) : 0; },
-                se([&] { return n.empty() ? o.nome == f2 : n == f2; }, 455),
-                usato(nome_attuatore_usato, f2, 453), fine(f2, 453), usato(sensore_cilindro_usato, f2, 453),
-                usato(nome_azionatore_valvola_usato, f2, 497), usato(nome_timer_contatore_plc_usato, f2, 626),
-                usato(nome_timer_contatore_usato, f2, 653),
-                se([&] { return v.plc && nome_usato_da_valvola_o_contatto(f2) == 1; }, 627),
-                se([&] { return !v.plc && nome_usato_da_contatto_marcato(f2) == 1; }, 626),
-                usato(cerca_pulsante_plc_per_nome, f2, 453), usato(cerca_lampada_per_nome, f2, 453)}))
+        if (const int r = catena(
+                {[&] { return esito_separatore(f2); }, usato(nome_valvola_non_rotella_usato, f2, 457),
+                 se([&] { return !f1.empty() && f1 == f2; }, 450),
+                 [&] { return f2 != o.fin2 ? esito_nome_cella(f2) : 0; },
+                 se([&] { return n.empty() ? o.nome == f2 : n == f2; }, 455),
+                 usato(nome_attuatore_usato, f2, 453), fine(f2, 453), usato(sensore_cilindro_usato, f2, 453),
+                 usato(nome_azionatore_valvola_usato, f2, 497),
+                 usato(nome_timer_contatore_plc_usato, f2, 626), usato(nome_timer_contatore_usato, f2, 653),
+                 se([&] { return v.plc && nome_usato_da_valvola_o_contatto(f2) == 1; }, 627),
+                 se([&] { return !v.plc && nome_usato_da_contatto_marcato(f2) == 1; }, 626),
+                 usato(cerca_pulsante_plc_per_nome, f2, 453), usato(cerca_lampada_per_nome, f2, 453)}))
             return r;
     // The limit switches the record will hold must differ.
     const std::string& e1 = effettivo(f1, o.fin1);
@@ -123,11 +120,8 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
     static constexpr int vuoto[] = {505, 509, 513}, uso_ind[] = {596, 597, 598};
     auto casella = [&](size_t k) {
         const std::string& s = v.nome_sensore[k];
-        if (o.installato[k] && !v.bottone[k] && !s.empty() && ha_separatore(s)) return msg_separatore;
-        if (!o.installato[k] && v.bottone[k]) {
-            if (s.empty()) return vuoto[k];
-            if (ha_separatore(s)) return msg_separatore;
-        }
+        if (o.installato[k] && !v.bottone[k] && !s.empty()) return esito_separatore(s);
+        if (!o.installato[k] && v.bottone[k]) return s.empty() ? vuoto[k] : esito_separatore(s);
         return 0;
     };
     if (const int r = casella(0)) return r;
@@ -146,24 +140,18 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
         const std::string& s = v.nome_sensore[k];
         if (s.empty()) continue;
         const bool diverso = s != o.sensore[k];
-        if (const int r = catena({
-                [&] { return diverso ? esito_nome_cella(s) : 0; },
-                se([&] { return ha_separatore(s); }, msg_separatore),
-                se([&] { return nome_eff == s; }, 517),
-                se([&] { return e1 == s; }, 518),
-                se([&] { return e2 == s; }, 518),
-                usato(nome_attuatore_usato, s, m1[k]),
-                fine(s, m1[k]),
-                usato(nome_timer_contatore_plc_usato, s, m2[k]),
-                usato(nome_timer_contatore_usato, s, 653),
-                se([&] { return plc_el && nome_usato_da_valvola_o_contatto(s) == 1; }, m3[k]),
-                // An unsuitable element refuses with the sensor's own message.
-                se([&] { return !plc_el && nome_valvola_non_compatibile(s, 0) == 1; }, m1[k]),
-                se([&] { return !plc_el && nome_usato_da_contatto_marcato(s) == 1; }, m2[k]),
-                usato(nome_azionatore_valvola_usato, s, m4[k]),
-                se([&] { return diverso && sensore_cilindro_usato(s) == 1; }, m5[k]),
-                usato(cerca_pulsante_plc_per_nome, s, m1[k]),
-                usato(cerca_lampada_per_nome, s, m1[k])}))
+        if (const int r = catena(
+                {[&] { return diverso ? esito_nome_cella(s) : 0; }, [&] { return esito_separatore(s); },
+                 se([&] { return nome_eff == s; }, 517), se([&] { return e1 == s; }, 518),
+                 se([&] { return e2 == s; }, 518), usato(nome_attuatore_usato, s, m1[k]), fine(s, m1[k]),
+                 usato(nome_timer_contatore_plc_usato, s, m2[k]), usato(nome_timer_contatore_usato, s, 653),
+                 se([&] { return plc_el && nome_usato_da_valvola_o_contatto(s) == 1; }, m3[k]),
+                 // An unsuitable element refuses with the sensor's own message.
+                 se([&] { return !plc_el && nome_valvola_non_compatibile(s, 0) == 1; }, m1[k]),
+                 se([&] { return !plc_el && nome_usato_da_contatto_marcato(s) == 1; }, m2[k]),
+                 usato(nome_azionatore_valvola_usato, s, m4[k]),
+                 se([&] { return diverso && sensore_cilindro_usato(s) == 1; }, m5[k]),
+                 usato(cerca_pulsante_plc_per_nome, s, m1[k]), usato(cerca_lampada_per_nome, s, m1[k])}))
             return r;
     }
     std::vector<std::string> nomi;

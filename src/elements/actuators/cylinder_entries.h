@@ -50,8 +50,9 @@ struct VociModificaCilindro {
     std::array<bool, 2> etichetta_nome{true, true};
 };
 
-// True when the text holds "," or ";", the separators of the document and work-cell lines.
-bool ha_separatore(const std::string& testo);
+// 41 when the text holds "," or ";", the separators of the document and work-cell lines; else the
+// check every text field passes (control characters, length); 0 when the text may be stored.
+int esito_separatore(const std::string& testo);
 // Leading and trailing blanks and control characters removed.
 std::string ripulito(const std::string& testo);
 

@@ -108,13 +108,13 @@ void apri_modifica_cilindro(int i) {
 }
 
 Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) {
-    setFixedSize(760, 640);
+    setFixedSize(790, 682);
     setWindowTitle(" Edit Cylinder");
     prendi_fuoco = metti<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25);
-    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 760, 640);
+    QGroupBox* g = metti<QGroupBox>(this, "GroupBox2", 0, 0, 790, 682);
     QGroupBox* box_nome = metti<QGroupBox>(g, "box_nome", 8, 4, 225, 70);
     old_name = sola_lettura(box_nome, "old_name", 50, 18, 165);
-    new_name = metti<QLineEdit>(box_nome, "new_name", 50, 42, 165, 21);
+    new_name = metti<QLineEdit>(box_nome, "new_name", 50, 42, 85, 21);
     etichetta(box_nome, "old1", 8, 18, 40);
     etichetta(box_nome, "new1", 8, 42, 40);
     QGroupBox* plc = metti<QGroupBox>(g, "GroupBox3", 240, 4, 225, 70);
@@ -123,8 +123,8 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     dopo_plc_no = metti<QRadioButton>(plc, "dopo_plc_no", 120, 42, 60, 21, "No");
     etichetta(plc, "Label_old_plc", 8, 18, 40);
     etichetta(plc, "Label_new_plc", 8, 42, 40);
-    QGroupBox* f1 = metti<QGroupBox>(g, "box_1_fin", 8, 78, 225, 110);
-    QGroupBox* f2 = metti<QGroupBox>(g, "box_2_fin", 240, 78, 225, 110);
+    QGroupBox* f1 = metti<QGroupBox>(g, "box_1_fin", 8, 78, 225, 136);
+    QGroupBox* f2 = metti<QGroupBox>(g, "box_2_fin", 240, 78, 225, 136);
     old_1_fin = sola_lettura(f1, "old_1_fin", 90, 16, 125);
     new_1_fin = combo(f1, "new_1_fin", 90, 40, 125);
     old_1_ind = sola_lettura(f1, "old_1_ind", 90, 64, 125);
@@ -137,29 +137,29 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     for (int k = 0; k < 2; ++k)
         for (int r = 0; r < 4; ++r)
             etichetta(k == 0 ? f1 : f2, nomi_fin[k][r], 6, 16 + 24 * r - (r == 3 ? 2 : 0), 82);
-    Panel1 = metti<QFrame>(g, "Panel1", 509, 4, 206, 200);
+    Panel1 = metti<QFrame>(g, "Panel1", 524, 4, 206, 200);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     figura = metti<QLabel>(Panel1, "cilindro", 0, 0, 206, 200);
-    QGroupBox* box_tipo = metti<QGroupBox>(g, "box_tipo", 8, 192, 225, 70);
+    QGroupBox* box_tipo = metti<QGroupBox>(g, "box_tipo", 8, 218, 225, 70);
     old_type = metti<QRadioButton>(box_tipo, "old_type", 50, 18, 170, 21);
     new_type = metti<QRadioButton>(box_tipo, "new_type", 50, 42, 170, 21);
     etichetta(box_tipo, "old4", 8, 18, 40);
     etichetta(box_tipo, "new5", 8, 42, 40);
-    QGroupBox* box_orien = metti<QGroupBox>(g, "box_orien", 240, 192, 225, 70);
+    QGroupBox* box_orien = metti<QGroupBox>(g, "box_orien", 240, 218, 225, 70);
     const char* nomi_or[] = {"old_or", "new_or_1", "new_or_2", "new_or_3"};
     for (size_t k = 0; k < 4; ++k)
         or_scelta[k] = metti<QRadioButton>(box_orien, nomi_or[k], k == 0 ? 8 : 60 + 52 * static_cast<int>(k - 1), 36, 50, 21);
     etichetta(box_orien, "old5", 8, 14, 48);
     etichetta(box_orien, "new6", 60, 14, 100);
-    QGroupBox* box_vie = metti<QGroupBox>(g, "box_vie", 8, 266, 225, 70);
+    QGroupBox* box_vie = metti<QGroupBox>(g, "box_vie", 8, 292, 225, 70);
     old_vie = sola_lettura(box_vie, "old_vie", 50, 18, 90);
     new_vie_1 = metti<QRadioButton>(box_vie, "new_vie_1", 50, 42, 80, 21);
     new_vie_2 = metti<QRadioButton>(box_vie, "new_vie_2", 130, 42, 80, 21);
     etichetta(box_vie, "old6", 8, 18, 40);
     etichetta(box_vie, "new7", 8, 42, 40);
-    QGroupBox* b = metti<QGroupBox>(g, "b", 472, 208, 280, 40);
+    QGroupBox* b = metti<QGroupBox>(g, "b", 472, 208, 310, 40);
     elimina = metti<QCheckBox>(b, "elimina", 8, 12, 190, 21, "Uninstall Cylinder");
-    QGroupBox* box_velo = metti<QGroupBox>(g, "box_velo", 240, 266, 225, 70);
+    QGroupBox* box_velo = metti<QGroupBox>(g, "box_velo", 240, 292, 225, 70);
     old_vel = sola_lettura(box_velo, "old_vel", 50, 18, 50);
     TrackBar1 = metti<QSlider>(box_velo, "TrackBar1", 50, 42, 110, 21);
     etichetta(box_velo, "old7", 8, 18, 40);
@@ -168,26 +168,26 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     TrackBar1->setRange(0, 10);
     TrackBar1->setFocusPolicy(Qt::NoFocus);
     new_vel = sola_lettura(box_velo, "new_vel", 165, 42, 50);
-    QGroupBox* box_labe = metti<QGroupBox>(g, "box_labe", 472, 252, 280, 86);
+    QGroupBox* box_labe = metti<QGroupBox>(g, "box_labe", 472, 252, 310, 86);
     eti_nome_cil = metti<QCheckBox>(box_labe, "eti_nome_cil", 8, 14, 90, 21, "Name");
-    eti_primo_fin = metti<QCheckBox>(box_labe, "eti_primo_fin", 8, 38, 135, 21);
-    eti_secondo_fin = metti<QCheckBox>(box_labe, "eti_secondo_fin", 8, 62, 135, 21);
-    QGroupBox* pair1 = metti<QGroupBox>(box_labe, "pair1", 145, 36, 130, 24);
-    QGroupBox* pair2 = metti<QGroupBox>(box_labe, "pair2", 145, 60, 130, 24);
+    eti_primo_fin = metti<QCheckBox>(box_labe, "eti_primo_fin", 8, 38, 160, 21);
+    eti_secondo_fin = metti<QCheckBox>(box_labe, "eti_secondo_fin", 8, 62, 160, 21);
+    QGroupBox* pair1 = metti<QGroupBox>(box_labe, "pair1", 170, 36, 136, 24);
+    QGroupBox* pair2 = metti<QGroupBox>(box_labe, "pair2", 170, 60, 136, 24);
     RadioButton1 = metti<QRadioButton>(pair1, "RadioButton1", 0, 2, 58, 21, "Name");
-    lab_1_plc = metti<QRadioButton>(pair1, "lab_1_plc", 58, 2, 72, 21, "Address");
+    lab_1_plc = metti<QRadioButton>(pair1, "lab_1_plc", 60, 2, 76, 21, "Address");
     RadioButton3 = metti<QRadioButton>(pair2, "RadioButton3", 0, 2, 58, 21, "Name");
-    lab_2_plc = metti<QRadioButton>(pair2, "lab_2_plc", 58, 2, 72, 21, "Address");
-    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 340, 744, 60);
+    lab_2_plc = metti<QRadioButton>(pair2, "lab_2_plc", 60, 2, 76, 21, "Address");
+    QGroupBox* es = metti<QGroupBox>(g, "edit_sensor", 8, 366, 774, 76);
     edit_sensori = metti<QCheckBox>(es, "edit_sensori", 8, 18, 150, 21);
     old_tipo_sen = metti<QLabel>(es, "old_tipo_sen", 160, 20, 100, 16);
     QGroupBox* GroupBox1 = metti<QGroupBox>(es, "GroupBox1", 270, 8, 200, 48);
     PN_sensors = metti<QRadioButton>(GroupBox1, "PN_sensors", 8, 14, 90, 21, "Pneumatic");
     EL_sensors = metti<QRadioButton>(GroupBox1, "EL_sensors", 100, 14, 90, 21, "Electric");
-    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 636, 4, 100, 52);
-    fig_sensori = metti<QLabel>(Panel2, "fig_sensori", 0, 0, 100, 52);
-    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 404, 744, 190);
-    Panel3 = metti<QFrame>(g, "Panel3", 8, 404, 744, 190);
+    QFrame* Panel2 = metti<QFrame>(es, "Panel2", 566, 4, 200, 68);
+    fig_sensori = metti<QLabel>(Panel2, "fig_sensori", 0, 0, 200, 68);
+    gruppo_sensori = metti<QGroupBox>(g, "gruppo_sensori", 8, 446, 774, 190);
+    Panel3 = metti<QFrame>(g, "Panel3", 8, 446, 774, 190);
     Panel3->setAutoFillBackground(true);
     const char* n_b[] = {"bottone_uno", "bottone_due", "bottone_tre"};
     const char* n_old[] = {"old_primo", "old_secondo", "old_terzo"};
@@ -196,7 +196,8 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     const char* n_plc[] = {"sen_1_plc", "sen_2_plc", "sen_3_plc"};
     const char* n_box[] = {"box_1_sen", "box_2_sen", "box_3_sen"};
     for (size_t k = 0; k < 3; ++k) {
-        QGroupBox* s = metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 244 * static_cast<int>(k), 14, 238, 170);
+        QGroupBox* s =
+            metti<QGroupBox>(gruppo_sensori, n_box[k], 8 + 254 * static_cast<int>(k), 14, 248, 170);
         bottone[k] = metti<QCheckBox>(s, n_b[k], 8, 14, 150, 21);
         old_sensore[k] = sola_lettura(s, n_old[k], 100, 38, 130);
         nome_sensore[k] = combo(s, n_nome[k], 100, 62, 130);
@@ -209,15 +210,24 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
             etichetta(s, nomi_sen[k][r], 6, 38 + 24 * r, 92);
     }
     const char* n_cancel[] = {"cancel1", "cancel2", "cancel3", "cancel4", "cancel5", "cancel6", "cancel7", "cancel8"};
+    // The dialog's own Cancel beside the OK; each other one in the section whose entries it resets.
+    struct Posto {
+        QWidget* box;
+        int x, y;
+    };
+    const Posto posti[] = {{g, 626, 648},
+                           {gruppo_sensori->findChild<QGroupBox*>(n_box[0]), 8, 138},
+                           {gruppo_sensori->findChild<QGroupBox*>(n_box[1]), 8, 138},
+                           {gruppo_sensori->findChild<QGroupBox*>(n_box[2]), 8, 138},
+                           {box_velo, 140, 14},
+                           {f2, 140, 110},
+                           {f1, 140, 110},
+                           {box_nome, 140, 41}};
     for (size_t k = 0; k < 8; ++k) {
-        QWidget* dove = k >= 1 && k <= 3 ? static_cast<QWidget*>(gruppo_sensori->findChild<QGroupBox*>(n_box[k - 1])) : g;
-        // The dialog's own Cancel beside the OK, a sensor's in its box, the others along the bottom.
-        const int x = k == 0 ? 596 : k <= 3 ? 8 : 8 + 80 * static_cast<int>(k - 4);
-        const int y = k >= 1 && k <= 3 ? 138 : 606;
-        cancel[k] = metti<QPushButton>(dove, n_cancel[k], x, y, 75, 22, "Cancel");
+        cancel[k] = metti<QPushButton>(posti[k].box, n_cancel[k], posti[k].x, posti[k].y, 78, 22, "Cancel");
         cancel[k]->setAutoDefault(false);
     }
-    Button6 = metti<QPushButton>(g, "Button6", 676, 606, 75, 25, "OK");
+    Button6 = metti<QPushButton>(g, "Button6", 706, 648, 75, 25, "OK");
     Button6->setAutoDefault(false);
 
     auto fuoco = [this] { prendi_fuoco->setFocus(); };
@@ -279,6 +289,7 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     });
     on_click(static_cast<QAbstractButton*>(cancel[7]), [this] { new_name->clear(); });
     on_click(static_cast<QAbstractButton*>(Button6), [this] { Button6Click(); });
+    group_radio_buttons(this);
 }
 
 bool Tedit_cilindro::presente_dopo(size_t k) const {

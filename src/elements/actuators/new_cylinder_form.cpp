@@ -50,8 +50,8 @@ Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
     nome_cil = crea<QGroupBox>(g, "nome_cil", 8, 4, 209, 49, " Cylinder Name ");
     Name = crea<QLineEdit>(nome_cil, "Name", 8, 20, 193, 21);
     tipo = crea<QGroupBox>(g, "tipo", 224, 4, 217, 49, " Type ");
-    doppio = crea<QRadioButton>(tipo, "doppio", 8, 20, 105, 21, "Double Acting");
-    semplice = crea<QRadioButton>(tipo, "semplice", 112, 20, 101, 21, "Single Acting");
+    doppio = crea<QRadioButton>(tipo, "doppio", 4, 20, 106, 21, "Double Acting");
+    semplice = crea<QRadioButton>(tipo, "semplice", 110, 20, 105, 21, "Single Acting");
     GroupBox2 = crea<QGroupBox>(g, "GroupBox2", 448, 4, 299, 49);
     connessioni_PLC = crea<QCheckBox>(GroupBox2, "connessioni_PLC", 8, 20, 213, 21, "PLC Connections");
     nome_fin_1 = crea<QGroupBox>(g, "nome_fin_1", 8, 56, 209, 97, " First Limit Switch ");
@@ -180,6 +180,7 @@ Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
         });
     on_click(static_cast<QAbstractButton*>(OK), [this] { OKClick(); });
     on_click(static_cast<QAbstractButton*>(cancel4), [this] { cancel4Click(); });
+    group_radio_buttons(this);
 }
 
 std::string Tnew_cilindro::orientamento_scelto() const {

@@ -9,4 +9,3 @@ Tcilindrico_edit* cilindrico_edit = nullptr;
 Ttrasp_edit* trasp_edit = nullptr;
 Talimentatore_edit* alimentatore_edit = nullptr;
 Tedit_scarico* edit_scarico = nullptr;
-Tcolori3* colori3 = nullptr;

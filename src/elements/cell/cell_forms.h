@@ -1,21 +1,19 @@
 #pragma once
 // The dialogs of the 3D work cell: new and edit robots, conveyors, feeders and unloaders, and
 // the 3D background colour.
+#include "elements/cell/background_3d_form.h"
+#include "elements/cell/cartesian_robot_edit_form.h"
+#include "elements/cell/cartesian_robot_form.h"
+#include "elements/cell/cylindrical_robot_form.h"
 #include "platform/forms/form.h"
 
-QV_SHELL_FORM(Tcartesiano_new, cartesiano_new);
-QV_SHELL_FORM(Tcilindrico_new, cilindrico_new);
 QV_SHELL_FORM(Talimentatore_new, alimentatore_new);
 QV_SHELL_FORM(Ttrasportatore_new, trasportatore_new);
-QV_SHELL_FORM(Tcartesiano_edit, cartesiano_edit);
 QV_SHELL_FORM(Tcilindrico_edit, cilindrico_edit);
 QV_SHELL_FORM(Ttrasp_edit, trasp_edit);
 QV_SHELL_FORM(Talimentatore_edit, alimentatore_edit);
 QV_SHELL_FORM(Tedit_scarico, edit_scarico);
-QV_SHELL_FORM(Tcolori3, colori3);
 
-extern Tcartesiano_new* cartesiano_new;
-extern Tcilindrico_new* cilindrico_new;
 extern Talimentatore_new* alimentatore_new;
 extern Ttrasportatore_new* trasportatore_new;
 extern Tcartesiano_edit* cartesiano_edit;
@@ -23,4 +21,3 @@ extern Tcilindrico_edit* cilindrico_edit;
 extern Ttrasp_edit* trasp_edit;
 extern Talimentatore_edit* alimentatore_edit;
 extern Tedit_scarico* edit_scarico;
-extern Tcolori3* colori3;

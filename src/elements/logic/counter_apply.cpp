@@ -9,30 +9,13 @@
 #include "model/notify.h"
 #include "model/plc_operands.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 #include "sheet/globals.h"
 #include "simulation/control/simulation_services.h"
 
 namespace {
 
-constexpr int limite_contatori = 50;
 constexpr int valore_massimo = 9999;
-
-bool e_contatore(const std::string& t) {
-    return t == "conta_su" || t == "conta_giu" || t == "conta_doppio";
-}
-
-// Counters, comparisons and operations in use, counted from 1. A sequencer keeps its module count
-// in `famiglia`, so one of 4 or 5 modules counts too.
-bool contatori_al_limite() {
-    int conteggio = 1;
-    for (int i = 1; i < max_logici; ++i) {
-        const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() != 1) continue;
-        if (e_contatore(l.get_tipo()) || l.get_famiglia() == 4 || l.get_famiglia() == 5) ++conteggio;
-        if (conteggio == limite_contatori - 1) return true;
-    }
-    return false;
-}
 
 // A digits-only text within 0..9999, or -1 above it (also when it would not fit an int).
 int valore_cifre(const std::string& cifre) {
@@ -78,13 +61,13 @@ bool destinazione_valida(const std::string& testo) {
 // Empty, then a comma.
 bool campo_presente(const std::string& testo, int vuoto) {
     if (testo.empty()) return rifiuta(vuoto);
-    if (testo.find(',') != std::string::npos) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(testo)) return rifiuta(r);
     return true;
 }
 
 bool nome_valido(const std::string& nome) {
     if (nome.empty()) return rifiuta(487);
-    if (nome.find(',') != std::string::npos) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(nome)) return rifiuta(r);
     if (solo_cifre(nome)) return rifiuta(586);
     if (nome_timer_contatore_plc_usato(nome)) return rifiuta(653);
     if (controlla_nome_timer_contatore(nome)) return false;
@@ -110,7 +93,7 @@ bool controlli(dati_contatore& d, int& preset) {
     const bool confronto = d.variante == "confronto";
     const bool operazione = d.variante == "operazione";
     const bool contatore = !confronto && !operazione;
-    if (contatori_al_limite()) return rifiuta(473);
+    if (!family_has_room(LogicFamily::counters)) return rifiuta(family_limit_message(LogicFamily::counters));
     if (confronto && !(campo_presente(d.primo, 665) && campo_presente(d.secondo, 666))) return false;
     if (operazione && !(campo_presente(d.primo, 581) && campo_presente(d.secondo, 582) &&
                         campo_presente(d.destinazione, 583)))

@@ -99,7 +99,8 @@ void Tlogica::crea_pagina_contatore() {
                                   {"minore_o_uguale", "Less Than or Equal"}};
     QRadioButton** campi_confronto[] = {&uguale, &diverso, &maggiore, &maggiore_o_uguale, &minore, &minore_o_uguale};
     for (int k = 0; k < 6; ++k)
-        *campi_confronto[k] = crea<QRadioButton>(gruppo_confronti, confronti[k][0], 12, 16 + 15 * k, 190, 17, confronti[k][1]);
+        *campi_confronto[k] =
+            crea<QRadioButton>(gruppo_confronti, confronti[k][0], 12, 16 + 15 * k, 190, 15, confronti[k][1]);
     gruppo_operazioni = crea<QGroupBox>(g, "gruppo_operazioni", 8, 12, 209, 112, " Type ");
     add = crea<QRadioButton>(gruppo_operazioni, "add", 12, 18, 190, 20, "Addition");
     sub = crea<QRadioButton>(gruppo_operazioni, "sub", 12, 40, 190, 20, "Subtraction");

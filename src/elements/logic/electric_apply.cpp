@@ -1,6 +1,8 @@
 #include "elements/logic/electric_apply.h"
 
 #include <initializer_list>
+#include <string_view>
+#include <utility>
 
 #include "document/load_services.h"
 #include "document/undo.h"
@@ -17,6 +19,7 @@
 #include "model/plc_lookups.h"
 #include "model/store.h"
 #include "sheet/edit_state.h"
+#include "model/text_fields.h"
 #include "sheet/placement.h"
 #include "sheet/globals.h"
 #include "simulation/engine/name_case.h"
@@ -24,7 +27,6 @@
 
 namespace {
 
-constexpr int msg_virgola = 41;
 constexpr int msg_nome_vuoto = 487;
 constexpr int msg_cilindro_o_valvola = 488;
 constexpr int msg_tempo_vuoto = 489;
@@ -54,6 +56,13 @@ std::string senza_spazi(const std::string& t) {
 
 bool ha(const std::string& t, char c) {
     return t.find(c) != std::string::npos;
+}
+
+// The first of the texts that the check of every text field refuses, as a step of a chain.
+std::pair<bool, int> campi(std::initializer_list<std::string_view> testi) {
+    for (std::string_view t : testi)
+        if (const int m = esito_caratteri_campo(t)) return {true, m};
+    return {false, 0};
 }
 
 // Shows the message and answers true when it refuses (n != 0).
@@ -190,7 +199,7 @@ int rifiuto_nome_rele(const DatiRele& d) {
     if (d.temporizzato) {
         if (const int r = primo_rifiuto({
                 {d.tempo.empty(), msg_tempo_vuoto},
-                {ha(d.tempo, ','), msg_virgola},
+                campi({d.tempo}),
                 {contiene_non_cifre(d.tempo) || valore_tempo(d.tempo) >= 10000, msg_tempo_non_valido},
             }))
             return r;
@@ -221,7 +230,7 @@ bool completa_uscita_plc(DatiRele& d) {
         return false;
     if (const std::string a = indirizzo_correlato(d.nome).indirizzo; !a.empty()) d.indirizzo = a;
     d.indirizzo = senza_spazi(d.indirizzo);
-    return !rifiuta(primo_rifiuto({{d.indirizzo.empty(), msg_indirizzo_vuoto}, {ha(d.indirizzo, ','), msg_virgola}}));
+    return !rifiuta(primo_rifiuto({{d.indirizzo.empty(), msg_indirizzo_vuoto}, campi({d.indirizzo})}));
 }
 
 // The name of a PLC bit typed without one: the component's of that address, a PLC timer's or
@@ -268,7 +277,7 @@ int rifiuto_rif_e_morsetti(const DatiContatto& d) {
         if (const int r = primo_rifiuto({
                 {ha(f, '-') || ha(k, '-'), msg_trattino},
                 {ha(f, ';') || ha(k, ';'), msg_punto_e_virgola},
-                {ha(f, ',') || ha(k, ','), msg_virgola},
+                campi({f, k}),
                 {f.empty(), msg_foglio_vuoto},
                 {k.empty(), msg_coordinata_vuota},
             }))
@@ -279,7 +288,7 @@ int rifiuto_rif_e_morsetti(const DatiContatto& d) {
     return primo_rifiuto({
         {ha(m1, '-') || ha(m2, '-'), msg_trattino},
         {ha(m1, ';') || ha(m2, ';'), msg_punto_e_virgola},
-        {ha(m1, ',') || ha(m2, ','), msg_virgola},
+        campi({m1, m2}),
         {m1.empty(), msg_primo_morsetto_vuoto},
         {m2.empty(), msg_secondo_morsetto_vuoto},
     });
@@ -309,7 +318,7 @@ bool contatto_rifiutato(const DatiContatto& d) {
     const std::string& n = d.nome;
     if (rifiuta(primo_rifiuto({
             {n.empty(), msg_nome_vuoto},
-            {ha(n, ','), msg_virgola},
+            campi({n}),
             {nome_di_quadro_lampada_motore(n), msg_nome_usato},
         })))
         return true;
@@ -369,10 +378,10 @@ int nuovo_ingresso_plc(DatiContatto& d) {
         if (nome_timer_contatore_plc_usato(d.nome) != 1) return rifiuta(msg_indirizzo_vuoto), 0;
         d.indirizzo = d.nome;
     }
-    if (rifiuta(ha(d.indirizzo, ',') ? msg_virgola : 0)) return 0;
+    if (rifiuta(esito_caratteri_campo(d.indirizzo))) return 0;
     if (!d.nome.empty() && controlla_nome_cella(d.nome) == 1) return 0;
     if (d.nome.empty()) d.nome = nome_da_indirizzo(d.indirizzo);
-    if (rifiuta(ha(d.nome, ',') ? msg_virgola : 0)) return 0;
+    if (rifiuta(esito_caratteri_campo(d.nome))) return 0;
     if (!d.nome.empty() && controlla_nome_bit_plc(d.nome)) return 0;
     const int i = slot_libero_valvole();
     if (rifiuta(i == 0 ? msg_contatti_esauriti : 0)) return 0;
@@ -427,7 +436,7 @@ int nuova_bobina(DatiRele& d) {
         if (!d.plc) return rifiuta(msg_nome_vuoto), 0;
         d.nome = nome_da_indirizzo(d.indirizzo);
     }
-    if (rifiuta(ha(d.nome, ',') ? msg_virgola : 0)) return 0;
+    if (rifiuta(esito_caratteri_campo(d.nome))) return 0;
     if (d.plc) {
         if (controlla_nome_bit_plc(d.nome)) return 0;
         if (d.comando.empty()) return chiudi_senza_elemento;
@@ -486,7 +495,7 @@ int nuovo_solenoide(DatiSolenoide& d) {
     const std::string& n = d.nome;
     if (rifiuta(primo_rifiuto({
             {n.empty(), msg_nome_vuoto},
-            {ha(n, ','), msg_virgola},
+            campi({n}),
             {nome_usato_da_contatto_marcato(n) == 1, msg_nome_plc},
             {primo_nome_e_bobina_rele(n) == 1, msg_nome_plc},
             {esiste_azionatore_pn(n) == 1, msg_nome_pneumatico},
@@ -529,7 +538,7 @@ int nuova_lampada_circuito(DatiLampada& d) {
     document_services().switch_to_2d_view();
     d.nome = senza_spazi(d.nome);
     const std::string& n = d.nome;
-    if (rifiuta(primo_rifiuto({{n.empty(), msg_nome_vuoto}, {ha(n, ','), msg_virgola}}))) return 0;
+    if (rifiuta(primo_rifiuto({{n.empty(), msg_nome_vuoto}, campi({n})}))) return 0;
     if (controlla_nome_cella(n) == 1) return 0;
     if (rifiuta(primo_rifiuto({
             {nome_attuatore_usato(n) == 1, msg_nome_usato},

@@ -91,6 +91,8 @@ class PagineElettriche : public QObject {
     void crea_polo();
     void crea_lampada();
     void imposta_contatto();
+    // Checks the one orientation a new contact keeps ("|" or "--") and disables the other.
+    void orientamento_dal_simbolo(bool verticale);
     void imposta_ingresso_plc();
     void imposta_rele(bool plc);
     void imposta_solenoide();

@@ -60,10 +60,10 @@ void PagineElettriche::crea_rele() {
     QFrame* panel = crea<QFrame>(g, "Panel_rele", 296, 108, 73, 73);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     _figura_rele = crea<QLabel>(panel, "_figura_rele", 6, 6, 60, 60);
-    blocco_tempi = crea<QGroupBox>(g, "blocco_tempi", 240, 186, 129, 30, " Time Interval ");
-    blocco_tempi->setGeometry(176, 110, 113, 64);
-    tempo_rele = crea<QLineEdit>(blocco_tempi, "tempo_rele", 8, 18, 97, 21);
-    Label_tempo = crea<QLabel>(blocco_tempi, "Label_tempo", 8, 42, 97, 17, "(Max 9999 sec)");
+    // A timed coil has no type and no orientation to choose: its time takes their place.
+    blocco_tempi = crea<QGroupBox>(g, "blocco_tempi", 240, 8, 129, 96, " Time Interval ");
+    tempo_rele = crea<QLineEdit>(blocco_tempi, "tempo_rele", 8, 22, 97, 21);
+    Label_tempo = crea<QLabel>(blocco_tempi, "Label_tempo", 8, 50, 113, 17, "(Max 9999 sec)");
     etichette_rele = crea<QGroupBox>(g, "etichette_rele", 240, 8, 129, 64, " Label ");
     but_ind_rele = crea<QRadioButton>(etichette_rele, "but_ind_rele", 8, 18, 110, 20, "Address");
     but_nom_rele = crea<QRadioButton>(etichette_rele, "but_nom_rele", 8, 40, 110, 20, "Name");
@@ -87,6 +87,7 @@ void PagineElettriche::crea_rele() {
         on_click(r, [this, temporizzato] {
             aggiorna_figura_rele();
             tipo_rele->setVisible(!temporizzato);
+            orien_rele->setVisible(!temporizzato);
         });
     }
     for (QRadioButton* r : {rele_monosta, rele_bista, rele_vert, _destra})
@@ -98,7 +99,11 @@ void PagineElettriche::crea_rele() {
 }
 
 void PagineElettriche::aggiorna_figura_rele() {
-    (regione == "Europa" ? rele_vert : _destra)->setChecked(true);
+    // The symbol set decides a coil's orientation: the other one is shown but cannot be chosen.
+    const bool europa = regione == "Europa";
+    rele_vert->setEnabled(europa);
+    _destra->setEnabled(!europa);
+    (europa ? rele_vert : _destra)->setChecked(true);
     for (const TipoRele& t : tipi_rele) {
         if (!(this->*t.radio)->isChecked()) continue;
         riempi_elenco_rele("new", elenco_rele_per_tipo(t.figura));
@@ -166,10 +171,11 @@ void PagineElettriche::imposta_rele(bool plc) {
     blocco_tempi->hide();
     if (plc) {
         riempi_elenco_nomi("new_rele", "PLC");
+        mostra({tipo_rele, orien_rele}, false); // checking the plain coil above showed them
         but_rele->setChecked(true);
         mostra_figura_uscita_plc();
     } else {
-        tipo_rele->show();
+        mostra({tipo_rele, orien_rele}, true);
         riempi_elenco_rele("new", "contatto");
         aggiorna_figura_rele();
     }

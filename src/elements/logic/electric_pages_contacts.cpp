@@ -83,9 +83,9 @@ void PagineElettriche::crea_contatti() {
     GroupBox17 = crea<QGroupBox>(g, "GroupBox17", 216, 78, 73, 65);
     sotto = crea<QRadioButton>(GroupBox17, "sotto", 8, 18, 60, 20, "|");
     destra = crea<QRadioButton>(GroupBox17, "destra", 8, 40, 60, 20, "--");
-    gruppo_stabile = crea<QGroupBox>(g, "gruppo_stabile", 208, 146, 168, 46, " Actings ");
-    mono = crea<QRadioButton>(gruppo_stabile, "mono", 6, 18, 88, 20, "Monostable");
-    bista = crea<QRadioButton>(gruppo_stabile, "bista", 94, 18, 72, 20, "Bistable");
+    gruppo_stabile = crea<QGroupBox>(g, "gruppo_stabile", 212, 146, 164, 64, " Actings ");
+    mono = crea<QRadioButton>(gruppo_stabile, "mono", 8, 18, 150, 20, "Monostable");
+    bista = crea<QRadioButton>(gruppo_stabile, "bista", 8, 40, 150, 20, "Bistable");
     box_nome_contatto_2 = crea<QLabel>(g, "box_nome_contatto_2", 33, 177, 44, 17, "Name");
     Snap1 = crea<QCheckBox>(g, "Snap1", 16, 200, 150, 20, "Subject To Snap");
     QFrame* Panel11 = crea<QFrame>(g, "Panel11", 296, 8, 73, 73);
@@ -114,11 +114,11 @@ void PagineElettriche::crea_contatti() {
     Label28 = crea<QLabel>(gruppo_rif, "Label28", 8, 46, 80, 17, "Coordinate");
     co_re = crea<QLineEdit>(gruppo_rif, "co_re", 96, 44, 57, 21);
     // PLC input form.
-    Box_nome_ind = crea<QGroupBox>(g, "Box_nome_ind", 8, 112, 201, 89, " Digit Name or Address ");
+    Box_nome_ind = crea<QGroupBox>(g, "Box_nome_ind", 8, 112, 201, 86, " Digit Name or Address ");
     box_nome_contatto = crea<QLabel>(Box_nome_ind, "box_nome_contatto", 8, 34, 60, 17, "Name");
     box_plc = crea<QLabel>(g, "box_plc", 16, 175, 60, 17, "Address");
-    indirizzo_contatto = crea<QLineEdit>(g, "indirizzo_contatto", 79, 172, 105, 21);
-    show_input_address = crea<QToolButton>(g, "show_input_address", 188, 172, 40, 21, "Test");
+    indirizzo_contatto = crea<QLineEdit>(g, "indirizzo_contatto", 79, 172, 80, 21);
+    show_input_address = crea<QToolButton>(g, "show_input_address", 163, 172, 42, 21, "Test");
     on_click(static_cast<QAbstractButton*>(show_input_address), [] { apri_controllo_plc(); });
     etichette_contatto = crea<QGroupBox>(g, "etichette_contatto", 216, 148, 153, 46, " Label ");
     et_nome = crea<QRadioButton>(etichette_contatto, "et_nome", 8, 18, 70, 20, " Name ");
@@ -225,16 +225,18 @@ void PagineElettriche::aggiorna_gruppi_iec_contatto() {
     rele_pul->setChecked(false);
 }
 
+void PagineElettriche::orientamento_dal_simbolo(bool verticale) {
+    sotto->setEnabled(verticale);
+    destra->setEnabled(!verticale);
+    (verticale ? sotto : destra)->setChecked(true);
+}
+
 void PagineElettriche::imposta_contatto() {
     mostra({gruppo_morsetti, gruppo_colore, gruppo_rif, rele_pul}, false);
     iec_pul->setChecked(false);
     for (QLineEdit* e : {mo_1, mo_2, nu_fo, co_re})
         e->clear();
-    for (QRadioButton* r : {p_bianco, p_giallo, p_verde, p_rosso, p_blu}) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    uncheck_all({p_bianco, p_giallo, p_verde, p_rosso, p_blu});
     f.setFixedSize(615, f.height());
     f.gruppo_contatti->resize(593, f.gruppo_contatti->height());
     f.mostra_pagina(f.gruppo_contatti);
@@ -253,7 +255,9 @@ void PagineElettriche::imposta_contatto() {
     didascalia(Label28, "Coordinate", "Coordinata");
     _contatto->setChecked(true);
     N_O->setChecked(true);
-    (regione == "Europa" ? sotto : destra)->setChecked(true);
+    // The symbol set turns every contact its own way when a document is read: only that way is
+    // offered.
+    orientamento_dal_simbolo(regione == "Europa");
     mono->setChecked(true);
     f.nome_contatto->setEditText({});
     mostra({GroupBox15, gruppo_stabile, GroupBox17, Snap1, iec_pul}, true);
@@ -281,6 +285,7 @@ void PagineElettriche::imposta_ingresso_plc() {
     didascalia(et_nome, " Name ", " Nome ");
     didascalia(etichette_contatto, " Label ", " Etichetta ");
     N_O->setChecked(true);
+    orientamento_dal_simbolo(false); // a PLC input is always drawn "--"
     et_indirizzo->setChecked(true);
     _contatto->setChecked(true);
     f.nome_contatto->setEditText({});

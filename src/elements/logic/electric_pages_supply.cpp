@@ -28,11 +28,7 @@ QLabel* anteprima(QWidget* g, const char* pannello, const char* nome, int x, int
 }
 
 void deseleziona(std::initializer_list<QRadioButton*> rs) {
-    for (QRadioButton* r : rs) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    uncheck_all(rs);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ Tlogica::Tlogica(QWidget* parent) : Form("logica", parent) {
     gruppo_solenoidi = crea_pagina("gruppo_solenoidi");
     gruppo_alimentazione = crea_pagina("gruppo_alimentazione");
     gruppo_lampada = crea_pagina("gruppo_lampada");
-    nome_contatto = crea<QComboBox>(gruppo_contatti, "nome_contatto", 16, 32, 145, 21);
+    nome_contatto = crea<QComboBox>(gruppo_contatti, "nome_contatto", 16, 32, 125, 21);
     nome_rele = crea<QComboBox>(gruppo_rele, "nome_rele", 16, 32, 145, 21);
     crea_pagina_porte();
     crea_pagina_memorie();
@@ -46,6 +46,7 @@ Tlogica::Tlogica(QWidget* parent) : Form("logica", parent) {
     elettriche = new PagineElettriche(*this);
     crea_pagina_contatore();
     crea_pagina_temporizzatore();
+    group_radio_buttons(this);
 }
 
 QGroupBox* Tlogica::crea_pagina(const char* nome) {

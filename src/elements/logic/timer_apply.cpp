@@ -9,6 +9,7 @@
 #include "model/notify.h"
 #include "model/plc_operands.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool tempo_valido(std::string& testo, int& secondi) {
 // Empty, comma, digits only.
 bool forma_nome_valida(const std::string& nome) {
     if (nome.empty()) return rifiuta(487);
-    if (nome.find(',') != std::string::npos) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(nome)) return rifiuta(r);
     if (solo_cifre(nome)) return rifiuta(585);
     return true;
 }

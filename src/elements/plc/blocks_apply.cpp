@@ -6,6 +6,7 @@
 #include "elements/plc/plc_common.h"
 #include "elements/plc_objects.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 int indice_programma_in_modifica = 0;
 int indice_chiamata_in_modifica = 0;
@@ -74,10 +75,10 @@ bool ok_nuovo_blocco(const SceltaNuovoBlocco& s) {
     if (s.principale && esiste_programma_principale()) return rifiuta(messaggio_programma_principale_esistente);
     if (primo_programma_libero() == 0) return rifiuta(587);
     if (s.nome.empty()) return rifiuta(487); // the name is taken as typed
-    if (ha_virgola(s.nome)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(s.nome)) return rifiuta(r);
     const std::string w = pulito(s.larghezza);
     if (w.empty()) return rifiuta(476);
-    if (ha_virgola(w)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(w)) return rifiuta(r);
     if (!solo_cifre(w)) return rifiuta(482);
     const int larghezza = larghezza_di(w);
     if (const int m = esito_larghezza(larghezza)) return rifiuta(m);
@@ -87,9 +88,7 @@ bool ok_nuovo_blocco(const SceltaNuovoBlocco& s) {
     const esito_plc e = crea_programma(s.nome, larghezza, s.snap ? 1 : 0, s.principale ? 1 : 0);
     if (e.slot == 0) return rifiuta(e.messaggio); // no two free pole slots: nothing written
     if (s.principale) document_services().enable_new_main_program(false);
-    consegna_programma_al_riquadro(e.slot);
-    document_services().deselect_all();
-    programmi[static_cast<size_t>(e.slot)].set_selezionato(1);
+    consegna_programma_al_riquadro(e.slot); // selects the block and its poles alone
     dopo_la_modifica();
     return true;
 }
@@ -103,7 +102,7 @@ bool ok_modifica_blocco(int b, const SceltaModificaBlocco& s) {
         return true;
     }
     const std::string nome = pulito(s.nome);
-    if (!nome.empty() && ha_virgola(nome)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(nome)) return rifiuta(r);
     const std::string w = pulito(s.larghezza);
     if (!w.empty() && !solo_cifre(w)) return rifiuta(482);
     const int larghezza = w.empty() ? 0 : larghezza_di(w);
@@ -127,7 +126,7 @@ bool ok_nuova_chiamata(const std::string& nome_blocco, bool snap) {
     vista_2d();
     if (prima_chiamata_libera() == 0) return rifiuta(590);
     if (nome_blocco.empty()) return rifiuta(487); // taken as typed
-    if (ha_virgola(nome_blocco)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(nome_blocco)) return rifiuta(r);
     prima_della_modifica();
     const esito_plc e = crea_chiamata(nome_blocco, snap ? 1 : 0);
     if (e.slot == 0) return rifiuta(e.messaggio);
@@ -147,7 +146,7 @@ bool ok_modifica_chiamata(int c, const std::string& nome_blocco, bool snap, bool
         return true;
     }
     const std::string nome = pulito(nome_blocco);
-    if (!nome.empty() && ha_virgola(nome)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(nome)) return rifiuta(r);
     prima_della_modifica();
     chiamata& k = chiamate[static_cast<size_t>(c)];
     if (!nome.empty()) k.set_nome_blocco(nome);

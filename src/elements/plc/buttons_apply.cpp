@@ -8,6 +8,7 @@
 #include "model/name_checks_cell.h"
 #include "model/name_checks_circuit.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
 
@@ -89,10 +90,10 @@ bool ok_nuovo_pulsante(const SceltaPulsante& s) {
     vista_2d();
     const std::string a = pulito(s.indirizzo);
     if (a.empty()) return rifiuta(580);
-    if (ha_virgola(a)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
-    if (ha_virgola(n)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
     if (const int m = primo_rifiuto(n, {{nome_contatto_usato, 500}})) return rifiuta(m);
     if (const int m = rifiuto_cella(n)) return rifiuta(m);
     const int m = primo_rifiuto(n, {{cilindro_di_nome, 602},
@@ -134,7 +135,7 @@ bool ok_modifica_pulsante(int p, const SceltaPulsante& s) {
     pulsante& b = pulsanti[static_cast<size_t>(p)];
     const std::string n = pulito(s.nome);
     if (!n.empty()) {
-        if (ha_virgola(n)) return rifiuta(41);
+        if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
         if (n != b.get_nome()) {
             if (const int m = rifiuto_cella(n)) return rifiuta(m);
             const int m = primo_rifiuto(n, {{nome_contatto_usato, 500},
@@ -153,7 +154,7 @@ bool ok_modifica_pulsante(int p, const SceltaPulsante& s) {
     }
     const std::string a = pulito(s.indirizzo);
     if (!a.empty()) {
-        if (ha_virgola(a)) return rifiuta(41);
+        if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
         if (indirizzo_plc_usato(a, "pulsante", p) == 1) return rifiuta(591);
     }
     prima_della_modifica();
@@ -172,9 +173,10 @@ bool ok_modifica_pulsante(int p, const SceltaPulsante& s) {
 }
 
 bool ok_nuovo_pulsante_cablato(const SceltaCablato& s) {
+    vista_3d_cella();
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
-    if (ha_virgola(n)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
     if (const int m = rifiuto_cella(n)) return rifiuta(m);
     if (comando_manuale_ammesso(n) == 0) return rifiuta(711);
     if (cablato_di_nome(n, 0)) return rifiuta(500);
@@ -206,7 +208,7 @@ bool ok_modifica_pulsante_cablato(int i, const SceltaCablato& s) {
     pulsante& b = pulsanti[static_cast<size_t>(i)];
     const std::string n = pulito(s.nome);
     if (!n.empty() && n != b.get_nome()) {
-        if (ha_virgola(n)) return rifiuta(41);
+        if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
         if (comando_manuale_ammesso(n) == 0) return rifiuta(711);
         if (cablato_di_nome(n, i)) return rifiuta(500);
     }

@@ -61,6 +61,7 @@ bool elimina_indicatore(int i) {
 } // namespace
 
 bool ok_nuovo_indicatore_contatore(const SceltaCablato& s) {
+    vista_3d_cella();
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
     const int c = cerca_contatore_indicabile(n);
@@ -69,6 +70,7 @@ bool ok_nuovo_indicatore_contatore(const SceltaCablato& s) {
 }
 
 bool ok_nuovo_indicatore_timer(const SceltaCablato& s) {
+    vista_3d_cella();
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
     bool bobina = false;

@@ -9,6 +9,7 @@
 #include "model/name_checks_cell.h"
 #include "model/name_checks_circuit.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ bool ok_nuova_lampada(const SceltaLampada& s) {
     vista_2d();
     const std::string a = pulito(s.indirizzo);
     if (a.empty()) return rifiuta(580);
-    if (ha_virgola(a)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
-    if (ha_virgola(n)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
     if (const int m = rifiuto_nome_lampada(n)) return rifiuta(m);
     if (nome_timer_contatore_usato(n) == 1) return rifiuta(653);
     if (nome_di_altra_lampada(n, 0)) return rifiuta(500);
@@ -103,7 +104,7 @@ bool ok_modifica_lampada(int i, const SceltaLampada& s) {
     lampada& l = lampade[static_cast<size_t>(i)];
     const std::string n = pulito(s.nome);
     if (!n.empty()) {
-        if (ha_virgola(n)) return rifiuta(41);
+        if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
         if (n != l.get_nome())
             if (const int m = rifiuto_nome_lampada(n)) return rifiuta(m);
         if (nome_timer_contatore_usato(n) == 1) return rifiuta(653);
@@ -111,7 +112,7 @@ bool ok_modifica_lampada(int i, const SceltaLampada& s) {
     }
     const std::string a = pulito(s.indirizzo);
     if (!a.empty()) {
-        if (ha_virgola(a)) return rifiuta(41);
+        if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
         if (indirizzo_plc_usato(a, "lampada", i) == 1) return rifiuta(591);
     }
     prima_della_modifica();
@@ -129,9 +130,10 @@ bool ok_modifica_lampada(int i, const SceltaLampada& s) {
 }
 
 bool ok_nuova_lampada_cablata(const SceltaCablato& s) {
+    vista_3d_cella();
     const std::string n = pulito(s.nome);
     if (n.empty()) return rifiuta(487);
-    if (ha_virgola(n)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
     if (const int m = rifiuto_lampada_cablata(n)) return rifiuta(m);
     if (prima_lampada_libera() == 0) return rifiuta(728);
     prima_della_modifica();
@@ -149,6 +151,7 @@ bool ok_nuova_lampada_cablata(const SceltaCablato& s) {
 }
 
 bool ok_modifica_lampada_cablata(int i, const SceltaCablato& s) {
+    vista_3d_cella();
     if (!valido(i, max_lampade)) return false;
     if (s.elimina) {
         prima_della_modifica();
@@ -158,7 +161,7 @@ bool ok_modifica_lampada_cablata(int i, const SceltaCablato& s) {
     }
     lampada& l = lampade[static_cast<size_t>(i)];
     const std::string n = pulito(s.nome);
-    if (ha_virgola(n)) return rifiuta(41);
+    if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
     if (!n.empty() && n != l.get_nome())
         if (const int m = rifiuto_lampada_cablata(n)) return rifiuta(m);
     prima_della_modifica();

@@ -2,6 +2,7 @@
 
 #include "document/load_services.h"
 #include "document/undo.h"
+#include "editor/editor_services.h"
 #include "drawing/redraw.h"
 #include "elements/symbols/symbol_apply.h"
 #include "model/name_checks_cell.h"
@@ -10,10 +11,6 @@
 
 std::string pulito(const std::string& testo) {
     return senza_spazi(testo);
-}
-
-bool ha_virgola(const std::string& testo) {
-    return testo.find(',') != std::string::npos;
 }
 
 int rifiuto_cella(const std::string& nome) {
@@ -49,6 +46,10 @@ void prima_della_modifica() {
 void dopo_la_modifica() {
     ridisegna_circuito();
     if (document_services().focus_sheet) document_services().focus_sheet();
+}
+
+void vista_3d_cella() {
+    editor_services().passa_a_vista_3d();
 }
 
 void vista_2d() {

@@ -8,7 +8,6 @@
 #include "model/record.h"
 
 std::string pulito(const std::string& testo); // leading and trailing blanks off
-bool ha_virgola(const std::string& testo);
 
 // A name check and the message it gives; a cell-device check gives its own (0 = none).
 struct ControlloNome {
@@ -31,3 +30,6 @@ void prima_della_modifica();
 void dopo_la_modifica();
 // The sheet in the 2D view, as the creating OKs of blocks, calls and push-buttons want it.
 void vista_2d();
+// The sheet in the 3D view, where wired push-buttons, related lamps and indicators are shown: the
+// OKs that make them switch first, whatever their checks find.
+void vista_3d_cella();

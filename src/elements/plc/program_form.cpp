@@ -38,6 +38,7 @@ TProgram::TProgram(QWidget* parent) : Form("Program", parent) {
     crea_pagine_pulsanti();
     crea_pagine_lampade();
     crea_pagine_indicatori();
+    group_radio_buttons(this);
 }
 
 QGroupBox* TProgram::pagina_attiva() const {

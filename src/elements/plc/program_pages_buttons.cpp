@@ -112,8 +112,8 @@ void TProgram::crea_pagine_pulsanti() {
     Label_dopo_indirizzo_pul = scritta(DopoPul, "Label_dopo_indirizzo_pul", 8, 60, 190);
     Campo_dopo_indirizzo_pul = campo(DopoPul, "Campo_dopo_indirizzo_pul", 8, 78, 190);
     Group_new_tipo = gruppo(DopoPul, "Group_new_tipo", 8, 102, 198, 44);
-    new_mono = scelta(Group_new_tipo, "new_mono", 8, 20, 95);
-    new_bista = scelta(Group_new_tipo, "new_bista", 100, 20, 95);
+    new_mono = scelta(Group_new_tipo, "new_mono", 4, 20, 98);
+    new_bista = scelta(Group_new_tipo, "new_bista", 102, 20, 92);
     Group_nuovo_contatto = gruppo(DopoPul, "Group_nuovo_contatto", 8, 148, 198, 40);
     new_na = scelta(Group_nuovo_contatto, "new_na", 8, 18, 80);
     new_nc = scelta(Group_nuovo_contatto, "new_nc", 100, 18, 80);

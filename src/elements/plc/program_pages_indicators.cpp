@@ -44,14 +44,16 @@ std::string tipo_timer(const std::string& t, bool bobina) {
         return lingua("Timer Type: ON Delay", "Tipo Temporizzatore: Ritardo all'Attivazione");
     if (t == "tof" || t == "ritardo_dis" || t == "ritardo_dis_uno")
         return lingua("Timer Type: OFF Delay", "Tipo Temporizzatore: Ritardo alla Disattivazione");
-    if (t == "rto") return lingua("Timer Type: Retentive ON Delay", "Tipo Temporizzatore: Ritardo all'Attivazione Ritentivo");
+    if (t == "rto")
+        return lingua("Timer Type: Retentive ON Delay", "Tipo Temporizzatore: Ritardo alla Att. Ritentivo");
     if (t == "impulso") return lingua("Timer Type: Single Shot", "Tipo Temporizzatore: Impulso");
     return lingua("Timer Type: ON/OFF Delay", "Tipo Temporizzatore: Ritardo alla Att. ed alla Dis.");
 }
 
-std::string intervallo(int secondi) {
-    return lingua("Time Interval: ", "Intervallo di Tempo: ") + std::to_string(secondi) +
-           lingua(" seconds", " secondi");
+// A timer coil's line capitalises "Tempo"; a logic timer's does not.
+std::string intervallo(int secondi, bool bobina) {
+    return lingua("Time Interval: ", bobina ? "Intervallo di Tempo: " : "Intervallo di tempo: ") +
+           std::to_string(secondi) + lingua(" seconds", " secondi");
 }
 
 // The features panel of a timer picked by name (untrimmed): coils first, then PLC timers, then
@@ -70,7 +72,7 @@ void caratteristiche_timer(const std::string& nome, QLabel* energia, QLabel* tip
         trovato = true;
         energia->setText(q(lingua("Component Type: Coil", "Tipo Componente: Relè")));
         tipo->setText(q(tipo_timer(c.get_primo_finecorsa(), true)));
-        valore->setText(q(intervallo(c.get_tempo_timer())));
+        valore->setText(q(intervallo(c.get_tempo_timer(), true)));
     }
     for (int pass = 0; pass < 2 && !trovato; ++pass) {
         for (int i = 1; i < max_logici; ++i) {
@@ -81,7 +83,7 @@ void caratteristiche_timer(const std::string& nome, QLabel* energia, QLabel* tip
             energia->setText(q(pass == 0 ? lingua("Component Type: PLC", "Tipo Componente: PLC")
                                          : lingua("Component Type: Pneumatic", "Tipo Componente: Pneumatico")));
             tipo->setText(q(tipo_timer(l.get_tipo(), false)));
-            valore->setText(q(intervallo(l.get_ritardo_impostato())));
+            valore->setText(q(intervallo(l.get_ritardo_impostato(), false)));
             if (l.get_tipo() == "ritardo_doppio") {
                 valore_2->setText(q(lingua("Second Time Interval: ", "Secondo Intervallo di Tempo: ") +
                                     std::to_string(l.get_secondo_ritardo_impostato())));

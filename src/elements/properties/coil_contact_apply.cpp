@@ -4,6 +4,7 @@
 #include "document/clear.h"
 #include "document/undo.h"
 #include "drawing/redraw.h"
+#include "elements/logic/electric_apply.h"
 #include "elements/actuators/cylinder_entries.h"
 #include "elements/properties/page_apply.h"
 #include "elements/properties/page_common.h"
@@ -116,7 +117,7 @@ int esito_nome_rele(const VociRele& v, const std::string& n, const std::string& 
 int esito_tempo_rele(const VociRele& v, const cilindro& c, int& tempo) {
     if (!v.tempi_visibili) return 0;
     if (v.tempo.empty()) return tipo_timer(c.get_primo_finecorsa()) ? 0 : 489;
-    if (ha_carattere(v.tempo, ',')) return 41;
+    if (const int r = esito_caratteri_campo(v.tempo)) return r;
     // Taken as typed: a blank is no digit.
     return esito_numero(v.tempo, 0, 9999, 490, 490, tempo);
 }
@@ -217,9 +218,9 @@ bool applica_rele(const VociRele& v) {
         if (e.get_presente() != 1) {
             e.set_presente(1);
             e.set_selezionato(0);
-            const bool sotto = c.get_orientamento() == "sotto";
-            e.set_x(sotto ? c.get_x() - 5 : c.get_x() + 2);
-            e.set_y(sotto ? c.get_y() : c.get_y() - 5 - passo_griglia);
+            const Scarto t = scarto_tempo_bobina(c.get_orientamento() == "sotto");
+            e.set_x(c.get_x() + t.dx);
+            e.set_y(c.get_y() + t.dy);
         }
     }
     azzera_selezione_pagina();
@@ -281,6 +282,8 @@ int esito_coppia(const std::string& nuovo_1, const std::string& nuovo_2, const s
                  const std::string& vecchio_2, int msg_vuoto_1, int msg_vuoto_2) {
     if (ha_carattere(nuovo_1, '-') || ha_carattere(nuovo_2, '-')) return 756;
     if (ha_carattere(nuovo_1, ';') || ha_carattere(nuovo_2, ';')) return 759;
+    if (const int r = esito_caratteri_campo(nuovo_1)) return r;
+    if (const int r = esito_caratteri_campo(nuovo_2)) return r;
     if (vecchio_1.empty() && nuovo_1.empty()) return msg_vuoto_1;
     if (vecchio_2.empty() && nuovo_2.empty()) return msg_vuoto_2;
     return 0;

@@ -106,6 +106,7 @@ Tmotore_nuovo::Tmotore_nuovo(QWidget* parent) : Form("motore_nuovo", parent) {
     on_click(static_cast<QAbstractButton*>(Button3), [this] { Button3Click(); });
     on_click(static_cast<QAbstractButton*>(cancel), [this] { chiudi(); });
     on_click(static_cast<QAbstractButton*>(Button1), [this] { chiudi(); });
+    group_radio_buttons(this);
 }
 
 void Tmotore_nuovo::chiudi() {
@@ -286,6 +287,7 @@ Tmotore_edit::Tmotore_edit(QWidget* parent) : Form("motore_edit", parent) {
     on_click(static_cast<QAbstractButton*>(Button3), [this] { Button3Click(); });
     on_click(static_cast<QAbstractButton*>(Button1), [this] { chiudi(); });
     on_click(static_cast<QAbstractButton*>(Button4), [this] { chiudi(); });
+    group_radio_buttons(this);
 }
 
 void Tmotore_edit::chiudi() {

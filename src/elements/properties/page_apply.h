@@ -6,13 +6,7 @@
 #include <optional>
 #include <string>
 
-// Messages of the checks every name, address and text field shares.
-constexpr int msg_virgola = 41;
-constexpr int msg_carattere_controllo = 845; // a tab, line break or other control character
-
-// 41 for a ",", 845 for a control character (either would break the document's line format),
-// else 0.
-int esito_caratteri_campo(const std::string& testo);
+#include "model/text_fields.h"
 
 struct VociLinea {
     int indice = 0;

@@ -33,8 +33,11 @@ Tedit_linea::Tedit_linea(QWidget* parent) : Form("edit_linea", parent) {
     crea_pagine_testo();
     crea_pagine_logiche();
     crea_pagine_elettriche();
-    regole = new PagineRegole(this);
+    regole = std::make_unique<PagineRegole>(this);
+    group_radio_buttons(this);
 }
+
+Tedit_linea::~Tedit_linea() = default;
 
 void Tedit_linea::nascondi_pagine() {
     for (QGroupBox* p : {gruppo_edita_sorgente, gruppo_edit_sequenziatore, gruppo_edit_memoria, gruppo_edit_porta,

@@ -4,6 +4,7 @@
 // solenoids, lamps) and the page of a new free text. An opener stores the kind tag and the
 // element's index and shows the dialog; its activation fills the page of the tag; the page's OK
 // hands the page's values to its apply (page_apply.h).
+#include <memory>
 #include <string>
 
 #include "platform/forms/form.h"
@@ -20,6 +21,7 @@ class PagineRegole;
 class Tedit_linea : public Form {
   public:
     explicit Tedit_linea(QWidget* parent = nullptr);
+    ~Tedit_linea() override;
 
     void FormActivate() override;
     void FormClose() override;
@@ -51,7 +53,7 @@ class Tedit_linea : public Form {
 
     QPushButton* prendi_fuoco = nullptr;
     // The counter, timer, relay coil and contact pages.
-    PagineRegole* regole = nullptr;
+    std::unique_ptr<PagineRegole> regole;
 
     // Line page.
     QGroupBox* gruppo_edita_linea = nullptr;

@@ -11,8 +11,7 @@ PropertyServices defaults() {
     s.read_text_defaults = [](std::array<std::string, 4>&) { return false; };
     s.save_text_defaults = [](const std::array<std::string, 4>&) {};
     s.switch_to_2d = [] { vista_3d = 0; };
-    // The 3D view has no window of its own yet: staying in 2D keeps the sheet usable.
-    s.switch_to_3d = [] {};
+    s.switch_to_3d = [] { vista_3d = 1; };
     s.focus_main_window = [] {};
     return s;
 }

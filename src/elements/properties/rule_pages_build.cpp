@@ -149,7 +149,7 @@ void PagineRegole::crea_temporizzatore() {
         });
     inter = gruppo(edit_temp, "inter", 8, 124, 122, 100, " New Time Interval ");
     ON_label = etichetta(inter, "ON_label", 6, 30, 80, 18);
-    OFF_label = etichetta(inter, "OFF_label", 6, 66, 80, 18);
+    OFF_label = etichetta(inter, "OFF_label", 6, 72, 80, 18);
     ON_tempo = campo(inter, "ON_tempo", 56, 48, 30);
     OFF_tempo = campo(inter, "OFF_tempo", 88, 64, 30);
     gruppo_ori_temp = gruppo(edit_temp, "gruppo_ori_temp", 134, 168, 192, 48, " Orientation ");
@@ -238,13 +238,13 @@ void PagineRegole::crea_rele() {
     label_indirizzo_rele = etichetta(GroupBox49, "label_indirizzo_rele", 166, 158, 150, 16, "Address");
     indirizzo_rele = campo(GroupBox49, "indirizzo_rele", 166, 174, 150);
     indirizzo_rele->setText("indirizzo_rele");
-    blocco_tempi = gruppo(GroupBox49, "blocco_tempi", 166, 116, 150, 40, " Time ");
-    tempo_rele = campo(blocco_tempi, "tempo_rele", 8, 14, 50);
-    Label28 = etichetta(blocco_tempi, "Label28", 62, 18, 86, 16, "(Max 9999 sec)");
+    blocco_tempi = gruppo(GroupBox49, "blocco_tempi", 192, 112, 137, 44, " Time ");
+    tempo_rele = campo(blocco_tempi, "tempo_rele", 4, 16, 36);
+    Label28 = etichetta(blocco_tempi, "Label28", 43, 19, 93, 16, "(Max 9999 sec)");
     label_rele = gruppo(GroupBox49, "label_rele", 8, 202, 150, 44, " Label ");
     eti_indir_rele = bottone<R>(label_rele, "eti_indir_rele", 6, 18, 70, 20, "Address");
     eti_nome_rele = bottone<R>(label_rele, "eti_nome_rele", 78, 18, 68, 20, "Name");
-    gruppo_rele_plc = bottone<P>(GroupBox49, "gruppo_rele_plc", 166, 206, 60, 25, "Test");
+    gruppo_rele_plc = bottone<P>(GroupBox49, "gruppo_rele_plc", 166, 202, 60, 23, "Test");
     clic(static_cast<QAbstractButton*>(gruppo_rele_plc), [this] { gruppo_rele_plcClick(); });
     snap2 = bottone<C>(GroupBox49, "snap2", 166, 226, 160, 22);
     GroupBox48 = gruppo(p, "GroupBox48", 16, 272, 200, 40);

@@ -391,7 +391,7 @@ void apri(const char* tag, int& indice, int i, QGroupBox* PagineRegole::*pagina,
     indice = i;
     if (!edit_linea || !edit_linea->regole) return;
     if (titolo) edit_linea->setWindowTitle(titolo);
-    QGroupBox* p = edit_linea->regole->*pagina;
+    QGroupBox* p = (*edit_linea->regole).*pagina;
     p->move(8, 8);
     p->raise();
     edit_linea->nascondi_pagine();

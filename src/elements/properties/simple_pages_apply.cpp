@@ -22,14 +22,6 @@ bool rifiutato(int n) {
     return true;
 }
 
-int esito_caratteri_campo(const std::string& testo) {
-    for (unsigned char c : testo) {
-        if (c == ',') return msg_virgola;
-        if (c < 0x20 || c == 0x7f) return msg_carattere_controllo;
-    }
-    return 0;
-}
-
 void applica_linea(const VociLinea& v) {
     if (!nel_campo(linee, v.indice)) return;
     azzera_selezione_pagina();

@@ -72,6 +72,7 @@ Targo::Targo(QWidget* parent) : Form("argo", parent) {
     on_click(static_cast<QAbstractButton*>(Button2), [this] { Button2Click(); });
     on_click(static_cast<QAbstractButton*>(Button3), [this] { Button3Click(); });
     on_click(static_cast<QAbstractButton*>(Button4), [this] { Button4Click(); });
+    group_radio_buttons(this);
 }
 
 namespace {

@@ -7,10 +7,10 @@
 #include "editor/symbol_placement.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
 
-constexpr int messaggio_nomi_con_virgola = 41;
 constexpr int messaggio_simboli_esauriti = 528;
 
 int slot_libero() {
@@ -34,14 +34,14 @@ void scrivi_nomi(simbolo& s, const NomiContatti& n) {
     s.set_contatto_nc_4(n[7]);
 }
 
-// The names trimmed, or nothing (message 41 shown) when one holds a comma.
+// The names trimmed, or nothing (the message shown) when one fails the check of every text field.
 std::optional<NomiContatti> nomi_validi(const NomiContatti& nomi) {
     NomiContatti puliti;
     for (size_t k = 0; k < nomi.size(); ++k)
         puliti[k] = senza_spazi(nomi[k]);
     for (const std::string& n : puliti)
-        if (contiene_virgola(n) == 1) {
-            segnala_messaggio(messaggio_nomi_con_virgola);
+        if (const int m = esito_caratteri_campo(n)) {
+            segnala_messaggio(m);
             return std::nullopt;
         }
     return puliti;
@@ -60,10 +60,6 @@ std::string senza_spazi(const std::string& testo) {
     while (b > a && static_cast<unsigned char>(testo[b - 1]) <= ' ')
         --b;
     return testo.substr(a, b - a);
-}
-
-int contiene_virgola(const std::string& testo) {
-    return senza_spazi(testo).find(',') != std::string::npos ? 1 : 0;
 }
 
 int nuovo_simbolo(const std::optional<std::string>& tipo, const std::optional<std::string>& orientamento) {

@@ -17,8 +17,6 @@ void modifica_simbolo(int i, bool elimina, const std::optional<std::string>& tip
 // The eight contact names of a cross-reference block: normally open 1-4, normally closed 1-4.
 using NomiContatti = std::array<std::string, 8>;
 
-// 1 when the text, blanks around it left out, holds a comma.
-int contiene_virgola(const std::string& testo);
 // Leading and trailing blanks and control characters removed.
 std::string senza_spazi(const std::string& testo);
 

@@ -51,7 +51,7 @@ Tedit_sim_pne::Tedit_sim_pne(QWidget* parent) : Form("edit_sim_pne", parent) {
     GroupBox2 = new QGroupBox(new_box);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setGeometry(8, 16, 633, 65);
-    const DisposizioneScelta d{{QPoint(345, 25), QPoint(8, 24), QPoint(184, 24), QPoint(488, 25)},
+    const DisposizioneScelta d{{QPoint(364, 25), QPoint(8, 24), QPoint(176, 24), QPoint(512, 25)},
                                QSize(633, 169),
                                QPoint(472, 88),
                                QSize(129, 73),
@@ -84,6 +84,7 @@ Tedit_sim_pne::Tedit_sim_pne(QWidget* parent) : Form("edit_sim_pne", parent) {
     on_click(elimina, [this] { prendi_fuoco->setFocus(); });
     on_click(static_cast<QAbstractButton*>(Button1), [this] { Button1Click(); });
     on_click(static_cast<QAbstractButton*>(cancel), [this] { cancelClick(); });
+    group_radio_buttons(this);
 }
 
 Tedit_sim_pne::~Tedit_sim_pne() = default;

@@ -53,6 +53,7 @@ Tsimboli::Tsimboli(QWidget* parent) : Form("simboli", parent) {
     };
     on_click(static_cast<QAbstractButton*>(Button1), [this] { Button1Click(); });
     on_click(static_cast<QAbstractButton*>(cancel), [this] { cancelClick(); });
+    group_radio_buttons(this);
 }
 
 Tsimboli::~Tsimboli() = default;

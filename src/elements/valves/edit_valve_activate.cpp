@@ -20,6 +20,12 @@ using namespace valve_controls;
 
 namespace {
 
+// A picture shrunk, keeping its proportions, to show whole in a smaller box.
+QPixmap intera(const QPixmap& figura, const QSize& box) {
+    if (figura.isNull() || (figura.width() <= box.width() && figura.height() <= box.height())) return figura;
+    return figura.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 const valvola& corrente() {
     return valvole[static_cast<size_t>(valvola_corrente)];
 }
@@ -373,14 +379,14 @@ void Tedit_valvola::riempi_tre_posizioni() {
     const std::pair<QLabel*, QLabel*> copie[] = {{sop__, sop}, {sot__, sot}, {des__, des}, {sin__, sin}};
     for (const auto& [a, da] : copie) {
         a->setProperty("figura", da->property("figura"));
-        a->setPixmap(da->pixmap());
+        a->setPixmap(intera(da->pixmap(), a->size()));
     }
     const std::tuple<const char*, QLabel*, QRadioButton*> or3[] = {
         {"ori_nor", sop, ori_nor}, {"ori_cap", sot, ori_cap}, {"ver_des", des, ver_des}, {"ver_sin", sin, ver_sin}};
     for (const auto& [o, porta, b] : or3)
         if (v.get_orientamento() == o) {
             old_pos->setProperty("figura", porta->property("figura"));
-            old_pos->setPixmap(porta->pixmap());
+            old_pos->setPixmap(intera(porta->pixmap(), old_pos->size()));
             b->setChecked(true);
         }
     // 6, 7

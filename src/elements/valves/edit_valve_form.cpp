@@ -236,6 +236,7 @@ Tedit_valvola::Tedit_valvola(QWidget* parent) : Form("edit_valvola", parent) {
     cancel_4 = crea<QPushButton>(g, "cancel_4", 620, 512, 100, 32, "Cancel");
     OK = crea<QPushButton>(g, "OK", 728, 512, 100, 32, "OK");
     collega();
+    group_radio_buttons(this);
 }
 
 void Tedit_valvola::fuoco() {

@@ -9,14 +9,9 @@
 #include "model/name_checks_circuit.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
-
-constexpr int msg_virgola = 41;
-
-bool ha_virgola(const std::string& t) {
-    return t.find(',') != std::string::npos;
-}
 
 int slot_libero() {
     for (int i = 1; i < max_valvole; ++i)
@@ -27,7 +22,7 @@ int slot_libero() {
 int esito_nome_valvola(const SceltaNuovaValvola& s) {
     const std::string& n = s.nome;
     if (n.empty()) return 459;
-    if (ha_virgola(n)) return msg_virgola;
+    if (const int r = esito_caratteri_campo(n)) return r;
     if (int m = esito_nome_cella(n)) return m;
     if (nome_timer_contatore_usato(n)) return 653;
     if (nome_attuatore_usato(n)) return 458;
@@ -54,7 +49,7 @@ int esito_azionatore(const SceltaNuovaValvola& s, const Lato& l) {
     const std::string& n = l.nome;
     if (l.eti && l.eti_attiva && n.empty()) return l.vuoto;
     if (!l.nome_attivo || n.empty()) return 0;
-    if (ha_virgola(n)) return msg_virgola;
+    if (const int r = esito_caratteri_campo(n)) return r;
     if (nome_azionatore_valvola_usato(n)) return l.usato_azionatore;
     if (int m = esito_nome_cella(n)) return m;
     if (sensore_cilindro_usato(n)) return l.usato;
@@ -74,7 +69,7 @@ int esito_azionatore(const SceltaNuovaValvola& s, const Lato& l) {
 int esito_indirizzo(const std::string& a, bool attivo, int vuoto, int usato) {
     if (!attivo) return 0;
     if (a.empty()) return vuoto;
-    if (ha_virgola(a)) return msg_virgola;
+    if (const int r = esito_caratteri_campo(a)) return r;
     if (indirizzo_plc_usato(a, "valvola_pn", 0)) return usato;
     return 0;
 }

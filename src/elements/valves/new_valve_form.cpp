@@ -126,6 +126,7 @@ Tnew_valve::Tnew_valve(QWidget* parent) : Form("new_valve", parent) {
     for (QComboBox* c : {Name, nome_primo_sol, nome_secondo_sol})
         stile(c, true);
     collega();
+    group_radio_buttons(this);
 }
 
 void Tnew_valve::fuoco() {

@@ -12,14 +12,9 @@
 #include "model/name_checks_circuit.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
-
-constexpr int msg_virgola = 41;
-
-bool ha_virgola(const std::string& t) {
-    return t.find(',') != std::string::npos;
-}
 
 // The edit with every text trimmed, and an empty new actuator name standing for the old one.
 ModificaValvola pulita(ModificaValvola m) {
@@ -39,7 +34,7 @@ bool cambiato(const std::string& nuovo, const std::string& vecchio) {
 int esito_nome(const ModificaValvola& m) {
     const std::string& n = m.nuovo_nome;
     if (!cambiato(n, m.vecchio_nome)) return 0;
-    if (ha_virgola(n)) return msg_virgola;
+    if (const int r = esito_caratteri_campo(n)) return r;
     if (int c = esito_nome_cella(n)) return c;
     if (nome_attuatore_usato(n) || nome_elemento_valvola_usato(n) || cerca_pulsante_plc_per_nome(n) ||
         cerca_lampada_per_nome(n))
@@ -67,7 +62,7 @@ int esito_azionatore(const ModificaValvola& m, const Lato& l) {
     if (!cambiato(n, l.vecchio)) return 0;
     const int usato = l.destro ? 494 : 493;
     const bool tre = m.tre_posizioni;
-    if (ha_virgola(n)) return msg_virgola;
+    if (const int r = esito_caratteri_campo(n)) return r;
     if (int c = esito_nome_cella(n)) return c;
     const int altra_valvola = cerca_valvola_per_etichetta(n);
     const bool di_altra_valvola = nome_azionatore_valvola_usato(n) && altra_valvola != m.indice;
@@ -107,7 +102,7 @@ int esito_indirizzo(const ModificaValvola& m, bool destro) {
     const std::string& vecchio = destro ? m.vecchio_plc_destro : m.vecchio_plc_sinistro;
     if (nuovo.empty() && vecchio.empty()) return destro ? 574 : 573;
     if (nuovo.empty()) return 0;
-    if (ha_virgola(nuovo)) return msg_virgola;
+    if (const int r = esito_caratteri_campo(nuovo)) return r;
     if (nuovo != vecchio && indirizzo_plc_usato(nuovo, "valvola_pn", 0)) return destro ? 593 : 592;
     return 0;
 }

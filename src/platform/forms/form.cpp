@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <map>
 
 Form::Form(const char* name, QWidget* parent) : QDialog(parent) {
     setObjectName(QString::fromLatin1(name));
@@ -78,10 +80,26 @@ void on_enter(QWidget* control, std::function<void()> handler) {
 void uncheck_all(std::initializer_list<QRadioButton*> group) {
     for (QRadioButton* b : group) {
         QSignalBlocker block(b);
-        bool exclusive = b->autoExclusive();
+        QButtonGroup* g = b->group();
+        const bool exclusive = g ? g->exclusive() : b->autoExclusive();
+        if (g) g->setExclusive(false);
         b->setAutoExclusive(false);
         b->setChecked(false);
-        b->setAutoExclusive(exclusive);
+        b->setAutoExclusive(true);
+        if (g) g->setExclusive(exclusive);
+    }
+}
+
+void group_radio_buttons(QWidget* root) {
+    std::map<QWidget*, QButtonGroup*> groups;
+    for (QRadioButton* b : root->findChildren<QRadioButton*>()) {
+        if (b->group()) continue;
+        QButtonGroup*& g = groups[b->parentWidget()];
+        if (!g) {
+            g = new QButtonGroup(b->parentWidget());
+            g->setExclusive(true);
+        }
+        g->addButton(b);
     }
 }
 

@@ -63,6 +63,12 @@ void on_enter(QWidget* control, std::function<void()> handler);
 // Leaves a radio group with nothing checked (code can do this; the user cannot). Fires nothing.
 void uncheck_all(std::initializer_list<QRadioButton*> group);
 
+// Gives every radio button under `root` that is in no group yet an explicit exclusive group: the
+// buttons that share a parent widget form one group, as the forms lay their groups out. (Left to
+// itself Qt joins the radio buttons of a nested box to the group of the box around it.) Each form
+// calls it once its controls are made.
+void group_radio_buttons(QWidget* root);
+
 // A form whose own content comes later: its class and object name, nothing else yet.
 #define QV_SHELL_FORM(cls, name)                                                                             \
     class cls : public Form {                                                                                \

@@ -14,11 +14,13 @@
 #include "simulation/control/simulation_services.h"
 #include "simulation/control/start_report.h"
 #include "simulation/engine/actuator_links.h"
+#include "simulation/engine/block_calls.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/input_links.h"
 #include "simulation/engine/line_groups.h"
 #include "simulation/engine/line_ends.h"
+#include "simulation/engine/logic_input_links.h"
 #include "simulation/engine/logic_outputs.h"
 #include "simulation/engine/name_links.h"
 #include "simulation/engine/pilot_links.h"
@@ -113,6 +115,10 @@ bool fasi_di_collegamento() {
         if (punti_marcati_presenti()) nota = true;
     };
     fase([] {
+        for (int k = 1; k < max_chiamate; ++k)
+            collega_chiamata_plc(k);
+    });
+    fase([] {
         calcola_porte_simboli();
         verifica_sorgenti_collegate();
     });
@@ -150,7 +156,10 @@ bool fasi_di_collegamento() {
     });
     fase([] {
         per_logici([](int i, const std::string& t) {
-            if (t == "sequenziatore") collega_ingressi_sequenziatore(i);
+            if (t == "sequenziatore")
+                collega_ingressi_sequenziatore(i);
+            else
+                collega_ingressi_logico(i);
         });
     });
     fase([] {
@@ -202,6 +211,12 @@ bool fasi_di_collegamento() {
             if (!engine::is_contatore(t)) return;
             collega_ingresso_logico(i, "alimentazione");
             collega_ingresso_logico(i, "reset");
+        });
+    });
+    // Once the supply and reset inputs are bound, the gate inputs are bound again.
+    fase([] {
+        per_logici([](int i, const std::string& t) {
+            if (t != "sequenziatore") collega_ingressi_logico(i);
         });
     });
     return nota;

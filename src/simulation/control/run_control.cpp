@@ -1,5 +1,8 @@
 #include "simulation/control/run_control.h"
 
+#include <optional>
+#include <utility>
+
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/load_services.h"
@@ -22,15 +25,6 @@ using engine::at;
 u8 passo_eseguito = 0;
 
 namespace {
-
-bool cilindro_pneumatico(const std::string& nome) {
-    for (int c = 1; c < max_cilindri; ++c) {
-        const cilindro& k = cilindri[at(c)];
-        if (!k.get_nome().empty() && k.get_nome() == nome && (k.get_tipo() == "semplice" || k.get_tipo() == "doppio"))
-            return true;
-    }
-    return false;
-}
 
 void ferma() {
     simulazione_in_corso = 0;
@@ -62,24 +56,48 @@ void avvia() {
 
 } // namespace
 
+u8 controlla_attuatore_robot(const std::string& attuatore, const std::string& parte,
+                             const std::string& nome_robot) {
+    // Every actuator the run links to a robot part counts: cylinders and icons alike.
+    for (int c = 1; c < max_cilindri; ++c) {
+        const cilindro& k = cilindri[at(c)];
+        const std::string& tipo = k.get_tipo();
+        if (!k.get_nome().empty() && k.get_nome() == attuatore &&
+            (tipo == "semplice" || tipo == "doppio" || tipo == "icona"))
+            return 0;
+    }
+    static const std::pair<const char*, int> messaggi[] = {
+        {"base", 748}, {"montante", 749}, {"braccio", 747}, {"polso", 750}, {"pinze", 751}};
+    int numero = 0;
+    for (const auto& [tag, n] : messaggi)
+        if (parte == tag) numero = n;
+    if (numero == 0) {
+        // An axis without a message of its own still names the robot.
+        std::optional<std::string> riga;
+        if (lingua_corrente == "Italiano" || lingua_corrente == "Inglese") riga = "Robot: " + nome_robot;
+        simulation_services().show_detail(riga);
+        return 1;
+    }
+    segnala_errore_avvio("Robot: ", "Robot: ", nome_robot, numero);
+    return 1;
+}
+
 u8 controlla_attuatori_robot() {
     struct Asse {
         const std::string& (robot::*campo)() const;
-        int messaggio;
+        const char* parte;
     };
     static const Asse assi[] = {
-        {&robot::get_attuatore_base_pos, 748},    {&robot::get_attuatore_montante_pos, 749},
-        {&robot::get_attuatore_braccio_pos, 747}, {&robot::get_attuatore_polso_pos, 750},
-        {&robot::get_attuatore_pinze_pos, 751},
+        {&robot::get_attuatore_base_pos, "base"},       {&robot::get_attuatore_montante_pos, "montante"},
+        {&robot::get_attuatore_braccio_pos, "braccio"}, {&robot::get_attuatore_polso_pos, "polso"},
+        {&robot::get_attuatore_pinze_pos, "pinze"},
     };
     for (int r = 1; r < max_robot; ++r) {
         const robot& k = elenco_robot[at(r)];
         if (k.get_nome().empty()) continue;
         for (const Asse& a : assi) {
             const std::string& nome = (k.*a.campo)();
-            if (nome.empty() || cilindro_pneumatico(nome)) continue;
-            segnala_errore_avvio("Robot: ", "Robot: ", k.get_nome(), a.messaggio);
-            return 1;
+            if (!nome.empty() && controlla_attuatore_robot(nome, a.parte, k.get_nome()) != 0) return 1;
         }
     }
     return 0;

@@ -22,5 +22,13 @@ u8 termina_simulazione(const std::function<void()>& before_dropping = {});
 // The chain of checks of a start, each showing its own message: 0 when the run may start. The
 // run-state reset runs before the diagnosis and the verification.
 u8 controlla_avvio();
-// Every robot axis that names a positive-stroke actuator names a pneumatic cylinder.
+// Every robot axis that names a positive-stroke actuator names an actuator of the circuits that
+// the run links to the robot's part: a single- or double-acting cylinder or an icon. The first
+// that does not is reported (its axis's message under the line "Robot: " and the name) and 1 is
+// answered.
 u8 controlla_attuatori_robot();
+// One axis: 0 when `attuatore` names such an actuator; else the report for axis `parte` ("base",
+// "montante", "braccio", "polso", "pinze"; another tag shows the robot's line without a message)
+// and 1.
+u8 controlla_attuatore_robot(const std::string& attuatore, const std::string& parte,
+                             const std::string& nome_robot);

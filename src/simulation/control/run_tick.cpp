@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "drawing/logic_figures.h"
@@ -13,7 +14,7 @@
 #include "sheet/globals.h"
 #include "simulation/control/advance.h"
 #include "simulation/control/start_report.h"
-#include "simulation/engine/delays.h"
+#include "simulation/engine/cell_run.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/run_steps.h"
 #include "simulation/engine/step_counters.h"
@@ -28,27 +29,13 @@ u8 orologio_avviato = 0;
 double ora_avvio = 0;
 int contatore_cicli = 0;
 
-void piastre_a_riposo() {
-    for (piastra& p : piastre) {
-        p.set_stato("dentro");
-        p.set_quota_z(0.0);
-    }
-}
-
-void steli_a_riposo() {
-    for (cilindro& c : cilindri) {
-        c.set_avanzamento_stelo(0);
-        c.set_avanzamento_precedente(0);
-    }
-}
-
 } // namespace
 
 void prepara_primo_tick() {
-    piastre_a_riposo();
+    ordina_parti_3d();
     document_services().deselect_all();
     salva_etichette_nome_cilindri();
-    // The engine's chain: reset, rods in, sensor flag, marked points emptied, every link step.
+    // The engine's chain: reset, the cell's steps, sensor flag, marked points, every link step.
     prepara_esecuzione();
     preparazione_eseguita = 1;
     piastre_a_riposo();
@@ -59,6 +46,7 @@ void ripristina_dopo_esecuzione() {
     steli_a_riposo();
     azzera_stato_simulazione();
     aggiorna_tempi_mostrati(); // the timers' shown times start again from nothing
+    ripristina_cella_dopo_esecuzione();
     ripristina_etichette_nome_cilindri();
     ridisegna_circuito();
     ripristino_eseguito = 1;
@@ -93,7 +81,6 @@ std::string avanza_orologio() {
     const long long secondi = e % 60, minuti = (e / 60) % 60, ore = (e / 3600) % 24;
     contatore_cicli = contatore_cicli + 1 > 9 ? 0 : contatore_cicli + 1;
     if (simulazione_in_corso == 1) avanza_contatori_passi();
-    avanza_tempi_ritardo();
     return " " + std::to_string(ore) + "  " + std::to_string(minuti) + "  " + std::to_string(secondi) + "  " +
            std::to_string(contatore_cicli);
 }

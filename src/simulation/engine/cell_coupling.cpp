@@ -2,10 +2,51 @@
 
 #include <string>
 
+#include "cell/plate_drive.h"
+#include "cell/rod_motion.h"
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
 
 using engine::at;
+
+namespace {
+
+// One step of part j out or in, by the side the actuator is loaded on.
+void muovi_parte(int j, const std::string& stato, int velocita, bool prima_parte) {
+    if (stato == "carico_sin") {
+        estendi_cilindro_3d(j, velocita);
+    } else if (stato == "carico_des") {
+        // An opening jaw leaves its piece behind instead of carrying it back; the workpiece
+        // steps lay it down.
+        cilindro3D& parte = cilindri_3d[at(j)];
+        if (prima_parte && parte.get_tipo() == "pinza_1") parte.set_tabella_testi_1("", 0);
+        ritrai_stelo_3d(j, velocita);
+    }
+}
+
+// The parts and plate linked to actuator i follow a change of its rod.
+void muovi_assi(cilindro& c) {
+    const int p = c.get_avanzamento_stelo();
+    const bool mosso = p != c.get_avanzamento_precedente();
+    const std::string& stato = c.get_stato_pressione();
+    const int v = c.get_velocita();
+    int a = c.get_parte_3d();
+    if (a == 0) a = c.get_parte_alimentatore();
+    const int b = c.get_seconda_parte_3d(), t = c.get_piastra_3d();
+    if (mosso && engine::slot(a, max_cilindri_3d)) {
+        // Conveyor bodies and feeder pushers move by the conveyor and feeder steps.
+        const std::string& tipo = cilindri_3d[at(a)].get_tipo();
+        if (tipo != "trasportatore" && tipo != "alimentatore") muovi_parte(a, stato, v, true);
+    }
+    if (mosso && engine::slot(b, max_cilindri_3d)) muovi_parte(b, stato, v, false);
+    if (mosso && engine::slot(t, max_piastre) && piastre[at(t)].get_nome() != "trasportatore") {
+        if (stato == "carico_sin") ruota_piastra_carico_sin(t, v);
+        if (stato == "carico_des") ruota_piastra_carico_des(t, v);
+    }
+    if (a != 0 || t != 0) c.set_avanzamento_precedente(p);
+}
+
+} // namespace
 
 void aggiorna_cella() {
     for (int i = 1; i < max_cilindri; ++i) {
@@ -14,10 +55,7 @@ void aggiorna_cella() {
         const std::string& t = c.get_tipo();
         if (t != "semplice" && t != "doppio" && t != "icona") continue;
         valuta_cilindro(i);
-        // The cell's parts follow the rod once the cell links are made; until then no element
-        // has a part or plate, and only the last position is kept.
-        if (c.get_parte_3d() != 0 || c.get_parte_alimentatore() != 0 || c.get_piastra_3d() != 0)
-            c.set_avanzamento_precedente(c.get_avanzamento_stelo());
+        muovi_assi(c);
     }
     for (int v = 1; v < max_valvole; ++v) {
         valvola& val = valvole[at(v)];

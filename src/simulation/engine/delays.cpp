@@ -1,11 +1,12 @@
 #include "simulation/engine/delays.h"
 
+#include <algorithm>
+
 #include "model/store.h"
 #include "platform/clock.h"
 #include "simulation/engine/engine_common.h"
 
 std::array<stato_ritardo, max_numeri_ritardo> stati_ritardo{};
-std::array<float, max_numeri_ritardo> tempi_ritardo{};
 stato_ritardo ritardo_corrente{};
 
 namespace {
@@ -36,17 +37,13 @@ bool timer_di(int i, const std::string& tipo, bool secondo, float& preset, int& 
     return numero_valido(numero);
 }
 
-// T1..T4 of every step: elapsed seconds, tenths from the tick accumulator, time left.
-float tempo_rimasto(stato_ritardo& w, float preset, bool con_t1) {
-    if (con_t1) {
-        w.secondi_precedenti = static_cast<float>(w.secondi);
-        w.secondi = static_cast<int>(secondi_monotoni() - w.ora_inizio);
-    }
-    if (w.ultimo_tempo_tick != w.tempo_tick) {
-        w.decimi += 0.1f;
-        w.ultimo_tempo_tick = w.tempo_tick;
-    }
-    if (static_cast<float>(w.secondi) != w.secondi_precedenti) w.decimi = 0;
+// The common timing block: whole seconds and tenths elapsed since the timing started, both read
+// from the clock (a tick is 16 ms, so counting tenths in ticks ran the delays six times too fast),
+// and the time left.
+float tempo_rimasto(stato_ritardo& w, float preset) {
+    const std::int64_t trascorsi = std::max<std::int64_t>(0, monotonic_milliseconds() - w.ora_inizio);
+    w.secondi = static_cast<int>(std::min<std::int64_t>(trascorsi / 1000, 1'000'000'000));
+    w.decimi = static_cast<float>(trascorsi % 1000 / 100) / 10.0f;
     const float rimasto = preset - static_cast<float>(w.secondi) - w.decimi;
     w.residuo_mostrato = rimasto;
     return rimasto;
@@ -57,14 +54,12 @@ float tempo_rimasto(stato_ritardo& w, float preset, bool con_t1) {
 void carica_ritardo(int n) {
     if (!numero_valido(n)) return;
     ritardo_corrente = stati_ritardo[engine::at(n)];
-    ritardo_corrente.tempo_tick = tempi_ritardo[engine::at(n)];
 }
 
 void salva_ritardo(int n, const std::string& sigla) {
     if (!numero_valido(n)) return;
     ritardo_corrente.sigla = sigla;
     stati_ritardo[engine::at(n)] = ritardo_corrente;
-    tempi_ritardo[engine::at(n)] = ritardo_corrente.tempo_tick;
 }
 
 void ritardo_impulso(int i, int ingresso, const std::string& tipo) {
@@ -78,20 +73,14 @@ void ritardo_impulso(int i, int ingresso, const std::string& tipo) {
             w.residuo = 0;
             w.residuo_mostrato = 0;
             w.secondi = 0;
-            w.tempo_tick = 0;
-            w.ora_inizio = secondi_monotoni();
+            w.ora_inizio = monotonic_milliseconds();
             w.scaduto = 0;
         }
         if (w.scaduto == 0) {
-            if (w.tempo_tick > 0.9f) {
-                w.tempo_tick = 0;
-                w.secondi += 1;
-            }
-            const float rimasto = tempo_rimasto(w, p, true);
+            const float rimasto = tempo_rimasto(w, p);
             w.residuo = rimasto;
             if (rimasto <= 0) {
                 w.residuo = 0;
-                w.tempo_tick = 0;
                 w.secondi = 0;
                 w.scaduto = 1;
                 w.residuo_mostrato = 0;
@@ -99,7 +88,6 @@ void ritardo_impulso(int i, int ingresso, const std::string& tipo) {
         }
     } else {
         w.residuo = 0;
-        w.tempo_tick = 0;
         w.secondi = 0;
     }
     w.ingresso_precedente = static_cast<u8>(ingresso == 1);
@@ -116,26 +104,19 @@ void ritardo_diseccitazione(int i, int ingresso, const std::string& tipo) {
         w.in_conteggio = 0;
         w.residuo = p;
         w.residuo_mostrato = p;
-        w.tempo_tick = 0;
         w.secondi = 0;
         w.ora_inizio = 0;
         w.decimi = 0;
-        w.ultimo_tempo_tick = 0;
-        w.secondi_precedenti = 0;
     }
-    if (ingresso == 0 && w.ingresso_precedente == 1 && w.residuo == p) {
-        w.ora_inizio = secondi_monotoni();
-        w.tempo_tick = 0;
-    }
+    if (ingresso == 0 && w.ingresso_precedente == 1 && w.residuo == p)
+        w.ora_inizio = monotonic_milliseconds();
     w.ingresso_precedente = static_cast<u8>(ingresso == 1);
     if (w.ora_inizio > 0) {
-        w.secondi += 1;
-        const float rimasto = tempo_rimasto(w, p, true);
+        const float rimasto = tempo_rimasto(w, p);
         w.residuo = rimasto;
         if (rimasto <= 0) {
             w.residuo = 0;
             w.secondi = 0;
-            w.tempo_tick = 0;
             w.ora_inizio = 0;
             w.residuo_mostrato = 0;
         }
@@ -155,21 +136,14 @@ void ritardo_eccitazione(int i, int ingresso, const std::string& sigla, const st
         w.secondi = 0;
         w.residuo_conteggio = 0;
         w.in_conteggio = 1;
-        w.ora_inizio = secondi_monotoni();
-        w.tempo_tick = 0;
+        w.ora_inizio = monotonic_milliseconds();
         w.residuo_mostrato = 0;
     }
     if (w.in_conteggio == 1) {
         // An elapsed delay has its start cleared; it stays elapsed until a reset.
         bool scaduto = w.ora_inizio == 0;
         if (!scaduto) {
-            w.secondi_precedenti = static_cast<float>(w.secondi);
-            w.secondi = static_cast<int>(secondi_monotoni() - w.ora_inizio);
-            if (w.tempo_tick > 0.9f) {
-                w.secondi += 1;
-                w.tempo_tick = 0;
-            }
-            const float rimasto = tempo_rimasto(w, p, false);
+            const float rimasto = tempo_rimasto(w, p);
             w.residuo_conteggio = rimasto;
             scaduto = rimasto <= 0;
         }
@@ -187,7 +161,6 @@ void ritardo_eccitazione(int i, int ingresso, const std::string& sigla, const st
         w.residuo_conteggio = 0;
         w.in_conteggio = 0;
         w.residuo = 0;
-        w.tempo_tick = 0;
         w.ora_inizio = 0;
     }
     w.ingresso_precedente = static_cast<u8>(ingresso == 1);
@@ -204,7 +177,6 @@ void azzera_ritardo(int i, const std::string& sigla) {
     w.residuo_conteggio = 0;
     w.in_conteggio = 0;
     w.residuo = 0;
-    w.tempo_tick = 0;
     w.ingresso_precedente = 0;
     w.ora_inizio = 0;
     salva_ritardo(n, sigla);
@@ -213,11 +185,5 @@ void azzera_ritardo(int i, const std::string& sigla) {
 void azzera_ritardi() {
     for (stato_ritardo& s : stati_ritardo)
         s = stato_ritardo{};
-    tempi_ritardo.fill(0);
     ritardo_corrente = stato_ritardo{};
-}
-
-void avanza_tempi_ritardo() {
-    for (float& t : tempi_ritardo)
-        t += 0.1f;
 }

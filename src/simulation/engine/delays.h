@@ -1,7 +1,7 @@
 #pragma once
 // Wall-clock delays: one state per timer number 1..99, shared by the logic timers (logico::numero)
-// and the timer coils (cilindro::numero_timer). Whole seconds come from the monotonic clock; the
-// tenths from a per-number accumulator that the running tick raises by 0.1 (avanza_tempi_ritardo).
+// and the timer coils (cilindro::numero_timer). Whole seconds and tenths both come from the
+// monotonic clock, so a delay lasts its preset whatever the tick rate.
 // A step loads its number's state into the working copy, changes it and stores it back.
 #include <array>
 #include <cstdint>
@@ -11,16 +11,13 @@
 
 struct stato_ritardo {
     float residuo = 0;            // "SI", "SA": seconds left; "SE", "SS": 1.0 once elapsed
-    float tempo_tick = 0;         // the number's accumulator (lives in tempi_ritardo)
     u8 ingresso_precedente = 0;   // input level of the previous step
     u8 in_conteggio = 0;          // "SE", "SS": timing
-    std::int64_t ora_inizio = 0;  // monotonic second the timing started; 0 = not timing
+    std::int64_t ora_inizio = 0;  // monotonic millisecond the timing started; 0 = not timing
     int secondi = 0;              // whole seconds since ora_inizio
     float residuo_conteggio = 0;  // "SE", "SS": seconds left
     u8 scaduto = 0;               // "SI": the pulse is over
-    float secondi_precedenti = 0; // secondi before this step
-    float decimi = 0;             // tenths counted since the last whole second
-    float ultimo_tempo_tick = 0;  // tempo_tick at the previous step
+    float decimi = 0;             // tenths elapsed beyond the whole seconds
     float residuo_mostrato = 0;   // seconds left, for display
     u8 azzerato = 0;              // set by a reset; while 0 a low input arms "SE"/"SS"
     u8 ingresso_alto = 0;         // "SE", "SS": the last input was 1
@@ -30,7 +27,6 @@ struct stato_ritardo {
 
 constexpr int max_numeri_ritardo = 100; // numbers 1..99; 0 = none
 extern std::array<stato_ritardo, max_numeri_ritardo> stati_ritardo;
-extern std::array<float, max_numeri_ritardo> tempi_ritardo;
 extern stato_ritardo ritardo_corrente;
 
 // Working copy from / to state n; numbers outside 1..99 are ignored.
@@ -47,6 +43,3 @@ void ritardo_eccitazione(int i, int ingresso, const std::string& sigla, const st
 void azzera_ritardo(int i, const std::string& sigla);
 // Every state back to rest, arming included, so every delay can be armed again in the next run.
 void azzera_ritardi();
-
-// The running tick's tenths: adds 0.1 to the accumulator of every number 0..99.
-void avanza_tempi_ritardo();

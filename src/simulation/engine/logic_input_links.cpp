@@ -89,7 +89,9 @@ void collega_ingressi_logico(int i) {
             if (E == p1.P) ln.set_stato_9(i);
         }
     }
+    // A slot not in use keeps the place of a source that was removed: it feeds nothing.
     for (int s = 1; s < max_sorgenti; ++s) {
+        if (!engine::sorgente_presente(s)) continue;
         const Punto sp = engine::pixel(sorgenti[at(s)].get_x(), sorgenti[at(s)].get_y());
         if (!p2.legata && sp == p2.P) lega(p2, "sorgente", s);
         if (!p1.legata && sp == p1.P) lega(p1, "sorgente", s);

@@ -66,6 +66,7 @@ void collega_piloti_valvola(int v) {
         }
     }
     for (int s = 1; s < max_sorgenti; ++s) {
+        if (!engine::sorgente_presente(s)) continue; // a removed source keeps its place
         const Punto q = engine::pixel(sorgenti[at(s)].get_x(), sorgenti[at(s)].get_y());
         if (q == R) destro("sorgente", s);
         if (q == L) sinistro("sorgente", s);

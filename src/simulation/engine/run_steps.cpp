@@ -2,8 +2,8 @@
 
 #include "simulation/engine/actuator_links.h"
 #include "simulation/engine/block_calls.h"
+#include "simulation/engine/cell_run.h"
 #include "simulation/engine/connectivity.h"
-#include "simulation/engine/delays.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/input_links.h"
 #include "simulation/engine/line_ends.h"
@@ -45,10 +45,7 @@ void collega_porte_attuatori() {
 
 void prepara_esecuzione() {
     azzera_stato_simulazione();
-    for (cilindro& c : cilindri) {
-        c.set_avanzamento_stelo(0);
-        c.set_avanzamento_precedente(0);
-    }
+    prepara_cella_esecuzione();
     rileva_sensori_cilindri();
     azzera_punti_marcati();
     calcola_porte_simboli();
@@ -138,5 +135,4 @@ void esegui_tick_esecuzione() {
     segna_passi_senza_divisore();
     valuta_circuito();
     avanza_contatori_passi();
-    avanza_tempi_ritardo();
 }

@@ -76,7 +76,8 @@ bool elenca(int s, int l, const Regole& r, bool passante) {
 }
 
 void lega_sorgente(int s, const Regole& r) {
-    if (!engine::slot(s, max_sorgenti)) return;
+    // Every slot is offered; one not in use may keep the place of a removed source.
+    if (!engine::sorgente_presente(s)) return;
     linee_alla_sorgente.fill(0);
     const int sx = sorgenti[at(s)].get_x(), sy = sorgenti[at(s)].get_y();
     if (!raccogli(s, r.solo_spente)) {

@@ -103,6 +103,11 @@ void valuta_timer_plc(int i) {
         ritardo_diseccitazione(i, in, "porta");
         l.set_uscita(acceso(n) ? 1 : 0);
     }
+    // The reset acts before the time is shown: a "tof" reset while it counts shows 0 at once.
+    if (r) {
+        l.set_uscita(0);
+        azzera_ritardo(i, t == "ton" ? "SE" : t == "rto" ? "SS" : "SA");
+    }
 
     if (t == "tof") {
         l.set_ritardo_residuo(stato(n).secondi);
@@ -111,10 +116,6 @@ void valuta_timer_plc(int i) {
             tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
         if (t == "ton" && stato(n).ingresso_precedente == 0) l.set_ritardo_residuo(0);
         if (t == "rto" && r) l.set_ritardo_residuo(0);
-    }
-    if (r) {
-        l.set_uscita(0);
-        azzera_ritardo(i, t == "ton" ? "SE" : t == "rto" ? "SS" : "SA");
     }
     l.set_memoria_ingresso(memoria);
     if (vecchia == 1 && l.get_uscita() == 0) l.set_stato_impulso(1);

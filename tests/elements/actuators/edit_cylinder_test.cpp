@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,6 +77,15 @@ TEST_F(EditCylinder, ActivationShowsTheRecord) {
     EXPECT_EQ(dlg.old_sensore[1]->text(), "s2");
     EXPECT_EQ(dlg.old_sen_plc[1]->text(), "I0.5");
     EXPECT_EQ(dlg.fig_sensori->property("figura").toString(), "sensore_010");
+    // The sensor picture shows the cylinder whole: nothing drawn on its edges.
+    const QImage figura = dlg.fig_sensori->pixmap().toImage();
+    const QRgb sfondo = figura.pixel(0, 0);
+    for (int x = 0; x < figura.width(); ++x)
+        for (int y : {0, figura.height() - 1})
+            ASSERT_EQ(figura.pixel(x, y), sfondo) << x << "," << y;
+    for (int y = 0; y < figura.height(); ++y)
+        for (int x : {0, figura.width() - 1})
+            ASSERT_EQ(figura.pixel(x, y), sfondo) << x << "," << y;
     cilindri[1].set_orientamento("ver_sot_vie_destra");
     lingua_corrente = "Italiano";
     dlg.FormActivate();
@@ -178,26 +190,34 @@ TEST_F(EditCylinder, ChecksRefuseAndWriteNothing) {
     };
     const Caso casi[] = {
         {"semicolon in the name", [](Tedit_cilindro& d) { d.new_name->setText("B;1"); }, 41},
+        {"line break in the name", [](Tedit_cilindro& d) { d.new_name->setText("B\n1"); }, 845},
+        {"line break in a limit switch", [](Tedit_cilindro& d) { d.new_1_fin->setEditText("b\n0"); }, 845},
         {"name of a valve", [](Tedit_cilindro& d) { d.new_name->setText("V1"); }, 451},
         {"first limit switch is the name", [](Tedit_cilindro& d) { d.new_1_fin->setEditText("A"); }, 454},
         {"new first equals the old second", [](Tedit_cilindro& d) { d.new_1_fin->setEditText("a1"); }, 450},
         {"new second equals the old first", [](Tedit_cilindro& d) { d.new_2_fin->setEditText("a0"); }, 450},
-        {"both new alike", [](Tedit_cilindro& d) {
+        {"both new alike",
+         [](Tedit_cilindro& d) {
              d.new_1_fin->setEditText("x");
              d.new_2_fin->setEditText("x");
-         }, 450},
+         },
+         450},
         {"second names a valve", [](Tedit_cilindro& d) { d.new_2_fin->setEditText("V1"); }, 457},
         {"sensor added without a name", [](Tedit_cilindro& d) { d.bottone[0]->setChecked(true); }, 505},
-        {"sensor on an unsuitable valve", [](Tedit_cilindro& d) {
+        {"sensor on an unsuitable valve",
+         [](Tedit_cilindro& d) {
              d.dopo_plc_no->setChecked(true);
              d.bottone[0]->setChecked(true);
              d.nome_sensore[0]->setEditText("V1");
-         }, 506},
-        {"two sensors with one name", [](Tedit_cilindro& d) {
+         },
+         506},
+        {"two sensors with one name",
+         [](Tedit_cilindro& d) {
              d.bottone[2]->setChecked(true);
              d.nome_sensore[2]->setEditText("n");
              d.nome_sensore[0]->setEditText("n");
-         }, 519},
+         },
+         519},
         {"address of another element", [](Tedit_cilindro& d) { d.new_1_ind->setText("I0.5"); }, 594},
     };
     for (const Caso& k : casi) {

@@ -155,46 +155,65 @@ TEST_F(NewCylinder, ChecksRefuseInTheirOrder) {
         {"first limit switch empty", [](NewCylinder& t) { t.compila("A", ""); }, 445},
         {"first limit switch is the name", [](NewCylinder& t) { t.compila("A", "A"); }, 454},
         {"semicolon in a limit switch", [](NewCylinder& t) { t.compila("A", "a;0"); }, 41},
+        {"line break in the name", [](NewCylinder& t) { t.compila("A\n1"); }, 845},
+        {"line break in a limit switch", [](NewCylinder& t) { t.compila("A", "a\n0"); }, 845},
+        {"name too long", [](NewCylinder& t) { t.compila(std::string(201, 'A').c_str()); }, 907},
         {"second limit switch empty", [](NewCylinder& t) { t.compila("A", "a0", ""); }, 446},
         {"second equals first", [](NewCylinder& t) { t.compila("A", "a0", "a0"); }, 450},
         {"second is the name", [](NewCylinder& t) { t.compila("A", "a0", "A"); }, 455},
         {"limit switch names a PLC contact", [](NewCylinder& t) { t.compila("A", "K1"); }, 624},
         {"limit switch names a push-button contact", [](NewCylinder& t) { t.compila("A", "a0", "P1"); }, 499},
-        {"PLC limit switch names a valve", [](NewCylinder& t) {
+        {"PLC limit switch names a valve",
+         [](NewCylinder& t) {
              t.dlg.connessioni_PLC->setChecked(true);
              t.compila("A", "V1");
-         }, 625},
-        {"PLC address empty", [](NewCylinder& t) {
+         },
+         625},
+        {"PLC address empty",
+         [](NewCylinder& t) {
              t.dlg.connessioni_PLC->setChecked(true);
              t.compila();
-         }, 575},
-        {"sensor without a name", [](NewCylinder& t) {
+         },
+         575},
+        {"sensor without a name",
+         [](NewCylinder& t) {
              t.compila();
              t.sensore(1, "");
-         }, 509},
-        {"sensor named like the name", [](NewCylinder& t) {
+         },
+         509},
+        {"sensor named like the name",
+         [](NewCylinder& t) {
              t.compila();
              t.sensore(0, "A");
-         }, 517},
-        {"sensor named like a limit switch", [](NewCylinder& t) {
+         },
+         517},
+        {"sensor named like a limit switch",
+         [](NewCylinder& t) {
              t.compila();
              t.sensore(2, "a1");
-         }, 518},
-        {"sensor on an unsuitable valve", [](NewCylinder& t) {
+         },
+         518},
+        {"sensor on an unsuitable valve",
+         [](NewCylinder& t) {
              t.compila();
              t.sensore(2, "V1");
-         }, 514},
-        {"two sensors with one name", [](NewCylinder& t) {
+         },
+         514},
+        {"two sensors with one name",
+         [](NewCylinder& t) {
              t.compila();
              t.sensore(0, "s");
              t.sensore(2, "s");
-         }, 519},
-        {"two stored addresses alike", [](NewCylinder& t) {
+         },
+         519},
+        {"two stored addresses alike",
+         [](NewCylinder& t) {
              t.dlg.connessioni_PLC->setChecked(true);
              t.compila();
              t.dlg.plc_sin->setText("I0.1");
              t.dlg.plc_des->setText("I0.1");
-         }, 599},
+         },
+         599},
     };
     for (const Caso& k : casi) {
         reset_store();

@@ -16,6 +16,7 @@
 #include "elements/logic/counter_apply.h"
 #include "elements/logic/logic_form.h"
 #include "elements/logic/timer_apply.h"
+#include "model/logic_elements.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
@@ -241,17 +242,24 @@ TEST_F(CounterTimerPages, CounterPresetAndNameChecks) {
     }
 }
 
-TEST_F(CounterTimerPages, CounterFamilyLimitCountsSequencersOfFourOrFiveModules) {
+// One count of the counter family for every check: counters, comparisons and operations, never
+// a sequencer, whose module count shares the family field.
+TEST_F(CounterTimerPages, CounterFamilyLimitCountsItsOwnKindsOnly) {
     riempi("conta_su", 47, 2);
     EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "X")), 0);
     EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "Y")), 473);
-    reset_store();
-    riempi("conta_su", 46, 2);
-    slot(47).set_presente(1);
-    slot(47).set_tipo("sequenziatore");
-    slot(47).set_famiglia(4);
-    EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "Y")), 0);
-    EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "Z")), 473);
+    for (const int moduli : {4, 5}) {
+        SCOPED_TRACE(moduli);
+        reset_store();
+        riempi("conta_su", 45, 2);
+        slot(46).set_presente(1), slot(46).set_tipo("maggiore"), slot(46).set_famiglia(4);
+        slot(47).set_presente(1), slot(47).set_tipo("sequenziatore"), slot(47).set_famiglia(moduli);
+        EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "Y")), 0);
+        EXPECT_EQ(logic_creation_refusal("conta_su"), 0);
+        EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "Z")), 0);
+        EXPECT_EQ(logic_creation_refusal("conta_su"), 473);
+        EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "W")), 473);
+    }
 }
 
 TEST_F(CounterTimerPages, OperandsTermsAndDestination) {
@@ -397,6 +405,23 @@ TEST_F(CounterTimerPages, TimerOkFromThePages) {
     EXPECT_EQ(slot(1).get_y(), 20);
     EXPECT_EQ(etichette_logici[1].get_x(), 11);
     EXPECT_EQ(etichette_logici[1].get_y(), 18);
+}
+
+// The kinds are one group and the inputs another: the double delay takes the on delay's place,
+// and a checked kind stays checked when clicked again.
+TEST_F(CounterTimerPages, TimerKindsAndInputsAreGroupsOfTheirOwn) {
+    apri_temporizzatore_pneumatico();
+    d.but_doppio->click();
+    d.but_doppio->click();
+    EXPECT_TRUE(d.but_doppio->isChecked());
+    EXPECT_FALSE(d.but_rit_ins->isChecked());
+    EXPECT_TRUE(d.uno_input->isChecked());
+    d.Edit6->setText("TD");
+    d.ON_tempo->setText("3");
+    d.OFF_tempo->setText("4");
+    d.Button8Click();
+    ASSERT_EQ(logico_da_posare, 1);
+    EXPECT_EQ(slot(indice_logico_da_posare).get_tipo(), "ritardo_doppio");
 }
 
 TEST_F(CounterTimerPages, TimerTimeAndNameChecks) {

@@ -122,6 +122,41 @@ TEST_F(ElectricPages, ContactPageWidensThePlcInputPageDoesNot) {
     EXPECT_EQ(p.box_plc->text().toStdString(), "Indirizzo");
 }
 
+// The symbol set turns contacts and coils its own way when a document is read, and a PLC input
+// is always "--": the dialog offers only the orientation the element will keep.
+TEST_F(ElectricPages, OnlyTheOrientationAnElementKeepsCanBeChosen) {
+    struct Case {
+        const char* set;
+        void (*apri)();
+        QRadioButton* PagineElettriche::*kept;
+        QRadioButton* PagineElettriche::*other;
+    } cases[] = {
+        {"Europa", [] { pannello_nuovo_contatto("ele"); }, &PagineElettriche::sotto,
+         &PagineElettriche::destra},
+        {"USA", [] { pannello_nuovo_contatto("ele"); }, &PagineElettriche::destra, &PagineElettriche::sotto},
+        {"Europa", [] { pannello_nuovo_contatto("PLC"); }, &PagineElettriche::destra,
+         &PagineElettriche::sotto},
+        {"USA", [] { pannello_nuovo_contatto("PLC"); }, &PagineElettriche::destra, &PagineElettriche::sotto},
+        {"Europa", [] { pannello_nuovo_rele("ele"); }, &PagineElettriche::rele_vert,
+         &PagineElettriche::_destra},
+        {"USA", [] { pannello_nuovo_rele("ele"); }, &PagineElettriche::_destra, &PagineElettriche::rele_vert},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + (p.*c.kept)->objectName().toStdString());
+        regione = c.set;
+        c.apri();
+        EXPECT_TRUE((p.*c.kept)->isChecked());
+        EXPECT_TRUE((p.*c.kept)->isEnabled());
+        EXPECT_FALSE((p.*c.other)->isEnabled());
+    }
+    // The US contact OK writes "--".
+    regione = "USA";
+    pannello_nuovo_contatto("ele");
+    d.nome_contatto->setEditText("S1");
+    p.Button11Click();
+    EXPECT_EQ(valvole[1].get_orientamento(), "destra");
+}
+
 TEST_F(ElectricPages, CoilPageByModeAndSymbolSet) {
     regione = "USA";
     pannello_nuovo_rele("ele");

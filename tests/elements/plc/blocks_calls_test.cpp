@@ -56,13 +56,25 @@ TEST_F(Blocks, NewBlockGetsItsTwoPolesAndTheDropPlacesThem) {
     EXPECT_EQ(meno.get_programma_plc(), 1);
     EXPECT_EQ(nuovo_programma_da_piazzare, 1);
     EXPECT_EQ(piazzamento_in_attesa, 1);
+    // The block waits with both poles where they will stand, so the frame fits the three of them
+    // (the block is 5 high, a pole reaches 1 above its foot and 2 beside it at zoom 3).
+    EXPECT_EQ(p.get_selezionato(), 1);
+    EXPECT_EQ(piu.get_selezionato(), 1);
+    EXPECT_EQ(meno.get_selezionato(), 1);
+    ASSERT_TRUE(calcola_riquadro_selezione());
+    EXPECT_EQ(riquadro_x_max - riquadro_x_min, 7 * 5 + 4);
+    EXPECT_EQ(riquadro_y_max - riquadro_y_min, 10);
 
+    // Dropped, the block is drawn where the frame was released: its top at the frame's top, its
+    // poles within the frame's sides.
     ASSERT_TRUE(posa_oggetti_plc(20 * passo_griglia + 2, 10 * passo_griglia));
-    EXPECT_EQ(p.get_x(), 20);
+    ASSERT_TRUE(calcola_riquadro_selezione());
+    EXPECT_EQ(riquadro_x_min, 20);
+    EXPECT_EQ(p.get_x(), 22);
     EXPECT_EQ(p.get_y(), 10);
-    EXPECT_EQ(piu.get_x(), 20);
+    EXPECT_EQ(piu.get_x(), 22);
     EXPECT_EQ(piu.get_y(), 15);
-    EXPECT_EQ(meno.get_x(), 55);
+    EXPECT_EQ(meno.get_x(), 57);
     EXPECT_EQ(meno.get_y(), 15);
     EXPECT_EQ(nuovo_programma_da_piazzare, 0);
     EXPECT_EQ(piazzamento_in_attesa, 0);

@@ -4,6 +4,8 @@
 
 #include "document/undo.h"
 #include "editor/plc_placement.h"
+#include "editor/selection.h"
+#include "editor/selection_box.h"
 #include "elements/plc/plc_apply.h"
 #include "model/message_recorder.h"
 #include "model/store.h"

@@ -129,6 +129,17 @@ TEST_F(ProgramForm, PickListsAndFeaturePanels) {
     EXPECT_EQ(d.temp_valore_2->text(), "Second Time Interval: 3");
     EXPECT_FALSE(d.temp_valore_2->isHidden());
 
+    // The Italian lines of a logic timer and of a timer coil differ in one capital.
+    lingua_corrente = "Italiano";
+    logici[9].set_tipo("rto");
+    d.elenco_temp->setEditText("KT");
+    d.elenco_temp->setEditText("T1");
+    EXPECT_EQ(d.temp_tipo->text(), "Tipo Temporizzatore: Ritardo alla Att. Ritentivo");
+    EXPECT_EQ(d.temp_valore->text(), "Intervallo di tempo: 5 secondi");
+    d.elenco_temp->setEditText("KT");
+    EXPECT_EQ(d.temp_valore->text(), "Intervallo di Tempo: 4 secondi");
+    lingua_corrente = "Inglese";
+
     apri("nuovo_contatore_rife");
     EXPECT_TRUE(d.cont_valore->isHidden());
     d.elenco_cont->setEditText("C1");

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "elements/logic/electric_apply.h"
 #include "elements/properties/rule_pages_apply.h"
 #include "model/logic_elements.h"
 #include "model/message_recorder.h"
 #include "property_fixture.h"
+#include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "simulation/control/simulation_services.h"
 
 namespace {
@@ -364,6 +367,30 @@ TEST_F(RulePages, RelayCoilIgnoresTheHiddenAddressField) {
     ASSERT_TRUE(applica_rele(v));
     EXPECT_EQ(cilindri[2].get_nome(), "K2");
     EXPECT_EQ(cilindri[2].get_nome_sensore_2(), "");
+}
+
+// A horizontal coil turned timer coil gets its time label where a new timed coil has it, at
+// every zoom level.
+TEST_F(RulePages, ATimeLabelStandsWhereTheNewCoilDialogPutsIt) {
+    const int zoom = livello_zoom;
+    for (int livello = 1; livello <= 6; ++livello) {
+        SCOPED_TRACE(livello);
+        livello_zoom = livello;
+        aggiorna_misure_zoom();
+        bobina(2, "K2", "mono").set_orientamento("destra");
+        etichette_primo_finecorsa[2] = labella{};
+        release_timer_number(1, false);
+        VociRele v = rele(2, "", "timer_on");
+        v.verticale = false;
+        v.tempi_visibili = true;
+        v.tempo = "3";
+        ASSERT_TRUE(applica_rele(v));
+        const Scarto atteso = scarto_tempo_bobina(false);
+        EXPECT_EQ(etichette_primo_finecorsa[2].get_x(), 40 + atteso.dx);
+        EXPECT_EQ(etichette_primo_finecorsa[2].get_y(), 50 + atteso.dy);
+    }
+    livello_zoom = zoom;
+    aggiorna_misure_zoom();
 }
 
 TEST_F(RulePages, CoilTimesAndNumbers) {

@@ -341,6 +341,8 @@ TEST_F(EditValveChecks, EachRefusalHasItsNumber) {
         {"left pilot of another valve", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "P1"); }, 491},
         {"right pilot of another valve", 1, [](E&, D& d) { E::testo(d.new_eti_secondo, "P2"); }, 492},
         {"left name with a comma", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "Y,1"); }, 41},
+        {"left name with a line break", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "Y\n1"); }, 845},
+        {"name with a tab", 1, [](E&, D& d) { E::testo(d.new_name, "V\t9"); }, 845},
         {"left name of a solenoid on the PLC", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "S9"); }, 493},
         {"left name of a PLC timer", 1, [](E&, D& d) { E::testo(d.new_eti_primo, "T1"); }, 634},
         {"right name of a PLC timer", 1, [](E&, D& d) { E::testo(d.new_eti_secondo, "T1"); }, 636},
@@ -353,26 +355,28 @@ TEST_F(EditValveChecks, EachRefusalHasItsNumber) {
          520},
         // addresses, two positions
         {"left address used", 1, [](E&, D& d) { d.new_plc_primo->setText("Q0.5"); }, 592},
-        {"right address used, right name unchanged", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q0.5"); }, 593},
+        {"right address used, right name unchanged", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q0.5"); },
+         593},
         {"right address with a comma", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q,1"); }, 41},
+        {"right address with a line break", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q\r1"); }, 845},
         {"same address both sides", 1,
          [](E&, D& d) {
              d.new_plc_primo->setText("Q3.0");
              d.new_plc_secondo->setText("Q3.0");
          },
          599},
-        {"same address as the other side's stored one", 1, [](E&, D& d) { d.new_plc_secondo->setText("Q0.0"); }, 593},
-        {"left address required on the PLC", 5,
-         [](E&, D& d) {
-             d.Edit1->clear();
-         },
-         573},
+        {"same address as the other side's stored one", 1,
+         [](E&, D& d) { d.new_plc_secondo->setText("Q0.0"); }, 593},
+        {"left address required on the PLC", 5, [](E&, D& d) { d.Edit1->clear(); }, 573},
         {"right address required on the PLC", 1, [](E&, D& d) { d.Edit3->clear(); }, 574},
         // controls
-        {"pneumatic left, nothing right", 2, [](E& e, D&) { e.bottone(true, "Nothing")->setChecked(true); }, 754},
+        {"pneumatic left, nothing right", 2, [](E& e, D&) { e.bottone(true, "Nothing")->setChecked(true); },
+         754},
         // three positions
-        {"three positions, left name of a PLC timer", 4, [](E&, D& d) { E::testo(d.new_eti_primo, "T1"); }, 634},
-        {"three positions, right name of a PLC timer", 4, [](E&, D& d) { E::testo(d.new_eti_secondo, "T1"); }, 636},
+        {"three positions, left name of a PLC timer", 4, [](E&, D& d) { E::testo(d.new_eti_primo, "T1"); },
+         634},
+        {"three positions, right name of a PLC timer", 4, [](E&, D& d) { E::testo(d.new_eti_secondo, "T1"); },
+         636},
         {"three positions, PLC and a solenoid", 4, [](E&, D& d) { E::testo(d.new_eti_secondo, "S9"); }, 637},
         {"three positions, cabled and a PLC coil", 4,
          [](E&, D& d) {
@@ -382,7 +386,8 @@ TEST_F(EditValveChecks, EachRefusalHasItsNumber) {
          636},
         {"three positions, right address used, name unchanged", 4,
          [](E&, D& d) { d.new_plc_secondo->setText("Q0.5"); }, 593},
-        {"three positions, same address both sides", 4, [](E&, D& d) { d.new_plc_primo->setText("Q1.1"); }, 592},
+        {"three positions, same address both sides", 4, [](E&, D& d) { d.new_plc_primo->setText("Q1.1"); },
+         592},
         {"three positions, same new address both sides", 4,
          [](E&, D& d) {
              d.new_plc_primo->setText("Q4.0");

@@ -131,6 +131,8 @@ TEST_F(NewValve, RefusalsComeBeforeTheSnapshotAndKeepTheTyping) {
     const std::vector<Caso> casi = {
         {"empty name", [](Tnew_valve& f) { f.Name->setEditText("   "); }, 459},
         {"comma", [](Tnew_valve& f) { f.Name->setEditText("V,1"); }, 41},
+        {"pasted line break", [](Tnew_valve& f) { f.Name->setEditText("V\n1"); }, 845},
+        {"too long", [](Tnew_valve& f) { f.Name->setEditText(QString(201, QChar(u'\u00e9'))); }, 907},
         {"valve name used", [](Tnew_valve& f) { f.Name->setEditText("V9"); }, 458},
         {"same actuator names",
          [](Tnew_valve& f) {

@@ -282,6 +282,71 @@ TEST_F(RunControl, EachCheckBeforeARunRefusesWithItsMessage) {
     }
 }
 
+// A robot axis runs when its actuator is one the run links to the axis's part: a single- or
+// double-acting cylinder or an icon. Anything else stops the start at the first axis found, in
+// slot and axis order.
+TEST_F(RunControl, RobotAxesStartOnlyWithAnActuatorTheRunLinks) {
+    struct Caso {
+        const char* nome;
+        std::function<void(robot&)> prepara;
+        std::vector<int> messaggi;
+    };
+    const Caso casi[] = {
+        {"every axis on a cylinder or an icon",
+         [](robot& r) {
+             r.set_attuatore_base_pos("A");
+             r.set_attuatore_pinze_pos("I1");
+         },
+         {}},
+        {"no actuator named at all", [](robot&) {}, {}},
+        {"a gripper on a lamp", [](robot& r) { r.set_attuatore_pinze_pos("L1"); }, {751}},
+        {"a base on a name that differs in case", [](robot& r) { r.set_attuatore_base_pos("a"); }, {748}},
+        {"column before wrist",
+         [](robot& r) {
+             r.set_attuatore_polso_pos("X");
+             r.set_attuatore_montante_pos("Y");
+         },
+         {749}},
+        {"a wrist on a deleted cylinder", [](robot& r) { r.set_attuatore_polso_pos("GONE"); }, {750}},
+        {"only a negative stroke names nothing", [](robot& r) { r.set_attuatore_braccio_neg("X"); }, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        motore_pulito();
+        apri("sim_single_acting.pn2");
+        cilindri[5].set_nome("I1");
+        cilindri[5].set_tipo("icona");
+        cilindri[5].set_primo_finecorsa("M1"); // the motor the icon follows
+        cilindri[7].set_nome("M1");
+        cilindri[7].set_tipo("motore");
+        cilindri[6].set_nome("L1");
+        cilindri[6].set_tipo("lampada");
+        elenco_robot[3].set_nome("R3");
+        c.prepara(elenco_robot[3]);
+        dettagli.clear();
+        MessageRecorder messaggi;
+        EXPECT_EQ(controlla_attuatori_robot(), c.messaggi.empty() ? 0 : 1);
+        EXPECT_EQ(messaggi.numbers, c.messaggi);
+        if (!c.messaggi.empty()) {
+            EXPECT_EQ(dettagli, std::vector<std::string>{"Robot: R3"});
+        }
+    }
+    // A robot whose axes all name cylinders does not hold the run back.
+    motore_pulito();
+    apri("sim_single_acting.pn2");
+    elenco_robot[3].set_nome("R3");
+    elenco_robot[3].set_attuatore_braccio_pos("A");
+    avvia_arresta_simulazione("continua");
+    EXPECT_EQ(simulazione_in_corso, 1);
+    avvia_arresta_simulazione("continua");
+
+    dettagli.clear();
+    MessageRecorder messaggi;
+    EXPECT_EQ(controlla_attuatore_robot("NONE", "spalla", "R9"), 1);
+    EXPECT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(dettagli, std::vector<std::string>{"Robot: R9"});
+}
+
 TEST_F(RunControl, TheDetailLineFollowsTheLanguage) {
     apri("sim_single_acting.pn2");
     contatto_plc("S1", "I0.0");
@@ -432,4 +497,42 @@ TEST_F(RunControl, VerifyMarksTheOpenPortsOfALoneSymbol) {
     ASSERT_FALSE(messaggi.numbers.empty());
     EXPECT_EQ(messaggi.numbers.front(), 522);
     EXPECT_TRUE(punti_marcati_presenti());
+}
+
+// Verify binds the inputs of logic elements and the inputs of block calls before it looks at the
+// line ends: lines that end on them meet something.
+TEST_F(RunControl, VerifyBindsLogicInputsAndBlockCalls) {
+    struct Caso {
+        const char* documento;
+        std::vector<int> messaggi;
+    };
+    for (const Caso& c : std::vector<Caso>{{"sim_and_gate.pn2", {544}},        // lines on both gate inputs
+                                           {"sim_timer_return.pn2", {544}}}) { // a line on a timer input
+        SCOPED_TRACE(c.documento);
+        motore_pulito();
+        apri(c.documento);
+        MessageRecorder messaggi;
+        esegui_diagnosi();
+        EXPECT_EQ(messaggi.numbers, c.messaggi);
+        EXPECT_TRUE(punti_segnati().empty());
+    }
+    // A line ending on a block call meets it. (The fixture's minus pole stands alone.)
+    motore_pulito();
+    apri("sim_block_call.pn2");
+    MessageRecorder messaggi;
+    esegui_diagnosi();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{522});
+    EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{10, 48}}));
+}
+
+TEST_F(RunControl, VerifyMarksBothOpenInputsOfAGate) {
+    apri("sim_semi_automatic.pn2");
+    logico& g = logici[1];
+    g.set_presente(1), g.set_tipo("and"), g.set_orientamento("des"), g.set_x(60), g.set_y(10);
+    MessageRecorder messaggi;
+    esegui_diagnosi();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{522});
+    const std::set<punto_griglia> segnati = punti_segnati();
+    EXPECT_TRUE(segnati.count({58, 11})) << "first input";
+    EXPECT_TRUE(segnati.count({58, 13})) << "second input";
 }

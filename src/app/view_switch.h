@@ -1,0 +1,34 @@
+#pragma once
+// The switch of the sheet between the 2D circuit view and the 3D cell view, the view directions of
+// the 3D view and its display commands (zoom steps of the floating panel, axes, reference grid,
+// scroll icon). Each view keeps its own zoom level, scroll bars, snap and grid across the switch.
+#include <string>
+
+// Saves the 2D view's settings and shows the 3D view at zoom level 3 with snap on, the lines grid
+// and the scroll bars hidden at 0; nothing when it is already shown.
+void passa_a_vista_3d();
+// Gives the 2D view back the settings it had; nothing unless the 3D view is shown.
+void passa_a_vista_2d();
+// The nine tool buttons that work only on the 2D sheet.
+void disabilita_comandi_2d();
+// Enables them again (during a run only the two zoom buttons and the grid button).
+void abilita_comandi_2d();
+// The scroll icon is offered in the six axis views only.
+void aggiorna_pulsante_scroll();
+
+// View directions: the oblique view, one of the six axis views by its tag ("z_piu", "z_men",
+// "x_piu", "x_men", "y_piu", "y_men"; another tag shows message 395), and the view from above.
+// Chosen from the 2D view, the oblique view and the view from above switch to the 3D view first.
+void imposta_vista_3d();
+void imposta_direzione_vista(const std::string& direzione);
+void imposta_vista_z_men();
+
+// A 3D zoom step (riduci_zoom_3d or aumenta_zoom_3d) from the default origin, the scroll icon
+// placed over the origin again.
+void passo_zoom_3d(void (*passo)());
+// The scroll icon over the cell's origin.
+void posiziona_icona_scroll();
+// Axes on or off; hiding them hides the scroll icon.
+void commuta_assi_3d();
+// The reference grid of the 3D view on or off, with its button's picture and texts.
+void commuta_griglia_3d();

@@ -1,0 +1,234 @@
+#include <cstddef>
+
+#include "cell/robot_builders.h"
+#include "cell/robot_geometry.h"
+#include "cell/robot_shared_parts.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+
+namespace {
+
+using scelte = scelte_robot_cilindrico;
+
+// A box of a cylindrical robot is free only when its kind is empty too.
+constexpr bool anche_tipo = true;
+
+bool nel_campo(int slot, int limite) {
+    return slot >= 1 && slot < limite;
+}
+
+::robot& record(int r) {
+    return elenco_robot[static_cast<std::size_t>(r)];
+}
+
+const cilindro3D& parte(int k) {
+    return cilindri_3d[static_cast<std::size_t>(k)];
+}
+
+// The corner tags of the arm and the wrist, and the jaws' rows, by the side the arm points to.
+struct tag_lato {
+    const char *faccia_braccio, *vertice_braccio, *faccia_polso, *vertice_polso;
+};
+tag_lato tag_di(const std::string& lato) {
+    if (lato == "dav") return {"P2", "P6", "P5", "P2"};
+    if (lato == "die") return {"P1", "P5", "P6", "P1"};
+    if (lato == "sin") return {"P4", "P8", "P5", "P4"};
+    return {"P1", "P5", "P8", "P1"};
+}
+
+riga_pinza riga_pinza_1(const scelte& s) {
+    const std::string& l = s.lato_braccio;
+    if (l == "die") return {14, false, true, "P6", "P1", "positivo"};
+    if (s.pinze_A) {
+        if (l == "dav") return {13, false, false, "P5", "P2", "positivo"};
+        if (l == "sin") return {13, false, false, "P5", "P4", "positivo"};
+        return {13, false, false, "P5", "P1", "positivo"};
+    }
+    if (l == "dav") return {13, false, false, "P5", "P2", "negativo"};
+    if (l == "sin") return {13, false, false, "P5", "P4", "negativo"};
+    return {16, true, false, "P8", "P1", "negativo"};
+}
+
+riga_pinza riga_pinza_2(const scelte& s) {
+    const std::string& l = s.lato_braccio;
+    if (s.pinze_A) {
+        if (l == "die") return {15, true, true, "P5", "P1", "negativo"};
+        return {16, true, false, "P8", "P4", "negativo"};
+    }
+    if (l == "dav") return {15, true, true, "P5", "P1", "positivo"};
+    if (l == "die") return {16, true, false, "P8", "P4", "negativo"};
+    return {15, true, true, "P5", "P3", "positivo"};
+}
+
+} // namespace
+
+nomi_parti_cilindrico nomi_cilindrico(const std::string& n) {
+    return {"base_" + n,    "pilastro_" + n, "braccio_" + n, "polso_p_" + n,
+            "polso_r_" + n, "zeppa_" + n,    "pinza_1_" + n, "pinza_2_" + n};
+}
+
+bool posto_per_robot_cilindrico() {
+    return posto_per_parti(6, 2, anche_tipo);
+}
+
+int costruisci_base_cilindrico(int robot, const std::string& nome, const std::string& nome_figlio,
+                               const scelte& s, catena_cilindrico& k) {
+    if (!nel_campo(robot, max_robot)) return 0;
+    const int j = piastra_libera();
+    if (j == 0) return 0;
+    const int r = 7 * passo_griglia / 2; // the half pixel dropped
+    const double h = 5.0 * passo_griglia;
+    k.base = j;
+    record(robot).set_parte_base(j);
+    piastra& pl = nuova_piastra(j);
+    pl.set_dati_riferimento(punto(0, 0, 0), r, h, "Z", "C2");
+    metti_contorno_ottagono(pl, 0, 0, r, h, 0);
+    pl.set_numero_moduli(nome);
+    pl.set_nome("cilindrico");
+    pl.set_valore_1(robot);
+    pl.set_senso(nome_figlio);
+    pl.set_posto(nome_figlio, 1);
+    if (!s.attuatori[asse_base].empty()) pl.set_descrizione_1(s.attuatori[asse_base]);
+    pl.set_dimensione_1(apotema_memorizzato(r));
+    pl.set_punto_4(punto(0, 0, 0));
+    pl.set_punto_5(punto(0, 0, 1));
+    pl.set_quota(corsa_in_radianti(s.corsa_90 ? 90 : 180));
+    pl.set_rotazione(s.rota_oraria ? "orario" : "antiorario");
+    pl.set_stato("dentro");
+    pl.set_asse("z");
+    pl.set_sensore_2("elettrico");
+    return j;
+}
+
+int costruisci_pilastro_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
+                                   const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k.base, max_piastre)) return 0;
+    const int slot = parte_libera(anche_tipo);
+    if (slot == 0) return 0;
+    const double p = passo_griglia, meta = 3.5 * p; // not rounded
+    const piastra& base = piastre[static_cast<std::size_t>(k.base)];
+    const double xb = base.get_x(), yb = base.get_y(), zb = base.get_z() + base.get_dimensione_2();
+    k.pilastro = slot;
+    record(robot).set_parte_montante(slot);
+    cilindro3D& c = nuova_parte(slot);
+    c.set_asse(nome);
+    metti_scatola(c, {xb - meta, xb + meta, yb - meta, yb + meta, zb, zb + 11 * p});
+    c.set_posizione(7 * p, 7 * p, 11 * p);
+    c.set_comando("P1_P5");
+    c.set_stato_stelo("positivo");
+    c.set_misura_1(50); // pixels, whatever the grid step
+    c.set_occupazione("dentro");
+    c.set_azionamento("presente");
+    c.set_pinza("elettrico");
+    if (!s.attuatori[asse_montante].empty()) c.set_faccia_base(s.attuatori[asse_montante]);
+    c.set_coppia_facce(nome_madre);
+    c.set_tabella_testi_1(nome_figlio, 0);
+    primo_descrittore(c, "5678", "centro");
+    c.set_coordinata_1(meta);
+    c.set_coordinata_2(meta);
+    c.set_faccia("centro");
+    return slot;
+}
+
+int costruisci_braccio_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
+                                  const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k.pilastro, max_cilindri_3d)) return 0;
+    const int slot = parte_libera(anche_tipo);
+    if (slot == 0) return 0;
+    const double p = passo_griglia, m = 7 * p, l = m * s.moduli_braccio;
+    const std::string& lato = s.lato_braccio;
+    const bool lungo_x = lato == "sin" || lato == "des";
+    // On top of the pillar, flush with it on three sides.
+    const scatola q = scatola_di(parte(k.pilastro));
+    scatola b{q.x0, q.x0 + m, q.y1 - m, q.y1, q.z1, q.z1 + m};
+    if (lato == "des") {
+        b.x1 = q.x0 + l;
+    } else if (lato == "sin") {
+        b.x0 = q.x1 - l;
+        b.x1 = q.x1;
+    } else if (lato == "dav") {
+        b.y0 = q.y0;
+        b.y1 = q.y0 + l;
+    } else {
+        b.y0 = q.y1 - l;
+    }
+    k.braccio = slot;
+    record(robot).set_parte_braccio(slot);
+    cilindro3D& c = nuova_parte(slot);
+    c.set_asse(nome);
+    metti_scatola(c, b);
+    c.set_posizione(lungo_x ? l : m, lungo_x ? m : l, m);
+    c.set_comando(lungo_x ? "P1_P4" : "P1_P2");
+    c.set_stato_stelo(lato == "des" || lato == "dav" ? "positivo" : "negativo");
+    c.set_misura_1(m * s.moduli_corsa_braccio);
+    c.set_azionamento("presente");
+    c.set_pinza("elettrico");
+    if (!s.attuatori[asse_braccio].empty()) c.set_faccia_base(s.attuatori[asse_braccio]);
+    if (!s.braccio_mobile) c.set_faccia_base("");
+    c.set_coppia_facce(nome_madre);
+    c.set_tabella_testi_1(nome_figlio, 0);
+    const tag_lato t = tag_di(lato);
+    primo_descrittore(c, "5678", t.vertice_braccio);
+    secondo_descrittore(c, "1234", t.faccia_braccio);
+    return slot;
+}
+
+int costruisci_polso_p_cilindrico(int robot, const std::string& nome, const scelte& s, catena_cilindrico& k) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k.braccio, max_cilindri_3d)) return 0;
+    const double p = passo_griglia, m = 7 * p;
+    // Under the arm's free end.
+    const scatola a = scatola_di(parte(k.braccio));
+    const std::string& lato = s.lato_braccio;
+    scatola b{a.x0, a.x0 + m, a.y1 - m, a.y1, a.z0 - p, a.z0};
+    if (lato == "die") {
+        b.y0 = a.y0;
+        b.y1 = a.y0 + m;
+    } else if (lato == "des") {
+        b.x0 = a.x1 - m;
+        b.x1 = a.x1;
+    }
+    const tag_lato t = tag_di(lato);
+    k.polso_p = costruisci_polso_fisso(robot, nome, b, t.vertice_polso, t.faccia_polso, anche_tipo);
+    if (k.polso_p != 0) cilindri_3d[static_cast<std::size_t>(k.braccio)].set_tabella_numeri(k.polso_p, 0);
+    return k.polso_p;
+}
+
+int costruisci_polso_r_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
+                                  const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
+    const int j = costruisci_polso_rotante(robot, nome, nome_madre, nome_figlio, k.polso_p, s.polso_mobile,
+                                           s.polso_ora, s.attuatori[asse_polso], false);
+    k.polso_r = j;
+    return j;
+}
+
+int costruisci_zeppa_cilindrico(int robot, const std::string& nome, const std::string& nome_figlio,
+                                const std::string& nome_figlio_2, const scelte& s, catena_cilindrico& k) {
+    k.zeppa = costruisci_zeppa(robot, nome, nome_figlio, nome_figlio_2, k.polso_r, s.pinze_A, anche_tipo);
+    return k.zeppa;
+}
+
+int costruisci_pinza_1_cilindrico(int robot, const std::string& nome, const scelte& s,
+                                  const catena_cilindrico& k) {
+    return costruisci_pinza(robot, 1, nome, k.zeppa, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze],
+                            anche_tipo);
+}
+
+int costruisci_pinza_2_cilindrico(int robot, const std::string& nome, const scelte& s,
+                                  const catena_cilindrico& k) {
+    return costruisci_pinza(robot, 2, nome, k.zeppa, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze],
+                            anche_tipo);
+}
+
+bool costruisci_robot_cilindrico(int robot, const scelte& s) {
+    if (!nel_campo(robot, max_robot)) return false;
+    const nomi_parti_cilindrico n = nomi_cilindrico(record(robot).get_nome());
+    catena_cilindrico k;
+    return costruisci_base_cilindrico(robot, n.base, n.pilastro, s, k) != 0 &&
+           costruisci_pilastro_cilindrico(robot, n.pilastro, n.base, n.braccio, s, k) != 0 &&
+           costruisci_braccio_cilindrico(robot, n.braccio, n.pilastro, n.polso_p, s, k) != 0 &&
+           costruisci_polso_p_cilindrico(robot, n.polso_p, s, k) != 0 &&
+           costruisci_polso_r_cilindrico(robot, n.polso_r, n.polso_p, n.zeppa, s, k) != 0 &&
+           costruisci_zeppa_cilindrico(robot, n.zeppa, n.pinza_1, n.pinza_2, s, k) != 0 &&
+           costruisci_pinza_1_cilindrico(robot, n.pinza_1, s, k) != 0 &&
+           costruisci_pinza_2_cilindrico(robot, n.pinza_2, s, k) != 0;
+}

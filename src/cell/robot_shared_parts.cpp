@@ -1,0 +1,152 @@
+#include "cell/robot_shared_parts.h"
+
+#include "model/store.h"
+#include "sheet/globals.h"
+
+void disponi_pinza(cilindro3D& c, const std::string& nome, const cilindro3D& zeppa, bool pinze_A,
+                   const riga_pinza& riga, const std::string& attuatore) {
+    const double p = passo_griglia;
+    const double l = pinze_A ? p : 4 * p, d = pinze_A ? 4 * p : p, h = 4 * p;
+    const punto a = zeppa.get_vertice(riga.vertice);
+    const double x = a.get_x(), y = a.get_y(), z = a.get_z();
+    scatola b;
+    b.x0 = riga.x_verso_meno ? x - l : x;
+    b.x1 = b.x0 + l;
+    b.y0 = riga.y_verso_piu ? y : y - d;
+    b.y1 = b.y0 + d;
+    b.z0 = z - h;
+    b.z1 = z;
+    c.set_asse(nome);
+    if (!attuatore.empty()) c.set_faccia_base(attuatore);
+    metti_scatola(c, b);
+    c.set_posizione(l, d, h);
+    secondo_descrittore(c, "5678", riga.faccia);
+    primo_descrittore(c, "5678", riga.vertice_1);
+    c.set_azionamento("assente");
+    c.set_comando(pinze_A ? "P1_P4" : "P1_P2");
+    c.set_stato_stelo(riga.verso);
+}
+
+int costruisci_pinza(int robot, int numero, const std::string& nome, int zeppa, bool pinze_A,
+                     const riga_pinza& riga, const std::string& attuatore, bool anche_tipo) {
+    if (zeppa < 1 || zeppa >= max_cilindri_3d || robot < 1 || robot >= max_robot) return 0;
+    const int k = parte_libera(anche_tipo);
+    if (k == 0) return 0;
+    auto& r = elenco_robot[static_cast<std::size_t>(robot)];
+    if (numero == 1)
+        r.set_parte_pinza_1(k);
+    else
+        r.set_parte_pinza_2(k);
+    cilindro3D& c = nuova_parte(k);
+    disponi_pinza(c, nome, cilindri_3d[static_cast<std::size_t>(zeppa)], pinze_A, riga, attuatore);
+    c.set_pinza("elettrico");
+    c.set_misura_1(2.0 * passo_griglia);
+    c.set_tipo(numero == 1 ? "pinza_1" : "pinza_2");
+    if (numero == 1) c.set_numero(robot);
+    return k;
+}
+
+void disponi_polso_rotante(piastra& pl, cilindro3D& madre, const std::string& nome,
+                           const std::string& nome_madre, const std::string& nome_figlio, bool polso_mobile,
+                           bool polso_ora, const std::string& attuatore, bool figlio_al_posto_1) {
+    const double p = passo_griglia;
+    const double hx = madre.get_x() / 2, hy = madre.get_y() / 2;
+    const punto q = angolo(madre, 5);
+    const punto centro(q.get_x() + hx, q.get_y() - hy, q.get_z());
+    pl.set_lato(nome_madre);
+    pl.set_dati_riferimento(centro, 2 * p, 4 * p, "Z", "C1");
+    pl.set_x(centro.get_x());
+    pl.set_y(centro.get_y());
+    pl.set_z(centro.get_z());
+    metti_contorno_ottagono(pl, centro.get_x(), centro.get_y(), 2 * p, centro.get_z(),
+                            centro.get_z() - 4 * p);
+    // The wrist carries the plate along.
+    madre.set_tabella_testi_2(nome, 8);
+    madre.set_tabella_testi_3("P5-P6-P7-P8", 8);
+    madre.set_tabella_testi_4("", 8);
+    madre.set_tabella_valori_1(0.0, 8);
+    madre.set_tabella_valori_2(0.0, 8);
+    madre.set_tabella_testi_5("centro", 8);
+    pl.set_numero_moduli(nome);
+    pl.set_senso(nome_figlio);
+    if (figlio_al_posto_1) pl.set_posto(nome_figlio, 1);
+    pl.set_asse("z");
+    pl.set_dimensione_1(apotema_memorizzato(2 * p));
+    pl.set_dimensione_2(4 * p);
+    pl.set_dimensione_3(hx);
+    pl.set_dimensione_4(hy);
+    pl.set_collegamento("nessuno");
+    pl.set_sensore_1("D");
+    pl.set_descrizione_3("");
+    if (!attuatore.empty()) pl.set_descrizione_1(attuatore);
+    if (!polso_mobile) pl.set_descrizione_1("");
+    pl.set_punto_4(centro);
+    pl.set_punto_5(punto(centro.get_x(), centro.get_y(), centro.get_z() + 1.0));
+    pl.set_quota(corsa_in_radianti(90));
+    pl.set_rotazione(polso_ora ? "orario" : "antiorario");
+    pl.set_stato("dentro");
+    pl.set_quota_z(0.0);
+}
+
+int costruisci_polso_rotante(int robot, const std::string& nome, const std::string& nome_madre,
+                             const std::string& nome_figlio, int polso, bool polso_mobile, bool polso_ora,
+                             const std::string& attuatore, bool figlio_al_posto_1) {
+    if (polso < 1 || polso >= max_cilindri_3d || robot < 1 || robot >= max_robot) return 0;
+    const int j = piastra_libera();
+    if (j == 0) return 0;
+    piastra& pl = nuova_piastra(j);
+    elenco_robot[static_cast<std::size_t>(robot)].set_parte_polso_r(j);
+    disponi_polso_rotante(pl, cilindri_3d[static_cast<std::size_t>(polso)], nome, nome_madre, nome_figlio,
+                          polso_mobile, polso_ora, attuatore, figlio_al_posto_1);
+    pl.set_sensore_2("elettrico");
+    return j;
+}
+
+void disponi_polso_fisso(cilindro3D& c, const std::string& nome, const scatola& b, const char* vertice,
+                         const char* faccia) {
+    const double p = passo_griglia;
+    c.set_asse(nome);
+    metti_scatola(c, b);
+    c.set_posizione(7 * p, 7 * p, p);
+    c.set_azionamento("assente");
+    primo_descrittore(c, "5678", vertice);
+    secondo_descrittore(c, "5678", faccia);
+}
+
+int costruisci_polso_fisso(int robot, const std::string& nome, const scatola& b, const char* vertice,
+                           const char* faccia, bool anche_tipo) {
+    if (robot < 1 || robot >= max_robot) return 0;
+    const int slot = parte_libera(anche_tipo);
+    if (slot == 0) return 0;
+    elenco_robot[static_cast<std::size_t>(robot)].set_parte_polso_p(slot);
+    disponi_polso_fisso(nuova_parte(slot), nome, b, vertice, faccia);
+    return slot;
+}
+
+void disponi_zeppa(cilindro3D& c, const std::string& nome, const std::string& nome_figlio,
+                   const std::string& nome_figlio_2, const piastra& pl, bool pinze_A) {
+    const double p = passo_griglia;
+    const double dx = pinze_A ? 7 * p : 4 * p, dy = pinze_A ? 4 * p : 7 * p;
+    // Against the lower face of a plate that hangs from its reference height.
+    const bool appesa = asse_z(pl.get_asse()) && pl.get_descrizione_2() == "C1";
+    const double cx = pl.get_x(), cy = pl.get_y(), cz = pl.get_z() - (appesa ? pl.get_dimensione_2() : 0.0);
+    c.set_asse(nome);
+    c.set_tabella_testi_1(nome_figlio, 0);
+    c.set_tabella_testi_1(nome_figlio_2, 1);
+    metti_scatola(c, {cx - dx / 2, cx + dx / 2, cy - dy / 2, cy + dy / 2, cz - 2 * p, cz});
+    c.set_posizione(dx, dy, 2 * p);
+    c.set_azionamento("assente");
+    primo_descrittore(c, "1234", nullptr);
+    secondo_descrittore(c, "5678", "centro");
+}
+
+int costruisci_zeppa(int robot, const std::string& nome, const std::string& nome_figlio,
+                     const std::string& nome_figlio_2, int polso_r, bool pinze_A, bool anche_tipo) {
+    if (robot < 1 || robot >= max_robot || polso_r < 1 || polso_r >= max_piastre) return 0;
+    const int slot = parte_libera(anche_tipo);
+    if (slot == 0) return 0;
+    elenco_robot[static_cast<std::size_t>(robot)].set_parte_zeppa(slot);
+    disponi_zeppa(nuova_parte(slot), nome, nome_figlio, nome_figlio_2,
+                  piastre[static_cast<std::size_t>(polso_r)], pinze_A);
+    return slot;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The main window's size as the drawing code counts it: its outer width and height, title bar,
+// menu bar and borders included. The 3D view zooms about the centre of this size and the sheet
+// sizes its picture by it. The window tells its size through a source it installs; without one
+// (painter tests, tools) the stored size is used.
+#include <QSize>
+#include <functional>
+
+QSize main_window_size();
+// The source of the live size (empty: the stored size).
+void set_main_window_size_source(std::function<QSize()> source);
+// The size used while no window is installed; 1000 by 700 at start.
+void set_stored_main_window_size(QSize size);
+
+// On the original platform the outer height counts the title bar, the menu bar and the borders:
+// the layout of the sheet keeps this many pixels for them above the client area's height.
+constexpr int window_chrome_height = 52;

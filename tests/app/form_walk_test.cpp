@@ -1,0 +1,335 @@
+// Every dialog and page as the user meets it, in both languages and both symbol sets: each opened
+// by its menu command or, for an element of a document, by Modify. On each: every radio button
+// belongs to a group that holds (checking a button leaves it alone checked in its group and
+// changes no other group), and no visible control overlaps a sibling, leaves its box or cuts its
+// picture off. With QV_SCREENSHOTS naming a folder, each page is also written there as a picture.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "document/load_services.h"
+#include "editor/edit_commands.h"
+#include "document/import_renumber.h"
+#include "document/open.h"
+#include "model/store.h"
+#include "platform/paths.h"
+#include "sheet/globals.h"
+#include "test_support.h"
+
+namespace {
+
+std::string nome_di(const QWidget* w) {
+    return w->objectName().toStdString();
+}
+
+std::string rettangolo(const QRect& r) {
+    return " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height()) + ")";
+}
+
+// Controls of our own: Qt's inner parts (a combo box's edit, a slider's handle) are not laid out
+// by the forms.
+bool nostro(const QWidget* w) {
+    return !w->objectName().isEmpty() && !w->objectName().startsWith("qt_");
+}
+
+// The part of a control the user sees: a caption that is shorter than its box leaves the rest of
+// the box empty.
+QRect parte_visibile(const QWidget* w) {
+    QRect r = w->geometry();
+    const auto* l = qobject_cast<const QLabel*>(w);
+    const bool testo = (l && !l->text().isEmpty() && !l->wordWrap()) || qobject_cast<const QCheckBox*>(w) ||
+                       qobject_cast<const QRadioButton*>(w);
+    if (!testo) return r;
+    const Qt::Alignment a = l ? l->alignment() : Qt::AlignLeft;
+    const int larghezza = std::min(r.width(), w->sizeHint().width());
+    if (a & Qt::AlignRight)
+        r.setLeft(r.right() - larghezza + 1);
+    else if (a & Qt::AlignHCenter)
+        r = QRect(r.center().x() - larghezza / 2, r.y(), larghezza, r.height());
+    else
+        r.setWidth(larghezza);
+    return r;
+}
+
+// A control the user can click: shown, and not covered by another.
+bool raggiungibile(QDialog* d, QWidget* w) {
+    if (!w->isVisibleTo(d)) return false;
+    const QWidget* sopra = d->childAt(w->mapTo(d, w->rect().center()));
+    return sopra == w || (sopra && w->isAncestorOf(sopra));
+}
+
+// A picture without text: the previews lay pictures over each other to compose one symbol.
+bool figura(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return l && l->text().isEmpty();
+}
+
+bool contenitore(const QWidget* w) {
+    return qobject_cast<const QGroupBox*>(w) || w->metaObject()->className() == QByteArray("QFrame");
+}
+
+// What a form lays over another on purpose.
+bool coperta_voluta(const QWidget* a, const QWidget* b) {
+    static const std::set<std::pair<std::string, std::string>> coppie = {
+        {"Panel3", "gruppo_sensori"}, // the blank panel over the sensor boxes
+        {"Label1", "not"},            // the negation bar over the A, in the new-gate page
+        {"Label1", "yes"},
+        {"Label15", "not"}, // and in the gate page of the property editor
+        {"Label15", "yes"},
+    };
+    return coppie.count({nome_di(a), nome_di(b)}) || coppie.count({nome_di(b), nome_di(a)});
+}
+
+class FormWalk : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        for (const char* file : {"A.exe", "B.exe"})
+            write_file(join_path(join_path(folder, "A"), file),
+                       read_file(std::string(QUORVANE_DATA) + "/A/" + file));
+        create_forms();
+        avvia_programma();
+        if (const char* cartella = std::getenv("QV_SCREENSHOTS")) {
+            foto = QString::fromLocal8Bit(cartella) + "/forms";
+            QDir().mkpath(foto);
+        }
+        modal.on_form = [this](QDialog* d) { controlla(d); };
+    }
+
+    void controlla(QDialog* d) {
+        if (dentro) return; // a message a handler shows on the way
+        dentro = true;
+        const std::string dove = passo + " / " + nome_di(d) + " \"" + d->windowTitle().toStdString() + "\"";
+        d->ensurePolished();
+        controlla_gruppi(d, dove);
+        controlla_disposizione(d, d, dove);
+        fotografa(d, dove);
+        // Every choice as the user makes it: the page may show, hide and move its controls.
+        for (QRadioButton* r : d->findChildren<QRadioButton*>()) {
+            if (!raggiungibile(d, r) || !r->isEnabled() || r->isChecked()) continue;
+            r->click();
+            controlla_disposizione(d, d, dove + " with " + nome_di(r));
+        }
+        dentro = false;
+    }
+
+    void fotografa(QDialog* d, std::string dove) {
+        if (foto.isEmpty()) return;
+        for (char& c : dove)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        d->grab().save(QString("%1/%2_%3.png")
+                           .arg(foto)
+                           .arg(++fotografie, 4, 10, QChar('0'))
+                           .arg(QString::fromStdString(dove)));
+    }
+
+    void controlla_gruppi(QDialog* d, const std::string& dove) {
+        const QList<QRadioButton*> radio = d->findChildren<QRadioButton*>();
+        std::vector<QSignalBlocker> zitti;
+        for (QRadioButton* r : radio)
+            zitti.emplace_back(r);
+        std::map<QRadioButton*, bool> prima;
+        for (QRadioButton* r : radio)
+            prima[r] = r->isChecked();
+        for (QRadioButton* r : radio) {
+            if (!r->group()) {
+                difetti.insert(dove + ": " + nome_di(r) + " is in no group of its own");
+                continue;
+            }
+            r->setChecked(true);
+            r->setChecked(false); // a checked button cannot be unchecked by itself
+            if (!r->isChecked()) difetti.insert(dove + ": " + nome_di(r) + " does not stay checked");
+            for (QRadioButton* o : radio) {
+                if (o == r) continue;
+                const bool atteso = o->group() == r->group() ? false : prima[o];
+                if (o->isChecked() != atteso)
+                    difetti.insert(dove + ": checking " + nome_di(r) +
+                                   (atteso ? " unchecks " : " leaves checked ") + nome_di(o));
+            }
+            // Back as it was.
+            if (QButtonGroup* g = r->group()) {
+                g->setExclusive(false);
+                for (QAbstractButton* b : g->buttons())
+                    b->setChecked(prima[static_cast<QRadioButton*>(b)]);
+                g->setExclusive(true);
+            }
+        }
+    }
+
+    void controlla_disposizione(QDialog* d, QWidget* box, const std::string& dove) {
+        std::vector<QWidget*> figli;
+        for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (nostro(w) && w->isVisibleTo(d) && !w->geometry().isEmpty() && w->x() > -100 && w->y() > -100)
+                figli.push_back(w);
+        // A control parked wholly outside its box (a page waiting to be moved in) is out of sight.
+        std::erase_if(figli, [box](QWidget* w) { return !box->rect().intersects(w->geometry()); });
+        for (size_t i = 0; i < figli.size(); ++i) {
+            QWidget* a = figli[i];
+            const QRect ra = parte_visibile(a);
+            if (box != d && !box->rect().contains(ra))
+                difetti.insert(dove + ": " + nome_di(a) + rettangolo(ra) + " leaves " + nome_di(box) +
+                               rettangolo(box->rect()));
+            if (const auto* l = qobject_cast<const QLabel*>(a); l && !l->pixmap().isNull()) {
+                const QSize p = l->pixmap().deviceIndependentSize().toSize();
+                if (p.width() > l->width() || p.height() > l->height())
+                    difetti.insert(dove + ": the picture of " + nome_di(a) + " is cut off");
+            }
+            for (size_t j = i + 1; j < figli.size(); ++j) {
+                QWidget* b = figli[j];
+                const QRect rb = parte_visibile(b);
+                if (!ra.intersects(rb) || coperta_voluta(a, b) || (figura(a) && figura(b))) continue;
+                // A control laid wholly inside a box beside it belongs to that box.
+                if ((contenitore(a) && ra.contains(rb)) || (contenitore(b) && rb.contains(ra))) continue;
+                difetti.insert(dove + ": " + nome_di(a) + rettangolo(ra) + " overlaps " + nome_di(b) +
+                               rettangolo(rb));
+            }
+            controlla_disposizione(d, a, dove);
+        }
+    }
+
+    // Opens every dialog the menus and Modify reach, in both languages.
+    void percorri(const std::string& insieme) {
+        for (const char* lingua : {"Inglese", "Italiano"}) {
+            lingua == std::string("Inglese") ? Form1->EnglishClick() : Form1->ItalianClick();
+            for (const char* comando : comandi) {
+                passo = insieme + " " + lingua + " " + comando;
+                if (QAction* a = Form1->item(comando); a && a->isEnabled()) a->trigger();
+                azzera_attese();
+            }
+            for (const char* documento : documenti) {
+                // A copy: nothing the walk answers may write over a fixture.
+                const std::string percorso = join_path(copie, documento);
+                write_file(percorso, read_file(std::string(QUORVANE_FIXTURES) + "/" + documento));
+                ASSERT_TRUE(carica_da_percorso(percorso)) << documento;
+                modifica_ogni_elemento(insieme + " " + lingua + " " + documento);
+            }
+        }
+    }
+
+    void modifica_ogni_elemento(const std::string& prefisso) {
+        auto uno = [&](auto& array, int limite, const char* tipo, auto presente) {
+            for (int i = 1; i < limite; ++i) {
+                if (!presente(array[static_cast<size_t>(i)])) continue;
+                document_services().deselect_all();
+                array[static_cast<size_t>(i)].set_selezionato(1);
+                passo = prefisso + " " + tipo + " " + std::to_string(i);
+                Form1->modificaClick();
+                azzera_attese();
+            }
+        };
+        auto nominato = [](const auto& r) { return !r.get_nome().empty(); };
+        auto in_uso = [](const auto& r) { return r.get_presente() == 1; };
+        uno(valvole, max_valvole, "valvola", nominato);
+        uno(cilindri, max_cilindri, "cilindro", nominato);
+        uno(logici, max_logici, "logico", in_uso);
+        uno(linee, max_linee, "linea", in_uso);
+        uno(giunzioni, max_giunzioni, "giunzione", in_uso);
+        uno(sorgenti, max_sorgenti, "sorgente", in_uso);
+        uno(testi, max_testi, "testo", in_uso);
+        uno(simboli, max_simboli, "simbolo", in_uso);
+        uno(programmi, max_programmi, "programma", in_uso);
+        uno(chiamate, max_chiamate, "chiamata", in_uso);
+        uno(pulsanti, max_pulsanti, "pulsante", in_uso);
+        uno(lampade, max_lampade, "lampada", in_uso);
+    }
+
+    // What a dialog left armed: the recorder closes the dialogs without their Cancel (the import
+    // dialog's ends the import mode).
+    static void azzera_attese() {
+        azzera_attese_riquadro();
+        comando_corrente.clear();
+        modo_importa = 0;
+    }
+
+    static constexpr const char* comandi[] = {"Open",
+                                              "Import",
+                                              "Saveas",
+                                              "Report1",
+                                              "Cylinder",
+                                              "Valve",
+                                              "Counter",
+                                              "Timer",
+                                              "Memory",
+                                              "LogicUnits1",
+                                              "Sequencer1",
+                                              "b_simboli_PN_menu",
+                                              "Sequencer",
+                                              "Contacts",
+                                              "Coil",
+                                              "Solenoids",
+                                              "lampone",
+                                              "Power",
+                                              "counter_e",
+                                              "memoria_e",
+                                              "logic_e",
+                                              "simboli_e",
+                                              "menu_contatto_motore",
+                                              "menu_motore",
+                                              "incrocio",
+                                              "prog_princ",
+                                              "input_plc",
+                                              "output_plc",
+                                              "temporizzatore_plc",
+                                              "contatore_plc",
+                                              "confronto_plc",
+                                              "operazione_plc",
+                                              "lampada_plc",
+                                              "pulsante_plc",
+                                              "blocco_plc",
+                                              "chiamata_blocco_plc",
+                                              "Reportage",
+                                              "Pulsante1",
+                                              "Lampada1",
+                                              "Tempor1",
+                                              "Contator1",
+                                              "Colori_3",
+                                              "Text",
+                                              "Colors",
+                                              "grid_rif"};
+    static constexpr const char* documenti[] = {"circuit.pn2",
+                                                "plc.pn2",
+                                                "sim_block_call.pn2",
+                                                "sim_relay_limit_switch.pn2",
+                                                "sim_timer_return.pn2",
+                                                "sim_plc_counter.pn2",
+                                                "sim_three_position.pn2",
+                                                "sim_latch_plc.pn2"};
+
+    std::string passo;
+    std::string copie = make_temp_folder();
+    std::set<std::string> difetti;
+    QString foto;
+    int fotografie = 0;
+    bool dentro = false;
+};
+
+TEST_F(FormWalk, EveryPageHoldsItsRadioGroupsAndLaysItsControlsOutClear) {
+    regione = "Europa";
+    percorri("Europe");
+    Form1->USAClick();
+    percorri("US");
+    std::string elenco;
+    for (const std::string& d : difetti)
+        elenco += "\n  " + d;
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " faults:" << elenco;
+    EXPECT_GT(fotografie + static_cast<int>(modal.records.size()), 100); // the walk reached the pages
+}
+
+} // namespace
