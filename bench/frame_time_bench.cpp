@@ -243,7 +243,13 @@ void rubber_band(benchmark::State& state, double target) {
     ridisegna_circuito();
     screen.show(window.canvas.rasterise());
     const int g = passo_griglia;
-    premi_foglio(ss_left, 190 * g, 120 * g + scarto_verticale);
+    // The band starts on a free spot of the sheet, found as a user finds one: a press on an
+    // element grabs it instead, and is let go where it was.
+    for (int y = 120; y > 60 && selezione_a_riquadro != 1; y -= 3)
+        for (int x = 190; x > 150 && selezione_a_riquadro != 1; x -= 3) {
+            premi_foglio(ss_left, x * g + 1, y * g + 1 + scarto_verticale);
+            if (selezione_a_riquadro != 1) rilascia_foglio(0, x * g + 1, y * g + 1 + scarto_verticale);
+        }
     int k = 0;
     auto move = [&] {
         ++k;
@@ -292,9 +298,10 @@ void BM_OpenFullDocumentPainted(benchmark::State& state) {
     WindowPicture window(W, H);
     Screen screen(window.image);
     set_sheet_canvas(&window.canvas);
+    int refused = 0;
     auto open = [&] {
         const RedrawBatch one_pass;
-        carica_pn2(0, path);
+        refused += !carica_pn2(0, path);
     };
     auto open_and_paint = [&] {
         open();
@@ -314,6 +321,7 @@ void BM_OpenFullDocumentPainted(benchmark::State& state) {
         copia.attrezzatura2.clear();
         open_and_paint();
     }
+    if (refused) state.SkipWithError("the document was refused");
     set_sheet_canvas(nullptr);
     QDir().remove(QString::fromStdString(path));
 }

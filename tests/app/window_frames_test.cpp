@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "app/status_panel.h"
 #include "app/tick.h"
+#include "app/view_switch.h"
 #include "app/zoom_geometry.h"
 #include "app_fixture.h"
 #include "document/open.h"
@@ -313,4 +314,19 @@ TEST_F(WindowFrames, EachActionEndsWithOnePainterPass) {
         // The one pass painted the picture a second pass paints.
         EXPECT_EQ(tick_against_straight(), 0) << c.action;
     }
+}
+
+TEST_F(WindowFrames, AViewSwitchDrawsTheNextFrameWhole) {
+    open("sim_semi_automatic.pn2");
+    ASSERT_EQ(tick_against_straight(), 0);
+    struct Step {
+        const char* view;
+        void (*run)();
+    };
+    for (const Step& s : {Step {"3D", passa_a_vista_3d}, Step {"2D", passa_a_vista_2d}}) {
+        s.run();
+        EXPECT_EQ(tick_against_straight(), 0) << s.view;
+        EXPECT_TRUE(Form1->image_canvas.last_rasterise().whole) << s.view;
+    }
+    EXPECT_EQ(vista_3d, 0);
 }
