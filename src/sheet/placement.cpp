@@ -15,6 +15,14 @@ u8 nuovo_robot_cartesiano_da_posare = 0;
 int indice_robot_cartesiano_da_posare = 0;
 u8 nuovo_robot_cilindrico_da_posare = 0;
 int indice_robot_cilindrico_da_posare = 0;
+u8 nuovo_trasportatore_lineare_da_posare = 0;
+int indice_trasportatore_lineare_da_posare = 0;
+u8 nuovo_trasportatore_rotativo_da_posare = 0;
+int indice_trasportatore_rotativo_da_posare = 0;
+u8 nuovo_alimentatore_da_posare = 0;
+int indice_alimentatore_da_posare = 0;
+u8 nuovo_scaricatore_da_posare = 0;
+int indice_scaricatore_da_posare = 0;
 u8 modo_taglia = 0;
 u8 modo_copia = 0;
 

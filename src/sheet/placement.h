@@ -26,6 +26,16 @@ extern u8 nuovo_robot_cartesiano_da_posare;
 extern int indice_robot_cartesiano_da_posare;
 extern u8 nuovo_robot_cilindrico_da_posare;
 extern int indice_robot_cilindrico_da_posare;
+// A new conveyor, feeder or unloading station waits in the frame the same way, left out of the 3D
+// scene until it is dropped: the flag of its kind and its slot in its own array.
+extern u8 nuovo_trasportatore_lineare_da_posare;
+extern int indice_trasportatore_lineare_da_posare;
+extern u8 nuovo_trasportatore_rotativo_da_posare;
+extern int indice_trasportatore_rotativo_da_posare;
+extern u8 nuovo_alimentatore_da_posare;
+extern int indice_alimentatore_da_posare;
+extern u8 nuovo_scaricatore_da_posare;
+extern int indice_scaricatore_da_posare;
 
 // A cut or a copied selection waits in the frame to be dropped.
 extern u8 modo_taglia;
