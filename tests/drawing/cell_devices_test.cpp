@@ -99,11 +99,11 @@ TEST_F(CellDevices, UpperLeftModuleArrowheadsStepWithThePhase) {
         canvas.clear_ops();
         guarda_da(c.vista);
         if (c.antiorario)
-            disegna_frecce_modulo_a_antiorario(punto(100, 190, 0), punto(130, 190, 0), punto(115, 200, 0), 400, 500,
-                                               c.fase, false, 0);
+            disegna_frecce_modulo_a_antiorario(punto(100, 190, 0), punto(130, 190, 0), punto(115, 200, 0),
+                                               400, 500, c.fase, false, 0);
         else
-            disegna_frecce_modulo_a_orario(punto(100, 200, 0), punto(130, 200, 0), punto(115, 190, 0), 400, 500,
-                                           c.fase, false, 0);
+            disegna_frecce_modulo_a_orario(punto(100, 200, 0), punto(130, 200, 0), punto(115, 190, 0), 400,
+                                           500, c.fase, false, 0);
         EXPECT_EQ(tratti(), std::vector<Tratto>{c.atteso}) << c.vista << " " << c.antiorario << " " << c.fase;
     }
 }
@@ -118,7 +118,7 @@ TEST_F(CellDevices, EveryModuleRoutineSelectsItsArrowheadsByDisplay) {
     };
     // The three-arrow display takes every other step by position; the one-arrow display one
     // arrowhead by phase; values off the tables draw nothing.
-    const Caso casi[] = {{true, 3, 0, 3}, {true, 3, 7, 3}, {true, 0, 3, 0}, {false, 0, 3, 1},
+    const Caso casi[] = {{true, 3, 0, 3},  {true, 3, 7, 3},  {true, 0, 3, 0},  {false, 0, 3, 1},
                          {false, 7, 0, 1}, {false, 8, 0, 0}, {false, -1, 0, 0}};
     for (int membro = 1; membro <= 8; ++membro)
         for (const Caso& k : casi) {
@@ -202,7 +202,8 @@ TEST_F(CellDevices, TablesDrawTheirModulesInEveryPositionViewAndSense) {
                     size_t frecce = 0;
                     for (const Tratto& t : tratti())
                         if (t.size() == 3) ++frecce;
-                    EXPECT_EQ(frecce, std::string(lato) == "uno" ? 1u : 2u) << vista << lato << senso << verso;
+                    EXPECT_EQ(frecce, std::string(lato) == "uno" ? 1u : 2u)
+                        << vista << lato << senso << verso;
                 }
     // A position letter outside the four draws nothing.
     canvas.clear_ops();
@@ -287,7 +288,7 @@ TEST_F(RotaryDrive, AFullSpeedDriveShowsTheFixedArrowsByPosition) {
     soglia_passi[5] = 0;
     tav().set_valore_3(7);
     disegna_trasportatore_rotativo_3d(3);
-    EXPECT_EQ(tav().get_valore_6(), 0); // a jump
+    EXPECT_EQ(tav().get_valore_6(), 0);  // a jump
     EXPECT_EQ(tratti().size(), 1u + 3u); // outline and three arrowheads
     canvas.clear_ops();
     tav().set_valore_3(3);
@@ -373,7 +374,8 @@ TEST_F(LinearConveyor, OneChevronPerModuleAtItsPhaseTipClampedToTheBelt) {
         int fase;
         std::vector<int> dietro, punte;
     };
-    const Caso casi[] = {{0, {0, 56, 112, 168}, {28, 84, 140, 196}}, {7, {56, 112, 168, 224}, {84, 140, 196, 224}}};
+    const Caso casi[] = {{0, {0, 56, 112, 168}, {28, 84, 140, 196}},
+                         {7, {56, 112, 168, 224}, {84, 140, 196, 224}}};
     for (const Caso& c : casi) {
         canvas.clear_ops();
         corpo().set_valore_7(c.fase);
@@ -478,8 +480,8 @@ class FeederStation : public CellDevices {
         CellDevices::SetUp();
         guarda_da("z_men");
         // A body 40 wide along x and 40 deep, P10 at -y from P9.
-        cilindri_3d[20].set_vertici({0, 0, 16}, {0, -40, 16}, {40, -40, 16}, {40, 0, 16}, {0, 0, 0}, {0, -40, 0},
-                                    {40, -40, 0}, {40, 0, 0});
+        cilindri_3d[20].set_vertici({0, 0, 16}, {0, -40, 16}, {40, -40, 16}, {40, 0, 16}, {0, 0, 0},
+                                    {0, -40, 0}, {40, -40, 0}, {40, 0, 0});
         alimentatore& a = alimentatori[1];
         a.set_nome("caricatore");
         a.set_colore("Blu");
@@ -504,7 +506,7 @@ TEST_F(FeederStation, TheFeederArrowFollowsThePusher) {
         QColor atteso;
     };
     const Caso casi[] = {
-        {"spintore", 0, 2, proprio}, {"spintore", 1, 2, pezzo}, {"spintore", 2, 2, proprio},
+        {"spintore", 0, 2, proprio}, {"spintore", 1, 2, pezzo},   {"spintore", 2, 2, proprio},
         {"spintore", 7, 2, pezzo},   {"spintore", 1, 0, proprio}, {"spintore", 7, 0, pezzo},
         {"altro", 7, 2, proprio}, // no actuator of that name: at rest
     };
@@ -530,7 +532,8 @@ TEST_F(FeederStation, TheFeederArrowPointsItsWay) {
         const char* orientamento;
         QPoint punta;
     };
-    const Caso casi[] = {{"su", {270, 270}}, {"giu", {270, 290}}, {"destra", {280, 280}}, {"sinistra", {260, 280}}};
+    const Caso casi[] = {
+        {"su", {270, 270}}, {"giu", {270, 290}}, {"destra", {280, 280}}, {"sinistra", {260, 280}}};
     for (const Caso& c : casi) {
         canvas.clear_ops();
         alimentatori[1].set_orientamento(c.orientamento);
