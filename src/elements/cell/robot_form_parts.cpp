@@ -14,7 +14,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 
-void apri_nuovo_robot(Form* dialogo) {
+void apri_nuovo_dispositivo(Form* dialogo) {
     annulla_selezione();
     if (dialogo) show_modal(dialogo);
 }
@@ -96,7 +96,22 @@ std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o) {
     return nome;
 }
 
-void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste) {
+std::array<opzioni_robot_cartesiano, 32> layout_cartesiani() {
+    std::array<opzioni_robot_cartesiano, 32> l;
+    for (int k = 0; k < 32; ++k) {
+        opzioni_robot_cartesiano& o = l[static_cast<std::size_t>(k)];
+        o.base_X = k & 1;
+        o.monte_sin_dav = k & 2;
+        o.braccio_ava_sin = k & 4;
+        o.pinze_A = k & 8;
+        o.base_mobile = k & 16;
+    }
+    return l;
+}
+
+namespace {
+
+QStringList nomi_attuatori() {
     QStringList nomi;
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& c = cilindri[static_cast<std::size_t>(i)];
@@ -104,13 +119,27 @@ void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste) {
         if (!c.get_nome().empty() && (t == "semplice" || t == "doppio" || t == "icona"))
             nomi << QString::fromStdString(c.get_nome());
     }
-    for (QComboBox* l : liste) {
-        const QString testo = l->currentText();
-        l->clear();
-        l->addItems(nomi);
-        l->setCurrentIndex(-1);
-        l->setEditText(testo);
-    }
+    return nomi;
+}
+
+void metti_nomi(QComboBox* l, const QStringList& nomi) {
+    const QString testo = l->currentText();
+    l->clear();
+    l->addItems(nomi);
+    l->setCurrentIndex(-1);
+    l->setEditText(testo);
+}
+
+} // namespace
+
+void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste) {
+    const QStringList nomi = nomi_attuatori();
+    for (QComboBox* l : liste)
+        metti_nomi(l, nomi);
+}
+
+void riempi_attuatori(QComboBox* lista) {
+    metti_nomi(lista, nomi_attuatori());
 }
 
 void abilita_campi(std::initializer_list<QWidget*> campi, bool attivo) {

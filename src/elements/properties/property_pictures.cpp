@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "drawing/cylinder_preview.h"
+#include "elements/cell/cell_pictures.h"
 #include "drawing/electric_actuators.h"
 #include "drawing/electric_pictures.h"
 #include "drawing/logic_preview.h"
 #include "drawing/preview_extent.h"
 #include "drawing/sources.h"
+#include "elements/cell/robot_pictures.h"
 #include "platform/canvas.h"
 #include "sheet/zoom_geometry.h"
 #include "model/store.h"
@@ -56,9 +58,11 @@ class Impostazioni {
 } // namespace
 
 std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, int altezza) {
+    if (auto img = figura_cella(nome, larghezza, altezza)) return img;
     if (auto img = figura_sorgente(nome, larghezza, altezza)) return img;
     if (auto img = figura_logica(nome, larghezza, altezza)) return img;
     if (auto img = figura_conteggio(nome, larghezza, altezza)) return img;
+    if (auto img = figura_robot(nome, larghezza, altezza)) return img;
     for (const Modello& m : modelli) {
         if (nome != m.nome) continue;
         const Impostazioni vecchie;
