@@ -4,13 +4,15 @@
 // go through the same part painters from the robot painter's place in the scene. A second cell
 // is full of robots as their dialogs build them, placed on the plan and drawn by the robot
 // painter. Each run also replays the same primitives straight on QPainter (redraw_reference.h),
-// by turns with the scene, and reports the ratio of the two.
+// by turns with the scene, and reports the ratio of the two. A third cell holds every conveyor,
+// feeder and unloading station slot, drawn by the devices' own painters.
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
 
 #include "cell/projection.h"
+#include "cell/rotary_table_geometry.h"
 #include "cell/robot_builders.h"
 #include "cell/robot_geometry.h"
 #include "cell/robot_updaters.h"
@@ -21,6 +23,7 @@
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "elements/cell/robot_entries.h"
+#include "model/cilindro.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "platform/window_size.h"
@@ -164,6 +167,77 @@ void show_cell(const char* direction, double factor) {
     ordina_parti_3d();
 }
 
+// A cell of transport only: every linear and rotary conveyor, feeder and unloading station slot in
+// use, drawn by their own painters; the belts and tables stand at mid-stroke of a stepping drive.
+void fill_transport() {
+    ripristina_store_iniziale();
+    const char* colours[] = {"Grigio", "Rosso", "Verde", "Blu", "Giallo", "Azzurro"};
+    const char* letters[] = {"A", "B", "C", "D"};
+    const char* ways[] = {"su", "giu", "destra", "sinistra"};
+    int part = 1, plate_slot = 1;
+    auto device_body = [&](double x, double y, double dx, double dy, const char* kind, int owner) {
+        cilindro3D c = box(x, y, 0, dx, dy, 24, kind);
+        c.set_tipo(kind);
+        c.set_valore_1(owner);
+        cilindri_3d[static_cast<size_t>(part)] = c;
+        return part++;
+    };
+    for (int i = 1; i < max_trasportatori_lineari; ++i) {
+        // Seven columns of conveyors four modules long, along x and along y by turns.
+        const double x = 40 + ((i - 1) % 7) * 240.0, y = 20 + ((i - 1) / 7) * 130.0;
+        const bool along_x = i % 2 == 0;
+        traspo& t = trasportatori_lineari[static_cast<size_t>(i)];
+        t.set_nome("T" + std::to_string(i));
+        t.set_colore(colours[i % 6]);
+        t.set_verso(i % 3 == 0 ? "sin_su" : "des_giu");
+        t.set_moduli(4 * 7 * 8);
+        t.set_nome_sensore("S" + std::to_string(i));
+        t.set_posizione_sensore(1 + i % 4);
+        const int b = device_body(x, y, along_x ? 224 : 56, along_x ? 56 : 224, "trasportatore", i);
+        cilindro3D& body = cilindri_3d[static_cast<size_t>(b)];
+        body.set_comando(along_x ? "P1_P4" : "P1_P2");
+        body.set_faccia_base("M" + std::to_string(i));
+        body.set_valore_2(i % 8);
+        t.set_indice_corpo(b);
+        cilindri[static_cast<size_t>(i)].set_nome("M" + std::to_string(i));
+        cilindri[static_cast<size_t>(i)].set_avanzamento_stelo(i % 8);
+        soglia_passi[static_cast<size_t>(i)] = 2;
+    }
+    for (int i = 1; i < max_trasportatori_rotativi; ++i) {
+        traspo& t = trasportatori_rotativi[static_cast<size_t>(i)];
+        t.set_nome("G" + std::to_string(i));
+        t.set_colore(colours[(i + 1) % 6]);
+        t.set_verso(i % 2 ? "orario" : "antiorario");
+        t.set_indice_piastra(plate_slot);
+        piastra& p = piastre[static_cast<size_t>(plate_slot)];
+        p.set_numero_moduli(t.get_nome());
+        p.set_nome("trasportatore");
+        p.set_valore_1(i);
+        p.set_lato(i % 2 ? "uno" : "due");
+        p.set_senso(letters[i % 4]);
+        p.set_dimensione_1(56);
+        p.set_dimensione_2(40);
+        p.set_descrizione_1("M" + std::to_string(i));
+        p.set_valore_3(i % 8);
+        costruisci_trasportatore_rotativo_3d(plate_slot++, 100 + ((i - 1) % 7) * 240,
+                                             80 + ((i - 1) / 7) * 130);
+    }
+    for (int i = 1; i < max_alimentatori; ++i) {
+        alimentatore& a = alimentatori[static_cast<size_t>(i)];
+        a.set_nome("F" + std::to_string(i));
+        a.set_colore(colours[(i + 2) % 6]);
+        a.set_colore_pezzo(colours[(i + 3) % 6]);
+        a.set_orientamento(ways[i % 4]);
+        a.set_nome_attuatore("M" + std::to_string(i));
+        a.set_indice_corpo(device_body(1700 + (i % 4) * 60.0, 20 + i * 18.0, 48, 48, "alimentatore", i));
+    }
+    for (int i = 1; i < max_scaricatori; ++i) {
+        scaricatore& u = scaricatori[static_cast<size_t>(i)];
+        u.set_colore(colours[(i + 4) % 6]);
+        u.set_indice_corpo(device_body(-300 + (i % 4) * 60.0, 20 + i * 18.0, 48, 48, "scarico", i));
+    }
+}
+
 void measure_scene(benchmark::State& state) {
     WindowPicture window(picture_width, picture_height);
     set_sheet_canvas(&window.canvas);
@@ -197,6 +271,7 @@ void measure_scene(benchmark::State& state) {
     fattore_zoom_3d = 1.0;
     griglia_3d_visibile = 0;
 }
+
 const char* const directions[] = {"3d", "z_men"};
 const double factors[] = {1, 0.5, 2};
 
@@ -219,5 +294,12 @@ void BM_Scene3DRobots(benchmark::State& state) {
     measure_scene(state);
 }
 BENCHMARK(BM_Scene3DRobots)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+void BM_Scene3DTransport(benchmark::State& state) {
+    fill_transport();
+    show_cell(directions[state.range(0)], factors[state.range(1)]);
+    measure_scene(state);
+}
+BENCHMARK(BM_Scene3DTransport)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

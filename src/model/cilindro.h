@@ -71,6 +71,9 @@ class cilindro {
 
 // Step period in ticks of each actuator slot during a run (larger is slower).
 extern std::array<float, 1000> velocita_cilindri;
+// Ticks each actuator slot's rod waits between two steps, as the tick works them out from the
+// speed; 0 makes the whole stroke in one tick. The cell's painters read it to animate the drives.
+extern std::array<int, 1000> soglia_passi;
 
 // The speed table of the actuator dialogs: slider position 0..10 of an element of kind `tipo`
 // to its step period. Positions outside 0..10 are clamped.

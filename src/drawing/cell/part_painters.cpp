@@ -50,7 +50,7 @@ void faccia(Canvas& c, const std::vector<QPoint>& punti, bool chiudi) {
 
 } // namespace
 
-void imposta_colore_parte_3d(const std::string& nome) {
+std::optional<QColor> colore_cella(const std::string& nome) {
     struct Colore {
         const char* nome;
         std::uint32_t valore; // 0x00BBGGRR
@@ -61,10 +61,12 @@ void imposta_colore_parte_3d(const std::string& nome) {
         {"Giallo", 0x00FFFF},      {"Bianco", 0xFFFFFF},
     };
     for (const Colore& c : tabella)
-        if (nome == c.nome) {
-            colore_parte_3d = colour_from_tcolor(c.valore);
-            return;
-        }
+        if (nome == c.nome) return colour_from_tcolor(c.valore);
+    return std::nullopt;
+}
+
+void imposta_colore_parte_3d(const std::string& nome) {
+    if (const std::optional<QColor> c = colore_cella(nome)) colore_parte_3d = *c;
 }
 
 void disegna_faccia_cilindro_3d(const cilindro3D&, const std::string& lettera, const std::string&) {

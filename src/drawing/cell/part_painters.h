@@ -3,6 +3,7 @@
 // colore_parte_3d and outlined in black) and a plate (its nearer cap and four side faces). Every
 // device and robot painter draws its bodies through them.
 #include <QColor>
+#include <optional>
 #include <string>
 
 #include "model/cilindro3d.h"
@@ -11,8 +12,9 @@
 
 // The fill colour of the part being drawn; the caller sets it, the painters leave it as it was.
 extern QColor colore_parte_3d;
-// Sets colore_parte_3d from a device's Italian colour name ("Grigio", "Rosso" ...); another name
-// leaves it as it was.
+// The colour of a device's Italian colour name ("Grigio", "Rosso" ...); nothing for another name.
+std::optional<QColor> colore_cella(const std::string& nome);
+// Sets colore_parte_3d from a device's Italian colour name; another name leaves it as it was.
 void imposta_colore_parte_3d(const std::string& nome);
 
 // While the linear conveyor painter draws a conveyor's body: 1, with the conveyor's slot and its

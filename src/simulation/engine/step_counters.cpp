@@ -6,7 +6,6 @@ using engine::at;
 
 std::array<u8, max_cilindri> passo_dovuto{};
 std::array<int, max_cilindri> contatore_passi{};
-std::array<int, max_cilindri> soglia_passi{};
 u8 sensori_cilindri_presenti = 0;
 
 void avvia_contatori_passi() {

@@ -9,7 +9,6 @@
 
 extern std::array<u8, max_cilindri> passo_dovuto;
 extern std::array<int, max_cilindri> contatore_passi;
-extern std::array<int, max_cilindri> soglia_passi;
 // 1 when some actuator has a sensor address; the pass then re-evaluates the PLC coils.
 extern u8 sensori_cilindri_presenti;
 

@@ -1,0 +1,19 @@
+#pragma once
+// Screen points of the cell's painters: worked out as doubles and truncated toward zero, each
+// coordinate on its own, only when the canvas point is formed. A coordinate past the int range
+// (a document can place a body anywhere) stops at the range's end.
+#include <QPoint>
+
+#include "cell/projection.h"
+#include "cell/robot_geometry.h"
+
+inline QPoint pixel_cella(double x, double y) {
+    return {intero_troncato(x), intero_troncato(y)};
+}
+
+// A cell point on the screen: projected from the view's origin, zoomed while the factor is not
+// exactly 1.
+inline QPoint pixel_cella(punto p) {
+    const punto s = punto_sullo_schermo(p);
+    return pixel_cella(s.get_x(), s.get_y());
+}
