@@ -131,6 +131,14 @@ const Wire wires[] = {
     {"RobotCartesiano1", &TForm1::RobotCartesiano1Click},
     {"b_cil", &TForm1::cilindrico_newClick},
     {"RobotCilindrico1", &TForm1::RobotCilindrico1Click},
+    {"b_trasp", &TForm1::b_traspClick},
+    {"trasportatoreLineare1", &TForm1::trasportatoreLineare1Click},
+    {"b_rot", &TForm1::b_rotClick},
+    {"trasportatoreRotativo1", &TForm1::trasportatoreRotativo1Click},
+    {"b_alim", &TForm1::b_alimClick},
+    {"Alimentatore1", &TForm1::Alimentatore1Click},
+    {"b_scar", &TForm1::b_scarClick},
+    {"Scarico1", &TForm1::Scarico1Click},
     // Simulation.
     {"b_sim", &TForm1::b_simClick},
     {"b_sim_menu", &TForm1::b_simClick},
@@ -303,6 +311,14 @@ void TForm1::b_cartClick() { nuovo_robot_cartesiano(); }
 void TForm1::RobotCartesiano1Click() { nuovo_robot_cartesiano(); }
 void TForm1::cilindrico_newClick() { nuovo_robot_cilindrico(); }
 void TForm1::RobotCilindrico1Click() { nuovo_robot_cilindrico(); }
+void TForm1::b_traspClick() { nuovo_trasportatore_lineare(); }
+void TForm1::trasportatoreLineare1Click() { nuovo_trasportatore_lineare(); }
+void TForm1::b_rotClick() { nuovo_trasportatore_rotativo(); }
+void TForm1::trasportatoreRotativo1Click() { nuovo_trasportatore_rotativo(); }
+void TForm1::b_alimClick() { apri_nuovo_alimentatore(); }
+void TForm1::Alimentatore1Click() { apri_nuovo_alimentatore(); }
+void TForm1::b_scarClick() { apri_nuovo_scaricatore(); }
+void TForm1::Scarico1Click() { apri_nuovo_scaricatore(); }
 void TForm1::b_simClick() { avvia_arresta_simulazione("continua"); }
 void TForm1::b_sim_passoClick() { avvia_arresta_simulazione("passo-passo"); }
 void TForm1::b_diagnosiClick() { esegui_diagnosi(); }

@@ -183,6 +183,14 @@ class TForm1 : public QMainWindow {
     void RobotCartesiano1Click();
     void cilindrico_newClick();
     void RobotCilindrico1Click();
+    void b_traspClick(); // the new conveyor, feeder and unloading station commands
+    void trasportatoreLineare1Click();
+    void b_rotClick();
+    void trasportatoreRotativo1Click();
+    void b_alimClick();
+    void Alimentatore1Click();
+    void b_scarClick();
+    void Scarico1Click();
     void b_simClick();
     void b_sim_passoClick();
     void b_diagnosiClick();

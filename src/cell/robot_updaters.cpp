@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "cell/device_geometry.h"
 #include "cell/robot_geometry.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -54,7 +55,6 @@ void aggiorna_base_f_cartesiano(int robot, int parte, int x, int y, int relativo
     if (robot < 1 || robot >= max_robot || !parte_valida(parte)) return;
     const ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
     cilindro3D& c = cilindri_3d[static_cast<std::size_t>(parte)];
-    const double w = c.get_x(), l = c.get_y(), h = c.get_z();
     const int p = passo_griglia;
     const int xv = intero_troncato(c.get_vertice(10).get_x()),
               yv = intero_troncato(c.get_vertice(10).get_y());
@@ -70,9 +70,7 @@ void aggiorna_base_f_cartesiano(int robot, int parte, int x, int y, int relativo
         profondita = r.get_corsa_base();
     traslazione_robot_x = intero_troncato(static_cast<double>(ax) - xv);
     traslazione_robot_y = intero_troncato(static_cast<double>(ay) - yv - profondita);
-    metti_scatola(c, {static_cast<double>(ax), ax + w, ay - l, static_cast<double>(ay), 0, h});
-    c.set_posizione(w, l, h);
-    c.set_punto_riferimento(punto(ax, ay, 0));
+    sposta_parte_cilindro3d(parte, ax, ay);
 }
 
 void aggiorna_base_p_cartesiano(int, int parte, int) {

@@ -174,6 +174,12 @@ void read_cylinders(const LineFields& c, DocumentFormat f) {
 
     const int s = slot_to_write(slot_file, "cilindri");
     cilindro& e = cilindri[static_cast<size_t>(s)];
+    // The slot keeps nothing of the document read before (an empty sensor field would leave the
+    // former element's sensor name, turning a relay coil into a PLC output); only the timer
+    // number is kept, so that a reread takes the same one again.
+    const int numero_timer = e.get_numero_timer();
+    e = cilindro{};
+    e.set_numero_timer(numero_timer);
     if (campo_snap >= 0) e.set_soggetto_snap(flag_field(c[campo_snap]));
     e.set_nome(c.text(1));
     e.set_x(x);

@@ -284,9 +284,11 @@ void read_linear_conveyors(const LineFields& c) {
     p.set_valore_1(valore_1);
     p.set_coppia_facce("");
     p.set_riferimento("");
-    // The body runs along its longer side, whose length in pixels is the belt's length.
-    t.set_moduli(b.dx > b.dy ? b.dx : b.dy);
-    p.set_comando(b.dx > b.dy ? "P1_P4" : "P1_P2");
+    // The body runs along the stored axis (a one-module body is as long as it is wide); its side
+    // along it, pixels, is the belt's length.
+    const bool lungo_x = c.text(3) == "X";
+    t.set_moduli(lungo_x ? b.dx : b.dy);
+    p.set_comando(lungo_x ? "P1_P4" : "P1_P2");
 }
 
 void read_unloaders(const LineFields& c) {

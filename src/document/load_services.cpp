@@ -162,7 +162,7 @@ DocumentServices default_document_services() {
     s.clear_pending_drops = [] {
         modo_copia = modo_taglia = 0;
         piazzamento_in_attesa = 0;
-        nuovo_robot_cartesiano_da_posare = nuovo_robot_cilindrico_da_posare = 0;
+        azzera_dispositivi_da_posare();
         riquadro_visibile = riquadro_selezione_visibile = 0;
     };
     s.reset_run_state = [] {};

@@ -9,6 +9,7 @@
 #include "document/save.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
+#include "editor/cell_placement.h"
 #include "editor/cylinder_placement.h"
 #include "editor/editor_services.h"
 #include "editor/logic_placement.h"
@@ -81,11 +82,12 @@ bool blocco_selezionato() {
 }
 
 void posa_nuovi() {
+    const bool cella = posa_dispositivi_cella();
     const bool c = nuovo_cilindro_in_attesa == 1;
     if (c) posa_cilindro_in_attesa(riquadro_selezione_x, riquadro_selezione_y);
     const bool altri = posa_elementi_nuovi(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
                                            riquadro_selezione_altezza);
-    if (c || altri) {
+    if (cella || c || altri) {
         chiudi_riquadro();
         ridisegna_circuito();
     }
@@ -193,6 +195,8 @@ void premi_riquadro_interno(int X, int Y) {
         afferra();
         togli(array, indice);
     };
+    // A new device of the cell goes with the frame and stays selected: it is placed selected alone.
+    if (dispositivo_cella_in_attesa()) afferra();
     prendi(nuovo_cilindro_in_attesa, cilindri, indice_nuovo_cilindro);
     prendi(nuova_valvola_da_posare, valvole, indice_valvola_da_posare);
     prendi(nuova_sorgente_in_attesa, sorgenti, indice_nuova_sorgente);
@@ -255,9 +259,7 @@ void azzera_attese_riquadro() {
     piazzamento_in_attesa = 0;
     for (u8* attesa : attese_nuovi_elementi())
         *attesa = 0;
-    // A robot that waited belongs to the document the frame was opened on.
-    nuovo_robot_cartesiano_da_posare = nuovo_robot_cilindrico_da_posare = 0;
-    indice_robot_cartesiano_da_posare = indice_robot_cilindrico_da_posare = 0;
+    azzera_dispositivi_da_posare();
     cilindro_agganciato = 0;
     simbolo_trascinato = 0;
     trascinamento_testo = 0;

@@ -18,7 +18,7 @@ bool calcola_riquadro_selezione();
 bool nuovo_elemento_in_attesa();
 // The "waits in the frame" flag of every kind of new element: the one list that the waiting test
 // and the clearing of the frame share, so that a kind added to one is in both.
-const std::array<u8*, 10>& attese_nuovi_elementi();
+const std::array<u8*, 16>& attese_nuovi_elementi();
 // True while something waits in the frame to be dropped (a new element, a cut, a copy, an
 // import).
 bool posa_in_attesa();

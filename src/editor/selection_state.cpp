@@ -34,7 +34,19 @@ template <typename A> bool qualcuno_nominato(const A& a, int limite) {
     return false;
 }
 
+// Every slot to the bound, used or free: a free slot may keep a flag from its last device.
+template <typename A> void togli_tutti(A& a, int limite) {
+    for (int s = 1; s < limite && s < static_cast<int>(a.size()); ++s)
+        a[static_cast<size_t>(s)].set_selezionato(0);
+}
+
 } // namespace
+
+void deseleziona_alimentatori() { togli_tutti(alimentatori, max_alimentatori); }
+void deseleziona_scaricatori() { togli_tutti(scaricatori, max_scaricatori); }
+void deseleziona_robot() { togli_tutti(elenco_robot, max_robot); }
+void deseleziona_trasportatori_lineari() { togli_tutti(trasportatori_lineari, max_trasportatori_lineari); }
+void deseleziona_trasportatori_rotativi() { togli_tutti(trasportatori_rotativi, max_trasportatori_rotativi); }
 
 void deseleziona_linee() { togli_presenti(linee, max_linee); }
 void deseleziona_cilindri() { togli_nominati(cilindri, max_cilindri); }

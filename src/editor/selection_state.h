@@ -25,6 +25,12 @@ void deseleziona_chiamate();
 void deseleziona_pulsanti();
 void deseleziona_lampade();
 void deseleziona_motori();
+// The devices of the work cell: every slot to the array's bound, used or free.
+void deseleziona_alimentatori();
+void deseleziona_scaricatori();
+void deseleziona_robot();
+void deseleziona_trasportatori_lineari();
+void deseleziona_trasportatori_rotativi();
 
 // Every element and label; selezione_presente is left as it is.
 void deseleziona_tutto();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/selection_state.h"
 #include "sheet/globals.h"
 #include "model/store.h"
 
@@ -34,14 +35,9 @@ void calcola_ingombro_linea(int i) {
 }
 
 void deseleziona_oggetti_cella() {
-    for (robot& r : elenco_robot)
-        r.set_selezionato(0);
-    for (scaricatore& s : scaricatori)
-        s.set_selezionato(0);
-    for (alimentatore& a : alimentatori)
-        a.set_selezionato(0);
-    for (traspo& t : trasportatori_lineari)
-        t.set_selezionato(0);
-    for (traspo& t : trasportatori_rotativi)
-        t.set_selezionato(0);
+    deseleziona_robot();
+    deseleziona_scaricatori();
+    deseleziona_alimentatori();
+    deseleziona_trasportatori_lineari();
+    deseleziona_trasportatori_rotativi();
 }

@@ -7,7 +7,9 @@
 
 class traspo {
     QV_FIELD(int, indice_sensore);       // run time, linear: slot in `valvole`, 0 = none
-    QV_FIELD(std::string, tipo_sensore); // "PN", "EL", "PLC" or empty
+    QV_FIELD(std::string, tipo_sensore); // the kind chosen: "PN", "EL", "PLC" or empty
+    // Run time, linear: the kind of the element bound as its sensor ("PN", "EL", "PLC" or empty).
+    QV_FIELD(std::string, tipo_sensore_collegato);
     QV_FIELD(std::string, indirizzo_sensore);
     QV_FIELD(u8, selezionato);
     QV_FIELD(int, x);

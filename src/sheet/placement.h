@@ -20,12 +20,23 @@ extern u8 riquadro_visibile;
 // Grid units the frame stops short of the box's bottom (a block call or PLC block started it).
 extern int riquadro_riduzione_blocchi;
 
-// A new robot waits in the frame for its first drop: the flag of its kind and its slot in
-// `elenco_robot`. The robot painter leaves the waiting robot out.
+// A new device of the work cell waits in the frame for its first drop: the flag of its kind and
+// its slot in its array (`elenco_robot`, `alimentatori` ...). The painters leave a waiting device
+// out.
 extern u8 nuovo_robot_cartesiano_da_posare;
 extern int indice_robot_cartesiano_da_posare;
 extern u8 nuovo_robot_cilindrico_da_posare;
 extern int indice_robot_cilindrico_da_posare;
+extern u8 nuovo_alimentatore_da_posare;
+extern int indice_alimentatore_da_posare;
+extern u8 nuovo_scaricatore_da_posare;
+extern int indice_scaricatore_da_posare;
+extern u8 nuovo_trasportatore_lineare_da_posare;
+extern int indice_trasportatore_lineare_da_posare;
+extern u8 nuovo_trasportatore_rotativo_da_posare;
+extern int indice_trasportatore_rotativo_da_posare;
+// Nothing of the cell waits any more (the document it waited in is gone).
+void azzera_dispositivi_da_posare();
 
 // A cut or a copied selection waits in the frame to be dropped.
 extern u8 modo_taglia;

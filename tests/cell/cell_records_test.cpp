@@ -179,7 +179,8 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
         t.set_nome("T" + std::to_string(k.slot));
         t.set_nome_sensore(k.sensore);
         t.set_indice_sensore(99); // stale values from an earlier run are cleared
-        t.set_tipo_sensore("X");
+        t.set_tipo_sensore_collegato("X");
+        t.set_tipo_sensore("EL"); // the user's choice, which a run must not change
     }
     trasportatori_lineari[50].set_nome("past the bound");
     trasportatori_lineari[50].set_nome_sensore("PN1");
@@ -187,7 +188,8 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
     for (const Caso& k : casi) {
         const traspo& t = trasportatori_lineari[static_cast<std::size_t>(k.slot)];
         EXPECT_EQ(t.get_indice_sensore(), k.indice) << k.slot;
-        EXPECT_EQ(t.get_tipo_sensore(), k.tipo) << k.slot;
+        EXPECT_EQ(t.get_tipo_sensore_collegato(), k.tipo) << k.slot;
+        EXPECT_EQ(t.get_tipo_sensore(), "EL") << k.slot;
     }
     EXPECT_EQ(trasportatori_lineari[50].get_indice_sensore(), 0);
 }

@@ -13,8 +13,10 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "document/save.h"
 #include "document/clear.h"
 #include "document/undo.h"
+#include "document/unsaved_check.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 #include "test_support.h"
@@ -115,6 +117,46 @@ TEST(Open, BringsTheZoomToLevelThreeAndTheViewTo2D) {
     EXPECT_EQ(scostamento_x, 0);
     EXPECT_EQ(vista_3d, 0);
     EXPECT_EQ(cilindri[1].get_x(), 10);
+}
+
+// A slot read from a document text keeps nothing of what it held: Undo of a relay coil turned
+// into a PLC output coil (first sensor name "1") gives the relay coil back, though its sensor
+// field is empty.
+TEST(Open, ASlotReadFromATextKeepsNothingOfWhatItHeld) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
+    ASSERT_EQ(cilindri[2].get_nome(), "K1");
+    ASSERT_EQ(cilindri[2].get_nome_sensore_1(), "");
+    vista_3d = 0;
+    salva_attrezzatura("uso_undo");
+    cilindri[2].set_nome_sensore_1("1");
+    ripristina_undo();
+    ASSERT_EQ(cilindri[2].get_nome(), "K1");
+    EXPECT_EQ(cilindri[2].get_nome_sensore_1(), "");
+}
+
+// A document just opened is not a change: closing it asks nothing, whatever its cell holds. A
+// cylindrical robot's names are padded and its parts renamed after them on reading, so a document
+// written before that asks once; saved and opened again it must be stable, or every reopening would
+// ask (and the names grow).
+TEST(Open, AJustOpenedDocumentAsksNothingOnClosing) {
+    const std::string copia_salvata = make_temp_folder() + "/saved.pn2";
+    for (const char* nome : {"circuit.pn2", "plc.pn2", "cell.pn2", "robots.pn2", "sim_robot_cartesian.pn2",
+                             "sim_robot_cylindrical.pn2"}) {
+        SCOPED_TRACE(nome);
+        stato_pulito();
+        ASSERT_TRUE(carica_pn2(0, fixture(nome)));
+        ASSERT_TRUE(write_to_file(copia_salvata, 0));
+        stato_pulito();
+        ASSERT_TRUE(carica_pn2(0, copia_salvata));
+        int domande = 0;
+        document_services().ask_to_save = [&](bool) {
+            ++domande;
+            return SaveAnswer::cancel;
+        };
+        verifica_modifiche();
+        EXPECT_EQ(domande, 0);
+    }
 }
 
 TEST(Open, ImportAddsTheScrollOffset) {

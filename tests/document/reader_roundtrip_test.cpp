@@ -111,4 +111,15 @@ TEST(Reader, CellDevicesBuildTheirBodies) {
     EXPECT_NEAR(piastre[5].get_contorno_3(0).get_z(), 40.0, 1e-9);
 }
 
+// The axis is the one the line stores: a body one module long is as long as it is wide.
+TEST(Reader, ALinearConveyorRunsAlongItsStoredAxis) {
+    for (const char* asse : {"X", "Y"}) {
+        stato_pulito();
+        const std::string riga = std::string("1,T1,12,") + asse +
+                                 ",,Verde,M1,,des_giu,0,0,56,56,40,400,200,0,1,1,,,0,1,M1,trasportatore,1";
+        ASSERT_TRUE(carica_pn2(0, file_temporaneo("tra_lin\r\n" + riga + "\r\n", ".pn2"))) << asse;
+        EXPECT_EQ(cilindri_3d[12].get_comando(), std::string(asse) == "X" ? "P1_P4" : "P1_P2") << asse;
+    }
+}
+
 } // namespace

@@ -71,6 +71,8 @@ TEST(RunStateResetTable, ClearsRunFieldsAndKeepsDesignFields) {
          [] { return chiamate[2].get_tipo_ingresso().empty(); }},
         {"traspo lineare::indice_sensore", [] { trasportatori_lineari[1].set_indice_sensore(4); },
          [] { return trasportatori_lineari[1].get_indice_sensore() == 0; }},
+        {"traspo lineare::tipo_sensore_collegato", [] { trasportatori_lineari[1].set_tipo_sensore_collegato("EL"); },
+         [] { return trasportatori_lineari[1].get_tipo_sensore_collegato().empty(); }},
         {"stati_ritardo", [] { stati_ritardo[5].residuo = 2, stati_ritardo[5].armato = 1; },
          [] { return stati_ritardo[5].residuo == 0 && stati_ritardo[5].armato == 0; }},
         {"passi del sequenziatore",
@@ -98,6 +100,8 @@ TEST(RunStateResetTable, ClearsRunFieldsAndKeepsDesignFields) {
          [] { return cilindri[3].get_velocita() == 7; }},
         {"traspo rotativo::indice_sensore", [] { trasportatori_rotativi[1].set_indice_sensore(4); },
          [] { return trasportatori_rotativi[1].get_indice_sensore() == 4; }},
+        {"traspo lineare::tipo_sensore (saved)", [] { trasportatori_lineari[1].set_tipo_sensore("PLC"); },
+         [] { return trasportatori_lineari[1].get_tipo_sensore() == "PLC"; }},
     };
     for (const Campo& c : azzerati)
         c.scrivi();

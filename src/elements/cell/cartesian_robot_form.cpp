@@ -15,7 +15,7 @@
 #include "model/store.h"
 
 void nuovo_robot_cartesiano() {
-    apri_nuovo_robot(cartesiano_new);
+    apri_nuovo_dispositivo(cartesiano_new);
 }
 
 Tcartesiano_new::Tcartesiano_new(QWidget* parent) : Form("cartesiano_new", parent) {

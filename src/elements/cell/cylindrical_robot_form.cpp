@@ -15,7 +15,7 @@
 #include "model/store.h"
 
 void nuovo_robot_cilindrico() {
-    apri_nuovo_robot(cilindrico_new);
+    apri_nuovo_dispositivo(cilindrico_new);
 }
 
 Tcilindrico_new::Tcilindrico_new(QWidget* parent) : Form("cilindrico_new", parent) {

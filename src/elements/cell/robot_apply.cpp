@@ -9,10 +9,11 @@
 #include "document/load_services.h"
 #include "document/undo.h"
 #include "drawing/redraw.h"
-#include "editor/robot_placement.h"
+#include "editor/cell_placement.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_snap.h"
 #include "elements/actuators/cylinder_entries.h"
+#include "elements/cell/device_entries.h"
 #include "elements/cell/robot_entries.h"
 #include "model/name_checks_cell.h"
 #include "model/notify.h"
@@ -127,33 +128,26 @@ int registra_robot_cilindrico(const VociRobotCilindrico& v) {
     return i;
 }
 
-namespace {
-
-template <typename Voci, typename Esito, typename Registra, typename Costruisci>
-int crea_robot(const Voci& v, Esito esito, Registra registra, Costruisci costruisci) {
-    if (const int m = esito(v)) {
-        segnala_messaggio(m);
-        return 0;
-    }
-    // One undo step for the whole robot, taken before anything of it is written.
-    annulla_selezione();
-    take_undo_snapshot();
-    const int i = registra(v);
-    if (i == 0) return 0;
-    costruisci(i, scelte_di(v));
-    consegna_robot_al_riquadro(i);
-    ridisegna_circuito();
-    return i;
-}
-
-} // namespace
-
 int crea_robot_cartesiano(const VociRobotCartesiano& v) {
-    return crea_robot(v, esito_robot_cartesiano, registra_robot_cartesiano, costruisci_robot_cartesiano);
+    return crea_dispositivo_cella(
+        esito_robot_cartesiano(v),
+        [&] {
+            const int i = registra_robot_cartesiano(v);
+            if (i != 0) costruisci_robot_cartesiano(i, scelte_di(v));
+            return i;
+        },
+        consegna_robot_al_riquadro);
 }
 
 int crea_robot_cilindrico(const VociRobotCilindrico& v) {
-    return crea_robot(v, esito_robot_cilindrico, registra_robot_cilindrico, costruisci_robot_cilindrico);
+    return crea_dispositivo_cella(
+        esito_robot_cilindrico(v),
+        [&] {
+            const int i = registra_robot_cilindrico(v);
+            if (i != 0) costruisci_robot_cilindrico(i, scelte_di(v));
+            return i;
+        },
+        consegna_robot_al_riquadro);
 }
 
 scelte_robot_cartesiano scelte_di(const VociModificaCartesiano& v) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "elements/actuators/cylinder_entries.h"
+#include "elements/cell/cell_text_checks.h"
 #include "elements/cell/robot_entries.h"
 #include "model/name_checks_cell.h"
 #include "model/name_checks_chain.h"
@@ -12,20 +13,9 @@
 
 namespace {
 
-constexpr int msg_carattere_controllo = 845;
-
-// What the cell's ";"-ended lines and the document's ","-joined lines cannot hold: their
-// separators, "*" and "." as the cell names refuse them, and control characters.
-int esito_caratteri(const std::string& testo) {
-    if (const int m = esito_caratteri_nome(testo)) return m;
-    for (char c : testo)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return msg_carattere_controllo;
-    return 0;
-}
-
 int esito_nome(const std::string& n) {
     if (n.empty()) return 753;
-    if (const int m = esito_caratteri(n)) return m;
+    if (const int m = esito_caratteri_cella(n)) return m;
     if (cerca_nome_in_plc(n) || nome_contatto_usato(n) || nome_attuatore_usato(n) || finecorsa_usato(n, 0) ||
         nome_azionatore_valvola_usato(n) || nome_elemento_valvola_usato(n) || sensore_cilindro_usato(n) ||
         cerca_pulsante_plc_per_nome(n) || cerca_lampada_per_nome(n))
@@ -43,12 +33,12 @@ int esito_attuatori(const AttuatoriRobot& a, const std::array<bool, numero_assi>
         if (!richiesto[k]) continue;
         const std::string n = ripulito(a.pos[k]);
         if (n.empty()) return vuoto[k];
-        if (const int m = esito_caratteri(n)) return m;
+        if (const int m = esito_caratteri_cella(n)) return m;
         if (verifica_attuatore_cella(n) != 0) return in_uso[k];
     }
     for (const auto* nomi : {&a.pos, &a.neg})
         for (const std::string& n : *nomi)
-            if (const int m = esito_caratteri(ripulito(n))) return m;
+            if (const int m = esito_caratteri_cella(ripulito(n))) return m;
     return 0;
 }
 
@@ -96,13 +86,7 @@ bool robot_libero() {
 } // namespace
 
 int moduli_robot(const std::string& cifre) {
-    int v = 0;
-    for (char c : cifre) {
-        if (c < '0' || c > '9') return 0;
-        v = v * 10 + (c - '0');
-        if (v > 9999) return 9999; // past any length the dialogs accept
-    }
-    return v;
+    return numero_cifre(cifre);
 }
 
 int esito_robot_cartesiano(const VociRobotCartesiano& v) {
@@ -147,7 +131,7 @@ int moduli_memorizzati(int pixel) {
 int esito_nome_in_modifica(const std::string& nuovo, const std::string& attuale) {
     const std::string n = ripulito(nuovo);
     if (n.empty() || n == ripulito(attuale)) return 0;
-    if (const int m = esito_caratteri(n)) return m;
+    if (const int m = esito_caratteri_cella(n)) return m;
     return verifica_nome_cella(n);
 }
 
@@ -156,7 +140,7 @@ int esito_attuatore_in_modifica(int robot, const AssiInModifica& assi, asse_robo
     const AsseInModifica& a = assi[static_cast<std::size_t>(k)];
     const std::string n = ripulito(a.nuovo);
     if (!a.mobile || n.empty() || n == a.attuale) return 0;
-    if (const int m = esito_caratteri(n)) return m;
+    if (const int m = esito_caratteri_cella(n)) return m;
     const int rifiuto = in_uso[k];
     if (cerca_attuatore_alimentatore(n) || cerca_attuatore_trasp_lineare(n) ||
         cerca_attuatore_trasp_rotativo(n) || attuatore_di_altro_robot(robot, n))

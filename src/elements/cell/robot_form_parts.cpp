@@ -14,7 +14,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 
-void apri_nuovo_robot(Form* dialogo) {
+void apri_nuovo_dispositivo(Form* dialogo) {
     annulla_selezione();
     if (dialogo) show_modal(dialogo);
 }
@@ -96,7 +96,9 @@ std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o) {
     return nome;
 }
 
-void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste) {
+namespace {
+
+QStringList nomi_attuatori() {
     QStringList nomi;
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& c = cilindri[static_cast<std::size_t>(i)];
@@ -104,13 +106,27 @@ void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste) {
         if (!c.get_nome().empty() && (t == "semplice" || t == "doppio" || t == "icona"))
             nomi << QString::fromStdString(c.get_nome());
     }
-    for (QComboBox* l : liste) {
-        const QString testo = l->currentText();
-        l->clear();
-        l->addItems(nomi);
-        l->setCurrentIndex(-1);
-        l->setEditText(testo);
-    }
+    return nomi;
+}
+
+void metti_nomi(QComboBox* l, const QStringList& nomi) {
+    const QString testo = l->currentText();
+    l->clear();
+    l->addItems(nomi);
+    l->setCurrentIndex(-1);
+    l->setEditText(testo);
+}
+
+} // namespace
+
+void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste) {
+    const QStringList nomi = nomi_attuatori();
+    for (QComboBox* l : liste)
+        metti_nomi(l, nomi);
+}
+
+void riempi_attuatori(QComboBox* lista) {
+    metti_nomi(lista, nomi_attuatori());
 }
 
 void abilita_campi(std::initializer_list<QWidget*> campi, bool attivo) {

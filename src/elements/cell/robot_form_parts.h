@@ -18,8 +18,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The new-robot commands: the selection cleared, the dialog shown.
-void apri_nuovo_robot(Form* dialogo);
+// The commands that create a device of the cell: the selection cleared, the dialog shown.
+void apri_nuovo_dispositivo(Form* dialogo);
 
 // The name box with its edit (named `nome_edit`) and the preview panel under it.
 void crea_nome_e_anteprima(Form* f, const char* nome_edit, QGroupBox*& box_nome, QLineEdit*& nome,
@@ -57,6 +57,7 @@ std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o);
 // The circuit's cylinders and icons, in array order, as the choices of each positive-stroke list;
 // the text each list shows stays as it was.
 void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste);
+void riempi_attuatori(QComboBox* lista);
 
 // Fields of a fixed axis are grey and closed, those of a moving one white.
 void abilita_campi(std::initializer_list<QWidget*> campi, bool attivo);

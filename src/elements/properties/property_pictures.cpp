@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drawing/cylinder_preview.h"
+#include "elements/cell/cell_pictures.h"
 #include "drawing/electric_actuators.h"
 #include "drawing/electric_pictures.h"
 #include "drawing/logic_preview.h"
@@ -56,6 +57,7 @@ class Impostazioni {
 } // namespace
 
 std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, int altezza) {
+    if (auto img = figura_cella(nome, larghezza, altezza)) return img;
     if (auto img = figura_sorgente(nome, larghezza, altezza)) return img;
     if (auto img = figura_logica(nome, larghezza, altezza)) return img;
     if (auto img = figura_conteggio(nome, larghezza, altezza)) return img;

@@ -10,6 +10,7 @@
 #include "model/notify.h"
 #include "model/store.h"
 #include "sheet/globals.h"
+#include "simulation/control/cell_checks.h"
 #include "simulation/control/circuit_verification.h"
 #include "simulation/control/diagnosis.h"
 #include "simulation/control/network_build.h"
@@ -17,6 +18,7 @@
 #include "simulation/control/plc_checks.h"
 #include "simulation/control/simulation_services.h"
 #include "simulation/control/start_report.h"
+#include "simulation/engine/cell_sensors.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/run_state_reset.h"
 
@@ -59,13 +61,7 @@ void avvia() {
 u8 controlla_attuatore_robot(const std::string& attuatore, const std::string& parte,
                              const std::string& nome_robot) {
     // Every actuator the run links to a robot part counts: cylinders and icons alike.
-    for (int c = 1; c < max_cilindri; ++c) {
-        const cilindro& k = cilindri[at(c)];
-        const std::string& tipo = k.get_tipo();
-        if (!k.get_nome().empty() && k.get_nome() == attuatore &&
-            (tipo == "semplice" || tipo == "doppio" || tipo == "icona"))
-            return 0;
-    }
+    if (attuatore_cella_valido(attuatore)) return 0;
     static const std::pair<const char*, int> messaggi[] = {
         {"base", 748}, {"montante", 749}, {"braccio", 747}, {"polso", 750}, {"pinze", 751}};
     int numero = 0;
@@ -107,6 +103,7 @@ u8 controlla_avvio() {
     ControlloInCorso in_corso;
     u8 esito = prepara_rete();
     if (esito == 0) esito = controlla_attuatori_robot();
+    if (esito == 0) esito = verifica_dispositivi_cella();
     if (esito == 0) esito = controlla_contatti_motori();
     if (esito == 0) esito = controlla_bobine_motori();
     if (esito == 0) esito = controlla_programma_plc();

@@ -24,6 +24,9 @@ void prepara_cella_esecuzione() {
     piastre_a_riposo();
     steli_a_riposo();
     collega_sensori_trasportatori_lineari();
+    // The start's checks bound them already; a run binds them afresh whatever they say.
+    collega_sensori_alimentatori();
+    collega_sensori_scaricatori();
     azzera_memoria_trascinamento();
     salva_posizioni_cilindri_3d();
     salva_posizioni_piastre();

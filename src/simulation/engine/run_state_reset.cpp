@@ -28,7 +28,7 @@ void azzera_cella_e_plc() {
     for (int i = 1; i < max_trasportatori_lineari; ++i) {
         traspo& t = trasportatori_lineari[at(i)];
         t.set_indice_sensore(0);
-        t.set_tipo_sensore("");
+        t.set_tipo_sensore_collegato("");
     }
     for (pulsante& p : pulsanti) {
         p.set_indice_ingresso_plc(0);

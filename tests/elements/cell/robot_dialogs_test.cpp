@@ -16,13 +16,14 @@
 #include "drawing/drawing_state.h"
 #include "editor/edit_commands.h"
 #include "editor/picking_records.h"
-#include "editor/robot_placement.h"
+#include "editor/cell_placement.h"
 #include "elements/cell/cartesian_robot_form.h"
 #include "elements/cell/cylindrical_robot_form.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
+#include "cell_dialog_support.h"
 #include "test_support.h"
 
 namespace {
@@ -30,17 +31,6 @@ namespace {
 void metti_cilindro(int i, const char* nome, const char* tipo) {
     cilindri[static_cast<size_t>(i)].set_nome(nome);
     cilindri[static_cast<size_t>(i)].set_tipo(tipo);
-}
-
-QStringList voci_lista(const QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
-std::string figura(const QLabel* l) {
-    return l->property("figura").toString().toStdString();
 }
 
 // A robot's entries that every check accepts, with the circuit they name.
@@ -459,6 +449,34 @@ TEST_F(RobotDialogs, TheCartesianRecordAndItsWaitForTheDrop) {
     azzera_attese_riquadro();
     EXPECT_EQ(nuovo_robot_cartesiano_da_posare, 0);
     EXPECT_EQ(robot_cartesiano_in_movimento, 0);
+}
+
+TEST_F(RobotDialogs, TheClickPlacesTheRobotWhereTheFrameStands) {
+    livello_zoom = 3;
+    modo_snap = 1;
+    compila_cartesiano();
+    cart.okClick();
+    compila_cilindrico();
+    int k = 0;
+    for (QComboBox* c : {cil.base_pos, cil.mont_pos, cil.braccio_pos, cil.polso_pos, cil.pinze_pos})
+        c->setEditText(QString("Y%1").arg(++k));
+    cil.OKClick(); // a second robot made while the first waits: both go with the frame
+    ASSERT_TRUE(messaggi.numbers.empty());
+    // Left and top 300 snap to 280: the plan's (30, 36); a cylindrical robot stands on its centre.
+    riquadro_selezione_x = riquadro_selezione_y = 300;
+    premi_riquadro_interno(5, 5);
+    clic_riquadro_interno();
+    const scatola base = scatola_di(cilindri_3d[static_cast<size_t>(elenco_robot[1].get_parte_base_f())]);
+    EXPECT_DOUBLE_EQ(base.x0, 30 + 28);
+    EXPECT_DOUBLE_EQ(base.y1, 36 - 28);
+    const piastra& tonda = piastre[static_cast<size_t>(elenco_robot[2].get_parte_base())];
+    EXPECT_DOUBLE_EQ(tonda.get_x(), 30 + 28);
+    EXPECT_DOUBLE_EQ(tonda.get_y(), 36 - 28);
+    EXPECT_EQ(nuovo_robot_cartesiano_da_posare, 0);
+    EXPECT_EQ(nuovo_robot_cilindrico_da_posare, 0);
+    EXPECT_EQ(robot_cartesiano_in_movimento, 0);
+    EXPECT_EQ(riquadro_selezione_visibile, 0);
+    EXPECT_EQ(elenco_robot[2].get_selezionato(), 1);
 }
 
 TEST_F(RobotDialogs, TheFrameFitsTheBaseAtEveryZoom) {
