@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "cell/device_geometry.h"
 #include "cell/robot_geometry.h"
 #include "cell/robot_updaters.h"
 #include "model/store.h"
@@ -20,13 +21,8 @@ punto spostato(const punto& p, int dx, int dy) {
 
 void trasla_parte_cilindro3d(int parte, int dx, int dy) {
     if (parte < 1 || parte >= max_cilindri_3d) return;
-    cilindro3D& c = cilindri_3d[static_cast<std::size_t>(parte)];
-    const double L = c.get_x(), W = c.get_y(), H = c.get_z();
-    const punto p13 = c.get_vertice(13);
-    const int X = intero_troncato(p13.get_x() + dx), Y = intero_troncato(p13.get_y() + dy);
-    metti_scatola(c, {static_cast<double>(X), X + L, Y - W, static_cast<double>(Y), 0, H});
-    c.set_posizione(L, W, H);
-    c.set_punto_riferimento(punto(X, Y, 0));
+    const punto p13 = cilindri_3d[static_cast<std::size_t>(parte)].get_vertice(13);
+    sposta_parte_cilindro3d(parte, intero_troncato(p13.get_x() + dx), intero_troncato(p13.get_y() + dy));
 }
 
 void sposta_base_cilindrico(int, int k, int dx, int dy) {
