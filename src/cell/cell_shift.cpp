@@ -69,13 +69,7 @@ void trasla_cella(int dx, int dy) {
         const robot& r = elenco_robot[static_cast<std::size_t>(i)];
         if (r.get_nome().empty() || r.get_tipo() != "cilindrico") continue;
         sposta_base_cilindrico(i, r.get_parte_base(), dx, dy);
-        aggiorna_pilastro_cilindrico(i, r.get_parte_montante(), r.get_parte_base());
-        aggiorna_braccio_cilindrico(i, r.get_parte_braccio(), r.get_parte_montante());
-        aggiorna_polso_p_cilindrico(i, r.get_parte_polso_p(), r.get_parte_braccio());
-        aggiorna_polso_r_robot(i, r.get_parte_polso_r(), r.get_parte_polso_p());
-        aggiorna_zeppa_cilindrico(i, r.get_parte_zeppa(), r.get_parte_polso_r());
-        aggiorna_pinza_1_cilindrico(i, r.get_parte_pinza_1(), r.get_parte_zeppa());
-        aggiorna_pinza_2_cilindrico(i, r.get_parte_pinza_2(), r.get_parte_zeppa());
+        segui_base_cilindrico(i);
     }
     for (int i = 1; i < max_robot; ++i) {
         const robot& r = elenco_robot[static_cast<std::size_t>(i)];
