@@ -1,8 +1,8 @@
-// Whole-sheet redraws on the canvas the window uses: the truly full document (every drawable
-// array full, 49-vertex lines, every kind of label) at each zoom level, a sheet of every actuator
-// slot in use and a sheet full of three-position valves. The tick redraws on every tick, so this
-// sets the frame rate. Each run also replays the same primitives straight on QPainter (see
-// redraw_reference.h), by turns with the redraw, and reports the ratio of the two.
+// Whole-sheet redraws on the canvas the window uses, its list drawn whole (as after an open or a
+// zoom step): the truly full document (every drawable array full, 49-vertex lines, every kind of
+// label) at each zoom level, a sheet of every actuator slot in use and a sheet full of
+// three-position valves. Each run also replays the same primitives straight on QPainter (see
+// redraw_reference.h), by turns with the redraw, and reports the ratio of the two (target 1.5).
 #include <QImage>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -37,6 +37,13 @@ size_t texts_of(const std::vector<CanvasOp>& ops) {
         std::count_if(ops.begin(), ops.end(), [](const CanvasOp& op) { return op.kind == CanvasOp::text_out; }));
 }
 
+// The redraw with its whole list rasterised.
+void whole_redraw(Canvas& c) {
+    c.drop_display_list();
+    ridisegna_circuito();
+    c.rasterise();
+}
+
 void redraw_again_and_again(benchmark::State& state, void (*fill)()) {
     fill();
     show_sheet(static_cast<int>(state.range(0)), picture_width, picture_height);
@@ -47,7 +54,7 @@ void redraw_again_and_again(benchmark::State& state, void (*fill)()) {
     const std::vector<CanvasOp> ops = recorded_redraw();
     const ReferenceReplay reference(ops, window.image.size());
     QImage replayed(picture_width, picture_height, QImage::Format_RGB32);
-    const PairedTimes t = paired_median_ms([] { ridisegna_circuito(); }, [&] { reference.paint(replayed); });
+    const PairedTimes t = paired_median_ms([&] { whole_redraw(window.canvas); }, [&] { reference.paint(replayed); });
     window.canvas.end_paint();
     state.counters["pixels_differing"] = static_cast<double>(differing_pixels(window.image, replayed));
     state.counters["redraw_ms"] = t.first_ms;
@@ -57,7 +64,7 @@ void redraw_again_and_again(benchmark::State& state, void (*fill)()) {
     state.counters["texts_in_picture"] = static_cast<double>(reference.texts());
 
     for (auto _ : state) {
-        ridisegna_circuito();
+        whole_redraw(window.canvas);
         benchmark::DoNotOptimize(window.image.constBits());
     }
     set_sheet_canvas(nullptr);

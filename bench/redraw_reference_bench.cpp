@@ -1,5 +1,5 @@
 // The redraw of a typical teaching circuit (about fifty elements) at each zoom level on the canvas
-// the window uses, as the tick redraws it during a run (no grid), checked pixel for pixel against
+// the window uses, its list drawn whole, as during a run (no grid), checked pixel for pixel against
 // the reference replay of its primitives, with the ratio of the two from the same run.
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -33,7 +33,12 @@ void BM_RedrawTypicalCircuit(benchmark::State& state) {
     recorder.end_paint();
     const ReferenceReplay reference(recorder.ops(), window.image.size());
     QImage replayed(picture_width, picture_height, QImage::Format_RGB32);
-    const PairedTimes t = paired_median_ms([] { ridisegna_circuito(); }, [&] { reference.paint(replayed); }, 40);
+    auto whole_redraw = [&] {
+        window.canvas.drop_display_list();
+        ridisegna_circuito();
+        window.canvas.rasterise();
+    };
+    const PairedTimes t = paired_median_ms(whole_redraw, [&] { reference.paint(replayed); }, 40);
     window.canvas.end_paint();
     const long long differing = differing_pixels(window.image, replayed);
     state.counters["pixels_differing"] = static_cast<double>(differing);
@@ -48,7 +53,7 @@ void BM_RedrawTypicalCircuit(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        ridisegna_circuito();
+        whole_redraw();
         benchmark::DoNotOptimize(window.image.constBits());
     }
     set_sheet_canvas(nullptr);

@@ -1,21 +1,26 @@
 // The 3D view of a cell with every part and plate slot in use, on the canvas the window uses, in
 // the oblique view and the view from above at 3D zoom 0.5, 1 and 2, with the reference grid on.
 // The scene draws the robot bases and the workpieces itself; the robots' other parts and plates
-// go through the same part painters from the robot painter's place in the scene. Each run also
-// replays the same primitives straight on QPainter (redraw_reference.h), by turns with the scene,
-// and reports the ratio of the two.
+// go through the same part painters from the robot painter's place in the scene. A second cell
+// is full of robots as their dialogs build them, placed on the plan and drawn by the robot
+// painter. Each run also replays the same primitives straight on QPainter (redraw_reference.h),
+// by turns with the scene, and reports the ratio of the two.
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
 
 #include "cell/projection.h"
+#include "cell/robot_builders.h"
 #include "cell/robot_geometry.h"
+#include "cell/robot_updaters.h"
 #include "cell/scene_order.h"
 #include "drawing/cell/device_painters.h"
 #include "drawing/cell/part_painters.h"
+#include "drawing/cell/robot_painter.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
+#include "elements/cell/robot_entries.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "platform/window_size.h"
@@ -112,6 +117,38 @@ void fill_cell() {
     }
 }
 
+// As many robots as the part arrays hold, cartesian and cylindrical by turns, each built and
+// placed as its dialog and the click build and place it, in a grid on the plan.
+void fill_cell_with_robots() {
+    ripristina_store_iniziale();
+    passo_griglia = 8;
+    const char* colours[] = {"Silver", "Red", "Lime", "Blue", "Yellow", "SkyBlue"};
+    const char* cylindrical_sides[] = {"sin", "des", "dav", "die"};
+    for (int n = 0;; ++n) {
+        const bool cartesian = n % 2 == 0;
+        if (cartesian ? !posto_per_robot_cartesiano() : !posto_per_robot_cilindrico()) break;
+        const int x = 60 + (n % 8) * 200, y = 200 + (n / 8) * 200;
+        if (cartesian) {
+            VociRobotCartesiano v;
+            v.nome = "R" + std::to_string(n);
+            v.colore = colours[n % 6];
+            v.base_X = n % 4 == 0;
+            v.braccio_ava_sin = n % 8 < 4;
+            const int r = registra_robot_cartesiano(v);
+            if (r == 0 || !costruisci_robot_cartesiano(r, scelte_di(v))) break;
+            aggiorna_robot_cartesiano(r, x, y, 0);
+        } else {
+            VociRobotCilindrico v;
+            v.nome = "C" + std::to_string(n);
+            v.colore = colours[n % 6];
+            v.lato_braccio = cylindrical_sides[(n / 2) % 4];
+            const int r = registra_robot_cilindrico(v);
+            if (r == 0 || !costruisci_robot_cilindrico(r, scelte_di(v))) break;
+            aggiorna_robot_cilindrico(r, x + 84, y - 84);
+        }
+    }
+}
+
 void show_cell(const char* direction, double factor) {
     vista_3d = 1;
     livello_zoom = 3;
@@ -124,15 +161,10 @@ void show_cell(const char* direction, double factor) {
     guarda_da(direction);
     fattore_zoom_3d = factor;
     set_stored_main_window_size({picture_width, picture_height + 34});
-    painter_cella().robot = robot_stand_in;
     ordina_parti_3d();
 }
 
-void BM_Scene3D(benchmark::State& state) {
-    const char* directions[] = {"3d", "z_men"};
-    const double factors[] = {1, 0.5, 2};
-    fill_cell();
-    show_cell(directions[state.range(0)], factors[state.range(1)]);
+void measure_scene(benchmark::State& state) {
     WindowPicture window(picture_width, picture_height);
     set_sheet_canvas(&window.canvas);
     ridisegna_circuito();
@@ -165,6 +197,27 @@ void BM_Scene3D(benchmark::State& state) {
     fattore_zoom_3d = 1.0;
     griglia_3d_visibile = 0;
 }
+const char* const directions[] = {"3d", "z_men"};
+const double factors[] = {1, 0.5, 2};
+
+void BM_Scene3D(benchmark::State& state) {
+    fill_cell();
+    show_cell(directions[state.range(0)], factors[state.range(1)]);
+    painter_cella().robot = robot_stand_in;
+    measure_scene(state);
+}
 BENCHMARK(BM_Scene3D)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+void BM_Scene3DRobots(benchmark::State& state) {
+    fill_cell_with_robots();
+    show_cell(directions[state.range(0)], factors[state.range(1)]);
+    painter_cella().robot = disegna_robot_3d;
+    int robots_drawn = 0;
+    for (int r = 1; r < max_robot; ++r)
+        robots_drawn += !elenco_robot[static_cast<size_t>(r)].get_nome().empty();
+    state.counters["robots"] = robots_drawn;
+    measure_scene(state);
+}
+BENCHMARK(BM_Scene3DRobots)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

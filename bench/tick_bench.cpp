@@ -1,8 +1,7 @@
-// The running tick as the window runs it, less the copy to the screen: the simulation's share
-// (rod flags, the pass and its redraw onto the sheet picture) and the clock with the rod pacing.
-// The frame budget at 60 Hz is 16.7 ms; the targets are 1 ms for a typical circuit (0.5 ms pass
-// + 0.5 ms redraw) and 16 ms for the capacity-full document (8 ms + 8 ms); the counters print
-// both beside the time of one tick.
+// The running tick as the window runs it, less the paint on the screen (frame_time_bench.cpp has
+// it): the simulation's share (rod flags, the pass and its redraw onto the sheet picture's list),
+// the clock with the rod pacing, and the picture brought up to the list. The frame budget at 60 Hz
+// is 16.7 ms; the counters print it beside the time of one tick.
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +14,7 @@
 #include "platform/canvas.h"
 #include "sheet/globals.h"
 #include "sheet_fixture.h"
+#include "window_picture.h"
 #include "simulation/control/run_tick.h"
 #include "simulation/engine/step_counters.h"
 
@@ -29,10 +29,9 @@ void finestra() {
 }
 
 // Runs the tick's share on a prepared document; `budget_ms` is the target of pass + redraw.
-void ticks(benchmark::State& state, double budget_ms) {
-    QImage immagine(1600, 1000, QImage::Format_RGB32);
-    Canvas c(&immagine);
-    set_sheet_canvas(&c);
+void ticks(benchmark::State& state) {
+    WindowPicture window(1600, 1000);
+    set_sheet_canvas(&window.canvas);
     simulazione_in_corso = 1;
     modo_passo_passo = 0;
     preparazione_eseguita = 0;
@@ -40,11 +39,10 @@ void ticks(benchmark::State& state, double budget_ms) {
     for (auto _ : state) {
         esegui_passo_tick();
         benchmark::DoNotOptimize(avanza_orologio());
+        benchmark::DoNotOptimize(window.canvas.rasterise());
     }
     simulazione_in_corso = 0;
-    c.end_paint();
     set_sheet_canvas(nullptr);
-    state.counters["budget_ms"] = budget_ms;
     state.counters["frame_ms"] = 1000.0 / 60.0;
 }
 
@@ -59,7 +57,7 @@ void BM_TickTypical(benchmark::State& state) {
         return;
     }
     avvia_contatori_passi();
-    ticks(state, 1.0);
+    ticks(state);
 }
 BENCHMARK(BM_TickTypical)->Unit(benchmark::kMicrosecond);
 
@@ -67,7 +65,7 @@ void BM_TickFull(benchmark::State& state) {
     riempi_foglio_pieno();
     finestra();
     avvia_contatori_passi();
-    ticks(state, 16.0);
+    ticks(state);
 }
 BENCHMARK(BM_TickFull)->Unit(benchmark::kMillisecond);
 

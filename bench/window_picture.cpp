@@ -1,7 +1,11 @@
 #include "window_picture.h"
 
+#include <QApplication>
 #include <algorithm>
+#include <cstring>
 #include <vector>
+
+#include "app/main_window.h"
 
 namespace {
 double ms_of(const std::function<void()>& job) {
@@ -14,6 +18,20 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 } // namespace
+
+Screen::Screen(const QImage& picture) : box_(std::make_unique<PaintBoxWidget>(&picture, nullptr)) {
+    box_->resize(picture.size());
+    box_->show();
+    QApplication::processEvents();
+}
+
+Screen::~Screen() = default;
+
+void Screen::show(const QRegion& changed) {
+    if (changed.isEmpty()) return;
+    box_->repaint(changed); // painted before it returns
+    ++paints_;
+}
 
 PairedTimes paired_median_ms(const std::function<void()>& first, const std::function<void()>& second, int rounds) {
     // By blocks of a few runs, the first run of each block left out: each job finds the caches
@@ -31,4 +49,26 @@ PairedTimes paired_median_ms(const std::function<void()>& first, const std::func
         }
     }
     return {median(a), median(b)};
+}
+
+void copy_sheet_picture() {
+    constexpr size_t bytes = size_t{1600} * 1034 * 4;
+    static std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+    std::memcpy(to.data(), from.data(), bytes);
+    asm volatile("" : : "r"(to.data()) : "memory");
+}
+
+RatioToF ratio_to_f(const std::function<void()>& job, int rounds, const std::function<void()>& prepare) {
+    std::vector<double> ratios, jobs, fs;
+    copy_sheet_picture(); // the buffers exist before the first measure
+    for (int r = 0; r < rounds; ++r) {
+        const double f1 = ms_of(copy_sheet_picture);
+        if (prepare) prepare();
+        const double j = ms_of(job);
+        const double f2 = ms_of(copy_sheet_picture);
+        ratios.push_back(j / ((f1 + f2) / 2));
+        jobs.push_back(j);
+        fs.push_back((f1 + f2) / 2);
+    }
+    return {median(ratios), median(jobs), median(fs)};
 }

@@ -155,6 +155,7 @@ void Tcolori::FormActivate() {
 }
 
 void Tcolori::OKClick() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     auto on = [this](const char* nome) { return bottone(nome)->isChecked(); };
     auto any = [&](std::initializer_list<const char*> nomi) {
         for (const char* n : nomi)

@@ -13,8 +13,8 @@ void TForm1::SaveSelectionClick() {
     salva_selezione();
 }
 void TForm1::UndoClick() {
-    ripristina_undo();
+    b_undoClick();
 }
 void TForm1::RedoClick() {
-    ripristina_redo();
+    b_redoClick();
 }

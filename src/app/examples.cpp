@@ -169,6 +169,7 @@ void riporta_zoom_a_3() {
 }
 
 void apri_esempio_2d(const std::string& nome_file) {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     TForm1* f = Form1;
     f->set_enabled("b_zoom_piu", true);
     f->set_enabled("b_zoom_meno", true);
@@ -176,6 +177,7 @@ void apri_esempio_2d(const std::string& nome_file) {
     const std::string percorso = percorso_esempio_2d(nome_file);
     if (!file_esempio_presente(percorso)) return;
     if (!lascia_documento()) return; // Cancel: the current document stays, nothing is loaded
+    if (vista_3d != 0) vista_cambiata();
     vista_3d = 0;
     blocca_vista();
     if (!carica_esempio_2d(percorso)) {
@@ -191,6 +193,7 @@ void apri_esempio_2d(const std::string& nome_file) {
 }
 
 void apri_esempio_cella(const std::string& nome_file, u8 vista) {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     TForm1* f = Form1;
     const std::string percorso = percorso_esempio_3d(nome_file);
     if (!file_esempio_presente(percorso)) return;
@@ -202,6 +205,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     }
     // The example's presets apply once its file is on the sheet.
     imposta_simboli_esempio();
+    if (vista_3d != vista) vista_cambiata();
     vista_3d = vista;
     riporta_zoom_a_3();
     avvia_simulazione_esempio("continua");
@@ -212,6 +216,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
 }
 
 void chiudi_esempio() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     // With no example on the sheet there is nothing to close: the document stays as it is.
     if (esempio_in_corso == 0) return;
     if (termina_simulazione() == 1) return; // Cancel: the example keeps playing

@@ -55,6 +55,7 @@ void mostra_apertura() {
 } // namespace
 
 u8 nuova_attrezzatura() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     const u8 annullato = verifica_modifiche();
@@ -69,7 +70,6 @@ u8 nuova_attrezzatura() {
     if (Form1) centra_mirino();
     ordina_parti_3d();
     nascondi_punti_marcati = 1;
-    ridisegna_circuito();
     ridisegna_circuito();
     return annullato;
 }

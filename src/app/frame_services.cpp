@@ -14,6 +14,8 @@
 #include "elements/cell/background_3d_form.h"
 #include "app/view_switch.h"
 #include "simulation/engine/cell_links.h"
+#include "drawing/cell/device_painters.h"
+#include "drawing/cell/robot_painter.h"
 #include "drawing/drawing_services.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
@@ -76,6 +78,7 @@ void install_document_base() {
 }
 
 void install_drawing_services() {
+    painter_cella().robot = disegna_robot_3d;
     DrawingServices& d = drawing_services();
     d.window_geometry = [](MainWindowGeometry& g) {
         if (!Form1) return false;

@@ -297,8 +297,14 @@ void TForm1::b_sel_allClick() { seleziona_tutto(); }
 void TForm1::Select_allClick() { seleziona_tutto(); }
 void TForm1::b_deleteClick() { elimina_selezione(); }
 void TForm1::DeleteClick() { elimina_selezione(); }
-void TForm1::b_undoClick() { ripristina_undo(); }
-void TForm1::b_redoClick() { ripristina_redo(); }
+void TForm1::b_undoClick() {
+    const RedrawBatch una_passata;
+    ripristina_undo();
+}
+void TForm1::b_redoClick() {
+    const RedrawBatch una_passata;
+    ripristina_redo();
+}
 void TForm1::b_pneuClick() { alterna_pannello_pneumatico(); }
 void TForm1::b_pneu_menuClick() { alterna_pannello_pneumatico(); }
 void TForm1::b_elettClick() { alterna_pannello_elettrico(); }

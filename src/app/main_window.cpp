@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -73,26 +74,51 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption)
 
 } // namespace
 
-PaintBoxWidget::PaintBoxWidget(const QImage* image, QWidget* parent) : QWidget(parent), image_(image) {
+PaintBoxWidget::PaintBoxWidget(const QImage* image, QWidget* parent, Canvas* canvas)
+    : QWidget(parent), image_(image), canvas_(canvas) {
     setObjectName("PaintBox1");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PaintBoxWidget::paintEvent(QPaintEvent*) {
-    // The sheet is drawn into the off-screen picture; painting only copies it. The picture is
-    // shown with its top-left corner at the client's top-left corner (under the tool bar), while
-    // this widget sits scarto_verticale pixels higher: the mouse handlers take those pixels off
-    // again, so a click lands on the picture row it shows.
+void PaintBoxWidget::paintEvent(QPaintEvent* event) {
+    // The sheet is drawn into the off-screen picture; painting only copies what is asked for. The
+    // picture is shown with its top-left corner at the client's top-left corner (under the tool
+    // bar), while this widget sits scarto_verticale pixels higher: the mouse handlers take those
+    // pixels off again, so a click lands on the picture row it shows.
+    if (canvas_) canvas_->end_paint(); // a repaint of the window's own finds what was drawn since the tick
     QPainter p(this);
-    const int top = -y();
-    p.drawImage(0, top, *image_);
-    // A window larger than the picture (it is sized to the screen, then to the window by the
-    // tick) shows the sheet colour beyond it.
-    if (image_->width() < width())
-        p.fillRect(image_->width(), 0, width() - image_->width(), height(), colore_sfondo);
-    if (top > 0) p.fillRect(0, 0, width(), top, colore_sfondo);
-    if (top + image_->height() < height())
-        p.fillRect(0, top + image_->height(), width(), height() - top - image_->height(), colore_sfondo);
+    const QRect picture(QPoint(0, -y()), image_->size());
+    for (const QRect& r : event->region()) {
+        const QRect shown = r & picture;
+        if (!shown.isEmpty()) p.drawImage(shown.topLeft(), *image_, shown.translated(-picture.topLeft()));
+        // A window larger than the picture (it is sized to the screen, then to the window by the
+        // tick) shows the sheet colour beyond it.
+        for (const QRect& beyond : QRegion(r) - picture)
+            p.fillRect(beyond, colore_sfondo);
+    }
+}
+
+void PaintBoxWidget::show_changes(const QRegion& changed) {
+    if (changed.isEmpty()) return;
+    QRegion region = changed.translated(0, -y());
+    // What lies under the opaque controls above the sheet (scroll bars, status bar, tool bar,
+    // panels) is not seen: asking for it would repaint them too.
+    if (QWidget* parent = parentWidget()) {
+        bool above = false;
+        for (QObject* o : parent->children()) {
+            if (o == this) {
+                above = true;
+                continue;
+            }
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!above || !w || !w->isVisible() || w->isWindow()) continue;
+            if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                qobject_cast<QScrollBar*>(w))
+                region -= w->geometry().translated(-pos());
+        }
+    }
+    region &= rect();
+    if (!region.isEmpty()) update(region);
 }
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
@@ -114,7 +140,7 @@ TForm1::TForm1() {
     // Designed maximised: the window is as large as the screen's work area.
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
 
-    PaintBox1 = new PaintBoxWidget(&Image1, client);
+    PaintBox1 = new PaintBoxWidget(&Image1, client, &image_canvas);
     connect_mouse(PaintBox1, {[this](std::uint8_t s, int x, int y) { PaintBox1MouseDown(s, x, y); },
                               [this] { PaintBox1Click(); },
                               [this](std::uint8_t s, int x, int y) { PaintBox1MouseUp(s, x, y); },
@@ -157,12 +183,13 @@ TForm1::TForm1() {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(16);
+    Timer1->setInterval(periodo_tick_ms);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 
     set_main_window_size_source([this] { return outer_window_size(*this, *client); });
     image_canvas.set_image(&Image1);
+    image_canvas.set_display_list(true);
     image_canvas.set_change_signal([] { wake_tick(); });
     set_sheet_canvas(&image_canvas);
 
@@ -355,7 +382,7 @@ void TForm1::build_tool_bar() {
 }
 
 void TForm1::build_status_bar() {
-    StatusBar1 = new QStatusBar(client);
+    StatusBar1 = new StatusBarOfPanels(client);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     // The sheet runs on under the status bar: without its own background the rulers show through.
@@ -608,8 +635,13 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
 }
 
 void TForm1::Timer1Timer() {
+    // The tick works on the main window: a window that is no longer it does not tick.
+    if (Form1 != this) {
+        Timer1->stop();
+        return;
+    }
     ciclo_simulazione();
-    if (tick_at_rest()) Timer1->stop();
+    if (tick_at_rest()) riposa_tick();
 }
 
 void installa_barra_stato_finestra() {

@@ -24,16 +24,21 @@ class QToolButton;
 class QStatusBar;
 class StatusPanel;
 
-// The drawing surface of the sheet: shows the off-screen picture Image1.
+// The drawing surface of the sheet: shows the off-screen picture Image1, brought up to what its
+// canvas (when given) has drawn.
 class PaintBoxWidget : public QWidget {
   public:
-    PaintBoxWidget(const QImage* image, QWidget* parent);
+    PaintBoxWidget(const QImage* image, QWidget* parent, Canvas* canvas = nullptr);
+
+    // Repaints the part of the widget that shows `changed`, a region of the picture.
+    void show_changes(const QRegion& changed);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     const QImage* image_;
+    Canvas* canvas_;
 };
 
 // A picture that reports clicks (the title image that continues the start-up).

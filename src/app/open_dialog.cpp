@@ -1,4 +1,5 @@
 #include "app/open_dialog.h"
+#include "drawing/redraw.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -161,6 +162,7 @@ void TOpen_attrezzatura::FilterComboBox1Change() {
 }
 
 bool TOpen_attrezzatura::scegli_caricatore(bool per_nome) {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     const std::string filtro = FilterComboBox1->currentText().toStdString();
     const std::string nome = nome_file->text().toStdString();
     if (filtro == "*.pn8") return carica_pn8(modo_importa, nome);
@@ -188,7 +190,9 @@ bool TOpen_attrezzatura::eventFilter(QObject* oggetto, QEvent* evento) {
         scegli_caricatore(true);
     else if (oggetto == nome_file)
         scegli_caricatore(false);
-    else
+    else {
+        const RedrawBatch una_passata;
         carica_pn2(modo_importa, nome_file->text().toStdString()); // folder, drive and filter boxes
+    }
     return true;
 }

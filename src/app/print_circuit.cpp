@@ -86,6 +86,7 @@ QImage immagine_foglio() {
     const int larghezza = f->PaintBox1->width();
     const int altezza = f->PaintBox1->height() - righe_tagliate;
     if (larghezza <= 0 || altezza <= 0) return {};
+    f->image_canvas.end_paint(); // the picture brought up to what was drawn
     return f->Image1.copy(0, scarto_verticale, larghezza, altezza);
 }
 

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "drawing/redraw.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -371,6 +372,7 @@ void avvia_programma() {
     if (avviato_con_argomento()) {
         // A file that cannot be read is refused with its message; the start-up goes on with
         // the empty document.
+        const RedrawBatch una_passata;
         carica_da_percorso(argomenti_programma.front());
         etichettatura_europea_predefinita();
     }

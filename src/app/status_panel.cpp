@@ -12,8 +12,8 @@ StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QLabel(parent)
 }
 
 void StatusPanel::set_text(const QString& text) {
-    setText(text);
-    updateGeometry(); // its least width follows the text
+    if (text == this->text()) return; // nothing to repaint
+    setText(text);                    // its least width follows the text
     update_hint();
 }
 
@@ -35,6 +35,19 @@ QSize StatusPanel::minimumSizeHint() const {
 void StatusPanel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     update_hint();
+}
+
+bool StatusBarOfPanels::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        // The bar's layout has been brought up to date already; a plain status bar then repaints
+        // every panel, which a new text that moves no panel (the clock's next second) does not need.
+        std::vector<QRect> places;
+        for (const StatusPanel* p : findChildren<StatusPanel*>(Qt::FindDirectChildrenOnly))
+            places.push_back(p->geometry());
+        if (places == places_) return QWidget::event(event);
+        places_ = std::move(places);
+    }
+    return QStatusBar::event(event);
 }
 
 void StatusPanel::update_hint() {

@@ -3,6 +3,8 @@
 // gives way in a narrower window, first with the room its text leaves free; the last panel takes
 // whatever width is left. A text that does not fit is shown whole in the panel's hint.
 #include <QLabel>
+#include <QStatusBar>
+#include <vector>
 
 class StatusPanel : public QLabel {
   public:
@@ -22,4 +24,17 @@ class StatusPanel : public QLabel {
     int text_width() const; // the width that shows the text whole
     int width_;
     bool last_;
+};
+
+// The main window's status bar of panels: a panel whose text changes repaints itself, the others
+// only when the bar's layout moves them.
+class StatusBarOfPanels : public QStatusBar {
+  public:
+    using QStatusBar::QStatusBar;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    std::vector<QRect> places_; // of the panels, at the last layout
 };

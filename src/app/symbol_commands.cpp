@@ -14,6 +14,7 @@ namespace {
 
 // The European set with a contact labelling ("letterale" or "iec").
 void europa(const std::string& etichettatura) {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     salva_attrezzatura("uso_undo");
     regione = "Europa";
     applica_regione("Europa");
@@ -37,6 +38,7 @@ void morsetti(const char* modo) {
 } // namespace
 
 void TForm1::USAClick() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     salva_attrezzatura("uso_undo");
     regione = "USA";
     applica_regione("USA");

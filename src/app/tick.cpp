@@ -50,22 +50,26 @@ void ciclo_simulazione() {
     esegui_passo_tick();
     sincronizza_riquadro();
     termina_sospensioni_snap();
-    // The picture of either view is copied to the window, but only when something was drawn
-    // since the last copy (the window system repaints an uncovered window by itself), so an idle
-    // program does not repaint the screen sixty times a second. The 3D scene is drawn by every
-    // step of a run and by every command that changes what it shows.
-    static std::uint64_t copiata = 0;
+    // The picture is brought up to what was drawn since the last tick, and only what changed is
+    // shown again (the window system repaints an uncovered window by itself).
     f->image_canvas.changes_seen(); // the next drawing wakes the tick again
-    const std::uint64_t attuale = f->image_canvas.generation();
-    if (attuale != copiata || copiata == 0) {
-        f->PaintBox1->update();
-        copiata = attuale;
-    }
+    f->PaintBox1->show_changes(f->image_canvas.rasterise());
     f->set_status(5, avanza_orologio());
 }
 
 void wake_tick() {
-    if (Form1 && Form1->Timer1 && !Form1->Timer1->isActive()) Form1->Timer1->start();
+    QTimer* t = Form1 ? Form1->Timer1 : nullptr;
+    if (!t || (t->isActive() && t->interval() == periodo_tick_ms)) return;
+    t->setInterval(periodo_tick_ms);
+    t->start();
+}
+
+void riposa_tick() {
+    QTimer* t = Form1 ? Form1->Timer1 : nullptr;
+    if (!t) return;
+    // A few milliseconds past the turn of the second, so the clock shows the new one.
+    t->setInterval(millisecondi_al_prossimo_secondo() + 5);
+    t->start();
 }
 
 bool tick_at_rest() {

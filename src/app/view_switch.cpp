@@ -119,6 +119,7 @@ bool entra_in_vista_3d() {
     if (vista_3d == 1) return false;
     // Workpieces are made by a run; outside one none may stay in the cell. The cell has none yet.
     vista_3d = 1;
+    vista_cambiata();
     fattore_zoom_3d = salvato.fattore_zoom_3d;
     pannelli_vista();
 
@@ -198,6 +199,7 @@ void passa_a_vista_2d() {
     abilita_comandi_2d();
 
     vista_3d = 0;
+    vista_cambiata();
     salvato.fattore_zoom_3d = fattore_zoom_3d;
     fattore_zoom_3d = 1.0;
     pannelli_vista();

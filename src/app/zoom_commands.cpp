@@ -107,6 +107,7 @@ void voce_nascondi(const char* nome) {
 } // namespace
 
 void zoom_piu() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     if (vista_3d == 1) {
         if (fattore_zoom_3d == 2.0) return;
         passo_zoom_3d(aumenta_zoom_3d);
@@ -114,7 +115,7 @@ void zoom_piu() {
         istantanea_passo_zoom();
         ++livello_zoom;
         verso_zoom = "piu";
-        zoom_testi_in_attesa = 1;
+        passo_testi_zoom();
         adatta_area_disegno();
         mostra_zoom_2d();
         if (livello_zoom == 2) {
@@ -127,6 +128,7 @@ void zoom_piu() {
 }
 
 void zoom_meno() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     if (vista_3d == 1) {
         if (fattore_zoom_3d == 0.33) return;
         passo_zoom_3d(riduci_zoom_3d);
@@ -134,7 +136,7 @@ void zoom_meno() {
         istantanea_passo_zoom();
         --livello_zoom;
         verso_zoom = "meno";
-        zoom_testi_in_attesa = 1;
+        passo_testi_zoom();
         adatta_area_disegno();
         mostra_zoom_2d();
     }
@@ -154,6 +156,7 @@ void adegua_testi_zoom(int precedente) {
 }
 
 void zoom_tutto() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     // The labels of PLC timers, counters and comparisons keep their offset from their element.
     struct Etichetta {
         int indice, dx, dy;
@@ -237,6 +240,7 @@ void adatta_zoom_finestra() {
 }
 
 void zoom_finestra() {
+    const RedrawBatch una_passata; // the action ends with one painter pass
     // The flag ends with the command, so later zoom steps step the free texts again.
     esegui_zoom_finestra([] { adatta_zoom_finestra(); });
     togli_selezione();

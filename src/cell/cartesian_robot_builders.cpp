@@ -374,25 +374,12 @@ void costruisci_zepp_cartesiano(int robot, int k, int madre, const std::string& 
                   s.pinze_A);
 }
 
-namespace {
-
-void ricostruisci_pinza(int robot, int k, int zeppa, const std::string& nome, const scelte& s,
-                        const riga_pinza& riga) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(zeppa, max_cilindri_3d))
-        return;
-    cilindro3D& c = parte(k);
-    disponi_pinza(c, nome, parte(zeppa), s.pinze_A, riga, s.attuatori[asse_pinze]);
-    c.set_coppia_facce_2(s.pinze_A ? "A" : "B");
-}
-
-} // namespace
-
 void costruisci_pinza_1_cartesiano(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    ricostruisci_pinza(robot, k, madre, nome, s, riga_pinza_1(s));
+    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze]);
 }
 
 void costruisci_pinza_2_cartesiano(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    ricostruisci_pinza(robot, k, madre, nome, s, riga_pinza_2(s));
+    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze]);
 }
 
 void ricostruisci_robot_cartesiano(int robot, const scelte& s) {

@@ -3,6 +3,7 @@
 #include "cell/robot_builders.h"
 #include "cell/robot_geometry.h"
 #include "cell/robot_shared_parts.h"
+#include "cell/robot_updaters.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -21,8 +22,12 @@ bool nel_campo(int slot, int limite) {
     return elenco_robot[static_cast<std::size_t>(r)];
 }
 
-const cilindro3D& parte(int k) {
+cilindro3D& parte(int k) {
     return cilindri_3d[static_cast<std::size_t>(k)];
+}
+
+double modulo() {
+    return 7.0 * passo_griglia;
 }
 
 // The corner tags of the arm and the wrist, and the jaws' rows, by the side the arm points to.
@@ -60,6 +65,106 @@ riga_pinza riga_pinza_2(const scelte& s) {
     return {15, true, true, "P5", "P3", "positivo"};
 }
 
+// The layout both forms share: where each part lies on the part under it.
+
+// The base plate about (xc, yc) on the floor, half a module from its centre to each side, with
+// the pillar standing on it and its turn of a quarter or half turn, at rest.
+void scrivi_base(piastra& pl, double xc, double yc, const std::string& nome, const std::string& nome_figlio,
+                 const scelte& s) {
+    const int r = 7 * passo_griglia / 2; // the half pixel dropped
+    const double h = 5.0 * passo_griglia;
+    pl.set_dati_riferimento(punto(0, 0, 0), r, h, "Z", "C2");
+    pl.set_x(xc);
+    pl.set_y(yc);
+    pl.set_z(0);
+    metti_contorno_ottagono(pl, xc, yc, r, h, 0);
+    pl.set_dimensione_1(apotema_memorizzato(r));
+    pl.set_dimensione_2(h);
+    pl.set_descrizione_3("");
+    pl.set_numero_moduli(nome);
+    pl.set_senso(nome_figlio);
+    pl.set_lato("");
+    pl.set_punto_4(punto(xc, yc, 0));
+    pl.set_punto_5(punto(xc, yc, 1));
+    pl.set_quota(corsa_in_radianti(s.corsa_90 ? 90 : 180));
+    pl.set_rotazione(s.rota_oraria ? "orario" : "antiorario");
+    pl.set_stato("dentro");
+    pl.set_quota_z(0.0);
+    pl.set_asse("z");
+    for (int k = 1; k < 10; ++k)
+        pl.set_posto("", k);
+    pl.set_posto(nome_figlio, 1);
+}
+
+// The pillar stands on the middle of the plate's top face and lifts the arm by 50 pixels.
+void scrivi_pilastro(cilindro3D& c, const piastra& base, const std::string& nome,
+                     const std::string& nome_figlio) {
+    const double p = passo_griglia, meta = 3.5 * p; // not rounded
+    const double xb = base.get_x(), yb = base.get_y(), zb = base.get_z() + base.get_dimensione_2();
+    c.set_asse(nome);
+    metti_scatola(c, {xb - meta, xb + meta, yb - meta, yb + meta, zb, zb + 11 * p});
+    c.set_posizione(7 * p, 7 * p, 11 * p);
+    c.set_comando("P1_P5");
+    c.set_stato_stelo("positivo");
+    c.set_misura_1(50); // pixels, whatever the grid step
+    c.set_occupazione("dentro");
+    c.set_azionamento("presente");
+    c.set_coppia_facce(base.get_numero_moduli());
+    c.set_tabella_testi_1(nome_figlio, 0);
+    primo_descrittore(c, "5678", "centro");
+    c.set_coordinata_1(meta);
+    c.set_coordinata_2(meta);
+    c.set_faccia("centro");
+}
+
+// The arm lies on the pillar's top, flush with it on three sides, and reaches `lunghezza` the way
+// it points.
+void scrivi_braccio(cilindro3D& c, const cilindro3D& pilastro, double l, const std::string& nome,
+                    const std::string& nome_figlio, const scelte& s) {
+    const double m = modulo();
+    const std::string& lato = s.lato_braccio;
+    const bool lungo_x = lato == "sin" || lato == "des";
+    const scatola q = scatola_di(pilastro);
+    scatola b{q.x0, q.x0 + m, q.y1 - m, q.y1, q.z1, q.z1 + m};
+    if (lato == "des") {
+        b.x1 = q.x0 + l;
+    } else if (lato == "sin") {
+        b.x0 = q.x1 - l;
+        b.x1 = q.x1;
+    } else if (lato == "dav") {
+        b.y0 = q.y0;
+        b.y1 = q.y0 + l;
+    } else {
+        b.y0 = q.y1 - l;
+    }
+    c.set_asse(nome);
+    metti_scatola(c, b);
+    c.set_posizione(lungo_x ? l : m, lungo_x ? m : l, m);
+    c.set_comando(lungo_x ? "P1_P4" : "P1_P2");
+    c.set_stato_stelo(lato == "des" || lato == "dav" ? "positivo" : "negativo");
+    c.set_azionamento("presente");
+    c.set_coppia_facce(pilastro.get_asse());
+    c.set_tabella_testi_1(nome_figlio, 0);
+    const tag_lato t = tag_di(lato);
+    primo_descrittore(c, "5678", t.vertice_braccio);
+    secondo_descrittore(c, "1234", t.faccia_braccio);
+}
+
+// The wrist hangs under the arm's free end.
+scatola scatola_polso(const cilindro3D& braccio, const std::string& lato) {
+    const double p = passo_griglia, m = 7 * p;
+    const scatola a = scatola_di(braccio);
+    scatola b{a.x0, a.x0 + m, a.y1 - m, a.y1, a.z0 - p, a.z0};
+    if (lato == "die") {
+        b.y0 = a.y0;
+        b.y1 = a.y0 + m;
+    } else if (lato == "des") {
+        b.x0 = a.x1 - m;
+        b.x1 = a.x1;
+    }
+    return b;
+}
+
 } // namespace
 
 nomi_parti_cilindrico nomi_cilindrico(const std::string& n) {
@@ -76,119 +181,53 @@ int costruisci_base_cilindrico(int robot, const std::string& nome, const std::st
     if (!nel_campo(robot, max_robot)) return 0;
     const int j = piastra_libera();
     if (j == 0) return 0;
-    const int r = 7 * passo_griglia / 2; // the half pixel dropped
-    const double h = 5.0 * passo_griglia;
     k.base = j;
     record(robot).set_parte_base(j);
     piastra& pl = nuova_piastra(j);
-    pl.set_dati_riferimento(punto(0, 0, 0), r, h, "Z", "C2");
-    metti_contorno_ottagono(pl, 0, 0, r, h, 0);
-    pl.set_numero_moduli(nome);
+    scrivi_base(pl, 0, 0, nome, nome_figlio, s);
     pl.set_nome("cilindrico");
     pl.set_valore_1(robot);
-    pl.set_senso(nome_figlio);
-    pl.set_posto(nome_figlio, 1);
     if (!s.attuatori[asse_base].empty()) pl.set_descrizione_1(s.attuatori[asse_base]);
-    pl.set_dimensione_1(apotema_memorizzato(r));
-    pl.set_punto_4(punto(0, 0, 0));
-    pl.set_punto_5(punto(0, 0, 1));
-    pl.set_quota(corsa_in_radianti(s.corsa_90 ? 90 : 180));
-    pl.set_rotazione(s.rota_oraria ? "orario" : "antiorario");
-    pl.set_stato("dentro");
-    pl.set_asse("z");
     pl.set_sensore_2("elettrico");
     return j;
 }
 
-int costruisci_pilastro_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
+int costruisci_pilastro_cilindrico(int robot, const std::string& nome, const std::string&,
                                    const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k.base, max_piastre)) return 0;
     const int slot = parte_libera(anche_tipo);
     if (slot == 0) return 0;
-    const double p = passo_griglia, meta = 3.5 * p; // not rounded
-    const piastra& base = piastre[static_cast<std::size_t>(k.base)];
-    const double xb = base.get_x(), yb = base.get_y(), zb = base.get_z() + base.get_dimensione_2();
     k.pilastro = slot;
     record(robot).set_parte_montante(slot);
     cilindro3D& c = nuova_parte(slot);
-    c.set_asse(nome);
-    metti_scatola(c, {xb - meta, xb + meta, yb - meta, yb + meta, zb, zb + 11 * p});
-    c.set_posizione(7 * p, 7 * p, 11 * p);
-    c.set_comando("P1_P5");
-    c.set_stato_stelo("positivo");
-    c.set_misura_1(50); // pixels, whatever the grid step
-    c.set_occupazione("dentro");
-    c.set_azionamento("presente");
+    scrivi_pilastro(c, piastre[static_cast<std::size_t>(k.base)], nome, nome_figlio);
     c.set_pinza("elettrico");
     if (!s.attuatori[asse_montante].empty()) c.set_faccia_base(s.attuatori[asse_montante]);
-    c.set_coppia_facce(nome_madre);
-    c.set_tabella_testi_1(nome_figlio, 0);
-    primo_descrittore(c, "5678", "centro");
-    c.set_coordinata_1(meta);
-    c.set_coordinata_2(meta);
-    c.set_faccia("centro");
     return slot;
 }
 
-int costruisci_braccio_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
+int costruisci_braccio_cilindrico(int robot, const std::string& nome, const std::string&,
                                   const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k.pilastro, max_cilindri_3d)) return 0;
     const int slot = parte_libera(anche_tipo);
     if (slot == 0) return 0;
-    const double p = passo_griglia, m = 7 * p, l = m * s.moduli_braccio;
-    const std::string& lato = s.lato_braccio;
-    const bool lungo_x = lato == "sin" || lato == "des";
-    // On top of the pillar, flush with it on three sides.
-    const scatola q = scatola_di(parte(k.pilastro));
-    scatola b{q.x0, q.x0 + m, q.y1 - m, q.y1, q.z1, q.z1 + m};
-    if (lato == "des") {
-        b.x1 = q.x0 + l;
-    } else if (lato == "sin") {
-        b.x0 = q.x1 - l;
-        b.x1 = q.x1;
-    } else if (lato == "dav") {
-        b.y0 = q.y0;
-        b.y1 = q.y0 + l;
-    } else {
-        b.y0 = q.y1 - l;
-    }
+    const double m = modulo();
     k.braccio = slot;
     record(robot).set_parte_braccio(slot);
     cilindro3D& c = nuova_parte(slot);
-    c.set_asse(nome);
-    metti_scatola(c, b);
-    c.set_posizione(lungo_x ? l : m, lungo_x ? m : l, m);
-    c.set_comando(lungo_x ? "P1_P4" : "P1_P2");
-    c.set_stato_stelo(lato == "des" || lato == "dav" ? "positivo" : "negativo");
-    c.set_misura_1(m * s.moduli_corsa_braccio);
-    c.set_azionamento("presente");
+    scrivi_braccio(c, parte(k.pilastro), m * s.moduli_braccio.value_or(3), nome, nome_figlio, s);
+    c.set_misura_1(m * s.moduli_corsa_braccio.value_or(0));
     c.set_pinza("elettrico");
     if (!s.attuatori[asse_braccio].empty()) c.set_faccia_base(s.attuatori[asse_braccio]);
     if (!s.braccio_mobile) c.set_faccia_base("");
-    c.set_coppia_facce(nome_madre);
-    c.set_tabella_testi_1(nome_figlio, 0);
-    const tag_lato t = tag_di(lato);
-    primo_descrittore(c, "5678", t.vertice_braccio);
-    secondo_descrittore(c, "1234", t.faccia_braccio);
     return slot;
 }
 
 int costruisci_polso_p_cilindrico(int robot, const std::string& nome, const scelte& s, catena_cilindrico& k) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k.braccio, max_cilindri_3d)) return 0;
-    const double p = passo_griglia, m = 7 * p;
-    // Under the arm's free end.
-    const scatola a = scatola_di(parte(k.braccio));
-    const std::string& lato = s.lato_braccio;
-    scatola b{a.x0, a.x0 + m, a.y1 - m, a.y1, a.z0 - p, a.z0};
-    if (lato == "die") {
-        b.y0 = a.y0;
-        b.y1 = a.y0 + m;
-    } else if (lato == "des") {
-        b.x0 = a.x1 - m;
-        b.x1 = a.x1;
-    }
-    const tag_lato t = tag_di(lato);
-    k.polso_p = costruisci_polso_fisso(robot, nome, b, t.vertice_polso, t.faccia_polso, anche_tipo);
+    const tag_lato t = tag_di(s.lato_braccio);
+    k.polso_p = costruisci_polso_fisso(robot, nome, scatola_polso(parte(k.braccio), s.lato_braccio),
+                                       t.vertice_polso, t.faccia_polso, anche_tipo);
     if (k.polso_p != 0) cilindri_3d[static_cast<std::size_t>(k.braccio)].set_tabella_numeri(k.polso_p, 0);
     return k.polso_p;
 }
@@ -231,4 +270,103 @@ bool costruisci_robot_cilindrico(int robot, const scelte& s) {
            costruisci_zeppa_cilindrico(robot, n.zeppa, n.pinza_1, n.pinza_2, s, k) != 0 &&
            costruisci_pinza_1_cilindrico(robot, n.pinza_1, s, k) != 0 &&
            costruisci_pinza_2_cilindrico(robot, n.pinza_2, s, k) != 0;
+}
+
+// Edit form. The slots come from the robot's record, which a document filled: a slot outside its
+// array is passed over rather than written.
+
+void costruisci_base_cilindrico(int robot, int k, const std::string& nome_figlio, const std::string& nome,
+                                const scelte& s) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_piastre)) return;
+    piastra& pl = piastre[static_cast<std::size_t>(k)];
+    // Where the robot was placed: the foot of the plate's axis.
+    const punto piede = pl.get_punto_4();
+    scrivi_base(pl, piede.get_x(), piede.get_y(), nome, nome_figlio, s);
+    pl.set_descrizione_1(s.attuatori[asse_base]);
+}
+
+void costruisci_pilastro_cilindrico(int robot, int k, int madre, const std::string& nome_figlio,
+                                    const std::string& nome, const scelte& s) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_piastre))
+        return;
+    cilindro3D& c = parte(k);
+    scrivi_pilastro(c, piastre[static_cast<std::size_t>(madre)], nome, nome_figlio);
+    c.set_faccia_base(s.attuatori[asse_montante]);
+}
+
+void costruisci_braccio_cilindrico(int robot, int k, int madre, const std::string& nome_figlio,
+                                   const std::string& nome, const scelte& s) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_cilindri_3d))
+        return;
+    // A length not typed is the one the record keeps, pixels as they stand.
+    const double l = s.moduli_braccio ? modulo() * *s.moduli_braccio : record(robot).get_lunghezza_braccio();
+    cilindro3D& c = parte(k);
+    scrivi_braccio(c, parte(madre), l, nome, nome_figlio, s);
+    if (s.moduli_corsa_braccio) c.set_misura_1(modulo() * *s.moduli_corsa_braccio);
+    c.set_faccia_base(s.braccio_mobile ? s.attuatori[asse_braccio] : std::string());
+}
+
+void costruisci_polso_p_cilindrico(int robot, int k, int madre, const std::string& nome,
+                                   const std::string& nome_madre, const scelte& s) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_cilindri_3d))
+        return;
+    const tag_lato t = tag_di(s.lato_braccio);
+    cilindro3D& c = parte(k);
+    disponi_polso_fisso(c, nome, scatola_polso(parte(madre), s.lato_braccio), t.vertice_polso,
+                        t.faccia_polso);
+    parte(madre).set_tabella_numeri(k, 0);
+    c.set_coppia_facce(nome_madre);
+}
+
+void costruisci_polso_r_cilindrico(int robot, int k, int madre, const std::string& nome_figlio,
+                                   const std::string& nome, const std::string& nome_madre, const scelte& s) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_piastre) || !nel_campo(madre, max_cilindri_3d))
+        return;
+    piastra& pl = piastre[static_cast<std::size_t>(k)];
+    disponi_polso_rotante(pl, parte(madre), nome, nome_madre, nome_figlio, s.polso_mobile, s.polso_ora,
+                          s.attuatori[asse_polso], false);
+    if (!s.polso_mobile) pl.set_rotazione("");
+    // Nothing turns with the plate but what the run puts there.
+    for (int j = 1; j < 10; ++j)
+        pl.set_posto("", j);
+}
+
+void costruisci_zeppa_cilindrico(int robot, int k, int madre, const std::string& nome_pinza_1,
+                                 const std::string& nome_pinza_2, const std::string& nome, const scelte& s) {
+    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_piastre))
+        return;
+    disponi_zeppa(parte(k), nome, nome_pinza_1, nome_pinza_2, piastre[static_cast<std::size_t>(madre)],
+                  s.pinze_A);
+}
+
+void costruisci_pinza_1_cilindrico(int robot, int k, int madre, const std::string& nome, const scelte& s) {
+    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze]);
+}
+
+void costruisci_pinza_2_cilindrico(int robot, int k, int madre, const std::string& nome, const scelte& s) {
+    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze]);
+}
+
+void ricostruisci_robot_cilindrico(int robot, const scelte& s) {
+    if (!nel_campo(robot, max_robot)) return;
+    const ::robot& r = record(robot);
+    const nomi_parti_cilindrico n = nomi_cilindrico(r.get_nome());
+    costruisci_base_cilindrico(robot, r.get_parte_base(), n.pilastro, n.base, s);
+    costruisci_pilastro_cilindrico(robot, r.get_parte_montante(), r.get_parte_base(), n.braccio, n.pilastro,
+                                   s);
+    costruisci_braccio_cilindrico(robot, r.get_parte_braccio(), r.get_parte_montante(), n.polso_p, n.braccio,
+                                  s);
+    costruisci_polso_p_cilindrico(robot, r.get_parte_polso_p(), r.get_parte_braccio(), n.polso_p, n.braccio,
+                                  s);
+    costruisci_polso_r_cilindrico(robot, r.get_parte_polso_r(), r.get_parte_polso_p(), n.zeppa, n.polso_r,
+                                  n.polso_p, s);
+    costruisci_zeppa_cilindrico(robot, r.get_parte_zeppa(), r.get_parte_polso_r(), n.pinza_1, n.pinza_2,
+                                n.zeppa, s);
+    costruisci_pinza_1_cilindrico(robot, r.get_parte_pinza_1(), r.get_parte_zeppa(), n.pinza_1, s);
+    costruisci_pinza_2_cilindrico(robot, r.get_parte_pinza_2(), r.get_parte_zeppa(), n.pinza_2, s);
+    // Laid again from the plate's centre in whole pixels, the wrist plate centred under the wrist.
+    const int base = r.get_parte_base();
+    if (!nel_campo(base, max_piastre)) return;
+    const piastra& pl = piastre[static_cast<std::size_t>(base)];
+    aggiorna_robot_cilindrico(robot, intero_troncato(pl.get_x()), intero_troncato(pl.get_y()));
 }

@@ -40,8 +40,8 @@ struct scelte_robot_cartesiano : opzioni_robot_cartesiano {
     std::array<std::string, numero_assi> attuatori; // positive stroke, by asse_robot
 };
 
-// What the new cylindrical robot dialog hands to its builders.
-struct scelte_robot_cilindrico {
+// The options of a cylindrical robot's layout and axes, as its dialogs offer them.
+struct opzioni_robot_cilindrico {
     std::string lato_braccio = "sin"; // where the arm points: "sin" -x, "des" +x, "dav" +y, "die" -y
     bool pinze_A = true;
     bool rota_oraria = true; // the base's positive rotation clockwise
@@ -49,11 +49,16 @@ struct scelte_robot_cilindrico {
     bool braccio_mobile = true;
     bool polso_mobile = true;
     bool polso_ora = true;
-    int moduli_braccio = 3;
-    int moduli_corsa_braccio = 2;
-    std::array<std::string, numero_assi> attuatori;
 };
 
+// What a cylindrical robot's dialog hands to its builders. An edit leaves out the length and
+// the stroke the user did not type: the arm keeps the length its robot records and the stroke it
+// has. The edit hands every actuator the robot keeps (a fixed axis none); creation, the ones typed.
+struct scelte_robot_cilindrico : opzioni_robot_cilindrico {
+    std::optional<int> moduli_braccio = 3;
+    std::optional<int> moduli_corsa_braccio = 2;
+    std::array<std::string, numero_assi> attuatori;
+};
 // The names of a robot's parts after its stored name: suffixes for a cartesian robot
 // (N + "_base_f" ...), prefixes for a cylindrical one ("base_" + N ...).
 struct nomi_parti_cartesiano {
@@ -145,6 +150,27 @@ int costruisci_pinza_1_cilindrico(int robot, const std::string& nome, const scel
 int costruisci_pinza_2_cilindrico(int robot, const std::string& nome, const scelte_robot_cilindrico& s,
                                   const catena_cilindrico& k);
 
+// Edit form, in the chain's order. The base plate stays centred on the foot of its axis, each
+// other part on the part it hangs on as rebuilt just before.
+void costruisci_base_cilindrico(int robot, int parte, const std::string& nome_figlio, const std::string& nome,
+                                const scelte_robot_cilindrico& s);
+void costruisci_pilastro_cilindrico(int robot, int parte, int parte_madre, const std::string& nome_figlio,
+                                    const std::string& nome, const scelte_robot_cilindrico& s);
+void costruisci_braccio_cilindrico(int robot, int parte, int parte_madre, const std::string& nome_figlio,
+                                   const std::string& nome, const scelte_robot_cilindrico& s);
+void costruisci_polso_p_cilindrico(int robot, int parte, int parte_madre, const std::string& nome,
+                                   const std::string& nome_madre, const scelte_robot_cilindrico& s);
+void costruisci_polso_r_cilindrico(int robot, int parte, int parte_madre, const std::string& nome_figlio,
+                                   const std::string& nome, const std::string& nome_madre,
+                                   const scelte_robot_cilindrico& s);
+void costruisci_zeppa_cilindrico(int robot, int parte, int parte_madre, const std::string& nome_pinza_1,
+                                 const std::string& nome_pinza_2, const std::string& nome,
+                                 const scelte_robot_cilindrico& s);
+void costruisci_pinza_1_cilindrico(int robot, int parte, int parte_madre, const std::string& nome,
+                                   const scelte_robot_cilindrico& s);
+void costruisci_pinza_2_cilindrico(int robot, int parte, int parte_madre, const std::string& nome,
+                                   const scelte_robot_cilindrico& s);
+
 // The whole chain in its binding order, for robot slot `robot` whose name is stored already.
 // False when a part found no free slot (the parts built so far stay; callers check first).
 bool costruisci_robot_cartesiano(int robot, const scelte_robot_cartesiano& s);
@@ -153,3 +179,6 @@ bool costruisci_robot_cilindrico(int robot, const scelte_robot_cilindrico& s);
 // The edit chain: every part of robot slot `robot` rebuilt in the slot its record keeps, in the
 // chain's order, each named after the robot's stored name (the fixed base too).
 void ricostruisci_robot_cartesiano(int robot, const scelte_robot_cartesiano& s);
+// The same for a cylindrical robot, whose parts the updaters then lay again from its base plate's
+// centre in whole pixels.
+void ricostruisci_robot_cilindrico(int robot, const scelte_robot_cilindrico& s);

@@ -27,6 +27,16 @@ void disponi_pinza(cilindro3D& c, const std::string& nome, const cilindro3D& zep
     c.set_stato_stelo(riga.verso);
 }
 
+void ridisponi_pinza(int robot, int k, int zeppa, const std::string& nome, bool pinze_A,
+                     const riga_pinza& riga, const std::string& attuatore) {
+    if (robot < 1 || robot >= max_robot || k < 1 || k >= max_cilindri_3d || zeppa < 1 ||
+        zeppa >= max_cilindri_3d)
+        return;
+    cilindro3D& c = cilindri_3d[static_cast<std::size_t>(k)];
+    disponi_pinza(c, nome, cilindri_3d[static_cast<std::size_t>(zeppa)], pinze_A, riga, attuatore);
+    c.set_coppia_facce_2(pinze_A ? "A" : "B");
+}
+
 int costruisci_pinza(int robot, int numero, const std::string& nome, int zeppa, bool pinze_A,
                      const riga_pinza& riga, const std::string& attuatore, bool anche_tipo) {
     if (zeppa < 1 || zeppa >= max_cilindri_3d || robot < 1 || robot >= max_robot) return 0;

@@ -54,6 +54,10 @@ struct riga_pinza {
 // Jaw `c` hung from `zeppa` by `riga`, driven by `attuatore` (an empty name keeps the jaw's).
 void disponi_pinza(cilindro3D& c, const std::string& nome, const cilindro3D& zeppa, bool pinze_A,
                    const riga_pinza& riga, const std::string& attuatore);
+// Jaw slot `k` rebuilt in place under the wedge in slot `zeppa`, noting its gripper position; a
+// slot outside its array changes nothing.
+void ridisponi_pinza(int robot, int k, int zeppa, const std::string& nome, bool pinze_A,
+                     const riga_pinza& riga, const std::string& attuatore);
 // Builds jaw `numero` (1 or 2) of robot `robot` under the wedge in `zeppa`; 0 when the wedge is
 // not a slot or no box is free (nothing written), else the jaw's slot.
 int costruisci_pinza(int robot, int numero, const std::string& nome, int zeppa, bool pinze_A,

@@ -153,17 +153,12 @@ void disinstalla_robot_cilindrico(int slot, bool dialogo_modifica_visibile) {
     azzera_piastra(r.get_parte_base());
     free_cylindrical_box(r.get_parte_montante(), 1);
     free_cylindrical_box(r.get_parte_braccio(), 1);
-    // The wrist lists its rotating plate by name among the plates it carries: that entry goes too.
+    // The wrist lists its rotating plate in entry 8 of the plates it carries, which the reset
+    // leaves: that link goes too, and no other entry.
     const int polso = r.get_parte_polso_p();
     const int polso_r = r.get_parte_polso_r();
-    const std::string piastra_polso =
-        plate_slot(polso_r) ? piastre[static_cast<std::size_t>(polso_r)].get_numero_moduli() : std::string();
     free_cylindrical_box(polso, 1);
-    if (box_slot(polso) && !piastra_polso.empty()) {
-        cilindro3D& c = cilindri_3d[static_cast<std::size_t>(polso)];
-        for (int k = 0; k < cilindro3D::voci_tabella; ++k)
-            if (c.get_tabella_testi_2(k) == piastra_polso) c.set_tabella_testi_2("", k);
-    }
+    if (box_slot(polso)) cilindri_3d[static_cast<std::size_t>(polso)].set_tabella_testi_2("", 8);
     azzera_piastra(polso_r);
     for (int parte : {r.get_parte_zeppa(), r.get_parte_pinza_1(), r.get_parte_pinza_2()})
         free_cylindrical_box(parte, 0);

@@ -189,7 +189,7 @@ void read_sources(const LineFields& c, DocumentFormat f) {
     e.set_y(y);
     e.set_orientamento(c.text(3));
     e.set_polarita(c.text(4));
-    e.set_forma(c.text(5));
+    e.set_forma(e.get_polarita() == "aria" ? forma_aria_fissata(c.text(5)) : c.text(5));
     e.set_snap(flag_field(c[6]));
     e.set_presente(1);
     if (f != DocumentFormat::pn8) e.set_programma_plc(p);

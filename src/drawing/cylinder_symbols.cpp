@@ -393,7 +393,7 @@ void disegna_triangolo(Canvas& c, const char* direzione, int x, int y) {
 
 void disegna_cilindro(Canvas& c, int indice) {
     if (indice < 1 || indice >= max_cilindri) return;
-    cilindro& cl = cilindri[static_cast<size_t>(indice)];
+    const cilindro& cl = cilindri[static_cast<size_t>(indice)];
     const std::string& tipo = cl.get_tipo();
     if (tipo == "motore" || tipo == "lampada" || tipo == "triplo" || tipo == "quadro") {
         disegna_attuatore_elettrico(c, indice);

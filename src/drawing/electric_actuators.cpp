@@ -73,12 +73,7 @@ bool vista_europea() {
     return regione == "Europa";
 }
 
-void fuori_corsa_spento(cilindro& cl) {
-    if (simulazione_in_corso == 0) cl.set_stato_pressione("scarico");
-}
-
-void disegna_motore_elettrico(Canvas& c, cilindro& cl) {
-    fuori_corsa_spento(cl);
+void disegna_motore_elettrico(Canvas& c, const cilindro& cl) {
     const Base k = base(c, cl, vista_europea());
     k.conduttori();
     k.cerchio();
@@ -100,11 +95,11 @@ const ColoreLampada colori_lampada[] = {
     {"blue", QColor(0, 0, 255), QColor(0, 255, 255)},
 };
 
-void disegna_lampada(Canvas& c, cilindro& cl, int stampa) {
-    fuori_corsa_spento(cl);
+void disegna_lampada(Canvas& c, const cilindro& cl, int stampa) {
     const Base k = base(c, cl, vista_europea());
     k.conduttori();
-    const bool spenta = cl.get_stato_pressione() == "scarico";
+    // Outside a run every lamp is off, whatever the last run left in its record.
+    const bool spenta = simulazione_in_corso == 0 || cl.get_stato_pressione() == "scarico";
     for (const ColoreLampada& v : colori_lampada)
         if (cl.get_primo_finecorsa() == v.parola) c.brush.colour = spenta ? v.spenta : v.accesa;
     // Printed terminal numbering wants every lamp white on paper.
@@ -310,7 +305,7 @@ void solenoide_orizzontale(Canvas& c, const cilindro& cl) {
 
 void disegna_attuatore_elettrico(Canvas& c, int indice) {
     if (indice < 1 || indice >= max_cilindri) return;
-    cilindro& cl = cilindri[static_cast<size_t>(indice)];
+    const cilindro& cl = cilindri[static_cast<size_t>(indice)];
     const std::string& tipo = cl.get_tipo();
     if (tipo == "motore") {
         disegna_motore_elettrico(c, cl);

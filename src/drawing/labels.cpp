@@ -8,7 +8,6 @@
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
-#include "drawing/text_size.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -99,21 +98,12 @@ void disegna_testi() {
     Canvas& c = sheet_canvas();
     const CanvasFont salvato = c.font;
     if (vista_3d == 1) c.brush.colour = colore_sfondo_3d;
-    const bool passo_zoom =
-        zoom_tutto_in_corso != 1 && zoom_finestra_in_corso != 1 && zoom_testi_in_attesa == 1;
     for (int i = 1; i < max_testi; ++i) {
         const labella& t = testi[static_cast<size_t>(i)];
         if (t.get_presente() != 1) continue;
         const QPoint p = label_position(t.get_x(), t.get_y());
         const std::string testo = t.get_testo();
-        const int dimensione = t.get_dimensione(); // this pass draws the size read now
-        // The stepped size shows from the next redraw.
-        if (passo_zoom) {
-            if (verso_zoom == "piu")
-                ingrandisci_testo(i);
-            else
-                riduci_testo(i);
-        }
+        const int dimensione = t.get_dimensione();
         if (t.get_stile() == "Bold") c.font.bold = true;
         if (t.get_stile() == "Underline") c.font.underline = true;
         QColor colore = c.font.colour;
@@ -130,7 +120,6 @@ void disegna_testi() {
         if (t.get_bordato() == 1) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
         c.font = salvato;
     }
-    if (zoom_testi_in_attesa == 1) zoom_testi_in_attesa = 0;
     c.font.colour = colore_inattivo;
 }
 

@@ -26,7 +26,13 @@ void disegna_freccia_regolazione(int x, int y);
 void disegna_freccia_regolazione(Canvas& c, int x, int y);
 // The running time to show for the timer in slot i: the on-delay kinds and the PLC timers never
 // step back while counting and show 0 when not counting; other kinds show the text unchanged.
+// It remembers what it showed: the run calls it once per pass, through aggiorna_tempi_mostrati.
 std::string filtra_tempo_mostrato(std::string testo, int i);
+// After each network pass of a run, and when a run has ended: what every timer is to show.
+void aggiorna_tempi_mostrati();
+// What the painters show as the running time of the timer `l` in slot i (0: a preview, the time
+// as it is); they only read what the run's last update left.
+std::string tempo_mostrato(const logico& l, int i);
 
 // Whichever figure the record's kind asks for.
 void disegna_figura_logico(Canvas& c, const logico& l, int x0, int y0);

@@ -9,12 +9,15 @@
 #include "drawing/logic_strokes.h"
 #include "drawing/sheet_canvas.h"
 #include "model/store.h"
+#include "sheet/globals.h"
 
 namespace {
 
 // One entry per slot of `logici`: every timer, whatever its slot, has its own.
 std::array<int, max_logici> ultimo_tempo_mostrato{};
 std::array<std::string, max_logici> ultimo_testo_mostrato;
+// What the last update made of each timer's running time.
+std::array<std::string, max_logici> tempo_aggiornato;
 
 // A fraction of grid steps, truncated toward zero as the figures want it.
 int f(double passi) {
@@ -33,6 +36,10 @@ bool e_modulo(const std::string& t) {
 }
 bool e_valvola_ritardo(const std::string& t) {
     return t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
+}
+// The kinds whose shown running time is filtered.
+bool tempo_filtrato(const std::string& t) {
+    return t == "ritardo_ins" || t == "ritardo_ins_uno" || e_timer_plc(t);
 }
 
 void timer_plc(Canvas& c, const logico& l, int x0, int y0) {
@@ -135,7 +142,7 @@ void modulo(Canvas& c, const logico& l, int x0, int y0, int i) {
     c.font.name = "Arial";
     if (z != 1 || verticale(o)) c.font.size = dimensioni[static_cast<size_t>(z)];
     const auto [dx, dy] = posto_tempo(o == "des" || o == "sin");
-    c.text_out(x0 + dx, y0 + dy, filtra_tempo_mostrato(std::to_string(l.get_ritardo_residuo()), i));
+    c.text_out(x0 + dx, y0 + dy, tempo_mostrato(l, i));
 }
 
 // The throttle on the flow line, with its adjustment arrow, shifted right by d.
@@ -230,7 +237,7 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
     const TestiElemento testi(c, l.get_selezionato() == 1);
     c.font.name = "Arial";
     c.font.size = dimensioni[static_cast<size_t>(zi)];
-    const std::string primo = filtra_tempo_mostrato(std::to_string(l.get_ritardo_residuo()), i);
+    const std::string primo = tempo_mostrato(l, i);
     const bool una_cifra = primo.size() == 1;
     const double ox = una_cifra && !doppio ? 0.5 * p : 0;
     const double oy = -9.5 * p + (livello_zoom <= 2 ? 2 : 0);
@@ -259,11 +266,29 @@ void disegna_freccia_regolazione(Canvas& c, int x, int y) {
     seg(c, x + 4 * p, y + 2 * p + e, x + 4 * p - e + 1, y + 2 * p + 2 * e - d);
 }
 
+void aggiorna_tempi_mostrati() {
+    for (int i = 1; i < max_logici; ++i) {
+        const logico& l = logici[static_cast<size_t>(i)];
+        if (l.get_presente() != 1 || !tempo_filtrato(l.get_tipo())) continue;
+        tempo_aggiornato[static_cast<size_t>(i)] =
+            filtra_tempo_mostrato(std::to_string(l.get_ritardo_residuo()), i);
+    }
+}
+
+std::string tempo_mostrato(const logico& l, int i) {
+    if (i < 1 || i >= max_logici || !tempo_filtrato(l.get_tipo()))
+        return std::to_string(l.get_ritardo_residuo());
+    if (l.get_conteggio_attivo() == 0) return "0";
+    const std::string& aggiornato = tempo_aggiornato[static_cast<size_t>(i)];
+    if (simulazione_in_corso == 1 && !aggiornato.empty()) return aggiornato;
+    return std::to_string(l.get_ritardo_residuo());
+}
+
 std::string filtra_tempo_mostrato(std::string testo, int i) {
     if (i < 1 || i >= max_logici) return testo;
     const logico& l = logici[static_cast<size_t>(i)];
     const std::string& t = l.get_tipo();
-    if (!(t == "ritardo_ins" || t == "ritardo_ins_uno" || e_timer_plc(t))) return testo;
+    if (!tempo_filtrato(t)) return testo;
     int& n = ultimo_tempo_mostrato[static_cast<size_t>(i)];
     std::string& ultimo = ultimo_testo_mostrato[static_cast<size_t>(i)];
     const int vecchio = n;

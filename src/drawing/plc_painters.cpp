@@ -152,7 +152,7 @@ void disegna_indicatore(Canvas& c, int i, const lampada& l, int x0, int y0) {
             A = std::to_string(cilindri[static_cast<size_t>(e)].get_conteggio_timer());
         } else {
             const logico& k = logici[static_cast<size_t>(e)];
-            A = filtra_tempo_mostrato(std::to_string(k.get_ritardo_residuo()), e); // as the timer shows it
+            A = tempo_mostrato(k, e); // as the timer shows it
             if (k.get_tipo() == "ritardo_doppio") {
                 B = std::to_string(k.get_secondo_ritardo_residuo());
                 doppio = true;

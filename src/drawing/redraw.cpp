@@ -74,12 +74,9 @@ bool symbol_outside(const Canvas& c, int gx, int gy) {
     return around_outside(c, gx, gy, 6 * modulo_griglia);
 }
 
-// Whether a pneumatic cylinder or a motor icon lies wholly outside the picture: body, ports,
-// sensors and marks stay within eight modules of the origin, the rod within its stroke beyond.
-// Electric actuators are always drawn: their painter also puts a motor or lamp at rest.
+// Whether an actuator lies wholly outside the picture: body, ports, sensors, marks and electric
+// symbols stay within eight modules of the origin, a rod within its stroke beyond.
 bool cylinder_outside(const Canvas& c, const cilindro& a) {
-    const std::string& tipo = a.get_tipo();
-    if (tipo != "doppio" && tipo != "semplice" && tipo != "icona") return false;
     const long long stroke = std::llabs(static_cast<long long>(a.get_avanzamento_stelo())) * passo_griglia;
     return around_outside(c, a.get_x(), a.get_y(), 8LL * modulo_griglia + stroke);
 }
@@ -158,14 +155,59 @@ void draw_simple_families(Canvas& c) {
     }
 }
 
+void paint_pass(Canvas& c);
+
+int aperti = 0;         // batches open
+bool in_attesa = false; // a redraw was asked for while one was open
+std::uint64_t passate = 0;
+
+// The defective lines go as a redraw is asked for, not in its pass: the pass only reads, so that
+// a second pass paints the same picture.
+void togli_linee_difettose() {
+    if (simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0)
+        elimina_linee_difettose();
+}
+
 } // namespace
 
 void ridisegna_circuito() {
+    togli_linee_difettose();
+    if (aperti > 0) {
+        in_attesa = true;
+        return;
+    }
     redraw_onto(sheet_canvas());
+}
+
+RedrawBatch::RedrawBatch() {
+    ++aperti;
+}
+
+RedrawBatch::~RedrawBatch() {
+    if (--aperti > 0 || !in_attesa) return;
+    in_attesa = false;
+    redraw_onto(sheet_canvas());
+}
+
+void vista_cambiata() {
+    sheet_canvas().drop_display_list();
+}
+
+std::uint64_t painter_passes() {
+    return passate;
 }
 
 void redraw_onto(Canvas& c) {
     const SheetCanvasScope scope(c);
+    ++passate;
+    c.begin_frame();
+    paint_pass(c);
+    c.end_frame();
+}
+
+namespace {
+
+void paint_pass(Canvas& c) {
     if (vista_3d == 1) disegna_scena_3d();
     if (vista_3d != 0) return;
 
@@ -175,9 +217,11 @@ void redraw_onto(Canvas& c) {
     c.brush.style = BrushStyle::solid;
     c.fill_rect(0, 0, picture_width(), picture_height());
 
-    // During a run the sheet has no grid. The grid uses the offsets of the previous pass.
-    if (simulazione_in_corso != 1) disegna_griglia();
+    // The scroll bars and offsets are brought up to the zoom level before the grid, so that the
+    // grid too is drawn with this pass's offsets: the picture depends on the sheet alone, not on
+    // what the pass before computed. During a run the sheet has no grid.
     update_scrolling();
+    if (simulazione_in_corso != 1) disegna_griglia();
 
     c.font.colour = colore_testo;
     c.pen.colour = colore_inattivo;
@@ -200,8 +244,6 @@ void redraw_onto(Canvas& c) {
     draw_simple_families(c);
 
     c.pen.colour = colore_inattivo;
-    if (simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0)
-        elimina_linee_difettose();
     // Lines are painted over the element symbols.
     disegna_linee();
     disegna_linea_in_costruzione();
@@ -236,3 +278,5 @@ void redraw_onto(Canvas& c) {
         c.pen.colour = colore_inattivo;
     }
 }
+
+} // namespace

@@ -128,15 +128,13 @@ int air_column(const std::string& o) {
     return -1;
 }
 
-void air_source(sorgente& s, const SourceCanvas& t, const std::string& orientamento) {
-    if (s.get_forma().empty())
-        s.set_forma(forma_sorgente_predefinita == "palla" || forma_sorgente_predefinita == "triangolo"
-                        ? forma_sorgente_predefinita
-                        : "palla");
+void air_source(const sorgente& s, const SourceCanvas& t, const std::string& orientamento) {
     const int col = air_column(orientamento);
     if (col < 0) return;
     const int g = passo_griglia;
-    if (s.get_forma() == "triangolo") {
+    // A source made or read without a shape has it fixed then; one that still has none shows the default.
+    const std::string forma = forma_aria_fissata(s.get_forma());
+    if (forma == "triangolo") {
         const int h = g / 2;
         struct Triangolo {
             Pt stelo, b1, b2;
@@ -154,7 +152,7 @@ void air_source(sorgente& s, const SourceCanvas& t, const std::string& orientame
         t.linea(f.stelo);
         return;
     }
-    if (s.get_forma() != "palla") return;
+    if (forma != "palla") return;
     const Ball& f = palle[livello_zoom - 1][col];
     t.tratto({0, 0}, f.stelo);
     t.ellipse_of(f.cerchio);
@@ -199,7 +197,7 @@ void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
     if (i < 1 || i >= max_sorgenti || livello_zoom < 1 || livello_zoom > 6) return;
     // A PLC block draws its own poles.
     if (is_block_pole(i)) return;
-    sorgente& s = sorgenti[static_cast<size_t>(i)];
+    const sorgente& s = sorgenti[static_cast<size_t>(i)];
     const SourceCanvas t{sheet_canvas(), x * passo_griglia - scostamento_x,
                          y * passo_griglia - scostamento_y};
     if (s.get_polarita() == "aria")
@@ -208,7 +206,7 @@ void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
         polo(s, t, orientamento);
 }
 
-void disegna_sorgente_su(Canvas& c, sorgente s, int px, int py) {
+void disegna_sorgente_su(Canvas& c, const sorgente& s, int px, int py) {
     if (livello_zoom < 1 || livello_zoom > 6) return;
     const SourceCanvas t{c, px, py};
     if (s.get_polarita() == "aria")
@@ -232,7 +230,7 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     s.set_orientamento(ori);
     s.set_selezionato(1);
     s.set_polarita(polarita);
-    s.set_forma(forma);
+    s.set_forma(polarita == "aria" ? forma_aria_fissata(forma) : forma);
     s.set_snap(snap_box_checked ? 1 : 0);
 
     indice_nuova_sorgente = slot;

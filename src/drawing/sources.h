@@ -20,4 +20,4 @@ class Canvas;
 class sorgente;
 // Draws the record `s`, wherever it belongs, on `c` with its terminal point at pixel (px, py), by
 // its own orientation: the pictures of the dialogs.
-void disegna_sorgente_su(Canvas& c, sorgente s, int px, int py);
+void disegna_sorgente_su(Canvas& c, const sorgente& s, int px, int py);

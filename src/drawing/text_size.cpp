@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "model/store.h"
 
 namespace {
@@ -25,6 +26,17 @@ void ingrandisci_testo(int indice) {
     const labella& t = testi[static_cast<size_t>(indice)];
     if (t.get_dimensione() == t.get_dimensione_originale() && livello_zoom <= t.get_zoom_originale()) return;
     ladder_step(indice, 1);
+}
+
+void passo_testi_zoom() {
+    if (zoom_tutto_in_corso == 1 || zoom_finestra_in_corso == 1) return;
+    for (int i = 1; i < max_testi; ++i) {
+        if (testi[static_cast<size_t>(i)].get_presente() != 1) continue;
+        if (verso_zoom == "piu")
+            ingrandisci_testo(i);
+        else
+            riduci_testo(i);
+    }
 }
 
 void riduci_testo(int indice) {

@@ -12,6 +12,7 @@
 
 #include "platform/canvas_fonts.h"
 #include "platform/canvas_pens.h"
+#include "platform/display_list.h"
 
 namespace {
 
@@ -74,6 +75,113 @@ double ellipse_angle(const QRectF& r, int x, int y) {
 
 } // namespace
 
+namespace {
+
+std::uint64_t rgba64(const QColor& c) {
+    return static_cast<std::uint64_t>(c.rgba64());
+}
+
+QColor colour_of(std::uint64_t c) {
+    return QColor::fromRgba64(QRgba64::fromRgba64(c));
+}
+
+bool opaque(std::uint64_t c) {
+    return QRgba64::fromRgba64(c).alpha() == 0xffff;
+}
+
+bool uses_brush(DrawOp::Kind k) {
+    return k == DrawOp::rectangle || k == DrawOp::ellipse || k == DrawOp::polygon || k == DrawOp::pie;
+}
+
+std::uint64_t pair(std::int32_t a, std::int32_t b) {
+    return static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
+}
+
+// Everything an operation's pixels depend on. Each word of the operation goes through a mix of
+// its own, one to one, before they are added: a change of any one word always changes the hash,
+// and the multiplications of the words overlap instead of waiting for each other.
+// `text_hash` stands for the text's bytes.
+std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text_hash, const QImage* image) {
+    const std::uint64_t words[8] = {
+        static_cast<std::uint64_t>(op.kind) | static_cast<std::uint64_t>(op.pen_style) << 8 |
+            static_cast<std::uint64_t>(op.pen_mode) << 16 | static_cast<std::uint64_t>(op.brush_style) << 24 |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.pen_width)) << 32,
+        op.pen_colour,
+        op.brush_colour,
+        reinterpret_cast<std::uintptr_t>(op.font),
+        pair(op.v[0], op.v[1]),
+        pair(op.v[2], op.v[3]),
+        pair(op.v[4], op.v[5]),
+        op.count,
+    };
+    static constexpr std::uint64_t odd[8] = {
+        0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
+        0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull};
+    std::uint64_t sum = 0;
+    for (int i = 0; i < 8; ++i) {
+        const std::uint64_t m = (words[i] ^ odd[(i + 3) & 7]) * odd[i];
+        sum += m ^ (m >> 29);
+    }
+    OpHash h;
+    h.add(sum);
+    if (points)
+        for (std::uint32_t i = 0; i < op.count; ++i)
+            h.add(static_cast<std::uint32_t>(points[i].x()) |
+                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(points[i].y())) << 32);
+    if (op.kind == DrawOp::text) h.add(text_hash);
+    if (image) {
+        h.add(static_cast<std::uint64_t>(image->cacheKey()));
+        h.add(static_cast<std::uint32_t>(image->width()) |
+              static_cast<std::uint64_t>(static_cast<std::uint32_t>(image->height())) << 32);
+    }
+    return h.h;
+}
+
+// A thin dashed or dotted outline of several strokes: the stroker skips the strokes a clip leaves
+// out without stepping on in the dash pattern, so it is only drawn with its every pixel inside the clip.
+bool dashed_outline(const DrawOp& op) {
+    const bool styled = op.pen_width <= 1 && op.pen_style != static_cast<std::uint8_t>(PenStyle::solid) &&
+                        op.pen_style != static_cast<std::uint8_t>(PenStyle::clear);
+    if (!styled) return false;
+    switch (op.kind) {
+    case DrawOp::rectangle:
+    case DrawOp::ellipse:
+    case DrawOp::polygon:
+    case DrawOp::arc:
+    case DrawOp::pie:
+        return true;
+    case DrawOp::polyline:
+        return op.count > 2;
+    default:
+        return false;
+    }
+}
+
+QRect box_rect(const DrawOp& op) {
+    return QRect(op.v[0], op.v[1], op.v[2], op.v[3]);
+}
+
+} // namespace
+
+// The picture's own pixels: opaque solid fills are written straight into them, within the clip.
+struct Canvas::Direct {
+    uchar* bits = nullptr;
+    qsizetype bytes_per_line = 0;
+    const std::vector<QRect>* clip = nullptr;
+
+    void fill(const QRect& r, std::uint64_t colour) const {
+        const quint32 value = QRgba64::fromRgba64(colour).toArgb32();
+        for (const QRect& c : *clip) {
+            const QRect x = r & c;
+            if (x.isEmpty()) continue;
+            for (int y = x.top(); y <= x.bottom(); ++y) {
+                quint32* row = reinterpret_cast<quint32*>(bits + static_cast<qsizetype>(y) * bytes_per_line);
+                std::fill_n(row + x.left(), x.width(), value);
+            }
+        }
+    }
+};
+
 Canvas::Canvas() = default;
 Canvas::Canvas(QImage* image) {
     set_device(image);
@@ -82,7 +190,7 @@ Canvas::Canvas(QPaintDevice* device) {
     set_device(device);
 }
 Canvas::~Canvas() {
-    end_paint();
+    end_painter();
 }
 
 void Canvas::set_image(QImage* image) {
@@ -92,12 +200,21 @@ void Canvas::set_image(QImage* image) {
 void Canvas::set_device(QPaintDevice* device) {
     if (device == device_) return;
     changed();
-    end_paint();
+    end_painter();
     device_ = device;
-    view_ = QRect();
+    view_ = paintable() ? QRect(0, 0, device_->width(), device_->height()) : QRect();
     on_picture_ = device && device->devType() == QInternal::Image;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
     cached_entry_ = nullptr;
+    // Another picture: what the list held was drawn on the one before.
+    if (list_) {
+        list_->start();
+        list_->pending = false;
+        list_->frame = DisplayList::Frame::none;
+        list_->forget_shown();
+    }
+    unshown_ = QRegion();
+    drawn_straight_ = paintable();
 }
 
 void Canvas::changed() {
@@ -113,9 +230,13 @@ void Canvas::set_change_signal(std::function<void()> signal) {
     change_signalled_ = false;
 }
 
-void Canvas::end_paint() {
+void Canvas::end_painter() {
     if (painter_ && painter_->isActive()) painter_->end();
-    view_ = QRect();
+}
+
+void Canvas::end_paint() {
+    unshown_ += rasterise_list();
+    end_painter();
 }
 
 bool Canvas::outside(int left, int top, int right, int bottom) {
@@ -128,8 +249,8 @@ bool Canvas::outside(int left, int top, int right, int bottom) {
 }
 
 bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
-    if (!cut_outside_ || recording_ || !paintable()) return false;
-    return right < 0 || bottom < 0 || left >= device_->width() || top >= device_->height();
+    if (!cut_outside_ || recording_ || view_.isNull()) return false;
+    return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
 }
 
 bool Canvas::outside(const QRect& bounds, int margin) {
@@ -139,6 +260,12 @@ bool Canvas::outside(const QRect& bounds, int margin) {
 
 bool Canvas::outside(const std::vector<QPoint>& points) {
     if (!cut_outside_ || view_.isNull() || points.empty()) return false;
+    const QRect r = points_box(points);
+    const int m = pen_margin();
+    return outside(r.left() - m, r.top() - m, r.right() + m, r.bottom() + m);
+}
+
+QRect Canvas::points_box(const std::vector<QPoint>& points) {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (const QPoint& q : points) {
         left = std::min(left, q.x());
@@ -146,8 +273,7 @@ bool Canvas::outside(const std::vector<QPoint>& points) {
         top = std::min(top, q.y());
         bottom = std::max(bottom, q.y());
     }
-    const int m = pen_margin();
-    return outside(left - m, top - m, right + m, bottom + m);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void Canvas::set_recording(bool on) {
@@ -172,47 +298,47 @@ QPainter* Canvas::begin_paint() {
     if (!painter_->begin(device_)) return nullptr;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     view_ = QRect(0, 0, device_->width(), device_->height());
-    pen_applied_ = brush_applied_ = xor_applied_ = false;
-    applied_text_colour_ = QColor();
+    pen_applied_ = brush_applied_ = xor_applied_ = text_colour_applied_ = false;
     painter_font_ = nullptr;
     return painter_.get();
 }
 
-QPainter* Canvas::painter_for(Use use) {
-    changed();
-    QPainter* p = begin_paint();
-    if (!p) return nullptr;
-    bool want_xor = use == Use::shape && pen.mode == PenMode::xor_;
+void Canvas::apply(QPainter* p, Use use, const DrawOp& op) {
+    const bool want_xor = use == Use::shape && op.pen_mode == static_cast<std::uint8_t>(PenMode::xor_);
     if (want_xor != xor_applied_) {
         p->setCompositionMode(want_xor ? QPainter::RasterOp_SourceXorDestination
                                        : QPainter::CompositionMode_SourceOver);
         xor_applied_ = want_xor;
     }
     if (use == Use::shape) {
-        if (!pen_applied_ || !(pen == applied_pen_)) {
-            p->setPen(make_pen(pen));
-            applied_pen_ = pen;
+        const AppliedPen pen_now{op.pen_colour, op.pen_width, op.pen_style};
+        if (!pen_applied_ || !(pen_now == applied_pen_)) {
+            p->setPen(
+                make_pen(CanvasPen{colour_of(op.pen_colour), op.pen_width,
+                                   static_cast<PenStyle>(op.pen_style), static_cast<PenMode>(op.pen_mode)}));
+            applied_pen_ = pen_now;
             pen_applied_ = true;
-            applied_text_colour_ = QColor();
+            text_colour_applied_ = false;
         }
-        if (!brush_applied_ || !(brush == applied_brush_)) {
-            p->setBrush(make_brush(brush));
-            applied_brush_ = brush;
+        const AppliedBrush brush_now{op.brush_colour, op.brush_style};
+        if (uses_brush(op.kind) && (!brush_applied_ || !(brush_now == applied_brush_))) {
+            p->setBrush(
+                make_brush(CanvasBrush{colour_of(op.brush_colour), static_cast<BrushStyle>(op.brush_style)}));
+            applied_brush_ = brush_now;
             brush_applied_ = true;
         }
     } else if (use == Use::text) {
-        if (!applied_text_colour_.isValid() || applied_text_colour_ != font.colour) {
-            p->setPen(font.colour);
-            applied_text_colour_ = font.colour;
+        if (!text_colour_applied_ || applied_text_colour_ != op.pen_colour) {
+            p->setPen(colour_of(op.pen_colour));
+            applied_text_colour_ = op.pen_colour;
+            text_colour_applied_ = true;
             pen_applied_ = false;
         }
-        const CanvasFontEntry& e = font_entry();
-        if (painter_font_ != &e) {
-            p->setFont(e.font);
-            painter_font_ = &e;
+        if (painter_font_ != op.font) {
+            p->setFont(op.font->font);
+            painter_font_ = op.font;
         }
     }
-    return p;
 }
 
 const CanvasFontEntry& Canvas::font_entry() const {
@@ -227,15 +353,72 @@ void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::
     ops_.push_back(CanvasOp{kind, std::move(points), text, pen, brush, font, {}, {}});
 }
 
-void Canvas::move_to(int x, int y) {
-    width_pending_ = false;
-    pos_ = QPoint(x, y);
-    if (recording_) record(CanvasOp::move_to, {pos_});
+DrawOp Canvas::with_pen(int kind) const {
+    DrawOp op;
+    op.kind = static_cast<DrawOp::Kind>(kind);
+    op.pen_colour = rgba64(pen.colour);
+    op.pen_width = pen.width;
+    op.pen_style = static_cast<std::uint8_t>(pen.style);
+    op.pen_mode = static_cast<std::uint8_t>(pen.mode);
+    return op;
 }
 
-void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
+DrawOp Canvas::with_pen_and_brush(int kind) const {
+    DrawOp op = with_pen(kind);
+    op.brush_colour = rgba64(brush.colour);
+    op.brush_style = static_cast<std::uint8_t>(brush.style);
+    return op;
+}
+
+bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {
+    if (op.kind == DrawOp::fill) return opaque(op.brush_colour);
+    return op.kind == DrawOp::fill_rect && op.brush_style == static_cast<std::uint8_t>(BrushStyle::solid) &&
+           opaque(op.brush_colour) && box.contains(view_);
+}
+
+void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::string_view text,
+                    const QImage* image, std::uint64_t text_hash) {
+    if (list_ && list_->frame == DisplayList::Frame::awaiting_first) {
+        if (covers_picture(op, box)) {
+            list_->start();
+            list_->frame = DisplayList::Frame::listing;
+        } else {
+            draw_frame_straight();
+        }
+    }
+    if (list_ && list_->frame == DisplayList::Frame::listing) {
+        if (list_->ops().size() < list_->overlay_limit) {
+            const std::uint64_t h = hash_of(op, points, text_hash, image);
+            if (points) op.data = list_->add_points(points, op.count);
+            if (op.kind == DrawOp::text) op.data = list_->add_text(text);
+            if (image) op.data = list_->add_image(*image);
+            list_->add(op, h, box);
+            changed();
+            return;
+        }
+        draw_frame_straight();
+    }
+    QPainter* p = painter_for_straight();
+    if (!p) return;
+    draw(p, op, points, text, image, nullptr);
+}
+
+QPainter* Canvas::painter_for_straight() {
+    changed();
+    QPainter* p = begin_paint();
+    if (p) drawn_straight_ = true;
+    return p;
+}
+
+void Canvas::draw_frame_straight() {
+    unshown_ += rasterise_list();
+    list_->frame = DisplayList::Frame::direct;
+    list_->forget_shown();
+}
+
+void Canvas::draw_segment(QPainter* p, const DrawOp& op, QPoint from, QPoint to) {
     if (from == to) return;
-    if (pen.width > 1 && pen.style != PenStyle::clear) {
+    if (op.pen_width > 1 && op.pen_style != static_cast<std::uint8_t>(PenStyle::clear)) {
         p->drawLine(from, to);
         return;
     }
@@ -244,6 +427,274 @@ void Canvas::draw_segment(QPainter* p, QPoint from, QPoint to) {
         p->drawPoint(from);
     else
         p->drawLine(from, last);
+}
+
+void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::string_view text,
+                  const QImage* image, const Direct* direct) {
+    switch (op.kind) {
+    case DrawOp::span:
+        if (direct) {
+            direct->fill(box_rect(op), op.pen_colour);
+        } else {
+            apply(p, Use::copy, op);
+            p->fillRect(box_rect(op), colour_of(op.pen_colour));
+        }
+        break;
+    case DrawOp::segment:
+        apply(p, Use::shape, op);
+        draw_segment(p, op, QPoint(op.v[0], op.v[1]), QPoint(op.v[2], op.v[3]));
+        break;
+    case DrawOp::rectangle:
+        apply(p, Use::shape, op);
+        p->drawRect(shape_rect(box_rect(op)));
+        break;
+    case DrawOp::ellipse:
+        apply(p, Use::shape, op);
+        p->drawEllipse(shape_rect(box_rect(op)));
+        break;
+    case DrawOp::fill_rect:
+        if (op.brush_style == static_cast<std::uint8_t>(BrushStyle::solid)) {
+            if (direct && opaque(op.brush_colour)) {
+                direct->fill(box_rect(op), op.brush_colour);
+            } else {
+                apply(p, Use::copy, op);
+                p->fillRect(box_rect(op), colour_of(op.brush_colour));
+            }
+        } else {
+            apply(p, Use::copy, op);
+            p->fillRect(box_rect(op), make_brush(CanvasBrush{colour_of(op.brush_colour),
+                                                             static_cast<BrushStyle>(op.brush_style)}));
+        }
+        break;
+    case DrawOp::polygon:
+        apply(p, Use::shape, op);
+        p->drawPolygon(points, static_cast<int>(op.count), Qt::OddEvenFill);
+        break;
+    case DrawOp::polyline: {
+        apply(p, Use::shape, op);
+        const bool wide = op.pen_width > 1 && op.pen_style != static_cast<std::uint8_t>(PenStyle::clear);
+        if (op.count == 2) {
+            draw_segment(p, op, points[0], points[1]);
+        } else if (wide) {
+            p->drawPolyline(points, static_cast<int>(op.count));
+        } else {
+            // As line_to: the last point is left out.
+            QPolygon poly(static_cast<int>(op.count));
+            for (std::uint32_t i = 0; i < op.count; ++i)
+                poly[static_cast<int>(i)] = points[i];
+            QPoint& last = poly.last();
+            const QPoint before = poly[poly.size() - 2];
+            if (last == before)
+                poly.removeLast();
+            else
+                last = point_before(before, last);
+            p->drawPolyline(poly);
+        }
+        break;
+    }
+    case DrawOp::arc:
+    case DrawOp::pie:
+        apply(p, Use::shape, op);
+        if (op.kind == DrawOp::pie)
+            p->drawPie(shape_rect(box_rect(op)), op.v[4], op.v[5]);
+        else
+            p->drawArc(shape_rect(box_rect(op)), op.v[4], op.v[5]);
+        break;
+    case DrawOp::text: {
+        const CanvasFontEntry& e = *op.font;
+        const QRect cell(op.v[0], op.v[1], op.v[2], op.v[3]);
+        if (op.brush_style == static_cast<std::uint8_t>(BrushStyle::solid) && cell.width() > 0) {
+            if (direct && opaque(op.brush_colour)) {
+                direct->fill(cell, op.brush_colour);
+            } else {
+                apply(p, Use::text, op);
+                p->fillRect(cell, colour_of(op.brush_colour));
+            }
+        }
+        apply(p, Use::text, op);
+        // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
+        const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
+        if (t.layout)
+            p->drawStaticText(cell.topLeft(), *t.layout); // placed by the top of its line
+        else
+            p->drawText(QPoint(cell.x(), cell.y() + e.ascent),
+                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        break;
+    }
+    case DrawOp::image:
+        apply(p, Use::copy, op);
+        p->drawImage(QPoint(op.v[0], op.v[1]), *image);
+        break;
+    case DrawOp::stretch:
+        apply(p, Use::copy, op);
+        p->drawImage(box_rect(op), *image);
+        break;
+    case DrawOp::fill:
+        if (direct && opaque(op.brush_colour)) {
+            direct->fill(view_, op.brush_colour);
+        } else {
+            apply(p, Use::copy, op);
+            p->fillRect(QRect(0, 0, width(), height()), colour_of(op.brush_colour));
+        }
+        break;
+    }
+}
+
+// --- The display list ---
+
+void Canvas::set_display_list(bool on) {
+    if (on == (list_ != nullptr)) return;
+    if (on)
+        list_ = std::make_unique<DisplayList>();
+    else {
+        unshown_ += rasterise_list();
+        list_.reset();
+    }
+}
+
+void Canvas::begin_frame() {
+    in_frame_ = true;
+    if (!list_ || !paintable()) return;
+    view_ = QRect(0, 0, device_->width(), device_->height());
+    if (list_->size() != view_.size()) {
+        // The picture was resized in place: what the list held is no use any more.
+        list_->lay_out(view_.size());
+        list_->start();
+        list_->pending = false;
+    }
+    list_->frame = DisplayList::Frame::awaiting_first;
+}
+
+void Canvas::end_frame() {
+    in_frame_ = false;
+    if (list_ && list_->frame == DisplayList::Frame::listing) {
+        const size_t n = list_->ops().size();
+        list_->overlay_limit = n + std::max<size_t>(n, 65536);
+    }
+}
+
+void Canvas::drop_display_list() {
+    if (!list_) return;
+    unshown_ += rasterise_list();
+    list_->start();
+    list_->pending = false;
+    list_->frame = DisplayList::Frame::none;
+    list_->forget_shown();
+}
+
+QRegion Canvas::rasterise() {
+    stats_ = {};
+    QRegion r = rasterise_list();
+    if (!unshown_.isEmpty()) {
+        r += unshown_;
+        unshown_ = QRegion();
+    }
+    return r;
+}
+
+QRegion Canvas::rasterise_list() {
+    QRegion region;
+    if (list_ && list_->pending && paintable() &&
+        (list_->frame == DisplayList::Frame::listing || list_->frame == DisplayList::Frame::awaiting_first)) {
+        const std::vector<int>& differing = list_->differing_tiles();
+        stats_.tiles = list_->tiles();
+        stats_.tiles_differing = static_cast<int>(differing.size());
+        stats_.operations = list_->ops().size();
+        if (!differing.empty()) region = draw_tiles(differing);
+        stats_.region = region;
+        list_->mark_shown();
+    }
+    if (drawn_straight_) {
+        drawn_straight_ = false;
+        if (paintable()) region = QRegion(0, 0, width(), height());
+    }
+    return region;
+}
+
+QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
+    auto* picture = on_picture_ ? static_cast<QImage*>(device_) : nullptr;
+    // Each rasterising has a painter of its own, its clip set once: a painter whose clip was
+    // switched off and set again can leave raster-op outlines unclipped. Pixels written straight
+    // must be the ones the painter paints on: the picture has its own before the painter holds them.
+    end_painter();
+    Direct direct;
+    const bool straight = picture && (picture->format() == QImage::Format_RGB32 ||
+                                      picture->format() == QImage::Format_ARGB32_Premultiplied);
+    if (straight) {
+        direct.bits = picture->bits();
+        direct.bytes_per_line = picture->bytesPerLine();
+    }
+    changed();
+    QPainter* p = begin_paint();
+    if (!p) return {};
+    const bool whole = !list_->shown_known() || differing.size() * 3 > static_cast<size_t>(list_->tiles());
+    stats_.whole = whole;
+    std::vector<QRect> clip;
+    QRegion region;
+    int left = 0, top = 0, right = -1, bottom = -1;
+    if (whole) {
+        clip.push_back(view_);
+        region = view_;
+    } else {
+        const int across = (view_.width() + DisplayList::tile - 1) / DisplayList::tile;
+        marked_tiles_.assign(static_cast<size_t>(list_->tiles()), 0);
+        for (int t : differing)
+            marked_tiles_[static_cast<size_t>(t)] = 1;
+        // A dashed outline drawn again is drawn whole: its tiles join those drawn again, and so
+        // on while that reaches more of them.
+        std::vector<int> tiles = differing;
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const DrawOp& op : list_->ops()) {
+                if (!dashed_outline(op) || !list_->meets(op, marked_tiles_)) continue;
+                for (int y = op.tile_top; y <= op.tile_bottom; ++y)
+                    for (int x = op.tile_left; x <= op.tile_right; ++x) {
+                        std::uint8_t& m = marked_tiles_[static_cast<size_t>(y * across + x)];
+                        if (!m) {
+                            m = 1;
+                            tiles.push_back(y * across + x);
+                            grown = true;
+                        }
+                    }
+            }
+        }
+        std::sort(tiles.begin(), tiles.end());
+        stats_.tiles_differing = static_cast<int>(tiles.size());
+        clip = list_->rectangles(tiles);
+        region.setRects(clip.data(), static_cast<int>(clip.size()));
+        p->setClipRegion(region);
+        left = across;
+        top = list_->tiles();
+        for (int t : tiles) {
+            left = std::min(left, t % across);
+            right = std::max(right, t % across);
+            top = std::min(top, t / across);
+            bottom = std::max(bottom, t / across);
+        }
+    }
+    direct.clip = &clip;
+    for (const DrawOp& op : list_->ops()) {
+        if (!whole && (op.tile_right < left || op.tile_left > right || op.tile_bottom < top ||
+                       op.tile_top > bottom || !list_->meets(op, marked_tiles_)))
+            continue;
+        const QPoint* points =
+            op.kind == DrawOp::polygon || op.kind == DrawOp::polyline ? list_->points(op) : nullptr;
+        const std::string_view text = op.kind == DrawOp::text ? list_->text(op) : std::string_view();
+        const QImage* image =
+            op.kind == DrawOp::image || op.kind == DrawOp::stretch ? &list_->image(op) : nullptr;
+        draw(p, op, points, text, image, straight ? &direct : nullptr);
+        ++stats_.drawn;
+    }
+    end_painter();
+    return region;
+}
+
+// --- Operations ---
+
+void Canvas::move_to(int x, int y) {
+    width_pending_ = false;
+    pos_ = QPoint(x, y);
+    if (recording_) record(CanvasOp::move_to, {pos_});
 }
 
 bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
@@ -256,15 +707,20 @@ void Canvas::line_to(int x, int y) {
     QPoint to(x, y);
     if (recording_) record(CanvasOp::line_to, {pos_, to});
     const int m = pen_margin();
-    if (!outside(std::min(pos_.x(), x) - m, std::min(pos_.y(), y) - m, std::max(pos_.x(), x) + m,
-                 std::max(pos_.y(), y) + m)) {
+    const QRect box(QPoint(std::min(pos_.x(), x) - m, std::min(pos_.y(), y) - m),
+                    QPoint(std::max(pos_.x(), x) + m, std::max(pos_.y(), y) + m));
+    if (pos_ != to && !outside(box.left(), box.top(), box.right(), box.bottom())) {
         if (segment_as_rect(pos_, to)) {
             // A solid one-pixel segment along a row or a column is the row or column of its pixels
             // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
-            if (pos_ != to)
-                if (QPainter* p = painter_for(Use::copy)) p->fillRect(row_or_column(pos_, to), pen.colour);
-        } else if (QPainter* p = painter_for(Use::shape)) {
-            draw_segment(p, pos_, to);
+            DrawOp op = with_pen(DrawOp::span);
+            const QRect r = row_or_column(pos_, to);
+            op.v[0] = r.x(), op.v[1] = r.y(), op.v[2] = r.width(), op.v[3] = r.height();
+            submit(op, r);
+        } else {
+            DrawOp op = with_pen(DrawOp::segment);
+            op.v[0] = pos_.x(), op.v[1] = pos_.y(), op.v[2] = x, op.v[3] = y;
+            submit(op, box);
         }
     }
     pos_ = to;
@@ -272,79 +728,68 @@ void Canvas::line_to(int x, int y) {
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
-    QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty() || outside(box, pen_margin())) return;
-    if (QPainter* p = painter_for(Use::shape)) p->drawRect(shape_rect(box));
+    const QRect box = box_of(x1, y1, x2, y2);
+    const int m = pen_margin();
+    if (box.isEmpty() || outside(box, m)) return;
+    DrawOp op = with_pen_and_brush(DrawOp::rectangle);
+    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+    submit(op, box.adjusted(-m, -m, m, m));
 }
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
-    QRect box = box_of(x1, y1, x2, y2);
+    const QRect box = box_of(x1, y1, x2, y2);
     if (box.isEmpty() || brush.style == BrushStyle::clear || outside(box, 0)) return;
-    if (QPainter* p = painter_for(Use::copy)) {
-        if (brush.style == BrushStyle::solid)
-            p->fillRect(box, brush.colour);
-        else
-            p->fillRect(box, make_brush(brush));
-    }
+    DrawOp op;
+    op.kind = DrawOp::fill_rect;
+    op.brush_colour = rgba64(brush.colour);
+    op.brush_style = static_cast<std::uint8_t>(brush.style);
+    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+    submit(op, box);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
-    QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty() || outside(box, pen_margin())) return;
-    if (QPainter* p = painter_for(Use::shape)) p->drawEllipse(shape_rect(box));
+    const QRect box = box_of(x1, y1, x2, y2);
+    const int m = pen_margin();
+    if (box.isEmpty() || outside(box, m)) return;
+    DrawOp op = with_pen_and_brush(DrawOp::ellipse);
+    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+    submit(op, box.adjusted(-m, -m, m, m));
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
     if (recording_) record(CanvasOp::polygon, points);
     if (points.size() < 2 || outside(points)) return;
-    if (QPainter* p = painter_for(Use::shape))
-        p->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+    DrawOp op = with_pen_and_brush(DrawOp::polygon);
+    op.count = static_cast<std::uint32_t>(points.size());
+    const int m = pen_margin();
+    submit(op, points_box(points).adjusted(-m, -m, m, m), points.data());
 }
 
 void Canvas::polyline(const std::vector<QPoint>& points) {
     if (recording_) record(CanvasOp::polyline, points);
     if (points.size() < 2 || outside(points)) return;
-    QPainter* p = painter_for(Use::shape);
-    if (!p) return;
-    if (points.size() == 2 || (pen.width > 1 && pen.style != PenStyle::clear)) {
-        if (points.size() == 2)
-            draw_segment(p, points[0], points[1]);
-        else
-            p->drawPolyline(points.data(), static_cast<int>(points.size()));
-        return;
-    }
-    // As line_to: the last point is left out.
-    QPolygon poly(static_cast<int>(points.size()));
-    for (size_t i = 0; i < points.size(); ++i)
-        poly[static_cast<int>(i)] = points[i];
-    QPoint& last = poly.last();
-    QPoint before = poly[poly.size() - 2];
-    if (last == before)
-        poly.removeLast();
-    else
-        last = point_before(before, last);
-    p->drawPolyline(poly);
+    DrawOp op = with_pen(DrawOp::polyline);
+    op.count = static_cast<std::uint32_t>(points.size());
+    const int m = pen_margin();
+    submit(op, points_box(points).adjusted(-m, -m, m, m), points.data());
 }
 
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty() || outside(box, pen_margin())) return;
-    QPainter* p = painter_for(Use::shape);
-    if (!p) return;
-    QRect r = shape_rect(box);
-    QRectF geometry(box);
-    double start = ellipse_angle(geometry, x3, y3);
+    const QRect box = box_of(x1, y1, x2, y2);
+    const int m = pen_margin();
+    if (box.isEmpty() || outside(box, m)) return;
+    const QRectF geometry(box);
+    const double start = ellipse_angle(geometry, x3, y3);
     double span = ellipse_angle(geometry, x4, y4) - start;
     while (span <= 0) // the same ray twice gives the whole ellipse
         span += 360;
-    int a = static_cast<int>(std::lround(start * 16));
-    int alen = static_cast<int>(std::lround(span * 16));
-    if (pie)
-        p->drawPie(r, a, alen);
-    else
-        p->drawArc(r, a, alen);
+    DrawOp op = pie ? with_pen_and_brush(DrawOp::pie) : with_pen(DrawOp::arc);
+    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+    op.v[4] = static_cast<int>(std::lround(start * 16));
+    op.v[5] = static_cast<int>(std::lround(span * 16));
+    submit(op, box.adjusted(-m, -m, m, m));
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -365,7 +810,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     // A text that lies outside however wide it may be is not even looked up: the pen position
     // gets its width only when it is next asked for.
     const int widest = e.widest_byte * static_cast<int>(text.size());
-    if (text.empty() || !paintable() ||
+    if (text.empty() || view_.isNull() ||
         outside(x - e.height, y - e.height, x + widest + e.height, y + 2 * e.height)) {
         pending_entry_ = &e;
         pending_text_.assign(text);
@@ -373,18 +818,24 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         return;
     }
     width_pending_ = false;
-    // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
-    const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
-    const int w = t.width;
+    const CanvasText& measured = e.measure(text);
+    const int w = measured.width;
     pos_.rx() += w;
     if (outside(x - e.height, y - e.height, x + w + e.height, y + 2 * e.height)) return;
-    QPainter* p = painter_for(Use::text);
-    if (!p) return;
-    if (brush.style == BrushStyle::solid && w > 0) p->fillRect(QRect(x, y, w, e.height), brush.colour);
-    if (t.layout)
-        p->drawStaticText(QPoint(x, y), *t.layout); // placed by the top of its line
-    else
-        p->drawText(QPoint(x, y + e.ascent), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    DrawOp op;
+    op.kind = DrawOp::text;
+    op.font = &e;
+    op.pen_colour = rgba64(font.colour);
+    if (brush.style == BrushStyle::solid) {
+        op.brush_style = static_cast<std::uint8_t>(BrushStyle::solid);
+        op.brush_colour = rgba64(brush.colour);
+    } else {
+        op.brush_style = static_cast<std::uint8_t>(BrushStyle::clear);
+    }
+    op.v[0] = x, op.v[1] = y, op.v[2] = w, op.v[3] = e.height;
+    op.count = static_cast<std::uint32_t>(text.size());
+    submit(op, QRect(QPoint(x - e.height, y - e.height), QPoint(x + w + e.height, y + 2 * e.height)), nullptr,
+           text, nullptr, measured.hash);
 }
 
 void Canvas::settle_pen_pos() const {
@@ -411,8 +862,12 @@ void Canvas::draw_image(int x, int y, const QImage& image) {
         ops_.back().image_size = image.size();
         ops_.back().image = image;
     }
-    if (image.isNull() || outside(QRect(QPoint(x, y), image.size()), 0)) return;
-    if (QPainter* p = painter_for(Use::copy)) p->drawImage(QPoint(x, y), image);
+    const QRect box(QPoint(x, y), image.size());
+    if (image.isNull() || outside(box, 0)) return;
+    DrawOp op;
+    op.kind = DrawOp::image;
+    op.v[0] = x, op.v[1] = y;
+    submit(op, box, nullptr, {}, &image);
 }
 
 void Canvas::stretch_draw(int x1, int y1, int x2, int y2, const QImage& image) {
@@ -421,9 +876,12 @@ void Canvas::stretch_draw(int x1, int y1, int x2, int y2, const QImage& image) {
         ops_.back().image_size = image.size();
         ops_.back().image = image;
     }
-    QRect box = box_of(x1, y1, x2, y2);
+    const QRect box = box_of(x1, y1, x2, y2);
     if (image.isNull() || box.isEmpty() || outside(box, 0)) return;
-    if (QPainter* p = painter_for(Use::copy)) p->drawImage(box, image);
+    DrawOp op;
+    op.kind = DrawOp::stretch;
+    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+    submit(op, box, nullptr, {}, &image);
 }
 
 void Canvas::fill(const QColor& colour) {
@@ -431,5 +889,10 @@ void Canvas::fill(const QColor& colour) {
         record(CanvasOp::fill, {});
         ops_.back().brush = CanvasBrush{colour, BrushStyle::solid};
     }
-    if (QPainter* p = painter_for(Use::copy)) p->fillRect(QRect(0, 0, width(), height()), colour);
+    // The picture filled outside a frame: what the list held is covered.
+    if (list_ && !in_frame_) drop_display_list();
+    DrawOp op;
+    op.kind = DrawOp::fill;
+    op.brush_colour = rgba64(colour);
+    submit(op, QRect(0, 0, width(), height()));
 }

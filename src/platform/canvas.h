@@ -19,6 +19,13 @@
 // save, copy), but call end_paint() before a shallow copy that must not change any more
 // (QImage b = a), and before the image is replaced, resized or destroyed; set_image does it too.
 // Operations that fall wholly outside the device are not sent to the painter.
+// The window's canvas keeps a display list (set_display_list): the operations of a frame (from
+// begin_frame, the redraw's start, to the next one) are listed, not painted, and rasterise()
+// brings the picture up to the list, drawing again only the 32-pixel tiles whose operations
+// differ from those of the picture shown, clipped to them, through the same drawing code (the
+// whole list above a third of the tiles, nothing when nothing differs). Whatever reads the
+// picture's pixels calls rasterise() (or end_paint()) first. A frame that does not begin by
+// covering the whole picture draws straight on it, over what is there.
 // A test can have a canvas record the operations it is asked for, so a painter's test asserts
 // what was drawn (a line from a to b, a text at x, y) without comparing pixels. A canvas with no
 // device draws nothing (text is still measured with the font's metrics) and, recording, only
@@ -27,16 +34,20 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPaintDevice;
 class QPainter;
 struct CanvasFontEntry; // the measured font, see canvas_fonts.h
+struct DrawOp;          // an operation as it is drawn, see display_list.h
+class DisplayList;
 
 enum class PenStyle { solid, dash, dot, dash_dot, dash_dot_dot, clear };
 enum class PenMode { copy, xor_ };
@@ -97,8 +108,32 @@ public:
     void set_image(QImage* image);
     void set_device(QPaintDevice* device);
     QPaintDevice* device() const { return device_; }
-    // Ends the painter on the device; the next drawing call begins a new one.
+    // Brings the picture up to the list, then ends the painter on the device; the next drawing
+    // call begins a new one.
     void end_paint();
+
+    // The display list (off unless asked for; the window's sheet picture has one).
+    void set_display_list(bool on);
+    bool has_display_list() const { return list_ != nullptr; }
+    // A whole-picture pass begins and ends: its operations replace those of the frame before.
+    void begin_frame();
+    void end_frame();
+    // Brings the picture up to what was drawn since the last call; the region of the picture
+    // that may have changed (empty when nothing did).
+    QRegion rasterise();
+    // The list is forgotten and the next frame rasterised whole: the view switches between 2D and
+    // 3D, or the picture was written by other means. Operations still waiting are drawn first.
+    void drop_display_list();
+    // What the last rasterise() did.
+    struct RasterStats {
+        int tiles = 0;           // of the picture
+        int tiles_differing = 0; // from the picture shown
+        bool whole = false;      // the whole list drawn without a clip
+        size_t operations = 0;   // in the list
+        size_t drawn = 0;        // operations drawn again
+        QRegion region;          // the tiles drawn again
+    };
+    const RasterStats& last_rasterise() const { return stats_; }
 
     CanvasPen pen;
     CanvasBrush brush;
@@ -156,16 +191,36 @@ public:
 
 private:
     enum class Use { shape, copy, text };
+    struct Direct; // the picture's own pixels, for solid fills written straight into it
 
     QPainter* begin_paint();
-    // The painter with the state an operation needs, or nullptr when the canvas only records.
-    QPainter* painter_for(Use use);
+    void end_painter();
+    // Applies the state an operation draws with to the painter.
+    void apply(QPainter* p, Use use, const DrawOp& op);
     const CanvasFontEntry& font_entry() const;
     bool paintable() const;
-    void draw_segment(QPainter* p, QPoint from, QPoint to);
     // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
     bool segment_as_rect(QPoint from, QPoint to) const;
     void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // An operation with the current pen, brush or font.
+    DrawOp with_pen(int kind) const;
+    DrawOp with_pen_and_brush(int kind) const;
+    // Sends an operation to the list or straight to the device; `box` holds every pixel it may
+    // touch. `points`, `text` and `image` are what the operation's pool entries hold.
+    void submit(DrawOp& op, const QRect& box, const QPoint* points = nullptr, std::string_view text = {},
+                const QImage* image = nullptr, std::uint64_t text_hash = 0);
+    // The one drawing code of every operation, straight or from the list.
+    void draw(QPainter* p, const DrawOp& op, const QPoint* points, std::string_view text, const QImage* image,
+              const Direct* direct);
+    bool covers_picture(const DrawOp& op, const QRect& box) const;
+    // The list's own pixels are drawn now, the rest of the frame straight on the picture.
+    void draw_frame_straight();
+    QPainter* painter_for_straight();
+    void draw_segment(QPainter* p, const DrawOp& op, QPoint from, QPoint to);
+    static QRect points_box(const std::vector<QPoint>& points);
+    // Brings the picture up to the list; the region drawn.
+    QRegion rasterise_list();
+    QRegion draw_tiles(const std::vector<int>& differing);
     void changed(); // the generation grows; the change signal may be due
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
     // True (and the operation counted as drawn) when the box, corners included, lies wholly
@@ -187,20 +242,38 @@ private:
     bool recording_ = false;
     bool cut_outside_ = true;
     bool on_picture_ = false; // the device is a QImage
-    QRect view_; // the device's pixels while a painter is open on it, else null
+    QRect view_;              // the device's pixels, where it has any, else null
     std::uint64_t generation_ = 0;
     std::function<void()> change_signal_;
     bool change_signalled_ = false;
     std::vector<CanvasOp> ops_;
 
     // What the painter has been given, so unchanged state costs a comparison only.
-    CanvasPen applied_pen_;
-    CanvasBrush applied_brush_;
-    QColor applied_text_colour_;
+    struct AppliedPen {
+        std::uint64_t colour; // QRgba64
+        std::int32_t width;
+        std::uint8_t style;
+        bool operator==(const AppliedPen&) const = default;
+    };
+    struct AppliedBrush {
+        std::uint64_t colour;
+        std::uint8_t style;
+        bool operator==(const AppliedBrush&) const = default;
+    };
+    AppliedPen applied_pen_{};
+    AppliedBrush applied_brush_{};
+    std::uint64_t applied_text_colour_ = 0;
+    bool text_colour_applied_ = false;
     bool pen_applied_ = false;   // the painter's pen is applied_pen_ (text switches it)
     bool brush_applied_ = false;
     bool xor_applied_ = false;
     const CanvasFontEntry* painter_font_ = nullptr;
+    std::unique_ptr<DisplayList> list_;
+    bool drawn_straight_ = false; // painted on the device since the last rasterise()
+    bool in_frame_ = false;       // between begin_frame() and end_frame()
+    QRegion unshown_;             // drawn, but not yet reported by rasterise()
+    RasterStats stats_;
+    std::vector<std::uint8_t> marked_tiles_;
     mutable CanvasFont cached_font_;
     mutable const CanvasFontEntry* cached_entry_ = nullptr;
     int font_dpi_ = 96;

@@ -81,24 +81,25 @@ CanvasFontEntry::CanvasFontEntry(const QFont& f) : font(f), metrics(f) {
     widest_byte = std::max(metrics.maxWidth(), 2 * height);
 }
 
-CanvasText& CanvasFontEntry::entry(const std::string& text) const {
+CanvasText& CanvasFontEntry::entry(std::string_view text) const {
     if (CanvasText* t = texts.find(text)) return *t;
     CanvasText t;
     t.width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    t.plain = text.find_first_of("\r\n\t") == std::string::npos;
+    t.plain = text.find_first_of("\r\n\t") == std::string_view::npos;
+    t.hash = std::hash<std::string_view>()(text);
     return texts.add(text, std::move(t));
 }
 
-const CanvasText& CanvasFontEntry::measure(const std::string& text) const {
+const CanvasText& CanvasFontEntry::measure(std::string_view text) const {
     return entry(text);
 }
 
-int CanvasFontEntry::width_of(const std::string& text) const {
+int CanvasFontEntry::width_of(std::string_view text) const {
     if (text.empty()) return 0;
     return measure(text).width;
 }
 
-const CanvasText& CanvasFontEntry::laid_out(const std::string& text) const {
+const CanvasText& CanvasFontEntry::laid_out(std::string_view text) const {
     CanvasText& t = entry(text);
     if (!t.layout && t.plain) {
         QStaticText layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@
 // One text of a font: its width, and its layout once it has been drawn.
 struct CanvasText {
     int width = 0;
+    std::uint64_t hash = 0; // of the text's bytes: what a display list compares
     std::optional<QStaticText> layout;
     bool plain = true; // false: line breaks or tabs, drawn without the kept layout
 };
@@ -31,16 +33,16 @@ public:
     explicit RecentCache(size_t capacity) : capacity_(capacity) {}
 
     // The entry of `key`, now the most recent; nullptr when absent.
-    Value* find(const std::string& key) {
+    Value* find(std::string_view key) {
         auto it = entries_.find(key);
         if (it == entries_.end()) return nullptr;
         it->second.used = ++clock_;
         return &it->second.value;
     }
     // Adds `key` (absent) as the most recent entry.
-    Value& add(const std::string& key, Value value) {
+    Value& add(std::string_view key, Value value) {
         if (entries_.size() >= capacity_) drop_oldest();
-        auto it = entries_.emplace(key, Entry{std::move(value), ++clock_}).first;
+        auto it = entries_.emplace(std::string(key), Entry{std::move(value), ++clock_}).first;
         return it->second.value;
     }
     size_t size() const { return entries_.size(); }
@@ -62,9 +64,14 @@ private:
         for (auto it = entries_.begin(); it != entries_.end();)
             it = it->second.used <= newest_dropped ? entries_.erase(it) : std::next(it);
     }
+    // Looked up by a view of the text: no string is made for a hit.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
     size_t capacity_;
     std::uint64_t clock_ = 0;
-    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
 };
 
 struct CanvasFontEntry {
@@ -79,13 +86,13 @@ struct CanvasFontEntry {
     mutable RecentCache<CanvasText> texts{text_capacity};
 
     explicit CanvasFontEntry(const QFont& f);
-    int width_of(const std::string& text) const;
+    int width_of(std::string_view text) const;
     // The text measured, and laid out for drawing.
-    const CanvasText& measure(const std::string& text) const;
-    const CanvasText& laid_out(const std::string& text) const;
+    const CanvasText& measure(std::string_view text) const;
+    const CanvasText& laid_out(std::string_view text) const;
 
-private:
-    CanvasText& entry(const std::string& text) const;
+  private:
+    CanvasText& entry(std::string_view text) const;
 };
 
 // The sheet is measured at 96 dpi wherever it is shown; printers give their own resolution.

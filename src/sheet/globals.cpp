@@ -34,6 +34,13 @@ int righe_griglia_riferimento = 0;
 int colonne_griglia_riferimento = 0;
 std::string forma_sorgente_predefinita;
 
+std::string forma_aria_fissata(const std::string& forma) {
+    if (!forma.empty()) return forma;
+    return forma_sorgente_predefinita == "palla" || forma_sorgente_predefinita == "triangolo"
+               ? forma_sorgente_predefinita
+               : "palla";
+}
+
 u8 righelli_visibili = 0;
 u8 mostra_linee_cursore = 0;
 u8 mostra_linee_trascinamento = 0;

@@ -58,6 +58,9 @@ extern std::string griglia_riferimento;    // "si" when a reference grid exists
 extern int righe_griglia_riferimento;
 extern int colonne_griglia_riferimento;
 extern std::string forma_sorgente_predefinita; // "palla" or "triangolo"
+// The shape an air source with none takes, fixed in its record when it is made or read: the
+// default of this moment, "palla" when the default is neither shape.
+std::string forma_aria_fissata(const std::string& forma);
 
 // View flags: rulers and the three kinds of reference lines (1 = shown).
 extern u8 righelli_visibili;

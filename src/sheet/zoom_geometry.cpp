@@ -7,7 +7,6 @@ int posizione_scorrimento_or = 0;
 int posizione_scorrimento_ve = 0;
 int pagina_scorrimento = 40;
 
-u8 zoom_testi_in_attesa = 0;
 std::string verso_zoom;
 u8 zoom_tutto_in_corso = 0;
 u8 zoom_finestra_in_corso = 0;

@@ -25,9 +25,7 @@ extern int posizione_scorrimento_or; // ScrollBar_or.Position
 extern int posizione_scorrimento_ve; // ScrollBar_ve.Position
 extern int pagina_scorrimento;       // PageSize of both bars
 
-// Free-text zoom stepping: a zoom step asks the free-text painter to move every free text one
-// size rung in the direction verso_zoom ("piu" or "meno") during the next 2D redraw.
-extern u8 zoom_testi_in_attesa;
+// The way of the last 2D zoom step ("piu" or "meno"), in which it moved the free texts' sizes.
 extern std::string verso_zoom;
 extern u8 zoom_tutto_in_corso;    // while Zoom All works it steps the texts itself
 extern u8 zoom_finestra_in_corso; // while Zoom Window works

@@ -63,3 +63,14 @@ void AppTest::create_forms(std::vector<std::string> arguments) {
     crea_forme();
     Form1->resize(1280, 900);
 }
+
+void AppTest::start_shown(int width, int height) {
+    write_setting("rrr.exe", "Europa\r\n");
+    create_forms();
+    Form1->resize(width, height);
+    Form1->show();
+    avvia_programma();
+    larghezza_finestra = 0;
+    Form1->Timer1Timer();
+    modal.clear();
+}

@@ -21,6 +21,9 @@ class AppTest : public ::testing::Test {
     void write_setting(const std::string& file, const std::string& content);
     // Creates every form as the program does, with these command-line arguments.
     void create_forms(std::vector<std::string> arguments = {});
+    // The program started in the European set, its main window shown at this size and the sheet
+    // laid out for it by a tick.
+    void start_shown(int width, int height);
 
     std::string folder;
     ModalRecorder modal;

@@ -220,6 +220,9 @@ TEST_F(PrintTest, EachHeadingModePrintsItsLineAtTwoUnitsDown) {
         EXPECT_EQ(picture->points[0], QPoint(20, 3 * h));
         EXPECT_EQ(picture->points[1].x(), 20 + page.width() - 10);
         EXPECT_EQ(picture->image_size, QSize(Form1->PaintBox1->width(), Form1->PaintBox1->height() - 70));
+        EXPECT_EQ(picture->image.pixelColor(picture->image.width() / 2, picture->image.height() / 2),
+                  QColor(Qt::white))
+            << "the sheet as redrawn for paper";
         EXPECT_TRUE(read_file(pdf).rfind("%PDF", 0) == 0) << "a page was written";
     }
     lingua_corrente = "Inglese";

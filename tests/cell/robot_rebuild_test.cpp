@@ -1,6 +1,7 @@
 // Rebuilding a cartesian robot in place and freeing it: the edit chain as a function of the
 // settings over the records, compared part by part with what the creation chain builds, and the
 // uninstall that hands the robot's record and nine part slots back.
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -353,6 +354,246 @@ TEST_F(RobotRebuild, ACylindricalRobotsSlotLosesTheSharedParts) {
     EXPECT_EQ(cilindri_3d[static_cast<size_t>(pinza)].get_asse(), "");
     EXPECT_EQ(piastre[static_cast<size_t>(base)].get_numero_moduli(), "base_C");
     EXPECT_EQ(r.get_parte_base(), base);
+}
+
+// The eight parts of cylindrical robot slot r, chain order.
+std::vector<std::string> parti_cilindrico(int r) {
+    const robot& k = elenco_robot[static_cast<size_t>(r)];
+    std::vector<std::string> v{descrivi(piastre[static_cast<size_t>(k.get_parte_base())])};
+    for (int s : {k.get_parte_montante(), k.get_parte_braccio(), k.get_parte_polso_p()})
+        v.push_back(descrivi(cilindri_3d[static_cast<size_t>(s)]));
+    v.push_back(descrivi(piastre[static_cast<size_t>(k.get_parte_polso_r())]));
+    for (int s : {k.get_parte_zeppa(), k.get_parte_pinza_1(), k.get_parte_pinza_2()})
+        v.push_back(descrivi(cilindri_3d[static_cast<size_t>(s)]));
+    return v;
+}
+
+// A cylindrical robot in slot 1 as the new robot dialog records and builds it, placed at (x, y).
+void crea_cilindrico(const scelte_robot_cilindrico& s, int x = 400, int y = 300) {
+    robot& r = elenco_robot[1];
+    r.set_nome("R");
+    r.set_tipo("cilindrico");
+    r.set_lunghezza_braccio(56 * s.moduli_braccio.value_or(0));
+    ASSERT_TRUE(costruisci_robot_cilindrico(1, s));
+    aggiorna_robot_cilindrico(1, x, y);
+}
+
+// Configuration i of 32: every arm side and gripper position, fixed and moving arm and wrist,
+// with the base's turn, the lengths and the strokes mixed in.
+scelte_robot_cilindrico configurazione_cilindrico(int i) {
+    static const char* const lati[] = {"sin", "des", "dav", "die"};
+    scelte_robot_cilindrico s;
+    s.lato_braccio = lati[i % 4];
+    s.pinze_A = (i & 4) != 0;
+    s.braccio_mobile = (i & 8) != 0;
+    s.polso_mobile = (i & 16) != 0;
+    s.polso_ora = i % 3 != 0;
+    s.rota_oraria = i % 5 != 0;
+    s.corsa_90 = i % 2 != 0;
+    s.moduli_braccio = 2 + i % 5;
+    s.moduli_corsa_braccio = s.braccio_mobile ? 1 + i % 6 : 0;
+    s.attuatori = {"B" + std::to_string(i), "M" + std::to_string(i), "A" + std::to_string(i),
+                   "W" + std::to_string(i), "G" + std::to_string(i)};
+    return s;
+}
+
+// An edit to the settings a robot was created with gives the created parts, from any robot and in
+// every configuration. Only the edit's own rules add: the jaws note their gripper position, a fixed
+// wrist's plate has no sense of turn, and the wrist names the arm it hangs from.
+TEST_F(RobotRebuild, EditingACylindricalRobotToASettingGivesThePartsCreatedWithIt) {
+    for (int i = 0; i < 32; ++i) {
+        SCOPED_TRACE(i);
+        const scelte_robot_cilindrico s = configurazione_cilindrico(i);
+        reset_store();
+        crea_cilindrico(s);
+        const std::vector<std::string> attese = parti_cilindrico(1);
+
+        reset_store();
+        crea_cilindrico(configurazione_cilindrico(31 - i)); // another robot in the same slots
+        robot& r = elenco_robot[1];
+        r.set_lunghezza_braccio(56 * *s.moduli_braccio); // as the apply records the edit
+        ricostruisci_robot_cilindrico(1, s);
+
+        for (int j : {r.get_parte_pinza_1(), r.get_parte_pinza_2()}) {
+            EXPECT_EQ(cilindri_3d[static_cast<size_t>(j)].get_coppia_facce_2(), s.pinze_A ? "A" : "B");
+            cilindri_3d[static_cast<size_t>(j)].set_coppia_facce_2("");
+        }
+        EXPECT_EQ(cilindri_3d[static_cast<size_t>(r.get_parte_polso_p())].get_coppia_facce(), "braccio_R");
+        piastra& polso = piastre[static_cast<size_t>(r.get_parte_polso_r())];
+        if (!s.polso_mobile) {
+            EXPECT_EQ(polso.get_rotazione(), "");
+            polso.set_rotazione(s.polso_ora ? "orario" : "antiorario");
+        }
+        const std::vector<std::string> viste = parti_cilindrico(1);
+        for (size_t k = 0; k < attese.size(); ++k)
+            EXPECT_EQ(viste[k], attese[k]) << "part " << k;
+    }
+}
+
+// Where each part lands, at grid step 8, for a robot standing at (300, 400) with an arm of three
+// modules: the plate's octagon, the pillar on it, the arm on the pillar and the wrist under the
+// arm's free end, by the side the arm points to.
+TEST_F(RobotRebuild, ACylindricalRobotIsRebuiltWhereItStands) {
+    struct Caso {
+        const char* lato;
+        scatola braccio, polso;
+        const char *comando, *senso, *faccia, *vertice;
+    };
+    const Caso casi[] = {
+        {"des",
+         {272, 440, 372, 428, 128, 184},
+         {384, 440, 372, 428, 120, 128},
+         "P1_P4",
+         "positivo",
+         "P1",
+         "P5"},
+        {"sin",
+         {160, 328, 372, 428, 128, 184},
+         {160, 216, 372, 428, 120, 128},
+         "P1_P4",
+         "negativo",
+         "P4",
+         "P8"},
+        {"dav",
+         {272, 328, 372, 540, 128, 184},
+         {272, 328, 484, 540, 120, 128},
+         "P1_P2",
+         "positivo",
+         "P2",
+         "P6"},
+        {"die",
+         {272, 328, 260, 428, 128, 184},
+         {272, 328, 260, 316, 120, 128},
+         "P1_P2",
+         "negativo",
+         "P1",
+         "P5"},
+    };
+    auto expect_scatola = [](const cilindro3D& c, const scatola& a) {
+        const scatola b = scatola_di(c);
+        EXPECT_DOUBLE_EQ(b.x0, a.x0);
+        EXPECT_DOUBLE_EQ(b.x1, a.x1);
+        EXPECT_DOUBLE_EQ(b.y0, a.y0);
+        EXPECT_DOUBLE_EQ(b.y1, a.y1);
+        EXPECT_DOUBLE_EQ(b.z0, a.z0);
+        EXPECT_DOUBLE_EQ(b.z1, a.z1);
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.lato);
+        reset_store();
+        scelte_robot_cilindrico s = configurazione_cilindrico(31);
+        s.lato_braccio = "sin";
+        s.moduli_braccio = 5;
+        crea_cilindrico(s, 300, 400);
+        s.lato_braccio = k.lato;
+        s.moduli_braccio = 3;
+        ricostruisci_robot_cilindrico(1, s);
+        const robot& r = elenco_robot[1];
+        const piastra& base = piastre[static_cast<size_t>(r.get_parte_base())];
+        EXPECT_NEAR(base.get_contorno_3(0).get_x(), 311.598, 1e-3);
+        EXPECT_NEAR(base.get_contorno_3(0).get_y(), 428, 1e-9);
+        EXPECT_NEAR(base.get_contorno_3(0).get_z(), 40, 1e-9);
+        EXPECT_NEAR(base.get_contorno_3(2).get_x(), 328, 1e-9);
+        EXPECT_NEAR(base.get_contorno_3(2).get_y(), 388.402, 1e-3);
+        EXPECT_NEAR(base.get_contorno_4(2).get_z(), 0, 1e-9);
+        EXPECT_TRUE(asse_z(base.get_asse()));
+        expect_scatola(cilindri_3d[static_cast<size_t>(r.get_parte_montante())],
+                       {272, 328, 372, 428, 40, 128});
+        const cilindro3D& braccio = cilindri_3d[static_cast<size_t>(r.get_parte_braccio())];
+        expect_scatola(braccio, k.braccio);
+        EXPECT_EQ(braccio.get_comando(), k.comando);
+        EXPECT_EQ(braccio.get_stato_stelo(), k.senso);
+        EXPECT_EQ(braccio.get_faccia(), k.faccia);
+        EXPECT_EQ(braccio.get_pezzo(), k.vertice);
+        expect_scatola(cilindri_3d[static_cast<size_t>(r.get_parte_polso_p())], k.polso);
+        EXPECT_EQ(braccio.get_tabella_numeri(0), r.get_parte_polso_p());
+        // The wrist plate hangs centred under the wrist, the wedge under the plate.
+        const scatola w = scatola_di(cilindri_3d[static_cast<size_t>(r.get_parte_polso_p())]);
+        const piastra& polso = piastre[static_cast<size_t>(r.get_parte_polso_r())];
+        EXPECT_DOUBLE_EQ(polso.get_x(), (w.x0 + w.x1) / 2);
+        EXPECT_DOUBLE_EQ(polso.get_y(), (w.y0 + w.y1) / 2);
+        EXPECT_DOUBLE_EQ(scatola_di(cilindri_3d[static_cast<size_t>(r.get_parte_zeppa())]).z1, w.z0 - 32);
+    }
+}
+
+// The base plate's turn and the pillar's lift are rebuilt at rest; a fixed arm and wrist lose
+// their actuators and the wrist its sense of turn; what the edit leaves out stays.
+TEST_F(RobotRebuild, ACylindricalRobotsAxesFollowTheEdit) {
+    scelte_robot_cilindrico s = configurazione_cilindrico(31); // arm and wrist moving
+    crea_cilindrico(s);
+    const robot& r = elenco_robot[1];
+    piastra& base = piastre[static_cast<size_t>(r.get_parte_base())];
+    cilindro3D& pilastro = cilindri_3d[static_cast<size_t>(r.get_parte_montante())];
+    const cilindro3D& braccio = cilindri_3d[static_cast<size_t>(r.get_parte_braccio())];
+    const piastra& polso = piastre[static_cast<size_t>(r.get_parte_polso_r())];
+    base.set_stato("fuori");
+    base.set_quota_z(1.2);
+    base.set_posto("pezzo", 3);
+    base.set_posto("zero", 0);
+    pilastro.set_occupazione("fuori");
+    const double corsa = braccio.get_misura_1();
+
+    s.corsa_90 = false;
+    s.rota_oraria = false;
+    s.moduli_corsa_braccio = std::nullopt; // not typed: the arm keeps its stroke
+    ricostruisci_robot_cilindrico(1, s);
+    EXPECT_NEAR(base.get_quota(), M_PI, 1e-9);
+    EXPECT_EQ(base.get_rotazione(), "antiorario");
+    EXPECT_EQ(base.get_stato(), "dentro");
+    EXPECT_DOUBLE_EQ(base.get_quota_z(), 0);
+    EXPECT_EQ(base.get_posto(1), "pilastro_R");
+    EXPECT_EQ(base.get_posto(3), "");
+    EXPECT_EQ(base.get_posto(0), "zero");
+    EXPECT_EQ(pilastro.get_occupazione(), "dentro");
+    EXPECT_DOUBLE_EQ(pilastro.get_misura_1(), 50);
+    EXPECT_EQ(pilastro.get_coppia_facce(), "base_R");
+    EXPECT_DOUBLE_EQ(braccio.get_misura_1(), corsa);
+    EXPECT_EQ(braccio.get_faccia_base(), "A31");
+    EXPECT_EQ(polso.get_descrizione_1(), "W31");
+
+    s.braccio_mobile = s.polso_mobile = false;
+    ricostruisci_robot_cilindrico(1, s);
+    EXPECT_EQ(braccio.get_faccia_base(), "");
+    EXPECT_EQ(polso.get_descrizione_1(), "");
+    EXPECT_EQ(polso.get_rotazione(), "");
+    EXPECT_EQ(base.get_descrizione_1(), "B31");
+    EXPECT_EQ(pilastro.get_faccia_base(), "M31");
+}
+
+// The uninstall hands the record and the eight part slots back. Of the wrist's table of carried
+// plates only its plate's entry goes, whatever the wrist's own slot.
+TEST_F(RobotRebuild, UninstallFreesTheCylindricalRobotAndItsEightParts) {
+    crea_cilindrico(configurazione_cilindrico(31));
+    robot& r = elenco_robot[1];
+    const int polso = r.get_parte_polso_p();
+    ASSERT_LT(polso, cilindro3D::voci_tabella);
+    cilindri_3d[static_cast<size_t>(polso)].set_tabella_testi_2("altra", polso);
+    const std::vector<int> scatole{r.get_parte_montante(), r.get_parte_braccio(), polso,
+                                   r.get_parte_zeppa(),    r.get_parte_pinza_1(), r.get_parte_pinza_2()};
+    const std::vector<int> piastre_robot{r.get_parte_base(), r.get_parte_polso_r()};
+    disinstalla_robot_cilindrico(1, true);
+    EXPECT_EQ(r.get_nome(), "");
+    EXPECT_EQ(r.get_rotazione_base(), "");
+    EXPECT_EQ(r.get_nome_disinstallato(), "R");
+    EXPECT_EQ(r.get_tipo_disinstallato(), "cili");
+    for (int j : scatole) {
+        const cilindro3D& c = cilindri_3d[static_cast<size_t>(j)];
+        EXPECT_EQ(c.get_asse(), "") << j;
+        EXPECT_EQ(c.get_azionamento(), "assente") << j;
+        EXPECT_EQ(c.get_tabella_numeri(0), 0) << j;
+    }
+    for (int j : piastre_robot)
+        EXPECT_EQ(piastre[static_cast<size_t>(j)].get_numero_moduli(), "") << j;
+    EXPECT_EQ(cilindri_3d[static_cast<size_t>(polso)].get_tabella_testi_2(8), "");
+    EXPECT_EQ(cilindri_3d[static_cast<size_t>(polso)].get_tabella_testi_2(polso), "altra");
+    EXPECT_EQ(r.get_parte_base(), 0);
+    EXPECT_EQ(r.get_parte_pinza_2(), 0);
+
+    // The next robot takes the freed slots again, lowest first.
+    elenco_robot[2].set_nome("N");
+    ASSERT_TRUE(costruisci_robot_cilindrico(2, configurazione_cilindrico(3)));
+    EXPECT_EQ(elenco_robot[2].get_parte_base(), piastre_robot[0]);
+    EXPECT_EQ(elenco_robot[2].get_parte_polso_p(), polso);
 }
 
 } // namespace

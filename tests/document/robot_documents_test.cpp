@@ -9,6 +9,9 @@
 // stroke 2; moving wrist "oraria"; gripper position A; actuators C1..C5, D1, D2, D5; "Verde").
 // robots_reopened.pn2 is what a load and a save of it give: the cylindrical robot's name and its
 // parts' names in the form a load gives them.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +29,13 @@
 #include "document/undo.h"
 #include "document/unsaved_check.h"
 #include "document/writer.h"
+#include "editor/edit_commands.h"
+#include "elements/cell/cartesian_robot_form.h"
+#include "elements/cell/cylindrical_robot_form.h"
 #include "model/store.h"
 #include "reader_fixture.h"
 #include "sheet/globals.h"
+#include "sheet/placement.h"
 #include "test_support.h"
 
 namespace {
@@ -134,6 +141,111 @@ TEST(RobotDocuments, CellBlocksStandInOrderBeforeTheSettingsWithTheFieldsOfTheir
     const std::string senza = testo_scritto();
     for (const char* tag : {"\r\nlineare\r\n", "\r\nrotativo\r\n", "\r\nrobot\r\n", "risorse;"})
         EXPECT_EQ(senza.find(tag), std::string::npos) << tag;
+}
+
+// The two robots of robots.pn2 made through their dialogs, as a user fills them in English.
+void riempi(const std::array<QComboBox*, numero_assi>& liste,
+            const std::array<const char*, numero_assi>& nomi) {
+    for (size_t k = 0; k < liste.size(); ++k)
+        liste[k]->setEditText(nomi[k]);
+}
+
+void crea_robot_della_fixture() {
+    lingua_corrente = "Inglese";
+    Tcartesiano_new cart;
+    cartesiano_new = &cart;
+    cart.FormActivate();
+    cart.nome_cart->setText("R1");
+    cart.campo_colore->setEditText("Red");
+    cart.base_X->setChecked(true);
+    cart.monte_sin_dav->setChecked(true);
+    cart.braccio_ava_sin->setChecked(true);
+    cart.pinze_A->setChecked(true);
+    cart.base_mobile->setChecked(true);
+    cart.braccio_mobile->setChecked(true);
+    cart.polso_mobile->setChecked(true);
+    cart.polso_ora->setChecked(true);
+    cart.corsa_base->setText("3");
+    cart.dim_braccio->setText("3");
+    cart.corsa_braccio->setText("2");
+    riempi(cart.liste_pos(), {"A1", "A2", "A3", "A4", "A5"});
+    riempi(cart.liste_neg(), {"B1", "B2", "B3", "B4", "B5"});
+    cart.okClick();
+    cartesiano_new = nullptr;
+
+    Tcilindrico_new cil;
+    cilindrico_new = &cil;
+    cil.FormActivate();
+    cil.nome_cil->setText("R2");
+    cil.campo_colore->setEditText("Lime");
+    cil.des->setChecked(true);
+    cil.A->setChecked(true);
+    cil.rota_oraria->setChecked(true);
+    cil.corsa_90->setChecked(true);
+    cil.braccio_mobile->setChecked(true);
+    cil.polso_mobile->setChecked(true);
+    cil.polso_ora->setChecked(true);
+    cil.lun_braccio->setText("3");
+    cil.corsa_braccio->setText("2");
+    riempi(cil.liste_pos(), {"C1", "C2", "C3", "C4", "C5"});
+    riempi(cil.liste_neg(), {"D1", "D2", "", "", "D5"});
+    cil.OKClick();
+    cilindrico_new = nullptr;
+}
+
+// The document saved under a new file name: its text.
+std::string salvato_in_un_file() {
+    copia.nome_attrezzatura = file_temporaneo("", "pn2");
+    EXPECT_TRUE(salva_attrezzatura(""));
+    return read_file(copia.nome_attrezzatura);
+}
+
+TEST(RobotDocuments, RobotsMadeInTheirDialogsSaveToTheCellLines) {
+    stato_pulito();
+    MessageRecorder messaggi;
+    crea_robot_della_fixture();
+    ASSERT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(salvato_in_un_file(), robots());
+    azzera_attese_riquadro();
+}
+
+TEST(RobotDocuments, RobotsMadeAndPlacedReadBackTheSame) {
+    stato_pulito();
+    MessageRecorder messaggi;
+    crea_robot_della_fixture();
+    // Both wait in the frame; one click puts them down.
+    riquadro_selezione_x = 400;
+    riquadro_selezione_y = 300;
+    clic_riquadro_interno();
+    ASSERT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(nuovo_robot_cartesiano_da_posare + nuovo_robot_cilindrico_da_posare, 0);
+    const std::string fatto = salvato_in_un_file();
+    EXPECT_EQ(fatto.find("-300;"), std::string::npos); // nothing left parked
+
+    std::string salvato = fatto;
+    std::vector<std::string> testi;
+    for (int volta = 0; volta < 3; ++volta) {
+        stato_pulito();
+        ASSERT_TRUE(carica_da_percorso(file_temporaneo(salvato, "pn2")));
+        salvato = salvato_in_un_file();
+        testi.push_back(salvato);
+    }
+    // The first load pads the cylindrical robot's name, renames its parts and links its wrist
+    // to its arm; the cartesian robot's parts, first in the file, and its line read back as made.
+    const std::vector<std::string> prima = lines_of(fatto), dopo = lines_of(testi[0]);
+    ASSERT_EQ(prima.size(), dopo.size());
+    const auto cilindrico = std::find_if(
+        prima.begin(), prima.end(), [](const std::string& r) { return r.find("R2") != std::string::npos; });
+    const size_t n = static_cast<size_t>(cilindrico - prima.begin());
+    ASSERT_GE(n, 1u + 8 * 6); // the tag and the eight boxes of six lines
+    EXPECT_EQ(std::vector<std::string>(dopo.begin(), dopo.begin() + static_cast<long>(n)),
+              std::vector<std::string>(prima.begin(), cilindrico));
+    const auto riga_r1 = std::find_if(prima.begin(), prima.end(),
+                                      [](const std::string& r) { return r.rfind("1;R1;", 0) == 0; });
+    ASSERT_NE(riga_r1, prima.end());
+    EXPECT_EQ(dopo[static_cast<size_t>(riga_r1 - prima.begin())], *riga_r1);
+    EXPECT_EQ(testi[1], testi[0]);
+    EXPECT_EQ(testi[2], testi[0]);
 }
 
 TEST(RobotDocuments, UndoAndRedoRestoreEveryPartAndEmptyWhatTheSnapshotDoesNotName) {

@@ -229,20 +229,22 @@ TEST_F(Elec, LampColourByWordAndState) {
     }
 }
 
-TEST_F(Elec, OutsideARunLampsAndMotorsGoBackDark) {
+TEST_F(Elec, OutsideARunLampsShowDarkAndThePainterWritesNothing) {
     cilindro& l = attuatore(1, "lampada", "sotto", 10, 10, "H1");
     l.set_primo_finecorsa("red");
     l.set_stato_pressione("carico");
     cilindro& m = attuatore(2, "motore", "sotto", 20, 10, "M1");
     m.set_stato_pressione("carico");
-    cilindro& k = attuatore(3, "triplo", "sotto", 30, 10, "K1");
-    k.set_stato_pressione("carico");
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 2; ++i)
         disegna_cilindro(canvas, i);
-    EXPECT_EQ(l.get_stato_pressione(), "scarico");
-    EXPECT_EQ(m.get_stato_pressione(), "scarico");
-    EXPECT_EQ(k.get_stato_pressione(), "carico"); // coils keep their state
     EXPECT_EQ(primo(canvas.ops(), CanvasOp::ellipse)->brush.colour, QColor(128, 0, 0));
+    EXPECT_EQ(l.get_stato_pressione(), "carico");
+    EXPECT_EQ(m.get_stato_pressione(), "carico");
+    simulazione_in_corso = 1;
+    canvas.clear_ops();
+    disegna_cilindro(canvas, 1);
+    simulazione_in_corso = 0;
+    EXPECT_EQ(primo(canvas.ops(), CanvasOp::ellipse)->brush.colour, QColor(255, 0, 0));
 }
 
 TEST_F(Elec, PrintedIecLampsAreWhite) {

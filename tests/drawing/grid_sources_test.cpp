@@ -119,20 +119,21 @@ TEST_F(GS, AirSourcesByShapeOrientationAndZoom) {
     EXPECT_EQ(ellissi(),
               (std::vector<std::pair<QPoint, QPoint>>{{{186, 151}, {216, 181}}, {{198, 163}, {204, 168}}}));
 
+    // A source without a shape shows the default; the painter writes nothing.
     zoom(3);
     s.set_forma("");
     forma_sorgente_predefinita = "triangolo";
     canvas.clear_ops();
     disegna_sorgente(1, 10, 10, "ori_nor");
-    EXPECT_EQ(s.get_forma(), "triangolo");
+    EXPECT_EQ(s.get_forma(), "");
     EXPECT_EQ(segmenti(),
               (std::vector<Segmento>{
                   {{80, 80}, {80, 88}}, {{80, 88}, {76, 96}}, {{76, 96}, {85, 96}}, {{85, 96}, {80, 88}}}));
-
-    s.set_forma("");
     forma_sorgente_predefinita = "quadrato";
+    canvas.clear_ops();
     disegna_sorgente(1, 10, 10, "ori_nor");
-    EXPECT_EQ(s.get_forma(), "palla");
+    EXPECT_EQ(ellissi().size(), 2u);
+    forma_sorgente_predefinita.clear();
 }
 
 TEST_F(GS, PolesWithVoltageOrSign) {
@@ -173,7 +174,11 @@ TEST_F(GS, PolesWithVoltageOrSign) {
 TEST_F(GS, InsertingASourceStartsItsPlacement) {
     stored_window_geometry = {};
     piazzamento_in_attesa = 0;
-    inserisci_sorgente("aria", "ver_sin", "palla");
+    // A new air source has its shape fixed when it is made: the default of that moment.
+    forma_sorgente_predefinita = "triangolo";
+    inserisci_sorgente("aria", "ver_sin", "");
+    forma_sorgente_predefinita = "palla";
+    EXPECT_EQ(sorgenti[1].get_forma(), "triangolo");
     EXPECT_EQ(sorgenti[1].get_orientamento(), "ori_nor");
     EXPECT_EQ(sorgenti[1].get_x(), -100);
     EXPECT_EQ(sorgenti[1].get_selezionato(), 1);

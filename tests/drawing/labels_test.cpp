@@ -2,6 +2,7 @@
 #include "app/zoom_geometry.h"
 #include "drawing/actuator_labels.h"
 #include "drawing/labels.h"
+#include "drawing/text_size.h"
 #include "drawing/valve_labels.h"
 #include "drawing_fixture.h"
 #include "model/store.h"
@@ -75,32 +76,27 @@ TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
     testo_libero(1, "t", "due");
     zoom(4);
     verso_zoom = "piu";
-    zoom_testi_in_attesa = 1;
-    disegna_testi();
-    EXPECT_EQ(canvas.ops().back().font.size, 12); // drawn at the size it had
+    passo_testi_zoom();
     EXPECT_EQ(testi[1].get_dimensione(), 14);
-    EXPECT_EQ(zoom_testi_in_attesa, 0);
+    disegna_testi();
+    disegna_testi();
+    EXPECT_EQ(canvas.ops().back().font.size, 14); // the painter only reads it
+    EXPECT_EQ(testi[1].get_dimensione(), 14);
 
     zoom(3);
     verso_zoom = "meno";
-    zoom_testi_in_attesa = 1;
-    disegna_testi();
+    passo_testi_zoom();
     EXPECT_EQ(testi[1].get_dimensione(), 12);
-    zoom_testi_in_attesa = 1;
-    disegna_testi();
-    EXPECT_EQ(testi[1].get_dimensione(), 12);
+    passo_testi_zoom();
+    EXPECT_EQ(testi[1].get_dimensione(), 12); // at its entered size, not below the entry level
 
-    // After a Zoom Window command has ended, zoom steps step the texts again.
+    // Zoom Window leaves them; after it has ended, zoom steps step the texts again.
     zoom(4);
-    esegui_zoom_finestra([] {
-        verso_zoom = "piu";
-        zoom_testi_in_attesa = 1;
-        disegna_testi();
-    });
+    verso_zoom = "piu";
+    esegui_zoom_finestra([] { passo_testi_zoom(); });
     EXPECT_EQ(testi[1].get_dimensione(), 12);
     EXPECT_EQ(zoom_finestra_in_corso, 0);
-    zoom_testi_in_attesa = 1;
-    disegna_testi();
+    passo_testi_zoom();
     EXPECT_EQ(testi[1].get_dimensione(), 14);
 }
 

@@ -303,6 +303,54 @@ TEST_F(CounterTimerFigures, ShownRunningTimeNeverStepsBack) {
     EXPECT_EQ(filtra_tempo_mostrato("3", 350), "30");
 }
 
+TEST_F(CounterTimerFigures, TheShownRunningTimeFollowsThePassesNotTheRedraws) {
+    // A script of what a run leaves in two on-delay timers, pass by pass (time left, output,
+    // counting, preset), and what they show after it, one redraw or several.
+    struct Passo {
+        int residuo, uscita, conteggio, impostato;
+        const char* mostrato;
+    };
+    const Passo copione[] = {
+        {20, 0, 0, 20, "0"},  {20, 0, 1, 20, "20"}, {19, 0, 1, 20, "20"}, {18, 0, 1, 20, "20"},
+        {15, 0, 1, 20, "20"}, {14, 0, 1, 20, "14"}, {13, 0, 1, 20, "14"}, {12, 0, 1, 20, "14"},
+        {11, 0, 1, 20, "11"}, {10, 0, 1, 20, "11"}, {9, 0, 1, 20, "11"},  {12, 0, 1, 20, "12"},
+        {9, 0, 1, 20, "12"},  {10, 0, 1, 20, "12"}, {9, 0, 1, 20, "12"},  {14, 0, 1, 20, "14"},
+        {9, 0, 1, 20, "9"},   {8, 0, 1, 20, "9"},   {5, 0, 1, 20, "9"},   {3, 0, 1, 20, "9"},
+        {1, 0, 1, 20, "9"},   {0, 0, 1, 20, "9"},   {0, 0, 1, 20, "9"},   {0, 1, 1, 20, "0"},
+        {0, 1, 1, 20, "0"},   {20, 0, 0, 20, "0"},  {20, 0, 0, 20, "0"},  {0, 0, 1, 20, "0"},
+        {5, 0, 1, 20, "5"},   {3, 0, 1, 20, "5"},   {0, 0, 1, 20, "5"},   {0, 0, 1, 3, "5"},
+        {7, 0, 1, 20, "7"},   {13, 0, 1, 20, "13"}, {11, 0, 1, 20, "13"}, {9, 0, 1, 20, "13"},
+        {0, 0, 1, 20, "13"},  {0, 0, 0, 20, "0"},
+    };
+    metti("ritardo_ins", 0, "des", 1).set_x(50);
+    metti("ritardo_ins_uno", 0, "des", 2).set_x(90);
+    simulazione_in_corso = 1;
+    for (int ridisegni : {1, 3}) {
+        aggiorna_tempi_mostrati(); // a fresh start for the filter's memory
+        size_t passo = 0;
+        for (const Passo& p : copione) {
+            for (int slot : {1, 2}) {
+                logico& l = logici[static_cast<size_t>(slot)];
+                l.set_ritardo_residuo(p.residuo);
+                l.set_uscita(p.uscita);
+                l.set_conteggio_attivo(p.conteggio);
+                l.set_ritardo_impostato(p.impostato);
+            }
+            aggiorna_tempi_mostrati();
+            for (int r = 0; r < ridisegni; ++r) {
+                canvas.clear_ops();
+                disegna_temporizzatori();
+                EXPECT_EQ(testi(), (std::vector<std::string>{p.mostrato, p.mostrato}))
+                    << "pass " << passo << ", redraw " << r << " of " << ridisegni;
+            }
+            ++passo;
+        }
+        // Between runs the filter forgets: the run's end counts nothing.
+        for (int slot : {1, 2})
+            logici[static_cast<size_t>(slot)].set_conteggio_attivo(0);
+    }
+}
+
 TEST_F(CounterTimerFigures, FreeSlotsAndOtherKindsAreNotDrawn) {
     metti("ton", 0).set_presente(0);
     metti("and", 0, "des", 2);

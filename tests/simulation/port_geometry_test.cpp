@@ -248,6 +248,10 @@ TEST(PortGeometry, LogicInputsByKindFamilyAndSide) {
     EXPECT_EQ(logici[1].get_x_porta_1(), 77);
     logico_a(1, "and", 1, "su");
     EXPECT_FALSE(porte_ingresso_logico(1).ha1);
+    // The PLC timer page writes no side: the timer's input stands where it stands on every side.
+    logico_a(1, "ton", 0, "");
+    ASSERT_TRUE(porte_ingresso_logico(1).ha1);
+    EXPECT_EQ(griglia(porte_ingresso_logico(1).p1), (Punto{19, 21}));
 }
 
 TEST(PortGeometry, ActuatorPortsInEveryOrientationAndElectricLayout) {

@@ -10,48 +10,13 @@
 #include <QRadioButton>
 
 #include "editor/picking_records.h"
+#include "elements/cell/cylindrical_robot_edit_form.h"
 #include "elements/cell/robot_form_parts.h"
 #include "elements/form_controls.h"
 #include "elements/properties/property_widgets.h"
 #include "model/name_checks_cell.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
-
-namespace {
-
-// A group of one setting: its current value in a grey box that never takes the focus, and under
-// it the place of the new value (x 44, y 46), each with its caption.
-QGroupBox* gruppo_valore(QWidget* padre, const char* nome, int x, int y, int w, int h, QLineEdit*& attuale,
-                         const char* nome_attuale, const char* etichetta_attuale, const char* etichetta_nuova,
-                         std::vector<QLabel*>& etichette_attuale, std::vector<QLabel*>& etichette_nuova) {
-    QGroupBox* g = crea<QGroupBox>(padre, nome, x, y, w, h);
-    etichette_attuale.push_back(crea<QLabel>(g, etichetta_attuale, 6, 22, 36, 16, "Old"));
-    attuale = casella_vecchia(g, nome_attuale, 44, 20, w - 52, 21);
-    etichette_nuova.push_back(crea<QLabel>(g, etichetta_nuova, 6, 48, 36, 16, "New"));
-    return g;
-}
-
-// The new value's place in a group made by gruppo_valore.
-template <class T> T* nuovo(QGroupBox* g, const char* nome) {
-    return crea<T>(g, nome, 44, 46, g->width() - 52, 22);
-}
-
-void coppia(QGroupBox* g, QRadioButton*& primo, const char* nome_1, QRadioButton*& secondo,
-            const char* nome_2) {
-    primo = crea<QRadioButton>(g, nome_1, 44, 44, g->width() - 50, 18);
-    secondo = crea<QRadioButton>(g, nome_2, 44, 62, g->width() - 50, 18);
-}
-
-QString testo(const std::string& t) {
-    return QString::fromStdString(t);
-}
-
-// Italian or English by the current language.
-QString lingua(const char* italiano, const char* inglese) {
-    return QString::fromUtf8(lingua_corrente == "Inglese" ? inglese : italiano);
-}
-
-} // namespace
 
 void apri_modifica_cartesiano(int robot) {
     if (robot < 1 || robot >= max_robot || !cartesiano_edit) return;
@@ -63,11 +28,19 @@ void apri_modifica_cartesiano(int robot) {
 }
 
 bool apri_modifica_robot_richiesta() {
-    if (modifica_robot_cartesiano.attiva != 1) return false;
-    const int robot = modifica_robot_cartesiano.indice;
-    modifica_robot_cartesiano = {};
-    apri_modifica_cartesiano(robot);
-    return true;
+    if (modifica_robot_cartesiano.attiva == 1) {
+        const int robot = modifica_robot_cartesiano.indice;
+        modifica_robot_cartesiano = {};
+        apri_modifica_cartesiano(robot);
+        return true;
+    }
+    if (modifica_robot_cilindrico.attiva == 1) {
+        const int robot = modifica_robot_cilindrico.indice;
+        modifica_robot_cilindrico = {};
+        apri_modifica_cilindrico(robot);
+        return true;
+    }
+    return false;
 }
 
 Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", parent) {
@@ -91,28 +64,28 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", pa
     box_config = crea<QGroupBox>(this, "box_config", 8, 146, 292, 206, " Components Settings ");
     box_base = gruppo_valore(box_config, "box_base", 6, 18, 136, 88, old_allinea_base, "old_allinea_base",
                              "Label_attuale_2", "Label_nuovo_2", vecchie, etichette_nuovo);
-    coppia(box_base, base_X, "base_X", base_Y, "base_Y");
+    coppia_valore(box_base, base_X, "base_X", base_Y, "base_Y");
     base_X->setText("X");
     base_Y->setText("Y");
     box_montante =
         gruppo_valore(box_config, "box_montante", 148, 18, 136, 88, old_allinea_mont, "old_allinea_mont",
                       "Label_attuale_3", "Label_nuovo_3", vecchie, etichette_nuovo);
-    coppia(box_montante, monte_sin_dav, "monte_sin_dav", monte_des_die, "monte_des_die");
+    coppia_valore(box_montante, monte_sin_dav, "monte_sin_dav", monte_des_die, "monte_des_die");
     box_braccio =
         gruppo_valore(box_config, "box_braccio", 6, 110, 136, 88, old_allinea_braccio, "old_allinea_braccio",
                       "Label_attuale_4", "Label_nuovo_4", vecchie, etichette_nuovo);
-    coppia(box_braccio, braccio_ava_sin, "braccio_ava_sin", braccio_die_des, "braccio_die_des");
+    coppia_valore(box_braccio, braccio_ava_sin, "braccio_ava_sin", braccio_die_des, "braccio_die_des");
     box_pinze =
         gruppo_valore(box_config, "box_pinze", 148, 110, 136, 88, old_allinea_pinze, "old_allinea_pinze",
                       "Label_attuale_5", "Label_nuovo_5", vecchie, etichette_nuovo);
-    coppia(box_pinze, pinze_A, "pinze_A", pinze_B, "pinze_B");
+    coppia_valore(box_pinze, pinze_A, "pinze_A", pinze_B, "pinze_B");
     pinze_A->setText("A");
     pinze_B->setText("B");
 
     box_colore = gruppo_valore(this, "box_colore", 8, 358, 292, 80, old_campo_colore, "old_campo_colore",
                                "Label_attuale_6", "Label_nuovo_6", vecchie, etichette_nuovo);
     box_colore->setTitle(" Color ");
-    campo_colore = nuovo<QComboBox>(box_colore, "campo_colore");
+    campo_colore = nuova_lista(box_colore, "campo_colore");
     campo_colore->setMaxVisibleItems(10);
 
     GroupBox30 = crea<QGroupBox>(this, "GroupBox30", 8, 444, 292, 48);
@@ -128,64 +101,64 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", pa
     box_base_2 = crea<QGroupBox>(this, "box_base_2", 308, 58, 486, 108, " Base ");
     GroupBox7 = gruppo_valore(box_base_2, "GroupBox7", 8, 18, 154, 84, old_base_tipo, "old_base_tipo",
                               "Label11", "Label12", vecchie, etichette_nuova);
-    coppia(GroupBox7, base_fissa, "base_fissa", base_mobile, "base_mobile");
+    coppia_valore(GroupBox7, base_fissa, "base_fissa", base_mobile, "base_mobile");
     GroupBox8 = gruppo_valore(box_base_2, "GroupBox8", 166, 18, 154, 84, old_corsa_base, "old_corsa_base",
                               "Label13", "Label16", vecchie, etichette_nuova);
-    corsa_base = nuovo<QLineEdit>(GroupBox8, "corsa_base");
+    corsa_base = nuova_casella(GroupBox8, "corsa_base");
     GroupBox9 = gruppo_valore(box_base_2, "GroupBox9", 324, 18, 154, 84, old_base_pos, "old_base_pos",
                               "Label14", "Label17", vecchie, etichette_nuovo);
-    base_pos = nuovo<QComboBox>(GroupBox9, "base_pos");
+    base_pos = nuova_lista(GroupBox9, "base_pos");
     // The negative-stroke actuators lie outside their rows: kept, never shown.
     GroupBox10 = gruppo_valore(box_base_2, "GroupBox10", 8, 300, 154, 84, old_base_neg, "old_base_neg",
                                "Label15", "Label18", vecchie, etichette_nuovo);
-    base_neg = nuovo<QComboBox>(GroupBox10, "base_neg");
+    base_neg = nuova_lista(GroupBox10, "base_neg");
 
     box_braccio_2 = crea<QGroupBox>(this, "box_braccio_2", 308, 170, 486, 196, " Arm ");
     GroupBox12 = gruppo_valore(box_braccio_2, "GroupBox12", 8, 18, 154, 84, old_braccio_tipo,
                                "old_braccio_tipo", "Label20", "Label21", vecchie, etichette_nuovo);
-    coppia(GroupBox12, braccio_fisso, "braccio_fisso", braccio_mobile, "braccio_mobile");
+    coppia_valore(GroupBox12, braccio_fisso, "braccio_fisso", braccio_mobile, "braccio_mobile");
     GroupBox13 = gruppo_valore(box_braccio_2, "GroupBox13", 166, 18, 154, 84, old_lunghezza_braccio,
                                "old_lunghezza_braccio", "Label22", "Label23", vecchie, etichette_nuova);
-    lunghezza_braccio = nuovo<QLineEdit>(GroupBox13, "lunghezza_braccio");
+    lunghezza_braccio = nuova_casella(GroupBox13, "lunghezza_braccio");
     GroupBox29 = gruppo_valore(box_braccio_2, "GroupBox29", 324, 18, 154, 84, old_corsa_braccio,
                                "old_corsa_braccio", "Label27", "Label32", vecchie, etichette_nuova);
-    corsa_braccio = nuovo<QLineEdit>(GroupBox29, "corsa_braccio");
+    corsa_braccio = nuova_casella(GroupBox29, "corsa_braccio");
     GroupBox14 = gruppo_valore(box_braccio_2, "GroupBox14", 8, 106, 154, 84, old_braccio_pos,
                                "old_braccio_pos", "Label24", "Label26", vecchie, etichette_nuovo);
-    braccio_pos = nuovo<QComboBox>(GroupBox14, "braccio_pos");
+    braccio_pos = nuova_lista(GroupBox14, "braccio_pos");
     GroupBox15 = gruppo_valore(box_braccio_2, "GroupBox15", 8, 400, 154, 84, old_braccio_neg,
                                "old_braccio_neg", "Label25", "Label28", vecchie, etichette_nuovo);
-    braccio_neg = nuovo<QComboBox>(GroupBox15, "braccio_neg");
+    braccio_neg = nuova_lista(GroupBox15, "braccio_neg");
 
     box_polso_2 = crea<QGroupBox>(this, "box_polso_2", 308, 370, 486, 108, " Wrist ");
     GroupBox17 = gruppo_valore(box_polso_2, "GroupBox17", 8, 18, 154, 84, old_polso_tipo, "old_polso_tipo",
                                "Label29", "Label30", vecchie, etichette_nuovo);
-    coppia(GroupBox17, polso_fisso, "polso_fisso", polso_mobile, "polso_mobile");
+    coppia_valore(GroupBox17, polso_fisso, "polso_fisso", polso_mobile, "polso_mobile");
     GroupBox18 = gruppo_valore(box_polso_2, "GroupBox18", 166, 18, 154, 84, old_verso_polso,
                                "old_verso_polso", "Label31", "Label33", vecchie, etichette_nuova);
-    coppia(GroupBox18, polso_ora, "polso_ora", polso_antiora, "polso_antiora");
+    coppia_valore(GroupBox18, polso_ora, "polso_ora", polso_antiora, "polso_antiora");
     GroupBox19 = gruppo_valore(box_polso_2, "GroupBox19", 324, 18, 154, 84, old_polso_pos, "old_polso_pos",
                                "Label34", "Label35", vecchie, etichette_nuovo);
-    polso_pos = nuovo<QComboBox>(GroupBox19, "polso_pos");
+    polso_pos = nuova_lista(GroupBox19, "polso_pos");
     GroupBox20 = gruppo_valore(box_polso_2, "GroupBox20", 8, 300, 154, 84, old_polso_neg, "old_polso_neg",
                                "Label36", "Label37", vecchie, etichette_nuovo);
-    polso_neg = nuovo<QComboBox>(GroupBox20, "polso_neg");
+    polso_neg = nuova_lista(GroupBox20, "polso_neg");
 
     box_montante_2 = crea<QGroupBox>(this, "box_montante_2", 308, 482, 170, 108, " Upright ");
     GroupBox24 = gruppo_valore(box_montante_2, "GroupBox24", 8, 18, 154, 84, old_mont_pos, "old_mont_pos",
                                "Label43", "Label44", vecchie, etichette_nuovo);
-    mont_pos = nuovo<QComboBox>(GroupBox24, "mont_pos");
+    mont_pos = nuova_lista(GroupBox24, "mont_pos");
     GroupBox25 = gruppo_valore(box_montante_2, "GroupBox25", 8, 300, 154, 84, old_mont_neg, "old_mont_neg",
                                "Label45", "Label46", vecchie, etichette_nuovo);
-    mont_neg = nuovo<QLineEdit>(GroupBox25, "mont_neg");
+    mont_neg = nuova_casella(GroupBox25, "mont_neg");
 
     box_pinze_2 = crea<QGroupBox>(this, "box_pinze_2", 484, 482, 170, 108, " Pincers ");
     GroupBox23 = gruppo_valore(box_pinze_2, "GroupBox23", 8, 18, 154, 84, old_pinze_pos, "old_pinze_pos",
                                "Label38", "Label39", vecchie, etichette_nuovo);
-    pinze_pos = nuovo<QComboBox>(GroupBox23, "pinze_pos");
+    pinze_pos = nuova_lista(GroupBox23, "pinze_pos");
     GroupBox26 = gruppo_valore(box_pinze_2, "GroupBox26", 8, 300, 154, 84, old_pinze_neg, "old_pinze_neg",
                                "Label40", "Label41", vecchie, etichette_nuovo);
-    pinze_neg = nuovo<QComboBox>(GroupBox26, "pinze_neg");
+    pinze_neg = nuova_lista(GroupBox26, "pinze_neg");
 
     Button_cancel = crea<QPushButton>(this, "Button_cancel", 638, 720, 75, 25, "Cancel");
     OK = crea<QPushButton>(this, "OK", 719, 720, 75, 25, "OK");
@@ -256,51 +229,58 @@ void Tcartesiano_edit::FormActivate() {
         didascalia(l, "New", "Nuova");
 
     // The robot as it is.
-    old_nome_cart->setText(testo(r.get_nome()));
+    old_nome_cart->setText(testo_qt(r.get_nome()));
     const bool lungo_x = r.get_allineamento_base() == "X";
     (lungo_x ? base_X : base_Y)->setChecked(true);
     old_allinea_base->setText(lungo_x ? "X" : "Y");
     if (r.get_posizione_montante() == "monte_sin_dav") {
         monte_sin_dav->setChecked(true);
-        old_allinea_mont->setText(lungo_x ? lingua("Sinistra", "Left") : lingua("Avanti", "Ahead"));
+        old_allinea_mont->setText(lungo_x ? nella_lingua("Sinistra", "Left")
+                                          : nella_lingua("Avanti", "Ahead"));
     } else {
         monte_des_die->setChecked(true);
-        old_allinea_mont->setText(lungo_x ? lingua("Destra", "Right") : lingua("Dietro", "Behind"));
+        old_allinea_mont->setText(lungo_x ? nella_lingua("Destra", "Right")
+                                          : nella_lingua("Dietro", "Behind"));
     }
     if (r.get_allineamento_braccio() == "braccio_ava_sin") {
         braccio_ava_sin->setChecked(true);
-        old_allinea_braccio->setText(lungo_x ? lingua("Avanti", "Ahead") : lingua("Sinistra", "Left"));
+        old_allinea_braccio->setText(lungo_x ? nella_lingua("Avanti", "Ahead")
+                                             : nella_lingua("Sinistra", "Left"));
     } else {
         braccio_die_des->setChecked(true);
-        old_allinea_braccio->setText(lungo_x ? lingua("Dietro", "Behind") : lingua("Destra", "Right"));
+        old_allinea_braccio->setText(lungo_x ? nella_lingua("Dietro", "Behind")
+                                             : nella_lingua("Destra", "Right"));
     }
     const bool in_A = r.get_posizione_pinze() == "A";
     (in_A ? pinze_A : pinze_B)->setChecked(true);
     old_allinea_pinze->setText(in_A ? "A" : "B");
     const bool base_ferma = r.get_tipo_base() == "fissa";
-    old_base_tipo->setText(base_ferma ? lingua("Fissa", "Unmoving") : lingua("Mobile", "Moving"));
+    old_base_tipo->setText(base_ferma ? nella_lingua("Fissa", "Unmoving") : nella_lingua("Mobile", "Moving"));
     (base_ferma ? base_fissa : base_mobile)->setChecked(true);
     old_corsa_base->setText(QString::number(moduli_memorizzati(r.get_corsa_base())));
-    old_base_pos->setText(testo(r.get_attuatore_base_pos()));
-    old_base_neg->setText(testo(r.get_attuatore_base_neg()));
-    old_mont_pos->setText(testo(r.get_attuatore_montante_pos()));
-    old_mont_neg->setText(testo(r.get_attuatore_montante_neg()));
+    old_base_pos->setText(testo_qt(r.get_attuatore_base_pos()));
+    old_base_neg->setText(testo_qt(r.get_attuatore_base_neg()));
+    old_mont_pos->setText(testo_qt(r.get_attuatore_montante_pos()));
+    old_mont_neg->setText(testo_qt(r.get_attuatore_montante_neg()));
     const bool braccio_fermo = r.get_tipo_braccio() == "fisso";
     (braccio_fermo ? braccio_fisso : braccio_mobile)->setChecked(true);
-    old_braccio_tipo->setText(braccio_fermo ? lingua("Fisso", "Unmoving") : lingua("Mobile", "Moving"));
+    old_braccio_tipo->setText(braccio_fermo ? nella_lingua("Fisso", "Unmoving")
+                                            : nella_lingua("Mobile", "Moving"));
     old_lunghezza_braccio->setText(QString::number(moduli_memorizzati(r.get_lunghezza_braccio())));
     old_corsa_braccio->setText(QString::number(moduli_memorizzati(r.get_corsa_braccio())));
-    old_braccio_pos->setText(testo(r.get_attuatore_braccio_pos()));
-    old_braccio_neg->setText(testo(r.get_attuatore_braccio_neg()));
+    old_braccio_pos->setText(testo_qt(r.get_attuatore_braccio_pos()));
+    old_braccio_neg->setText(testo_qt(r.get_attuatore_braccio_neg()));
     const bool polso_fermo = r.get_tipo_polso() == "fisso";
     (polso_fermo ? polso_fisso : polso_mobile)->setChecked(true);
-    old_polso_tipo->setText(polso_fermo ? lingua("Fisso", "Unmoving") : lingua("Mobile", "Moving"));
-    old_polso_pos->setText(testo(r.get_attuatore_polso_pos()));
-    old_polso_neg->setText(testo(r.get_attuatore_polso_neg()));
-    old_pinze_pos->setText(testo(r.get_attuatore_pinze_pos()));
-    old_pinze_neg->setText(testo(r.get_attuatore_pinze_neg()));
+    old_polso_tipo->setText(polso_fermo ? nella_lingua("Fisso", "Unmoving")
+                                        : nella_lingua("Mobile", "Moving"));
+    old_polso_pos->setText(testo_qt(r.get_attuatore_polso_pos()));
+    old_polso_neg->setText(testo_qt(r.get_attuatore_polso_neg()));
+    old_pinze_pos->setText(testo_qt(r.get_attuatore_pinze_pos()));
+    old_pinze_neg->setText(testo_qt(r.get_attuatore_pinze_neg()));
     const bool oraria = r.get_rotazione_polso() == "oraria";
-    old_verso_polso->setText(oraria ? lingua("Oraria", "Clockwise") : lingua("Antioraria", "Anticlockwise"));
+    old_verso_polso->setText(oraria ? nella_lingua("Oraria", "Clockwise")
+                                    : nella_lingua("Antioraria", "Anticlockwise"));
     (oraria ? polso_ora : polso_antiora)->setChecked(true);
 
     // Every new value empty: what is not typed stays as it is.
@@ -312,7 +292,7 @@ void Tcartesiano_edit::FormActivate() {
     elimina_rob_carte->setChecked(false);
 
     // The colour starts as it is, in the current language's words.
-    const QString colore = testo(colore_nella_lingua(r.get_colore()));
+    const QString colore = testo_qt(colore_nella_lingua(r.get_colore()));
     old_campo_colore->setText(colore);
     campo_colore->setEditText(colore);
     aggiorna_preview_cartesiano();

@@ -156,13 +156,7 @@ void Tcilindrico_new::FormActivate() {
 }
 
 void Tcilindrico_new::aggiorna_figura_cilindrico() {
-    const char* lato = sin->isChecked()   ? "sin"
-                       : des->isChecked() ? "des"
-                       : die->isChecked() ? "die"
-                       : dav->isChecked() ? "dav"
-                                          : nullptr;
-    if (!lato || (!A->isChecked() && !B->isChecked())) return;
-    mostra_figura(figura, std::string(lato) + (A->isChecked() ? "_A" : "_B"));
+    mostra_figura_cilindrico(*this, figura);
 }
 
 void Tcilindrico_new::braccio_fissoClick() {
@@ -193,17 +187,7 @@ VociRobotCilindrico Tcilindrico_new::voci() const {
     VociRobotCilindrico v;
     v.nome = testo_di(nome_cil);
     v.colore = testo_di(campo_colore);
-    v.lato_braccio = sin->isChecked()   ? "sin"
-                     : des->isChecked() ? "des"
-                     : dav->isChecked() ? "dav"
-                     : die->isChecked() ? "die"
-                                        : "";
-    v.pinze_A = A->isChecked();
-    v.rota_oraria = rota_oraria->isChecked();
-    v.corsa_90 = corsa_90->isChecked();
-    v.braccio_mobile = !braccio_fisso->isChecked();
-    v.polso_mobile = !polso_fisso->isChecked();
-    v.polso_ora = polso_ora->isChecked();
+    static_cast<opzioni_robot_cilindrico&>(v) = opzioni_cilindrico_di(*this);
     v.lun_braccio = testo_di(lun_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);
     v.attuatori = attuatori_di(liste_pos(), liste_neg());

@@ -76,13 +76,7 @@ scelte_robot_cartesiano scelte_di(const VociRobotCartesiano& v) {
 
 scelte_robot_cilindrico scelte_di(const VociRobotCilindrico& v) {
     scelte_robot_cilindrico s;
-    s.lato_braccio = v.lato_braccio;
-    s.pinze_A = v.pinze_A;
-    s.rota_oraria = v.rota_oraria;
-    s.corsa_90 = v.corsa_90;
-    s.braccio_mobile = v.braccio_mobile;
-    s.polso_mobile = v.polso_mobile;
-    s.polso_ora = v.polso_ora;
+    static_cast<opzioni_robot_cilindrico&>(s) = v;
     s.moduli_braccio = moduli_robot(ripulito(v.lun_braccio));
     // A fixed arm keeps the stroke typed before it was fixed, when that is one the dialog accepts.
     const int corsa = moduli_robot(ripulito(v.corsa_braccio));
@@ -121,8 +115,8 @@ int registra_robot_cilindrico(const VociRobotCilindrico& v) {
     r.set_corsa_base(v.corsa_90 ? 90 : 180);
     r.set_rotazione_base(v.rota_oraria ? "oraria" : "antioraria");
     r.set_tipo_braccio(v.braccio_mobile ? "mobile" : "fisso");
-    r.set_lunghezza_braccio(in_pixel(s.moduli_braccio));
-    r.set_corsa_braccio(in_pixel(s.moduli_corsa_braccio));
+    r.set_lunghezza_braccio(in_pixel(s.moduli_braccio.value_or(0)));
+    r.set_corsa_braccio(in_pixel(s.moduli_corsa_braccio.value_or(0)));
     r.set_tipo_polso(v.polso_mobile ? "mobile" : "fisso");
     if (v.polso_mobile) r.set_rotazione_polso(v.polso_ora ? "oraria" : "antioraria");
     return i;
@@ -200,30 +194,113 @@ void registra_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
     r.set_rotazione_polso(!v.polso_mobile ? "" : v.polso_ora ? "oraria" : "antioraria");
 }
 
-bool conferma_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
+namespace {
+
+// The OK of either edit dialog: the uninstall, or the checks (a refusal shows its one message and
+// changes nothing), then one undo snapshot taken before anything is written, the record, the parts
+// rebuilt where the robot stands, and the scene ordered again.
+template <typename Voci, typename Esito, typename Registra, typename Ricostruisci>
+bool conferma_modifica(int robot, const Voci& v, const char* tipo, void (*disinstalla)(int, bool),
+                       Esito esito, Registra registra, Ricostruisci ricostruisci) {
     if (robot < 1 || robot >= max_robot) return false;
     ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
-    if (r.get_nome().empty() || r.get_tipo() != "cartesiano") return false;
+    if (r.get_nome().empty() || r.get_tipo() != tipo) return false;
     if (v.elimina) {
         annulla_selezione();
         take_undo_snapshot();
         deseleziona_oggetti_cella();
-        disinstalla_robot_cartesiano(robot, true);
+        disinstalla(robot, true);
         // The freed parts leave the scene, which would otherwise draw them at the origin.
         ordina_parti_3d();
         ridisegna_circuito();
         return true;
     }
-    if (const int m = esito_modifica_cartesiano(robot, v)) {
+    if (const int m = esito(robot, v)) {
         segnala_messaggio(m);
         return false;
     }
     annulla_selezione();
     take_undo_snapshot();
-    registra_modifica_cartesiano(robot, v);
-    ricostruisci_robot_cartesiano(robot, scelte_di(v));
+    registra(robot, v);
+    ricostruisci(robot, v);
     r.set_selezionato(0);
     ordina_parti_3d();
     ridisegna_circuito();
     return true;
+}
+
+} // namespace
+
+bool conferma_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
+    return conferma_modifica(robot, v, "cartesiano", disinstalla_robot_cartesiano, esito_modifica_cartesiano,
+                             registra_modifica_cartesiano, [](int i, const VociModificaCartesiano& voci) {
+                                 ricostruisci_robot_cartesiano(i, scelte_di(voci));
+                             });
+}
+
+void registra_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
+    if (robot < 1 || robot >= max_robot) return;
+    ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
+    // The robot's own name typed again leaves it as it stands, blanks that set it apart included.
+    const std::string nome = ripulito(v.nome);
+    if (!nome.empty() && nome != ripulito(r.get_nome()))
+        r.set_nome(distingui_da_cartesiano_disinstallato(nome));
+    if (!v.lato_braccio.empty()) r.set_allineamento_braccio(v.lato_braccio);
+    r.set_posizione_pinze(v.pinze_A ? "A" : "B");
+    const std::string colore = ripulito(v.colore);
+    if (!colore.empty()) r.set_colore(colore_italiano(colore));
+    r.set_tipo_base("mobile");
+    r.set_corsa_base(v.corsa_90 ? 90 : 180);
+    r.set_rotazione_base(v.rota_oraria ? "oraria" : "antioraria");
+    const std::array<std::string, numero_assi> nuovi = ripuliti(v.attuatori);
+    // A new base actuator drives both senses.
+    if (!nuovi[asse_base].empty()) {
+        r.set_attuatore_base_pos(nuovi[asse_base]);
+        r.set_attuatore_base_neg("");
+    }
+    if (!nuovi[asse_montante].empty()) r.set_attuatore_montante_pos(nuovi[asse_montante]);
+    r.set_tipo_braccio(v.braccio_mobile ? "mobile" : "fisso");
+    if (const std::string t = ripulito(v.lunghezza_braccio); !t.empty())
+        r.set_lunghezza_braccio(in_pixel(moduli_robot(t)));
+    if (const std::string t = ripulito(v.corsa_braccio); !t.empty())
+        r.set_corsa_braccio(in_pixel(moduli_robot(t)));
+    if (!nuovi[asse_braccio].empty()) r.set_attuatore_braccio_pos(nuovi[asse_braccio]);
+    if (!v.braccio_mobile) {
+        r.set_corsa_braccio(0);
+        r.set_attuatore_braccio_pos("");
+    }
+    r.set_tipo_polso(v.polso_mobile ? "mobile" : "fisso");
+    if (!nuovi[asse_polso].empty()) r.set_attuatore_polso_pos(nuovi[asse_polso]);
+    if (!nuovi[asse_pinze].empty()) r.set_attuatore_pinze_pos(nuovi[asse_pinze]);
+    r.set_rotazione_polso(v.polso_ora ? "oraria" : "antioraria");
+    if (!v.polso_mobile) {
+        r.set_attuatore_polso_pos("");
+        r.set_rotazione_polso("");
+    }
+}
+
+scelte_robot_cilindrico scelte_di(int robot, const VociModificaCilindrico& v) {
+    scelte_robot_cilindrico s;
+    if (robot < 1 || robot >= max_robot) return s;
+    const ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
+    auto moduli = [](const std::string& testo) -> std::optional<int> {
+        const std::string t = ripulito(testo);
+        if (t.empty()) return std::nullopt;
+        return moduli_robot(t);
+    };
+    static_cast<opzioni_robot_cilindrico&>(s) = v;
+    s.lato_braccio = r.get_allineamento_braccio();
+    s.moduli_braccio = moduli(v.lunghezza_braccio);
+    s.moduli_corsa_braccio = v.braccio_mobile ? moduli(v.corsa_braccio) : std::nullopt;
+    s.attuatori = {r.get_attuatore_base_pos(), r.get_attuatore_montante_pos(), r.get_attuatore_braccio_pos(),
+                   r.get_attuatore_polso_pos(), r.get_attuatore_pinze_pos()};
+    return s;
+}
+
+bool conferma_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
+    // The builders read the record as the edit has just written it.
+    return conferma_modifica(robot, v, "cilindrico", disinstalla_robot_cilindrico, esito_modifica_cilindrico,
+                             registra_modifica_cilindrico, [](int i, const VociModificaCilindrico& voci) {
+                                 ricostruisci_robot_cilindrico(i, scelte_di(i, voci));
+                             });
 }

@@ -160,13 +160,21 @@ int esito_attuatori_diversi_in_modifica(const AssiInModifica& assi) {
     return esito_nomi_diversi(dopo[0], dopo[1], dopo[2], dopo[3], dopo[4]);
 }
 
+namespace {
+
+// A new name (see esito_nome_in_modifica), then a colour typed that is none of the offered ones.
+int esito_nome_e_colore_in_modifica(const ::robot& r, const std::string& nome, const std::string& colore) {
+    if (const int m = esito_nome_in_modifica(nome, r.get_nome())) return m;
+    const std::string c = ripulito(colore);
+    return c.empty() ? 0 : esito_colore(c);
+}
+
+} // namespace
+
 int esito_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
     if (robot < 1 || robot >= max_robot) return 0;
     const ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
-    if (const int m = esito_nome_in_modifica(v.nome, r.get_nome())) return m;
-    const std::string colore = ripulito(v.colore);
-    if (!colore.empty())
-        if (const int m = esito_colore(colore)) return m;
+    if (const int m = esito_nome_e_colore_in_modifica(r, v.nome, v.colore)) return m;
     const AssiInModifica assi{{{r.get_attuatore_base_pos(), v.attuatori[asse_base], v.base_mobile},
                                {r.get_attuatore_montante_pos(), v.attuatori[asse_montante], true},
                                {r.get_attuatore_braccio_pos(), v.attuatori[asse_braccio], v.braccio_mobile},
@@ -198,6 +206,41 @@ int esito_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
     if (v.braccio_mobile) {
         if (ripulito(v.corsa_braccio).empty()) {
             if (moduli_memorizzati(r.get_corsa_braccio()) <= 0) return 695;
+        } else if (const int m = esito_moduli(v.corsa_braccio, "corsa_braccio", 695, 1, 695, 697)) {
+            return m;
+        }
+    }
+    return esito_attuatori_diversi_in_modifica(assi);
+}
+
+int esito_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
+    if (robot < 1 || robot >= max_robot) return 0;
+    const ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
+    if (const int m = esito_nome_e_colore_in_modifica(r, v.nome, v.colore)) return m;
+    // A fixed arm or wrist shows no actuator: it has none to keep.
+    const bool braccio_era_fisso = r.get_tipo_braccio() == "fisso",
+               polso_era_fisso = r.get_tipo_polso() == "fisso";
+    const AssiInModifica assi{{{r.get_attuatore_base_pos(), v.attuatori[asse_base], true},
+                               {r.get_attuatore_montante_pos(), v.attuatori[asse_montante], true},
+                               {braccio_era_fisso ? std::string() : r.get_attuatore_braccio_pos(),
+                                v.attuatori[asse_braccio], v.braccio_mobile},
+                               {polso_era_fisso ? std::string() : r.get_attuatore_polso_pos(),
+                                v.attuatori[asse_polso], v.polso_mobile},
+                               {r.get_attuatore_pinze_pos(), v.attuatori[asse_pinze], true}}};
+    for (asse_robot k : {asse_base, asse_montante, asse_braccio, asse_polso, asse_pinze})
+        if (const int m = esito_attuatore_in_modifica(robot, assi, k)) return m;
+    if (!ripulito(v.lunghezza_braccio).empty())
+        if (const int m = esito_moduli(v.lunghezza_braccio, "braccio", 692, 2, 693, 694)) return m;
+    // A moving axis needs an actuator, typed or kept.
+    auto senza_attuatore = [&assi](asse_robot k) {
+        const AsseInModifica& a = assi[k];
+        return a.mobile && ripulito(a.nuovo).empty() && ripulito(a.attuale).empty();
+    };
+    if (senza_attuatore(asse_polso)) return 705;
+    if (v.braccio_mobile) {
+        if (senza_attuatore(asse_braccio)) return 704;
+        if (ripulito(v.corsa_braccio).empty()) {
+            if (braccio_era_fisso || moduli_memorizzati(r.get_corsa_braccio()) <= 0) return 695;
         } else if (const int m = esito_moduli(v.corsa_braccio, "corsa_braccio", 695, 1, 695, 697)) {
             return m;
         }

@@ -19,12 +19,8 @@ struct VociRobotCartesiano : opzioni_robot_cartesiano {
     AttuatoriRobot attuatori;
 };
 
-struct VociRobotCilindrico {
+struct VociRobotCilindrico : opzioni_robot_cilindrico {
     std::string nome, colore;
-    std::string lato_braccio = "sin"; // the selected one of "sin", "des", "dav", "die"; "" when none
-    bool pinze_A = true;
-    bool rota_oraria = true, corsa_90 = true;
-    bool braccio_mobile = true, polso_mobile = true, polso_ora = true;
     std::string lun_braccio = "3", corsa_braccio = "2"; // modules
     AttuatoriRobot attuatori;
 };
@@ -91,6 +87,27 @@ void registra_modifica_cartesiano(int robot, const VociModificaCartesiano& v);
 // changes), then one undo snapshot, the record and the nine parts rebuilt in place. False when
 // refused or when the slot holds no cartesian robot.
 bool conferma_modifica_cartesiano(int robot, const VociModificaCartesiano& v);
+
+// What the cylindrical robot edit dialog hands to its OK. An empty text keeps what the robot has.
+// A side none of the choices holds (lato_braccio "") keeps the robot's.
+struct VociModificaCilindrico : opzioni_robot_cilindrico {
+    std::string nome, colore;
+    std::string lunghezza_braccio, corsa_braccio;   // modules
+    std::array<std::string, numero_assi> attuatori; // positive stroke, by asse_robot
+    bool elimina = false;                           // uninstall the robot instead
+};
+
+// The edit's checks in the dialog's order against robot slot `robot`; 0 when all pass.
+int esito_modifica_cilindrico(int robot, const VociModificaCilindrico& v);
+// The record of robot slot `robot` after an accepted edit.
+void registra_modifica_cilindrico(int robot, const VociModificaCilindrico& v);
+// What the rebuild reads once the record is written: the choices, the lengths typed, and the
+// actuators the robot now has.
+scelte_robot_cilindrico scelte_di(int robot, const VociModificaCilindrico& v);
+// The edit dialog's OK: the robot uninstalled, or the checks (a refusal is shown and nothing
+// changes), then one undo snapshot, the record and the eight parts rebuilt where the robot stands.
+// False when refused or when the slot holds no cylindrical robot.
+bool conferma_modifica_cilindrico(int robot, const VociModificaCilindrico& v);
 
 // Message numbers of this family that the catalogue holds for robots only.
 constexpr int msg_robot_esauriti = 950; // every robot place is in use

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -27,6 +28,38 @@ void crea_nome_e_anteprima(Form* f, const char* nome_edit, QGroupBox*& box_nome,
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     figura = crea<QLabel>(Panel1, "figura", 2, 2, 356, 196);
     figura->setAlignment(Qt::AlignCenter);
+}
+
+QGroupBox* gruppo_valore(QWidget* padre, const char* nome, int x, int y, int w, int h, QLineEdit*& attuale,
+                         const char* nome_attuale, const char* etichetta_attuale, const char* etichetta_nuova,
+                         std::vector<QLabel*>& etichette_attuale, std::vector<QLabel*>& etichette_nuova) {
+    QGroupBox* g = crea<QGroupBox>(padre, nome, x, y, w, h);
+    etichette_attuale.push_back(crea<QLabel>(g, etichetta_attuale, 6, 22, 36, 16, "Old"));
+    attuale = casella_vecchia(g, nome_attuale, 44, 20, w - 52, 21);
+    etichette_nuova.push_back(crea<QLabel>(g, etichetta_nuova, 6, 48, 36, 16, "New"));
+    return g;
+}
+
+QLineEdit* nuova_casella(QGroupBox* g, const char* nome) {
+    return crea<QLineEdit>(g, nome, 44, 46, g->width() - 52, 22);
+}
+
+QComboBox* nuova_lista(QGroupBox* g, const char* nome) {
+    return crea<QComboBox>(g, nome, 44, 46, g->width() - 52, 22);
+}
+
+void coppia_valore(QGroupBox* g, QRadioButton*& primo, const char* nome_1, QRadioButton*& secondo,
+                   const char* nome_2) {
+    primo = crea<QRadioButton>(g, nome_1, 44, 44, g->width() - 50, 18);
+    secondo = crea<QRadioButton>(g, nome_2, 44, 62, g->width() - 50, 18);
+}
+
+QString nella_lingua(const char* italiano, const char* inglese) {
+    return QString::fromUtf8(lingua_corrente == "Inglese" ? inglese : italiano);
+}
+
+QString testo_qt(const std::string& t) {
+    return QString::fromStdString(t);
 }
 
 void crea_riga_asse(QWidget* padre, const NomiRigaAsse& n, int y, const RigaAsse& d) {
@@ -94,6 +127,19 @@ std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o) {
     nome += o.pinze_A ? "_A" : "_B";
     if (!o.base_mobile) nome += "_2";
     return nome;
+}
+
+std::array<opzioni_robot_cartesiano, 32> layout_cartesiani() {
+    std::array<opzioni_robot_cartesiano, 32> l;
+    for (int k = 0; k < 32; ++k) {
+        opzioni_robot_cartesiano& o = l[static_cast<std::size_t>(k)];
+        o.base_X = k & 1;
+        o.monte_sin_dav = k & 2;
+        o.braccio_ava_sin = k & 4;
+        o.pinze_A = k & 8;
+        o.base_mobile = k & 16;
+    }
+    return l;
 }
 
 namespace {

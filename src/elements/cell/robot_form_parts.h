@@ -6,8 +6,10 @@
 #include <QRadioButton>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "elements/cell/robot_entries.h"
+#include "elements/properties/property_widgets.h"
 #include "platform/forms/form.h"
 
 class Form;
@@ -54,6 +56,9 @@ void riempi_colori(QComboBox* campo_colore);
 void elenca_colori(QComboBox* campo_colore);
 // The stored preview of a cartesian robot's configuration ("ori_sin_dav_A", "inc_die_des_B_2" ...).
 std::string figura_robot_cartesiano(const opzioni_robot_cartesiano& o);
+// The 32 layouts the cartesian dialogs' choices make (base axis, column side, arm side, gripper
+// position, moving or fixed base), each with its own picture name.
+std::array<opzioni_robot_cartesiano, 32> layout_cartesiani();
 // The circuit's cylinders and icons, in array order, as the choices of each positive-stroke list;
 // the text each list shows stays as it was.
 void riempi_attuatori(const std::array<QComboBox*, numero_assi>& liste);
@@ -99,6 +104,51 @@ template <class Dialogo> void collega_scelte_cartesiano(Dialogo* d, void (Dialog
     on_click(d->braccio_mobile, [d] { d->braccio_mobileClick(); });
     on_click(d->polso_fisso, [d] { d->polso_fissoClick(); });
     on_click(d->polso_mobile, [d] { d->polso_mobileClick(); });
+}
+
+// The edit dialogs show each setting in a group: its current value in a grey box that never
+// takes the focus, and under it the place of the new value (x 44, y 46), each with its caption.
+QGroupBox* gruppo_valore(QWidget* padre, const char* nome, int x, int y, int w, int h, QLineEdit*& attuale,
+                         const char* nome_attuale, const char* etichetta_attuale, const char* etichetta_nuova,
+                         std::vector<QLabel*>& etichette_attuale, std::vector<QLabel*>& etichette_nuova);
+// The new value's place in such a group: an entry or a list.
+QLineEdit* nuova_casella(QGroupBox* g, const char* nome);
+QComboBox* nuova_lista(QGroupBox* g, const char* nome);
+// A pair of choices in the new value's place, one under the other.
+void coppia_valore(QGroupBox* g, QRadioButton*& primo, const char* nome_1, QRadioButton*& secondo,
+                   const char* nome_2);
+// Italian or English by the current language.
+QString nella_lingua(const char* italiano, const char* inglese);
+QString testo_qt(const std::string& t);
+
+// The arm side a cylindrical robot dialog's choices hold: "sin", "des", "dav", "die", or "" when
+// none is chosen.
+template <class Dialogo> std::string lato_braccio_di(const Dialogo& d) {
+    return d.sin->isChecked()   ? "sin"
+           : d.des->isChecked() ? "des"
+           : d.dav->isChecked() ? "dav"
+           : d.die->isChecked() ? "die"
+                                : "";
+}
+// The preview of a cylindrical robot with the dialog's arm side and gripper position ("sin_A" ...);
+// with either not chosen the picture stays as it is.
+template <class Dialogo> void mostra_figura_cilindrico(const Dialogo& d, QLabel* figura) {
+    const std::string lato = lato_braccio_di(d);
+    if (lato.empty() || (!d.A->isChecked() && !d.B->isChecked())) return;
+    mostra_figura(figura, lato + (d.A->isChecked() ? "_A" : "_B"));
+}
+
+// The choices a cylindrical robot dialog holds.
+template <class Dialogo> opzioni_robot_cilindrico opzioni_cilindrico_di(const Dialogo& d) {
+    opzioni_robot_cilindrico o;
+    o.lato_braccio = lato_braccio_di(d);
+    o.pinze_A = d.A->isChecked();
+    o.rota_oraria = d.rota_oraria->isChecked();
+    o.corsa_90 = d.corsa_90->isChecked();
+    o.braccio_mobile = !d.braccio_fisso->isChecked();
+    o.polso_mobile = !d.polso_fisso->isChecked();
+    o.polso_ora = d.polso_ora->isChecked();
+    return o;
 }
 
 // The text a control holds.

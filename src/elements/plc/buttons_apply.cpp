@@ -23,17 +23,21 @@ u8 finecorsa_di_nome(const std::string& n) {
     return finecorsa_usato(n, 0);
 }
 
-// Another push-button (not `salta`), of either kind, bears the name.
+// Another push-button in use (not `salta`), of either kind, bears the name. A free slot may keep
+// the name of the push-button that Undo or an opened document took away.
 bool nome_di_altro_pulsante(const std::string& nome, int salta) {
-    for (int k = 1; k < max_pulsanti; ++k)
-        if (k != salta && pulsanti[static_cast<size_t>(k)].get_nome() == nome) return true;
+    for (int k = 1; k < max_pulsanti; ++k) {
+        const pulsante& p = pulsanti[static_cast<size_t>(k)];
+        if (k != salta && p.get_presente() == 1 && p.get_nome() == nome) return true;
+    }
     return false;
 }
 
 bool cablato_di_nome(const std::string& nome, int salta) {
     for (int k = 1; k < max_pulsanti; ++k) {
         const pulsante& p = pulsanti[static_cast<size_t>(k)];
-        if (k != salta && !p.get_nome().empty() && p.get_tipo() == "cablato" && p.get_nome() == nome) return true;
+        if (k != salta && p.get_presente() == 1 && p.get_tipo() == "cablato" && p.get_nome() == nome)
+            return true;
     }
     return false;
 }

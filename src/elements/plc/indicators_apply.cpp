@@ -20,7 +20,7 @@ bool valido(int i, int bound) {
 bool indicatore_esistente(const std::string& tipo, const std::string& nome, int salta) {
     for (int k = 1; k < max_lampade; ++k) {
         const lampada& l = lampade[static_cast<size_t>(k)];
-        if (k != salta && l.get_tipo() == tipo && !l.get_nome().empty() && l.get_nome() == nome) return true;
+        if (k != salta && l.get_presente() == 1 && l.get_tipo() == tipo && l.get_nome() == nome) return true;
     }
     return false;
 }

@@ -24,8 +24,8 @@ u8 finecorsa_di_nome(const std::string& n) {
 // A lamp slot other than `salta` whose name (in use or not) is this one.
 bool nome_di_altra_lampada(const std::string& nome, int salta) {
     for (int k = 1; k < max_lampade; ++k) {
-        const std::string& altro = lampade[static_cast<size_t>(k)].get_nome();
-        if (k != salta && !altro.empty() && altro == nome) return true;
+        const lampada& l = lampade[static_cast<size_t>(k)];
+        if (k != salta && l.get_presente() == 1 && l.get_nome() == nome) return true;
     }
     return false;
 }

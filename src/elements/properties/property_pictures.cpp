@@ -9,6 +9,7 @@
 #include "drawing/logic_preview.h"
 #include "drawing/preview_extent.h"
 #include "drawing/sources.h"
+#include "elements/cell/robot_pictures.h"
 #include "platform/canvas.h"
 #include "sheet/zoom_geometry.h"
 #include "model/store.h"
@@ -61,6 +62,7 @@ std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, i
     if (auto img = figura_sorgente(nome, larghezza, altezza)) return img;
     if (auto img = figura_logica(nome, larghezza, altezza)) return img;
     if (auto img = figura_conteggio(nome, larghezza, altezza)) return img;
+    if (auto img = figura_robot(nome, larghezza, altezza)) return img;
     for (const Modello& m : modelli) {
         if (nome != m.nome) continue;
         const Impostazioni vecchie;

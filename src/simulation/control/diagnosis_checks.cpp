@@ -63,6 +63,10 @@ bool logico_su(int u, int l, Grid e) {
     if (engine::is_memoria(t)) {
         if (griglia(calcola_x_ingresso_1_logico(u), calcola_y_ingresso_1_logico(u)) == e) return true;
         if (t == "mem_2" && griglia(calcola_x_ingresso_2_logico(u), calcola_y_ingresso_2_logico(u)) == e) return true;
+        // Its outputs: every memory has the first, a "mem_2" the second as well.
+        if (griglia(calcola_x_uscita_1_memoria(u), calcola_y_uscita_1_memoria(u)) == e) return true;
+        if (t == "mem_2" && griglia(calcola_x_uscita_2_memoria(u), calcola_y_uscita_2_memoria(u)) == e)
+            return true;
         if (legato_a(g.get_elemento_alimentazione(), g.get_indice_alimentazione(), l) &&
             griglia(calcola_x_alimentazione_memoria(u), calcola_y_alimentazione_memoria(u)) == e)
             return true;

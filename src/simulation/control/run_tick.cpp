@@ -1,10 +1,12 @@
 #include "simulation/control/run_tick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
+#include "drawing/logic_figures.h"
 #include "drawing/redraw.h"
 #include "model/cylinder_name_labels.h"
 #include "model/store.h"
@@ -43,6 +45,7 @@ void ripristina_dopo_esecuzione() {
     piastre_a_riposo();
     steli_a_riposo();
     azzera_stato_simulazione();
+    aggiorna_tempi_mostrati(); // the timers' shown times start again from nothing
     ripristina_cella_dopo_esecuzione();
     ripristina_etichette_nome_cilindri();
     ridisegna_circuito();
@@ -80,6 +83,13 @@ std::string avanza_orologio() {
     if (simulazione_in_corso == 1) avanza_contatori_passi();
     return " " + std::to_string(ore) + "  " + std::to_string(minuti) + "  " + std::to_string(secondi) + "  " +
            std::to_string(contatore_cicli);
+}
+
+int millisecondi_al_prossimo_secondo() {
+    if (orologio_avviato == 0) return 1000;
+    const double trascorsi = wall_seconds() - ora_avvio;
+    const double mancano = std::floor(trascorsi) + 1 - trascorsi;
+    return std::clamp(static_cast<int>(std::ceil(mancano * 1000)), 1, 1000);
 }
 
 void azzera_orologio() {

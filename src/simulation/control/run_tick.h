@@ -19,5 +19,7 @@ void ripristina_dopo_esecuzione();
 
 // Clock and rod pacing of one tick; answers the status-bar text " h  m  s  c".
 std::string avanza_orologio();
+// Milliseconds until the clock shows its next second (1000 before it has started).
+int millisecondi_al_prossimo_secondo();
 // Back to program start (tests).
 void azzera_orologio();

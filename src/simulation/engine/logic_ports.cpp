@@ -148,7 +148,12 @@ porte_ingresso porte_ingresso_logico(int i) {
     const std::string& t = l.get_tipo();
     const std::string& o = l.get_orientamento();
     const int f = l.get_famiglia();
-    if (t == "sequenziatore" || !lato_noto(o)) return r;
+    if (t == "sequenziatore") return r;
+    // The electric and PLC units have one place for their input whatever their side: the PLC
+    // timer page writes no side at all, and its timers must still take their input.
+    const bool ovunque = t == "ritardo_doppio" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno" ||
+                         (engine::is_contatore(t) && f >= 2) || f == 4 || f == 5 || engine::is_timer_plc(t);
+    if (!ovunque && !lato_noto(o)) return r;
     auto uno = [&](Scarto a) {
         r.p1 = applica(i, a);
         r.ha1 = a.valido;

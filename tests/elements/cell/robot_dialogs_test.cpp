@@ -93,6 +93,8 @@ class RobotDialogs : public ::testing::Test {
         for (int k = 0; k < 5; ++k)
             c[k]->setEditText(pos[k]);
     }
+
+  public:
     Tcartesiano_new cart;
     Tcilindrico_new cil;
     MessageRecorder messaggi;
@@ -557,6 +559,83 @@ TEST_F(RobotDialogs, ARefusedOkKeepsWhatWasTyped) {
     EXPECT_TRUE(cil.B->isChecked());
     EXPECT_EQ(elenco_robot[1].get_nome(), "");
     EXPECT_EQ(undo_pending, 0);
+}
+
+TEST_F(RobotDialogs, TheClickPutsEveryPartWhereTheFrameStands) {
+    // A frame at (300, 300) at zoom level 3 is the cell point (30, 36). The frame is the base's
+    // outline: a base along Y reaches its stroke down from the frame's top, and lies under the
+    // frame whichever side its arm reaches (no shift by the arm's length, as a dragged robot's
+    // frame from the arm's far end needs).
+    struct Caso {
+        const char* cosa;
+        std::function<void(RobotDialogs&)> scegli;
+        bool cilindrico;
+        double x, y; // the cartesian base's anchor corner, the cylindrical base's centre
+    };
+    const Caso casi[] = {
+        {"X ava_sin", [](RobotDialogs&) {}, false, 30, 36},
+        {"X die_des", [](RobotDialogs& t) { t.cart.braccio_die_des->setChecked(true); }, false, 30, 36},
+        {"Y die_des",
+         [](RobotDialogs& t) {
+             t.cart.base_Y->setChecked(true);
+             t.cart.braccio_die_des->setChecked(true);
+         },
+         false, 30, 36 + 168 - 56},
+        {"Y ava_sin", [](RobotDialogs& t) { t.cart.base_Y->setChecked(true); }, false, 30, 36 + 168 - 56},
+        {"cylindrical", [](RobotDialogs&) {}, true, 30 + 28, 36 - 28},
+    };
+    for (const Caso& c : casi) {
+        SetUp();
+        livello_zoom = 3;
+        modo_snap = 1;
+        if (c.cilindrico) {
+            compila_cilindrico();
+            cil.OKClick();
+        } else {
+            compila_cartesiano();
+            c.scegli(*this);
+            cart.okClick();
+        }
+        ASSERT_TRUE(messaggi.numbers.empty()) << c.cosa;
+        const robot& r = elenco_robot[1];
+        // Where each part stands, parked.
+        std::vector<scatola> parcheggiate;
+        const std::vector<int> scatole = {r.get_parte_montante(), r.get_parte_braccio(),
+                                          r.get_parte_polso_p(),  r.get_parte_zeppa(),
+                                          r.get_parte_pinza_1(),  r.get_parte_pinza_2()};
+        for (int k : scatole)
+            parcheggiate.push_back(scatola_di(cilindri_3d[static_cast<size_t>(k)]));
+        const punto polso_parcheggiato = piastre[static_cast<size_t>(r.get_parte_polso_r())].get_punto_4();
+
+        riquadro_selezione_x = 300;
+        riquadro_selezione_y = 300;
+        clic_riquadro_interno();
+        EXPECT_EQ(nuovo_robot_cartesiano_da_posare + nuovo_robot_cilindrico_da_posare, 0) << c.cosa;
+        EXPECT_EQ(indice_robot_cartesiano_da_posare + indice_robot_cilindrico_da_posare, 0) << c.cosa;
+        EXPECT_EQ(riquadro_selezione_visibile, 0) << c.cosa;
+        // Parked at (-300, -300), the base moved by the same as every other part.
+        const double dx = c.x + 300, dy = c.y + 300;
+        if (c.cilindrico) {
+            const piastra& base = piastre[static_cast<size_t>(r.get_parte_base())];
+            EXPECT_DOUBLE_EQ(base.get_x(), c.x) << c.cosa;
+            EXPECT_DOUBLE_EQ(base.get_y(), c.y) << c.cosa;
+        } else {
+            const scatola base = scatola_di(cilindri_3d[static_cast<size_t>(r.get_parte_base_f())]);
+            EXPECT_DOUBLE_EQ(base.x0, c.x) << c.cosa;
+            EXPECT_DOUBLE_EQ(base.y1, c.y) << c.cosa;
+        }
+        // Every other part moved with the base.
+        for (size_t k = 0; k < scatole.size(); ++k) {
+            const scatola ora = scatola_di(cilindri_3d[static_cast<size_t>(scatole[k])]);
+            EXPECT_DOUBLE_EQ(ora.x0 - parcheggiate[k].x0, dx) << c.cosa << " part " << k;
+            EXPECT_DOUBLE_EQ(ora.y1 - parcheggiate[k].y1, dy) << c.cosa << " part " << k;
+            EXPECT_DOUBLE_EQ(ora.z0, parcheggiate[k].z0) << c.cosa << " part " << k;
+        }
+        const punto polso = piastre[static_cast<size_t>(r.get_parte_polso_r())].get_punto_4();
+        EXPECT_DOUBLE_EQ(polso.get_x() - polso_parcheggiato.get_x(), dx) << c.cosa;
+        EXPECT_DOUBLE_EQ(polso.get_y() - polso_parcheggiato.get_y(), dy) << c.cosa;
+        TearDown();
+    }
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
+#include "robot_edit_support.h"
 #include "test_support.h"
 
 namespace {
@@ -62,16 +63,6 @@ std::vector<std::string> forma(int r) {
     return v;
 }
 
-// The names of every box and plate in use.
-std::vector<std::string> nomi_parti() {
-    std::vector<std::string> v;
-    for (const cilindro3D& c : cilindri_3d)
-        if (!c.get_asse().empty()) v.push_back(c.get_asse());
-    for (const piastra& p : piastre)
-        if (!p.get_numero_moduli().empty()) v.push_back(p.get_numero_moduli());
-    return v;
-}
-
 // The new robot dialog's entries of robot R1: every axis moving, 3 modules each, navy.
 VociRobotCartesiano nuovo_robot() {
     VociRobotCartesiano v;
@@ -81,34 +72,18 @@ VociRobotCartesiano nuovo_robot() {
     return v;
 }
 
-class RobotEdit : public ::testing::Test {
+class RobotEdit : public RobotEditTest {
   protected:
     void SetUp() override {
-        reset_store();
-        lingua_corrente = "Inglese";
-        passo_griglia = 8;
-        undo_pending = 0;
-        vista_3d = 1;
-        circuito();
+        RobotEditTest::SetUp();
         cartesiano_edit = &dialogo;
         robot_posato(nuovo_robot());
         modifica_robot_cartesiano = {1, 1};
     }
     void TearDown() override {
-        reset_document_services();
         cartesiano_edit = nullptr;
         modifica_robot_cartesiano = {};
-        vista_3d = 0;
-    }
-    // The circuit's actuators: two cylinders, a lamp and a motor icon.
-    static void circuito() {
-        for (auto [i, nome, tipo] : {std::tuple{1, "C1", "doppio"},
-                                     {2, "L1", "lampada"},
-                                     {3, "C2", "semplice"},
-                                     {4, "I1", "icona"}}) {
-            cilindri[static_cast<size_t>(i)].set_nome(nome);
-            cilindri[static_cast<size_t>(i)].set_tipo(tipo);
-        }
+        RobotEditTest::TearDown();
     }
     // A robot recorded and built as the new robot dialog does, placed at (400, 300).
     static int robot_posato(const VociRobotCartesiano& v) {
@@ -122,12 +97,6 @@ class RobotEdit : public ::testing::Test {
 
     Tcartesiano_edit dialogo;
     MessageRecorder messaggi;
-    // Whether the scene draws robot slot i.
-    static bool in_scena(int i) {
-        for (int j = 1; j < 100; ++j)
-            if (robot_scena(j) == i) return true;
-        return false;
-    }
 };
 
 TEST_F(RobotEdit, ActivationShowsTheStoredRobotInTheCurrentLanguage) {
@@ -458,7 +427,7 @@ TEST_F(RobotEdit, AnEditRebuildsTheRobotAsTypedInOneUndoStep) {
 
     EXPECT_EQ(undo_pending, 1);
     EXPECT_EQ(Azavorra.attrezzatura.text().find("R2"), std::string::npos); // taken before the edit
-    EXPECT_TRUE(in_scena(1)); // the scene was ordered again
+    EXPECT_TRUE(in_scena(1));                                              // the scene was ordered again
 
     // A name an uninstalled cylindrical robot left is set apart, its parts' names with it.
     elenco_robot[7].set_nome_disinstallato("R3");

@@ -1,5 +1,7 @@
 // PLC push-buttons, wired push-buttons, PLC lamps and related lamps: the checks of every OK with
 // their messages, and that a refusal changes nothing (no undo snapshot either).
+#include <functional>
+
 #include "elements/plc/plc_lamp_slots.h"
 #include "plc_fixture.h"
 
@@ -77,6 +79,28 @@ TEST_F(Buttons, NewPlcButtonWaitsAndItsLabelsFollowTheDrop) {
     for (int i = 2; i < max_pulsanti; ++i) pulsanti[static_cast<size_t>(i)].set_presente(1);
     t.indirizzo = "I0.2";
     rifiuta([&] { return ok_nuovo_pulsante(t); }, 728, "full");
+}
+
+// Undo frees the slot but leaves the name in it: the name is free again all the same.
+TEST_F(Buttons, APushButtonOrLampTakenBackByUndoLeavesItsNameFree) {
+    SceltaPulsante s;
+    s.nome = "SB1";
+    s.indirizzo = "I0.0";
+    SceltaLampada l;
+    l.nome = "H1";
+    l.indirizzo = "Q0.0";
+    for (const auto& ok : std::initializer_list<std::function<bool()>>{[&] { return ok_nuovo_pulsante(s); },
+                                                                       [&] { return ok_nuova_lampada(l); }}) {
+        ASSERT_TRUE(ok());
+        posa_oggetti_plc(10 * passo_griglia, 12 * passo_griglia);
+        ripristina_undo();
+        ASSERT_EQ(pulsanti[1].get_presente() + lampade[1].get_presente(), 0);
+        MessageRecorder m;
+        EXPECT_TRUE(ok());
+        EXPECT_TRUE(m.numbers.empty());
+        posa_oggetti_plc(10 * passo_griglia, 12 * passo_griglia);
+        ripristina_undo();
+    }
 }
 
 TEST_F(Buttons, EditPlcButton) {
@@ -165,8 +189,10 @@ TEST_F(Buttons, PlcLampChecksAndEdit) {
                 {"H1", "Q0.1", 500}, {"T1", "Q0.1", 653}};
     for (const auto& c : casi)
         rifiuta([&] { return ok_nuova_lampada({c.nome, c.indirizzo, "rosso"}); }, c.messaggio, c.nome);
-    lampade[150].set_nome("OLD"); // a named slot blocks the name even when not in use
+    lampade[150].set_presente(1);
+    lampade[150].set_nome("OLD");
     rifiuta([&] { return ok_nuova_lampada({"OLD", "Q0.1", "rosso"}); }, 500, "named slot");
+    lampade[150] = lampada{};
     ASSERT_TRUE(ok_nuova_lampada({"HL1", "Q0.1", "verde"}));
     EXPECT_EQ(lampade[1].get_colore(), "verde");
     EXPECT_EQ(lampade[1].get_tipo(), "plc");

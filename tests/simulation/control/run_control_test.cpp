@@ -19,6 +19,8 @@
 #include "sheet/marked_points.h"
 #include "../symbol_support.h"
 #include "simulation/control/circuit_verification.h"
+#include "simulation/engine/engine_common.h"
+#include "simulation/engine/port_geometry.h"
 #include "simulation/control/diagnosis.h"
 #include "simulation/control/run_control.h"
 #include "simulation/control/run_tick.h"
@@ -388,6 +390,43 @@ TEST_F(RunControl, ALineEndingNowhereIsMarkedOnce) {
     EXPECT_EQ(controlla_estremi_linee(), 1);
     EXPECT_EQ(messaggi.numbers, std::vector<int>{545});
     EXPECT_TRUE(punto_marcato_presente(40, 15));
+}
+
+// A memory's outputs meet the lines that leave them: the first of every memory, the second of a
+// "mem_2" only.
+TEST_F(RunControl, ALineFromAMemoryOutputMeetsIt) {
+    apri("empty.pn2");
+    logico& m = logici[1];
+    m.set_presente(1);
+    m.set_orientamento("sop");
+    m.set_x(60);
+    m.set_y(40);
+    m.set_tipo("mem_2");
+    using engine::in_griglia; // the ports are in pixels, the lines on the grid
+    const int x[2] = {in_griglia(calcola_x_uscita_1_memoria(1)), in_griglia(calcola_x_uscita_2_memoria(1))};
+    const int y[2] = {in_griglia(calcola_y_uscita_1_memoria(1)), in_griglia(calcola_y_uscita_2_memoria(1))};
+    for (int k = 0; k < 2; ++k) { // a line from each output to an air source
+        const int l = 1 + k;
+        linee[l].set_presente(1);
+        tracciato& t = tracciati[l];
+        t.set_numero_vertici(2);
+        t.set_x(1, x[k]);
+        t.set_y(1, y[k]);
+        t.set_x(2, x[k]);
+        t.set_y(2, y[k] - 6);
+        sorgenti[l].set_presente(1);
+        sorgenti[l].set_x(x[k]);
+        sorgenti[l].set_y(y[k] - 6);
+    }
+    for (const char* tipo : {"mem_2", "mem_1"}) {
+        m.set_tipo(tipo);
+        azzera_punti_marcati();
+        MessageRecorder messaggi;
+        const bool uno = tipo == std::string("mem_1");
+        EXPECT_EQ(controlla_estremi_linee(), uno ? 1 : 0) << tipo;
+        EXPECT_FALSE(punto_marcato_presente(x[0], y[0])) << tipo;
+        EXPECT_EQ(punto_marcato_presente(x[1], y[1]), uno) << tipo;
+    }
 }
 
 TEST_F(RunControl, TheTickStandsStillWhileACheckRuns) {

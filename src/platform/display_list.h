@@ -1,0 +1,116 @@
+#pragma once
+// The frame a canvas keeps when it shows a picture that is drawn whole again and again (the
+// window's sheet): every operation of the frame, as compactly as it can be drawn again, and for
+// each 32-pixel tile of the picture a hash of the operations that meet it, in their order. Two
+// frames paint a tile alike exactly when the tile's sequences are alike, so the tiles whose hashes
+// differ from those of the picture shown are the only ones to rasterise again.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CanvasFontEntry;
+
+// One operation with the state it draws with, the canvas's conventions already applied to its
+// points where they do not depend on the device.
+struct DrawOp {
+    enum Kind : std::uint8_t {
+        span,      // a solid one-pixel row or column, opaque: the rectangle v0..v3 of the pen colour
+        segment,   // from (v0, v1) up to, not including, (v2, v3)
+        rectangle, // box v0..v3 (pixels [left, right) x [top, bottom)), outlined and filled
+        ellipse,
+        fill_rect, // box v0..v3 with the brush
+        polygon,   // `count` points from `data` in the point pool
+        polyline,
+        arc, // box v0..v3, start v4 and span v5 in sixteenths of a degree
+        pie,
+        text,    // cell at (v0, v1) of width v2 and height v3; `count` bytes from `data`
+        image,   // image `data` at (v0, v1)
+        stretch, // image `data` scaled into the box v0..v3
+        fill,    // the whole device
+    };
+    Kind kind = fill;
+    std::uint8_t pen_style = 0;   // PenStyle
+    std::uint8_t pen_mode = 0;    // PenMode
+    std::uint8_t brush_style = 0; // BrushStyle
+    std::int32_t pen_width = 1;
+    std::uint64_t pen_colour = 0;   // QRgba64; text: the font colour
+    std::uint64_t brush_colour = 0; // text: the colour of an opaque cell
+    const CanvasFontEntry* font = nullptr;
+    std::int32_t v[6]{};
+    std::uint32_t data = 0, count = 0;
+    // The tiles the operation may touch (list only).
+    std::int16_t tile_left = 0, tile_top = 0, tile_right = -1, tile_bottom = -1;
+};
+
+class DisplayList {
+  public:
+    static constexpr int tile = 32;
+
+    // Where the frame stands: none began since the list was dropped, one began and waits for its
+    // first operation, its operations are listed, or it paints straight on the picture (it did
+    // not begin by covering the whole picture, so it draws over what is there).
+    enum class Frame { none, awaiting_first, listing, direct };
+    Frame frame = Frame::none;
+    // Operations were listed since the picture was last brought up to the list.
+    bool pending = false;
+    // Beyond this many operations the drawing after the frame (guides, bands) no longer waits
+    // for the next frame: a program that only ever drew over its frame would hold them all.
+    size_t overlay_limit = SIZE_MAX;
+
+    // The picture's size; the tiles of another size are laid out afresh and the shown picture
+    // is forgotten.
+    void lay_out(QSize size);
+    QSize size() const { return size_; }
+    bool shown_known() const { return shown_valid_; }
+    void forget_shown() { shown_valid_ = false; }
+
+    // Empties the list for a new frame (the memory stays for the next one).
+    void start();
+    void add(DrawOp op, std::uint64_t hash, const QRect& box);
+    std::uint32_t add_points(const QPoint* points, size_t n);
+    std::uint32_t add_text(std::string_view text);
+    std::uint32_t add_image(const QImage& image);
+
+    const std::vector<DrawOp>& ops() const { return ops_; }
+    const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
+    std::string_view text(const DrawOp& op) const {
+        return std::string_view(bytes_).substr(op.data, op.count);
+    }
+    const QImage& image(const DrawOp& op) const { return images_[op.data]; }
+
+    // The tiles whose operations differ from those of the picture shown, as indexes; the shown
+    // picture is then taken to be the list's.
+    const std::vector<int>& differing_tiles();
+    void mark_shown();
+    int tiles() const { return tiles_x_ * tiles_y_; }
+    // The rectangles (within the picture) of the tiles listed, one run of tiles per row, in the
+    // order a region is built from.
+    std::vector<QRect> rectangles(const std::vector<int>& tiles) const;
+    // Whether an operation meets one of the tiles marked by `marked` (one flag per tile).
+    bool meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const;
+
+  private:
+    QSize size_;
+    int tiles_x_ = 0, tiles_y_ = 0;
+    std::vector<DrawOp> ops_;
+    std::vector<QPoint> points_;
+    std::string bytes_;
+    std::vector<QImage> images_;
+    std::vector<std::uint64_t> now_, shown_;
+    bool shown_valid_ = false;
+    std::vector<int> differing_;
+};
+
+// The hash of an operation's drawing: words folded in one after the other.
+struct OpHash {
+    std::uint64_t h = 0x243F6A8885A308D3ull;
+    void add(std::uint64_t v) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+    }
+};

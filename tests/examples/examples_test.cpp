@@ -1,0 +1,632 @@
+// The circuit examples of the "Demo 2D" menu as the user gets them: every file reads to the
+// records of the source it was made from, passes Verify Circuit and the checks before a run, and
+// opened from its menu item plays what its caption teaches.
+#include <QAction>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "app/examples.h"
+#include "app/main_window.h"
+#include "document/clear.h"
+#include "document/containers.h"
+#include "document/open.h"
+#include "document/save.h"
+#include "examples_fixture.h"
+#include "model/store.h"
+#include "platform/paths.h"
+#include "sheet/globals.h"
+#include "simulation/control/diagnosis.h"
+#include "simulation/control/run_control.h"
+#include "test_support.h"
+
+namespace {
+
+struct Item {
+    const char* item; // the menu item
+    const char* file; // the file it opens from the folder "D"
+    // What the caption teaches, played on the open example.
+    std::function<void(Play&)> play;
+};
+
+using Strokes = std::vector<std::string>;
+
+// Strokes that end together may end in either order: each group is sorted before comparing.
+Strokes grouped(Strokes s, const std::vector<size_t>& groups) {
+    auto first = s.begin();
+    for (size_t n : groups) {
+        if (static_cast<size_t>(s.end() - first) < n) break;
+        std::sort(first, first + static_cast<std::ptrdiff_t>(n));
+        first += static_cast<std::ptrdiff_t>(n);
+    }
+    return s;
+}
+
+// The document's sections as the program writes them, up to its symbol set: the settings that
+// follow are the program's state, not the file's.
+std::string written_document() {
+    copia.attrezzatura.clear();
+    serialise_document(0);
+    std::string s;
+    for (const std::string& l : copia.attrezzatura.lines()) {
+        s += l + "\n";
+        if (l == "Europa,," || l == "USA,,") break;
+    }
+    return s;
+}
+
+// What the ".pn0" format cannot hold: a name for the pneumatic and electric timers and counters,
+// and the snap flag of a contact whose second label group (a PLC contact's label) stands where
+// the flag would. The records read from it are those of the source without these.
+void drop_what_the_older_format_has_not() {
+    for (logico& l : logici) {
+        if (l.get_presente() != 1) continue;
+        const std::string& t = l.get_tipo();
+        const bool counter = t == "conta_su" || t == "conta_giu" || t == "conta_doppio";
+        const bool plc_timer = t == "ton" || t == "tof" || t == "rto";
+        const bool timer = !plc_timer && (t == "impulso" || t.starts_with("ritardo_"));
+        if (timer || (counter && (l.get_famiglia() == 1 || l.get_famiglia() == 2))) l.set_nome("");
+    }
+    for (int i = 1; i < max_valvole; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (valvole[k].get_numero_vie() == 10 && (etichette_primo_solenoide[k].get_presente() == 1 ||
+                                                  etichette_secondo_solenoide[k].get_presente() == 1))
+            valvole[k].set_soggetto_snap(0);
+    }
+}
+
+// A pressure gauge shows the air of the line that ends on its port.
+bool gauge_reads(const simbolo& g) {
+    for (int l = 1; l < max_linee; ++l) {
+        const linea& k = linee[static_cast<size_t>(l)];
+        if (k.get_presente() != 1 || k.get_attiva() != 1) continue;
+        const tracciato& t = tracciati[static_cast<size_t>(l)];
+        const int n = t.get_numero_vertici();
+        for (int v : {1, n})
+            if (t.get_x(v) == g.get_x_porta_1() && t.get_y(v) == g.get_y_porta_1()) return true;
+    }
+    return false;
+}
+
+// The examples of the American menu are drawn with the American symbols, all others with the
+// European ones; opening one switches the sheet to its set.
+std::string symbol_set_of(const std::string& item) {
+    static const std::set<std::string> american = {"_26", "_27", "_28", "_29",     "_30",    "_31",
+                                                   "_32", "_33", "_34", "temp_us", "cont_us"};
+    return american.contains(item) ? "USA" : "Europa";
+}
+
+std::string source_of(const std::string& file) {
+    return std::string(QUORVANE_SOURCE) + "/../examples/" + file.substr(0, file.find('.')) + ".pn2";
+}
+
+// What the electropneumatic examples teach, the same in both symbol sets.
+namespace relay {
+
+void direct(Play& p) {
+    EXPECT_TRUE(energised("H1")) << "A is in";
+    p.press("S1");
+    EXPECT_GE(p.until([] { return rod("A") == 7; }), 0);
+    p.tick(5);
+    EXPECT_TRUE(energised("H2"));
+    EXPECT_FALSE(energised("H1"));
+    p.release();
+    EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+}
+
+void relay(Play& p) {
+    p.press("S1");
+    p.tick(3);
+    EXPECT_TRUE(energised("K1"));
+    EXPECT_GE(p.until([] { return rod("A") == 7; }), 0);
+    p.release();
+    p.tick(3);
+    EXPECT_FALSE(energised("K1"));
+    EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+}
+
+void self_hold(Play& p) {
+    p.click("S1");
+    EXPECT_GE(p.until([] { return rod("A") == 7; }), 0);
+    p.tick(60);
+    EXPECT_TRUE(energised("K1")) << "K1 holds itself";
+    EXPECT_EQ(rod("A"), 7);
+    p.click("S0");
+    EXPECT_FALSE(energised("K1"));
+    EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+}
+
+void semi_automatic(Play& p) {
+    p.click("S1");
+    EXPECT_EQ(p.strokes_until(2), (Strokes{"A+", "A-"}));
+    EXPECT_TRUE(p.strokes(150).empty()) << "one cycle for each press";
+}
+
+// S0 ends an automatic cycle: what is out goes back and nothing starts again.
+void stop_cycle(Play& p, std::initializer_list<const char*> cylinders) {
+    p.click("S0");
+    for (const char* c : cylinders)
+        EXPECT_GE(p.until([c] { return rod(c) == 0; }), 0) << c;
+    p.tick(100);
+    EXPECT_TRUE(p.strokes(200).empty());
+}
+
+void automatic(Play& p) {
+    p.click("S1");
+    EXPECT_EQ(p.strokes_until(6), (Strokes{"A+", "A-", "A+", "A-", "A+", "A-"}));
+    stop_cycle(p, {"A"});
+}
+
+void two_cylinders(Play& p) {
+    p.click("S1");
+    EXPECT_EQ(p.strokes_until(4), (Strokes{"A+", "B+", "A-", "B-"}));
+    EXPECT_TRUE(p.strokes(200).empty());
+}
+
+void relay_memory(Play& p) {
+    p.click("S1");
+    EXPECT_EQ(p.strokes_until(4), (Strokes{"A+", "B+", "B-", "A-"}));
+    EXPECT_TRUE(p.strokes(200).empty());
+    EXPECT_FALSE(energised("K1"));
+}
+
+void two_cylinders_automatic(Play& p) {
+    p.click("S1");
+    EXPECT_EQ(p.strokes_until(8), (Strokes{"A+", "B+", "A-", "B-", "A+", "B+", "A-", "B-"}));
+    stop_cycle(p, {"A", "B"});
+}
+
+void three_cylinders(Play& p) {
+    p.click("S1");
+    EXPECT_EQ(grouped(p.strokes_until(6), {1, 2, 1, 2}), (Strokes{"A+", "B+", "C+", "A-", "B-", "C-"}))
+        << "B and C move together";
+    EXPECT_TRUE(p.strokes(200).empty());
+}
+
+void sensors(Play& p) {
+    p.click("S1");
+    std::vector<std::string> lit;
+    std::vector<int> where;
+    EXPECT_GE(p.until([&] {
+        for (const char* h : {"H1", "H2", "H3"})
+            if (energised(h) && std::find(lit.begin(), lit.end(), h) == lit.end()) {
+                lit.push_back(h);
+                where.push_back(rod("A"));
+            }
+        return rod("A") == 7;
+    }),
+              0);
+    EXPECT_EQ(lit, (std::vector<std::string>{"H1", "H2", "H3"}))
+        << "the sensors in the order the rod passes them";
+    EXPECT_EQ(where, (std::vector<int>{2, 4, 6}));
+    EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+}
+
+void timer(Play& p) {
+    p.click("S1");
+    ASSERT_GE(p.until([] { return position_of("a1") == "SI"; }), 0);
+    const double a1 = p.seconds();
+    ASSERT_GE(p.until([] { return energised("KT1"); }), 0);
+    EXPECT_NEAR(p.seconds() - a1, 3.0, 0.016) << "the delay of KT1";
+    p.tick();
+    EXPECT_FALSE(energised("K1")) << "its contact opens the hold";
+    EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+}
+
+void counter(Play& p) {
+    const Strokes three{"A+", "A-", "A+", "A-", "A+", "A-"};
+    p.click("S1");
+    EXPECT_EQ(p.strokes_until(6), three);
+    EXPECT_TRUE(p.strokes(200).empty()) << "the counter stops the cycle after three strokes";
+    EXPECT_EQ(logic_of_kind("conta_su").get_valore_corrente(), 3);
+    EXPECT_TRUE(energised("KC"));
+    p.click("S2");
+    EXPECT_EQ(logic_of_kind("conta_su").get_valore_corrente(), 0);
+    EXPECT_FALSE(energised("KC"));
+    p.click("S1");
+    EXPECT_EQ(p.strokes_until(6), three);
+}
+
+} // namespace relay
+
+// What the PLC examples teach.
+namespace plc {
+
+// Which of the lamps H1 to Hn are lit, as a text of 1 and 0.
+std::string lit(int n = 3) {
+    std::string s;
+    for (int k = 1; k <= n; ++k)
+        s += lamp_lit("H" + std::to_string(k)) ? "1" : "0";
+    return s;
+}
+
+void logic_units(Play& p) {
+    EXPECT_EQ(lit(), "001") << "H3: NOT SB1";
+    p.click("SB1");
+    EXPECT_EQ(lit(), "010") << "H2: SB1 OR SB2";
+    p.click("SB2");
+    EXPECT_EQ(lit(), "110") << "H1: SB1 AND SB2";
+    p.click("SB1");
+    EXPECT_EQ(lit(), "011");
+}
+
+void merkers(Play& p) {
+    p.click("SB1");
+    EXPECT_TRUE(lamp_lit("H1"));
+    p.tick(60);
+    EXPECT_TRUE(lamp_lit("H1")) << "the merker stays set";
+    p.click("SB2");
+    EXPECT_FALSE(lamp_lit("H1"));
+}
+
+void timers(Play& p) {
+    p.click("SB1", 1, 0);
+    // From the tick in which the timer sees its input rise.
+    ASSERT_GE(p.until([] { return logic_of_kind("ton").get_conteggio_attivo() == 1; }), 0);
+    const double on = p.seconds();
+    ASSERT_GE(p.until([] { return logic_output("T1"); }), 0);
+    EXPECT_NEAR(p.seconds() - on, 3.0, 0.016) << "the on-delay of T1";
+    p.tick(2);
+    EXPECT_TRUE(lamp_lit("H1"));
+    p.click("SB1");
+    EXPECT_FALSE(lamp_lit("H1"));
+}
+
+void counters(Play& p) {
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FALSE(lamp_lit("H1")) << k;
+        p.click("SB1");
+        EXPECT_EQ(value_of("C1"), 3 - k);
+    }
+    EXPECT_TRUE(lamp_lit("H1"));
+    EXPECT_FALSE(lamp_lit("H2"));
+    p.click("SB2");
+    EXPECT_EQ(value_of("C1"), 3);
+    EXPECT_FALSE(lamp_lit("H1"));
+    EXPECT_TRUE(lamp_lit("H2"));
+}
+
+void comparison(Play& p) {
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FALSE(lamp_lit("H1")) << k;
+        p.click("SB1");
+    }
+    EXPECT_EQ(value_of("C1"), 3);
+    EXPECT_TRUE(lamp_lit("H1"));
+    p.click("SB2");
+    EXPECT_EQ(value_of("C1"), 0);
+    EXPECT_FALSE(lamp_lit("H1"));
+}
+
+void two_counters(Play& p) {
+    EXPECT_EQ(lit(), "010");
+    p.click("SB1");
+    EXPECT_EQ(lit(), "100") << "C1 > C2";
+    p.click("SB2");
+    EXPECT_EQ(lit(), "010") << "C1 = C2";
+    p.click("SB2");
+    EXPECT_EQ(lit(), "001") << "C1 < C2";
+    p.click("SB3");
+    EXPECT_EQ(lit(), "010");
+}
+
+void operations(Play& p) {
+    p.click("SB1");
+    p.click("SB2");
+    EXPECT_EQ(value_of("C1"), 6) << "1 + 5";
+    p.click("SB3");
+    EXPECT_EQ(value_of("C1"), 12) << "6 x 2";
+    EXPECT_FALSE(lamp_lit("H1"));
+    p.click("SB2");
+    p.click("SB3");
+    EXPECT_EQ(value_of("C1"), 34);
+    EXPECT_TRUE(lamp_lit("H1"));
+    p.click("SB4");
+    EXPECT_EQ(value_of("C1"), 0);
+    EXPECT_FALSE(lamp_lit("H1"));
+}
+
+void block_call(Play& p) {
+    p.press("SB2");
+    p.tick(5);
+    EXPECT_FALSE(lamp_lit("H1")) << "B1 is not called";
+    p.release();
+    p.click("SB1");
+    EXPECT_TRUE(lamp_lit("H2"));
+    p.press("SB2");
+    p.tick(5);
+    EXPECT_TRUE(lamp_lit("H1"));
+    p.release();
+    p.tick(5);
+    EXPECT_FALSE(lamp_lit("H1"));
+}
+
+// SB2 works through the block SB1 calls.
+void two_blocks(Play& p) {
+    for (const char* called : {"H2", "H1"}) {
+        p.press("SB2");
+        p.tick(5);
+        EXPECT_EQ(lit(), called == std::string("H1") ? "101" : "010") << called;
+        p.release();
+        p.tick(5);
+        EXPECT_EQ(lit(2), "00") << called;
+        p.click("SB1");
+    }
+}
+
+// A cycle started by SB1 runs its strokes once; strokes of a group end together.
+std::function<void(Play&)> cycle(Strokes expected, std::initializer_list<size_t> groups = {}) {
+    std::vector<size_t> g(groups);
+    return [expected, g](Play& p) {
+        p.click("SB1");
+        EXPECT_EQ(grouped(p.strokes_until(expected.size()), g), expected);
+        EXPECT_TRUE(p.strokes(200).empty());
+    };
+}
+
+} // namespace plc
+
+// The examples of the menu, their files and what each teaches.
+const std::vector<Item>& items() {
+    static const std::vector<Item> all = {
+        {"Ciclo1", "10.pn0",
+         [](Play& p) {
+             p.tick(5);
+             EXPECT_EQ(rod("A"), 0);
+             p.press("S1");
+             EXPECT_GE(p.until([] { return rod("A") == 7; }), 0) << "A goes out while S1 is held";
+             p.tick(10);
+             EXPECT_EQ(rod("A"), 7);
+             p.release();
+             EXPECT_GE(p.until([] { return rod("A") == 0; }), 0) << "the spring brings A back";
+         }},
+        {"Ciclo2", "11.pn0",
+         [](Play& p) {
+             p.click("S1");
+             EXPECT_GE(p.until([] { return rod("A") == 7; }), 0);
+             p.tick(60);
+             EXPECT_EQ(rod("A"), 7) << "the valve keeps its position after the press";
+             p.click("S2");
+             EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+         }},
+        {"Ciclo3", "12.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("S1");
+             EXPECT_EQ(p.strokes_until(2), (Strokes{"A+", "A-"}));
+             EXPECT_TRUE(p.strokes(200).empty()) << "one cycle for each press";
+             p.click("S1");
+             EXPECT_EQ(p.strokes_until(2), (Strokes{"A+", "A-"}));
+         }},
+        {"Ciclo4", "1.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("S1");
+             EXPECT_EQ(p.strokes_until(6), (Strokes{"A+", "A-", "A+", "A-", "A+", "A-"}));
+             p.click("S1");
+             p.until([] { return rod("A") == 0; });
+             EXPECT_TRUE(p.strokes(300).empty()) << "the lever off stops the cycle with A in";
+             EXPECT_EQ(rod("A"), 0);
+         }},
+        {"Ciclo5", "13.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("S1");
+             EXPECT_EQ(p.strokes_until(4), (Strokes{"A+", "B+", "A-", "B-"}));
+             EXPECT_TRUE(p.strokes(300).empty());
+         }},
+        {"Ciclo6", "2.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("S1");
+             EXPECT_EQ(p.strokes_until(8), (Strokes{"A+", "B+", "B-", "A-", "A+", "B+", "B-", "A-"}));
+         }},
+        {"Ciclo7", "3.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("S1");
+             int massimo = 0;
+             EXPECT_GE(p.until([&] {
+                 massimo = std::max(massimo, rod("A"));
+                 return massimo > 0 && rod("A") == 0;
+             }),
+                       0);
+             EXPECT_GE(massimo, 4) << "A reaches the sensor halfway";
+             EXPECT_LT(massimo, 7) << "and turns back before a1";
+         }},
+        {"Esempi1", "4.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("S1");
+             ASSERT_GE(p.until([] { return position_of("a1") == "SI"; }), 0);
+             const double a1 = p.seconds();
+             ASSERT_GE(p.until([] { return logic_of_kind("ritardo_ins").get_uscita() == 1; }), 0);
+             EXPECT_NEAR(p.seconds() - a1, 3.0, 0.016) << "the on-delay of T1";
+             EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+         }},
+        {"Esempi2", "5.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.press("S1");
+             ASSERT_GE(p.until([] { return rod("A") == 7; }), 0);
+             p.release();
+             // From the tick in which the timer sees its input fall.
+             ASSERT_GE(p.until([] { return logic_of_kind("ritardo_dis").get_conteggio_attivo() == 0; }), 0);
+             const double released = p.seconds();
+             ASSERT_GE(p.until([] { return logic_of_kind("ritardo_dis").get_uscita() == 0; }), 0);
+             EXPECT_NEAR(p.seconds() - released, 3.0, 0.016) << "the off-delay of T1";
+             EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+         }},
+        {"Contatori", "6.pn0",
+         [](Play& p) {
+             EXPECT_EQ(p.strokes_until(6), (Strokes{"A+", "A-", "A+", "A-", "A+", "A-"}));
+             EXPECT_TRUE(p.strokes(300).empty()) << "the counter stops the cycle after three strokes";
+             EXPECT_EQ(logic_of_kind("conta_su").get_valore_corrente(), 3);
+             p.click("S2");
+             EXPECT_EQ(p.strokes_until(6), (Strokes{"A+", "A-", "A+", "A-", "A+", "A-"}));
+             EXPECT_TRUE(p.strokes(300).empty());
+         }},
+        {"Memorie", "7.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("S1");
+             EXPECT_GE(p.until([] { return rod("A") == 7; }), 0);
+             p.tick(60);
+             EXPECT_EQ(rod("A"), 7) << "the memory keeps A out";
+             p.click("S2");
+             EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+         }},
+        {"Porte_logiche", "8.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.press("S2");
+             p.tick(40);
+             EXPECT_EQ(rod("A"), 0) << "S2 alone";
+             p.release();
+             p.click("S1"); // the lever stays on
+             p.press("S2");
+             EXPECT_GE(p.until([] { return rod("A") == 7; }), 0) << "S1 and S2";
+             p.release();
+             EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+             for (const char* s : {"S3", "S4"}) {
+                 p.press(s);
+                 EXPECT_GE(p.until([] { return rod("B") == 7; }), 0) << s;
+                 p.release();
+                 EXPECT_GE(p.until([] { return rod("B") == 0; }), 0) << s;
+             }
+         }},
+        {"UNI", "59.pn2",
+         [](Play& p) {
+             std::set<std::string> kinds;
+             const simbolo* last = nullptr; // the gauge at the end of the bottom circuit
+             for (const simbolo& s : simboli) {
+                 if (s.get_presente() != 1) continue;
+                 kinds.insert(s.get_tipo());
+                 if (s.get_tipo() == "manom" && (!last || s.get_y() > last->get_y())) last = &s;
+             }
+             EXPECT_EQ(kinds.size(), 28u) << "every symbol of the library";
+             ASSERT_NE(last, nullptr);
+             p.tick(5);
+             int reading = 0;
+             for (const simbolo& s : simboli)
+                 reading += s.get_presente() == 1 && s.get_tipo() == "manom" && gauge_reads(s);
+             EXPECT_EQ(reading, 3) << "the tank's gauge and those at the end of the first two circuits";
+             EXPECT_FALSE(gauge_reads(*last)) << "the closed shut-off valve holds the air back";
+             p.click("far_nc");
+             EXPECT_TRUE(gauge_reads(*last));
+         }},
+        {"Regolatori", "9.pn0",
+         [](Play& p) {
+             p.tick(5);
+             p.click("V1");
+             p.tick(60);
+             EXPECT_EQ(rod("A"), 0) << "the shut-off valve holds the air back";
+             p.click("far_nc");
+             EXPECT_GE(p.until([] { return rod("A") == 7; }), 0);
+             p.click("V1");
+             EXPECT_GE(p.until([] { return rod("A") == 0; }), 0);
+         }},
+        {"_14", "14.pn0", relay::direct},
+        {"_15", "15.pn0", relay::relay},
+        {"_16", "16.pn0", relay::self_hold},
+        {"_17", "17.pn0", relay::semi_automatic},
+        {"_18", "18.pn0", relay::automatic},
+        {"_19", "19.pn0", relay::two_cylinders},
+        {"_20", "20.pn0", relay::relay_memory},
+        {"_21", "21.pn0", relay::two_cylinders_automatic},
+        {"_22", "22.pn0", relay::three_cylinders},
+        {"_23", "23.pn0", relay::sensors},
+        {"temp_eu", "25.pn0", relay::timer},
+        {"cont_eu", "24.pn0", relay::counter},
+        {"_26", "26.pn0", relay::direct},
+        {"_27", "27.pn0", relay::relay},
+        {"_28", "28.pn0", relay::self_hold},
+        {"_29", "29.pn0", relay::semi_automatic},
+        {"_30", "30.pn0", relay::automatic},
+        {"_31", "31.pn0", relay::two_cylinders},
+        {"_32", "32.pn0", relay::relay_memory},
+        {"_33", "33.pn0", relay::two_cylinders_automatic},
+        {"_34", "34.pn0", relay::sensors},
+        {"temp_us", "35.pn0", relay::timer},
+        {"cont_us", "36.pn0", relay::counter},
+        {"porte", "37.pn0", plc::logic_units},
+        {"mem", "38.pn0", plc::merkers},
+        {"tempor", "39.pn0", plc::timers},
+        {"contator", "40.pn0", plc::counters},
+        {"conf1", "41.pn0", plc::comparison},
+        {"conf2", "42.pn0", plc::two_counters},
+        {"operazio", "43.pn0", plc::operations},
+        {"block1", "44.pn0", plc::block_call},
+        {"block2", "45.pn0", plc::two_blocks},
+        {"cic_46", "46.pn0", plc::cycle({"A+", "A-"})},
+        {"cic_47", "47.pn0", plc::cycle({"A+", "B+", "A-", "B-"})},
+        {"cic_49", "49.pn0", plc::cycle({"A+", "B+", "C+", "A-", "B-", "C-"}, {1, 2, 1, 2})},
+        {"cic_50", "50.pn0", plc::cycle({"A+", "B+", "B-", "A-"})},
+        {"cic_51", "51.pn0", plc::cycle({"A+", "B+", "C+", "B-", "C-", "A-"}, {1, 2, 2, 1})},
+    };
+    return all;
+}
+
+} // namespace
+
+// A file as the example loader reads it, into a cleared document as opening an example does,
+// written again.
+std::string read_and_written(const std::string& path) {
+    cancella_documento();
+    if (!carica_esempio_2d(path)) return "not read";
+    return written_document();
+}
+
+TEST_F(ExamplesTest, EveryFileReadsToTheRecordsOfItsSourceAndPassesTheChecks) {
+    for (const Item& it : items()) {
+        SCOPED_TRACE(it.file);
+        const std::string file = it.file;
+        const std::string path = join_path(examples_folder(), file);
+        // The source, made and saved with the program, reads back and writes itself unchanged.
+        const std::string source = file.ends_with(".pn2") ? path : source_of(file);
+        TextList text;
+        ASSERT_TRUE(text.load_from_file(source));
+        std::string as_saved;
+        for (const std::string& l : text.lines()) {
+            as_saved += l + "\n";
+            if (l == "Europa,," || l == "USA,,") break;
+        }
+        EXPECT_EQ(read_and_written(source), as_saved);
+        if (file.ends_with(".pn0")) {
+            drop_what_the_older_format_has_not();
+            const std::string expected = written_document();
+            EXPECT_EQ(read_and_written(path), expected) << "the records of the older format";
+        }
+
+        modal.clear();
+        esegui_diagnosi();
+        EXPECT_EQ(modal.numbers(), std::vector<int>{544}) << "Verify Circuit";
+        modal.clear();
+        EXPECT_EQ(controlla_avvio(), 0);
+        EXPECT_TRUE(modal.numbers().empty()) << "the checks before a run";
+    }
+}
+
+TEST_F(ExamplesTest, EachItemOpensItsExampleWhichPlaysWhatItsCaptionTeaches) {
+    for (const Item& it : items()) {
+        SCOPED_TRACE(it.item);
+        modal.clear();
+        modal.replies = {answer_no};
+        Form1->item(it.item)->trigger();
+        ASSERT_EQ(esempio_in_corso, 1);
+        EXPECT_TRUE(modal.numbers().empty());
+        EXPECT_EQ(simulazione_in_corso, 1);
+        EXPECT_FALSE(Form1->is_enabled("File"));
+        EXPECT_EQ(regione, symbol_set_of(it.item));
+        Play p;
+        p.tick(2); // a press comes after the first tick of the playback
+        it.play(p);
+    }
+    modal.replies = {answer_no};
+    Form1->item("Chiudi1")->trigger();
+    EXPECT_EQ(esempio_in_corso, 0);
+    EXPECT_EQ(simulazione_in_corso, 0);
+    EXPECT_TRUE(Form1->is_enabled("File"));
+    EXPECT_TRUE(Form1->is_enabled("b_sim"));
+}

@@ -1,0 +1,285 @@
+// The display list of the window's canvas: frames drawn on a listing canvas and rasterised give,
+// after every frame, the very pixels of the same frames drawn straight, while only the tiles that
+// changed are drawn again; the canvas's pen, brush, font and pen position are left as a straight
+// pass leaves them.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace {
+
+constexpr int W = 300, H = 200;
+
+// One thing a frame draws, with what a change may alter.
+struct Item {
+    int kind = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    QColor pen = Qt::black, brush = Qt::white;
+    PenStyle style = PenStyle::solid;
+    int width = 1;
+    bool xor_ = false;
+    BrushStyle brush_style = BrushStyle::solid;
+    std::string text;
+};
+
+struct Scene {
+    std::vector<Item> items;
+    QImage stamp;
+};
+
+void draw_item(Canvas& c, const Item& it, const QImage& stamp) {
+    c.pen.colour = it.pen;
+    c.pen.style = it.style;
+    c.pen.width = it.width;
+    c.pen.mode = it.xor_ ? PenMode::xor_ : PenMode::copy;
+    c.brush.colour = it.brush;
+    c.brush.style = it.brush_style;
+    switch (it.kind) {
+    case 0: // a chain of row and column segments, then a sloped one
+        c.move_to(it.x, it.y);
+        c.line_to(it.x + it.w, it.y);
+        c.line_to(it.x + it.w, it.y + it.h);
+        c.line_to(it.x, it.y + it.h / 2);
+        break;
+    case 1:
+        c.rectangle(it.x, it.y, it.x + it.w, it.y + it.h);
+        break;
+    case 2:
+        c.ellipse(it.x, it.y, it.x + it.w, it.y + it.h);
+        break;
+    case 3:
+        c.fill_rect(it.x, it.y, it.x + it.w, it.y + it.h);
+        break;
+    case 4:
+        c.polygon({{it.x, it.y}, {it.x + it.w, it.y + 3}, {it.x + it.w / 2, it.y + it.h}});
+        break;
+    case 5:
+        c.polyline(
+            {{it.x, it.y}, {it.x + it.w, it.y + 2}, {it.x + 3, it.y + it.h}, {it.x + it.w, it.y + it.h}});
+        break;
+    case 6:
+        c.arc(it.x, it.y, it.x + it.w, it.y + it.h, it.x + it.w, it.y, it.x, it.y + it.h);
+        break;
+    case 7:
+        c.pie(it.x, it.y, it.x + it.w, it.y + it.h, it.x, it.y, it.x + it.w, it.y + it.h);
+        break;
+    case 8:
+        c.font.colour = it.pen;
+        c.font.size = 6 + it.w % 10;
+        c.font.bold = it.h % 2;
+        c.text_out(it.x, it.y, it.text);
+        break;
+    case 9:
+        c.draw_image(it.x, it.y, stamp);
+        break;
+    default:
+        c.stretch_draw(it.x, it.y, it.x + it.w, it.y + it.h, stamp);
+        break;
+    }
+}
+
+void draw_frame(Canvas& c, const Scene& s) {
+    c.begin_frame();
+    c.brush.colour = QColor(240, 240, 240);
+    c.brush.style = BrushStyle::solid;
+    c.fill_rect(0, 0, W, H);
+    for (const Item& it : s.items)
+        draw_item(c, it, s.stamp);
+    c.end_frame();
+}
+
+Item random_item(std::mt19937& rng) {
+    auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    static const char* const texts[] = {"A1", "Y2", "a0", "S12", "K1 = 7", "", "ëé", "Ag"};
+    Item it;
+    it.kind = r(11);
+    it.x = r(W + 40) - 20;
+    it.y = r(H + 40) - 20;
+    it.w = 1 + r(70);
+    it.h = 1 + r(50);
+    it.pen = QColor(r(256), r(256), r(256));
+    it.brush = QColor(r(256), r(256), r(256));
+    it.style = static_cast<PenStyle>(r(6));
+    it.width = r(5) == 0 ? 3 : 1;
+    it.xor_ = r(8) == 0;
+    it.brush_style = static_cast<BrushStyle>(r(8));
+    it.text = texts[r(8)];
+    return it;
+}
+
+long long differing(const QImage& a, const QImage& b) {
+    long long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return n;
+}
+
+// Every pixel that differs between two pictures lies in the region.
+bool inside(const QImage& before, const QImage& after, const QRegion& region) {
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y) && !region.contains(QPoint(x, y))) return false;
+    return true;
+}
+
+struct Pair {
+    QImage listed_image{W, H, QImage::Format_RGB32};
+    QImage straight_image{W, H, QImage::Format_RGB32};
+    Canvas listed, straight;
+    Pair() {
+        listed_image.fill(Qt::black);
+        straight_image.fill(Qt::black);
+        listed.set_image(&listed_image);
+        straight.set_image(&straight_image);
+        listed.set_display_list(true);
+    }
+    ~Pair() {
+        listed.end_paint();
+        straight.end_paint();
+    }
+    // Both draw the frame; the listing one is rasterised. The region it reports.
+    QRegion frame(const Scene& s) {
+        draw_frame(straight, s);
+        straight.end_paint();
+        draw_frame(listed, s);
+        return listed.rasterise();
+    }
+};
+
+} // namespace
+
+TEST(DisplayList, FramesOfRandomChangesLookAsDrawnStraightAndOnlyChangedTilesAreDrawn) {
+    struct Case {
+        const char* what;
+        int changes; // items changed between frames (-1: all)
+    };
+    const Case cases[] = {{"nothing changes", 0}, {"one item", 1}, {"a few items", 4}, {"everything", -1}};
+    for (const Case& k : cases) {
+        std::mt19937 rng(7);
+        Scene s;
+        s.stamp = QImage(9, 7, QImage::Format_RGB32);
+        s.stamp.fill(QColor(10, 200, 30));
+        for (int i = 0; i < 60; ++i)
+            s.items.push_back(random_item(rng));
+        Pair pair;
+        pair.frame(s);
+        EXPECT_TRUE(pair.listed.last_rasterise().whole) << k.what << ": the first frame is drawn whole";
+        for (int f = 0; f < 25; ++f) {
+            const int n = k.changes < 0 ? static_cast<int>(s.items.size()) : k.changes;
+            for (int i = 0; i < n; ++i)
+                s.items[static_cast<size_t>(k.changes < 0 ? i : static_cast<int>(rng() % s.items.size()))] =
+                    random_item(rng);
+            const QImage before = pair.listed_image.copy();
+            const QRegion region = pair.frame(s);
+            ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0) << k.what << ", frame " << f;
+            EXPECT_TRUE(inside(before, pair.listed_image, region)) << k.what << ", frame " << f;
+            const Canvas::RasterStats& st = pair.listed.last_rasterise();
+            if (k.changes == 0) {
+                EXPECT_EQ(st.drawn, 0u) << k.what;
+                EXPECT_TRUE(region.isEmpty()) << k.what;
+            }
+            if (k.changes == 1) {
+                EXPECT_LT(st.drawn, st.operations) << k.what << ", frame " << f;
+            }
+            if (k.changes < 0) {
+                EXPECT_TRUE(st.whole) << k.what;
+            }
+            // The state a frame leaves is the state the next one starts from.
+            EXPECT_EQ(pair.listed.pen, pair.straight.pen);
+            EXPECT_EQ(pair.listed.brush, pair.straight.brush);
+            EXPECT_EQ(pair.listed.font, pair.straight.font);
+            EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos());
+        }
+    }
+}
+
+TEST(DisplayList, DrawingAfterTheFrameAndFramesThatDoNotCoverThePicture) {
+    std::mt19937 rng(3);
+    Scene s;
+    s.stamp = QImage(4, 4, QImage::Format_RGB32);
+    s.stamp.fill(Qt::red);
+    for (int i = 0; i < 30; ++i)
+        s.items.push_back(random_item(rng));
+    Pair pair;
+    auto both = [&](const std::function<void(Canvas&)>& draw) {
+        draw(pair.straight);
+        pair.straight.end_paint();
+        draw(pair.listed);
+        const QRegion r = pair.listed.rasterise();
+        EXPECT_EQ(differing(pair.listed_image, pair.straight_image), 0);
+        return r;
+    };
+    auto band = [](int x) {
+        return [x](Canvas& c) {
+            c.pen.colour = Qt::red;
+            c.pen.style = PenStyle::dash;
+            c.move_to(x, 10);
+            c.line_to(x + 120, 10);
+            c.line_to(x + 120, 90);
+            c.line_to(x, 90);
+            c.line_to(x, 10);
+        };
+    };
+    both([&](Canvas& c) { draw_frame(c, s); });
+    // A band drawn over the frame, then moved: each frame again, then its band.
+    for (int x : {20, 23, 40, 41}) {
+        both([&](Canvas& c) { draw_frame(c, s); });
+        const QRegion r = both(band(x));
+        EXPECT_FALSE(pair.listed.last_rasterise().whole);
+        EXPECT_FALSE(r.isEmpty());
+    }
+    // A frame that begins without covering the picture draws over what is there.
+    both([&](Canvas& c) {
+        c.begin_frame();
+        draw_item(c, s.items[0], s.stamp);
+        c.end_frame();
+    });
+    both([&](Canvas& c) { draw_frame(c, s); });
+    EXPECT_TRUE(pair.listed.last_rasterise().whole) << "after a frame drawn straight the next is drawn whole";
+    // The picture filled outside a frame, and the list dropped: the next frame is drawn whole.
+    both([](Canvas& c) { c.fill(Qt::yellow); });
+    both([&](Canvas& c) { draw_frame(c, s); });
+    EXPECT_TRUE(pair.listed.last_rasterise().whole);
+    both([&](Canvas& c) { draw_frame(c, s); });
+    EXPECT_EQ(pair.listed.last_rasterise().drawn, 0u);
+    pair.listed.drop_display_list();
+    both([&](Canvas& c) { draw_frame(c, s); });
+    EXPECT_TRUE(pair.listed.last_rasterise().whole);
+}
+
+TEST(DisplayList, AnotherPictureOrAResizedOneIsDrawnWhole) {
+    Scene s;
+    std::mt19937 rng(5);
+    for (int i = 0; i < 20; ++i)
+        s.items.push_back(random_item(rng));
+    s.stamp = QImage(3, 3, QImage::Format_RGB32);
+    s.stamp.fill(Qt::blue);
+    QImage a(W, H, QImage::Format_RGB32), b(W, H, QImage::Format_RGB32), straight(W, H, QImage::Format_RGB32);
+    Canvas c(&a), reference(&straight);
+    c.set_display_list(true);
+    draw_frame(c, s);
+    c.rasterise();
+    b.fill(Qt::black);
+    c.set_image(&b);
+    draw_frame(c, s);
+    EXPECT_EQ(c.rasterise(), QRegion(0, 0, W, H));
+    EXPECT_TRUE(c.last_rasterise().whole);
+    draw_frame(reference, s);
+    reference.end_paint();
+    EXPECT_EQ(differing(b, straight), 0);
+
+    c.end_paint();
+    b = QImage(W / 2, H, QImage::Format_RGB32); // replaced in place, the canvas not told
+    b.fill(Qt::black);
+    draw_frame(c, s);
+    c.rasterise();
+    EXPECT_TRUE(c.last_rasterise().whole);
+    c.end_paint();
+}

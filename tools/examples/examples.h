@@ -1,0 +1,19 @@
+#pragma once
+// The circuit examples of the "Demo 2D" menu, each drawn by a function of its own.
+#include <string>
+#include <vector>
+
+class Sheet;
+
+struct Example {
+    const char* file;    // the file its menu item opens ("10.pn0", "59.pn2")
+    const char* regione; // the symbol set it is drawn in
+    void (*draw)(Sheet&);
+};
+
+const std::vector<Example>& examples();
+
+// The examples by family, each file drawing its own.
+void pneumatic_examples(std::vector<Example>& e);
+void electric_examples(std::vector<Example>& e);
+void plc_examples(std::vector<Example>& e);
