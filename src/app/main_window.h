@@ -108,6 +108,9 @@ class TForm1 : public QMainWindow {
     void manicoMouseDown(int x, int y);
     void manicoMouseMove(int x, int y);
     void manicoMouseUp(int x, int y);
+    void figura_mirinoMouseDown(int x, int y);
+    void figura_mirinoMouseMove(int x, int y);
+    void figura_mirinoMouseUp(int x, int y);
     void Show_button_barClick();
     void Show1Click();
     void show_cursorClick();

@@ -111,6 +111,8 @@ protected:
             {f->immagine_manico_3d, &TForm1::immagine_manico_3dMouseDown, &TForm1::immagine_manico_3dMouseMove,
              &TForm1::immagine_manico_3dMouseUp},
             {f->manico, &TForm1::manicoMouseDown, &TForm1::manicoMouseMove, &TForm1::manicoMouseUp},
+            {f->figura_mirino, &TForm1::figura_mirinoMouseDown, &TForm1::figura_mirinoMouseMove,
+             &TForm1::figura_mirinoMouseUp},
         };
         for (const Target& target : targets) {
             if (watched != target.object) continue;
@@ -143,7 +145,8 @@ void collega_maniglie() {
     TForm1* f = Form1;
     auto* filter = new HandleMouse(f);
     for (QWidget* w : std::initializer_list<QWidget*> {f->immagine_manico, f->immagine_manico_e,
-                                                       f->immagine_manico_plc, f->immagine_manico_3d, f->manico})
+                                                       f->immagine_manico_plc, f->immagine_manico_3d, f->manico,
+                                                       f->figura_mirino})
         w->installEventFilter(filter);
 }
 

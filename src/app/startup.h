@@ -16,7 +16,7 @@ extern std::string manuale_2d_inglese;
 extern std::string manuale_3d_inglese;
 extern std::string manuale_3d_italiano;
 
-// Drag state shared by the four panel handles.
+// Drag state shared by the four panel handles and the scroll icon.
 extern u8 richiesta_chiusura;
 extern u8 richiesta_orientamento;
 extern u8 trascinamento_attivo;

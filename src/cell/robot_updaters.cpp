@@ -167,8 +167,13 @@ void aggiorna_robot_cartesiano(int robot, int x, int y, int relativo) {
 
 void aggiorna_robot_cilindrico(int robot, int x, int y) {
     if (robot < 1 || robot >= max_robot) return;
+    aggiorna_base_cilindrico(robot, elenco_robot[static_cast<std::size_t>(robot)].get_parte_base(), x, y);
+    segui_base_cilindrico(robot);
+}
+
+void segui_base_cilindrico(int robot) {
+    if (robot < 1 || robot >= max_robot) return;
     const ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
-    aggiorna_base_cilindrico(robot, r.get_parte_base(), x, y);
     aggiorna_pilastro_cilindrico(robot, r.get_parte_montante(), r.get_parte_base());
     aggiorna_braccio_cilindrico(robot, r.get_parte_braccio(), r.get_parte_montante());
     aggiorna_polso_p_cilindrico(robot, r.get_parte_polso_p(), r.get_parte_braccio());

@@ -36,3 +36,5 @@ void aggiorna_pinza_2_cilindrico(int robot, int parte, int parte_madre);
 // The whole chain of robot slot `robot`, base first, with the part indexes its record keeps.
 void aggiorna_robot_cartesiano(int robot, int x, int y, int relativo);
 void aggiorna_robot_cilindrico(int robot, int x, int y);
+// The cylindrical chain after its base: every other part follows the base's last displacement.
+void segui_base_cilindrico(int robot);

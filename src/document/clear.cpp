@@ -1,6 +1,7 @@
 #include "document/clear.h"
 
 #include "cell/carried_turns.h"
+#include "cell/device_removal.h"
 #include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
@@ -349,13 +350,13 @@ void cancella_documento() {
     numeri_timer_occupati.fill(0);
     DocumentServices& srv = document_services();
     for (int s = 1; s < max_alimentatori; ++s)
-        srv.remove_feeder(s);
+        cancella_alimentatore(s);
     for (int s = 1; s < max_scaricatori; ++s)
-        srv.remove_unloader(s);
+        cancella_scaricatore(s);
     for (int s = 1; s < max_trasportatori_lineari; ++s)
-        srv.remove_linear_conveyor(s);
+        cancella_trasportatore_lineare(s);
     for (int s = 1; s < max_trasportatori_rotativi; ++s)
-        srv.remove_rotary_conveyor(s);
+        cancella_trasportatore_rotativo(s);
     for (int s = 1; s < max_robot; ++s) {
         srv.uninstall_cartesian_robot(s);
         srv.uninstall_cylindrical_robot(s);
@@ -370,11 +371,11 @@ void prepara_caricamento() {
     azzera_memoria_trascinamento();
     for (int s = 1; s < max_alimentatori; ++s) {
         alimentatori[s].set_selezionato(0);
-        srv.remove_feeder(s);
+        cancella_alimentatore(s);
     }
     for (int s = 1; s < max_scaricatori; ++s) {
         scaricatori[s].set_selezionato(0);
-        srv.remove_unloader(s);
+        cancella_scaricatore(s);
     }
     for (int s = 1; s < max_robot; ++s) {
         elenco_robot[s].set_selezionato(0);
@@ -385,11 +386,11 @@ void prepara_caricamento() {
     }
     for (int s = 1; s < max_trasportatori_lineari; ++s) {
         trasportatori_lineari[s].set_selezionato(0);
-        srv.remove_linear_conveyor(s);
+        cancella_trasportatore_lineare(s);
     }
     for (int s = 1; s < max_trasportatori_rotativi; ++s) {
         trasportatori_rotativi[s].set_selezionato(0);
-        srv.remove_rotary_conveyor(s);
+        cancella_trasportatore_rotativo(s);
     }
     for (int s = 1; s < max_cilindri; ++s) {
         cilindri[s].set_nome("");

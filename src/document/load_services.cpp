@@ -121,10 +121,6 @@ void default_prepare_electric_symbols() {
     document_services().update_electric_symbols("Europa");
 }
 
-void empty_body(int indice) {
-    if (indice > 0 && indice < max_cilindri_3d) cilindri_3d[indice] = cilindro3D{};
-}
-
 } // namespace
 
 DocumentServices default_document_services() {
@@ -173,27 +169,6 @@ DocumentServices default_document_services() {
     s.switch_to_2d_view = [] { vista_3d = 0; };
     s.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };
     s.uninstall_cylindrical_robot = [](int i) { disinstalla_robot_cilindrico(i); };
-    s.remove_feeder = [](int i) {
-        if (i <= 0 || i >= max_alimentatori) return;
-        empty_body(alimentatori[i].get_indice_corpo());
-        alimentatori[i] = alimentatore{};
-    };
-    s.remove_unloader = [](int i) {
-        if (i <= 0 || i >= max_scaricatori) return;
-        empty_body(scaricatori[i].get_indice_corpo());
-        scaricatori[i] = scaricatore{};
-    };
-    s.remove_linear_conveyor = [](int i) {
-        if (i <= 0 || i >= max_trasportatori_lineari) return;
-        empty_body(trasportatori_lineari[i].get_indice_corpo());
-        trasportatori_lineari[i] = traspo{};
-    };
-    s.remove_rotary_conveyor = [](int i) {
-        if (i <= 0 || i >= max_trasportatori_rotativi) return;
-        const int p = trasportatori_rotativi[i].get_indice_piastra();
-        if (p > 0 && p < max_piastre) piastre[p] = piastra{};
-        trasportatori_rotativi[i] = traspo{};
-    };
     s.unlink_cylinder_cell_parts = [] {};
     s.forget_cylinder_labels = [] { azzera_etichette_nome_salvate(); };
     s.remove_faulty_lines = [] {};

@@ -56,10 +56,6 @@ struct DocumentServices {
     std::function<void()> switch_to_2d_view; // default: vista_3d = 0
     std::function<void(int)> uninstall_cartesian_robot;
     std::function<void(int)> uninstall_cylindrical_robot;
-    std::function<void(int)> remove_feeder; // default: body and record emptied
-    std::function<void(int)> remove_unloader;
-    std::function<void(int)> remove_linear_conveyor;
-    std::function<void(int)> remove_rotary_conveyor;
     std::function<void()> unlink_cylinder_cell_parts;
     std::function<void()> forget_cylinder_labels;
     std::function<void()> remove_faulty_lines;

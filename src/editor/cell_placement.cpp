@@ -234,20 +234,18 @@ void consegna_al_riquadro(D t, int slot) {
 
 int calcola_x_cella(int x) {
     const int p = passo_griglia;
-    x -= 28 * p;
-    if (livello_zoom != 3) return x;
-    x = intero_troncato(x - 3.5 * p + 2);
-    if (nuovo_robot_cilindrico_da_posare == 1) x += 7 * p / 2;
+    if (livello_zoom != 3) return x - passi_scarto_pianta * p;
+    x -= scarto_pianta_x;
+    if (nuovo_robot_cilindrico_da_posare == 1) x += scarto_riquadro_cilindrico;
     x += correzione_rotativo().x * 7 * p;
     return x;
 }
 
 int calcola_y_cella(int y) {
     const int p = passo_griglia;
-    y -= 28 * p;
-    if (livello_zoom != 3) return y;
-    y = intero_troncato(y - 3.5 * p + p);
-    if (nuovo_robot_cilindrico_da_posare == 1) y -= 7 * p / 2;
+    if (livello_zoom != 3) return y - passi_scarto_pianta * p;
+    y -= scarto_pianta_riquadro_y;
+    if (nuovo_robot_cilindrico_da_posare == 1) y -= scarto_riquadro_cilindrico;
     const int r = indice_robot_cartesiano_da_posare;
     if (nuovo_robot_cartesiano_da_posare == 1 && r >= 1 && r < max_robot) {
         const robot& k = elenco_robot[static_cast<std::size_t>(r)];

@@ -2,6 +2,7 @@
 
 #include "editor/cell_drag_frame.h"
 #include "editor/picking_records.h"
+#include "editor/plan_hits.h"
 #include "editor/source_symbol_hits.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -25,14 +26,16 @@ EditorServices default_editor_services() {
     s.passa_a_vista_3d = [] { vista_3d = 1; };
     s.imposta_vista_z_men = [] { direzione_vista = "z_men"; };
     s.show_plan_frame = avvia_trascinamento_cella;
-    s.cartesian_robot_footprint = [](int) { return punto(); };
-    auto miss = [](int, int, int) -> u8 { return 0; };
-    s.hit_cartesian_robot = miss;
-    s.hit_cylindrical_robot = miss;
-    s.hit_feeder = miss;
-    s.hit_unloader = miss;
-    s.hit_linear_conveyor = miss;
-    s.hit_rotary_conveyor = miss;
+    s.cartesian_robot_footprint = [](int r) { return ingombro_robot_cartesiano(r, "coordinate"); };
+    auto u = [](bool (*prova)(int, int, int)) {
+        return [prova](int i, int x, int y) -> u8 { return prova(i, x, y) ? 1 : 0; };
+    };
+    s.hit_cartesian_robot = u(verifica_clic_robot_cartesiano);
+    s.hit_cylindrical_robot = u(verifica_clic_robot_cilindrico);
+    s.hit_feeder = u(colpisce_alimentatore);
+    s.hit_unloader = u(colpisce_scaricatore);
+    s.hit_linear_conveyor = u(colpisce_trasportatore_lineare);
+    s.hit_rotary_conveyor = u(colpisce_trasportatore_rotativo);
     s.hit_source = colpisce_sorgente;
     s.hit_symbol = colpisce_simbolo;
     return s;

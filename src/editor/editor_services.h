@@ -1,9 +1,9 @@
 #pragma once
 // What the editing code asks of the main window and of the layers above it: menu items and tool
 // buttons enabled or not, the aiming image hidden, the cursor, the property editor's pages, the
-// frame on the plan, and the hit tests that the work cell's editors own (those of sources and
-// symbols are the editor's own). Each entry starts with the least the editor can do itself (nothing, or a miss for
-// the hit tests); the frame installs the program's own.
+// frame on the plan, and the hit tests of the cell's devices, sources and symbols. Each entry
+// starts with what the editor can do itself (nothing where it needs the window); the frame
+// installs the program's own.
 #include <functional>
 #include <string>
 
@@ -29,7 +29,7 @@ struct EditorServices {
     std::function<void(punto, int, int, int, int)> show_plan_frame;
     // Corner of a cartesian robot's footprint on the plan.
     std::function<punto(int)> cartesian_robot_footprint;
-    // Hit tests owned elsewhere: (slot, sheet x, sheet y) -> 1 on a hit.
+    // Hit tests: (slot, sheet x, sheet y) -> 1 on a hit.
     std::function<u8(int, int, int)> hit_cartesian_robot;
     std::function<u8(int, int, int)> hit_cylindrical_robot;
     std::function<u8(int, int, int)> hit_feeder;

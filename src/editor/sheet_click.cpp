@@ -12,6 +12,7 @@
 #include "editor/editor_services.h"
 #include "editor/mouse_points.h"
 #include "editor/picking_records.h"
+#include "editor/plan_drop.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_move.h"
@@ -141,6 +142,7 @@ void rilascia_modifica(std::uint8_t stato, int X, int Y) {
         if (modo_copia == 0) {
             salva_attrezzatura("uso_undo");
             sposta_selezione(dx, dy);
+            if (vista_3d == 1) rilascia_dispositivi_trascinati();
             ordina_parti_3d();
             ridisegna_circuito();
         } else if (vista_3d == 0) {

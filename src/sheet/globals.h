@@ -17,6 +17,21 @@ extern int misura_zoom_3;
 extern int scostamento_x; // scroll offsets in pixels, whole grid steps
 extern int scostamento_y;
 constexpr int scarto_verticale = 24; // the sheet sits this many pixels above the client top
+// The work cell's plan in the 3D view, which holds zoom level 3 (grid step 8): a sheet pixel less
+// one of these offsets is a cell coordinate. At any other level a press or a frame corner is only
+// taken back `passi_scarto_pianta` grid steps on both axes. The view draws the cell's origin at
+// (250, 300) of the picture, which lies scarto_verticale under the paint box, so a press at (X, Y)
+// lies over plan point (X - 250, Y - 324). The hit tests lay their boxes at factor 1 seven grid
+// steps (56) past the part and compare them with Y - 264: they meet the press 4 pixels above the
+// drawn part. Their zoomed boxes are the drawn extents less 250 and 240, and so sit 4 pixels below
+// the factor-1 boxes, on the drawing.
+constexpr int passi_scarto_pianta = 28;
+constexpr int scarto_pianta_x = 250;             // a press, a frame corner and a zoomed extent alike
+constexpr int scarto_pianta_pressione_y = 264;   // a press
+constexpr int scarto_pianta_riquadro_y = 244;    // a frame corner
+constexpr int scarto_riquadro_cilindrico = 28;   // a new cylindrical robot is placed by its centre
+constexpr int scarto_estremi_corpo_y = 240;      // a body's zoomed extents
+constexpr int scarto_estremi_rettangolo_y = 268; // a plan rectangle's zoomed extents
 extern int posizione_massima_scorrimento;
 extern u8 griglia_visibile;
 extern std::string tipo_griglia; // "PUNTI" or "LINEE"

@@ -4,6 +4,7 @@
 
 #include "simulation/engine/cell_links.h"
 #include "simulation/engine/cell_sensors.h"
+#include "cell/device_removal.h"
 #include "cell/robot_names.h"
 #include "cell/robot_uninstall.h"
 #include "model/store.h"
@@ -259,6 +260,98 @@ TEST(Records, TablesIgnoreIndexesOutsideThem) {
     EXPECT_EQ(c.get_vertice(17).get_x(), 0.0);
     c.set_tabella_numeri(5, 10); // past the table: nothing
     EXPECT_EQ(c.get_tabella_numeri(10), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Removing a device of the cell frees its record and the part that stands for it, and keeps what
+// the part's next user rewrites anyway.
+class DeviceRemoval : public ::testing::Test {
+  protected:
+    void SetUp() override { reset_store(); }
+    static cilindro3D& corpo_pieno(int i, const char* nome) {
+        cilindro3D& c = cilindri_3d[static_cast<size_t>(i)];
+        c.set_asse(nome);
+        c.set_posizione(56, 56, 40);
+        c.set_punto_riferimento(punto(10, 20, 0));
+        for (int k = 1; k <= 16; ++k)
+            c.set_vertice(punto(k, k, k), k);
+        c.set_comando("P1_P4");
+        c.set_faccia_base("A1");
+        c.set_valore_1(3);
+        c.set_coppia_facce("x");
+        c.set_riferimento("y");
+        return c;
+    }
+};
+
+TEST_F(DeviceRemoval, BodiesLoseWhatTheirKindSets) {
+    const struct {
+        void (*cancella)(int);
+        bool comando, coppia; // whether the removal empties them
+    } casi[] = {
+        {cancella_trasportatore_lineare, true, true},
+        {cancella_alimentatore, true, false},
+        {cancella_scaricatore, false, false},
+    };
+    for (const auto& k : casi) {
+        reset_store();
+        corpo_pieno(7, "T1");
+        trasportatori_lineari[2].set_nome("T1");
+        trasportatori_lineari[2].set_indice_corpo(7);
+        trasportatori_lineari[2].set_selezionato(1);
+        alimentatori[2].set_nome("T1");
+        alimentatori[2].set_indice_corpo(7);
+        scaricatori[2].set_nome("T1");
+        scaricatori[2].set_indice_corpo(7);
+        k.cancella(2);
+        const cilindro3D& c = cilindri_3d[7];
+        EXPECT_TRUE(c.get_asse().empty()); // the slot is free again
+        EXPECT_EQ(c.get_x(), 0);
+        EXPECT_EQ(c.get_vertice(9).get_x(), 0);
+        EXPECT_EQ(c.get_vertice(16).get_z(), 0);
+        EXPECT_EQ(c.get_vertice(8).get_x(), 8); // the run snapshot stays
+        EXPECT_EQ(c.get_comando().empty(), k.comando);
+        EXPECT_EQ(c.get_valore_1() == 0, k.comando);
+        EXPECT_EQ(c.get_coppia_facce().empty(), k.coppia);
+    }
+    reset_store();
+    corpo_pieno(7, "T1");
+    trasportatori_lineari[2].set_nome("T1");
+    trasportatori_lineari[2].set_indice_corpo(7);
+    trasportatori_lineari[2].set_selezionato(1);
+    cancella_trasportatore_lineare(2);
+    EXPECT_TRUE(trasportatori_lineari[2].get_nome().empty());
+    EXPECT_EQ(trasportatori_lineari[2].get_indice_corpo(), 0);
+    EXPECT_EQ(trasportatori_lineari[2].get_selezionato(), 1); // the callers clear it
+    // A second removal empties part slot 0 only.
+    corpo_pieno(8, "T2");
+    cancella_trasportatore_lineare(2);
+    EXPECT_EQ(cilindri_3d[8].get_asse(), "T2");
+}
+
+TEST_F(DeviceRemoval, RotaryConveyorFreesItsTableOctagonOnly) {
+    piastra& p = piastre[5];
+    p.set_numero_moduli("R1");
+    p.set_lato("uno");
+    p.set_x(300);
+    p.set_dimensione_1(56);
+    for (int k = 0; k < 10; ++k)
+        p.set_contorno_3(punto(k + 1, 1, 1), k);
+    trasportatori_rotativi[1].set_nome("R1");
+    trasportatori_rotativi[1].set_indice_piastra(5);
+    trasportatori_rotativi[1].set_moduli(1);
+    cancella_trasportatore_rotativo(1);
+    EXPECT_TRUE(p.get_numero_moduli().empty());
+    EXPECT_TRUE(p.get_lato().empty());
+    EXPECT_EQ(p.get_x(), 0);
+    EXPECT_EQ(p.get_contorno_3(7).get_x(), 0);
+    EXPECT_EQ(p.get_contorno_3(8).get_x(), 9);
+    EXPECT_TRUE(trasportatori_rotativi[1].get_nome().empty());
+    EXPECT_EQ(trasportatori_rotativi[1].get_indice_piastra(), 0);
+    EXPECT_EQ(trasportatori_rotativi[1].get_moduli(), 0);
 }
 
 } // namespace
