@@ -157,29 +157,39 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
     const Elemento elementi[] = {
         {2, "PN1", 3, 2},   {3, "PN2", 5, 3}, {4, "EL1", 10, 0},
         {5, "PLC1", 10, 1}, {6, "ODD", 4, 1}, // neither a valve of two or three positions nor a contact
+        {7, "EL1", 10, 1},  {8, "EL1", 10, 0}, // a PLC contact and a second sensor bearing the same name
     };
     for (const Elemento& e : elementi) {
         valvola& v = valvole[static_cast<std::size_t>(e.slot)];
         v.set_nome(e.nome);
         v.set_numero_vie(e.vie);
         v.set_numero_posizioni(e.posizioni);
+        v.set_comando_sinistro(e.vie == 3 ? "ROTELLA" : e.vie == 10 ? "CONTATTO" : "");
     }
     struct Caso {
         int slot;
         const char* sensore;
+        const char* scelto; // the kind the user chose
         int indice;
         const char* tipo;
     };
     const Caso casi[] = {
-        {1, "PN1", 2, "PN"}, {2, "PN2", 3, "PN"}, {3, "EL1", 4, "EL"}, {4, "PLC1", 5, "PLC"},
-        {5, "ODD", 0, ""},   {6, "NONE", 0, ""},  {49, "EL1", 0, ""}}; // a name binds the first conveyor only
+        {1, "PN1", "PN", 2, "PN"},
+        {2, "PN2", "PN", 0, ""}, // a five-way valve is no roller sensor
+        {3, "EL1", "EL", 4, "EL"},   // the lowest of the declared kind
+        {4, "PLC1", "PLC", 5, "PLC"},
+        {5, "EL1", "PLC", 7, "PLC"}, // the PLC contact of that name, for a PLC sensor
+        {6, "PN1", "EL", 0, ""},     // an element of another kind is never bound
+        {7, "NONE", "EL", 0, ""},
+        {49, "EL1", "EL", 0, ""}, // a name binds the first conveyor only
+    };
     for (const Caso& k : casi) {
         traspo& t = trasportatori_lineari[static_cast<std::size_t>(k.slot)];
         t.set_nome("T" + std::to_string(k.slot));
         t.set_nome_sensore(k.sensore);
         t.set_indice_sensore(99); // stale values from an earlier run are cleared
         t.set_tipo_sensore_collegato("X");
-        t.set_tipo_sensore("EL"); // the user's choice, which a run must not change
+        t.set_tipo_sensore(k.scelto); // the user's choice, which a run must not change
     }
     trasportatori_lineari[50].set_nome("past the bound");
     trasportatori_lineari[50].set_nome_sensore("PN1");
@@ -188,7 +198,7 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
         const traspo& t = trasportatori_lineari[static_cast<std::size_t>(k.slot)];
         EXPECT_EQ(t.get_indice_sensore(), k.indice) << k.slot;
         EXPECT_EQ(t.get_tipo_sensore_collegato(), k.tipo) << k.slot;
-        EXPECT_EQ(t.get_tipo_sensore(), "EL") << k.slot;
+        EXPECT_EQ(t.get_tipo_sensore(), k.scelto) << k.slot;
     }
     EXPECT_EQ(trasportatori_lineari[50].get_indice_sensore(), 0);
 }
