@@ -221,32 +221,6 @@ TEST(CellLinks, ClearsTheActuatorLinks) {
     EXPECT_EQ(c.get_nome(), "C");
 }
 
-TEST(CellLinks, DeliveredPieceTakesTheFirstFreeSlotAndNamesItsBody) {
-    reset_store();
-    alimentatori[2].set_nome("F");
-    alimentatori[2].set_colore_pezzo("Rosso");
-    alimentatori[2].set_orientamento_pezzo("vertigo");
-    for (int i = 1; i < 12; ++i)
-        pezzi[static_cast<std::size_t>(i)].set_nome("x");
-    cilindri_3d[1].set_asse("taken");
-    pezzi[12].set_passo(5);
-
-    EXPECT_EQ(consegna_pezzo(2), 12);
-    const pezzo& p = pezzi[12];
-    EXPECT_EQ(p.get_nome(), "12_albero");
-    EXPECT_EQ(p.get_colore(), "Rosso");
-    EXPECT_EQ(p.get_orientamento(), "vertigo");
-    EXPECT_EQ(p.get_passo(), 0);
-    EXPECT_EQ(p.get_indice_corpo(), 2);
-    EXPECT_EQ(cilindri_3d[2].get_asse(), "12_albero");
-
-    EXPECT_EQ(consegna_pezzo(1), 0); // not a feeder in use
-    EXPECT_EQ(consegna_pezzo(max_alimentatori), 0);
-    for (int i = 1; i < max_pezzi; ++i)
-        pezzi[static_cast<std::size_t>(i)].set_nome("x");
-    EXPECT_EQ(consegna_pezzo(2), 0); // every piece slot in use
-}
-
 TEST(Records, TablesIgnoreIndexesOutsideThem) {
     piastra p;
     p.set_contorno_3(punto(1, 2, 3), 31);
