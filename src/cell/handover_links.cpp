@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double tolleranza = 4;  // half the cell's grid step
+constexpr double tolleranza = 4;    // half the cell's grid step
 constexpr double passo_tavola = 56; // a rotary module: seven grid steps
 
 template <typename A> auto* voce(A& a, int i) {
@@ -87,8 +87,9 @@ struct angolo_tavola {
     int vertice;
 };
 constexpr angolo_tavola angoli_tavola[] = {
-    {"A_ora", "destra", 9},    {"A_antiora", "sotto", 11},  {"B_ora", "sotto", 10},  {"B_antiora", "sinistra", 12},
-    {"C_ora", "sopra", 12},    {"C_antiora", "destra", 10}, {"D_ora", "sinistra", 11}, {"D_antiora", "sopra", 9},
+    {"A_ora", "destra", 9},        {"A_antiora", "sotto", 11}, {"B_ora", "sotto", 10},
+    {"B_antiora", "sinistra", 12}, {"C_ora", "sopra", 12},     {"C_antiora", "destra", 10},
+    {"D_ora", "sinistra", 11},     {"D_antiora", "sopra", 9},
 };
 
 const angolo_tavola* angolo_di(const std::string& chiave) {
@@ -250,7 +251,8 @@ int cerca_rotativo_dopo_rotativo(int trasportatore) {
                           : c->get_senso() == v->seconda.senso ? &v->seconda
                                                                : nullptr;
         if (n == nullptr || c->get_rotazione() != n->rotazione) continue;
-        if (vicino(c->get_x(), c->get_y(), q->get_x() + n->dx * passo_tavola, q->get_y() + n->dy * passo_tavola))
+        if (vicino(c->get_x(), c->get_y(), q->get_x() + n->dx * passo_tavola,
+                   q->get_y() + n->dy * passo_tavola))
             return r;
     }
     return 0;

@@ -98,14 +98,15 @@ alimentatore& alimentatore_a(int i, int corpo, const std::string& spinta, double
     return a;
 }
 
-traspo& lineare_a(int t, int corpo, bool lungo_x, const std::string& verso, double x, double y, double lunghezza) {
+traspo& lineare_a(int t, int corpo, bool lungo_x, const std::string& verso, double x, double y,
+                  double lunghezza) {
     traspo& l = trasportatori_lineari[static_cast<std::size_t>(t)];
     l.set_nome("T" + std::to_string(t));
     l.set_indice_corpo(corpo);
     l.set_verso(verso);
     l.set_orientamento(lungo_x ? "X" : "Y");
-    cilindro3D& c = scatola(corpo, l.get_nome(), punto(x, y, 0), lungo_x ? lunghezza : 56,
-                            lungo_x ? 56 : lunghezza, 40);
+    cilindro3D& c =
+        scatola(corpo, l.get_nome(), punto(x, y, 0), lungo_x ? lunghezza : 56, lungo_x ? 56 : lunghezza, 40);
     c.set_tipo("trasportatore");
     c.set_comando(lungo_x ? "P1_P4" : "P1_P2");
     c.set_valore_1(t);

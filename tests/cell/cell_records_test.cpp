@@ -155,8 +155,8 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
         int posizioni;
     };
     const Elemento elementi[] = {
-        {2, "PN1", 3, 2},   {3, "PN2", 5, 3}, {4, "EL1", 10, 0},
-        {5, "PLC1", 10, 1}, {6, "ODD", 4, 1}, // neither a valve of two or three positions nor a contact
+        {2, "PN1", 3, 2},   {3, "PN2", 5, 3},  {4, "EL1", 10, 0},
+        {5, "PLC1", 10, 1}, {6, "ODD", 4, 1},  // neither a valve of two or three positions nor a contact
         {7, "EL1", 10, 1},  {8, "EL1", 10, 0}, // a PLC contact and a second sensor bearing the same name
     };
     for (const Elemento& e : elementi) {
@@ -175,8 +175,8 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
     };
     const Caso casi[] = {
         {1, "PN1", "PN", 2, "PN"},
-        {2, "PN2", "PN", 0, ""}, // a five-way valve is no roller sensor
-        {3, "EL1", "EL", 4, "EL"},   // the lowest of the declared kind
+        {2, "PN2", "PN", 0, ""},   // a five-way valve is no roller sensor
+        {3, "EL1", "EL", 4, "EL"}, // the lowest of the declared kind
         {4, "PLC1", "PLC", 5, "PLC"},
         {5, "EL1", "PLC", 7, "PLC"}, // the PLC contact of that name, for a PLC sensor
         {6, "PN1", "EL", 0, ""},     // an element of another kind is never bound

@@ -22,8 +22,12 @@ class PieceCells : public ::testing::Test {
         scatola(b, p.get_nome(), punto(10, 20, 30), 40, 8, 8).set_tipo("alimentatore");
         return p;
     }
-    static int cella_l(int t, int c) { return celle_trasportatori_lineari[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)]; }
-    static int cella_r(int t, int c) { return celle_trasportatori_rotativi[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)]; }
+    static int cella_l(int t, int c) {
+        return celle_trasportatori_lineari[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
+    }
+    static int cella_r(int t, int c) {
+        return celle_trasportatori_rotativi[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
+    }
 };
 
 TEST_F(PieceCells, APieceTakesTheFirstFreeCellAndMovingItFreesTheOldOne) {

@@ -101,4 +101,3 @@ void azzera_collegamenti_attuatori() {
         attuatore(i).set_velocita_prestata(0);
     }
 }
-

@@ -11,4 +11,3 @@ void collega_attuatori();
 void restituisci_velocita_motori();
 // Before a document is read: every actuator's links and speed cleared.
 void azzera_collegamenti_attuatori();
-

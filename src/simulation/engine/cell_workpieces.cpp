@@ -16,10 +16,10 @@ using engine::slot;
 
 namespace {
 
-constexpr int passo_cella = 8;                // the grid step the cell is laid out at
-constexpr double mezzo_modulo = 28;           // a sensor sits in the middle of its module
-constexpr double modulo = 56;                 // seven grid steps
-constexpr double banda_bocca = 24;            // half the width of a feeder's mouth
+constexpr int passo_cella = 8;      // the grid step the cell is laid out at
+constexpr double mezzo_modulo = 28; // a sensor sits in the middle of its module
+constexpr double modulo = 56;       // seven grid steps
+constexpr double banda_bocca = 24;  // half the width of a feeder's mouth
 constexpr double angolo_passo = 3.14159265358979 * 0.5 / 7;
 
 // The evaluators called from a step see the cell's own grid step; the user's comes back after.
@@ -53,7 +53,8 @@ void imposta_sensore(int v, const char* posizione) {
 void assesta_circuito_elettrico() {
     auto valvole_elettriche = [] {
         for (int j = 1; j < max_valvole; ++j)
-            if (engine::valvola_usata(j) && valvole[at(j)].get_numero_vie() == 10) valuta_alimentazione_valvola(j);
+            if (engine::valvola_usata(j) && valvole[at(j)].get_numero_vie() == 10)
+                valuta_alimentazione_valvola(j);
     };
     auto attuatori = [] {
         for (int k = 1; k < max_cilindri; ++k) {
@@ -251,8 +252,9 @@ void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alime
         x0 = v9.get_x() - (orizzo ? 40 : 8), y0 = v9.get_y() - (orizzo ? 24 : 8), z0 = v9.get_z();
     }
     x0 = std::trunc(x0), y0 = std::trunc(y0), z0 = std::trunc(z0);
-    corpo.set_vertici({x0, y0, z0 + dz}, {x0, y0 - dy, z0 + dz}, {x0 + dx, y0 - dy, z0 + dz}, {x0 + dx, y0, z0 + dz},
-                      {x0, y0, z0}, {x0, y0 - dy, z0}, {x0 + dx, y0 - dy, z0}, {x0 + dx, y0, z0});
+    corpo.set_vertici({x0, y0, z0 + dz}, {x0, y0 - dy, z0 + dz}, {x0 + dx, y0 - dy, z0 + dz},
+                      {x0 + dx, y0, z0 + dz}, {x0, y0, z0}, {x0, y0 - dy, z0}, {x0 + dx, y0 - dy, z0},
+                      {x0 + dx, y0, z0});
     corpo.set_x(dx);
     corpo.set_y(dy);
     corpo.set_z(dz);
@@ -296,7 +298,8 @@ void avanza_trasportatore_lineare(int trasportatore, int corpo) {
     // Past the end: towards a station once the whole piece is off the belt, else its centre.
     auto arrivato = [&](const angoli_scatola& a) {
         const punto p9 = a.v[0], p11 = a.v[2], p12 = a.v[3];
-        if (lungo_x && positivo) return verso_stazione ? p9.get_x() >= fine : (p9.get_x() + p12.get_x()) * 0.5 > fine;
+        if (lungo_x && positivo)
+            return verso_stazione ? p9.get_x() >= fine : (p9.get_x() + p12.get_x()) * 0.5 > fine;
         if (lungo_x) return verso_stazione ? p12.get_x() <= fine : (p9.get_x() + p12.get_x()) * 0.5 < fine;
         if (positivo) return verso_stazione ? p11.get_y() >= fine : (p11.get_y() + p12.get_y()) * 0.5 > fine;
         return verso_stazione ? p12.get_y() <= fine : (p11.get_y() + p12.get_y()) * 0.5 < fine;
@@ -353,8 +356,8 @@ void avanza_trasportatore_rotativo(int trasportatore, int tavola) {
     const std::string tipo = t.get_tipo_destinazione();
     const int k = t.get_indice_destinazione();
     const int ricevente = tipo == "rot" ? rotativo_di(k) : 0;
-    const bool stesso_senso =
-        slot(ricevente, max_trasportatori_rotativi) && t.get_verso() == trasportatori_rotativi[at(ricevente)].get_verso();
+    const bool stesso_senso = slot(ricevente, max_trasportatori_rotativi) &&
+                              t.get_verso() == trasportatori_rotativi[at(ricevente)].get_verso();
     const int limite = tipo == "sca" ? 7 : 8;
     auto& riga = celle_trasportatori_rotativi[at(trasportatore)];
     for (int c = 1; c <= celle_per_trasportatore; ++c) {

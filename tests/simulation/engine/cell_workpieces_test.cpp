@@ -33,7 +33,8 @@ pezzo& pezzo_a(int i, int b, double x, double y, const std::string& orientamento
     p.set_indice_corpo(b);
     p.set_orientamento(orientamento);
     const bool lungo_x = orientamento == "orizzo";
-    scatola(b, p.get_nome(), punto(lungo_x ? x : x - 4, lungo_x ? y + 4 : y, 40), lungo_x ? 40 : 8, lungo_x ? 8 : 40, 8);
+    scatola(b, p.get_nome(), punto(lungo_x ? x : x - 4, lungo_x ? y + 4 : y, 40), lungo_x ? 40 : 8,
+            lungo_x ? 8 : 40, 8);
     return p;
 }
 
@@ -95,8 +96,9 @@ TEST_F(FeederDelivery, APieceAtEachEndOfStrokeOnlyWhenTheMouthIsFree) {
     EXPECT_FALSE(consegna(0)) << "a refused delivery waits for the next end of stroke";
 
     cilindro3D& corpo = cilindri_3d[2];
-    corpo.set_vertici(corpo.get_vertice(9), corpo.get_vertice(10), corpo.get_vertice(11), corpo.get_vertice(12),
-                      corpo.get_vertice(13), corpo.get_vertice(14), corpo.get_vertice(15), corpo.get_vertice(16));
+    corpo.set_vertici(corpo.get_vertice(9), corpo.get_vertice(10), corpo.get_vertice(11),
+                      corpo.get_vertice(12), corpo.get_vertice(13), corpo.get_vertice(14),
+                      corpo.get_vertice(15), corpo.get_vertice(16));
     for (int k = 9; k <= 16; ++k) {
         const punto v = corpo.get_vertice(k);
         corpo.set_vertice(punto(v.get_x() + 112, v.get_y(), v.get_z()), k);
@@ -117,11 +119,11 @@ TEST_F(FeederDelivery, TheMouthBlocksWithinItsLengthAndBand) {
     const Caso casi[] = {
         {"y_piu", 8, 111, "orizzo", true},   {"y_piu", 8, 112, "orizzo", false},
         {"y_piu", 32, 60, "orizzo", true},   {"y_piu", 33, 60, "orizzo", false}, // 24 across blocks, 25 not
-        {"y_piu", 8, 0, "orizzo", true},     // behind the mouth
+        {"y_piu", 8, 0, "orizzo", true},                                         // behind the mouth
         {"y_piu", 28, 120, "vertigo", true}, // a piece along the push reaches further
         {"x_piu", 147, 28, "orizzo", true},  {"x_piu", 148, 28, "orizzo", false},
         {"x_piu", 40, 52, "orizzo", false},  {"x_piu", 40, 51, "orizzo", true}, // 24 across does not block
-        {"", 0, 0, "orizzo", false},         // no direction: nothing blocks
+        {"", 0, 0, "orizzo", false}, // no direction: nothing blocks
     };
     for (const Caso& k : casi) {
         cilindri_3d[1].set_comando(k.spinta);
@@ -259,7 +261,8 @@ TEST_F(LinearBelt, EachDirectionMovesTowardsItsEnd) {
         const char* verso;
         double dx, dy;
     };
-    const Caso casi[] = {{true, "des_giu", 8, 0}, {true, "sin_su", -8, 0}, {false, "des_giu", 0, 8}, {false, "sin_su", 0, -8}};
+    const Caso casi[] = {
+        {true, "des_giu", 8, 0}, {true, "sin_su", -8, 0}, {false, "des_giu", 0, 8}, {false, "sin_su", 0, -8}};
     for (const Caso& k : casi) {
         reset_store();
         lineare_a(1, 5, k.lungo_x, k.verso, 0, 112, 112);
@@ -308,8 +311,8 @@ TEST_F(RotaryTable, SevenTurnsAQuarterThenIntoTheStation) {
     for (int s = 1; s <= 6; ++s)
         passo();
     EXPECT_EQ(pezzi[1].get_passo(), 6);
-    expect_punti(angoli(cilindri_3d[20]), girati(inizio, punto(100, 100, 0), punto(0, 0, 1), 6 * M_PI / 14), "six turns",
-                 1e-6);
+    expect_punti(angoli(cilindri_3d[20]), girati(inizio, punto(100, 100, 0), punto(0, 0, 1), 6 * M_PI / 14),
+                 "six turns", 1e-6);
     passo();
     EXPECT_EQ(pezzi[1].get_nome(), "");
     EXPECT_EQ(cella_r(1, 1), 0);
