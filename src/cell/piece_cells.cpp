@@ -49,13 +49,23 @@ void libera_cella_pezzo(int i) {
     p.set_cella_rotativa(0);
 }
 
-bool occupa_cella_lineare(int trasportatore, int i) {
-    if (!in(trasportatore, max_trasportatori_lineari) || !in(i, max_pezzi)) return false;
-    riga& r = celle_trasportatori_lineari[static_cast<std::size_t>(trasportatore)];
+namespace {
+
+// Piece i into the first free cell of row r, out of whatever cell it held; the cell, 0 when full.
+int occupa(riga& r, int i) {
     const int c = prima_libera(r);
-    if (c == 0) return false;
+    if (c == 0) return 0;
     libera_cella_pezzo(i);
     r[static_cast<std::size_t>(c)] = i;
+    return c;
+}
+
+} // namespace
+
+bool occupa_cella_lineare(int trasportatore, int i) {
+    if (!in(trasportatore, max_trasportatori_lineari) || !in(i, max_pezzi)) return false;
+    const int c = occupa(celle_trasportatori_lineari[static_cast<std::size_t>(trasportatore)], i);
+    if (c == 0) return false;
     record(i).set_indice_trasportatore_lineare(trasportatore);
     record(i).set_cella_lineare(c);
     return true;
@@ -63,11 +73,8 @@ bool occupa_cella_lineare(int trasportatore, int i) {
 
 bool occupa_cella_rotativa(int trasportatore, int i) {
     if (!in(trasportatore, max_trasportatori_rotativi) || !in(i, max_pezzi)) return false;
-    riga& r = celle_trasportatori_rotativi[static_cast<std::size_t>(trasportatore)];
-    const int c = prima_libera(r);
+    const int c = occupa(celle_trasportatori_rotativi[static_cast<std::size_t>(trasportatore)], i);
     if (c == 0) return false;
-    libera_cella_pezzo(i);
-    r[static_cast<std::size_t>(c)] = i;
     record(i).set_indice_trasportatore_rotativo(trasportatore);
     record(i).set_cella_rotativa(c);
     return true;

@@ -362,3 +362,74 @@ TEST_F(RotaryTable, APieceTheNextDeviceCannotTakeWaitsWithoutTurning) {
 }
 
 } // namespace
+
+namespace {
+
+// Only plain contacts bearing the sensor's exact name follow it, each evaluated in slot order.
+TEST(SensorContacts, OnlyPlainContactsOfTheExactNameFollowTheSensor) {
+    reset_store();
+    elemento(3, "S1", 0, "SENSORE");
+    struct Caso {
+        int slot;
+        const char* nome;
+        int posizioni;
+        const char* comando;
+        bool segue;
+    };
+    const Caso casi[] = {
+        {12, "S1", 1, "CONTATTO", true},  {40, "S1", 1, "CONTATTO", true},
+        {13, "s1", 1, "CONTATTO", false}, // names differ in case
+        {14, "S1", 2, "CONTATTO", false}, {15, "S1", 1, "PULSANTE", false},
+    };
+    for (const Caso& k : casi)
+        elemento(k.slot, k.nome, k.posizioni, k.comando);
+    valvola& rotella = valvole[16];
+    rotella.set_nome("S1");
+    rotella.set_numero_vie(3);
+    rotella.set_comando_sinistro("ROTELLA");
+    rotella.set_posizione("NO");
+    aziona_contatti_sensore(3, "SI", "SI");
+    for (const Caso& k : casi) {
+        const valvola& v = valvole[static_cast<std::size_t>(k.slot)];
+        EXPECT_EQ(v.get_posizione(), k.segue ? "SI" : "NO") << k.slot;
+        EXPECT_EQ(v.get_azionato_da_cella(), k.segue ? "SI" : "") << k.slot;
+    }
+    EXPECT_EQ(rotella.get_posizione(), "NO");
+    EXPECT_EQ(valvole[3].get_posizione(), "NO") << "the sensor itself is left alone";
+    aziona_contatti_sensore(max_valvole, "SI", "SI"); // out of range: nothing
+}
+
+TEST(SensorContacts, AFeederSensorPulsesByItsEnergyAndItsCounterResetsPastFour) {
+    struct Caso {
+        const char* energia;
+        int durata;
+        const char* dopo_si;
+        const char* contatto_dopo_si;
+        int durata_dopo_no;
+    };
+    const Caso casi[] = {
+        {"EL", 4, "SI", "NO", 4},
+        {"PLC", 5, "SI", "SI", 0},
+        {"", 5, "NO", "NO", 0}, // no sensor: "SI" does nothing
+    };
+    for (const Caso& k : casi) {
+        reset_store();
+        alimentatore& a = alimentatori[2];
+        a.set_nome("A2");
+        a.set_energia_sensore(k.energia);
+        a.set_indice_sensore(7);
+        elemento(7, "F", 1, "CONTATTO");
+        elemento(9, "F", 1, "CONTATTO");
+        aggiorna_sensore_alimentatore(2, "SI");
+        EXPECT_EQ(valvole[7].get_posizione(), k.dopo_si) << k.energia;
+        EXPECT_EQ(valvole[9].get_posizione(), k.contatto_dopo_si) << k.energia;
+        EXPECT_EQ(valvole[9].get_azionato_da_cella(), "") << k.energia;
+        valvole[7].set_durata_azionamento(k.durata);
+        aggiorna_sensore_alimentatore(2, "NO");
+        EXPECT_EQ(valvole[7].get_posizione(), "NO") << k.energia;
+        EXPECT_EQ(valvole[9].get_posizione(), "NO") << k.energia;
+        EXPECT_EQ(valvole[7].get_durata_azionamento(), k.durata_dopo_no) << k.energia;
+    }
+}
+
+} // namespace
