@@ -255,6 +255,28 @@ TEST_F(LinearBelt, APieceWaitsInItsCellAtTheEndUntilTheHandOverSucceeds) {
     EXPECT_EQ(x_di(21), 96);
 }
 
+// Indexes read from a document that name no slot leave the device still instead of reaching
+// outside an array.
+TEST_F(LinearBelt, BadIndexesFromADocumentLeaveTheBeltStill) {
+    trasportatori_lineari[1].set_indice_sensore(max_valvole + 5);
+    scaricatori[1].set_indice_sensore(-3);
+    verso("sca", max_scaricatori);
+    pezzo_a(1, 20, 60, 28);
+    occupa_cella_lineare(1, 1);
+    for (int s = 0; s < 12; ++s)
+        passo();
+    EXPECT_EQ(cella(1, 1), 1) << "no station to take it: it waits at the end";
+    verso("sca", 1);
+    passo();
+    EXPECT_EQ(pezzi[1].get_nome(), "") << "a station without a valid sensor still takes it";
+    cilindri_3d[5].set_valore_2(9);
+    aggiorna_trasportatore_lineare(max_cilindri_3d, 1);
+    aggiorna_trasportatore_lineare(5, max_trasportatori_lineari);
+    aggiorna_trasportatore_rotativo(max_piastre, 1);
+    aggiorna_trasportatore_rotativo(7, -1);
+    EXPECT_NE(cilindri_3d[5].get_valore_5(), 9);
+}
+
 TEST_F(LinearBelt, EachDirectionMovesTowardsItsEnd) {
     struct Caso {
         bool lungo_x;
