@@ -13,6 +13,7 @@
 #include "app/messages.h"
 #include "app/scroll_caption.h"
 #include "app/zoom_geometry.h"
+#include "cell/piece_cells.h"
 #include "cell/projection.h"
 #include "cell/scene_order.h"
 #include "drawing/grid.h"
@@ -117,7 +118,8 @@ namespace {
 // The switch to the 3D view without its redraw; false when the 3D view was already shown.
 bool entra_in_vista_3d() {
     if (vista_3d == 1) return false;
-    // Workpieces are made by a run; outside one none may stay in the cell. The cell has none yet.
+    // Workpieces are made by a run; outside one none may stay in the cell.
+    if (simulazione_in_corso == 0) rimuovi_tutti_i_pezzi();
     vista_3d = 1;
     vista_cambiata();
     fattore_zoom_3d = salvato.fattore_zoom_3d;

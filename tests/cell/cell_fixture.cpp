@@ -86,3 +86,55 @@ void expect_punto(punto visto, punto atteso, const std::string& cosa, double tol
     EXPECT_NEAR(visto.get_y(), atteso.get_y(), tolleranza) << cosa << " y";
     EXPECT_NEAR(visto.get_z(), atteso.get_z(), tolleranza) << cosa << " z";
 }
+
+alimentatore& alimentatore_a(int i, int corpo, const std::string& spinta, double x, double y) {
+    alimentatore& a = alimentatori[static_cast<std::size_t>(i)];
+    a.set_nome("A" + std::to_string(i));
+    a.set_indice_corpo(corpo);
+    cilindro3D& c = scatola(corpo, a.get_nome(), punto(x, y, 0), 56, 56, 40);
+    c.set_tipo("alimentatore");
+    c.set_comando(spinta);
+    c.set_valore_1(i);
+    return a;
+}
+
+traspo& lineare_a(int t, int corpo, bool lungo_x, const std::string& verso, double x, double y,
+                  double lunghezza) {
+    traspo& l = trasportatori_lineari[static_cast<std::size_t>(t)];
+    l.set_nome("T" + std::to_string(t));
+    l.set_indice_corpo(corpo);
+    l.set_verso(verso);
+    l.set_orientamento(lungo_x ? "X" : "Y");
+    cilindro3D& c =
+        scatola(corpo, l.get_nome(), punto(x, y, 0), lungo_x ? lunghezza : 56, lungo_x ? 56 : lunghezza, 40);
+    c.set_tipo("trasportatore");
+    c.set_comando(lungo_x ? "P1_P4" : "P1_P2");
+    c.set_valore_1(t);
+    return l;
+}
+
+scaricatore& scaricatore_a(int s, int corpo, double x, double y) {
+    scaricatore& u = scaricatori[static_cast<std::size_t>(s)];
+    u.set_nome("U" + std::to_string(s));
+    u.set_indice_corpo(corpo);
+    scatola(corpo, u.get_nome(), punto(x, y, 0), 56, 56, 40).set_tipo("scarico");
+    return u;
+}
+
+traspo& rotativo_a(int r, int q, const std::string& senso, const std::string& rotazione, double x, double y) {
+    traspo& t = trasportatori_rotativi[static_cast<std::size_t>(r)];
+    t.set_nome("R" + std::to_string(r));
+    t.set_indice_piastra(q);
+    t.set_verso(rotazione);
+    piastra& p = piastre[static_cast<std::size_t>(q)];
+    p.set_nome("trasportatore");
+    p.set_numero_moduli(t.get_nome());
+    p.set_senso(senso);
+    p.set_rotazione(rotazione);
+    p.set_valore_1(r);
+    p.set_x(x);
+    p.set_y(y);
+    p.set_punto_4(punto(x, y, 0));
+    p.set_punto_5(punto(x, y, 1));
+    return t;
+}

@@ -51,3 +51,13 @@ void expect_punti(const std::array<punto, N>& visti, const std::array<punto, N>&
     for (std::size_t k = 0; k < N; ++k)
         expect_punto(visti[k], attesi[k], cosa + " point " + std::to_string(k), tolleranza);
 }
+
+// Transport devices laid out by hand at grid step 8: each box one module (56) across, standing
+// on the floor with its corner of least x and greatest y at (x, y).
+alimentatore& alimentatore_a(int i, int corpo, const std::string& spinta, double x, double y);
+// Along x ("P1_P4") or y ("P1_P2"), `lunghezza` long, running `verso` ("des_giu" or "sin_su").
+traspo& lineare_a(int t, int corpo, bool lungo_x, const std::string& verso, double x, double y,
+                  double lunghezza = 112);
+scaricatore& scaricatore_a(int s, int corpo, double x, double y);
+// A rotary conveyor whose table `q` has its reference point at (x, y) and its axis there.
+traspo& rotativo_a(int r, int q, const std::string& senso, const std::string& rotazione, double x, double y);

@@ -156,31 +156,41 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
         int posizioni;
     };
     const Elemento elementi[] = {
-        {2, "PN1", 3, 2},   {3, "PN2", 5, 3}, {4, "EL1", 10, 0},
-        {5, "PLC1", 10, 1}, {6, "ODD", 4, 1}, // neither a valve of two or three positions nor a contact
+        {2, "PN1", 3, 2},   {3, "PN2", 5, 3},  {4, "EL1", 10, 0},
+        {5, "PLC1", 10, 1}, {6, "ODD", 4, 1},  // neither a valve of two or three positions nor a contact
+        {7, "EL1", 10, 1},  {8, "EL1", 10, 0}, // a PLC contact and a second sensor bearing the same name
     };
     for (const Elemento& e : elementi) {
         valvola& v = valvole[static_cast<std::size_t>(e.slot)];
         v.set_nome(e.nome);
         v.set_numero_vie(e.vie);
         v.set_numero_posizioni(e.posizioni);
+        v.set_comando_sinistro(e.vie == 3 ? "ROTELLA" : e.vie == 10 ? "CONTATTO" : "");
     }
     struct Caso {
         int slot;
         const char* sensore;
+        const char* scelto; // the kind the user chose
         int indice;
         const char* tipo;
     };
     const Caso casi[] = {
-        {1, "PN1", 2, "PN"}, {2, "PN2", 3, "PN"}, {3, "EL1", 4, "EL"}, {4, "PLC1", 5, "PLC"},
-        {5, "ODD", 0, ""},   {6, "NONE", 0, ""},  {49, "EL1", 0, ""}}; // a name binds the first conveyor only
+        {1, "PN1", "PN", 2, "PN"},
+        {2, "PN2", "PN", 0, ""},   // a five-way valve is no roller sensor
+        {3, "EL1", "EL", 4, "EL"}, // the lowest of the declared kind
+        {4, "PLC1", "PLC", 5, "PLC"},
+        {5, "EL1", "PLC", 7, "PLC"}, // the PLC contact of that name, for a PLC sensor
+        {6, "PN1", "EL", 0, ""},     // an element of another kind is never bound
+        {7, "NONE", "EL", 0, ""},
+        {49, "EL1", "EL", 0, ""}, // a name binds the first conveyor only
+    };
     for (const Caso& k : casi) {
         traspo& t = trasportatori_lineari[static_cast<std::size_t>(k.slot)];
         t.set_nome("T" + std::to_string(k.slot));
         t.set_nome_sensore(k.sensore);
         t.set_indice_sensore(99); // stale values from an earlier run are cleared
         t.set_tipo_sensore_collegato("X");
-        t.set_tipo_sensore("EL"); // the user's choice, which a run must not change
+        t.set_tipo_sensore(k.scelto); // the user's choice, which a run must not change
     }
     trasportatori_lineari[50].set_nome("past the bound");
     trasportatori_lineari[50].set_nome_sensore("PN1");
@@ -189,7 +199,7 @@ TEST(ConveyorSensors, BindsEachLinearConveyorToItsSensorElement) {
         const traspo& t = trasportatori_lineari[static_cast<std::size_t>(k.slot)];
         EXPECT_EQ(t.get_indice_sensore(), k.indice) << k.slot;
         EXPECT_EQ(t.get_tipo_sensore_collegato(), k.tipo) << k.slot;
-        EXPECT_EQ(t.get_tipo_sensore(), "EL") << k.slot;
+        EXPECT_EQ(t.get_tipo_sensore(), k.scelto) << k.slot;
     }
     EXPECT_EQ(trasportatori_lineari[50].get_indice_sensore(), 0);
 }
@@ -210,32 +220,6 @@ TEST(CellLinks, ClearsTheActuatorLinks) {
     EXPECT_EQ(c.get_motore_collegato(), 0);
     EXPECT_EQ(c.get_velocita(), 0);
     EXPECT_EQ(c.get_nome(), "C");
-}
-
-TEST(CellLinks, DeliveredPieceTakesTheFirstFreeSlotAndNamesItsBody) {
-    reset_store();
-    alimentatori[2].set_nome("F");
-    alimentatori[2].set_colore_pezzo("Rosso");
-    alimentatori[2].set_orientamento_pezzo("vertigo");
-    for (int i = 1; i < 12; ++i)
-        pezzi[static_cast<std::size_t>(i)].set_nome("x");
-    cilindri_3d[1].set_asse("taken");
-    pezzi[12].set_passo(5);
-
-    EXPECT_EQ(consegna_pezzo(2), 12);
-    const pezzo& p = pezzi[12];
-    EXPECT_EQ(p.get_nome(), "12_albero");
-    EXPECT_EQ(p.get_colore(), "Rosso");
-    EXPECT_EQ(p.get_orientamento(), "vertigo");
-    EXPECT_EQ(p.get_passo(), 0);
-    EXPECT_EQ(p.get_indice_corpo(), 2);
-    EXPECT_EQ(cilindri_3d[2].get_asse(), "12_albero");
-
-    EXPECT_EQ(consegna_pezzo(1), 0); // not a feeder in use
-    EXPECT_EQ(consegna_pezzo(max_alimentatori), 0);
-    for (int i = 1; i < max_pezzi; ++i)
-        pezzi[static_cast<std::size_t>(i)].set_nome("x");
-    EXPECT_EQ(consegna_pezzo(2), 0); // every piece slot in use
 }
 
 TEST(Records, TablesIgnoreIndexesOutsideThem) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cell/piece_cells.h"
 #include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
@@ -65,6 +66,8 @@ void esegui_passo_tick() {
         return;
     }
     preparazione_eseguita = 0;
+    // Workpieces live only within a run.
+    rimuovi_tutti_i_pezzi();
     regola_velocita_icone(0);
     if (ripristino_eseguito == 0) ripristina_dopo_esecuzione();
 }

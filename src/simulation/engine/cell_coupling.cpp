@@ -4,8 +4,10 @@
 
 #include "cell/plate_drive.h"
 #include "cell/rod_motion.h"
+#include "simulation/engine/cell_workpieces.h"
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
+#include "simulation/engine/valve_supply.h"
 
 using engine::at;
 
@@ -24,6 +26,46 @@ void muovi_parte(int j, const std::string& stato, int velocita, bool prima_parte
     }
 }
 
+// The circuit settled before a belt whose sensor is on moves, so what the sensor switched is seen.
+void assesta_circuito() {
+    auto valvole_usate = [] {
+        for (int v = 1; v < max_valvole; ++v)
+            if (engine::valvola_usata(v)) valuta_alimentazione_valvola(v);
+    };
+    auto attuatori = [] {
+        for (int k = 1; k < max_cilindri; ++k)
+            if (engine::cilindro_usato(k)) valuta_cilindro(k);
+    };
+    for (int n = 0; n < 3; ++n)
+        valvole_usate();
+    attuatori();
+    valvole_usate();
+    attuatori();
+}
+
+// A linear conveyor's belt follows its driving rod.
+void muovi_nastro(const cilindro& c, int a, int p) {
+    cilindro3D& corpo = cilindri_3d[at(a)];
+    const int t = corpo.get_valore_1();
+    if (!engine::slot(t, max_trasportatori_lineari)) return;
+    const int s = trasportatori_lineari[at(t)].get_indice_sensore();
+    if (engine::valvola_usata(s) && valvole[at(s)].get_posizione() == "SI") assesta_circuito();
+    if (c.get_stato_pressione().empty()) return;
+    corpo.set_valore_2(p);
+    aggiorna_trasportatore_lineare(a, t);
+}
+
+// A feeder's pusher delivers onto the linear conveyor it feeds.
+void alimenta(const cilindro& c, int a, int p) {
+    cilindro3D& corpo = cilindri_3d[at(a)];
+    corpo.set_valore_3(p);
+    const int f = corpo.get_valore_1();
+    if (!engine::slot(f, max_alimentatori)) return;
+    if (c.get_tipo() == "icona" && c.get_stato_pressione().empty()) return;
+    const int l = alimentatori[at(f)].get_indice_trasportatore_lineare();
+    if (engine::slot(l, max_trasportatori_lineari)) consegna_pezzo_lineare(a, l, f);
+}
+
 // The parts and plate linked to actuator i follow a change of its rod.
 void muovi_assi(cilindro& c) {
     const int p = c.get_avanzamento_stelo();
@@ -33,13 +75,20 @@ void muovi_assi(cilindro& c) {
     int a = c.get_parte_3d();
     if (a == 0) a = c.get_parte_alimentatore();
     const int b = c.get_seconda_parte_3d(), t = c.get_piastra_3d();
-    if (mosso && engine::slot(a, max_cilindri_3d)) {
-        // Conveyor bodies and feeder pushers move by the conveyor and feeder steps.
+    if (engine::slot(a, max_cilindri_3d)) {
         const std::string& tipo = cilindri_3d[at(a)].get_tipo();
-        if (tipo != "trasportatore" && tipo != "alimentatore") muovi_parte(a, stato, v, true);
+        if (tipo == "trasportatore")
+            muovi_nastro(c, a, p);
+        else if (tipo == "alimentatore")
+            alimenta(c, a, p);
+        else if (mosso)
+            muovi_parte(a, stato, v, true);
     }
     if (mosso && engine::slot(b, max_cilindri_3d)) muovi_parte(b, stato, v, false);
-    if (mosso && engine::slot(t, max_piastre) && piastre[at(t)].get_nome() != "trasportatore") {
+    if (engine::slot(t, max_piastre) && piastre[at(t)].get_nome() == "trasportatore") {
+        piastre[at(t)].set_valore_3(p);
+        aggiorna_trasportatore_rotativo(t, piastre[at(t)].get_valore_1());
+    } else if (mosso && engine::slot(t, max_piastre)) {
         if (stato == "carico_sin") ruota_piastra_carico_sin(t, v);
         if (stato == "carico_des") ruota_piastra_carico_des(t, v);
     }

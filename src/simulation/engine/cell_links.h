@@ -1,5 +1,5 @@
 #pragma once
-// Links between the circuit actuators and the work cell, and the workpieces a feeder delivers.
+// Links between the circuit actuators and the work cell.
 
 // First tick of a run: every actuator's links turned from names into slots. An icon follows
 // the motor ("motore") or the relay coil numbered "1" that its first limit switch names (a coil
@@ -11,9 +11,3 @@ void collega_attuatori();
 void restituisci_velocita_motori();
 // Before a document is read: every actuator's links and speed cleared.
 void azzera_collegamenti_attuatori();
-
-// A feeder's delivery: takes the first free slot of `pezzi` and a free box of `cilindri_3d` for
-// its body, names both by the piece's slot followed by "_albero" and copies the feeder's piece
-// colour and lie. Returns the piece's slot, or 0 (nothing changed) when the feeder slot is not
-// a feeder in use or no piece or body slot is free.
-int consegna_pezzo(int alimentatore_slot);

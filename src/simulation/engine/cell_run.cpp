@@ -1,6 +1,8 @@
 #include "simulation/engine/cell_run.h"
 
 #include "cell/carried_turns.h"
+#include "cell/handover_links.h"
+#include "cell/piece_cells.h"
 #include "model/store.h"
 #include "simulation/engine/cell_links.h"
 #include "simulation/engine/cell_sensors.h"
@@ -32,6 +34,7 @@ void prepara_cella_esecuzione() {
     salva_posizioni_piastre();
     posizioni_cella_salvate = 1;
     collega_attuatori();
+    collega_dispositivi_cella();
 }
 
 void ripristina_cella_dopo_esecuzione() {

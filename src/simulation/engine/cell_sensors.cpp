@@ -21,13 +21,6 @@ bool adatto(const valvola& v, const std::string& tipo) {
     return false;
 }
 
-// The kind of sensor an element is, by its ports and positions; "" for none.
-std::string tipo_elemento(const valvola& v) {
-    if (v.get_numero_posizioni() == 2 || v.get_numero_posizioni() == 3) return "PN";
-    if (v.get_numero_vie() == 10) return v.get_numero_posizioni() == 1 ? "PLC" : "EL";
-    return "";
-}
-
 template <typename A> int collega(A& dispositivi, int limite) {
     for (int i = 1; i < limite; ++i) {
         auto& d = dispositivi[static_cast<std::size_t>(i)];
@@ -75,18 +68,19 @@ void collega_sensori_trasportatori_lineari() {
         t.set_indice_sensore(0);
         t.set_tipo_sensore_collegato("");
     }
-    for (int j = 1; j < max_valvole; ++j) {
-        const valvola& v = valvole[static_cast<std::size_t>(j)];
-        if (v.get_nome().empty()) continue;
-        const std::string tipo = tipo_elemento(v);
-        if (tipo.empty()) continue; // no sensor kind: no conveyor takes it
-        for (int i = 1; i < max_trasportatori_lineari; ++i) {
-            traspo& t = trasportatori_lineari[static_cast<std::size_t>(i)];
-            if (t.get_nome().empty() || t.get_nome_sensore() != v.get_nome()) continue;
-            t.set_indice_sensore(j);
-            t.set_tipo_sensore_collegato(tipo);
-            break;
-        }
+    for (int i = 1; i < max_trasportatori_lineari; ++i) {
+        traspo& t = trasportatori_lineari[static_cast<std::size_t>(i)];
+        if (t.get_nome().empty() || t.get_nome_sensore().empty()) continue;
+        // The lowest element of the kind chosen, as the feeders and stations bind theirs: a
+        // contact of another kind bearing the same name cannot capture the sensor.
+        const int j = cerca_sensore_cella(t.get_nome_sensore(), t.get_tipo_sensore());
+        if (j == 0) continue;
+        bool presa = false;
+        for (int k = 1; k < i && !presa; ++k)
+            presa = trasportatori_lineari[static_cast<std::size_t>(k)].get_indice_sensore() == j;
+        if (presa) continue;
+        t.set_indice_sensore(j);
+        t.set_tipo_sensore_collegato(t.get_tipo_sensore());
     }
 }
 

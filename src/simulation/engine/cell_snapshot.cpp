@@ -49,6 +49,12 @@ void ripristina_posizioni_cilindri_3d() {
         c.set_z(c.get_z_salvato());
         c.set_occupazione(c.get_occupazione_salvata());
         c.set_valore_2(0);
+        // A feeder's pusher is back in: a run that ended with it out must not deliver at once
+        // in the next.
+        if (c.get_tipo() == "alimentatore") {
+            c.set_valore_3(0);
+            c.set_valore_4(0);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "simulation/engine/cell_coupling.h"
 #include "simulation/engine/cell_links.h"
 #include "simulation/engine/cell_snapshot.h"
+#include "sheet/globals.h"
 #include "test_support.h"
 
 namespace {
@@ -282,6 +283,73 @@ TEST(CellRun, AStoppedRunLeavesTheCellAsItFoundItAndTheMotorsTheirSpeed) {
     expect_punto(piastre[5].get_punto_riferimento(), riferimento, "carried plate's reference", 0);
     EXPECT_EQ(piastre[3].get_stato(), "dentro");
     EXPECT_EQ(cilindri[6].get_velocita(), 2);
+}
+
+// A feeder, a belt with a sensor and a station, driven by two icons through the cell pass: a piece
+// is made at the pusher's end of stroke, carried a step per change of the belt's drive, lights the
+// sensor while over it and is taken by the station; the idle tick leaves no piece behind, and a
+// run that ended with the pusher out makes no piece at the start of the next.
+TEST(CellRun, AFeederABeltWithASensorAndAStationWorkThroughTheCellPass) {
+    reset_store();
+    attuatore(1, "F", "icona");
+    attuatore(2, "B", "icona");
+    alimentatore_a(1, 1, "x_piu", 0, 56).set_colore_pezzo("rosso");
+    alimentatori[1].set_orientamento_pezzo("orizzo");
+    cilindri_3d[1].set_faccia_base("F");
+    traspo& t = lineare_a(1, 2, true, "des_giu", 56, 56, 112);
+    t.set_nome_sensore("S1");
+    t.set_tipo_sensore("EL");
+    t.set_posizione_sensore(1); // at x 84
+    cilindri_3d[2].set_faccia_base("B");
+    scaricatore_a(1, 3, 168, 56);
+    valvola& sensore = valvole[5];
+    sensore.set_nome("S1");
+    sensore.set_numero_vie(10);
+    sensore.set_comando_sinistro("SENSORE");
+    sensore.set_posizione("NO");
+
+    simulazione_in_corso = 1;
+    ripristino_eseguito = 0; // as the running ticks leave it
+    prepara_primo_tick();
+    ASSERT_EQ(alimentatori[1].get_indice_trasportatore_lineare(), 1);
+    ASSERT_EQ(t.get_tipo_destinazione(), "sca");
+    ASSERT_EQ(t.get_indice_sensore(), 5);
+
+    muovi_icona(1, 7, "carico_sin");
+    ASSERT_EQ(pezzi[1].get_nome(), "1_albero");
+    const int corpo = pezzi[1].get_indice_corpo();
+    std::string sensore_visto;
+    int passi = 0;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0}) {
+        muovi_icona(2, n, n > 0 && passi < 7 ? "carico_sin" : "carico_des");
+        ++passi;
+        if (!pezzi[1].get_nome().empty()) {
+            EXPECT_EQ(cilindri_3d[static_cast<std::size_t>(corpo)].get_vertice(9).get_x(), 56 + 8 * passi);
+            sensore_visto += sensore.get_posizione() == "SI" ? '+' : '-';
+        }
+    }
+    EXPECT_EQ(sensore_visto, "+++----------") << "over the sensor for three steps";
+    EXPECT_EQ(pezzi[1].get_nome(), "") << "taken by the station at the fourteenth step";
+    EXPECT_EQ(sensore.get_posizione(), "NO");
+
+    muovi_icona(1, 0, "carico_des");
+    muovi_icona(1, 7, "carico_sin");
+    EXPECT_EQ(pezzi[2].get_nome(), "") << "the second piece blocks the mouth";
+    EXPECT_EQ(pezzi[1].get_nome(), "1_albero");
+
+    simulazione_in_corso = 0;
+    esegui_passo_tick();
+    for (const pezzo& p : pezzi)
+        EXPECT_EQ(p.get_nome(), "");
+    EXPECT_EQ(celle_trasportatori_lineari[1][1], 0);
+
+    simulazione_in_corso = 1;
+    ripristino_eseguito = 0;
+    prepara_primo_tick();
+    muovi_icona(1, 0, "carico_des");
+    EXPECT_EQ(pezzi[1].get_nome(), "") << "no piece from the last run's pusher";
+    simulazione_in_corso = 0;
+    esegui_passo_tick();
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+// A work cell with workpieces run through the window's tick from the start command to the stop.
+//
+// sim_cell_feeder_belt.pn2: double-acting cylinders behind levers; X (speed 10) drives feeder A1,
+// pushing right, its body over x 200..256 and y 244..300; Z (speed 7) drives the four-module belt
+// T1 laid along x from 256 to 480, running right into unloading station U1 at x 480..536.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../model/message_recorder.h"
+#include "document/containers.h"
+#include "document/writer.h"
+#include "engine_fixture.h"
+#include "model/store.h"
+#include "run_fixture.h"
+#include "sheet/globals.h"
+#include "simulation/control/run_control.h"
+#include "simulation/control/run_tick.h"
+
+namespace {
+
+void tick(int n = 1) {
+    for (int k = 0; k < n; ++k) {
+        esegui_passo_tick();
+        avanza_orologio();
+    }
+}
+
+std::string testo_documento() {
+    copia.attrezzatura.clear();
+    write_all_sections(0);
+    return copia.attrezzatura.text();
+}
+
+void leva(const std::string& valvola, bool azionata) {
+    valvole[static_cast<size_t>(valvola_di(valvola))].set_posizione(azionata ? "SI" : "NO");
+}
+
+std::vector<int> pezzi_presenti() {
+    std::vector<int> v;
+    for (int i = 1; i < max_pezzi; ++i)
+        if (!pezzi[static_cast<size_t>(i)].get_nome().empty()) v.push_back(i);
+    return v;
+}
+
+double x_pezzo(int i) {
+    return cilindri_3d[static_cast<size_t>(pezzi[static_cast<size_t>(i)].get_indice_corpo())]
+        .get_vertice(9)
+        .get_x();
+}
+
+class CellRunGolden : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        motore_pulito();
+        simulazione_in_corso = 0;
+        modo_passo_passo = 0;
+        passo_eseguito = 0;
+        azzera_orologio();
+        tick();
+    }
+    void TearDown() override { simulazione_in_corso = 0; }
+};
+
+// The belt's cylinder at speed 7 changes its travel every fourth tick: one belt step each time.
+TEST_F(CellRunGolden, AFeederPushesAPieceThatTheBeltCarriesIntoTheStation) {
+    ASSERT_TRUE(carica_fixture("sim_cell_feeder_belt.pn2"));
+    const std::string documento = testo_documento();
+    MessageRecorder messaggi;
+    avvia_arresta_simulazione("continua");
+    ASSERT_EQ(simulazione_in_corso, 1);
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{});
+    tick(2);
+    EXPECT_TRUE(pezzi_presenti().empty());
+
+    leva("VX", true);
+    tick();
+    ASSERT_EQ(pezzi_presenti(), std::vector<int>{1}) << "made as the pusher reaches its end";
+    EXPECT_EQ(x_pezzo(1), 256);
+    tick(10);
+    EXPECT_EQ(pezzi_presenti(), std::vector<int>{1}) << "one piece per end of stroke";
+
+    // Four strokes of the belt, out and back: 28 steps of 8 carry the piece off the belt.
+    std::vector<double> passi;
+    for (int corsa = 0; corsa < 4; ++corsa) {
+        leva("VZ", corsa % 2 == 0);
+        for (int k = 0; k < 32 && !pezzi[1].get_nome().empty(); ++k) {
+            tick();
+            if (!pezzi[1].get_nome().empty() && (passi.empty() || passi.back() != x_pezzo(1)))
+                passi.push_back(x_pezzo(1));
+        }
+    }
+    ASSERT_FALSE(passi.empty());
+    for (size_t k = 1; k < passi.size(); ++k)
+        EXPECT_EQ(passi[k] - passi[k - 1], 8) << k;
+    EXPECT_EQ(passi.back(), 472);
+    EXPECT_EQ(pezzi[1].get_nome(), "") << "taken by the station";
+
+    leva("VX", false);
+    tick(2);
+    EXPECT_EQ(pezzi_presenti(), std::vector<int>{1}) << "the mouth is free again";
+
+    avvia_arresta_simulazione("continua");
+    ASSERT_EQ(simulazione_in_corso, 0);
+    tick();
+    EXPECT_TRUE(pezzi_presenti().empty()) << "no workpiece survives the run";
+    EXPECT_EQ(testo_documento(), documento);
+}
+
+} // namespace
