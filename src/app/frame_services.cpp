@@ -15,7 +15,6 @@
 #include "app/view_switch.h"
 #include "simulation/engine/cell_links.h"
 #include "drawing/cell/device_painters.h"
-#include "drawing/cell/robot_painter.h"
 #include "drawing/drawing_services.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
@@ -78,7 +77,6 @@ void install_document_base() {
 }
 
 void install_drawing_services() {
-    painter_cella().robot = disegna_robot_3d;
     DrawingServices& d = drawing_services();
     d.window_geometry = [](MainWindowGeometry& g) {
         if (!Form1) return false;

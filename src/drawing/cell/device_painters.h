@@ -4,6 +4,7 @@
 // put its own in place of one.
 #include "drawing/cell/feeder_station_painters.h"
 #include "drawing/cell/linear_conveyor_painter.h"
+#include "drawing/cell/robot_painter.h"
 #include "drawing/cell/rotary_table_painters.h"
 
 using PainterDispositivo = void (*)(int slot);
@@ -15,7 +16,7 @@ struct PainterCella {
         disegna_trasportatore_rotativo_3d;                     // slot in trasportatori_rotativi
     PainterDispositivo alimentatore = disegna_alimentatore_3d; // slot in alimentatori
     PainterDispositivo scaricatore = disegna_scaricatore_3d;   // slot in scaricatori
-    PainterDispositivo robot = nullptr;                        // slot in elenco_robot
+    PainterDispositivo robot = disegna_robot_3d;               // slot in elenco_robot
     void (*nastro)() = disegna_nastro_trasportatore; // the belt marks of the conveyor body being drawn
 };
 PainterCella& painter_cella();
