@@ -55,7 +55,7 @@ void muovi_nastro(const cilindro& c, int a, int p) {
     aggiorna_trasportatore_lineare(a, t);
 }
 
-// A feeder's pusher delivers onto the linear conveyor it feeds.
+// A feeder's pusher delivers onto the conveyor it feeds: a linear one first, else a rotary one.
 void alimenta(const cilindro& c, int a, int p) {
     cilindro3D& corpo = cilindri_3d[at(a)];
     corpo.set_valore_3(p);
@@ -63,7 +63,12 @@ void alimenta(const cilindro& c, int a, int p) {
     if (!engine::slot(f, max_alimentatori)) return;
     if (c.get_tipo() == "icona" && c.get_stato_pressione().empty()) return;
     const int l = alimentatori[at(f)].get_indice_trasportatore_lineare();
-    if (engine::slot(l, max_trasportatori_lineari)) consegna_pezzo_lineare(a, l, f);
+    const int r = alimentatori[at(f)].get_indice_trasportatore_rotativo();
+    if (l != 0) {
+        if (engine::slot(l, max_trasportatori_lineari)) consegna_pezzo_lineare(a, l, f);
+    } else if (engine::slot(r, max_trasportatori_rotativi)) {
+        alimenta_trasportatore_rotativo(a, r, trasportatori_rotativi[at(r)].get_indice_piastra(), f);
+    }
 }
 
 // The parts and plate linked to actuator i follow a change of its rod.

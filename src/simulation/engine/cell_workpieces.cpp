@@ -151,6 +151,65 @@ bool blocca(const std::string& verso, double d, double e, const pezzo& p, const 
     return lungo < l && std::abs(e - b) < banda_bocca;
 }
 
+int corpo_libero() {
+    for (int i = 1; i < max_cilindri_3d; ++i)
+        if (cilindri_3d[at(i)].get_asse().empty()) return i;
+    return 0;
+}
+int pezzo_libero() {
+    for (int i = 1; i < max_pezzi; ++i)
+        if (pezzi[at(i)].get_nome().empty()) return i;
+    return 0;
+}
+
+// Piece t with body k in front of the mouth of pusher part `a`, coloured and laid as the feeder
+// the pusher belongs to says.
+void costruisci_pezzo(int spinta, int k, int t, int alimentatore) {
+    const cilindro3D& f = cilindri_3d[at(spinta)];
+    const std::string& verso = f.get_comando();
+    const punto v9 = f.get_vertice(9), v10 = f.get_vertice(10), v12 = f.get_vertice(12);
+    // Owner, kind and carry tables of whatever part the slot held before must not come along.
+    const int valore_1 = slot(f.get_valore_1(), max_alimentatori) ? f.get_valore_1() : alimentatore;
+    const auto& a = alimentatori[at(valore_1)];
+    cilindro3D& corpo = cilindri_3d[at(k)];
+    corpo = cilindro3D{};
+    const std::string nome = std::to_string(t) + "_albero";
+    pezzo& p = pezzi[at(t)];
+    p = pezzo{};
+    p.set_indice_corpo(k);
+    p.set_nome(nome);
+    corpo.set_asse(nome);
+    p.set_colore(a.get_colore_pezzo());
+    p.set_orientamento(a.get_orientamento_pezzo());
+    p.set_passo(0);
+    const bool orizzo = p.get_orientamento() == "orizzo";
+    const bool vertigo = p.get_orientamento() == "vertigo";
+    const double dx = vertigo ? 8 : 40, dy = vertigo ? 40 : 8, dz = 8;
+    double x0 = 0, y0 = 0, z0 = 0;
+    if (verso == "y_piu") {
+        x0 = v9.get_x() + (orizzo ? 8 : 24), y0 = v9.get_y() + (orizzo ? 8 : 40), z0 = v9.get_z();
+    } else if (verso == "y_meno") {
+        x0 = v10.get_x() + (orizzo ? 8 : 24), y0 = v10.get_y(), z0 = v10.get_z();
+    } else if (verso == "x_piu") {
+        x0 = v12.get_x(), y0 = v12.get_y() - (orizzo ? 24 : 8), z0 = v12.get_z();
+    } else if (verso == "x_meno") {
+        x0 = v9.get_x() - (orizzo ? 40 : 8), y0 = v9.get_y() - (orizzo ? 24 : 8), z0 = v9.get_z();
+    }
+    x0 = std::trunc(x0), y0 = std::trunc(y0), z0 = std::trunc(z0);
+    corpo.set_vertici({x0, y0, z0 + dz}, {x0, y0 - dy, z0 + dz}, {x0 + dx, y0 - dy, z0 + dz},
+                      {x0 + dx, y0, z0 + dz}, {x0, y0, z0}, {x0, y0 - dy, z0}, {x0 + dx, y0 - dy, z0},
+                      {x0 + dx, y0, z0});
+    corpo.set_x(dx);
+    corpo.set_y(dy);
+    corpo.set_z(dz);
+    corpo.set_punto_riferimento(punto(x0, y0, z0));
+    corpo.set_piano_1("5678");
+    corpo.set_piano_2("XY");
+    corpo.set_coordinata_1(99999.0);
+    corpo.set_coordinata_2(99999.0);
+    corpo.set_pezzo("P5");
+}
+
 } // namespace
 
 void aziona_contatti_sensore(int sensore, const std::string& posizione, const std::string& azionato) {
@@ -205,9 +264,7 @@ void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alime
         aggiorna_sensore_alimentatore(alimentatore, "NO");
         return;
     }
-    int k = 0;
-    for (int i = 1; i < max_cilindri_3d && k == 0; ++i)
-        if (cilindri_3d[at(i)].get_asse().empty()) k = i;
+    const int k = corpo_libero();
     if (k == 0) return;
     const std::string& verso = f.get_comando();
     const punto v9 = f.get_vertice(9), v10 = f.get_vertice(10), v12 = f.get_vertice(12);
@@ -219,51 +276,9 @@ void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alime
         const cilindro3D* c = corpo_pezzo(i);
         if (c != nullptr && blocca(verso, d, e, pezzi[at(i)], *c)) return;
     }
-    int t = 0;
-    for (int i = 1; i < max_pezzi && t == 0; ++i)
-        if (pezzi[at(i)].get_nome().empty()) t = i;
+    const int t = pezzo_libero();
     if (t == 0) return;
-
-    // Owner, kind and carry tables of whatever part the slot held before must not come along.
-    const int valore_1 = slot(f.get_valore_1(), max_alimentatori) ? f.get_valore_1() : alimentatore;
-    const auto& a = alimentatori[at(valore_1)];
-    cilindro3D& corpo = cilindri_3d[at(k)];
-    corpo = cilindro3D{};
-    const std::string nome = std::to_string(t) + "_albero";
-    pezzo& p = pezzi[at(t)];
-    p = pezzo{};
-    p.set_indice_corpo(k);
-    p.set_nome(nome);
-    corpo.set_asse(nome);
-    p.set_colore(a.get_colore_pezzo());
-    p.set_orientamento(a.get_orientamento_pezzo());
-    p.set_passo(0);
-    const bool orizzo = p.get_orientamento() == "orizzo";
-    const bool vertigo = p.get_orientamento() == "vertigo";
-    const double dx = vertigo ? 8 : 40, dy = vertigo ? 40 : 8, dz = 8;
-    double x0 = 0, y0 = 0, z0 = 0;
-    if (verso == "y_piu") {
-        x0 = v9.get_x() + (orizzo ? 8 : 24), y0 = v9.get_y() + (orizzo ? 8 : 40), z0 = v9.get_z();
-    } else if (verso == "y_meno") {
-        x0 = v10.get_x() + (orizzo ? 8 : 24), y0 = v10.get_y(), z0 = v10.get_z();
-    } else if (verso == "x_piu") {
-        x0 = v12.get_x(), y0 = v12.get_y() - (orizzo ? 24 : 8), z0 = v12.get_z();
-    } else if (verso == "x_meno") {
-        x0 = v9.get_x() - (orizzo ? 40 : 8), y0 = v9.get_y() - (orizzo ? 24 : 8), z0 = v9.get_z();
-    }
-    x0 = std::trunc(x0), y0 = std::trunc(y0), z0 = std::trunc(z0);
-    corpo.set_vertici({x0, y0, z0 + dz}, {x0, y0 - dy, z0 + dz}, {x0 + dx, y0 - dy, z0 + dz},
-                      {x0 + dx, y0, z0 + dz}, {x0, y0, z0}, {x0, y0 - dy, z0}, {x0 + dx, y0 - dy, z0},
-                      {x0 + dx, y0, z0});
-    corpo.set_x(dx);
-    corpo.set_y(dy);
-    corpo.set_z(dz);
-    corpo.set_punto_riferimento(punto(x0, y0, z0));
-    corpo.set_piano_1("5678");
-    corpo.set_piano_2("XY");
-    corpo.set_coordinata_1(99999.0);
-    corpo.set_coordinata_2(99999.0);
-    corpo.set_pezzo("P5");
+    costruisci_pezzo(corpo_alimentatore, k, t, alimentatore);
     occupa_cella_lineare(trasportatore, t);
     aggiorna_sensore_alimentatore(alimentatore, "SI");
 }
@@ -380,4 +395,28 @@ void avanza_trasportatore_rotativo(int trasportatore, int tavola) {
             p.set_passo(7); // halted until the next device can take it
         }
     }
+}
+
+void alimenta_trasportatore_rotativo(int corpo_alimentatore, int trasportatore, int, int alimentatore) {
+    if (!slot(corpo_alimentatore, max_cilindri_3d) || !slot(trasportatore, max_trasportatori_rotativi) ||
+        !slot(alimentatore, max_alimentatori))
+        return;
+    // A table is fed only while it is wholly empty; the arrival waits until then.
+    for (int c : celle_trasportatori_rotativi[at(trasportatore)])
+        if (c != 0) return;
+    const passo_della_cella passo;
+    cilindro3D& f = cilindri_3d[at(corpo_alimentatore)];
+    const int ora = f.get_valore_3();
+    const bool estremo = (ora == 7 || ora == 0) && ora != f.get_valore_4();
+    f.set_valore_4(ora);
+    const int k = estremo ? corpo_libero() : 0;
+    const int t = k != 0 ? pezzo_libero() : 0;
+    if (t == 0) {
+        // No piece made, none reported: the circuit must not count a piece that does not exist.
+        aggiorna_sensore_alimentatore(alimentatore, "NO");
+        return;
+    }
+    costruisci_pezzo(corpo_alimentatore, k, t, alimentatore);
+    occupa_cella_rotativa(trasportatore, t);
+    aggiorna_sensore_alimentatore(alimentatore, "SI");
 }

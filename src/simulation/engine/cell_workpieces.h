@@ -16,6 +16,9 @@ void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato);
 // piece in front of its mouth, when the mouth is free, and puts it on linear conveyor
 // `trasportatore`. `corpo_alimentatore` is the pusher's body, whose `valore_3` holds the travel.
 void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alimentatore);
+// The same at the pusher of a feeder feeding rotary conveyor `trasportatore`, only while the
+// table's row is wholly empty; a delivery that finds no free slot reports no piece.
+void alimenta_trasportatore_rotativo(int corpo_alimentatore, int trasportatore, int tavola, int alimentatore);
 
 // One belt step of linear conveyor `trasportatore` when the travel its body `corpo` holds in
 // `valore_2` changed since its last step.
