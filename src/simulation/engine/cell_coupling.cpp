@@ -4,6 +4,7 @@
 
 #include "cell/plate_drive.h"
 #include "cell/rod_motion.h"
+#include "simulation/engine/cell_gripper.h"
 #include "simulation/engine/cell_workpieces.h"
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
@@ -13,16 +14,23 @@ using engine::at;
 
 namespace {
 
-// One step of part j out or in, by the side the actuator is loaded on.
-void muovi_parte(int j, const std::string& stato, int velocita, bool prima_parte) {
+// One step of part j out or in, by the side the actuator is loaded on. A gripper closing to the
+// end of its stroke takes the piece between its jaws; one opening lets the piece go, which falls
+// onto whatever lies under it.
+void muovi_parte(int j, const std::string& stato, int velocita, bool prima_parte, int corsa) {
+    cilindro3D& parte = cilindri_3d[at(j)];
+    const bool pinza = prima_parte && parte.get_tipo() == "pinza_1";
     if (stato == "carico_sin") {
         estendi_cilindro_3d(j, velocita);
+        if (pinza && corsa == 7) cerca_pezzo_in_pinza(j, 7);
     } else if (stato == "carico_des") {
-        // An opening jaw leaves its piece behind instead of carrying it back; the workpiece
-        // steps lay it down.
-        cilindro3D& parte = cilindri_3d[at(j)];
-        if (prima_parte && parte.get_tipo() == "pinza_1") parte.set_tabella_testi_1("", 0);
+        const std::string tenuto = pinza ? parte.get_tabella_testi_1(0) : std::string();
+        if (pinza) parte.set_tabella_testi_1("", 0);
         ritrai_stelo_3d(j, velocita);
+        if (tenuto.empty() || corsa == 7) return;
+        const std::string tipo = componente_sotto_pinza(j, "componente");
+        const std::string numero = tipo.empty() ? "" : componente_sotto_pinza(j, "numero_componente");
+        deposita_pezzo(j, tenuto, tipo, numero.empty() ? 0 : std::stoi(numero));
     }
 }
 
@@ -87,9 +95,9 @@ void muovi_assi(cilindro& c) {
         else if (tipo == "alimentatore")
             alimenta(c, a, p);
         else if (mosso)
-            muovi_parte(a, stato, v, true);
+            muovi_parte(a, stato, v, true, p);
     }
-    if (mosso && engine::slot(b, max_cilindri_3d)) muovi_parte(b, stato, v, false);
+    if (mosso && engine::slot(b, max_cilindri_3d)) muovi_parte(b, stato, v, false, p);
     if (engine::slot(t, max_piastre) && piastre[at(t)].get_nome() == "trasportatore") {
         piastre[at(t)].set_valore_3(p);
         aggiorna_trasportatore_rotativo(t, piastre[at(t)].get_valore_1());

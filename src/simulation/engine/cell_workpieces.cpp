@@ -70,18 +70,6 @@ void assesta_circuito_elettrico() {
     attuatori();
 }
 
-// A station takes a piece: its sensor pulses and is held by the cell until the pass releases it.
-void scarica(int scaricatore, int pezzo) {
-    const int u = slot(scaricatore, max_scaricatori) ? scaricatori[at(scaricatore)].get_indice_sensore() : 0;
-    if (slot(u, max_valvole)) {
-        valvole[at(u)].set_posizione("SI");
-        valvole[at(u)].set_azionato_da_cella("SI");
-        aziona_contatti_sensore(u, "SI", "SI");
-        valuta_valvola(u);
-    }
-    rimuovi_pezzo(pezzo);
-}
-
 // The conveyor a destination names: a linear one through the owner its body records, a rotary
 // one through its table's.
 int lineare_di(int k) {
@@ -100,7 +88,7 @@ bool consegna(const std::string& tipo, int k, int n) {
     if (tipo == "tra" && occupa_cella_lineare(lineare_di(k), n)) return true;
     if (tipo == "rot" && occupa_cella_rotativa(rotativo_di(k), n)) return true;
     if (tipo == "sca" && slot(k, max_scaricatori)) {
-        scarica(k, n);
+        scarica_pezzo(k, n);
         return true;
     }
     return false;
@@ -226,6 +214,17 @@ void aziona_contatti_sensore(int sensore, const std::string& posizione, const st
         c.set_azionato_da_cella(azionato);
         valuta_alimentazione_valvola(j);
     }
+}
+
+void scarica_pezzo(int scaricatore, int pezzo) {
+    const int u = slot(scaricatore, max_scaricatori) ? scaricatori[at(scaricatore)].get_indice_sensore() : 0;
+    if (slot(u, max_valvole)) {
+        valvole[at(u)].set_posizione("SI");
+        valvole[at(u)].set_azionato_da_cella("SI");
+        valuta_valvola(u);
+        aziona_contatti_sensore(u, "SI", "SI");
+    }
+    rimuovi_pezzo(pezzo);
 }
 
 void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato) {

@@ -9,6 +9,9 @@
 // the sensor itself, takes `posizione` and the cell mark `azionato` and is evaluated at once, in
 // slot order.
 void aziona_contatti_sensore(int sensore, const std::string& posizione, const std::string& azionato);
+// Station `scaricatore` takes piece `pezzo` out of the cell; its sensor and the contacts named
+// like it read "SI" and are held by the cell until the pass releases them.
+void scarica_pezzo(int scaricatore, int pezzo);
 // A feeder's sensor on ("SI": a piece was just pushed out) or off (anything else).
 void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato);
 
