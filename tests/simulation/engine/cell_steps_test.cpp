@@ -246,6 +246,20 @@ TEST(CellCoupling, AClosingGripperTakesThePieceAndAnOpeningOneLaysItUnderIt) {
     EXPECT_EQ(valvole[6].get_posizione(), "SI");
 }
 
+TEST(CellCoupling, AFeederWithoutABeltFeedsItsTable) {
+    reset_store();
+    attuatore(1, "F", "icona");
+    alimentatore& a = alimentatore_a(1, 1, "y_piu", 100, 200);
+    a.set_orientamento_pezzo("orizzo");
+    a.set_indice_trasportatore_rotativo(1);
+    cilindri_3d[1].set_faccia_base("F");
+    rotativo_a(1, 7, "A", "orario", 300, 300);
+    collega_attuatori();
+    muovi_icona(1, 7, "carico_sin");
+    EXPECT_EQ(celle_trasportatori_rotativi[1][1], 1);
+    EXPECT_EQ(pezzi[1].get_nome(), "1_albero");
+}
+
 TEST(CellCoupling, ConveyorBodiesAndTablesAreLeftToTheirOwnSteps) {
     reset_store();
     attuatore(1, "T1", "icona");
