@@ -5,9 +5,11 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/startup.h"
+#include "drawing/cell/gripper_painter.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/forms/application.h"
+#include "simulation/engine/cell_gripper.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         argomenti_programma.emplace_back(argv[i]);
 
+    // The painter draws the piece a gripper holds by the same search that takes it.
+    cerca_pezzo_in_pinza_3d() = cerca_pezzo_in_pinza;
     int code = 0;
     run_guarded([&] {
         crea_forme();

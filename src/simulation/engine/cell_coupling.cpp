@@ -4,6 +4,7 @@
 
 #include "cell/plate_drive.h"
 #include "cell/rod_motion.h"
+#include "simulation/engine/cell_gripper.h"
 #include "simulation/engine/cell_workpieces.h"
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
@@ -13,16 +14,23 @@ using engine::at;
 
 namespace {
 
-// One step of part j out or in, by the side the actuator is loaded on.
-void muovi_parte(int j, const std::string& stato, int velocita, bool prima_parte) {
+// One step of part j out or in, by the side the actuator is loaded on. A gripper closing to the
+// end of its stroke takes the piece between its jaws; one opening lets the piece go, which falls
+// onto whatever lies under it.
+void muovi_parte(int j, const std::string& stato, int velocita, bool prima_parte, int corsa) {
+    cilindro3D& parte = cilindri_3d[at(j)];
+    const bool pinza = prima_parte && parte.get_tipo() == "pinza_1";
     if (stato == "carico_sin") {
         estendi_cilindro_3d(j, velocita);
+        if (pinza && corsa == 7) cerca_pezzo_in_pinza(j, 7);
     } else if (stato == "carico_des") {
-        // An opening jaw leaves its piece behind instead of carrying it back; the workpiece
-        // steps lay it down.
-        cilindro3D& parte = cilindri_3d[at(j)];
-        if (prima_parte && parte.get_tipo() == "pinza_1") parte.set_tabella_testi_1("", 0);
+        const std::string tenuto = pinza ? parte.get_tabella_testi_1(0) : std::string();
+        if (pinza) parte.set_tabella_testi_1("", 0);
         ritrai_stelo_3d(j, velocita);
+        if (tenuto.empty() || corsa == 7) return;
+        const std::string tipo = componente_sotto_pinza(j, "componente");
+        const std::string numero = tipo.empty() ? "" : componente_sotto_pinza(j, "numero_componente");
+        deposita_pezzo(j, tenuto, tipo, numero.empty() ? 0 : std::stoi(numero));
     }
 }
 
@@ -55,7 +63,7 @@ void muovi_nastro(const cilindro& c, int a, int p) {
     aggiorna_trasportatore_lineare(a, t);
 }
 
-// A feeder's pusher delivers onto the linear conveyor it feeds.
+// A feeder's pusher delivers onto the conveyor it feeds: a linear one first, else a rotary one.
 void alimenta(const cilindro& c, int a, int p) {
     cilindro3D& corpo = cilindri_3d[at(a)];
     corpo.set_valore_3(p);
@@ -63,7 +71,12 @@ void alimenta(const cilindro& c, int a, int p) {
     if (!engine::slot(f, max_alimentatori)) return;
     if (c.get_tipo() == "icona" && c.get_stato_pressione().empty()) return;
     const int l = alimentatori[at(f)].get_indice_trasportatore_lineare();
-    if (engine::slot(l, max_trasportatori_lineari)) consegna_pezzo_lineare(a, l, f);
+    const int r = alimentatori[at(f)].get_indice_trasportatore_rotativo();
+    if (l != 0) {
+        if (engine::slot(l, max_trasportatori_lineari)) consegna_pezzo_lineare(a, l, f);
+    } else if (engine::slot(r, max_trasportatori_rotativi)) {
+        alimenta_trasportatore_rotativo(a, r, trasportatori_rotativi[at(r)].get_indice_piastra(), f);
+    }
 }
 
 // The parts and plate linked to actuator i follow a change of its rod.
@@ -82,9 +95,9 @@ void muovi_assi(cilindro& c) {
         else if (tipo == "alimentatore")
             alimenta(c, a, p);
         else if (mosso)
-            muovi_parte(a, stato, v, true);
+            muovi_parte(a, stato, v, true, p);
     }
-    if (mosso && engine::slot(b, max_cilindri_3d)) muovi_parte(b, stato, v, false);
+    if (mosso && engine::slot(b, max_cilindri_3d)) muovi_parte(b, stato, v, false, p);
     if (engine::slot(t, max_piastre) && piastre[at(t)].get_nome() == "trasportatore") {
         piastre[at(t)].set_valore_3(p);
         aggiorna_trasportatore_rotativo(t, piastre[at(t)].get_valore_1());

@@ -70,18 +70,6 @@ void assesta_circuito_elettrico() {
     attuatori();
 }
 
-// A station takes a piece: its sensor pulses and is held by the cell until the pass releases it.
-void scarica(int scaricatore, int pezzo) {
-    const int u = slot(scaricatore, max_scaricatori) ? scaricatori[at(scaricatore)].get_indice_sensore() : 0;
-    if (slot(u, max_valvole)) {
-        valvole[at(u)].set_posizione("SI");
-        valvole[at(u)].set_azionato_da_cella("SI");
-        aziona_contatti_sensore(u, "SI", "SI");
-        valuta_valvola(u);
-    }
-    rimuovi_pezzo(pezzo);
-}
-
 // The conveyor a destination names: a linear one through the owner its body records, a rotary
 // one through its table's.
 int lineare_di(int k) {
@@ -100,7 +88,7 @@ bool consegna(const std::string& tipo, int k, int n) {
     if (tipo == "tra" && occupa_cella_lineare(lineare_di(k), n)) return true;
     if (tipo == "rot" && occupa_cella_rotativa(rotativo_di(k), n)) return true;
     if (tipo == "sca" && slot(k, max_scaricatori)) {
-        scarica(k, n);
+        scarica_pezzo(k, n);
         return true;
     }
     return false;
@@ -151,79 +139,23 @@ bool blocca(const std::string& verso, double d, double e, const pezzo& p, const 
     return lungo < l && std::abs(e - b) < banda_bocca;
 }
 
-} // namespace
-
-void aziona_contatti_sensore(int sensore, const std::string& posizione, const std::string& azionato) {
-    if (!slot(sensore, max_valvole)) return;
-    const std::string nome = valvole[at(sensore)].get_nome();
-    if (nome.empty()) return;
-    for (int j = 1; j < max_valvole; ++j) {
-        if (j == sensore) continue;
-        valvola& c = valvole[at(j)];
-        if (c.get_nome() != nome || c.get_numero_vie() != 10 || c.get_numero_posizioni() != 1 ||
-            c.get_comando_sinistro() != "CONTATTO")
-            continue;
-        c.set_posizione(posizione);
-        c.set_azionato_da_cella(azionato);
-        valuta_alimentazione_valvola(j);
-    }
+int corpo_libero() {
+    for (int i = 1; i < max_cilindri_3d; ++i)
+        if (cilindri_3d[at(i)].get_asse().empty()) return i;
+    return 0;
+}
+int pezzo_libero() {
+    for (int i = 1; i < max_pezzi; ++i)
+        if (pezzi[at(i)].get_nome().empty()) return i;
+    return 0;
 }
 
-void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato) {
-    if (!slot(alimentatore, max_alimentatori)) return;
-    const auto& a = alimentatori[at(alimentatore)];
-    const int s = a.get_indice_sensore();
-    if (!slot(s, max_valvole)) return;
-    valvola& v = valvole[at(s)];
-    if (stato == "SI") {
-        const std::string& e = a.get_energia_sensore();
-        if (e != "PN" && e != "EL" && e != "PLC") return;
-        v.set_posizione("SI");
-        valuta_valvola(s);
-        if (e == "PLC") aziona_contatti_sensore(s, "SI", "");
-        return;
-    }
-    const int durata = v.get_durata_azionamento();
-    v.set_posizione("NO");
-    aziona_contatti_sensore(s, "NO", "");
-    if (durata > 4) v.set_durata_azionamento(0);
-}
-
-void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alimentatore) {
-    if (!slot(corpo_alimentatore, max_cilindri_3d) || !slot(trasportatore, max_trasportatori_lineari) ||
-        !slot(alimentatore, max_alimentatori))
-        return;
-    const passo_della_cella passo;
-    const int s = alimentatori[at(alimentatore)].get_indice_sensore();
-    imposta_sensore(s, "NO");
-    aziona_contatti_sensore(s, "NO", "");
-    cilindro3D& f = cilindri_3d[at(corpo_alimentatore)];
-    const int ora = f.get_valore_3();
-    const bool estremo = (ora == 7 || ora == 0) && ora != f.get_valore_4();
-    f.set_valore_4(ora);
-    if (!estremo) {
-        aggiorna_sensore_alimentatore(alimentatore, "NO");
-        return;
-    }
-    int k = 0;
-    for (int i = 1; i < max_cilindri_3d && k == 0; ++i)
-        if (cilindri_3d[at(i)].get_asse().empty()) k = i;
-    if (k == 0) return;
+// Piece t with body k in front of the mouth of pusher part `a`, coloured and laid as the feeder
+// the pusher belongs to says.
+void costruisci_pezzo(int spinta, int k, int t, int alimentatore) {
+    const cilindro3D& f = cilindri_3d[at(spinta)];
     const std::string& verso = f.get_comando();
     const punto v9 = f.get_vertice(9), v10 = f.get_vertice(10), v12 = f.get_vertice(12);
-    const bool lungo_y = verso == "y_piu" || verso == "y_meno";
-    const punto bocca = verso == "y_meno" ? v10 : verso == "x_piu" ? v12 : v9;
-    const double d = std::trunc(lungo_y ? bocca.get_x() + mezzo_modulo : bocca.get_x());
-    const double e = std::trunc(lungo_y ? bocca.get_y() : bocca.get_y() - mezzo_modulo);
-    for (int i = 1; i < max_pezzi; ++i) {
-        const cilindro3D* c = corpo_pezzo(i);
-        if (c != nullptr && blocca(verso, d, e, pezzi[at(i)], *c)) return;
-    }
-    int t = 0;
-    for (int i = 1; i < max_pezzi && t == 0; ++i)
-        if (pezzi[at(i)].get_nome().empty()) t = i;
-    if (t == 0) return;
-
     // Owner, kind and carry tables of whatever part the slot held before must not come along.
     const int valore_1 = slot(f.get_valore_1(), max_alimentatori) ? f.get_valore_1() : alimentatore;
     const auto& a = alimentatori[at(valore_1)];
@@ -264,6 +196,88 @@ void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alime
     corpo.set_coordinata_1(99999.0);
     corpo.set_coordinata_2(99999.0);
     corpo.set_pezzo("P5");
+}
+
+} // namespace
+
+void aziona_contatti_sensore(int sensore, const std::string& posizione, const std::string& azionato) {
+    if (!slot(sensore, max_valvole)) return;
+    const std::string nome = valvole[at(sensore)].get_nome();
+    if (nome.empty()) return;
+    for (int j = 1; j < max_valvole; ++j) {
+        if (j == sensore) continue;
+        valvola& c = valvole[at(j)];
+        if (c.get_nome() != nome || c.get_numero_vie() != 10 || c.get_numero_posizioni() != 1 ||
+            c.get_comando_sinistro() != "CONTATTO")
+            continue;
+        c.set_posizione(posizione);
+        c.set_azionato_da_cella(azionato);
+        valuta_alimentazione_valvola(j);
+    }
+}
+
+void scarica_pezzo(int scaricatore, int pezzo) {
+    const int u = slot(scaricatore, max_scaricatori) ? scaricatori[at(scaricatore)].get_indice_sensore() : 0;
+    if (slot(u, max_valvole)) {
+        valvole[at(u)].set_posizione("SI");
+        valvole[at(u)].set_azionato_da_cella("SI");
+        valuta_valvola(u);
+        aziona_contatti_sensore(u, "SI", "SI");
+    }
+    rimuovi_pezzo(pezzo);
+}
+
+void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato) {
+    if (!slot(alimentatore, max_alimentatori)) return;
+    const auto& a = alimentatori[at(alimentatore)];
+    const int s = a.get_indice_sensore();
+    if (!slot(s, max_valvole)) return;
+    valvola& v = valvole[at(s)];
+    if (stato == "SI") {
+        const std::string& e = a.get_energia_sensore();
+        if (e != "PN" && e != "EL" && e != "PLC") return;
+        v.set_posizione("SI");
+        valuta_valvola(s);
+        if (e == "PLC") aziona_contatti_sensore(s, "SI", "");
+        return;
+    }
+    const int durata = v.get_durata_azionamento();
+    v.set_posizione("NO");
+    aziona_contatti_sensore(s, "NO", "");
+    if (durata > 4) v.set_durata_azionamento(0);
+}
+
+void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alimentatore) {
+    if (!slot(corpo_alimentatore, max_cilindri_3d) || !slot(trasportatore, max_trasportatori_lineari) ||
+        !slot(alimentatore, max_alimentatori))
+        return;
+    const passo_della_cella passo;
+    const int s = alimentatori[at(alimentatore)].get_indice_sensore();
+    imposta_sensore(s, "NO");
+    aziona_contatti_sensore(s, "NO", "");
+    cilindro3D& f = cilindri_3d[at(corpo_alimentatore)];
+    const int ora = f.get_valore_3();
+    const bool estremo = (ora == 7 || ora == 0) && ora != f.get_valore_4();
+    f.set_valore_4(ora);
+    if (!estremo) {
+        aggiorna_sensore_alimentatore(alimentatore, "NO");
+        return;
+    }
+    const int k = corpo_libero();
+    if (k == 0) return;
+    const std::string& verso = f.get_comando();
+    const punto v9 = f.get_vertice(9), v10 = f.get_vertice(10), v12 = f.get_vertice(12);
+    const bool lungo_y = verso == "y_piu" || verso == "y_meno";
+    const punto bocca = verso == "y_meno" ? v10 : verso == "x_piu" ? v12 : v9;
+    const double d = std::trunc(lungo_y ? bocca.get_x() + mezzo_modulo : bocca.get_x());
+    const double e = std::trunc(lungo_y ? bocca.get_y() : bocca.get_y() - mezzo_modulo);
+    for (int i = 1; i < max_pezzi; ++i) {
+        const cilindro3D* c = corpo_pezzo(i);
+        if (c != nullptr && blocca(verso, d, e, pezzi[at(i)], *c)) return;
+    }
+    const int t = pezzo_libero();
+    if (t == 0) return;
+    costruisci_pezzo(corpo_alimentatore, k, t, alimentatore);
     occupa_cella_lineare(trasportatore, t);
     aggiorna_sensore_alimentatore(alimentatore, "SI");
 }
@@ -380,4 +394,28 @@ void avanza_trasportatore_rotativo(int trasportatore, int tavola) {
             p.set_passo(7); // halted until the next device can take it
         }
     }
+}
+
+void alimenta_trasportatore_rotativo(int corpo_alimentatore, int trasportatore, int, int alimentatore) {
+    if (!slot(corpo_alimentatore, max_cilindri_3d) || !slot(trasportatore, max_trasportatori_rotativi) ||
+        !slot(alimentatore, max_alimentatori))
+        return;
+    // A table is fed only while it is wholly empty; the arrival waits until then.
+    for (int c : celle_trasportatori_rotativi[at(trasportatore)])
+        if (c != 0) return;
+    const passo_della_cella passo;
+    cilindro3D& f = cilindri_3d[at(corpo_alimentatore)];
+    const int ora = f.get_valore_3();
+    const bool estremo = (ora == 7 || ora == 0) && ora != f.get_valore_4();
+    f.set_valore_4(ora);
+    const int k = estremo ? corpo_libero() : 0;
+    const int t = k != 0 ? pezzo_libero() : 0;
+    if (t == 0) {
+        // No piece made, none reported: the circuit must not count a piece that does not exist.
+        aggiorna_sensore_alimentatore(alimentatore, "NO");
+        return;
+    }
+    costruisci_pezzo(corpo_alimentatore, k, t, alimentatore);
+    occupa_cella_rotativa(trasportatore, t);
+    aggiorna_sensore_alimentatore(alimentatore, "SI");
 }

@@ -9,6 +9,9 @@
 // the sensor itself, takes `posizione` and the cell mark `azionato` and is evaluated at once, in
 // slot order.
 void aziona_contatti_sensore(int sensore, const std::string& posizione, const std::string& azionato);
+// Station `scaricatore` takes piece `pezzo` out of the cell; its sensor and the contacts named
+// like it read "SI" and are held by the cell until the pass releases them.
+void scarica_pezzo(int scaricatore, int pezzo);
 // A feeder's sensor on ("SI": a piece was just pushed out) or off (anything else).
 void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato);
 
@@ -16,6 +19,9 @@ void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato);
 // piece in front of its mouth, when the mouth is free, and puts it on linear conveyor
 // `trasportatore`. `corpo_alimentatore` is the pusher's body, whose `valore_3` holds the travel.
 void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alimentatore);
+// The same at the pusher of a feeder feeding rotary conveyor `trasportatore`, only while the
+// table's row is wholly empty; a delivery that finds no free slot reports no piece.
+void alimenta_trasportatore_rotativo(int corpo_alimentatore, int trasportatore, int tavola, int alimentatore);
 
 // One belt step of linear conveyor `trasportatore` when the travel its body `corpo` holds in
 // `valore_2` changed since its last step.

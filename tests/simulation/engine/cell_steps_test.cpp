@@ -218,6 +218,48 @@ TEST(CellCoupling, PartsAndPlatesFollowEachChangeOfTheirActuatorsRod) {
     EXPECT_EQ(cilindri_3d[4].get_occupazione(), "dentro");
 }
 
+TEST(CellCoupling, AClosingGripperTakesThePieceAndAnOpeningOneLaysItUnderIt) {
+    reset_store();
+    attuatore(1, "I3", "icona").set_velocita(10);
+    elenco_robot[1].set_nome("R1");
+    elenco_robot[1].set_parte_pinza_1(4);
+    elenco_robot[1].set_parte_pinza_2(6);
+    cilindro3D& g =
+        asse(scatola(4, "dito", punto(100, 200, 40), 40, 4, 20), "P1_P2", "positivo", "assente", 7);
+    g.set_tipo("pinza_1");
+    g.set_faccia_base("I3");
+    g.set_numero(1);
+    scatola(6, "dito_2", punto(100, 184, 40), 40, 4, 20).set_numero(1);
+    pezzi[1].set_nome("1_albero");
+    pezzi[1].set_indice_corpo(20);
+    scatola(20, "1_albero", punto(100, 194, 21), 40, 8, 8);
+    scaricatore_a(1, 30, 100, 220).set_indice_sensore(6);
+    valvole[6].set_nome("U1");
+    valvole[6].set_numero_vie(10);
+    collega_attuatori();
+
+    muovi_icona(1, 7, "carico_sin");
+    ASSERT_EQ(cilindri_3d[4].get_tabella_testi_1(0), "1_albero");
+    muovi_icona(1, 0, "carico_des");
+    EXPECT_EQ(cilindri_3d[4].get_tabella_testi_1(0), "");
+    EXPECT_EQ(pezzi[1].get_nome(), "") << "the station under the gripper took the piece";
+    EXPECT_EQ(valvole[6].get_posizione(), "SI");
+}
+
+TEST(CellCoupling, AFeederWithoutABeltFeedsItsTable) {
+    reset_store();
+    attuatore(1, "F", "icona");
+    alimentatore& a = alimentatore_a(1, 1, "y_piu", 100, 200);
+    a.set_orientamento_pezzo("orizzo");
+    a.set_indice_trasportatore_rotativo(1);
+    cilindri_3d[1].set_faccia_base("F");
+    rotativo_a(1, 7, "A", "orario", 300, 300);
+    collega_attuatori();
+    muovi_icona(1, 7, "carico_sin");
+    EXPECT_EQ(celle_trasportatori_rotativi[1][1], 1);
+    EXPECT_EQ(pezzi[1].get_nome(), "1_albero");
+}
+
 TEST(CellCoupling, ConveyorBodiesAndTablesAreLeftToTheirOwnSteps) {
     reset_store();
     attuatore(1, "T1", "icona");

@@ -163,6 +163,68 @@ TEST_F(FeederDelivery, FullArraysOrBadIndexesMakeNothing) {
     EXPECT_EQ(pezzi[1].get_nome(), "");
 }
 
+class FeederOnTable : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_store();
+        alimentatore& a = alimentatore_a(1, 1, "y_piu", 100, 200);
+        a.set_colore_pezzo("verde");
+        a.set_orientamento_pezzo("orizzo");
+        a.set_energia_sensore("EL");
+        a.set_indice_sensore(3);
+        a.set_indice_trasportatore_rotativo(1);
+        elemento(3, "F1", 1, "CONTATTO");
+        rotativo_a(1, 7, "A", "orario", 300, 300);
+    }
+    static int pezzi_in_uso() {
+        int n = 0;
+        for (const pezzo& p : pezzi)
+            n += !p.get_nome().empty();
+        return n;
+    }
+    static void corsa(int c) {
+        cilindri_3d[1].set_valore_3(c);
+        alimenta_trasportatore_rotativo(1, 1, 7, 1);
+    }
+};
+
+TEST_F(FeederOnTable, DeliversOnlyWhileTheTableIsEmptyAndTheArrivalWaits) {
+    passo_griglia = 20;
+    corsa(7);
+    ASSERT_EQ(pezzi_in_uso(), 1);
+    EXPECT_EQ(passo_griglia, 20);
+    EXPECT_EQ(valvole[3].get_posizione(), "SI");
+    EXPECT_EQ(celle_trasportatori_rotativi[1][1], 1);
+    EXPECT_EQ(pezzi[1].get_indice_trasportatore_rotativo(), 1);
+    EXPECT_EQ(pezzi[1].get_colore(), "verde");
+    const cilindro3D& b = cilindri_3d[static_cast<std::size_t>(pezzi[1].get_indice_corpo())];
+    expect_punto(b.get_vertice(9), punto(108, 208, 48), "P9");
+    expect_punto(b.get_vertice(11), punto(148, 200, 48), "P11");
+
+    corsa(0); // the table holds a piece: the return waits
+    EXPECT_EQ(pezzi_in_uso(), 1);
+    EXPECT_EQ(valvole[3].get_posizione(), "SI") << "a waiting feeder touches nothing";
+    rimuovi_tutti_i_pezzi();
+    corsa(0);
+    EXPECT_EQ(pezzi_in_uso(), 1) << "the end reached while waiting delivers once the table is empty";
+    rimuovi_tutti_i_pezzi();
+    corsa(0);
+    EXPECT_EQ(pezzi_in_uso(), 0) << "a pusher staying at its end delivers once";
+    EXPECT_EQ(valvole[3].get_posizione(), "NO");
+}
+
+TEST_F(FeederOnTable, NoFreeSlotMakesNoPieceAndReportsNone) {
+    for (int i = 1; i < max_pezzi; ++i)
+        pezzi[static_cast<std::size_t>(i)].set_nome("x");
+    corsa(7);
+    EXPECT_EQ(valvole[3].get_posizione(), "NO");
+    EXPECT_EQ(celle_trasportatori_rotativi[1][1], 0);
+    corsa(0);
+    alimenta_trasportatore_rotativo(1, max_trasportatori_rotativi, 7, 1);
+    alimenta_trasportatore_rotativo(max_cilindri_3d, 1, 7, 1);
+    alimenta_trasportatore_rotativo(1, 1, 7, 0);
+}
+
 class LinearBelt : public ::testing::Test {
   protected:
     void SetUp() override {
