@@ -9,11 +9,11 @@
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+bool same_without_case(std::string_view a, std::string_view lower_case) {
+    return a.size() == lower_case.size() &&
+           std::equal(a.begin(), a.end(), lower_case.begin(), [](char x, char y) {
+               return static_cast<char>(std::tolower(static_cast<unsigned char>(x))) == y;
+           });
 }
 
 struct FontMapping {
@@ -44,8 +44,15 @@ constexpr FontMapping font_table[] = {
 
 constexpr const char* fallback_family = "DejaVu Sans";
 
+// The family views a literal of the table: looking a font up allocates nothing.
+std::string_view family_for(std::string_view name) {
+    for (const FontMapping& m : font_table)
+        if (same_without_case(name, m.name)) return m.family;
+    return fallback_family;
+}
+
 struct FontKey {
-    std::string family;
+    std::string_view family;
     int pixels;
     bool bold, italic, underline;
     bool operator==(const FontKey&) const = default;
@@ -53,7 +60,7 @@ struct FontKey {
 
 struct FontKeyHash {
     size_t operator()(const FontKey& k) const {
-        size_t h = std::hash<std::string>()(k.family);
+        size_t h = std::hash<std::string_view>()(k.family);
         return h ^ (static_cast<size_t>(k.pixels) << 3) ^ (k.bold ? 1u : 0u) ^ (k.italic ? 2u : 0u) ^
                (k.underline ? 4u : 0u);
     }
@@ -62,10 +69,7 @@ struct FontKeyHash {
 } // namespace
 
 std::string installed_font_family(const std::string& name) {
-    std::string key = lower(name);
-    for (const FontMapping& m : font_table)
-        if (key == m.name) return m.family;
-    return fallback_family;
+    return std::string(family_for(name));
 }
 
 int font_pixel_size(int points, int dpi) {
@@ -112,11 +116,11 @@ const CanvasText& CanvasFontEntry::laid_out(std::string_view text) const {
 
 const CanvasFontEntry& canvas_font_entry(const CanvasFont& font, int dpi) {
     static std::unordered_map<FontKey, std::unique_ptr<CanvasFontEntry>, FontKeyHash> cache;
-    FontKey key{installed_font_family(font.name), font_pixel_size(font.size, dpi), font.bold, font.italic,
+    FontKey key{family_for(font.name), font_pixel_size(font.size, dpi), font.bold, font.italic,
                 font.underline};
     auto it = cache.find(key);
     if (it != cache.end()) return *it->second;
-    QFont f(QString::fromStdString(key.family));
+    QFont f(QString::fromUtf8(key.family.data(), static_cast<qsizetype>(key.family.size())));
     f.setPixelSize(key.pixels);
     f.setBold(key.bold);
     f.setItalic(key.italic);

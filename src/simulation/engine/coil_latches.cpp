@@ -5,6 +5,10 @@
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/run_state_reset.h"
 
+#include <vector>
+
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -13,8 +17,8 @@ bool candidata(int i, bool plc) {
     if (!engine::cilindro_usato(i)) return false;
     const cilindro& c = cilindri[at(i)];
     const std::string& cmd = c.get_primo_finecorsa();
-    return c.get_tipo() == "triplo" && (cmd == "set" || cmd == "reset") &&
-           (c.get_nome_sensore_1() == "1") == plc;
+    return c.get_tipo() == "triplo"sv && (cmd == "set"sv || cmd == "reset"sv) &&
+           (c.get_nome_sensore_1() == "1"sv) == plc;
 }
 
 const std::string carico = "carico";
@@ -35,7 +39,7 @@ void entrambe(int i, int j, const std::string& s) {
 }
 
 void coppia_cablata(int i, int j) {
-    if (cilindri[at(i)].get_primo_finecorsa() == "set") {
+    if (cilindri[at(i)].get_primo_finecorsa() == "set"sv) {
         if (S(i) == carico && S(j) == scarico) {
             imposta_S(j, carico);
             M(i) = carico;
@@ -100,14 +104,24 @@ void coppia_plc(int i, int j) {
     }
 }
 
+// The coils of the kind, in slot order, found once per pass rather than once per pair: the pairing
+// changes only pressures and latches, never what makes a coil a candidate.
+const std::vector<int>& candidate(bool plc) {
+    static std::vector<int> trovate;
+    trovate.clear();
+    trovate.reserve(max_cilindri);
+    for (int i = 1; i < max_cilindri; ++i)
+        if (candidata(i, plc)) trovate.push_back(i);
+    return trovate;
+}
+
 } // namespace
 
 void risolvi_coppie_set_reset_2() {
-    for (int i = 1; i < max_cilindri; ++i) {
-        if (!candidata(i, false)) continue;
-        for (int j = 1; j < max_cilindri; ++j) {
-            if (j == i || !candidata(j, false) || cilindri[at(j)].get_nome() != cilindri[at(i)].get_nome())
-                continue;
+    const std::vector<int>& bobine = candidate(false);
+    for (int i : bobine) {
+        for (int j : bobine) {
+            if (j == i || cilindri[at(j)].get_nome() != cilindri[at(i)].get_nome()) continue;
             coppia_cablata(i, j);
         }
     }
@@ -116,15 +130,15 @@ void risolvi_coppie_set_reset_2() {
 void risolvi_coppie_set_reset(bool d) {
     static std::array<u8, max_cilindri> fatta;
     fatta.fill(0);
-    for (int i = 1; i < max_cilindri; ++i) {
-        if (!candidata(i, true) || fatta[at(i)]) continue;
+    const std::vector<int>& bobine = candidate(true);
+    for (int i : bobine) {
+        if (fatta[at(i)]) continue;
         const std::string m = M(i);
         const cilindro& ci = cilindri[at(i)];
-        const bool set = ci.get_primo_finecorsa() == "set";
+        const bool set = ci.get_primo_finecorsa() == "set"sv;
         const bool interno = ha_prefisso_interno(ci.get_nome()) != 0;
-        for (int j = 1; j < max_cilindri; ++j) {
-            if (j == i || fatta[at(j)] || !candidata(j, true) || cilindri[at(j)].get_nome() != ci.get_nome())
-                continue;
+        for (int j : bobine) {
+            if (j == i || fatta[at(j)] || cilindri[at(j)].get_nome() != ci.get_nome()) continue;
             if (set && (!interno || d)) {
                 fatta[at(i)] = 1;
                 fatta[at(j)] = 1;

@@ -5,12 +5,14 @@
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/name_case.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
 
 bool carico(int c) {
-    return engine::slot(c, max_cilindri) && cilindri[at(c)].get_stato_pressione() == "carico";
+    return engine::slot(c, max_cilindri) && cilindri[at(c)].get_stato_pressione() == "carico"sv;
 }
 
 int corsa(int c) {
@@ -23,13 +25,13 @@ bool solenoide_riconosciuto(int s, const labella& etichetta) {
 }
 
 bool is_contatto(const std::string& cmd) {
-    return cmd == "CONTATTO" || cmd == "TIMER_RITAP" || cmd == "TIMER_RICHIUS" || cmd == "TIMER_IMPULSO" ||
-           cmd == "SENSORE" || cmd == "FINECORSA";
+    return cmd == "CONTATTO"sv || cmd == "TIMER_RITAP"sv || cmd == "TIMER_RICHIUS"sv ||
+           cmd == "TIMER_IMPULSO"sv || cmd == "SENSORE"sv || cmd == "FINECORSA"sv;
 }
 
 void valvola_tre_posizioni(int vi, valvola& v) {
     const std::string& pos = v.get_posizione();
-    if (pos == "SI" || pos == "DE") v.set_posizione_memorizzata(pos);
+    if (pos == "SI"sv || pos == "DE"sv) v.set_posizione_memorizzata(pos);
     const int s = v.get_attuatore_sinistro(), d = v.get_attuatore_destro();
     const bool sin = solenoide_riconosciuto(s, etichette_primo_solenoide[at(vi)]) && carico(s);
     const bool des = solenoide_riconosciuto(d, etichette_secondo_solenoide[at(vi)]) && carico(d);
@@ -50,9 +52,9 @@ void valvola_elettrica(int vi, valvola& v) {
     const int s = v.get_attuatore_sinistro(), d = v.get_attuatore_destro();
     const bool sin_ok = solenoide_riconosciuto(s, etichette_primo_solenoide[at(vi)]);
     const bool sin = sin_ok && carico(s);
-    if (v.get_comando_destro() == "MOLLA") {
+    if (v.get_comando_destro() == "MOLLA"sv) {
         if (sin_ok) v.set_posizione(sin ? "SI" : "NO");
-    } else if (v.get_comando_destro() == "ELETTRICO") {
+    } else if (v.get_comando_destro() == "ELETTRICO"sv) {
         const bool des = solenoide_riconosciuto(d, etichette_secondo_solenoide[at(vi)]) && carico(d);
         if (sin && !des) v.set_posizione("SI");
         if (des && !sin) v.set_posizione("NO");
@@ -80,7 +82,7 @@ void contatto(valvola& v) {
     const std::string& N = v.get_nome();
     const std::string N2 = inverti_maiuscole_nome(N);
     auto nomina = [&](const std::string& f) { return N == f || (!N2.empty() && N2 == f); };
-    const bool rele = v.get_comando_sinistro() == "CONTATTO";
+    const bool rele = v.get_comando_sinistro() == "CONTATTO"sv;
     const std::string P0 = v.get_posizione();
     const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
     auto imposta = [&](bool si) { v.set_posizione(si ? "SI" : "NO"); };
@@ -89,10 +91,10 @@ void contatto(valvola& v) {
         if (nomina(a.get_primo_finecorsa())) imposta(corsa(c) == 0);
         if (nomina(a.get_secondo_finecorsa())) imposta(corsa(c) == 7);
         if (nomina(a.get_secondo_finecorsa()) && a.get_secondo_finecorsa() == a.get_nome()) {
-            imposta(a.get_stato_pressione() == "carico");
+            imposta(a.get_stato_pressione() == "carico"sv);
             // A normally closed relay contact holds for the pass in which its coil dropped out.
-            if (rele && P0 == "SI" && v.get_posizione() == "NO" && a.get_stato_impulso() == 1 &&
-                v.get_tipo() == "B")
+            if (rele && P0 == "SI"sv && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
+                v.get_tipo() == "B"sv)
                 v.set_posizione("SI");
         }
     }
@@ -112,10 +114,11 @@ void aggiorna_lampade_uscite() {
         const cilindro& b = cilindri[at(c)];
         const std::string& cmd = b.get_primo_finecorsa();
         const int l = b.get_lampada_comandata();
-        if (b.get_tipo() != "triplo" || (cmd != "mono" && cmd != "set" && cmd != "reset") || l == 0) continue;
+        if (b.get_tipo() != "triplo"sv || (cmd != "mono"sv && cmd != "set"sv && cmd != "reset"sv) || l == 0)
+            continue;
         if (!engine::slot(l, max_lampade)) continue;
         lampada& lamp = lampade[at(l)];
-        lamp.set_accesa(b.get_stato_pressione() == "carico" && lamp.get_indice_uscita_plc() != 0 ? 1 : 0);
+        lamp.set_accesa(b.get_stato_pressione() == "carico"sv && lamp.get_indice_uscita_plc() != 0 ? 1 : 0);
     }
 }
 
@@ -123,7 +126,7 @@ void valuta_contatti() {
     for (int vi = 1; vi < max_valvole; ++vi) {
         if (!engine::valvola_usata(vi)) continue;
         valvola& v = valvole[at(vi)];
-        if (v.get_numero_vie() != 10 || v.get_comando_sinistro() != "CONTATTO") continue;
+        if (v.get_numero_vie() != 10 || v.get_comando_sinistro() != "CONTATTO"sv) continue;
         const std::string P0 = v.get_posizione();
         const bool plc = v.get_numero_posizioni() == 1;
         const int b1 = v.get_primo_rele(), b2 = v.get_secondo_rele();
@@ -133,8 +136,8 @@ void valuta_contatti() {
         const int p = v.get_pulsante_contatto();
         if (plc && engine::slot(p, max_pulsanti)) {
             const pulsante& pb = pulsanti[at(p)];
-            if (pb.get_contatto() == "NA") v.set_posizione(pb.get_premuto() == 1 ? "SI" : "NO");
-            if (pb.get_contatto() == "NC") v.set_posizione(pb.get_premuto() == 1 ? "NO" : "SI");
+            if (pb.get_contatto() == "NA"sv) v.set_posizione(pb.get_premuto() == 1 ? "SI" : "NO");
+            if (pb.get_contatto() == "NC"sv) v.set_posizione(pb.get_premuto() == 1 ? "NO" : "SI");
         }
         const int cont = v.get_contatore_contatto();
         if (engine::slot(cont, max_logici)) v.set_posizione(logici[at(cont)].get_uscita() == 1 ? "SI" : "NO");
@@ -142,7 +145,7 @@ void valuta_contatti() {
         const bool timer = engine::slot(t, max_logici);
         if (timer) v.set_posizione(logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
         // Normally closed: the pass in which the coil or timer dropped out keeps the contact operated.
-        if (P0 == "SI" && v.get_posizione() == "NO" && v.get_tipo() == "B" &&
+        if (P0 == "SI"sv && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
             ((bobine && cilindri[at(b1)].get_stato_impulso() == 1) ||
              (timer && logici[at(t)].get_stato_impulso() == 1)))
             v.set_posizione("SI");
@@ -152,14 +155,14 @@ void valuta_contatti() {
 void valuta_comando_valvola(int vi) {
     if (!engine::valvola_usata(vi)) return;
     valvola& v = valvole[at(vi)];
-    if (v.get_comando_destro() == "ELE_MOL") {
+    if (v.get_comando_destro() == "ELE_MOL"sv) {
         valvola_tre_posizioni(vi, v);
         return;
     }
     const std::string& sin = v.get_comando_sinistro();
-    if (sin == "ELETTRICO")
+    if (sin == "ELETTRICO"sv)
         valvola_elettrica(vi, v);
-    else if (sin == "ROTELLA")
+    else if (sin == "ROTELLA"sv)
         valvola_a_rotella(v);
     else if (is_contatto(sin))
         contatto(v);

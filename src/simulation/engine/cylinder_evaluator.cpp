@@ -7,12 +7,14 @@
 #include "simulation/engine/junction_links.h"
 #include "simulation/engine/step_counters.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
 
 bool is_elettrico(const std::string& t) {
-    return t == "triplo" || t == "quadro" || t == "lampada" || t == "motore";
+    return t == "triplo"sv || t == "quadro"sv || t == "lampada"sv || t == "motore"sv;
 }
 
 // Whether symbol s, bound to a port of actuator i with tag t, holds that port under pressure. A
@@ -20,29 +22,30 @@ bool is_elettrico(const std::string& t) {
 template <typename F> bool simbolo_in_pressione(int s, int i, const std::string& t, F carica_subito) {
     const simbolo& sim = simboli[at(s)];
     const std::string& k = sim.get_tipo();
-    if (k == "compress" && sim.get_collegamento_numero_10() == i && sim.get_collegamento_tipo_10() == t)
+    if (k == "compress"sv && sim.get_collegamento_numero_10() == i && sim.get_collegamento_tipo_10() == t)
         carica_subito();
     const bool p1 = sim.get_pressione_1() == 1, p2 = sim.get_pressione_2() == 1;
-    if (k == "sca_rap") return p2;
-    if (k == "lubri" || k == "raff" || k == "risc" || k == "essic" || k == "filtro" || k == "fil_con_man" ||
-        k == "fil_con_aut" || k == "stro_bid_no" || k == "stro_uni_no" || k == "stro_bid_reg" ||
-        k == "stro_uni_reg" || k == "frml" || k == "valv_reg" || k == "serbat")
+    if (k == "sca_rap"sv) return p2;
+    if (k == "lubri"sv || k == "raff"sv || k == "risc"sv || k == "essic"sv || k == "filtro"sv ||
+        k == "fil_con_man"sv || k == "fil_con_aut"sv || k == "stro_bid_no"sv || k == "stro_uni_no"sv ||
+        k == "stro_bid_reg"sv || k == "stro_uni_reg"sv || k == "frml"sv || k == "valv_reg"sv ||
+        k == "serbat"sv)
         return p1 || p2;
-    if (k == "far_na" || k == "far_nc") {
+    if (k == "far_na"sv || k == "far_nc"sv) {
         const bool aperto =
-            (k == "far_na" && sim.get_azionato() == 0) || (k == "far_nc" && sim.get_azionato() == 1);
+            (k == "far_na"sv && sim.get_azionato() == 0) || (k == "far_nc"sv && sim.get_azionato() == 1);
         return aperto && (p1 || p2);
     }
-    if (k == "non_rit") return p1;
+    if (k == "non_rit"sv) return p1;
     const bool slot_9 = sim.get_collegamento_tipo_9() == t && sim.get_collegamento_numero_9() == i;
     const bool slot_10 = sim.get_collegamento_tipo_10() == t && sim.get_collegamento_numero_10() == i;
-    if (k == "ape_pil") {
+    if (k == "ape_pil"sv) {
         bool p = false;
         if (slot_9) p = p1;
         if (slot_10) p = p2;
         return p;
     }
-    if (k == "chiu_pil") return (slot_9 || slot_10) && p1;
+    if (k == "chiu_pil"sv) return (slot_9 || slot_10) && p1;
     return false;
 }
 
@@ -51,8 +54,8 @@ template <typename F> bool simbolo_in_pressione(int s, int i, const std::string&
 bool uscita_logica(int g, const std::string& lato, int sequenziatore, int passo) {
     const logico& u = logici[at(g)];
     if (engine::is_memoria(u.get_tipo()))
-        return (lato == "sin" ? u.get_memoria_sinistra() : u.get_memoria_destra()) == 1;
-    if (u.get_tipo() == "sequenziatore")
+        return (lato == "sin"sv ? u.get_memoria_sinistra() : u.get_memoria_destra()) == 1;
+    if (u.get_tipo() == "sequenziatore"sv)
         return engine::slot(sequenziatore, max_logici) &&
                tabelle_seq[at(sequenziatore)].get_stato_ingresso(passo) == 1;
     return u.get_uscita() == 1;
@@ -61,8 +64,8 @@ bool uscita_logica(int g, const std::string& lato, int sequenziatore, int passo)
 } // namespace
 
 bool bobina_plc(int i) {
-    return engine::cilindro_usato(i) && cilindri[at(i)].get_tipo() == "triplo" &&
-           cilindri[at(i)].get_nome_sensore_1() == "1";
+    return engine::cilindro_usato(i) && cilindri[at(i)].get_tipo() == "triplo"sv &&
+           cilindri[at(i)].get_nome_sensore_1() == "1"sv;
 }
 
 bool programma_consente(int p) {
@@ -73,26 +76,26 @@ bool programma_consente(int p) {
 bool tiene_fuori(int i) {
     if (!engine::slot(i, max_cilindri)) return false;
     const cilindro& c = cilindri[at(i)];
-    return c.get_stato_stelo() == "fuori" && c.get_stato_pressione() == "carico_sin";
+    return c.get_stato_stelo() == "fuori"sv && c.get_stato_pressione() == "carico_sin"sv;
 }
 
 bool tiene_dentro(int i) {
     if (!engine::slot(i, max_cilindri)) return false;
     const cilindro& c = cilindri[at(i)];
-    return c.get_stato_stelo() == "dentro" && c.get_stato_pressione() == "carico_des";
+    return c.get_stato_stelo() == "dentro"sv && c.get_stato_pressione() == "carico_des"sv;
 }
 
 void valuta_cilindro(int i) {
     if (!engine::cilindro_usato(i)) return;
     cilindro& c = cilindri[at(i)];
     const std::string tipo = c.get_tipo();
-    if (tipo == "icona") return;
+    if (tipo == "icona"sv) return;
     const std::string precedente = c.get_stato_pressione();
     c.set_stato_pressione("");
     bool f1 = false, f2 = false;
-    const bool cilindrico = tipo == "semplice" || tipo == "doppio";
+    const bool cilindrico = tipo == "semplice"sv || tipo == "doppio"sv;
     const bool elettrico = is_elettrico(tipo);
-    const bool due_porte = tipo == "doppio" || elettrico;
+    const bool due_porte = tipo == "doppio"sv || elettrico;
 
     auto scrivi = [&](const char* stato) { c.set_stato_pressione(stato); };
     auto carica_1 = [&] {
@@ -108,7 +111,7 @@ void valuta_cilindro(int i) {
         }
     };
     auto molla = [&] {
-        if (tipo == "semplice") {
+        if (tipo == "semplice"sv) {
             scrivi("carico_des");
             f2 = true;
         }
@@ -123,26 +126,26 @@ void valuta_cilindro(int i) {
     const int k1 = c.get_indice_porta_1();
     const int k2 = c.get_indice_porta_2();
 
-    if (el1 == "sorgente") {
+    if (el1 == "sorgente"sv) {
         carica_1();
         if (elettrico) forza_1();
     }
-    if (el2 == "sorgente") {
+    if (el2 == "sorgente"sv) {
         carica_2();
         if (elettrico) f2 = true;
     }
-    if (el1 == "giunzione" && !cilindrico && giunzione_alimentata(k1) == 1) forza_1();
-    if (el1 == "simbolo" && engine::slot(k1, max_simboli)) {
+    if (el1 == "giunzione"sv && !cilindrico && giunzione_alimentata(k1) == 1) forza_1();
+    if (el1 == "simbolo"sv && engine::slot(k1, max_simboli)) {
         if (simbolo_in_pressione(k1, i, "pos", carica_1))
             carica_1();
         else
             molla();
         f1 = true;
     }
-    if (el2 == "simbolo" && tipo == "doppio" && engine::slot(k2, max_simboli)) {
+    if (el2 == "simbolo"sv && tipo == "doppio"sv && engine::slot(k2, max_simboli)) {
         if (simbolo_in_pressione(k2, i, "neg", carica_2)) carica_2();
     }
-    if (el1 == "valvola" && engine::slot(k1, max_valvole)) {
+    if (el1 == "valvola"sv && engine::slot(k1, max_valvole)) {
         const valvola& v = valvole[at(k1)];
         if (v.get_alimentata() == 1) {
             f1 = true;
@@ -152,10 +155,10 @@ void valuta_cilindro(int i) {
             molla();
         }
     }
-    if (el2 == "valvola" && due_porte && engine::slot(k2, max_valvole) &&
+    if (el2 == "valvola"sv && due_porte && engine::slot(k2, max_valvole) &&
         valvole[at(k2)].get_alimentata() == 1)
         carica_2();
-    if (el1 == "linea" && engine::slot(k1, max_linee)) {
+    if (el1 == "linea"sv && engine::slot(k1, max_linee)) {
         if (linee[at(k1)].get_attiva() == 1) {
             carica_1();
             if (elettrico) forza_1();
@@ -167,29 +170,29 @@ void valuta_cilindro(int i) {
             }
         }
     }
-    if (el2 == "linea" && due_porte && engine::slot(k2, max_linee) && linee[at(k2)].get_attiva() == 1)
+    if (el2 == "linea"sv && due_porte && engine::slot(k2, max_linee) && linee[at(k2)].get_attiva() == 1)
         carica_2();
-    if (el1 == "porta" && engine::slot(k1, max_logici)) {
+    if (el1 == "porta"sv && engine::slot(k1, max_logici)) {
         if (uscita_logica(k1, c.get_lato_morsetto_1(), c.get_sequenziatore_pos(), c.get_passo_pos()))
             carica_1();
         else
             molla();
         const logico& u = logici[at(k1)];
-        if (due_porte && !engine::is_memoria(u.get_tipo()) && u.get_tipo() != "sequenziatore" &&
+        if (due_porte && !engine::is_memoria(u.get_tipo()) && u.get_tipo() != "sequenziatore"sv &&
             u.get_uscita() == 1)
             forza_1();
     }
-    if (el2 == "porta" && due_porte && engine::slot(k2, max_logici) &&
+    if (el2 == "porta"sv && due_porte && engine::slot(k2, max_logici) &&
         uscita_logica(k2, c.get_lato_morsetto_2(), c.get_sequenziatore_neg(), c.get_passo_neg()))
         carica_2();
 
-    const std::string direzione = tipo == "motore" ? c.get_stato_pressione() : std::string();
-    if (tipo == "semplice") {
+    const std::string direzione = tipo == "motore"sv ? c.get_stato_pressione() : std::string();
+    if (tipo == "semplice"sv) {
         if (!f1) scrivi("carico_des");
     } else if (elettrico) {
         scrivi(f1 && f2 ? "carico" : "scarico");
     }
-    if (tipo == "triplo" && precedente != "scarico" && c.get_stato_pressione() == "scarico")
+    if (tipo == "triplo"sv && precedente != "scarico"sv && c.get_stato_pressione() == "scarico"sv)
         c.set_stato_impulso(1);
 
     // A rod outside its stroke (a bad value from elsewhere) is brought back within it.
@@ -198,7 +201,7 @@ void valuta_cilindro(int i) {
     const std::string& stato = c.get_stato_pressione();
     if (passo_dovuto[at(i)] == 1) {
         const bool tutta_corsa = soglia_passi[at(i)] == 0;
-        if (stato == "carico_sin" || direzione == "carico_sin") {
+        if (stato == "carico_sin"sv || direzione == "carico_sin"sv) {
             if (tutta_corsa) {
                 p = 7;
                 passo_dovuto[at(i)] = 0;
@@ -206,7 +209,7 @@ void valuta_cilindro(int i) {
                 ++p;
                 passo_dovuto[at(i)] = 0;
             }
-        } else if (stato == "carico_des" || direzione == "carico_des") {
+        } else if (stato == "carico_des"sv || direzione == "carico_des"sv) {
             if (tutta_corsa) {
                 p = 0;
                 passo_dovuto[at(i)] = 0;
@@ -219,11 +222,11 @@ void valuta_cilindro(int i) {
     c.set_stato_stelo(p == 7 ? "fuori" : (p == 0 ? "dentro" : "intermedio"));
     c.set_avanzamento_stelo(p);
 
-    if (tipo == "motore" && c.get_icona_motore() != 0) muovi_icona(c.get_icona_motore(), i);
-    if (tipo == "lampada" && engine::slot(c.get_lampada_collegata(), max_lampade)) {
+    if (tipo == "motore"sv && c.get_icona_motore() != 0) muovi_icona(c.get_icona_motore(), i);
+    if (tipo == "lampada"sv && engine::slot(c.get_lampada_collegata(), max_lampade)) {
         lampada& l = lampade[at(c.get_lampada_collegata())];
-        if (stato == "carico") l.set_accesa(1);
-        if (stato == "scarico") l.set_accesa(0);
+        if (stato == "carico"sv) l.set_accesa(1);
+        if (stato == "scarico"sv) l.set_accesa(0);
     }
 }
 
@@ -232,7 +235,7 @@ void muovi_icona(int icona, int pilota) {
     cilindro& ic = cilindri[at(icona)];
     int p = ic.get_avanzamento_stelo();
     p = p < 0 ? 0 : (p > 7 ? 7 : p);
-    if (cilindri[at(pilota)].get_stato_pressione() == "carico") {
+    if (cilindri[at(pilota)].get_stato_pressione() == "carico"sv) {
         if (p == 0) ic.set_stato_pressione("carico_sin");
         if (p == 7) ic.set_stato_pressione("carico_des");
     } else {
@@ -240,17 +243,17 @@ void muovi_icona(int icona, int pilota) {
     }
     const std::string& stato = ic.get_stato_pressione();
     if (ic.get_velocita() == 10) {
-        if (passo_dovuto[at(icona)] == 1 && stato == "carico_sin" && p <= 6) {
+        if (passo_dovuto[at(icona)] == 1 && stato == "carico_sin"sv && p <= 6) {
             ++p;
             passo_dovuto[at(icona)] = 0;
-        } else if (passo_dovuto[at(icona)] == 1 && stato == "carico_des" && p > 0) {
+        } else if (passo_dovuto[at(icona)] == 1 && stato == "carico_des"sv && p > 0) {
             --p;
             passo_dovuto[at(icona)] = 0;
         }
     } else if (contatore_passi[at(icona)] >= soglia_passi[at(icona)]) {
-        if (stato == "carico_sin" && p <= 6)
+        if (stato == "carico_sin"sv && p <= 6)
             ++p;
-        else if (stato == "carico_des" && p > 0)
+        else if (stato == "carico_des"sv && p > 0)
             --p;
     }
     ic.set_avanzamento_stelo(p);

@@ -2,6 +2,8 @@
 
 #include "sheet/globals.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 Punto pixel(int gx, int gy) {
@@ -21,16 +23,16 @@ int in_griglia(int p) {
 }
 
 bool is_memoria(const std::string& t) {
-    return t == "mem_2" || t == "mem_1" || t == "mem_1_ap" || t == "mem_1_dp";
+    return t == "mem_2"sv || t == "mem_1"sv || t == "mem_1_ap"sv || t == "mem_1_dp"sv;
 }
 bool is_porta_base(const std::string& t) {
-    return t == "and" || t == "or" || t == "not" || t == "yes";
+    return t == "and"sv || t == "or"sv || t == "not"sv || t == "yes"sv;
 }
 bool is_contatore(const std::string& t) {
-    return t == "conta_su" || t == "conta_giu" || t == "conta_doppio";
+    return t == "conta_su"sv || t == "conta_giu"sv || t == "conta_doppio"sv;
 }
 bool is_timer_plc(const std::string& t) {
-    return t == "ton" || t == "tof" || t == "rto";
+    return t == "ton"sv || t == "tof"sv || t == "rto"sv;
 }
 
 } // namespace engine

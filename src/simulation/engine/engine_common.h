@@ -3,6 +3,7 @@
 // positions (grid units times the grid step, no scroll offset) of line ends and elements.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "model/store.h"
 

@@ -3,6 +3,8 @@
 #include "sheet/globals.h"
 #include "simulation/engine/port_geometry.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::Punto;
 
@@ -18,15 +20,15 @@ constexpr Scarto S(int dx, int dy) {
 
 // Offsets by side: "sop", "sot", "sin", "des".
 Scarto per_lato(const std::string& o, Scarto sop, Scarto sot, Scarto sin, Scarto des) {
-    if (o == "sop") return sop;
-    if (o == "sot") return sot;
-    if (o == "sin") return sin;
-    if (o == "des") return des;
+    if (o == "sop"sv) return sop;
+    if (o == "sot"sv) return sot;
+    if (o == "sin"sv) return sin;
+    if (o == "des"sv) return des;
     return {};
 }
 
 bool lato_noto(const std::string& o) {
-    return o == "sop" || o == "sot" || o == "sin" || o == "des";
+    return o == "sop"sv || o == "sot"sv || o == "sin"sv || o == "des"sv;
 }
 
 Punto applica(int i, Scarto s) {
@@ -36,8 +38,8 @@ Punto applica(int i, Scarto s) {
 }
 
 int coordinata(Punto p, const std::string& coord) {
-    if (coord == "x") return p.x;
-    if (coord == "y") return p.y;
+    if (coord == "x"sv) return p.x;
+    if (coord == "y"sv) return p.y;
     return 0;
 }
 
@@ -50,8 +52,8 @@ Scarto scarto_uscita(const logico& l) {
     const std::string& t = l.get_tipo();
     const std::string& o = l.get_orientamento();
     const int f = l.get_famiglia();
-    if (t == "or_press" || t == "and_press") return per_lato(o, S(4, -2), S(4, 6), S(-2, 4), S(6, 4));
-    if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis")
+    if (t == "or_press"sv || t == "and_press"sv) return per_lato(o, S(4, -2), S(4, 6), S(-2, 4), S(6, 4));
+    if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv)
         return per_lato(o, S(1, -2), S(5, 10), S(-2, 5), S(10, 1));
     if (engine::is_contatore(t) || engine::is_timer_plc(t)) {
         if (f == 1) return per_lato(o, S(1, -2), S(5, 10), S(-2, 5), S(10, 1));
@@ -59,8 +61,8 @@ Scarto scarto_uscita(const logico& l) {
     }
     if (engine::is_timer_plc(t)) return S(6, 1);
     if (f == 4 || f == 5) return S(6, 1);
-    if (t == "ritardo_ins_uno" || t == "ritardo_dis_uno") return S(12, 2);
-    if (t == "ritardo_doppio") return S(22, 2);
+    if (t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv) return S(12, 2);
+    if (t == "ritardo_doppio"sv) return S(22, 2);
     return per_lato(o, S(2, -2), S(2, 6), S(-2, 2), S(6, 2));
 }
 
@@ -68,10 +70,10 @@ Scarto scarto_uscita(const logico& l) {
 Scarto scarto_sequenziatore(const logico& l, const std::string& porta, int k) {
     const int F = l.get_famiglia();
     const std::string& o = l.get_orientamento();
-    if (porta == "alimentazione") return per_lato(o, S(4 * F + 2, 3), S(-2, 1), S(3, -2), S(1, 4 * F + 2));
-    if (porta == "emergenza") return per_lato(o, S(4 * F + 2, 1), S(-2, 3), S(1, -2), S(3, 4 * F + 2));
-    if (porta == "starter") return per_lato(o, S(-2, 3), S(4 * F + 2, 1), S(3, 4 * F + 2), S(1, -2));
-    if (porta == "uscita")
+    if (porta == "alimentazione"sv) return per_lato(o, S(4 * F + 2, 3), S(-2, 1), S(3, -2), S(1, 4 * F + 2));
+    if (porta == "emergenza"sv) return per_lato(o, S(4 * F + 2, 1), S(-2, 3), S(1, -2), S(3, 4 * F + 2));
+    if (porta == "starter"sv) return per_lato(o, S(-2, 3), S(4 * F + 2, 1), S(3, 4 * F + 2), S(1, -2));
+    if (porta == "uscita"sv)
         return per_lato(o, S(4 * k - 2, -1), S(4 * F - 4 * k + 2, 5), S(-1, 4 * F - 4 * k + 2),
                         S(5, 4 * k - 2));
     return per_lato(o, S(4 * k - 2, 5), S(4 * F - 4 * k + 2, -1), S(5, 4 * F - 4 * k + 2), S(-1, 4 * k - 2));
@@ -121,7 +123,7 @@ int calcola_porta_reset_logico(int i, const std::string& coord) {
 int calcola_porta_alimentazione_logico(int i, const std::string& coord) {
     const logico& l = elemento(i);
     Scarto s = per_lato(l.get_orientamento(), S(5, 10), S(1, -2), S(10, 1), S(-2, 5));
-    if (l.get_famiglia() == 3 && l.get_tipo() == "conta_doppio") s = S(-1, 22);
+    if (l.get_famiglia() == 3 && l.get_tipo() == "conta_doppio"sv) s = S(-1, 22);
     return coordinata(applica(i, s), coord);
 }
 
@@ -148,10 +150,10 @@ porte_ingresso porte_ingresso_logico(int i) {
     const std::string& t = l.get_tipo();
     const std::string& o = l.get_orientamento();
     const int f = l.get_famiglia();
-    if (t == "sequenziatore") return r;
+    if (t == "sequenziatore"sv) return r;
     // The electric and PLC units have one place for their input whatever their side: the PLC
     // timer page writes no side at all, and its timers must still take their input.
-    const bool ovunque = t == "ritardo_doppio" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno" ||
+    const bool ovunque = t == "ritardo_doppio"sv || t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv ||
                          (engine::is_contatore(t) && f >= 2) || f == 4 || f == 5 || engine::is_timer_plc(t);
     if (!ovunque && !lato_noto(o)) return r;
     auto uno = [&](Scarto a) {
@@ -167,14 +169,14 @@ porte_ingresso porte_ingresso_logico(int i) {
     if (engine::is_memoria(t)) {
         due(per_lato(o, S(2, 10), S(6, -2), S(10, 6), S(-2, 2)),
             per_lato(o, S(6, 10), S(2, -2), S(10, 2), S(-2, 6)));
-    } else if (t == "or_press" || t == "and_press") {
-        if (o == "sop" || o == "sot")
+    } else if (t == "or_press"sv || t == "and_press"sv) {
+        if (o == "sop"sv || o == "sot"sv)
             due(S(-2, 2), S(10, 2));
         else
             due(S(2, 10), S(2, -2));
-    } else if (t == "ritardo_doppio" || t == "ritardo_ins_uno" || t == "ritardo_dis_uno") {
+    } else if (t == "ritardo_doppio"sv || t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv) {
         uno(S(-2, 2));
-    } else if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis") {
+    } else if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv) {
         uno(comando);
     } else if (engine::is_contatore(t)) {
         if (f == 1)
@@ -183,7 +185,7 @@ porte_ingresso porte_ingresso_logico(int i) {
             uno(S(-1, 1));
         else if (f == 3) {
             uno(S(-1, 1));
-            if (t == "conta_doppio") due(S(-1, 1), S(-1, 15));
+            if (t == "conta_doppio"sv) due(S(-1, 1), S(-1, 15));
         }
     } else if (f == 4 || f == 5 || engine::is_timer_plc(t)) {
         uno(S(-1, 1));
@@ -197,7 +199,7 @@ porte_ingresso porte_ingresso_logico(int i) {
 void calcola_porte_ingresso_logico(int i) {
     if (!engine::slot(i, max_logici)) return;
     logico& l = logici[at(i)];
-    if (l.get_tipo() == "sequenziatore") return;
+    if (l.get_tipo() == "sequenziatore"sv) return;
     const porte_ingresso p = porte_ingresso_logico(i);
     l.set_x_porta_1(p.ha1 ? p.p1.x : 0);
     l.set_y_porta_1(p.ha1 ? p.p1.y : 0);
@@ -224,9 +226,9 @@ int calcola_y_ingresso_2_logico(int i) {
 
 bool ingresso_porta_logica(int i, const std::string& lato, Punto& p) {
     const std::string& o = elemento(i).get_orientamento();
-    const Scarto s = lato == "sin"   ? per_lato(o, S(1, 6), S(1, -2), S(6, 3), S(-2, 1))
-                     : lato == "des" ? per_lato(o, S(3, 6), S(3, -2), S(6, 1), S(-2, 3))
-                                     : Scarto{};
+    const Scarto s = lato == "sin"sv   ? per_lato(o, S(1, 6), S(1, -2), S(6, 3), S(-2, 1))
+                     : lato == "des"sv ? per_lato(o, S(3, 6), S(3, -2), S(6, 1), S(-2, 3))
+                                       : Scarto{};
     p = applica(i, s);
     return s.valido && engine::slot(i, max_logici);
 }
@@ -235,9 +237,9 @@ bool comando_ritardo(int i, Punto& p) {
     const logico& l = elemento(i);
     const std::string& t = l.get_tipo();
     Scarto s;
-    if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis")
+    if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv)
         s = per_lato(l.get_orientamento(), S(1, 10), S(5, -2), S(10, 5), S(-2, 1));
-    else if (t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio")
+    else if (t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv || t == "ritardo_doppio"sv)
         s = lato_noto(l.get_orientamento()) ? S(-2, 2) : Scarto{};
     p = applica(i, s);
     return s.valido && engine::slot(i, max_logici);
@@ -245,19 +247,19 @@ bool comando_ritardo(int i, Punto& p) {
 
 bool comando_memoria(int i, const std::string& lato, Punto& p) {
     const std::string& o = elemento(i).get_orientamento();
-    const Scarto s = lato == "sin"   ? per_lato(o, S(2, 10), S(6, -2), S(10, 6), S(-2, 2))
-                     : lato == "des" ? per_lato(o, S(6, 10), S(2, -2), S(10, 2), S(-2, 6))
-                                     : Scarto{};
+    const Scarto s = lato == "sin"sv   ? per_lato(o, S(2, 10), S(6, -2), S(10, 6), S(-2, 2))
+                     : lato == "des"sv ? per_lato(o, S(6, 10), S(2, -2), S(10, 2), S(-2, 6))
+                                       : Scarto{};
     p = applica(i, s);
     return s.valido && engine::slot(i, max_logici);
 }
 
 bool ingressi_pressione(int i, Punto& a, Punto& b) {
     const std::string& o = elemento(i).get_orientamento();
-    if (o == "sop" || o == "sot") {
+    if (o == "sop"sv || o == "sot"sv) {
         a = applica(i, S(-2, 2));
         b = applica(i, S(10, 2));
-    } else if (o == "des" || o == "sin") {
+    } else if (o == "des"sv || o == "sin"sv) {
         a = applica(i, S(2, 10));
         b = applica(i, S(2, -2));
     } else {
@@ -274,14 +276,14 @@ int calcola_ingresso_porta_logica(int i, const std::string& lato, const std::str
 int calcola_comando_ritardo(int i, const std::string& chiave) {
     Punto p;
     if (!comando_ritardo(i, p)) return 0;
-    return chiave == "x_com_sin" ? p.x : chiave == "y_com_sin" ? p.y : 0;
+    return chiave == "x_com_sin"sv ? p.x : chiave == "y_com_sin"sv ? p.y : 0;
 }
 
 int calcola_comando_memoria(int i, const std::string& chiave) {
     Punto p;
-    const std::string lato = chiave == "x_com_sin" || chiave == "y_com_sin"   ? "sin"
-                             : chiave == "x_com_des" || chiave == "y_com_des" ? "des"
-                                                                              : "";
+    const std::string lato = chiave == "x_com_sin"sv || chiave == "y_com_sin"sv   ? "sin"
+                             : chiave == "x_com_des"sv || chiave == "y_com_des"sv ? "des"
+                                                                                  : "";
     if (!comando_memoria(i, lato, p)) return 0;
     return chiave[0] == 'x' ? p.x : p.y;
 }
