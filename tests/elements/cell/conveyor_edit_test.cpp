@@ -1,6 +1,11 @@
 // The OK of the conveyor editor on stored conveyors: the checks in their order, what an accepted
 // edit writes into the record and its body or table, and one undo step for an edit or an
 // uninstall.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,9 +16,12 @@
 #include "cell/device_geometry.h"
 #include "cell/robot_geometry.h"
 #include "document/undo.h"
+#include "editor/picking_records.h"
+#include "elements/cell/conveyor_edit_form.h"
 #include "elements/cell/device_edit_entries.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
+#include "platform/forms/modal.h"
 #include "sheet/globals.h"
 #include "test_support.h"
 
@@ -39,6 +47,7 @@ class ConveyorEdit : public ::testing::Test {
         VociTrasportatore l;
         l.nome = "T1";
         l.lunghezza = "3";
+        l.colore = "Silver";
         l.attuatore = "C1";
         l.sensore = {true, false, true, true, "P1", "I0.1"};
         l.posizione_sensore = "2";
@@ -272,6 +281,136 @@ TEST_F(ConveyorEdit, ATableMovesWithItsQuarter) {
         EXPECT_DOUBLE_EQ(tavola().get_punto_4().get_x(), prima.get_x() + c.dx);
         EXPECT_DOUBLE_EQ(tavola().get_punto_4().get_y(), prima.get_y() + c.dy);
     }
+}
+
+// The editor opened by the request a right press files, on each kind of stored conveyor.
+class ConveyorEditDialog : public ConveyorEdit {
+  protected:
+    void SetUp() override {
+        ConveyorEdit::SetUp();
+        trasp_edit = &dialogo;
+    }
+    void TearDown() override {
+        trasp_edit = nullptr;
+        modifica_trasportatore_lineare = {};
+        modifica_trasportatore_rotativo = {};
+    }
+    // Opens the editor of slot 1 of the kind through the request and runs `mentre` while it is
+    // shown.
+    void apri(bool lineare, const std::function<void()>& mentre) {
+        modali.on_form = [mentre](QDialog*) { mentre(); };
+        (lineare ? modifica_trasportatore_lineare : modifica_trasportatore_rotativo) = {1, 1};
+        EXPECT_TRUE(apri_modifica_trasportatore_richiesta());
+        EXPECT_TRUE(modali.shown("trasp_edit"));
+        EXPECT_EQ(modifica_trasportatore_lineare.attiva, 0);
+        EXPECT_EQ(modifica_trasportatore_rotativo.attiva, 0);
+    }
+    static std::string testo(const QLineEdit* e) { return e->text().toStdString(); }
+    Ttrasp_edit dialogo;
+    ModalRecorder modali;
+};
+
+TEST_F(ConveyorEditDialog, ALinearConveyorShowsItsStoredStateReadOnly) {
+    trasportatori_lineari[1].set_selezionato(1);
+    apri(true, [this] {
+        EXPECT_EQ(testo(dialogo.old_nome), "T1");
+        EXPECT_EQ(testo(dialogo.old_colore), "Silver");
+        EXPECT_EQ(testo(dialogo.old_lunghezza), "3");
+        EXPECT_EQ(testo(dialogo.old_orientamento), "X");
+        EXPECT_EQ(testo(dialogo.old_campo_pos), "C1");
+        EXPECT_EQ(testo(dialogo.old_nome_sensore), "P1");
+        EXPECT_EQ(testo(dialogo.old_posizio_sensore), "2");
+        EXPECT_EQ(testo(dialogo.old_indirizzo), "I0.1");
+        EXPECT_EQ(testo(dialogo.old_tipo), "PLC"); // no circuit element of that name
+        EXPECT_TRUE(dialogo.pul_ori->isChecked());
+        EXPECT_TRUE(dialogo.des_giu->isChecked());
+        EXPECT_TRUE(dialogo.plc->isChecked());
+        EXPECT_FALSE(dialogo.box_sensore->isHidden());
+        EXPECT_FALSE(dialogo.box_lineare->isHidden());
+        EXPECT_TRUE(dialogo.box_angolare->isHidden());
+        EXPECT_EQ(dialogo.vai_sensore->text().toStdString(), "Uninstall Sensor");
+        for (const QLineEdit* e : {dialogo.old_nome, dialogo.old_tipo, dialogo.old_indirizzo,
+                                   dialogo.old_posizio_sensore, dialogo.old_lunghezza})
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        dialogo.Button1Click();
+    });
+    EXPECT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(trasportatori_lineari[1].get_nome(), "T1");
+    EXPECT_EQ(trasportatori_lineari[1].get_moduli(), 168);
+    EXPECT_EQ(trasportatori_lineari[1].get_indirizzo_sensore(), "I0.1");
+    EXPECT_EQ(trasportatori_lineari[1].get_selezionato(), 0);
+}
+
+TEST_F(ConveyorEditDialog, AnEditAndARefusalThroughTheDialog) {
+    apri(true, [this] {
+        dialogo.lunghezza->setText("21");
+        dialogo.Button1Click(); // refused: the dialog stays with what was typed
+        EXPECT_EQ(testo(dialogo.lunghezza), "21");
+        dialogo.lunghezza->setText("4");
+        dialogo.campo_nome->setText("T7");
+        dialogo.pul_ver->click();
+        dialogo.Button1Click();
+    });
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{688});
+    const traspo& t = trasportatori_lineari[1];
+    EXPECT_EQ(t.get_nome(), "T7");
+    EXPECT_EQ(t.get_moduli(), 224);
+    EXPECT_EQ(t.get_orientamento(), "Y");
+    EXPECT_DOUBLE_EQ(corpo().get_y(), 224);
+}
+
+TEST_F(ConveyorEditDialog, ASensorIsInstalledAndUninstalled) {
+    trasportatori_lineari[1].set_nome_sensore("");
+    valvole[1].set_nome("R3");
+    valvole[1].set_numero_vie(3);
+    valvole[1].set_comando_sinistro("ROTELLA");
+    apri(true, [this] {
+        EXPECT_TRUE(dialogo.box_sensore->isHidden());
+        EXPECT_EQ(dialogo.vai_sensore->text().toStdString(), "Install Sensor");
+        dialogo.vai_sensore->click();
+        EXPECT_FALSE(dialogo.box_sensore->isHidden());
+        EXPECT_TRUE(dialogo.pneumatic->isChecked());
+        EXPECT_EQ(dialogo.nome_sensore_1->count(), 1);
+        dialogo.nome_sensore_1->setEditText("R3");
+        dialogo.posizio_sensore->setText("3");
+        dialogo.Button1Click();
+    });
+    const traspo& t = trasportatori_lineari[1];
+    EXPECT_EQ(t.get_nome_sensore(), "R3");
+    EXPECT_EQ(t.get_tipo_sensore(), "PN");
+    EXPECT_EQ(t.get_indirizzo_sensore(), "");
+    EXPECT_EQ(t.get_posizione_sensore(), 3);
+    apri(true, [this] {
+        dialogo.vai_sensore->click(); // uninstall
+        EXPECT_TRUE(dialogo.box_sensore->isHidden());
+        dialogo.Button1Click();
+    });
+    EXPECT_EQ(t.get_nome_sensore(), "");
+    EXPECT_EQ(t.get_posizione_sensore(), 0);
+}
+
+TEST_F(ConveyorEditDialog, ARotaryConveyorChangesItsQuarterOrIsUninstalled) {
+    lingua_corrente = "Italiano";
+    apri(false, [this] {
+        EXPECT_EQ(testo(dialogo.old_nome), "W1");
+        EXPECT_EQ(testo(dialogo.old_pos_angolo), "A");
+        EXPECT_EQ(testo(dialogo.old_verso_angolo), "Orario");
+        EXPECT_TRUE(dialogo.box_lineare->isHidden());
+        EXPECT_TRUE(dialogo.box_vai_sensore->isHidden());
+        EXPECT_TRUE(dialogo.A->isChecked());
+        dialogo.D->click();
+        dialogo.Button1Click();
+    });
+    EXPECT_EQ(trasportatori_rotativi[1].get_orientamento(), "D");
+    EXPECT_EQ(tavola().get_senso(), "D");
+    apri(false, [this] {
+        dialogo.elimina_trasp->setChecked(true);
+        dialogo.Button1Click();
+    });
+    EXPECT_EQ(trasportatori_rotativi[1].get_nome(), "");
+    ripristina_undo();
+    EXPECT_EQ(trasportatori_rotativi[1].get_nome(), "W1");
+    EXPECT_TRUE(messaggi.numbers.empty());
 }
 
 } // namespace
