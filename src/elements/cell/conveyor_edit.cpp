@@ -1,6 +1,7 @@
 // The OK of the conveyor editor: the checks of what was typed against the stored conveyor, the
 // record written back with its body or table, or the conveyor uninstalled.
 #include <cstddef>
+#include <functional>
 
 #include "cell/device_geometry.h"
 #include "cell/device_removal.h"
@@ -45,20 +46,11 @@ int esito_lunghezza_nuova(const std::string& l) {
     return 0;
 }
 
-int esito_sensore_in_modifica(const traspo& t, const VociModificaTrasportatore& v) {
+int esito_sensore_trasportatore(const traspo& t, const VociModificaTrasportatore& v) {
     const VociSensoreCella& s = v.sensore;
     if (!s.installato) return 0;
+    if (const int m = esito_sensore_in_modifica(s, t.get_nome_sensore(), t.get_indirizzo_sensore())) return m;
     const bool nuovo = t.get_nome_sensore().empty();
-    const std::string nome = ripulito(s.nome);
-    if (nuovo && nome.empty()) return 709;
-    if (const int m = esito_caratteri_cella(nome)) return m;
-    // The address is read from the record, never from a field the user could type into, so a PLC
-    // sensor is never left without one.
-    if (energia_sensore(s) == "PLC") {
-        const std::string a = ripulito(s.indirizzo);
-        if (a.empty() && (nuovo || t.get_indirizzo_sensore().empty())) return 706;
-        if (const int m = esito_caratteri_indirizzo(a)) return m;
-    }
     const std::string p = ripulito(v.posizione_sensore);
     if (p.empty()) return nuovo ? 714 : 0;
     if (const int m = esito_campo_numerico(p, "sensore_traspo_lin")) return m;
@@ -163,7 +155,7 @@ int esito_modifica_trasportatore(bool lineare, int j, const VociModificaTrasport
         if (const int m = esito_colore(c)) return m;
     if (!lineare) return 0;
     if (const int m = esito_lunghezza_nuova(ripulito(v.lunghezza))) return m;
-    return esito_sensore_in_modifica(*t, v);
+    return esito_sensore_trasportatore(*t, v);
 }
 
 void registra_modifica_trasportatore(bool lineare, int j, const VociModificaTrasportatore& v) {
@@ -190,29 +182,50 @@ void registra_modifica_trasportatore(bool lineare, int j, const VociModificaTras
     ricostruisci_corpo(*t, v.asse_x);
 }
 
-bool conferma_modifica_trasportatore(bool lineare, int j, const VociModificaTrasportatore& v) {
-    if (!trasportatore(lineare, j)) return false;
-    if (v.elimina) {
+int esito_sensore_in_modifica(const VociSensoreCella& s, const std::string& nome_attuale,
+                              const std::string& indirizzo_attuale) {
+    if (!s.installato) return 0;
+    const bool nuovo = nome_attuale.empty();
+    const std::string nome = ripulito(s.nome);
+    if (nuovo && nome.empty()) return 709;
+    if (const int m = esito_caratteri_cella(nome)) return m;
+    // The stored address is read from the record, never from a field the user could type into,
+    // so a PLC sensor is never left without one.
+    if (energia_sensore(s) != "PLC") return 0;
+    const std::string a = ripulito(s.indirizzo);
+    if (a.empty() && (nuovo || indirizzo_attuale.empty())) return 706;
+    return esito_caratteri_indirizzo(a);
+}
+
+bool conferma_modifica_cella(bool elimina, const std::function<void()>& cancella,
+                             const std::function<int()>& esito, const std::function<void()>& registra) {
+    if (elimina) {
         annulla_selezione();
         take_undo_snapshot();
         deseleziona_oggetti_cella();
-        if (lineare)
-            cancella_trasportatore_lineare(j);
-        else
-            cancella_trasportatore_rotativo(j);
+        cancella();
+        // The freed part leaves the scene, which would otherwise draw it at the origin.
         ordina_parti_3d();
         ridisegna_circuito();
         return true;
     }
-    if (const int m = esito_modifica_trasportatore(lineare, j, v)) {
+    if (const int m = esito()) {
         segnala_messaggio(m);
         return false;
     }
     // One undo step for the edit, taken after every check and before the first write.
     annulla_selezione();
     take_undo_snapshot();
-    registra_modifica_trasportatore(lineare, j, v);
+    registra();
     ordina_parti_3d();
     ridisegna_circuito();
     return true;
+}
+
+bool conferma_modifica_trasportatore(bool lineare, int j, const VociModificaTrasportatore& v) {
+    if (!trasportatore(lineare, j)) return false;
+    return conferma_modifica_cella(
+        v.elimina, [&] { (lineare ? cancella_trasportatore_lineare : cancella_trasportatore_rotativo)(j); },
+        [&] { return esito_modifica_trasportatore(lineare, j, v); },
+        [&] { registra_modifica_trasportatore(lineare, j, v); });
 }

@@ -2,6 +2,7 @@
 // What the editors of placed conveyors hand to their OK, apart from the widgets: the entries as
 // the controls leave them (an empty text keeps what the device has), the checks that refuse them
 // with a message number, the record and its body or table written back, and the whole OK.
+#include <functional>
 #include <string>
 
 #include "elements/cell/device_entries.h"
@@ -30,3 +31,39 @@ void registra_modifica_trasportatore(bool lineare, int j, const VociModificaTras
 // changes), then one undo snapshot before the first write, the record and its body or table.
 // False when refused or when the slot holds no conveyor.
 bool conferma_modifica_trasportatore(bool lineare, int j, const VociModificaTrasportatore& v);
+
+// What the feeder editor hands to its OK. An empty text keeps what the feeder has; `orientamento`
+// "" keeps its delivery direction.
+struct VociModificaAlimentatore {
+    std::string nome, colore, colore_pezzo, attuatore;
+    std::string orientamento; // "giu", "su", "destra", "sinistra"
+    bool pezzo_orizzo = true;
+    VociSensoreCella sensore; // `installato`: the feeder has a sensor after the edit
+    bool elimina = false;
+};
+
+// What the unloading station editor hands to its OK.
+struct VociModificaScaricatore {
+    std::string nome, colore;
+    VociSensoreCella sensore;
+    bool elimina = false;
+};
+
+// A sensor after an edit, against the one stored (`nome_attuale` empty: none): a new one needs a
+// name (709); a PLC contact needs an address typed or stored (706); names and addresses are
+// checked for their characters.
+int esito_sensore_in_modifica(const VociSensoreCella& s, const std::string& nome_attuale,
+                              const std::string& indirizzo_attuale);
+
+int esito_modifica_alimentatore(int i, const VociModificaAlimentatore& v);
+int esito_modifica_scaricatore(int i, const VociModificaScaricatore& v);
+void registra_modifica_alimentatore(int i, const VociModificaAlimentatore& v);
+void registra_modifica_scaricatore(int i, const VociModificaScaricatore& v);
+// The editors' OK, as for the conveyors; the body keeps its place and size.
+bool conferma_modifica_alimentatore(int i, const VociModificaAlimentatore& v);
+bool conferma_modifica_scaricatore(int i, const VociModificaScaricatore& v);
+
+// The OK of every cell device editor: the uninstall (`cancella`), or the checks (`esito`, a
+// refusal is shown and nothing changes), then one undo snapshot and the edit (`registra`).
+bool conferma_modifica_cella(bool elimina, const std::function<void()>& cancella,
+                             const std::function<int()>& esito, const std::function<void()>& registra);
