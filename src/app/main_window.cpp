@@ -36,6 +36,7 @@
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/cell/cartesian_robot_edit_form.h"
 #include "elements/cell/conveyor_edit_form.h"
+#include "elements/cell/device_edit_forms.h"
 #include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "editor/text_placement.h"
@@ -630,7 +631,7 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
         modifica_valvola.attiva = 0;
         if (valvola_modificabile(modifica_valvola.indice)) apri_modifica_valvola(modifica_valvola.indice);
     } else if (apri_editor_richiesto() || apri_editor_plc_richiesto() || apri_modifica_robot_richiesta() ||
-               apri_modifica_trasportatore_richiesta()) {
+               apri_modifica_trasportatore_richiesta() || apri_modifica_dispositivo_richiesta()) {
         ridisegna_circuito();
     }
 }

@@ -1,14 +1,22 @@
 // The OK of the feeder and unloading station editors on stored devices: the checks in their
 // order, what an accepted edit writes into the record and its body, and one undo step.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "document/undo.h"
+#include "editor/picking_records.h"
 #include "elements/cell/device_edit_entries.h"
+#include "elements/cell/device_edit_forms.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
+#include "platform/forms/modal.h"
 #include "sheet/globals.h"
 #include "test_support.h"
 
@@ -185,6 +193,88 @@ TEST_F(DeviceEdit, ARefusalWritesNothingAndUninstallSkipsTheChecks) {
     ripristina_undo();
     EXPECT_EQ(alimentatori[1].get_nome(), "F1");
     EXPECT_EQ(messaggi.numbers, std::vector<int>{685});
+}
+
+// The editors opened by the request a right press files.
+class DeviceEditDialogs : public DeviceEdit {
+  protected:
+    void SetUp() override {
+        DeviceEdit::SetUp();
+        alimentatore_edit = &ali;
+        edit_scarico = &sca;
+    }
+    void TearDown() override {
+        alimentatore_edit = nullptr;
+        edit_scarico = nullptr;
+        modifica_alimentatore = {};
+        modifica_scaricatore = {};
+    }
+    void apri(richiesta_modifica& r, const char* dialogo, const std::function<void()>& mentre) {
+        modali.clear();
+        modali.on_form = [mentre](QDialog*) { mentre(); };
+        r = {1, 1};
+        EXPECT_TRUE(apri_modifica_dispositivo_richiesta());
+        EXPECT_TRUE(modali.shown(dialogo));
+        EXPECT_EQ(r.attiva, 0);
+    }
+    static std::string testo(const QLineEdit* e) { return e->text().toStdString(); }
+    Talimentatore_edit ali;
+    Tedit_scarico sca;
+    ModalRecorder modali;
+};
+
+TEST_F(DeviceEditDialogs, TheFeederEditorShowsTheStoredFeederAndWritesAnEdit) {
+    apri(modifica_alimentatore, "alimentatore_edit", [this] {
+        EXPECT_EQ(testo(ali.old_nome), "F1");
+        EXPECT_EQ(testo(ali.old_attu_nome), "C1");
+        EXPECT_EQ(testo(ali.old_colore), "Red");
+        EXPECT_EQ(testo(ali.old_colore_pezzo), "Blue");
+        EXPECT_EQ(testo(ali.sensore.old_nome), "P1");
+        EXPECT_EQ(testo(ali.sensore.old_indirizzo), "I0.1");
+        EXPECT_TRUE(ali.ali_giu->isChecked());
+        EXPECT_TRUE(ali.sensore.plc->isChecked());
+        EXPECT_FALSE(ali.sensore.gruppo->isHidden());
+        for (const QLineEdit* e : {ali.old_nome, ali.sensore.old_tipo, ali.sensore.old_indirizzo})
+            EXPECT_TRUE(e->isReadOnly());
+        ali.nome->setText("F2");
+        ali.ali_des->click();
+        ali.sensore.gestisci->click(); // uninstall the sensor
+        EXPECT_TRUE(ali.sensore.gruppo->isHidden());
+        ali.Button1Click();
+    });
+    const alimentatore& a = alimentatori[1];
+    EXPECT_EQ(a.get_nome(), "F2");
+    EXPECT_EQ(a.get_orientamento(), "destra");
+    EXPECT_EQ(a.get_nome_sensore(), "");
+    EXPECT_EQ(a.get_colore(), "Rosso");
+    EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+TEST_F(DeviceEditDialogs, TheStationEditorInstallsASensorOrUninstallsTheStation) {
+    lingua_corrente = "Italiano";
+    apri(modifica_scaricatore, "edit_scarico", [this] {
+        EXPECT_EQ(testo(sca.old_nome), "U1");
+        EXPECT_EQ(testo(sca.old_colore), "Verde Scuro");
+        EXPECT_TRUE(sca.sensore.gruppo->isHidden());
+        EXPECT_EQ(sca.sensore.gestisci->text().toStdString(), "Installa Sensore");
+        sca.sensore.gestisci->click();
+        EXPECT_FALSE(sca.sensore.gruppo->isHidden());
+        EXPECT_TRUE(sca.sensore.prima->isHidden());
+        EXPECT_TRUE(sca.sensore.pneumatic->isChecked());
+        sca.Button2Click(); // no name: refused, the dialog stays
+        sca.sensore.nome->setEditText("R3");
+        sca.Button2Click();
+    });
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{709});
+    EXPECT_EQ(scaricatori[1].get_nome_sensore(), "R3");
+    EXPECT_EQ(scaricatori[1].get_indice_sensore(), 1);
+    apri(modifica_scaricatore, "edit_scarico", [this] {
+        sca.elimina_sca->setChecked(true);
+        sca.Button2Click();
+    });
+    EXPECT_EQ(scaricatori[1].get_nome(), "");
+    ripristina_undo();
+    EXPECT_EQ(scaricatori[1].get_nome(), "U1");
 }
 
 } // namespace
