@@ -11,7 +11,7 @@
 #include <cstddef>
 
 #include "editor/picking_records.h"
-#include "elements/actuators/new_cylinder_form.h"
+#include "elements/cell/device_edit_forms.h"
 #include "elements/cell/robot_form_parts.h"
 #include "elements/form_controls.h"
 #include "elements/properties/property_widgets.h"
@@ -24,15 +24,6 @@ namespace {
 
 // Where the group of the other kind waits, out of view.
 constexpr int fuori_vista = 700;
-
-// A current value: shown, never typed into.
-QLineEdit* attuale(QWidget* padre, const char* nome, int x, int y, int w) {
-    QLineEdit* e = crea<QLineEdit>(padre, nome, x, y, w, 22);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    colora_campo(e, false);
-    return e;
-}
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -79,44 +70,44 @@ Ttrasp_edit::Ttrasp_edit(QWidget* parent) : Form("trasp_edit", parent) {
     figura = crea<QLabel>(Panel2, "figura", 2, 2, 266, 162);
 
     box_nome = crea<QGroupBox>(this, "box_nome", 8, 196, 310, 56, " Name ");
-    old_nome = attuale(box_nome, "old_nome", 8, 24, 140);
+    old_nome = campo_attuale(box_nome, "old_nome", 8, 24, 140);
     campo_nome = crea<QLineEdit>(box_nome, "campo_nome", 160, 24, 140, 22);
     box_colore = crea<QGroupBox>(this, "box_colore", 8, 258, 310, 56, " Color ");
-    old_colore = attuale(box_colore, "old_colore", 8, 24, 140);
+    old_colore = campo_attuale(box_colore, "old_colore", 8, 24, 140);
     combo_colore = crea<QComboBox>(box_colore, "combo_colore", 160, 24, 140, 22);
     combo_colore->setMaxVisibleItems(10);
     box_attuatori = crea<QGroupBox>(this, "box_attuatori", 8, 320, 310, 56, " Actuator ");
-    old_campo_pos = attuale(box_attuatori, "old_campo_pos", 8, 24, 140);
+    old_campo_pos = campo_attuale(box_attuatori, "old_campo_pos", 8, 24, 140);
     campo_pos = crea<QComboBox>(box_attuatori, "campo_pos", 160, 24, 140, 22);
     // The negative stroke's pair lies past the group's right edge.
-    old_campo_neg = attuale(box_attuatori, "old_campo_neg", 400, 24, 100);
+    old_campo_neg = campo_attuale(box_attuatori, "old_campo_neg", 400, 24, 100);
     campo_neg = crea<QLineEdit>(box_attuatori, "campo_neg", 400, 24, 100, 22);
 
     box_lineare = crea<QGroupBox>(this, "box_lineare", 328, 196, 496, 180, " Linear Module ");
     box_lung_lineare =
         crea<QGroupBox>(box_lineare, "box_lung_lineare", 8, 18, 160, 150, " Length (N. Moduli) ");
-    old_lunghezza = attuale(box_lung_lineare, "old_lunghezza", 8, 24, 60);
+    old_lunghezza = campo_attuale(box_lung_lineare, "old_lunghezza", 8, 24, 60);
     lunghezza = crea<QLineEdit>(box_lung_lineare, "lunghezza", 8, 60, 60, 22);
     crea<QLabel>(box_lung_lineare, "max_20_moduli", 8, 90, 140, 16, "Max 20 Modules");
     box_oriente = crea<QGroupBox>(box_lineare, "box_oriente", 176, 18, 150, 150, " Orientation ");
-    old_orientamento = attuale(box_oriente, "old_orientamento", 8, 24, 60);
+    old_orientamento = campo_attuale(box_oriente, "old_orientamento", 8, 24, 60);
     pul_ori = crea<QRadioButton>(box_oriente, "pul_ori", 8, 60, 60, 19, "X");
     pul_ver = crea<QRadioButton>(box_oriente, "pul_ver", 8, 84, 60, 19, "Y");
     box_corsa = crea<QGroupBox>(box_lineare, "box_corsa", 334, 18, 154, 150, " Positive Stroke Way ");
-    old_fig_verso = attuale(box_corsa, "old_fig_verso", 8, 24, 138);
+    old_fig_verso = campo_attuale(box_corsa, "old_fig_verso", 8, 24, 138);
     des_giu = crea<QRadioButton>(box_corsa, "des_giu", 8, 60, 138, 19);
     sin_su = crea<QRadioButton>(box_corsa, "sin_su", 8, 84, 138, 19);
 
     box_angolare = crea<QGroupBox>(this, "box_angolare", 328, fuori_vista, 496, 180, " Angular Module ");
     gruppo_posizioni = crea<QGroupBox>(box_angolare, "gruppo_posizioni", 8, 18, 230, 150, " Position ");
-    old_pos_angolo = attuale(gruppo_posizioni, "old_pos_angolo", 8, 24, 60);
+    old_pos_angolo = campo_attuale(gruppo_posizioni, "old_pos_angolo", 8, 24, 60);
     A = crea<QRadioButton>(gruppo_posizioni, "A", 8, 60, 40, 19, "A");
     B = crea<QRadioButton>(gruppo_posizioni, "B", 56, 60, 40, 19, "B");
     C = crea<QRadioButton>(gruppo_posizioni, "C", 104, 60, 40, 19, "C");
     D = crea<QRadioButton>(gruppo_posizioni, "D", 152, 60, 40, 19, "D");
     verso_corsa_ang =
         crea<QGroupBox>(box_angolare, "verso_corsa_ang", 246, 18, 242, 150, " Positive Stroke Way ");
-    old_verso_angolo = attuale(verso_corsa_ang, "old_verso_angolo", 8, 24, 140);
+    old_verso_angolo = campo_attuale(verso_corsa_ang, "old_verso_angolo", 8, 24, 140);
     orario = crea<QRadioButton>(verso_corsa_ang, "orario", 8, 60, 200, 19, "Clockwise");
     antiorario = crea<QRadioButton>(verso_corsa_ang, "antiorario", 8, 84, 200, 19, "Anticlockwise");
 
@@ -125,13 +116,13 @@ Ttrasp_edit::Ttrasp_edit(QWidget* parent) : Form("trasp_edit", parent) {
     box_sensore = crea<QGroupBox>(this, "box_sensore", 8, 430, 816, 150, " Sensor ");
     box_sensore_attuale = crea<QGroupBox>(box_sensore, "box_sensore_attuale", 8, 18, 300, 124, " Old ");
     crea<QLabel>(box_sensore_attuale, "Label16", 8, 22, 90, 16, "Type");
-    old_tipo = attuale(box_sensore_attuale, "old_tipo", 100, 20, 190);
+    old_tipo = campo_attuale(box_sensore_attuale, "old_tipo", 100, 20, 190);
     crea<QLabel>(box_sensore_attuale, "Label17", 8, 48, 90, 16, "Name");
-    old_nome_sensore = attuale(box_sensore_attuale, "old_nome_sensore", 100, 46, 190);
+    old_nome_sensore = campo_attuale(box_sensore_attuale, "old_nome_sensore", 100, 46, 190);
     crea<QLabel>(box_sensore_attuale, "Label18", 8, 74, 90, 16, "PLC Address");
-    old_indirizzo = attuale(box_sensore_attuale, "old_indirizzo", 100, 72, 190);
+    old_indirizzo = campo_attuale(box_sensore_attuale, "old_indirizzo", 100, 72, 190);
     crea<QLabel>(box_sensore_attuale, "Label19", 8, 100, 90, 16, "Posizione ");
-    old_posizio_sensore = attuale(box_sensore_attuale, "old_posizio_sensore", 100, 98, 60);
+    old_posizio_sensore = campo_attuale(box_sensore_attuale, "old_posizio_sensore", 100, 98, 60);
     GroupBox22 = crea<QGroupBox>(box_sensore, "GroupBox22", 316, 18, 492, 124, " New ");
     box_tipo_sensore = crea<QGroupBox>(GroupBox22, "box_tipo_sensore", 8, 16, 150, 90, " Type ");
     pneumatic = crea<QRadioButton>(box_tipo_sensore, "pneumatic", 8, 18, 136, 19, "Pneumatic");
@@ -344,18 +335,8 @@ void Ttrasp_edit::elenca_sensori_trasportatore() {
 }
 
 void Ttrasp_edit::vai_sensoreClick() {
-    const bool ha_sensore = !old_nome_sensore->text().isEmpty();
-    if (vai_sensore->isChecked() && !ha_sensore) {
-        box_sensore->show();
-        box_sensore_attuale->hide();
-        pneumatic->setChecked(true);
-        elenca_sensori_trasportatore();
-    } else if (vai_sensore->isChecked() || !ha_sensore) {
-        box_sensore->hide();
-    } else {
-        box_sensore->show();
-        box_sensore_attuale->show();
-    }
+    commuta_sensore(vai_sensore->isChecked(), !old_nome_sensore->text().isEmpty(), box_sensore,
+                    box_sensore_attuale, sensore());
 }
 
 VociModificaTrasportatore Ttrasp_edit::voci() const {

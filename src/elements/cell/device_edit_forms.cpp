@@ -20,15 +20,6 @@
 
 namespace {
 
-// A current value: shown, never typed into.
-QLineEdit* attuale(QWidget* padre, const char* nome, int x, int y, int w) {
-    QLineEdit* e = crea<QLineEdit>(padre, nome, x, y, w, 22);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    colora_campo(e, false);
-    return e;
-}
-
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -45,11 +36,11 @@ SensoreInModifica crea_sensore(QWidget* padre, int y, const NomiSensore& n) {
     s.gruppo = crea<QGroupBox>(padre, n.gruppo, 8, y + 24, 410, 200, " Sensor ");
     s.prima = crea<QGroupBox>(s.gruppo, n.prima, 8, 18, 394, 74, " Old ");
     crea<QLabel>(s.prima, "label_tipo", 8, 20, 60, 16, "Type");
-    s.old_tipo = attuale(s.prima, n.old_tipo, 70, 18, 110);
+    s.old_tipo = campo_attuale(s.prima, n.old_tipo, 70, 18, 110);
     crea<QLabel>(s.prima, "label_nome", 190, 20, 60, 16, "Name");
-    s.old_nome = attuale(s.prima, n.old_nome, 250, 18, 136);
+    s.old_nome = campo_attuale(s.prima, n.old_nome, 250, 18, 136);
     crea<QLabel>(s.prima, "label_indirizzo", 8, 46, 90, 16, "PLC Address");
-    s.old_indirizzo = attuale(s.prima, n.old_indirizzo, 100, 44, 110);
+    s.old_indirizzo = campo_attuale(s.prima, n.old_indirizzo, 100, 44, 110);
     s.dopo = crea<QGroupBox>(s.gruppo, n.dopo, 8, 96, 394, 98, " New ");
     s.pneumatic = crea<QRadioButton>(s.dopo, "pneumatic", 8, 18, 130, 19, "Pneumatic");
     s.electric = crea<QRadioButton>(s.dopo, "electric", 8, 42, 130, 19, "Electric");
@@ -81,6 +72,29 @@ void apri(richiesta_modifica& r, Form* dialogo, int i) {
 
 } // namespace
 
+QLineEdit* campo_attuale(QWidget* padre, const char* nome, int x, int y, int w) {
+    QLineEdit* e = crea<QLineEdit>(padre, nome, x, y, w, 22);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    colora_campo(e, false);
+    return e;
+}
+
+void commuta_sensore(bool spuntato, bool ha_sensore, QGroupBox* gruppo, QGroupBox* prima,
+                     const ControlliSensore& c) {
+    if (spuntato && !ha_sensore) {
+        gruppo->show();
+        prima->hide();
+        c.pneumatic->setChecked(true);
+        elenca_sensori(c);
+    } else if (spuntato || !ha_sensore) {
+        gruppo->hide();
+    } else {
+        gruppo->show();
+        prima->show();
+    }
+}
+
 void SensoreInModifica::mostra(const std::string& nome_sensore, const std::string& energia,
                                const std::string& indirizzo_sensore) {
     const bool ha = !nome_sensore.empty();
@@ -106,18 +120,7 @@ void SensoreInModifica::mostra(const std::string& nome_sensore, const std::strin
 }
 
 void SensoreInModifica::gestisciClick() {
-    const bool ha = !old_nome->text().isEmpty();
-    if (gestisci->isChecked() && !ha) {
-        gruppo->show();
-        prima->hide();
-        pneumatic->setChecked(true);
-        elenca_sensori(controlli());
-    } else if (gestisci->isChecked() || !ha) {
-        gruppo->hide();
-    } else {
-        gruppo->show();
-        prima->show();
-    }
+    commuta_sensore(gestisci->isChecked(), !old_nome->text().isEmpty(), gruppo, prima, controlli());
 }
 
 VociSensoreCella SensoreInModifica::voci() const {
@@ -148,13 +151,13 @@ Talimentatore_edit::Talimentatore_edit(QWidget* parent) : Form("alimentatore_edi
     setFixedSize(426, 720);
     setWindowTitle(" Edit Feeder ");
     box_nome = crea<QGroupBox>(this, "box_nome", 8, 8, 410, 52, " Name ");
-    old_nome = attuale(box_nome, "old_nome", 8, 22, 190);
+    old_nome = campo_attuale(box_nome, "old_nome", 8, 22, 190);
     nome = crea<QLineEdit>(box_nome, "nome", 210, 22, 190, 22);
     box_attuatore = crea<QGroupBox>(this, "box_attuatore", 8, 64, 410, 52, " Actuator ");
-    old_attu_nome = attuale(box_attuatore, "old_attu_nome", 8, 22, 190);
+    old_attu_nome = campo_attuale(box_attuatore, "old_attu_nome", 8, 22, 190);
     attu_nome = crea<QComboBox>(box_attuatore, "attu_nome", 210, 22, 190, 22);
     box_orientamento = crea<QGroupBox>(this, "box_orientamento", 8, 120, 410, 76, " Orientation ");
-    old_orientamento_ali = attuale(box_orientamento, "old_orientamento_ali", 8, 22, 120);
+    old_orientamento_ali = campo_attuale(box_orientamento, "old_orientamento_ali", 8, 22, 120);
     ali_giu = crea<QRadioButton>(box_orientamento, "ali_giu", 140, 22, 60, 19, "↓");
     ali_su = crea<QRadioButton>(box_orientamento, "ali_su", 210, 22, 60, 19, "↑");
     ali_des = crea<QRadioButton>(box_orientamento, "ali_des", 140, 46, 60, 19, "→");
@@ -163,12 +166,12 @@ Talimentatore_edit::Talimentatore_edit(QWidget* parent) : Form("alimentatore_edi
                            {"Check_sensore", "gruppo_sensore", "box_sensore_prima", "box_sensore_dopo",
                             "old_tipo_se", "old_nome_se", "old_PLC_se", "PLC", "nome_sensore", "PLC_se"});
     gruppo_colore = crea<QGroupBox>(this, "gruppo_colore", 8, 436, 410, 52, " Color ");
-    old_colore = attuale(gruppo_colore, "old_colore", 8, 22, 190);
+    old_colore = campo_attuale(gruppo_colore, "old_colore", 8, 22, 190);
     colore = crea<QComboBox>(gruppo_colore, "colore", 210, 22, 190, 22);
     gruppo_pezzo = crea<QGroupBox>(this, "gruppo_pezzo", 8, 492, 410, 110, " Feeded Piece ");
-    old_colore_pezzo = attuale(gruppo_pezzo, "old_colore_pezzo", 8, 22, 190);
+    old_colore_pezzo = campo_attuale(gruppo_pezzo, "old_colore_pezzo", 8, 22, 190);
     colore_pezzo = crea<QComboBox>(gruppo_pezzo, "colore_pezzo", 210, 22, 190, 22);
-    old_orientamento_pezzo = attuale(gruppo_pezzo, "old_orientamento_pezzo", 8, 52, 190);
+    old_orientamento_pezzo = campo_attuale(gruppo_pezzo, "old_orientamento_pezzo", 8, 52, 190);
     orizzo = crea<QRadioButton>(gruppo_pezzo, "orizzo", 210, 52, 90, 19, "X");
     vertigo = crea<QRadioButton>(gruppo_pezzo, "vertigo", 300, 52, 90, 19, "Y");
     elimina_alim = crea<QCheckBox>(this, "elimina_alim", 8, 616, 300, 19, "Uninstall Feeder ");
@@ -257,10 +260,10 @@ Tedit_scarico::Tedit_scarico(QWidget* parent) : Form("edit_scarico", parent) {
     setFixedSize(426, 420);
     setWindowTitle(" Edit Unloader ");
     box_nome_sca = crea<QGroupBox>(this, "box_nome_sca", 8, 8, 410, 52, " Name ");
-    old_nome = attuale(box_nome_sca, "old_nome", 8, 22, 190);
+    old_nome = campo_attuale(box_nome_sca, "old_nome", 8, 22, 190);
     nome_scarico = crea<QLineEdit>(box_nome_sca, "nome_scarico", 210, 22, 190, 22);
     box_colore_sca = crea<QGroupBox>(this, "box_colore_sca", 8, 64, 410, 52, " Color ");
-    old_colore = attuale(box_colore_sca, "old_colore", 8, 22, 190);
+    old_colore = campo_attuale(box_colore_sca, "old_colore", 8, 22, 190);
     colore = crea<QComboBox>(box_colore_sca, "colore", 210, 22, 190, 22);
     sensore = crea_sensore(this, 124,
                            {"gestisci_sensore", "box_sensor_sca", "old_box_sensore", "new_box_sensore",

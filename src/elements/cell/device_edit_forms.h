@@ -14,6 +14,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// A current value of an editor: shown, never typed into.
+QLineEdit* campo_attuale(QWidget* padre, const char* nome, int x, int y, int w);
+// The install or uninstall box of an editor's sensor pressed, the device with a sensor stored
+// (`ha_sensore`) or not: a new sensor opens the group without the stored one, the roller valves
+// offered; an uninstall hides the group; unticking again shows what was there.
+void commuta_sensore(bool spuntato, bool ha_sensore, QGroupBox* gruppo, QGroupBox* prima,
+                     const ControlliSensore& c);
+
 // The sensor of an editor: the install or uninstall box, the stored sensor and the new one.
 struct SensoreInModifica {
     QCheckBox* gestisci = nullptr;
