@@ -210,11 +210,15 @@ void Talimentatore_edit::FormActivate() {
     elimina_alim->setChecked(false);
     old_nome->setText(q(a->get_nome()));
     old_attu_nome->setText(q(a->get_nome_attuatore()));
-    old_orientamento_ali->setText(q(a->get_orientamento()));
+    // The stored direction shown by the arrow of its choice.
+    old_orientamento_ali->clear();
     const std::pair<QRadioButton*, const char*> direzioni[] = {
         {ali_giu, "giu"}, {ali_su, "su"}, {ali_des, "destra"}, {ali_sin, "sinistra"}};
     for (auto [r, o] : direzioni)
-        if (a->get_orientamento() == o) r->setChecked(true);
+        if (a->get_orientamento() == o) {
+            r->setChecked(true);
+            old_orientamento_ali->setText(r->text());
+        }
     old_colore->setText(q(colore_nella_lingua(a->get_colore())));
     old_colore_pezzo->setText(q(colore_nella_lingua(a->get_colore_pezzo())));
     const bool pezzo_x = a->get_orientamento_pezzo() != "vertigo";

@@ -232,6 +232,7 @@ TEST_F(DeviceEditDialogs, TheFeederEditorShowsTheStoredFeederAndWritesAnEdit) {
         EXPECT_EQ(testo(ali.sensore.old_nome), "P1");
         EXPECT_EQ(testo(ali.sensore.old_indirizzo), "I0.1");
         EXPECT_TRUE(ali.ali_giu->isChecked());
+        EXPECT_EQ(testo(ali.old_orientamento_ali), "↓");
         EXPECT_TRUE(ali.sensore.plc->isChecked());
         EXPECT_FALSE(ali.sensore.gruppo->isHidden());
         for (const QLineEdit* e : {ali.old_nome, ali.sensore.old_tipo, ali.sensore.old_indirizzo})
