@@ -35,6 +35,8 @@
 #include "editor/picking_records.h"
 #include "elements/actuators/edit_cylinder_form.h"
 #include "elements/cell/cartesian_robot_edit_form.h"
+#include "elements/cell/conveyor_edit_form.h"
+#include "elements/cell/device_edit_forms.h"
 #include "elements/properties/property_openers.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "editor/text_placement.h"
@@ -54,7 +56,6 @@ void installa_barra_stato_finestra();
 namespace {
 
 const int status_widths[7] = {400, 100, 80, 80, 250, 100, 50};
-
 
 QFrame* make_frame(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::StyledPanel,
                    QFrame::Shadow shadow = QFrame::Raised) {
@@ -629,7 +630,8 @@ void TForm1::PaintBox1MouseUp(std::uint8_t shift, int x, int y) {
     } else if (modifica_valvola.attiva == 1) {
         modifica_valvola.attiva = 0;
         if (valvola_modificabile(modifica_valvola.indice)) apri_modifica_valvola(modifica_valvola.indice);
-    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto() || apri_modifica_robot_richiesta()) {
+    } else if (apri_editor_richiesto() || apri_editor_plc_richiesto() || apri_modifica_robot_richiesta() ||
+               apri_modifica_trasportatore_richiesta() || apri_modifica_dispositivo_richiesta()) {
         ridisegna_circuito();
     }
 }

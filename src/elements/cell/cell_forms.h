@@ -4,15 +4,14 @@
 #include "elements/cell/background_3d_form.h"
 #include "elements/cell/cartesian_robot_edit_form.h"
 #include "elements/cell/cartesian_robot_form.h"
+#include "elements/cell/conveyor_edit_form.h"
 #include "elements/cell/conveyor_form.h"
 #include "elements/cell/cylindrical_robot_edit_form.h"
 #include "elements/cell/cylindrical_robot_form.h"
+#include "elements/cell/device_edit_forms.h"
 #include "elements/cell/feeder_form.h"
 #include "platform/forms/form.h"
 
-QV_SHELL_FORM(Ttrasp_edit, trasp_edit);
-QV_SHELL_FORM(Talimentatore_edit, alimentatore_edit);
-QV_SHELL_FORM(Tedit_scarico, edit_scarico);
 
 extern Tcartesiano_edit* cartesiano_edit;
 extern Tcilindrico_edit* cilindrico_edit;
