@@ -77,18 +77,34 @@ class CellRunGolden : public ::testing::Test {
         tick();
     }
     void TearDown() override { simulazione_in_corso = 0; }
+
+    // Opens the fixture, keeps its document as written and starts the run, which says nothing.
+    void avvia(const std::string& nome) {
+        ASSERT_TRUE(carica_fixture(nome));
+        documento = testo_documento();
+        MessageRecorder messaggi;
+        avvia_arresta_simulazione("continua");
+        ASSERT_EQ(simulazione_in_corso, 1);
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{});
+        tick(2);
+        EXPECT_TRUE(pezzi_presenti().empty());
+    }
+    // Stops the run: the first idle tick leaves no piece and the document as it was.
+    void ferma() {
+        avvia_arresta_simulazione("continua");
+        ASSERT_EQ(simulazione_in_corso, 0);
+        tick();
+        EXPECT_TRUE(pezzi_presenti().empty()) << "no workpiece survives the run";
+        EXPECT_EQ(testo_documento(), documento);
+    }
+
+    std::string documento;
 };
 
 // The belt's cylinder at speed 7 changes its travel every fourth tick: one belt step each time.
 TEST_F(CellRunGolden, AFeederPushesAPieceThatTheBeltCarriesIntoTheStation) {
-    ASSERT_TRUE(carica_fixture("sim_cell_feeder_belt.pn2"));
-    const std::string documento = testo_documento();
-    MessageRecorder messaggi;
-    avvia_arresta_simulazione("continua");
-    ASSERT_EQ(simulazione_in_corso, 1);
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{});
-    tick(2);
-    EXPECT_TRUE(pezzi_presenti().empty());
+    avvia("sim_cell_feeder_belt.pn2");
+    if (HasFatalFailure()) return;
 
     leva("VX", true);
     tick();
@@ -117,22 +133,13 @@ TEST_F(CellRunGolden, AFeederPushesAPieceThatTheBeltCarriesIntoTheStation) {
     tick(2);
     EXPECT_EQ(pezzi_presenti(), std::vector<int>{1}) << "the mouth is free again";
 
-    avvia_arresta_simulazione("continua");
-    ASSERT_EQ(simulazione_in_corso, 0);
-    tick();
-    EXPECT_TRUE(pezzi_presenti().empty()) << "no workpiece survives the run";
-    EXPECT_EQ(testo_documento(), documento);
+    ferma();
 }
 
 // Feeder, belt stroke, jaws closing on the halted piece, column up, arm out, jaws open.
 TEST_F(CellRunGolden, ARobotTakesThePieceTheBeltHaltedAndLaysItIntoTheStation) {
-    ASSERT_TRUE(carica_fixture("sim_cell_robot_pick.pn2"));
-    const std::string documento = testo_documento();
-    MessageRecorder messaggi;
-    avvia_arresta_simulazione("continua");
-    ASSERT_EQ(simulazione_in_corso, 1);
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{});
-    tick(2);
+    avvia("sim_cell_robot_pick.pn2");
+    if (HasFatalFailure()) return;
 
     // The pusher stays out, so its way back makes no second piece.
     leva("VF", true);
@@ -180,11 +187,7 @@ TEST_F(CellRunGolden, ARobotTakesThePieceTheBeltHaltedAndLaysItIntoTheStation) {
     tick(32);
     EXPECT_TRUE(pezzi_presenti().empty());
 
-    avvia_arresta_simulazione("continua");
-    ASSERT_EQ(simulazione_in_corso, 0);
-    tick();
-    EXPECT_TRUE(pezzi_presenti().empty()) << "no workpiece survives the run";
-    EXPECT_EQ(testo_documento(), documento);
+    ferma();
 }
 
 } // namespace
