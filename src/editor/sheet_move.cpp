@@ -7,6 +7,7 @@
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
+#include "editor/cell_footprint.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
 #include "editor/selection_box.h"
@@ -133,8 +134,16 @@ void muovi_valvola(int X, int Y) {
 
 void riscontro_trascinamento(int X, int Y) {
     if (trascina_cella()) {
+        const bool primo = riquadro_visibile == 0;
         primo_passo(false);
-        riquadro_selezione_visibile = 1;
+        // A feeder's or conveyor's frame is sized once per move from its footprint, and stays hidden
+        // when nothing selected has one.
+        const bool misurato = alimentatore_in_movimento == 1 || trasportatore_lineare_in_movimento == 1 ||
+                              trasportatore_rotativo_in_movimento == 1;
+        if (!misurato)
+            riquadro_selezione_visibile = 1;
+        else if (primo)
+            mostra_riquadro_cella();
         registra();
         muovi_riquadro(X, Y);
         if (robot_cartesiano_in_movimento == 1) {
