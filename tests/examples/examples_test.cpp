@@ -574,6 +574,16 @@ const std::vector<Item>& items() {
 
 } // namespace
 
+// Verify Circuit says the circuit is sound and the checks before a run say nothing.
+void passes_the_checks(ModalRecorder& modal) {
+    modal.clear();
+    esegui_diagnosi();
+    EXPECT_EQ(modal.numbers(), std::vector<int>{544}) << "Verify Circuit";
+    modal.clear();
+    EXPECT_EQ(controlla_avvio(), 0);
+    EXPECT_TRUE(modal.numbers().empty()) << "the checks before a run";
+}
+
 // A file as the example loader reads it, into a cleared document as opening an example does,
 // written again.
 std::string read_and_written(const std::string& path) {
@@ -603,12 +613,7 @@ TEST_F(ExamplesTest, EveryFileReadsToTheRecordsOfItsSourceAndPassesTheChecks) {
             EXPECT_EQ(read_and_written(path), expected) << "the records of the older format";
         }
 
-        modal.clear();
-        esegui_diagnosi();
-        EXPECT_EQ(modal.numbers(), std::vector<int>{544}) << "Verify Circuit";
-        modal.clear();
-        EXPECT_EQ(controlla_avvio(), 0);
-        EXPECT_TRUE(modal.numbers().empty()) << "the checks before a run";
+        passes_the_checks(modal);
     }
 }
 
@@ -711,12 +716,7 @@ TEST_F(ExamplesTest, EveryCellReadsAndWritesItselfUnchangedAndPassesTheChecks) {
         cancella_documento();
         ASSERT_TRUE(carica_esempio_3d(path));
         EXPECT_EQ(written_document(), as_saved);
-        modal.clear();
-        esegui_diagnosi();
-        EXPECT_EQ(modal.numbers(), std::vector<int>{544}) << "Verify Circuit";
-        modal.clear();
-        EXPECT_EQ(controlla_avvio(), 0);
-        EXPECT_TRUE(modal.numbers().empty()) << "the checks before a run";
+        passes_the_checks(modal);
     }
 }
 
