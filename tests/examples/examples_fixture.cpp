@@ -104,7 +104,7 @@ void ExamplesTest::SetUp() {
     reset_store();
     folder = make_temp_folder();
     set_program_folder(folder);
-    for (const char* sub : {"A", "C", "D"})
+    for (const char* sub : {"A", "C", "D", "D3"})
         copy_folder(std::string(QUORVANE_DATA) + "/" + sub, join_path(folder, sub));
     crea_forme();
     Form1->resize(1600, 1000);
@@ -121,6 +121,10 @@ void ExamplesTest::TearDown() {
 
 std::string ExamplesTest::examples_folder() const {
     return join_path(folder, "D");
+}
+
+std::string ExamplesTest::cells_folder() const {
+    return join_path(folder, "D3");
 }
 
 void Play::tick(int n) {

@@ -15,8 +15,9 @@ class ExamplesTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
-    // The folder holding the shipped files of data/D.
+    // The folders holding the shipped files of data/D and data/D3.
     std::string examples_folder() const;
+    std::string cells_folder() const;
 
     std::string folder;
     ModalRecorder modal;

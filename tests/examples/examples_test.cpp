@@ -1,10 +1,14 @@
 // The circuit examples of the "Demo 2D" menu as the user gets them: every file reads to the
 // records of the source it was made from, passes Verify Circuit and the checks before a run, and
-// opened from its menu item plays what its caption teaches.
+// opened from its menu item plays what its caption teaches. The work cells of the "Demo 3D" menu
+// read and write themselves unchanged and, opened from either of their items, play their robot's
+// cycle over and over in the view the item names.
 #include <QAction>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/examples.h"
@@ -570,6 +574,16 @@ const std::vector<Item>& items() {
 
 } // namespace
 
+// Verify Circuit says the circuit is sound and the checks before a run say nothing.
+void passes_the_checks(ModalRecorder& modal) {
+    modal.clear();
+    esegui_diagnosi();
+    EXPECT_EQ(modal.numbers(), std::vector<int>{544}) << "Verify Circuit";
+    modal.clear();
+    EXPECT_EQ(controlla_avvio(), 0);
+    EXPECT_TRUE(modal.numbers().empty()) << "the checks before a run";
+}
+
 // A file as the example loader reads it, into a cleared document as opening an example does,
 // written again.
 std::string read_and_written(const std::string& path) {
@@ -599,12 +613,7 @@ TEST_F(ExamplesTest, EveryFileReadsToTheRecordsOfItsSourceAndPassesTheChecks) {
             EXPECT_EQ(read_and_written(path), expected) << "the records of the older format";
         }
 
-        modal.clear();
-        esegui_diagnosi();
-        EXPECT_EQ(modal.numbers(), std::vector<int>{544}) << "Verify Circuit";
-        modal.clear();
-        EXPECT_EQ(controlla_avvio(), 0);
-        EXPECT_TRUE(modal.numbers().empty()) << "the checks before a run";
+        passes_the_checks(modal);
     }
 }
 
@@ -629,4 +638,106 @@ TEST_F(ExamplesTest, EachItemOpensItsExampleWhichPlaysWhatItsCaptionTeaches) {
     EXPECT_EQ(simulazione_in_corso, 0);
     EXPECT_TRUE(Form1->is_enabled("File"));
     EXPECT_TRUE(Form1->is_enabled("b_sim"));
+}
+
+namespace {
+
+// The state of the robot axis that the circuit cylinder drives: its part's rod ("fuori" at the
+// end of the positive stroke, "dentro" back). A cylindrical robot's base, an electric plate that
+// counts its turns, by where its arm points: along +x at rest, along +y (a quarter clockwise on
+// the plan) at the end of its stroke.
+std::string axis_state(const std::string& cylinder) {
+    const robot& r = elenco_robot[1];
+    auto part = [](int k) { return cilindri_3d[static_cast<size_t>(k)].get_occupazione(); };
+    auto arm = [&r] {
+        const cilindro3D& b = cilindri_3d[static_cast<size_t>(r.get_parte_braccio())];
+        const double dx = b.get_vertice(11).get_x() - b.get_vertice(10).get_x();
+        const double dy = b.get_vertice(11).get_y() - b.get_vertice(10).get_y();
+        if (std::abs(dy) < 1e-6 && dx > 0) return "dentro";
+        if (std::abs(dx) < 1e-6 && dy > 0) return "fuori";
+        return "intermedio";
+    };
+    if (r.get_attuatore_pinze_pos() == cylinder) return part(r.get_parte_pinza_1());
+    if (r.get_attuatore_montante_pos() == cylinder) return part(r.get_parte_montante());
+    if (r.get_attuatore_braccio_pos() == cylinder) return part(r.get_parte_braccio());
+    if (r.get_attuatore_base_pos() == cylinder)
+        return r.get_tipo() == "cilindrico" ? arm() : part(r.get_parte_base_p());
+    ADD_FAILURE() << "no axis driven by " << cylinder;
+    return "";
+}
+
+struct CellItem {
+    const char* item2d;
+    const char* item3d;
+    const char* file;
+    Strokes cycle; // the strokes of one cycle, in order
+};
+
+const std::vector<CellItem>& cell_items() {
+    static const std::vector<CellItem> all = {
+        {"uno_2D", "uno_3D", "1.pn2", {"G+", "H+", "B+", "G-", "H-", "B-"}},
+        {"due_2D", "due_3D", "2.pn2", {"G+", "Z+", "Y+", "G-", "Z-", "Y-"}},
+    };
+    return all;
+}
+
+// Two whole cycles: each stroke of the circuit ends in its order and brings the robot's axis to the
+// same end, which it keeps while the next stroke runs.
+void plays_its_cycle(Play& p, const Strokes& cycle) {
+    std::map<std::string, std::string> at; // the axes that have moved, and their end
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& s : cycle) {
+            const std::string c = s.substr(0, 1);
+            const std::string end = s[1] == '+' ? "fuori" : "dentro";
+            SCOPED_TRACE("round " + std::to_string(round + 1) + ", " + s);
+            ASSERT_GE(p.until([&] { return rod(c) == (end == "fuori" ? 7 : 0); }, 600), 0);
+            ASSERT_GE(p.until([&] { return axis_state(c) == end; }, 60), 0) << axis_state(c);
+            for (const auto& [k, state] : at)
+                if (k != c) {
+                    EXPECT_EQ(axis_state(k), state) << k;
+                }
+            at[c] = end;
+        }
+}
+
+} // namespace
+
+TEST_F(ExamplesTest, EveryCellReadsAndWritesItselfUnchangedAndPassesTheChecks) {
+    for (const CellItem& it : cell_items()) {
+        SCOPED_TRACE(it.file);
+        const std::string path = join_path(cells_folder(), it.file);
+        TextList text;
+        ASSERT_TRUE(text.load_from_file(path));
+        std::string as_saved;
+        for (const std::string& l : text.lines()) {
+            as_saved += l + "\n";
+            if (l == "Europa,,") break;
+        }
+        cancella_documento();
+        ASSERT_TRUE(carica_esempio_3d(path));
+        EXPECT_EQ(written_document(), as_saved);
+        passes_the_checks(modal);
+    }
+}
+
+TEST_F(ExamplesTest, EachCellItemOpensItsCellWhichPlaysItsCycleInItsView) {
+    for (const CellItem& it : cell_items())
+        for (const char* item : {it.item2d, it.item3d}) {
+            SCOPED_TRACE(item);
+            modal.clear();
+            modal.replies = {answer_no};
+            Form1->item(item)->trigger();
+            ASSERT_EQ(esempio_in_corso, 1);
+            EXPECT_TRUE(modal.numbers().empty());
+            EXPECT_EQ(simulazione_in_corso, 1);
+            EXPECT_EQ(vista_3d, item == it.item3d ? 1 : 0);
+            EXPECT_FALSE(Form1->is_enabled("File"));
+            Play p;
+            plays_its_cycle(p, it.cycle);
+        }
+    modal.replies = {answer_no};
+    Form1->item("Chiudi2")->trigger();
+    EXPECT_EQ(esempio_in_corso, 0);
+    EXPECT_EQ(simulazione_in_corso, 0);
+    EXPECT_TRUE(Form1->is_enabled("File"));
 }

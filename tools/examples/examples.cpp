@@ -6,6 +6,7 @@ const std::vector<Example>& examples() {
         pneumatic_examples(e);
         electric_examples(e);
         plc_examples(e);
+        cell_examples(e);
         return e;
     }();
     return all;

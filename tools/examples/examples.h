@@ -1,5 +1,6 @@
 #pragma once
-// The circuit examples of the "Demo 2D" menu, each drawn by a function of its own.
+// The circuit examples of the "Demo 2D" menu and the work cells of the "Demo 3D" menu, each drawn
+// by a function of its own.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ struct Example {
     const char* file;    // the file its menu item opens ("10.pn0", "59.pn2")
     const char* regione; // the symbol set it is drawn in
     void (*draw)(Sheet&);
+    bool cell = false; // a work cell, shipped as it is in data/D3
 };
 
 const std::vector<Example>& examples();
@@ -17,3 +19,4 @@ const std::vector<Example>& examples();
 void pneumatic_examples(std::vector<Example>& e);
 void electric_examples(std::vector<Example>& e);
 void plc_examples(std::vector<Example>& e);
+void cell_examples(std::vector<Example>& e);

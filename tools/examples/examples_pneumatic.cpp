@@ -1,5 +1,7 @@
 // The pneumatic examples: cycles, sensors, timers, counters, memories, logic units, flow controls
-// and the sheet of pneumatic symbols.
+// and the sheet of pneumatic symbols; and the work cells whose robots pneumatic cycles drive.
+#include <cctype>
+
 #include "examples.h"
 #include "sheet_builder.h"
 
@@ -505,6 +507,83 @@ void symbols(Sheet& f) {
     named_symbol(f, "pressost", "des", {176, 84}, {"Pressure Switch", "Pressostato"}, 9);
 }
 
+// The automatic cycle A+ B+ C+ A- B- C- of three cylinders that drive a robot's axes: each
+// movement started by the limit switch of the one before, the first by c0, so the cycle starts
+// with the run and goes on by itself. No two signals on one valve clash.
+void three_axis_cycle(Sheet& f, const char* a, const char* b, const char* c) {
+    const std::string n[3] = {a, b, c};
+    Drive d[3];
+    for (int k = 0; k < 3; ++k) {
+        const std::string e(1, static_cast<char>(std::tolower(n[k][0])));
+        d[k] = double_acting(f, cylinder(n[k], e + "0", e + "1", false),
+                             valve("V" + std::to_string(k + 1), 5, "PN", "PN"), 30 + 50 * k);
+    }
+    // The pilot of cylinder k's stroke out is fed by the end of stroke out of the one before it
+    // (c0 for A), its stroke back by that cylinder's end of stroke back.
+    for (int k = 0; k < 3; ++k) {
+        const int before = (k + 2) % 3;
+        const std::string name(1, static_cast<char>(std::tolower(n[before][0])));
+        const bool first = k == 0;
+        for (bool out : {true, false}) {
+            const P pilot = f.pilot(d[k].valve, out);
+            // A+ follows c0 and A- c1; B and C follow the stroke before them ending out, then back.
+            const std::string end = name + (first ? (out ? "0" : "1") : (out ? "1" : "0"));
+            const int r = fed_valve(f, valve(end, 3, "ROTELLA", "MOLLA"), {pilot.x - 5, 46});
+            f.connect(PN, f.out1(r), pilot);
+        }
+    }
+}
+
+VociRobotCartesiano cartesian_robot() {
+    VociRobotCartesiano v;
+    v.nome = "R1";
+    v.colore = "Blue";
+    v.base_mobile = false;
+    v.polso_mobile = false;
+    v.dim_braccio = "3";
+    v.corsa_braccio = "2";
+    v.attuatori.pos = {"", "Z", "Y", "", "G"};
+    return v;
+}
+
+// Cartesian robot: the jaws close, the column lifts, the arm reaches out two modules, the jaws
+// open, the column comes down and the arm back.
+void cartesian_cell(Sheet& f) {
+    three_axis_cycle(f, "G", "Z", "Y");
+    texts(
+        f,
+        "The robot R1 repeats its cycle by itself: G+ grips. Z+ lifts. Y+ reaches out. G- lets go. Z- comes "
+        "down. Y- goes back. Each limit switch starts the next movement.",
+        "Il robot R1 ripete da solo il suo ciclo: G+ afferra. Z+ solleva. Y+ si allunga. G- rilascia. Z- "
+        "scende. Y- rientra. Ogni finecorsa avvia il movimento successivo.");
+    f.cartesian_robot(cartesian_robot(), {142, 316});
+}
+
+VociRobotCilindrico cylindrical_robot() {
+    VociRobotCilindrico v;
+    v.nome = "R1";
+    v.colore = "Blue";
+    v.lato_braccio = "des";
+    v.braccio_mobile = false;
+    v.polso_mobile = false;
+    v.lun_braccio = "3";
+    v.attuatori.pos = {"B", "H", "", "", "G"};
+    return v;
+}
+
+// Cylindrical robot: the jaws close, the upright lifts, the base turns a quarter, the jaws open,
+// the upright comes down and the base turns back.
+void cylindrical_cell(Sheet& f) {
+    three_axis_cycle(f, "G", "H", "B");
+    texts(
+        f,
+        "The robot R1 repeats its cycle by itself: G+ grips. H+ lifts. B+ turns the base a quarter. G- lets "
+        "go. H- comes down. B- turns back. Each limit switch starts the next movement.",
+        "Il robot R1 ripete da solo il suo ciclo: G+ afferra. H+ solleva. B+ ruota la base di un quarto. G- "
+        "rilascia. H- scende. B- ruota indietro. Ogni finecorsa avvia il movimento successivo.");
+    f.cylindrical_robot(cylindrical_robot(), {226, 344});
+}
+
 } // namespace
 
 void pneumatic_examples(std::vector<Example>& e) {
@@ -522,4 +601,9 @@ void pneumatic_examples(std::vector<Example>& e) {
     e.push_back({"8.pn0", "Europa", logic_units});
     e.push_back({"9.pn0", "Europa", flow_controls});
     e.push_back({"59.pn2", "Europa", symbols});
+}
+
+void cell_examples(std::vector<Example>& e) {
+    e.push_back({"1.pn2", "Europa", cylindrical_cell, true});
+    e.push_back({"2.pn2", "Europa", cartesian_cell, true});
 }

@@ -1,5 +1,6 @@
-// Draws every circuit example with the program and saves it as a ".pn2" document: the sources
-// under examples/ and "59.pn2", which ships as it is, in data/D. tools/pn0/convert_pn0 then turns
+// Draws every example with the program and saves it as a ".pn2" document: the sources under
+// examples/, "59.pn2", which ships as it is, in data/D, and the work cells, which ship as they are,
+// in data/D3. tools/pn0/convert_pn0 then turns
 // each source into the ".pn0" file that ships.
 //
 //   make_examples <repository> [file ...]
@@ -39,12 +40,16 @@ int main(int argc, char** argv) {
         if (!chosen.empty() && !chosen.count(e.file)) continue;
         const std::string file = e.file;
         const std::string source = file.substr(0, file.find('.')) + ".pn2";
-        const std::string path =
-            file.ends_with(".pn2") ? repository + "/data/D/" + file : repository + "/examples/" + source;
+        const std::string path = e.cell                   ? repository + "/data/D3/" + file
+                                 : file.ends_with(".pn2") ? repository + "/data/D/" + file
+                                                          : repository + "/examples/" + source;
         try {
             Sheet f(e.regione);
             e.draw(f);
-            f.save(path);
+            if (e.cell)
+                f.save_as_opened(path);
+            else
+                f.save(path);
             std::printf("%s\n", path.c_str());
         } catch (const ExampleError& x) {
             std::fprintf(stderr, "%s: %s\n", e.file, x.what());

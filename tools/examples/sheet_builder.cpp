@@ -15,6 +15,7 @@
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "document/open.h"
 #include "document/save.h"
 #include "editor/plc_placement.h"
 #include "sheet/placement.h"
@@ -169,21 +170,25 @@ void Sheet::command(const char* item) const {
 // next drop moves the frame to where the element lands at `at`. (The frame's size may differ
 // from one making to the next, so the frame is read, not the pointer.)
 template <typename Make, typename Where>
-int Sheet::place(Make make, Where where, P wanted, const char* what) {
-    const int g = passo_griglia;
-    const P at = on_sheet(wanted);
-    int X = pixel_x(at.x), Y = pixel_y(at.y);
+int Sheet::place(Make make, Where where, P at, int unit, const char* what) {
+    const int g = unit;
+    const bool grid = unit != 1;
+    int X = grid ? pixel_x(at.x) : 800, Y = grid ? pixel_y(at.y) : 500;
     bool known = false;
-    P offset;
-    constexpr int attempts = 3;
+    P offset, last;
+    const int attempts = grid ? 3 : 8;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const int i = make();
         check(what);
         if (i <= 0) throw ExampleError(std::string(what) + ": not made");
         move(X, Y);
-        if (known) {
+        if (known && grid) {
             X += (at.x - offset.x) * g - riquadro_selezione_x;
             Y += (at.y - offset.y) * g - riquadro_selezione_y;
+            move(X, Y);
+        } else if (known) {
+            X += at.x - last.x;
+            Y += at.y - last.y;
             move(X, Y);
         }
         const P frame{riquadro_selezione_x, riquadro_selezione_y};
@@ -192,10 +197,11 @@ int Sheet::place(Make make, Where where, P wanted, const char* what) {
         const P p = where(i);
         if (p == at) return i;
         if (attempt == attempts - 1)
-            throw ExampleError(std::string(what) + " landed at " + shown(described(p)) + ", not " +
-                               shown(wanted));
+            throw ExampleError(std::string(what) + " landed at " + shown(grid ? described(p) : p) + ", not " +
+                               shown(grid ? described(at) : at));
         known = true;
         offset = {p.x - frame.x / g, p.y - frame.y / g};
+        last = p;
         Form1->UndoClick();
         check(what);
     }
@@ -203,11 +209,13 @@ int Sheet::place(Make make, Where where, P wanted, const char* what) {
 }
 
 int Sheet::cylinder(const VociNuovoCilindro& v, P at) {
-    return place([&] { return crea_cilindro(v); }, position_in(cilindri), at, "cylinder");
+    return place([&] { return crea_cilindro(v); }, position_in(cilindri), on_sheet(at), passo_griglia,
+                 "cylinder");
 }
 
 int Sheet::valve(const SceltaNuovaValvola& s, P at) {
-    return place([&] { return crea_nuova_valvola(s); }, position_in(valvole), at, "valve");
+    return place([&] { return crea_nuova_valvola(s); }, position_in(valvole), on_sheet(at), passo_griglia,
+                 "valve");
 }
 
 int Sheet::contact(const DatiContatto& d, P at) {
@@ -216,7 +224,7 @@ int Sheet::contact(const DatiContatto& d, P at) {
             DatiContatto c = d;
             return nuovo_contatto(c);
         },
-        position_in(valvole), at, "contact");
+        position_in(valvole), on_sheet(at), passo_griglia, "contact");
 }
 
 int Sheet::coil(const DatiRele& d, P at) {
@@ -225,7 +233,7 @@ int Sheet::coil(const DatiRele& d, P at) {
             DatiRele c = d;
             return nuova_bobina(c);
         },
-        position_in(cilindri), at, "coil");
+        position_in(cilindri), on_sheet(at), passo_griglia, "coil");
 }
 
 int Sheet::solenoid(const DatiSolenoide& d, P at) {
@@ -234,7 +242,7 @@ int Sheet::solenoid(const DatiSolenoide& d, P at) {
             DatiSolenoide c = d;
             return nuovo_solenoide(c);
         },
-        position_in(cilindri), at, "solenoid");
+        position_in(cilindri), on_sheet(at), passo_griglia, "solenoid");
 }
 
 int Sheet::lamp(const DatiLampada& d, P at) {
@@ -243,7 +251,7 @@ int Sheet::lamp(const DatiLampada& d, P at) {
             DatiLampada c = d;
             return nuova_lampada_circuito(c);
         },
-        position_in(cilindri), at, "lamp");
+        position_in(cilindri), on_sheet(at), passo_griglia, "lamp");
 }
 
 int Sheet::pole(bool piu, P at) {
@@ -252,7 +260,7 @@ int Sheet::pole(bool piu, P at) {
             nuovo_polo(piu, true, false);
             return waiting_source();
         },
-        position_in(sorgenti), at, "pole");
+        position_in(sorgenti), on_sheet(at), passo_griglia, "pole");
 }
 
 int Sheet::air(P at) {
@@ -261,16 +269,17 @@ int Sheet::air(P at) {
             Form1->tool_button("b_sorgente_pan")->click();
             return waiting_source();
         },
-        position_in(sorgenti), at, "air source");
+        position_in(sorgenti), on_sheet(at), passo_griglia, "air source");
 }
 
 int Sheet::gate(const std::string& tipo, const std::string& orientamento, P at) {
-    return place([&] { return nuova_porta_logica(tipo, orientamento); }, position_in(logici), at,
-                 "logic unit");
+    return place([&] { return nuova_porta_logica(tipo, orientamento); }, position_in(logici), on_sheet(at),
+                 passo_griglia, "logic unit");
 }
 
 int Sheet::memory(const std::string& tipo, const std::string& orientamento, P at) {
-    return place([&] { return nuova_memoria(tipo, orientamento); }, position_in(logici), at, "memory");
+    return place([&] { return nuova_memoria(tipo, orientamento); }, position_in(logici), on_sheet(at),
+                 passo_griglia, "memory");
 }
 
 int Sheet::sequencer(int moduli, const std::string& orientamento, P at) {
@@ -279,7 +288,7 @@ int Sheet::sequencer(int moduli, const std::string& orientamento, P at) {
             std::string n = std::to_string(moduli);
             return nuovo_sequenziatore(n, orientamento);
         },
-        position_in(logici), at, "sequencer");
+        position_in(logici), on_sheet(at), passo_griglia, "sequencer");
 }
 
 int Sheet::timer(const dati_temporizzatore& d, P at) {
@@ -288,7 +297,7 @@ int Sheet::timer(const dati_temporizzatore& d, P at) {
             dati_temporizzatore c = d;
             return nuovo_temporizzatore(c);
         },
-        position_in(logici), at, "timer");
+        position_in(logici), on_sheet(at), passo_griglia, "timer");
 }
 
 int Sheet::counter(const dati_contatore& d, P at) {
@@ -297,11 +306,12 @@ int Sheet::counter(const dati_contatore& d, P at) {
             dati_contatore c = d;
             return nuovo_contatore(c);
         },
-        position_in(logici), at, "counter");
+        position_in(logici), on_sheet(at), passo_griglia, "counter");
 }
 
 int Sheet::symbol(const std::string& tipo, const std::string& orientamento, P at) {
-    return place([&] { return nuovo_simbolo(tipo, orientamento); }, position_in(simboli), at, "symbol");
+    return place([&] { return nuovo_simbolo(tipo, orientamento); }, position_in(simboli), on_sheet(at),
+                 passo_griglia, "symbol");
 }
 
 int Sheet::text(const std::string& testo, P at, const std::string& colore) {
@@ -312,7 +322,8 @@ int Sheet::text(const std::string& testo, P at, const std::string& colore) {
     v.colore = colore;
     v.stile = "Normal";
     v.visibilita = "due";
-    return place([&] { return applica_nuovo_testo(v); }, position_in(testi), at, "text");
+    return place([&] { return applica_nuovo_testo(v); }, position_in(testi), on_sheet(at), passo_griglia,
+                 "text");
 }
 
 int Sheet::block(const std::string& nome, int larghezza, bool principale, P at) {
@@ -325,22 +336,57 @@ int Sheet::block(const std::string& nome, int larghezza, bool principale, P at) 
             s.principale = principale;
             return ok_nuovo_blocco(s) ? indice_nuovo_programma : 0;
         },
-        position_in(programmi), at, "block");
+        position_in(programmi), on_sheet(at), passo_griglia, "block");
 }
 
 int Sheet::call(const std::string& blocco, P at) {
     return place([&] { return ok_nuova_chiamata(blocco, false) ? indice_nuova_chiamata : 0; },
-                 position_in(chiamate), at, "block call");
+                 position_in(chiamate), on_sheet(at), passo_griglia, "block call");
 }
 
 int Sheet::plc_button(const SceltaPulsante& s, P at) {
-    return place([&] { return ok_nuovo_pulsante(s) ? indice_nuovo_pulsante : 0; }, position_in(pulsanti), at,
-                 "PLC push-button");
+    return place([&] { return ok_nuovo_pulsante(s) ? indice_nuovo_pulsante : 0; }, position_in(pulsanti),
+                 on_sheet(at), passo_griglia, "PLC push-button");
 }
 
 int Sheet::plc_lamp(const SceltaLampada& s, P at) {
-    return place([&] { return ok_nuova_lampada(s) ? lampada_da_posare : 0; }, position_in(lampade), at,
-                 "PLC lamp");
+    return place([&] { return ok_nuova_lampada(s) ? lampada_da_posare : 0; }, position_in(lampade),
+                 on_sheet(at), passo_griglia, "PLC lamp");
+}
+
+// A robot's dialog OK shows the cell first; the robot hangs in the frame under the pointer and
+// a click on the plan puts it down. The circuit view comes back for what is drawn next.
+int Sheet::cartesian_robot(const VociRobotCartesiano& v, P at) {
+    auto anchor = [](int r) {
+        const punto q =
+            cilindri_3d[static_cast<size_t>(elenco_robot[static_cast<size_t>(r)].get_parte_base_f())]
+                .get_vertice(13);
+        return P{static_cast<int>(q.get_x()), static_cast<int>(q.get_y())};
+    };
+    const int r = place(
+        [&] {
+            Form1->Pan_3DClick();
+            return crea_robot_cartesiano(v);
+        },
+        anchor, at, 1, "cartesian robot");
+    Form1->Pan_2DClick();
+    return r;
+}
+
+int Sheet::cylindrical_robot(const VociRobotCilindrico& v, P at) {
+    auto centre = [](int r) {
+        const piastra& b =
+            piastre[static_cast<size_t>(elenco_robot[static_cast<size_t>(r)].get_parte_base())];
+        return P{static_cast<int>(b.get_x()), static_cast<int>(b.get_y())};
+    };
+    const int r = place(
+        [&] {
+            Form1->Pan_3DClick();
+            return crea_robot_cilindrico(v);
+        },
+        centre, at, 1, "cylindrical robot");
+    Form1->Pan_2DClick();
+    return r;
 }
 
 int Sheet::line(Net n, const std::vector<P>& vertici) {
@@ -536,4 +582,11 @@ int Sheet::lowest_row() const {
 void Sheet::save(const std::string& percorso) {
     if (!write_to_file(percorso, 0)) throw ExampleError("cannot write " + percorso);
     check("save");
+}
+
+void Sheet::save_as_opened(const std::string& percorso) {
+    save(percorso);
+    if (!carica_esempio_3d(percorso)) throw ExampleError("cannot read " + percorso);
+    check("open");
+    save(percorso);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/actuators/cylinder_entries.h"
+#include "elements/cell/robot_entries.h"
 #include "elements/logic/counter_apply.h"
 #include "elements/logic/electric_apply.h"
 #include "elements/logic/timer_apply.h"
@@ -54,6 +55,12 @@ class Sheet {
     int plc_button(const SceltaPulsante& s, P at);
     int plc_lamp(const SceltaLampada& s, P at);
 
+    // --- the work cell, on its plan in the 3D view (pixels of the cell) ---
+    // A cartesian robot with its fixed base's anchor corner at `at`; a cylindrical robot with its
+    // base's centre at `at`. Each returns the robot's slot; the sheet is back in the circuit view.
+    int cartesian_robot(const VociRobotCartesiano& v, P at);
+    int cylindrical_robot(const VociRobotCilindrico& v, P at);
+
     // --- wiring ---
     // A line through the vertices; each segment is horizontal or vertical (repeated points and
     // points along a straight run are dropped).
@@ -97,9 +104,15 @@ class Sheet {
 
     // Writes the document where the save dialog would (the document takes that name).
     void save(const std::string& percorso);
+    // Opens the saved document as an example is opened and saves it again: what opening it adds
+    // (a cylindrical robot's name takes its blanks) is then in the file, and a file opened and
+    // saved stays as it is.
+    void save_as_opened(const std::string& percorso);
 
   private:
-    template <typename Make, typename Where> int place(Make make, Where where, P wanted, const char* what);
+    // `at` and what `where` answers are in units of `unit` pixels of the paint box.
+    template <typename Make, typename Where>
+    int place(Make make, Where where, P at, int unit, const char* what);
     void check(const char* what) const;
     void click(int X, int Y, bool right = false) const;
     void move(int X, int Y) const;
