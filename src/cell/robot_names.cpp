@@ -29,16 +29,9 @@ std::string adatta_nome_robot(const std::string& nome, const std::string& tipo) 
 
 namespace {
 
-cilindro3D* box(int i) {
-    return i >= 1 && i < max_cilindri_3d ? &cilindri_3d[static_cast<std::size_t>(i)] : nullptr;
-}
-piastra* plate(int i) {
-    return i >= 1 && i < max_piastre ? &piastre[static_cast<std::size_t>(i)] : nullptr;
-}
-
 // A box of the chain: its own name, the part it carries and the part it hangs from.
 void name_box(int i, const std::string& nome, const std::string& porta, const std::string& appesa_a) {
-    cilindro3D* c = box(i);
+    cilindro3D* c = parte_3d_slot(i);
     if (!c) return;
     c->set_asse(nome);
     c->set_tabella_testi_1(porta, 0);
@@ -50,36 +43,36 @@ void name_box(int i, const std::string& nome, const std::string& porta, const st
 void nomina_parti_cilindrico(int slot, const std::string& nome) {
     if (slot < 1 || slot >= max_robot) return;
     const robot& r = elenco_robot[static_cast<std::size_t>(slot)];
-    if (piastra* base = plate(r.get_parte_base())) {
+    if (piastra* base = piastra_slot(r.get_parte_base())) {
         base->set_numero_moduli(nome + "_base");
         base->set_senso(nome + "_pilastro");
     }
     name_box(r.get_parte_montante(), nome + "_pilastro", nome + "_braccio", nome + "_base");
     name_box(r.get_parte_braccio(), nome + "_braccio", nome + "_polso_p", nome + "_pilastro");
     name_box(r.get_parte_polso_p(), nome + "_polso_p", nome + "_polso_r", nome + "_braccio");
-    if (cilindro3D* braccio = box(r.get_parte_braccio()))
+    if (cilindro3D* braccio = parte_3d_slot(r.get_parte_braccio()))
         braccio->set_tabella_numeri(r.get_parte_polso_p(), 0);
-    if (piastra* polso_r = plate(r.get_parte_polso_r())) {
+    if (piastra* polso_r = piastra_slot(r.get_parte_polso_r())) {
         const std::string vecchio = polso_r->get_numero_moduli();
         const std::string nuovo = nome + "_polso_r";
         polso_r->set_numero_moduli(nuovo);
         polso_r->set_lato(nome + "_polso_p");
         polso_r->set_senso(nome + "_zepp");
         // Replaced, never added: a second entry would list the plate twice and grow on every load.
-        if (cilindro3D* polso = box(r.get_parte_polso_p()); polso && !vecchio.empty())
+        if (cilindro3D* polso = parte_3d_slot(r.get_parte_polso_p()); polso && !vecchio.empty())
             for (int k = 0; k < cilindro3D::voci_tabella; ++k)
                 if (polso->get_tabella_testi_2(k) == vecchio) polso->set_tabella_testi_2(nuovo, k);
     }
-    if (cilindro3D* zeppa = box(r.get_parte_zeppa())) {
+    if (cilindro3D* zeppa = parte_3d_slot(r.get_parte_zeppa())) {
         zeppa->set_asse(nome + "_zepp");
         zeppa->set_tabella_testi_1(nome + "_pinza_1", 0);
         zeppa->set_tabella_testi_1(nome + "_pinza_2", 1);
     }
-    if (cilindro3D* pinza = box(r.get_parte_pinza_1())) {
+    if (cilindro3D* pinza = parte_3d_slot(r.get_parte_pinza_1())) {
         pinza->set_asse(nome + "_pinza_1");
         pinza->set_tabella_testi_1("", 0);
     }
-    if (cilindro3D* pinza = box(r.get_parte_pinza_2())) {
+    if (cilindro3D* pinza = parte_3d_slot(r.get_parte_pinza_2())) {
         pinza->set_asse(nome + "_pinza_2");
         pinza->set_tabella_testi_1("", 0);
     }

@@ -28,14 +28,10 @@ void ricostruisci(piastra& t, double cx, double cy) {
     t.set_punto_5(punto(cx, cy, 1));
 }
 
-piastra* tavola(int k) {
-    return k >= 1 && k < max_piastre ? &piastre[static_cast<size_t>(k)] : nullptr;
-}
-
 } // namespace
 
 void costruisci_trasportatore_rotativo_3d(int k, int x, int y) {
-    piastra* t = tavola(k);
+    piastra* t = piastra_slot(k);
     if (!t) return;
     const std::string lato = t->get_lato();
     if (lato != "uno" && lato != "due") return;
@@ -44,7 +40,7 @@ void costruisci_trasportatore_rotativo_3d(int k, int x, int y) {
 }
 
 void trasla_trasportatore_rotativo_3d(int k, int dx, int dy) {
-    piastra* t = tavola(k);
+    piastra* t = piastra_slot(k);
     if (!t || t->get_lato() != "uno") return;
     const punto c = t->get_punto_4();
     ricostruisci(*t, c.get_x() + dx, c.get_y() + dy);

@@ -15,14 +15,6 @@ int intero(double v) {
     return static_cast<int>(v);
 }
 
-const cilindro3D* corpo_in(int c) {
-    return c >= 1 && c < max_cilindri_3d ? &cilindri_3d[static_cast<size_t>(c)] : nullptr;
-}
-
-const piastra* piastra_in(int p) {
-    return p >= 1 && p < max_piastre ? &piastre[static_cast<size_t>(p)] : nullptr;
-}
-
 // The far edge is the corner's quotient plus the size's own, not the quotient of their sum.
 IngombroCella da_angolo(int x, int y, int w, int h, int s) {
     const int x0 = x / s, y0 = y / s;
@@ -30,7 +22,7 @@ IngombroCella da_angolo(int x, int y, int w, int h, int s) {
 }
 
 std::optional<IngombroCella> ingombro_corpo(int c, int s) {
-    const cilindro3D* corpo = corpo_in(c);
+    const cilindro3D* corpo = parte_3d_slot(c);
     if (!corpo) return std::nullopt;
     const punto& p = corpo->get_punto_riferimento();
     return da_angolo(intero(p.get_x()), intero(p.get_y()), intero(corpo->get_x()), intero(corpo->get_y()), s);
@@ -40,7 +32,7 @@ std::optional<IngombroCella> ingombro_corpo(int c, int s) {
 std::optional<IngombroCella> ingombro_robot(const robot& r, int s) {
     if (r.get_tipo() == "cartesiano") return ingombro_corpo(r.get_parte_base_f(), s);
     if (r.get_tipo() != "cilindrico") return IngombroCella{};
-    const piastra* base = piastra_in(r.get_parte_base());
+    const piastra* base = piastra_slot(r.get_parte_base());
     if (!base) return std::nullopt;
     const double meta = (7 * s) / 2;
     const punto& p = base->get_punto_4();
@@ -103,7 +95,7 @@ std::optional<IngombroCella> ingombro_cella_selezionata() {
     misura_primo(trasportatori_lineari, capacita_trasportatori, true,
                  [&](const traspo& t) { prendi(ingombro_corpo(t.get_indice_corpo(), s)); });
     misura_primo(trasportatori_rotativi, capacita_trasportatori, true, [&](const traspo& t) {
-        const piastra* p = piastra_in(t.get_indice_piastra());
+        const piastra* p = piastra_slot(t.get_indice_piastra());
         const std::optional<IngombroCella> b = p ? ingombro_tavola(*p, s) : std::nullopt;
         if (!b) return;
         if (preso && box) {

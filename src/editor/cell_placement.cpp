@@ -109,10 +109,6 @@ template <typename F> bool con_record(D t, int slot, F f) {
     return false;
 }
 
-const cilindro3D* parte(int k) {
-    return k >= 1 && k < max_cilindri_3d ? &cilindri_3d[static_cast<std::size_t>(k)] : nullptr;
-}
-
 // The footprint on the plan, grid steps: a box's extents, else one module square.
 struct Ingombro {
     int a = 7, b = 7;
@@ -129,7 +125,7 @@ Ingombro ingombro(D t, int slot) {
             if (t == D::trasportatore_lineare) corpo = r.get_indice_corpo();
         }
     });
-    if (const cilindro3D* c = parte(corpo)) {
+    if (const cilindro3D* c = parte_3d_slot(corpo)) {
         i.a = intero_troncato(c->get_x()) / p;
         i.b = intero_troncato(c->get_y()) / p;
     }
@@ -257,7 +253,7 @@ int calcola_y_cella(int y) {
     const int l = indice_trasportatore_lineare_da_posare;
     if (nuovo_trasportatore_lineare_da_posare == 1 && l >= 1 && l < max_trasportatori_lineari) {
         const traspo& t = trasportatori_lineari[static_cast<std::size_t>(l)];
-        const cilindro3D* c = parte(t.get_indice_corpo());
+        const cilindro3D* c = parte_3d_slot(t.get_indice_corpo());
         if (t.get_orientamento() == "Y" && c) y += intero_troncato(c->get_y()) - 7 * p;
     }
     y += correzione_rotativo().y * 7 * p;

@@ -10,21 +10,13 @@ int intero(double v) {
     return static_cast<int>(v);
 }
 
-const piastra* piastra_in(int p) {
-    return p >= 1 && p < max_piastre ? &piastre[static_cast<size_t>(p)] : nullptr;
-}
-
-const cilindro3D* corpo_in(int c) {
-    return c >= 1 && c < max_cilindri_3d ? &cilindri_3d[static_cast<size_t>(c)] : nullptr;
-}
-
 template <typename A> bool slot_valido(const A& array, int i, int limite) {
     return i >= 1 && i < limite && i < static_cast<int>(array.size());
 }
 
 // A feeder's or unloader's body lies on the plan as it is.
 std::optional<IngombroPiano> ingombro_corpo(int c) {
-    const cilindro3D* corpo = corpo_in(c);
+    const cilindro3D* corpo = parte_3d_slot(c);
     if (!corpo) return std::nullopt;
     return IngombroPiano{corpo->get_punto_riferimento(), intero(corpo->get_x()), intero(corpo->get_y())};
 }
@@ -33,7 +25,7 @@ std::optional<IngombroPiano> ingombro_corpo(int c) {
 
 std::optional<IngombroPiano> ingombro_trasportatore_rotativo(int t) {
     if (!slot_valido(trasportatori_rotativi, t, capacita_trasportatori)) return std::nullopt;
-    const piastra* p = piastra_in(trasportatori_rotativi[static_cast<size_t>(t)].get_indice_piastra());
+    const piastra* p = piastra_slot(trasportatori_rotativi[static_cast<size_t>(t)].get_indice_piastra());
     if (!p) return std::nullopt;
     const int d = intero(p->get_dimensione_1());
     const int k7 = 7 * passo_griglia;
@@ -106,7 +98,7 @@ std::optional<IngombroPiano> ingombro_robot_cartesiano_piano(int r, punto angolo
 std::optional<IngombroPiano> ingombro_robot_cilindrico(int r) {
     if (!slot_valido(elenco_robot, r, max_robot)) return std::nullopt;
     const robot& b = elenco_robot[static_cast<size_t>(r)];
-    const piastra* base = piastra_in(b.get_parte_base());
+    const piastra* base = piastra_slot(b.get_parte_base());
     if (!base) return std::nullopt;
     const int k7 = 7 * passo_griglia, k = k7 / 2;
     const std::string& braccio = b.get_allineamento_braccio();

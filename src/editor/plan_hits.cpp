@@ -20,14 +20,6 @@ bool ingrandita() {
     return fattore_zoom_3d != 1.0;
 }
 
-const cilindro3D* corpo_in(int c) {
-    return c >= 1 && c < max_cilindri_3d ? &cilindri_3d[static_cast<std::size_t>(c)] : nullptr;
-}
-
-const piastra* piastra_in(int p) {
-    return p >= 1 && p < max_piastre ? &piastre[static_cast<std::size_t>(p)] : nullptr;
-}
-
 template <typename A> auto* record_in(A& array, int i) {
     return i >= 1 && i < static_cast<int>(array.size()) ? &array[static_cast<std::size_t>(i)] : nullptr;
 }
@@ -111,7 +103,7 @@ bool verifica_clic_robot_cartesiano(int r, int x, int y) {
     indice_robot_in_movimento = 0;
     const robot* b = record_in(elenco_robot, r);
     if (!b || r >= max_robot) return false;
-    const cilindro3D* base = corpo_in(b->get_parte_base_f());
+    const cilindro3D* base = parte_3d_slot(b->get_parte_base_f());
     if (!base) return false;
     Riquadro rb = base_cartesiano(*b, *base);
     if (ingrandita()) rb = estremi_corpo(*base);
@@ -119,7 +111,7 @@ bool verifica_clic_robot_cartesiano(int r, int x, int y) {
     if (rb.contiene(px, py)) return true;
     Riquadro ra = braccio_cartesiano(*b, rb.x_min, rb.y_min);
     if (ingrandita()) {
-        const cilindro3D* braccio = corpo_in(b->get_parte_braccio());
+        const cilindro3D* braccio = parte_3d_slot(b->get_parte_braccio());
         if (!braccio) return false;
         ra = estremi_corpo(*braccio);
     }
@@ -133,11 +125,11 @@ bool verifica_clic_robot_cilindrico(int r, int x, int y) {
     if (!b || r >= max_robot) return false;
     Riquadro a;
     if (ingrandita()) {
-        const cilindro3D* braccio = corpo_in(b->get_parte_braccio());
+        const cilindro3D* braccio = parte_3d_slot(b->get_parte_braccio());
         if (!braccio) return false;
         a = estremi_corpo(*braccio);
     } else {
-        const piastra* base = piastra_in(b->get_parte_base());
+        const piastra* base = piastra_slot(b->get_parte_base());
         if (!base) return false;
         const int m = 7 * passo_griglia, L = b->get_lunghezza_braccio();
         const int bx = intero_troncato(base->get_x()), by = intero_troncato(base->get_y());
@@ -162,7 +154,7 @@ bool colpisce_trasportatore_lineare(int t, int x, int y) {
     trasportatore_lineare_in_movimento = 0;
     indice_trasportatore_lineare_in_movimento = 0;
     const traspo* tr = record_in(trasportatori_lineari, t);
-    const cilindro3D* c = tr ? corpo_in(tr->get_indice_corpo()) : nullptr;
+    const cilindro3D* c = tr ? parte_3d_slot(tr->get_indice_corpo()) : nullptr;
     if (!c) return false;
     Riquadro b;
     if (ingrandita()) {
@@ -182,7 +174,7 @@ bool colpisce_trasportatore_rotativo(int t, int x, int y) {
     trasportatore_rotativo_in_movimento = 0;
     indice_trasportatore_rotativo_in_movimento = 0;
     const traspo* tr = record_in(trasportatori_rotativi, t);
-    const piastra* p = tr ? piastra_in(tr->get_indice_piastra()) : nullptr;
+    const piastra* p = tr ? piastra_slot(tr->get_indice_piastra()) : nullptr;
     if (!p) return false;
     const int s = passo_griglia, m = 7 * s;
     const int xc = intero_troncato(p->get_x() - p->get_dimensione_1());
@@ -232,20 +224,20 @@ bool colpisce_alimentatore(int a, int x, int y) {
     alimentatore_in_movimento = 0;
     indice_alimentatore_in_movimento = 0;
     const alimentatore* f = record_in(alimentatori, a);
-    return f && a < max_alimentatori && colpisce_modulo(corpo_in(f->get_indice_corpo()), x, y);
+    return f && a < max_alimentatori && colpisce_modulo(parte_3d_slot(f->get_indice_corpo()), x, y);
 }
 
 bool colpisce_scaricatore(int a, int x, int y) {
     scaricatore_in_movimento = 0;
     indice_scaricatore_in_movimento = 0;
     const scaricatore* u = record_in(scaricatori, a);
-    return u && a < max_scaricatori && colpisce_modulo(corpo_in(u->get_indice_corpo()), x, y);
+    return u && a < max_scaricatori && colpisce_modulo(parte_3d_slot(u->get_indice_corpo()), x, y);
 }
 
 punto ingombro_robot_cartesiano(int r, const std::string& tipo) {
     const robot* b = record_in(elenco_robot, r);
-    const cilindro3D* base = b ? corpo_in(b->get_parte_base_f()) : nullptr;
-    const cilindro3D* braccio = b ? corpo_in(b->get_parte_braccio()) : nullptr;
+    const cilindro3D* base = b ? parte_3d_slot(b->get_parte_base_f()) : nullptr;
+    const cilindro3D* braccio = b ? parte_3d_slot(b->get_parte_braccio()) : nullptr;
     if (!base || !braccio || (tipo != "coordinate" && tipo != "dimensioni")) return punto(0, 0, 0);
     const Riquadro rb = base_cartesiano(*b, *base);
     const punto p2 = braccio->get_vertice(10);

@@ -12,6 +12,13 @@ std::array<std::string, 300> elenco_stringhe_300_a;
 piastra piastra_appoggio_2;
 std::array<piastra, max_piastre> piastre;
 std::array<float, max_piastre> valori_piastre{};
+
+cilindro3D* parte_3d_slot(int slot) {
+    return slot >= 1 && slot < max_cilindri_3d ? &cilindri_3d[static_cast<std::size_t>(slot)] : nullptr;
+}
+piastra* piastra_slot(int slot) {
+    return slot >= 1 && slot < max_piastre ? &piastre[static_cast<std::size_t>(slot)] : nullptr;
+}
 std::array<std::string, 1000> elenco_stringhe_1000;
 std::array<logico, max_logici> logici;
 std::array<labella, max_cilindri> etichette_nome_cilindro;

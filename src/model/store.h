@@ -73,6 +73,10 @@ extern piastra piastra_appoggio_2;
 extern std::array<piastra, max_piastre> piastre;
 // One number per plate slot, carried by the plate's lines of the document (0 when built).
 extern std::array<float, max_piastre> valori_piastre;
+// The box part or plate a slot number read from a record or a document names: none outside 1 to
+// the table's end, so that a bad number is never an index.
+cilindro3D* parte_3d_slot(int slot);
+piastra* piastra_slot(int slot);
 extern std::array<std::string, 1000> elenco_stringhe_1000;
 extern std::array<logico, max_logici> logici;
 extern std::array<labella, max_cilindri> etichette_nome_cilindro;
@@ -124,8 +128,10 @@ extern std::array<scaricatore, max_scaricatori> scaricatori;
 extern std::array<traspo, capacita_trasportatori> trasportatori_lineari;
 extern std::array<traspo, capacita_trasportatori> trasportatori_rotativi;
 // Occupancy grids: [conveyor slot][cell 1..20] -> slot in `pezzi`, 0 when free.
-extern std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_lineari> celle_trasportatori_lineari;
-extern std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_rotativi> celle_trasportatori_rotativi;
+extern std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_lineari>
+    celle_trasportatori_lineari;
+extern std::array<std::array<int, celle_per_trasportatore + 1>, max_trasportatori_rotativi>
+    celle_trasportatori_rotativi;
 
 // Module of the new actuator window.
 extern std::array<cilindro, max_cilindri> cilindri;
@@ -137,9 +143,9 @@ extern std::array<labella, capacita_etichette_motori> etichette_indirizzo_motori
 extern std::array<motore, capacita_motori> motori;
 
 // Globals with an initial value.
-extern std::string lingua_corrente;   // "Inglese" or "Italiano"
-extern std::string direzione_vista;   // "3d", "z_men", "z_piu", "x_piu", "x_men", "y_piu", "y_men"
-extern std::string prefisso_interno;  // names the program generates and does not show
+extern std::string lingua_corrente;  // "Inglese" or "Italiano"
+extern std::string direzione_vista;  // "3d", "z_men", "z_piu", "x_piu", "x_men", "y_piu", "y_men"
+extern std::string prefisso_interno; // names the program generates and does not show
 extern double fattore_zoom_3d;
 extern int modo_snap;
 

@@ -21,10 +21,6 @@ template <typename R, std::size_t N> R* in_uso(std::array<R, N>& elenco, int i) 
     return r.get_nome().empty() ? nullptr : &r;
 }
 
-cilindro3D* corpo_di(int c) {
-    return c >= 1 && c < max_cilindri_3d ? &cilindri_3d[static_cast<std::size_t>(c)] : nullptr;
-}
-
 int esito_colore_in_modifica(const std::string& testo) {
     const std::string c = ripulito(testo);
     return c.empty() ? 0 : esito_colore(c);
@@ -80,7 +76,7 @@ int esito_modifica_scaricatore(int i, const VociModificaScaricatore& v) {
 void registra_modifica_alimentatore(int i, const VociModificaAlimentatore& v) {
     alimentatore* a = in_uso(alimentatori, i);
     if (!a) return;
-    cilindro3D* corpo = corpo_di(a->get_indice_corpo());
+    cilindro3D* corpo = parte_3d_slot(a->get_indice_corpo());
     if (const std::string n = ripulito(v.nome); !n.empty()) {
         a->set_nome(n);
         if (corpo) corpo->set_asse(n);
@@ -111,7 +107,7 @@ void registra_modifica_scaricatore(int i, const VociModificaScaricatore& v) {
     if (const std::string n = ripulito(v.nome); !n.empty()) {
         s->set_nome(n);
         // The body bears the station's name, as a feeder's does.
-        if (cilindro3D* corpo = corpo_di(s->get_indice_corpo())) corpo->set_asse(n);
+        if (cilindro3D* corpo = parte_3d_slot(s->get_indice_corpo())) corpo->set_asse(n);
     }
     scrivi_sensore_in_modifica(*s, v.sensore);
     if (const std::string c = ripulito(v.colore); !c.empty()) s->set_colore(colore_italiano(c));
