@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cell/handover_links.h"
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "model/store.h"
 #include "simulation/engine/cell_coupling.h"
 #include "simulation/engine/cell_links.h"

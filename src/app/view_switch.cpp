@@ -13,7 +13,7 @@
 #include "app/messages.h"
 #include "app/scroll_caption.h"
 #include "app/zoom_geometry.h"
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "cell/projection.h"
 #include "cell/scene_order.h"
 #include "drawing/grid.h"

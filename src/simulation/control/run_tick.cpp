@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"

@@ -5,7 +5,7 @@
 #include "cell/plate_drive.h"
 #include "cell/rod_motion.h"
 #include "simulation/engine/cell_gripper.h"
-#include "simulation/engine/cell_workpieces.h"
+#include "simulation/engine/cell_transport.h"
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/valve_supply.h"

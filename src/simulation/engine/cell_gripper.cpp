@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "cell/carried_translation.h"
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "model/store.h"
-#include "simulation/engine/cell_workpieces.h"
+#include "simulation/engine/cell_transport.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/valve_supply.h"
 

@@ -2,7 +2,7 @@
 
 #include "cell/carried_turns.h"
 #include "cell/handover_links.h"
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "model/store.h"
 #include "simulation/engine/cell_links.h"
 #include "simulation/engine/cell_sensors.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "cell_fixture.h"
 #include "model/store.h"
 #include "sheet/globals.h"

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "cell_fixture.h"
 #include "model/store.h"
 #include "sheet/globals.h"
-#include "simulation/engine/cell_workpieces.h"
+#include "simulation/engine/cell_transport.h"
 #include "test_support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The rows of cells that say which conveyor carries which workpiece, and the removal of pieces.
 #include <gtest/gtest.h>
 
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "cell_fixture.h"
 #include "model/store.h"
 #include "test_support.h"

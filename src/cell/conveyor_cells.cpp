@@ -1,4 +1,4 @@
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
-#include "simulation/engine/cell_workpieces.h"
+#include "simulation/engine/cell_transport.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "cell/carried_turns.h"
-#include "cell/piece_cells.h"
+#include "cell/conveyor_cells.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "simulation/engine/cylinder_evaluator.h"
