@@ -754,10 +754,65 @@ void shifts_with_delays(Play& p) {
     }
 }
 
+// Faulty items indicator: the pieces come down the belt under the robot's jaws, where every third
+// one lights H1 and is turned out into the reject station U2 beside the belt while the line
+// waits; the others pass with H1 dark and go on into the station U1 at the belt's end.
+void sorts_out_faulty_pieces(Play& p) {
+    constexpr double belt_x = 334, under_robot = 356; // a piece's corner P9 on the belt's module 2
+    struct Seen {
+        double x = 0, y = 0;
+        int still = 0; // ticks under the robot
+        int order = 0; // the how many-th piece to come under the robot
+        bool lit = false;
+    };
+    std::map<int, Seen> on;
+    std::vector<Seen> gone;
+    int come = 0, faulty = 0;
+    for (int k = 0; k < 12000 && faulty < 3; ++k) {
+        p.tick();
+        std::map<int, Seen> now;
+        for (int i = 1; i < max_pezzi; ++i) {
+            const pezzo& q = pezzi[static_cast<size_t>(i)];
+            if (q.get_nome().empty()) continue;
+            const punto v = cilindri_3d[static_cast<size_t>(q.get_indice_corpo())].get_vertice(9);
+            Seen s = on.count(i) ? on[i] : Seen{};
+            // A run may open with one belt step that carries the first piece 8 further.
+            const bool there = v.get_x() == belt_x && std::abs(v.get_y() - under_robot) <= 8;
+            s.still = there && v.get_y() == s.y ? s.still + 1 : 0;
+            s.x = v.get_x();
+            s.y = v.get_y();
+            if (s.still == 10 && s.order == 0) {
+                s.order = ++come;
+                s.lit = lamp_lit("H1");
+            }
+            now[i] = s;
+        }
+        for (const auto& [i, s] : on)
+            if (!now.count(i)) {
+                gone.push_back(s);
+                if (s.x != belt_x) ++faulty;
+            }
+        on = std::move(now);
+    }
+    ASSERT_EQ(faulty, 3);
+    ASSERT_GE(gone.size(), 8u);
+    for (const Seen& s : gone) {
+        SCOPED_TRACE("piece " + std::to_string(s.order));
+        const bool third = s.order % 3 == 0;
+        EXPECT_EQ(s.lit, third) << "H1 lit for a faulty piece, dark for a good one";
+        if (third)
+            EXPECT_LT(s.x, belt_x - 56) << "laid into U2, off the belt";
+        else
+            EXPECT_GT(s.y, 484) << "taken by U1 as it leaves the belt";
+    }
+    EXPECT_GE(p.until([] { return !lamp_lit("H1"); }, 60), 0) << "out once the faulty piece is laid down";
+}
+
 const std::vector<CellItem>& cell_items() {
     static const std::vector<CellItem> all = {
         {"uno_2D", "uno_3D", "1.pn2", {"G+", "H+", "B+", "G-", "H-", "B-"}},
         {"due_2D", "due_3D", "2.pn2", {"G+", "Z+", "Y+", "G-", "Z-", "Y-"}},
+        {"tre_2D", "tre_3D", "3.pn2", {}, sorts_out_faulty_pieces},
         {"quattro_2D", "quattro_3D", "4.pn2", {}, shifts_with_delays},
     };
     return all;

@@ -18,14 +18,14 @@ void button(Sheet& f, const std::string& nome, const std::string& indirizzo, int
 }
 
 // A PLC lamp at the right of the program.
-void lamp(Sheet& f, const std::string& nome, const std::string& indirizzo, const std::string& colore,
-          int row) {
+void lamp(Sheet& f, const std::string& nome, const std::string& indirizzo, const std::string& colore, int row,
+          int x) {
     SceltaLampada s;
     s.nome = nome;
     s.indirizzo = indirizzo;
     s.colore = colore;
     s.snap = false;
-    f.plc_lamp(s, {block_x + 7 * block_width + 12, row});
+    f.plc_lamp(s, {x, row});
 }
 
 Part in(const std::string& name, bool na) {

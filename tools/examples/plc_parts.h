@@ -18,9 +18,9 @@ constexpr int rung_gap = 11;
 
 // A PLC push-button at the left of the program, on the row of rung k; `switch_` latches.
 void button(Sheet& f, const std::string& nome, const std::string& indirizzo, int row, bool switch_ = false);
-// A PLC lamp at the right of the program.
-void lamp(Sheet& f, const std::string& nome, const std::string& indirizzo, const std::string& colore,
-          int row);
+// A PLC lamp at the right of the program (at column x).
+void lamp(Sheet& f, const std::string& nome, const std::string& indirizzo, const std::string& colore, int row,
+          int x = block_x + 7 * block_width + 12);
 
 Part in(const std::string& name, bool na = true);
 Part out(const std::string& name, const std::string& command = "mono");
@@ -34,9 +34,10 @@ struct Program {
     int gap;
     int block;
     Ladder ladder;
-    Program(Sheet& s, const std::string& nome, bool principale, int y, int gap = rung_gap)
-        : f(s), gap(gap), block(s.block(nome, block_width, principale, {block_x, y})),
-          ladder(s, PLC, false, {block_x, s.block_pole(block, true).y + 5}, 7 * block_width, gap, false) {}
+    // The block's top left corner at (x, y).
+    Program(Sheet& s, const std::string& nome, bool principale, int y, int gap = rung_gap, int x = block_x)
+        : f(s), gap(gap), block(s.block(nome, block_width, principale, {x, y})),
+          ladder(s, PLC, false, {x, s.block_pole(block, true).y + 5}, 7 * block_width, gap, false) {}
     void finish() { ladder.finish_from(f.block_pole(block, true), f.block_pole(block, false)); }
     // The row of rung k (of a ladder without branches).
     int row(int k) const { return ladder.start().y + k * gap; }

@@ -105,7 +105,8 @@ void start_program_for_examples(const std::string& data) {
     copy_folder(d + "/C", c + "/C");
     set_program_folder(c.toStdString());
     crea_forme();
-    Form1->resize(1600, 1000);
+    // Tall enough that a click reaches a drawing running below the height of a screen.
+    Form1->resize(1600, 1600);
     Form1->show();
     avvia_programma();
     recorder->clear();
