@@ -70,9 +70,11 @@ void faulty_cell(Sheet& f) {
     using namespace plc_parts;
     const char* names[] = {"A", "T", "G", "Z", "B"};
     for (int k = 0; k < 5; ++k)
-        plc_cylinder(f, names[k], k, {30 + 28 * k, 8});
-    Program m(f, "Main", true, 40, 10, 30);
-    Program r(f, "Robot", false, 40, 10, 118);
+        plc_cylinder(f, names[k], k, {30 + 28 * k, 16});
+    Program m(f, "Main", true, 48, 10, 30);
+    Program r(f, "Robot", false, 48, 10, 118);
+    // The lamp beside the first rungs, in sight with the top of the sheet.
+    lamp(f, "H1", "Q0.0", "rosso", m.row(0), 100);
     Part sensor = in("s1");
     sensor.address = "I0.0";
     P reset;
@@ -100,9 +102,8 @@ void faulty_cell(Sheet& f) {
     calling.end_at(p);
     // Last, so that its box hangs over no rung: the piece sets H1 as it comes, before the belt
     // stops under it.
-    Rung lights = m.ladder.rung();
-    lamp(f, "H1", "Q0.0", "rosso", lights.across(), 100);
-    lights.custom([&](P p) { return logic(f, comparison("maggiore_uguale", "C1", "3"), p); })
+    m.ladder.rung()
+        .custom([&](P p) { return logic(f, comparison("maggiore_uguale", "C1", "3"), p); })
         .touching(out("H1", "set"))
         .end();
     // The robot, once the belt stands: G+ Z+ B+ G- B- Z-; the release puts the lamp out.
@@ -121,12 +122,15 @@ void faulty_cell(Sheet& f) {
     r.ladder.rung().then(in("g0")).then(in("b0")).then(in("z1")).then(out("Y8")).end();
     m.finish();
     r.finish();
-    plc_parts::texts(
-        f,
-        "The counter C1 plays the gauge: every third piece that s1 sees is faulty. H1 lights and the "
-        "robot R1 puts it into U2 while the line waits. The good pieces go on into U1.",
-        "Il contatore C1 fa da calibro: ogni terzo pezzo visto da s1 è difettoso. H1 si accende e il "
-        "robot R1 lo mette in U2 mentre la linea attende. I pezzi buoni proseguono in U1.");
+    // The texts over the drawing, which runs below the height of a screen.
+    f.text("The counter C1 plays the gauge: every third piece that s1 sees is faulty. H1 lights and the "
+           "robot R1 "
+           "puts it into U2 while the line waits. The good pieces go on into U1.",
+           {30, 4});
+    f.text("Il contatore C1 fa da calibro: ogni terzo pezzo visto da s1 è difettoso. H1 si accende e il "
+           "robot R1 "
+           "lo mette in U2 mentre la linea attende. I pezzi buoni proseguono in U1.",
+           {30, 7});
     VociAlimentatore feeder = feeder_entries("F1", "A", "giu", "Yellow");
     feeder.pezzo_orizzo = false; // lying along the belt, the way the jaws take them
     f.feeder(feeder, {310, 260});
