@@ -124,6 +124,9 @@ class Sheet {
     // `at` and what `where` answers are in units of `unit` pixels of the paint box.
     template <typename Make, typename Where>
     int place(Make make, Where where, P at, int unit, const char* what);
+    // A cell device, made in the 3D view and placed by `where` (pixels of the cell).
+    template <typename Make, typename Where>
+    int place_on_plan(Make make, Where where, P at, const char* what);
     void check(const char* what) const;
     void click(int X, int Y, bool right = false) const;
     void move(int X, int Y) const;
