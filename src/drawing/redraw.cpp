@@ -210,6 +210,9 @@ namespace {
 void paint_pass(Canvas& c) {
     if (vista_3d == 1) disegna_scena_3d();
     if (vista_3d != 0) return;
+    // The scene paints the view panel in its own background; the circuit view gives the panel
+    // its window colours back, whichever way the 3D view was left (an example, an element dialog).
+    if (const auto& colora = drawing_services().paint_view_panel) colora(QColor());
 
     c.pen.colour = colore_inattivo;
     c.pen.style = PenStyle::solid;

@@ -881,3 +881,21 @@ TEST_F(ExamplesTest, EachCellItemOpensItsCellWhichPlaysItsCycleInItsView) {
     EXPECT_EQ(simulazione_in_corso, 0);
     EXPECT_TRUE(Form1->is_enabled("File"));
 }
+
+// The scene paints the view panel black; any way back to the circuit view gives it its colours.
+TEST_F(ExamplesTest, TheViewPanelTakesItsColoursBackWithACircuitExampleAfterA3DOne) {
+    const QColor window = Form1->palette().color(QPalette::Window);
+    for (const char* next : {"Ciclo1", "uno_2D"}) {
+        SCOPED_TRACE(next);
+        modal.replies = {answer_no};
+        Form1->item("uno_3D")->trigger();
+        ASSERT_EQ(vista_3d, 1);
+        EXPECT_NE(Form1->disposizioni->palette().color(QPalette::Window), window);
+        modal.replies = {answer_no};
+        Form1->item(next)->trigger();
+        ASSERT_EQ(vista_3d, 0);
+        EXPECT_EQ(Form1->disposizioni->palette().color(QPalette::Window), window);
+    }
+    modal.replies = {answer_no};
+    Form1->item("Chiudi1")->trigger();
+}
