@@ -99,12 +99,13 @@ void texts(Sheet& f, const std::string& english, const std::string& italiano) {
 }
 
 // A pneumatic timer with its supply source; the orientation "sop" points its output up.
-int timer(Sheet& f, const std::string& tipo, const std::string& nome, int secondi, P at) {
+int timer(Sheet& f, const std::string& tipo, const std::string& nome, int secondi, P at, bool named) {
     dati_temporizzatore d;
     d.tipo = tipo;
     d.orientamento = "sop";
     d.nome = nome;
     d.tempo = std::to_string(secondi);
+    d.mostra_nome = named;
     const int t = f.timer(d, at);
     air_below(f, f.logic_supply(t));
     return t;

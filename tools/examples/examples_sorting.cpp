@@ -7,19 +7,6 @@
 
 namespace {
 
-// An on-delay pneumatic timer that shows its name, fed from below.
-int named_timer(Sheet& f, const std::string& nome, int secondi, P at) {
-    dati_temporizzatore d;
-    d.tipo = "ritardo_ins";
-    d.orientamento = "sop";
-    d.nome = nome;
-    d.tempo = std::to_string(secondi);
-    d.mostra_nome = true;
-    const int t = f.timer(d, at);
-    air_below(f, f.logic_supply(t));
-    return t;
-}
-
 // Delays shifter: the feeder F1 pushes a piece onto the belt L1 at each end of A's stroke; each
 // stroke of B shifts the belt one module, each after a timer's delay that starts as A ends its
 // stroke. Cycle: A+, T1, B+, A-, T2, B-.
@@ -33,9 +20,9 @@ void delays_cell(Sheet& f) {
     const int b1 = fed_valve(f, valve("b1", 3, "ROTELLA", "MOLLA"), {a_minus.x - 5, 46});
     f.connect(PN, f.out1(b1), a_minus);
     // Each timer starts as A reaches an end, and only then: an on-delay times a rising signal.
-    const int t1 = named_timer(f, "T1", 2, {b_plus.x - 1, 40});
+    const int t1 = timer(f, "ritardo_ins", "T1", 2, {b_plus.x - 1, 40}, true);
     f.connect(PN, f.logic_out(t1), b_plus, false);
-    const int t2 = named_timer(f, "T2", 2, {b_minus.x - 1, 40});
+    const int t2 = timer(f, "ritardo_ins", "T2", 2, {b_minus.x - 1, 40}, true);
     f.connect(PN, f.logic_out(t2), b_minus, false);
     const int a1 = fed_valve(f, valve("a1", 3, "ROTELLA", "MOLLA"), {f.timer_in(t1).x - 5, 62});
     f.line(PN, {f.out1(a1), {f.out1(a1).x, 56}, {f.timer_in(t1).x, 56}, f.timer_in(t1)});
@@ -123,14 +110,14 @@ void faulty_cell(Sheet& f) {
     m.finish();
     r.finish();
     // The texts over the drawing, which runs below the height of a screen.
-    f.text("The counter C1 plays the gauge: every third piece that s1 sees is faulty. H1 lights and the "
-           "robot R1 "
-           "puts it into U2 while the line waits. The good pieces go on into U1.",
-           {30, 4});
-    f.text("Il contatore C1 fa da calibro: ogni terzo pezzo visto da s1 è difettoso. H1 si accende e il "
-           "robot R1 "
-           "lo mette in U2 mentre la linea attende. I pezzi buoni proseguono in U1.",
-           {30, 7});
+    f.text(
+        "The counter C1 plays the gauge: every third piece that s1 sees is faulty. H1 lights and the robot "
+        "R1 puts it into U2 while the line waits. The good pieces go on into U1.",
+        {30, 4});
+    f.text(
+        "Il contatore C1 fa da calibro: ogni terzo pezzo visto da s1 è difettoso. H1 si accende e il robot "
+        "R1 lo mette in U2 mentre la linea attende. I pezzi buoni proseguono in U1.",
+        {30, 7});
     VociAlimentatore feeder = feeder_entries("F1", "A", "giu", "Yellow");
     feeder.pezzo_orizzo = false; // lying along the belt, the way the jaws take them
     f.feeder(feeder, {310, 260});

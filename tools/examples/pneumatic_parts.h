@@ -35,8 +35,9 @@ Drive single_acting(Sheet& f, const VociNuovoCilindro& c, const SceltaNuovaValvo
 void signal(Sheet& f, P from, P to, int row);
 // What to do and what to watch, in English and in Italian, under the drawing.
 void texts(Sheet& f, const std::string& english, const std::string& italiano);
-// A pneumatic timer with its supply source; the orientation "sop" points its output up.
-int timer(Sheet& f, const std::string& tipo, const std::string& nome, int secondi, P at);
+// A pneumatic timer with its supply source; the orientation "sop" points its output up. It shows
+// its name when `named`.
+int timer(Sheet& f, const std::string& tipo, const std::string& nome, int secondi, P at, bool named = false);
 
 // The automatic cycle A+ B+ C+ A- B- C- of three cylinders that drive a robot's axes: each
 // movement started by the limit switch of the one before, the first by c0, so the cycle starts
