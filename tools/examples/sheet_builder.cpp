@@ -105,7 +105,8 @@ void start_program_for_examples(const std::string& data) {
     copy_folder(d + "/C", c + "/C");
     set_program_folder(c.toStdString());
     crea_forme();
-    Form1->resize(1600, 1000);
+    // Tall enough that a click reaches a drawing running below the height of a screen.
+    Form1->resize(1600, 1600);
     Form1->show();
     avvia_programma();
     recorder->clear();
@@ -354,39 +355,70 @@ int Sheet::plc_lamp(const SceltaLampada& s, P at) {
                  on_sheet(at), passo_griglia, "PLC lamp");
 }
 
-// A robot's dialog OK shows the cell first; the robot hangs in the frame under the pointer and
-// a click on the plan puts it down. The circuit view comes back for what is drawn next.
-int Sheet::cartesian_robot(const VociRobotCartesiano& v, P at) {
-    auto anchor = [](int r) {
-        const punto q =
-            cilindri_3d[static_cast<size_t>(elenco_robot[static_cast<size_t>(r)].get_parte_base_f())]
-                .get_vertice(13);
-        return P{static_cast<int>(q.get_x()), static_cast<int>(q.get_y())};
-    };
-    const int r = place(
+namespace {
+
+// A device body's anchor corner, or a plate's centre, on the plan.
+P anchor_of_body(int corpo) {
+    const punto q = cilindri_3d[static_cast<size_t>(corpo)].get_vertice(13);
+    return P{static_cast<int>(q.get_x()), static_cast<int>(q.get_y())};
+}
+P centre_of_plate(int k) {
+    const piastra& b = piastre[static_cast<size_t>(k)];
+    return P{static_cast<int>(b.get_x()), static_cast<int>(b.get_y())};
+}
+
+} // namespace
+
+// A cell device's dialog OK shows the cell first; the device hangs in the frame under the pointer
+// and a click on the plan puts it down. The circuit view comes back for what is drawn next.
+template <typename Make, typename Where>
+int Sheet::place_on_plan(Make make, Where where, P at, const char* what) {
+    const int i = place(
         [&] {
             Form1->Pan_3DClick();
-            return crea_robot_cartesiano(v);
+            return make();
         },
-        anchor, at, 1, "cartesian robot");
+        where, at, 1, what);
     Form1->Pan_2DClick();
-    return r;
+    return i;
+}
+
+int Sheet::cartesian_robot(const VociRobotCartesiano& v, P at) {
+    return place_on_plan(
+        [&] { return crea_robot_cartesiano(v); },
+        [](int r) { return anchor_of_body(elenco_robot[static_cast<size_t>(r)].get_parte_base_f()); }, at,
+        "cartesian robot");
 }
 
 int Sheet::cylindrical_robot(const VociRobotCilindrico& v, P at) {
-    auto centre = [](int r) {
-        const piastra& b =
-            piastre[static_cast<size_t>(elenco_robot[static_cast<size_t>(r)].get_parte_base())];
-        return P{static_cast<int>(b.get_x()), static_cast<int>(b.get_y())};
+    return place_on_plan(
+        [&] { return crea_robot_cilindrico(v); },
+        [](int r) { return centre_of_plate(elenco_robot[static_cast<size_t>(r)].get_parte_base()); }, at,
+        "cylindrical robot");
+}
+
+int Sheet::feeder(const VociAlimentatore& v, P at) {
+    return place_on_plan(
+        [&] { return crea_alimentatore(v); },
+        [](int i) { return anchor_of_body(alimentatori[static_cast<size_t>(i)].get_indice_corpo()); }, at,
+        "feeder");
+}
+
+int Sheet::unloader(const VociScaricatore& v, P at) {
+    return place_on_plan(
+        [&] { return crea_scaricatore(v); },
+        [](int i) { return anchor_of_body(scaricatori[static_cast<size_t>(i)].get_indice_corpo()); }, at,
+        "unloading station");
+}
+
+int Sheet::conveyor(const VociTrasportatore& v, P at) {
+    auto where = [&v](int i) {
+        if (v.lineare)
+            return anchor_of_body(trasportatori_lineari[static_cast<size_t>(i)].get_indice_corpo());
+        return centre_of_plate(trasportatori_rotativi[static_cast<size_t>(i)].get_indice_piastra());
     };
-    const int r = place(
-        [&] {
-            Form1->Pan_3DClick();
-            return crea_robot_cilindrico(v);
-        },
-        centre, at, 1, "cylindrical robot");
-    Form1->Pan_2DClick();
-    return r;
+    return place_on_plan([&] { return crea_trasportatore(v); }, where, at,
+                         v.lineare ? "linear conveyor" : "rotary conveyor");
 }
 
 int Sheet::line(Net n, const std::vector<P>& vertici) {
