@@ -20,3 +20,5 @@ void pneumatic_examples(std::vector<Example>& e);
 void electric_examples(std::vector<Example>& e);
 void plc_examples(std::vector<Example>& e);
 void cell_examples(std::vector<Example>& e);
+// The work cells of a line of pieces, registered by cell_examples.
+void sorting_cells(std::vector<Example>& e);

@@ -3,16 +3,11 @@
 #include <cctype>
 
 #include "examples.h"
+#include "pneumatic_parts.h"
 #include "sheet_builder.h"
 
-namespace {
-
-constexpr Net PN = Net::pneumatic;
-constexpr int cylinder_row = 8; // cylinders stand on this row, their valves below them
-constexpr int valve_row = 26;
-
 VociNuovoCilindro cylinder(const std::string& nome, const std::string& a0, const std::string& a1,
-                           bool semplice, int velocita = 5) {
+                           bool semplice, int velocita) {
     VociNuovoCilindro v;
     v.nome = nome;
     v.primo_fin = a0;
@@ -40,7 +35,7 @@ SceltaNuovaValvola valve(const std::string& nome, int vie, const std::string& si
 }
 
 // An air source `below` steps under port p, piped to it (on the port itself for 0).
-void air_below(Sheet& f, P p, int below = 3) {
+void air_below(Sheet& f, P p, int below) {
     f.air({p.x, p.y + below});
     if (below > 0) f.line(PN, {{p.x, p.y + below}, p});
 }
@@ -60,7 +55,7 @@ int valve_fed_by(Sheet& f, const SceltaNuovaValvola& s, P at, P from) {
 }
 
 // A pressure gauge above port p: it shows when the line carries air.
-void gauge(Sheet& f, P p, int above = 3) {
+void gauge(Sheet& f, P p, int above) {
     const int m = f.symbol("manom", "su", {p.x - 2, p.y - above - 5});
     f.line(PN, {p, f.symbol_port(m, 1)});
 }
@@ -71,10 +66,6 @@ int roller_with_gauge(Sheet& f, const std::string& nome, P at) {
     gauge(f, f.out1(v));
     return v;
 }
-
-struct Drive {
-    int cylinder = 0, valve = 0;
-};
 
 // A double-acting cylinder at column x with its 5/2 valve below it, piped and fed.
 Drive double_acting(Sheet& f, const VociNuovoCilindro& c, const SceltaNuovaValvola& v, int x) {
@@ -106,6 +97,71 @@ void texts(Sheet& f, const std::string& english, const std::string& italiano) {
     f.text(english, {8, y});
     f.text(italiano, {8, y + 3});
 }
+
+// A pneumatic timer with its supply source; the orientation "sop" points its output up.
+int timer(Sheet& f, const std::string& tipo, const std::string& nome, int secondi, P at) {
+    dati_temporizzatore d;
+    d.tipo = tipo;
+    d.orientamento = "sop";
+    d.nome = nome;
+    d.tempo = std::to_string(secondi);
+    const int t = f.timer(d, at);
+    air_below(f, f.logic_supply(t));
+    return t;
+}
+
+// The automatic cycle A+ B+ C+ A- B- C- of three cylinders that drive a robot's axes: each
+// movement started by the limit switch of the one before, the first by c0, so the cycle starts
+// with the run and goes on by itself. No two signals on one valve clash.
+void three_axis_cycle(Sheet& f, const char* a, const char* b, const char* c) {
+    const std::string n[3] = {a, b, c};
+    Drive d[3];
+    for (int k = 0; k < 3; ++k) {
+        const std::string e(1, static_cast<char>(std::tolower(n[k][0])));
+        d[k] = double_acting(f, cylinder(n[k], e + "0", e + "1", false),
+                             valve("V" + std::to_string(k + 1), 5, "PN", "PN"), 30 + 50 * k);
+    }
+    // The pilot of cylinder k's stroke out is fed by the end of stroke out of the one before it
+    // (c0 for A), its stroke back by that cylinder's end of stroke back.
+    for (int k = 0; k < 3; ++k) {
+        const int before = (k + 2) % 3;
+        const std::string name(1, static_cast<char>(std::tolower(n[before][0])));
+        const bool first = k == 0;
+        for (bool out : {true, false}) {
+            const P pilot = f.pilot(d[k].valve, out);
+            // A+ follows c0 and A- c1; B and C follow the stroke before them ending out, then back.
+            const std::string end = name + (first ? (out ? "0" : "1") : (out ? "1" : "0"));
+            const int r = fed_valve(f, valve(end, 3, "ROTELLA", "MOLLA"), {pilot.x - 5, 46});
+            f.connect(PN, f.out1(r), pilot);
+        }
+    }
+}
+
+VociRobotCartesiano cartesian_robot() {
+    VociRobotCartesiano v;
+    v.nome = "R1";
+    v.colore = "Blue";
+    v.base_mobile = false;
+    v.polso_mobile = false;
+    v.dim_braccio = "3";
+    v.corsa_braccio = "2";
+    v.attuatori.pos = {"", "Z", "Y", "", "G"};
+    return v;
+}
+
+VociRobotCilindrico cylindrical_robot() {
+    VociRobotCilindrico v;
+    v.nome = "R1";
+    v.colore = "Blue";
+    v.lato_braccio = "des";
+    v.braccio_mobile = false;
+    v.polso_mobile = false;
+    v.lun_braccio = "3";
+    v.attuatori.pos = {"B", "H", "", "", "G"};
+    return v;
+}
+
+namespace {
 
 // 1st cycle: a single-acting cylinder driven straight by a push-button valve.
 void cycle_1(Sheet& f) {
@@ -223,18 +279,6 @@ void sensors(Sheet& f) {
     texts(f,
           "Press S1: A goes out. The sensor s2 halfway along the stroke sends A back: a1 is never reached.",
           "Premi S1: A esce. Il sensore s2 a metà corsa lo fa rientrare: a1 non viene mai raggiunto.");
-}
-
-// A pneumatic timer with its supply source; the orientation "sop" points its output up.
-int timer(Sheet& f, const std::string& tipo, const std::string& nome, int secondi, P at) {
-    dati_temporizzatore d;
-    d.tipo = tipo;
-    d.orientamento = "sop";
-    d.nome = nome;
-    d.tempo = std::to_string(secondi);
-    const int t = f.timer(d, at);
-    air_below(f, f.logic_supply(t));
-    return t;
 }
 
 // Timers, 1st example: at the end of its stroke A waits 3 seconds before it goes back.
@@ -507,45 +551,6 @@ void symbols(Sheet& f) {
     named_symbol(f, "pressost", "des", {176, 84}, {"Pressure Switch", "Pressostato"}, 9);
 }
 
-// The automatic cycle A+ B+ C+ A- B- C- of three cylinders that drive a robot's axes: each
-// movement started by the limit switch of the one before, the first by c0, so the cycle starts
-// with the run and goes on by itself. No two signals on one valve clash.
-void three_axis_cycle(Sheet& f, const char* a, const char* b, const char* c) {
-    const std::string n[3] = {a, b, c};
-    Drive d[3];
-    for (int k = 0; k < 3; ++k) {
-        const std::string e(1, static_cast<char>(std::tolower(n[k][0])));
-        d[k] = double_acting(f, cylinder(n[k], e + "0", e + "1", false),
-                             valve("V" + std::to_string(k + 1), 5, "PN", "PN"), 30 + 50 * k);
-    }
-    // The pilot of cylinder k's stroke out is fed by the end of stroke out of the one before it
-    // (c0 for A), its stroke back by that cylinder's end of stroke back.
-    for (int k = 0; k < 3; ++k) {
-        const int before = (k + 2) % 3;
-        const std::string name(1, static_cast<char>(std::tolower(n[before][0])));
-        const bool first = k == 0;
-        for (bool out : {true, false}) {
-            const P pilot = f.pilot(d[k].valve, out);
-            // A+ follows c0 and A- c1; B and C follow the stroke before them ending out, then back.
-            const std::string end = name + (first ? (out ? "0" : "1") : (out ? "1" : "0"));
-            const int r = fed_valve(f, valve(end, 3, "ROTELLA", "MOLLA"), {pilot.x - 5, 46});
-            f.connect(PN, f.out1(r), pilot);
-        }
-    }
-}
-
-VociRobotCartesiano cartesian_robot() {
-    VociRobotCartesiano v;
-    v.nome = "R1";
-    v.colore = "Blue";
-    v.base_mobile = false;
-    v.polso_mobile = false;
-    v.dim_braccio = "3";
-    v.corsa_braccio = "2";
-    v.attuatori.pos = {"", "Z", "Y", "", "G"};
-    return v;
-}
-
 // Cartesian robot: the jaws close, the column lifts, the arm reaches out two modules, the jaws
 // open, the column comes down and the arm back.
 void cartesian_cell(Sheet& f) {
@@ -557,18 +562,6 @@ void cartesian_cell(Sheet& f) {
         "Il robot R1 ripete da solo il suo ciclo: G+ afferra. Z+ solleva. Y+ si allunga. G- rilascia. Z- "
         "scende. Y- rientra. Ogni finecorsa avvia il movimento successivo.");
     f.cartesian_robot(cartesian_robot(), {142, 316});
-}
-
-VociRobotCilindrico cylindrical_robot() {
-    VociRobotCilindrico v;
-    v.nome = "R1";
-    v.colore = "Blue";
-    v.lato_braccio = "des";
-    v.braccio_mobile = false;
-    v.polso_mobile = false;
-    v.lun_braccio = "3";
-    v.attuatori.pos = {"B", "H", "", "", "G"};
-    return v;
 }
 
 // Cylindrical robot: the jaws close, the upright lifts, the base turns a quarter, the jaws open,
@@ -606,4 +599,5 @@ void pneumatic_examples(std::vector<Example>& e) {
 void cell_examples(std::vector<Example>& e) {
     e.push_back({"1.pn2", "Europa", cylindrical_cell, true});
     e.push_back({"2.pn2", "Europa", cartesian_cell, true});
+    sorting_cells(e);
 }

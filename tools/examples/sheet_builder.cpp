@@ -389,6 +389,60 @@ int Sheet::cylindrical_robot(const VociRobotCilindrico& v, P at) {
     return r;
 }
 
+namespace {
+
+// A device body's anchor corner on the plan.
+P anchor_of_body(int corpo) {
+    const punto q = cilindri_3d[static_cast<size_t>(corpo)].get_vertice(13);
+    return P{static_cast<int>(q.get_x()), static_cast<int>(q.get_y())};
+}
+
+} // namespace
+
+// Like a robot: the dialog's OK shows the cell, the device waits in the frame and a click on the
+// plan puts it down.
+int Sheet::feeder(const VociAlimentatore& v, P at) {
+    const int r = place(
+        [&] {
+            Form1->Pan_3DClick();
+            return crea_alimentatore(v);
+        },
+        [](int i) { return anchor_of_body(alimentatori[static_cast<size_t>(i)].get_indice_corpo()); }, at, 1,
+        "feeder");
+    Form1->Pan_2DClick();
+    return r;
+}
+
+int Sheet::unloader(const VociScaricatore& v, P at) {
+    const int r = place(
+        [&] {
+            Form1->Pan_3DClick();
+            return crea_scaricatore(v);
+        },
+        [](int i) { return anchor_of_body(scaricatori[static_cast<size_t>(i)].get_indice_corpo()); }, at, 1,
+        "unloading station");
+    Form1->Pan_2DClick();
+    return r;
+}
+
+int Sheet::conveyor(const VociTrasportatore& v, P at) {
+    auto where = [&v](int i) {
+        if (v.lineare)
+            return anchor_of_body(trasportatori_lineari[static_cast<size_t>(i)].get_indice_corpo());
+        const piastra& t =
+            piastre[static_cast<size_t>(trasportatori_rotativi[static_cast<size_t>(i)].get_indice_piastra())];
+        return P{static_cast<int>(t.get_x()), static_cast<int>(t.get_y())};
+    };
+    const int r = place(
+        [&] {
+            Form1->Pan_3DClick();
+            return crea_trasportatore(v);
+        },
+        where, at, 1, v.lineare ? "linear conveyor" : "rotary conveyor");
+    Form1->Pan_2DClick();
+    return r;
+}
+
 int Sheet::line(Net n, const std::vector<P>& vertici) {
     // Repeated points and the middle of three points in a row are no vertices of their own.
     std::vector<P> v;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/actuators/cylinder_entries.h"
+#include "elements/cell/device_entries.h"
 #include "elements/cell/robot_entries.h"
 #include "elements/logic/counter_apply.h"
 #include "elements/logic/electric_apply.h"
@@ -60,6 +61,16 @@ class Sheet {
     // base's centre at `at`. Each returns the robot's slot; the sheet is back in the circuit view.
     int cartesian_robot(const VociRobotCartesiano& v, P at);
     int cylindrical_robot(const VociRobotCilindrico& v, P at);
+    // A feeder, an unloading station or a linear conveyor with its body's anchor corner (smallest
+    // x, largest y on the plan) at `at`; a rotary conveyor with its table's centre at `at`. A
+    // sensor of the entries names the circuit element it works (a roller valve, an electric or a
+    // PLC contact), which the run binds by that name. Each returns the device's slot in its
+    // array; the sheet is back in the circuit view. The plan takes devices in whole modules of
+    // 56 pixels: anchor corners and table centres stand at x = 30 + 56 i, y = 36 + 56 j (a
+    // cartesian robot's anchor too, a cylindrical robot's centre half a module further on both).
+    int feeder(const VociAlimentatore& v, P at);
+    int unloader(const VociScaricatore& v, P at);
+    int conveyor(const VociTrasportatore& v, P at);
 
     // --- wiring ---
     // A line through the vertices; each segment is horizontal or vertical (repeated points and
