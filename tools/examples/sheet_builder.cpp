@@ -354,6 +354,16 @@ int Sheet::plc_lamp(const SceltaLampada& s, P at) {
                  on_sheet(at), passo_griglia, "PLC lamp");
 }
 
+int Sheet::motor_contact(const VociNuovoContattoMotore& v, P at) {
+    return place([&] { return applica_nuovo_contatto_motore(v); }, position_in(cilindri), on_sheet(at),
+                 passo_griglia, "motor contact");
+}
+
+int Sheet::motor(const VociNuovoMotore& v, P at) {
+    return place([&] { return applica_nuovo_motore(v); }, position_in(cilindri), on_sheet(at), passo_griglia,
+                 "motor");
+}
+
 // A robot's dialog OK shows the cell first; the robot hangs in the frame under the pointer and
 // a click on the plan puts it down. The circuit view comes back for what is drawn next.
 int Sheet::cartesian_robot(const VociRobotCartesiano& v, P at) {
