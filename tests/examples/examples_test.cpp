@@ -685,7 +685,6 @@ void plays_its_cycle(Play& p, const Strokes& cycle) {
         }
 }
 
-
 std::function<void(Play&)> robot_cycle(const Strokes& cycle) {
     return [cycle](Play& p) { plays_its_cycle(p, cycle); };
 }
@@ -697,24 +696,30 @@ struct Piece {
     // (a turn leaves rounding errors).
     double x = 0, y = 0, z = 0;
     double long_x = 0, long_y = 0;
-    int linear = 0, rotary = 0;  // the conveyor slot it rides on
+    int linear = 0, rotary = 0; // the conveyor slot it rides on
 };
 
 bool piece_exists(int n) {
     return !pezzi[static_cast<size_t>(n)].get_nome().empty();
 }
 
+const cilindro3D& body_of(int n) {
+    return cilindri_3d[static_cast<size_t>(pezzi[static_cast<size_t>(n)].get_indice_corpo())];
+}
+
 Piece piece(int n) {
     const pezzo& q = pezzi[static_cast<size_t>(n)];
-    const cilindro3D& b = cilindri_3d[static_cast<size_t>(q.get_indice_corpo())];
+    const cilindro3D& b = body_of(n);
     const punto p9 = b.get_vertice(9), p11 = b.get_vertice(11);
-    return {std::round((p9.get_x() + p11.get_x()) / 2),
-            std::round((p9.get_y() + p11.get_y()) / 2),
-            std::round(b.get_vertice(13).get_z()),
-            std::round(std::abs(p11.get_x() - p9.get_x())),
-            std::round(std::abs(p11.get_y() - p9.get_y())),
-            q.get_indice_trasportatore_lineare(),
-            q.get_indice_trasportatore_rotativo()};
+    Piece r;
+    r.x = std::round((p9.get_x() + p11.get_x()) / 2);
+    r.y = std::round((p9.get_y() + p11.get_y()) / 2);
+    r.z = std::round(b.get_vertice(13).get_z());
+    r.long_x = std::round(std::abs(p11.get_x() - p9.get_x()));
+    r.long_y = std::round(std::abs(p11.get_y() - p9.get_y()));
+    r.linear = q.get_indice_trasportatore_lineare();
+    r.rotary = q.get_indice_trasportatore_rotativo();
+    return r;
 }
 
 std::set<int> pieces() {
@@ -765,12 +770,7 @@ void working_isle(Play& p) {
         EXPECT_EQ(at_jaws.y, 288);
         EXPECT_EQ(at_jaws.z, 40) << "on the belt";
         // The belt stands while the robot comes down and closes its jaws.
-        ASSERT_GE(p.until([&] { return jaw.get_tabella_testi_1(0) == cilindri_3d[static_cast<size_t>(
-                                                                        pezzi[static_cast<size_t>(n)]
-                                                                            .get_indice_corpo())]
-                                                                        .get_asse(); },
-                          400),
-                  0)
+        ASSERT_GE(p.until([&] { return jaw.get_tabella_testi_1(0) == body_of(n).get_asse(); }, 400), 0)
             << "gripped";
         EXPECT_EQ(piece(n).x, at_jaws.x) << "the belt stood still";
         EXPECT_EQ(piece(n).linear, 0) << "off the belt";

@@ -44,11 +44,12 @@ void cycle_1(Sheet& f, const Layout& l) {
     d.rung().then(push("S1")).then(solenoid("Y1")).end();
     position_lamps(d);
     d.finish();
-    electric_texts(f,
-          "Hold S1 pressed: the solenoid Y1 switches the valve and A goes out. Release it: A goes back. H1 "
-          "and H2 show where A is.",
-          "Tieni premuto S1: il solenoide Y1 commuta la valvola e A esce. Rilascialo: A rientra. H1 e H2 "
-          "indicano dove si trova A.");
+    electric_texts(
+        f,
+        "Hold S1 pressed: the solenoid Y1 switches the valve and A goes out. Release it: A goes back. H1 "
+        "and H2 show where A is.",
+        "Tieni premuto S1: il solenoide Y1 commuta la valvola e A esce. Rilascialo: A rientra. H1 e H2 "
+        "indicano dove si trova A.");
 }
 
 // 2nd cycle: the push-button drives a relay, whose contact feeds the solenoid.
@@ -59,8 +60,9 @@ void cycle_2(Sheet& f, const Layout& l) {
     d.rung().then(no("K1")).then(solenoid("Y1")).end();
     position_lamps(d);
     d.finish();
-    electric_texts(f, "Hold S1 pressed: the relay K1 closes its contact and Y1 sends A out. Release it: A goes back.",
-          "Tieni premuto S1: il relè K1 chiude il suo contatto e Y1 fa uscire A. Rilascialo: A rientra.");
+    electric_texts(
+        f, "Hold S1 pressed: the relay K1 closes its contact and Y1 sends A out. Release it: A goes back.",
+        "Tieni premuto S1: il relè K1 chiude il suo contatto e Y1 fa uscire A. Rilascialo: A rientra.");
 }
 
 // 3rd cycle: the relay holds itself through its own contact until the stop button opens.
@@ -71,9 +73,10 @@ void cycle_3(Sheet& f, const Layout& l) {
     d.rung().then(no("K1")).then(solenoid("Y1")).end();
     position_lamps(d);
     d.finish();
-    electric_texts(f, "Press S1: K1 holds itself and A stays out. Press the stop button S0: K1 drops and A goes back.",
-          "Premi S1: K1 si autoalimenta e A resta fuori. Premi il pulsante di arresto S0: K1 si diseccita e "
-          "A rientra.");
+    electric_texts(
+        f, "Press S1: K1 holds itself and A stays out. Press the stop button S0: K1 drops and A goes back.",
+        "Premi S1: K1 si autoalimenta e A resta fuori. Premi il pulsante di arresto S0: K1 si diseccita e "
+        "A rientra.");
 }
 
 // 4th cycle: semi-automatic A+ A-: the limit switch a1 breaks the hold at the end of the stroke.
@@ -107,7 +110,7 @@ void cycle_5(Sheet& f, const Layout& l) {
     d.rung().then(limit("a1")).then(solenoid("Y2")).end();
     d.finish();
     electric_texts(f, "Press S1: A goes out and in without end. Press S0: the cycle stops with A back.",
-          "Premi S1: A esce e rientra senza fine. Premi S0: il ciclo si ferma con A rientrato.");
+                   "Premi S1: A esce e rientra senza fine. Premi S0: il ciclo si ferma con A rientrato.");
 }
 
 // 6th cycle: A+ B+ A- B-, each movement started by the limit switch of the one before.
@@ -121,7 +124,7 @@ void cycle_6(Sheet& f, const Layout& l) {
     d.rung().then(limit("a0")).then(solenoid("Y4")).end();
     d.finish();
     electric_texts(f, "Press S1: A+ B+ A- B-. Each limit switch starts the next movement.",
-          "Premi S1: A+ B+ A- B-. Ogni finecorsa avvia il movimento successivo.");
+                   "Premi S1: A+ B+ A- B-. Ogni finecorsa avvia il movimento successivo.");
 }
 
 // 7th cycle: A+ B+ B- A-. a1 is still closed when B must go back, b0 when A must: the relay K1,
@@ -136,10 +139,11 @@ void cycle_7(Sheet& f, const Layout& l) {
     d.rung().then(no("K1")).then(solenoid("Y4")).end();
     d.rung().then(no("K1")).then(limit("b0")).then(solenoid("Y2")).end();
     d.finish();
-    electric_texts(f,
-          "Press S1: A+ B+ B- A-. The relay K1 remembers that B has reached b1 and tells B and then A to go "
-          "back.",
-          "Premi S1: A+ B+ B- A-. Il relè K1 ricorda che B ha raggiunto b1 e fa rientrare B e poi A.");
+    electric_texts(
+        f,
+        "Press S1: A+ B+ B- A-. The relay K1 remembers that B has reached b1 and tells B and then A to go "
+        "back.",
+        "Premi S1: A+ B+ B- A-. Il relè K1 ricorda che B ha raggiunto b1 e fa rientrare B e poi A.");
 }
 
 // 8th cycle: A+ B+ A- B- again and again between S1 and S0.
@@ -153,8 +157,9 @@ void cycle_8(Sheet& f, const Layout& l) {
     d.rung().then(limit("b1")).then(solenoid("Y2")).end();
     d.rung().then(limit("a0")).then(solenoid("Y4")).end();
     d.finish();
-    electric_texts(f, "Press S1: A+ B+ A- B- again and again. Press S0: the cycle ends with both cylinders back.",
-          "Premi S1: A+ B+ A- B- ciclo dopo ciclo. Premi S0: il ciclo termina con i due cilindri rientrati.");
+    electric_texts(
+        f, "Press S1: A+ B+ A- B- again and again. Press S0: the cycle ends with both cylinders back.",
+        "Premi S1: A+ B+ A- B- ciclo dopo ciclo. Premi S0: il ciclo termina con i due cilindri rientrati.");
 }
 
 // 9th cycle: three cylinders, A+ (B+ C+) A- (B- C-): B and C move together.
@@ -196,11 +201,12 @@ void sensors(Sheet& f, const Layout& l) {
             .then(lamp("H" + std::to_string(k), "yellow"))
             .end();
     d.finish();
-    electric_texts(f,
-          "Press S1: as the rod passes the sensors s1 s2 and s3 along its stroke the lamps H1 H2 and H3 "
-          "light in turn.",
-          "Premi S1: mentre lo stelo passa davanti ai sensori s1 s2 e s3 si accendono in ordine le lampade "
-          "H1 H2 e H3.");
+    electric_texts(
+        f,
+        "Press S1: as the rod passes the sensors s1 s2 and s3 along its stroke the lamps H1 H2 and H3 "
+        "light in turn.",
+        "Premi S1: mentre lo stelo passa davanti ai sensori s1 s2 e s3 si accendono in ordine le lampade "
+        "H1 H2 e H3.");
 }
 
 // Timers: at the end of the stroke the timer relay KT1 counts 3 seconds, then opens the hold.
@@ -216,11 +222,12 @@ void timers(Sheet& f, const Layout& l) {
         .end();
     d.rung().then(no("K1")).then(solenoid("Y1")).end();
     d.finish();
-    electric_texts(f,
-          "Press S1: A goes out. At a1 the timer relay KT1 starts: 3 seconds later its contact opens and A "
-          "goes back.",
-          "Premi S1: A esce. Su a1 parte il relè temporizzato KT1: dopo 3 secondi il suo contatto si apre e "
-          "A rientra.");
+    electric_texts(
+        f,
+        "Press S1: A goes out. At a1 the timer relay KT1 starts: 3 seconds later its contact opens and A "
+        "goes back.",
+        "Premi S1: A esce. Su a1 parte il relè temporizzato KT1: dopo 3 secondi il suo contatto si apre e "
+        "A rientra.");
 }
 
 // Counters: the counter C1 counts the strokes at a1; at the third it stops the cycle.
@@ -252,11 +259,12 @@ void counters(Sheet& f, const Layout& l) {
     conta.then(coil("KC")).end();
     azzera.then(push("S2")).end_at(reset);
     d.finish();
-    electric_texts(f,
-          "Press S1: A goes out and in. At the third stroke the counter C1 energises KC and the cycle stops. "
-          "S2 resets C1.",
-          "Premi S1: A esce e rientra. Alla terza corsa il contatore C1 eccita KC e il ciclo si ferma. S2 "
-          "azzera C1.");
+    electric_texts(
+        f,
+        "Press S1: A goes out and in. At the third stroke the counter C1 energises KC and the cycle stops. "
+        "S2 resets C1.",
+        "Premi S1: A esce e rientra. Alla terza corsa il contatore C1 eccita KC e il ciclo si ferma. S2 "
+        "azzera C1.");
 }
 
 template <void (*Draw)(Sheet&, const Layout&)> void europe(Sheet& f) {

@@ -56,15 +56,16 @@ void working_isle(Sheet& f) {
     d.rung().then(limit("h1")).then(limit("g1")).then(solenoid("Y7")).end();
     d.rung().then(limit("h1")).then(limit("g0")).then(solenoid("Y8")).end();
     d.finish();
-    f.motor(motor_entries("M1", "KM1"), {180, 8});
-    f.motor(motor_entries("M2", "KM2"), {180, 24});
-    electric_texts(f,
-                   "The feeder A1 pushes pieces onto the belt T1. T1 stops when its sensor s1 finds one under "
-                   "the robot R1. R1 grips it and lifts it. It turns and lays it on the belt T2. T2 carries it "
-                   "to the station U1.",
-                   "L'alimentatore A1 spinge i pezzi sul nastro T1. T1 si ferma quando il sensore s1 ne vede "
-                   "uno sotto il robot R1. R1 lo afferra e lo solleva. Ruota e lo posa sul nastro T2. T2 lo "
-                   "porta alla stazione U1.");
+    f.motor(motor_entries("M1", "KM1"), {180, 20});
+    f.motor(motor_entries("M2", "KM2"), {180, 34});
+    electric_texts(
+        f,
+        "The feeder A1 pushes pieces onto the belt T1. T1 stops when its sensor s1 finds one under "
+        "the robot R1. R1 grips it and lifts it. It turns and lays it on the belt T2. T2 carries it "
+        "to the station U1.",
+        "L'alimentatore A1 spinge i pezzi sul nastro T1. T1 si ferma quando il sensore s1 ne vede "
+        "uno sotto il robot R1. R1 lo afferra e lo solleva. Ruota e lo posa sul nastro T2. T2 lo "
+        "porta alla stazione U1.");
     // The jaws stand at the first module of T1 and close across it: the pieces lie across the belt,
     // and the first one the sensor sees stands centred between them.
     f.cylindrical_robot(cylindrical_robot(), {226, 288});
@@ -86,9 +87,9 @@ void transfer_line(Sheet& f) {
     d.rung().then(motor("KM2")).end();
     d.rung().then(motor("KM3")).end();
     d.finish();
-    f.motor(motor_entries("M1", "KM1"), {110, 8});
-    f.motor(motor_entries("M2", "KM2"), {125, 8});
-    f.motor(motor_entries("M3", "KM3"), {140, 8});
+    f.motor(motor_entries("M1", "KM1"), {72, 8});
+    f.motor(motor_entries("M2", "KM2"), {87, 8});
+    f.motor(motor_entries("M3", "KM3"), {102, 8});
     electric_texts(f,
                    "The feeder A1 pushes a piece at each stroke of F. The belt T1 carries it to the rotary "
                    "table R1. R1 turns it a quarter onto the belt T2. T2 carries it into the station U1.",
