@@ -666,6 +666,94 @@ std::string axis_state(const std::string& cylinder) {
     return "";
 }
 
+struct CellItem {
+    const char* item2d;
+    const char* item3d;
+    const char* file;
+    Strokes cycle; // the strokes of one cycle, in order
+    // What a cell without a robot shows of its cycle, played instead of the strokes.
+    std::function<void(Play&)> plays = nullptr;
+};
+
+// The workpieces of the cell as a line sees them: each piece's slot and the x of its left side.
+std::map<int, double> pieces_at() {
+    std::map<int, double> m;
+    for (int i = 1; i < max_pezzi; ++i) {
+        const pezzo& p = pezzi[static_cast<size_t>(i)];
+        if (!p.get_nome().empty())
+            m[i] = cilindri_3d[static_cast<size_t>(p.get_indice_corpo())].get_vertice(9).get_x();
+    }
+    return m;
+}
+
+// A line along x watched tick by tick: where pieces come in, where they leave, and how long the
+// line stands still between moves. A conveyor remembers the travel of its last step from one run
+// to the next, so a run may open with one step of the belt, which carries the first piece 8
+// further: that piece is left out of the positions.
+struct LineWatch {
+    std::vector<double> fed_at, taken_from;   // x where each piece appeared, where each vanished
+    std::vector<double> holds;                // seconds the line stood still between moves
+    std::vector<std::map<int, double>> still; // the pieces during each hold
+
+    // Ticks until `taken` pieces have left the line (or `limit` ticks).
+    void watch(Play& p, size_t taken, int limit = 6000) {
+        std::map<int, double> before = pieces_at();
+        double moved = -1;
+        int first = 0; // the run's first piece while it is on the line
+        for (int k = 0; k < limit && taken_from.size() < taken; ++k) {
+            p.tick();
+            const std::map<int, double> now = pieces_at();
+            bool moving = false;
+            for (const auto& [i, x] : now) {
+                const auto b = before.find(i);
+                if (b != before.end())
+                    moving = moving || b->second != x;
+                else if (first == 0)
+                    first = i;
+                else
+                    fed_at.push_back(x);
+            }
+            for (const auto& [i, x] : before)
+                if (!now.count(i)) {
+                    taken_from.push_back(x);
+                    if (i == first) first = -1;
+                }
+            if (moving) {
+                if (moved >= 0 && p.seconds() - moved > 0.5) {
+                    holds.push_back(p.seconds() - moved);
+                    still.push_back(before);
+                    still.back().erase(first);
+                }
+                moved = p.seconds();
+            }
+            before = now;
+        }
+    }
+};
+
+// Delays shifter: the feeder's pieces come in at the belt's start, each stroke of the belt's
+// cylinder shifts them a whole module, the line then stands still for the timer's 2 seconds and
+// more, and the station at the end takes them away, one after the other.
+void shifts_with_delays(Play& p) {
+    constexpr double start = 254, module = 56, end = 254 + 4 * module;
+    LineWatch w;
+    w.watch(p, 6);
+    ASSERT_EQ(w.taken_from.size(), 6u);
+    EXPECT_GE(w.fed_at.size(), 8u);
+    for (double x : w.fed_at)
+        EXPECT_EQ(x, start);
+    for (double x : w.taken_from)
+        EXPECT_NEAR(x, end - 8, 8) << "taken as it leaves the belt";
+    ASSERT_GE(w.holds.size(), 8u);
+    for (size_t k = 0; k < w.holds.size(); ++k) {
+        SCOPED_TRACE("hold " + std::to_string(k + 1));
+        EXPECT_GE(w.holds[k], 2.0);
+        EXPECT_LT(w.holds[k], 4.0);
+        for (const auto& [i, x] : w.still[k])
+            EXPECT_EQ(std::fmod(x - start, module), 0) << "a piece between modules";
+    }
+}
+
 // Two whole cycles: each stroke of the circuit ends in its order and brings the robot's axis to the
 // same end, which it keeps while the next stroke runs.
 void plays_its_cycle(Play& p, const Strokes& cycle) {
@@ -683,10 +771,6 @@ void plays_its_cycle(Play& p, const Strokes& cycle) {
                 }
             at[c] = end;
         }
-}
-
-std::function<void(Play&)> robot_cycle(const Strokes& cycle) {
-    return [cycle](Play& p) { plays_its_cycle(p, cycle); };
 }
 
 // The workpieces of the cell as the run moves them, by the slot of their record: a slot is the
@@ -835,20 +919,13 @@ void transfer_line(Play& p) {
     }
 }
 
-struct CellItem {
-    const char* item2d;
-    const char* item3d;
-    const char* file;
-    // What the cell does, played on the open example.
-    std::function<void(Play&)> play;
-};
-
 const std::vector<CellItem>& cell_items() {
     static const std::vector<CellItem> all = {
-        {"uno_2D", "uno_3D", "1.pn2", robot_cycle({"G+", "H+", "B+", "G-", "H-", "B-"})},
-        {"due_2D", "due_3D", "2.pn2", robot_cycle({"G+", "Z+", "Y+", "G-", "Z-", "Y-"})},
-        {"cinque_2D", "cinque_3D", "5.pn2", working_isle},
-        {"sei_2D", "sei_3D", "6.pn2", transfer_line},
+        {"uno_2D", "uno_3D", "1.pn2", {"G+", "H+", "B+", "G-", "H-", "B-"}},
+        {"due_2D", "due_3D", "2.pn2", {"G+", "Z+", "Y+", "G-", "Z-", "Y-"}},
+        {"quattro_2D", "quattro_3D", "4.pn2", {}, shifts_with_delays},
+        {"cinque_2D", "cinque_3D", "5.pn2", {}, working_isle},
+        {"sei_2D", "sei_3D", "6.pn2", {}, transfer_line},
     };
     return all;
 }
@@ -886,7 +963,10 @@ TEST_F(ExamplesTest, EachCellItemOpensItsCellWhichPlaysItsCycleInItsView) {
             EXPECT_EQ(vista_3d, item == it.item3d ? 1 : 0);
             EXPECT_FALSE(Form1->is_enabled("File"));
             Play p;
-            it.play(p);
+            if (it.plays)
+                it.plays(p);
+            else
+                plays_its_cycle(p, it.cycle);
         }
     modal.replies = {answer_no};
     Form1->item("Chiudi2")->trigger();

@@ -36,7 +36,7 @@ VociAlimentatore feeder_entries(const std::string& nome, const std::string& attu
     v.colore_pezzo = colore_pezzo;
     v.attuatore = attuatore;
     v.orientamento = verso;
-    v.pezzo_orizzo = verso == "destra" || verso == "sinistra";
+    v.pezzo_orizzo = verso == "giu" || verso == "su";
     v.sensore = sensore;
     return v;
 }

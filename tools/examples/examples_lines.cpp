@@ -95,7 +95,10 @@ void transfer_line(Sheet& f) {
                    "table R1. R1 turns it a quarter onto the belt T2. T2 carries it into the station U1.",
                    "L'alimentatore A1 spinge un pezzo a ogni corsa di F. Il nastro T1 lo porta alla tavola "
                    "rotante R1. R1 lo gira di un quarto sul nastro T2. T2 lo porta nella stazione U1.");
-    f.feeder(feeder_entries("A1", "F", "destra"), {198, 260});
+    // The pieces lie along T1; the table turns them to lie along T2.
+    VociAlimentatore a = feeder_entries("A1", "F", "destra");
+    a.pezzo_orizzo = true;
+    f.feeder(a, {198, 260});
     f.conveyor(linear_conveyor_entries("T1", "M1", 3), {254, 260});
     // Its table's centre on the far corner of T1's end, turning clockwise from T1 onto T2.
     f.conveyor(rotary_conveyor_entries("R1", "M2", "B"), {422, 260});
