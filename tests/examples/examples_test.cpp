@@ -808,16 +808,6 @@ void sorts_out_faulty_pieces(Play& p) {
     EXPECT_GE(p.until([] { return !lamp_lit("H1"); }, 60), 0) << "out once the faulty piece is laid down";
 }
 
-const std::vector<CellItem>& cell_items() {
-    static const std::vector<CellItem> all = {
-        {"uno_2D", "uno_3D", "1.pn2", {"G+", "H+", "B+", "G-", "H-", "B-"}},
-        {"due_2D", "due_3D", "2.pn2", {"G+", "Z+", "Y+", "G-", "Z-", "Y-"}},
-        {"tre_2D", "tre_3D", "3.pn2", {}, sorts_out_faulty_pieces},
-        {"quattro_2D", "quattro_3D", "4.pn2", {}, shifts_with_delays},
-    };
-    return all;
-}
-
 // Two whole cycles: each stroke of the circuit ends in its order and brings the robot's axis to the
 // same end, which it keeps while the next stroke runs.
 void plays_its_cycle(Play& p, const Strokes& cycle) {
@@ -835,6 +825,164 @@ void plays_its_cycle(Play& p, const Strokes& cycle) {
                 }
             at[c] = end;
         }
+}
+
+// The workpieces of the cell as the run moves them, by the slot of their record: a slot is the
+// same piece from its delivery until a station takes it away.
+struct Piece {
+    // The centre of its footprint, its floor and its extent along x and y, to the nearest pixel
+    // (a turn leaves rounding errors).
+    double x = 0, y = 0, z = 0;
+    double long_x = 0, long_y = 0;
+    int linear = 0, rotary = 0; // the conveyor slot it rides on
+};
+
+bool piece_exists(int n) {
+    return !pezzi[static_cast<size_t>(n)].get_nome().empty();
+}
+
+const cilindro3D& body_of(int n) {
+    return cilindri_3d[static_cast<size_t>(pezzi[static_cast<size_t>(n)].get_indice_corpo())];
+}
+
+Piece piece(int n) {
+    const pezzo& q = pezzi[static_cast<size_t>(n)];
+    const cilindro3D& b = body_of(n);
+    const punto p9 = b.get_vertice(9), p11 = b.get_vertice(11);
+    Piece r;
+    r.x = std::round((p9.get_x() + p11.get_x()) / 2);
+    r.y = std::round((p9.get_y() + p11.get_y()) / 2);
+    r.z = std::round(b.get_vertice(13).get_z());
+    r.long_x = std::round(std::abs(p11.get_x() - p9.get_x()));
+    r.long_y = std::round(std::abs(p11.get_y() - p9.get_y()));
+    r.linear = q.get_indice_trasportatore_lineare();
+    r.rotary = q.get_indice_trasportatore_rotativo();
+    return r;
+}
+
+std::set<int> pieces() {
+    std::set<int> s;
+    for (int n = 1; n < max_pezzi; ++n)
+        if (piece_exists(n)) s.insert(n);
+    return s;
+}
+
+template <typename A> int slot_named(const A& a, const std::string& nome) {
+    for (int i = 1; i < static_cast<int>(a.size()); ++i)
+        if (a[static_cast<size_t>(i)].get_nome() == nome) return i;
+    ADD_FAILURE() << "no device " << nome;
+    return -1;
+}
+
+// Ticks until a piece that was not there before stands on linear conveyor t: its slot.
+int next_piece_on(Play& p, int t, int limit = 1500) {
+    const std::set<int> before = pieces();
+    int found = 0;
+    p.until(
+        [&] {
+            for (int n : pieces())
+                if (!before.count(n) && piece(n).linear == t) found = n;
+            return found != 0;
+        },
+        limit);
+    return found;
+}
+
+// Working isle, three pieces in turn: fed onto T1, carried to the jaws, where s1 stops the belt;
+// gripped off the belt, lifted, turned a quarter and laid on T2, which takes it into the station.
+void working_isle(Play& p) {
+    const int t1 = slot_named(trasportatori_lineari, "T1"), t2 = slot_named(trasportatori_lineari, "T2");
+    const cilindro3D& jaw = cilindri_3d[static_cast<size_t>(elenco_robot[1].get_parte_pinza_1())];
+    std::set<int> seen;
+    int n = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("piece " + std::to_string(round + 1));
+        // The piece at the front of the belt: the one the sensor will see next.
+        ASSERT_GE(p.until([&] { return position_of("s1") == "SI" && !pieces().empty(); }, 1500), 0);
+        n = 0;
+        for (int k : pieces())
+            if (piece(k).linear == t1 && (n == 0 || piece(k).x < piece(n).x)) n = k;
+        ASSERT_NE(n, 0);
+        const Piece at_jaws = piece(n);
+        EXPECT_EQ(at_jaws.x, 338) << "centred between the jaws";
+        EXPECT_EQ(at_jaws.y, 288);
+        EXPECT_EQ(at_jaws.z, 40) << "on the belt";
+        // The belt stands while the robot comes down and closes its jaws.
+        ASSERT_GE(p.until([&] { return jaw.get_tabella_testi_1(0) == body_of(n).get_asse(); }, 400), 0)
+            << "gripped";
+        EXPECT_EQ(piece(n).x, at_jaws.x) << "the belt stood still";
+        EXPECT_EQ(piece(n).linear, 0) << "off the belt";
+        EXPECT_EQ(position_of("s1"), "NO");
+        ASSERT_GE(p.until([&] { return piece(n).z > 80; }, 200), 0) << "lifted";
+        ASSERT_GE(p.until([&] { return piece(n).linear == t2; }, 400), 0) << "laid on T2";
+        EXPECT_EQ(piece(n).x, 226);
+        EXPECT_NEAR(piece(n).y, 400, 8) << "a quarter turn from T1 (T2 may have stepped since)";
+        EXPECT_GT(piece(n).long_x, piece(n).long_y) << "turned with the jaws";
+        double y = piece(n).y;
+        ASSERT_GE(p.until(
+                      [&] {
+                          if (!piece_exists(n)) return true;
+                          EXPECT_GE(piece(n).y, y) << "carried towards the station";
+                          y = piece(n).y;
+                          return false;
+                      },
+                      400),
+                  0)
+            << "taken away by the station";
+        EXPECT_GT(y, 440);
+    }
+}
+
+// Transfer line, three pieces in turn: each pushed onto T1, carried along x to the table R1,
+// turned a quarter onto T2, carried along y into the station.
+void transfer_line(Play& p) {
+    const int t1 = slot_named(trasportatori_lineari, "T1"), t2 = slot_named(trasportatori_lineari, "T2");
+    const int r1 = slot_named(trasportatori_rotativi, "R1");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("piece " + std::to_string(round + 1));
+        const int n = next_piece_on(p, t1);
+        ASSERT_NE(n, 0) << "pushed onto T1";
+        EXPECT_EQ(piece(n).y, 232);
+        EXPECT_GT(piece(n).long_x, piece(n).long_y) << "lying along T1";
+        double x = piece(n).x;
+        ASSERT_GE(p.until(
+                      [&] {
+                          EXPECT_GE(piece(n).x, x);
+                          x = piece(n).x;
+                          return piece(n).rotary == r1;
+                      },
+                      600),
+                  0)
+            << "handed to R1";
+        EXPECT_GE(x, 418);
+        ASSERT_GE(p.until([&] { return piece(n).linear == t2; }, 300), 0) << "handed to T2";
+        EXPECT_EQ(piece(n).x, 450);
+        EXPECT_GT(piece(n).long_y, piece(n).long_x) << "turned a quarter";
+        double y = piece(n).y;
+        ASSERT_GE(p.until(
+                      [&] {
+                          if (!piece_exists(n)) return true;
+                          EXPECT_GE(piece(n).y, y);
+                          y = piece(n).y;
+                          return false;
+                      },
+                      600),
+                  0)
+            << "taken away by the station";
+        EXPECT_GT(y, 400);
+    }
+}
+
+const std::vector<CellItem>& cell_items() {
+    static const std::vector<CellItem> all = {
+        {"uno_2D", "uno_3D", "1.pn2", {"G+", "H+", "B+", "G-", "H-", "B-"}},
+        {"due_2D", "due_3D", "2.pn2", {"G+", "Z+", "Y+", "G-", "Z-", "Y-"}},
+        {"tre_2D", "tre_3D", "3.pn2", {}, sorts_out_faulty_pieces},
+        {"quattro_2D", "quattro_3D", "4.pn2", {}, shifts_with_delays},
+        {"cinque_2D", "cinque_3D", "5.pn2", {}, working_isle},
+        {"sei_2D", "sei_3D", "6.pn2", {}, transfer_line},
+    };
+    return all;
 }
 
 } // namespace

@@ -22,3 +22,5 @@ void plc_examples(std::vector<Example>& e);
 void cell_examples(std::vector<Example>& e);
 // The work cells of a line of pieces, registered by cell_examples.
 void sorting_cells(std::vector<Example>& e);
+// The work cells of feeder, conveyors, robot and station, registered by cell_examples.
+void line_cells(std::vector<Example>& e);

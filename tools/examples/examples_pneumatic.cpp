@@ -601,4 +601,5 @@ void cell_examples(std::vector<Example>& e) {
     e.push_back({"1.pn2", "Europa", cylindrical_cell, true});
     e.push_back({"2.pn2", "Europa", cartesian_cell, true});
     sorting_cells(e);
+    line_cells(e);
 }

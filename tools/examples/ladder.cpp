@@ -43,6 +43,9 @@ Part coil(const std::string& name, const std::string& command, int seconds) {
 Part solenoid(const std::string& name) {
     return make(Part::solenoid, name, "");
 }
+Part motor(const std::string& name) {
+    return make(Part::motor, name, "");
+}
 Part lamp(const std::string& name, const std::string& colour) {
     return make(Part::lamp, name, colour);
 }
@@ -185,6 +188,12 @@ Rung::Terminals Rung::place(const Part& p, int across, int along) {
         d.nome = p.name;
         d.verticale = vertical;
         slot = f.solenoid(d, at_);
+        break;
+    }
+    case Part::motor: {
+        VociNuovoContattoMotore d;
+        d.nome = p.name;
+        slot = f.motor_contact(d, at_);
         break;
     }
     case Part::lamp: {

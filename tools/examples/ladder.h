@@ -10,7 +10,7 @@
 
 // One element of a rung.
 struct Part {
-    enum Kind { contact, coil, solenoid, lamp, plc_coil } kind = contact;
+    enum Kind { contact, coil, solenoid, lamp, plc_coil, motor } kind = contact;
     std::string name;
     // contact: "_contatto", "_pulsante", "_finecorsa", "_sensore", "_ritardo_ap", "_ritardo_ch";
     // coil: its command ("mono", "set", "reset", "timer_on" ...); lamp: its colour.
@@ -29,6 +29,7 @@ Part push(const std::string& name, bool na = true);                      // push
 Part lever(const std::string& name);                                     // switch contact
 Part coil(const std::string& name, const std::string& command = "mono", int seconds = 0);
 Part solenoid(const std::string& name);
+Part motor(const std::string& name); // a motor contact: the motor of that name runs while it is fed
 Part lamp(const std::string& name, const std::string& colour);
 Part plc_in(const std::string& name, bool na = true);
 Part plc_out(const std::string& name, const std::string& command = "mono");

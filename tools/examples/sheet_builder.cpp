@@ -355,6 +355,16 @@ int Sheet::plc_lamp(const SceltaLampada& s, P at) {
                  on_sheet(at), passo_griglia, "PLC lamp");
 }
 
+int Sheet::motor_contact(const VociNuovoContattoMotore& v, P at) {
+    return place([&] { return applica_nuovo_contatto_motore(v); }, position_in(cilindri), on_sheet(at),
+                 passo_griglia, "motor contact");
+}
+
+int Sheet::motor(const VociNuovoMotore& v, P at) {
+    return place([&] { return applica_nuovo_motore(v); }, position_in(cilindri), on_sheet(at), passo_griglia,
+                 "motor");
+}
+
 namespace {
 
 // A device body's anchor corner, or a plate's centre, on the plan.

@@ -14,6 +14,7 @@
 #include "elements/logic/electric_apply.h"
 #include "elements/logic/timer_apply.h"
 #include "elements/plc/plc_apply.h"
+#include "elements/properties/motor_apply.h"
 #include "elements/valves/new_valve_apply.h"
 
 // A grid point.
@@ -55,6 +56,9 @@ class Sheet {
     int call(const std::string& blocco, P at);
     int plc_button(const SceltaPulsante& s, P at);
     int plc_lamp(const SceltaLampada& s, P at);
+    // A motor contact of the circuit, and the motor whose icon follows it and drives a conveyor.
+    int motor_contact(const VociNuovoContattoMotore& v, P at);
+    int motor(const VociNuovoMotore& v, P at);
 
     // --- the work cell, on its plan in the 3D view (pixels of the cell) ---
     // A cartesian robot with its fixed base's anchor corner at `at`; a cylindrical robot with its

@@ -238,6 +238,8 @@ void muovi_icona(int icona, int pilota) {
     if (cilindri[at(pilota)].get_stato_pressione() == "carico"sv) {
         if (p == 0) ic.set_stato_pressione("carico_sin");
         if (p == 7) ic.set_stato_pressione("carico_des");
+        // Stopped midway, it lost its direction: fed again, it runs on outwards.
+        if (ic.get_stato_pressione().empty()) ic.set_stato_pressione("carico_sin");
     } else {
         ic.set_stato_pressione("");
     }
