@@ -4,7 +4,7 @@ namespace {
 const std::string vuoto;
 } // namespace
 
-std::string tipo_collegamento(const simbolo& s, int n) {
+const std::string& tipo_collegamento(const simbolo& s, int n) {
     switch (n) {
     case 1: return s.get_collegamento_tipo_1();
     case 2: return s.get_collegamento_tipo_2();
@@ -55,7 +55,7 @@ void imposta_collegamento(simbolo& s, int n, const std::string& tipo, int numero
     }
 }
 
-std::string tipo_porta(const simbolo& s, int n) {
+const std::string& tipo_porta(const simbolo& s, int n) {
     switch (n) {
     case 1: return s.get_porta_tipo_1();
     case 2: return s.get_porta_tipo_2();
@@ -77,7 +77,7 @@ int numero_porta(const simbolo& s, int n) {
     }
 }
 
-std::string terminale_porta(const simbolo& s, int n) {
+const std::string& terminale_porta(const simbolo& s, int n) {
     switch (n) {
     case 1: return s.get_porta_terminale_1();
     case 2: return s.get_porta_terminale_2();

@@ -5,13 +5,13 @@
 #include "model/simbolo.h"
 
 // Link slot n (1..11): a line on ports 1-5, a valve on ports 1-3 (6-8), an actuator (9-11).
-std::string tipo_collegamento(const simbolo& s, int n);
+const std::string& tipo_collegamento(const simbolo& s, int n);
 int numero_collegamento(const simbolo& s, int n);
 void imposta_collegamento(simbolo& s, int n, const std::string& tipo, int numero);
 
 // Port slot n (1..5): the element lying on port n, its slot and its terminal.
-std::string tipo_porta(const simbolo& s, int n);
+const std::string& tipo_porta(const simbolo& s, int n);
 int numero_porta(const simbolo& s, int n);
-std::string terminale_porta(const simbolo& s, int n);
+const std::string& terminale_porta(const simbolo& s, int n);
 void imposta_porta(simbolo& s, int n, const std::string& tipo, int numero);
 void imposta_porta(simbolo& s, int n, const std::string& tipo, int numero, const std::string& terminale);
