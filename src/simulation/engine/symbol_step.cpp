@@ -28,8 +28,7 @@ bool cade_lato_passante(int i, int n) {
     const porta p{i, n};
     bool cade = false;
     auto uscite = [&] {
-        for (const char* t : terminali)
-            if (ha_uscita(p, t) && !uscita(p, t)) cade = true;
+        if (ha_uscita(p) && !uscita(p)) cade = true;
     };
     auto vicini = [&] {
         if (vicino(i, n, 1, false) || vicino(i, n, 2, false)) cade = true;
@@ -49,9 +48,8 @@ void fase_d(int i) {
     bool segnato = false;
     for (int n = 1; n <= 2; ++n)
         if (valvola_corrisponde({i, n}) && !valvola_eroga({i, n})) segnato = true;
-    for (const char* t : terminali)
-        for (int n = 1; n <= 2; ++n)
-            if (ha_uscita({i, n}, t) && !uscita({i, n}, t)) segnato = true;
+    for (int n = 1; n <= 2; ++n)
+        if (ha_uscita({i, n}) && !uscita({i, n})) segnato = true;
     if (!segnato) return;
     lascia(i);
     azzera_simboli_vicini(i, 0);
@@ -112,9 +110,7 @@ void farfalla_aperta(int i) {
         if (ha_linea(p) && !linea_attiva(p)) {
             lascia_rilasciando(i, 3 - n);
         } else {
-            bool cade = false;
-            for (const char* t : terminali)
-                if (ha_uscita(p, t) && !uscita(p, t)) cade = true;
+            bool cade = ha_uscita(p) && !uscita(p);
             if (vicino(i, n, 1, false) || vicino(i, n, 2, false)) cade = true;
             if (valvola_corrisponde(p) && !valvola_eroga(p)) cade = true;
             if (cade) lascia(i);

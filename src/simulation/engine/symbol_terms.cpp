@@ -51,11 +51,19 @@ bool uscita(porta p, std::string_view terminale) {
     if (terminale == "usc1"sv) return l.get_memoria_sinistra() == 1;
     return l.get_memoria_destra() == 1;
 }
+// The port is bound to a logic unit's output terminal: its terminal ("usc", "usc1", "usc2"), else none.
+const std::string* terminale_uscita(porta p) {
+    const simbolo& s = S(p.i);
+    if (tipo_porta(s, p.n) != "porta"sv || !engine::slot(numero_porta(s, p.n), max_logici)) return nullptr;
+    const std::string& t = terminale_porta(s, p.n);
+    return t == "usc"sv || t == "usc1"sv || t == "usc2"sv ? &t : nullptr;
+}
 bool ha_uscita(porta p) {
-    return ha_uscita(p, "usc") || ha_uscita(p, "usc1") || ha_uscita(p, "usc2");
+    return terminale_uscita(p) != nullptr;
 }
 bool uscita(porta p) {
-    return uscita(p, "usc") || uscita(p, "usc1") || uscita(p, "usc2");
+    const std::string* t = terminale_uscita(p);
+    return t && uscita(p, *t);
 }
 
 bool ha_sorgente(porta p) {
