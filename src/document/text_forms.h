@@ -19,10 +19,15 @@ class DocumentLine {
         return *this;
     }
     DocumentLine& number(int v) {
-        separate();
+        // The separator and the digits go in with one append: the writers add a number per field.
         char buf[16];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        testo_.append(buf, r.ptr);
+        char* p = buf;
+        if (primo_)
+            primo_ = false;
+        else
+            *p++ = ',';
+        p = std::to_chars(p, buf + sizeof buf, v).ptr;
+        testo_.append(buf, p);
         return *this;
     }
     DocumentLine& flag(u8 v) { return text(v != 0 ? "1" : "0"); }
@@ -52,7 +57,7 @@ bool filters_by_selection(u8 selezione);
 // data line per element in use (in selection mode only the selected ones), by increasing slot.
 template <typename InUso, typename Selezionato, typename Costruisci>
 void write_section(std::string_view tag, u8 selezione, int limite, InUso in_uso, Selezionato selezionato,
-                    Costruisci costruisci) {
+                   Costruisci costruisci) {
     int primo = 0;
     for (int i = 1; i < limite; ++i)
         if (in_uso(i)) {
