@@ -1,6 +1,8 @@
 #pragma once
 // Text forms of the document's values and the common framing of an element section.
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -8,40 +10,45 @@
 #include "model/record.h"
 #include "platform/text_list.h"
 
-// Builds one data line: fields joined by ",", no quoting and no escaping.
+// Builds one data line: fields joined by ",", no quoting and no escaping. The text is written
+// straight into room kept ahead of it: a document's lines add several hundred thousand fields.
 class DocumentLine {
   public:
-    DocumentLine() { testo_.reserve(160); }
+    DocumentLine() { testo_.resize(192); }
 
     DocumentLine& text(std::string_view t) {
-        separate();
-        testo_ += t;
+        char* p = separate(room(t.size() + 1));
+        if (!t.empty()) std::memcpy(p, t.data(), t.size());
+        pieno_ = static_cast<size_t>(p - testo_.data()) + t.size();
         return *this;
     }
     DocumentLine& number(int v) {
-        // The separator and the digits go in with one append: the writers add a number per field.
-        char buf[16];
-        char* p = buf;
-        if (primo_)
-            primo_ = false;
-        else
-            *p++ = ',';
-        p = std::to_chars(p, buf + sizeof buf, v).ptr;
-        testo_.append(buf, p);
+        char* p = separate(room(12)); // a comma and at most 11 characters
+        p = std::to_chars(p, p + 11, v).ptr;
+        pieno_ = static_cast<size_t>(p - testo_.data());
         return *this;
     }
     DocumentLine& flag(u8 v) { return text(v != 0 ? "1" : "0"); }
 
-    std::string& str() { return testo_; }
+    std::string& str() {
+        testo_.resize(pieno_);
+        return testo_;
+    }
 
   private:
-    void separate() {
+    char* room(size_t n) {
+        if (pieno_ + n > testo_.size()) testo_.resize(std::max(2 * testo_.size(), pieno_ + n));
+        return testo_.data() + pieno_;
+    }
+    char* separate(char* p) {
         if (primo_)
             primo_ = false;
         else
-            testo_ += ',';
+            *p++ = ',';
+        return p;
     }
     std::string testo_;
+    size_t pieno_ = 0; // the characters written
     bool primo_ = true;
 };
 
