@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "document/reader_fields.h"
 
@@ -33,6 +35,30 @@ TEST(LineFieldsCut, FieldsBetweenCommasAndPastTheEnd) {
     const LineFields vuota("");
     EXPECT_EQ(vuota.numero(), 1);
     EXPECT_EQ(vuota[0], "");
+}
+
+TEST(LineFieldsCut, CommasAtEveryPlaceOfShortAndLongLines) {
+    // Every line of up to 19 characters with commas at one or two places, against a plain split.
+    for (size_t n = 0; n < 20; ++n)
+        for (size_t a = 0; a <= n; ++a)
+            for (size_t b = a; b <= n; ++b) {
+                std::string riga(n, 'x');
+                for (size_t k = 0; k < n; ++k)
+                    riga[k] = static_cast<char>('a' + k);
+                if (a < n) riga[a] = ',';
+                if (b < n) riga[b] = ',';
+                std::vector<std::string_view> attesi;
+                size_t inizio = 0;
+                for (size_t k = 0; k <= n; ++k)
+                    if (k == n || riga[k] == ',') {
+                        attesi.push_back(std::string_view(riga).substr(inizio, k - inizio));
+                        inizio = k + 1;
+                    }
+                const LineFields c(riga);
+                ASSERT_EQ(c.numero(), static_cast<int>(attesi.size())) << riga;
+                for (size_t k = 0; k < attesi.size(); ++k)
+                    EXPECT_EQ(c[static_cast<int>(k)], attesi[k]) << riga << " field " << k;
+            }
 }
 
 TEST(LineFieldsCut, AHundredAndOneFieldsAtMost) {
