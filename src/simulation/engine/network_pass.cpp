@@ -191,6 +191,7 @@ void conta_durata_azionamento() {
 }
 
 void valuta_circuito() {
+    const PassoBobine bobine_del_passo;
     conta_durata_azionamento(); // 1
     impulsi();                  // 2, 3
     chiamate_e_programmi();     // 4, 5
