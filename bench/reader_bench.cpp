@@ -1,6 +1,7 @@
 // Reading documents: the full document, opened from its file as the Open command does (check
-// pass, unsaved-changes check, reading, the redraw of the opened sheet), and its lines read back
-// one by one as the undo command does. Reports lines per document.
+// pass, unsaved-changes check, reading, the redraw of the opened sheet), the same open without the
+// redraw against F, and its lines read back one by one as the undo command does. Reports lines
+// per document.
 #include <QDir>
 #include <cstdint>
 #include <string>
@@ -57,6 +58,33 @@ void BM_OpenFullDocument(benchmark::State& state) {
     QDir().remove(QString::fromStdString(path));
 }
 
+void BM_ReadFullDocumentFile(benchmark::State& state) {
+    // The open without its redraw: the file read, checked and read into the arrays, the document
+    // before checked for changes and cleared. Against F in the same round.
+    prepara();
+    document_services().redraw_sheet = [] {};
+    const std::string path = QDir::tempPath().toStdString() + "/quorvane_reader_file_bench.pn2";
+    TextList testo;
+    testo.set_text(documento_pieno());
+    testo.save_to_file(path);
+    show_sheet(3, 1600, 1034);
+    bool opened = true;
+    auto apri = [&] { opened = carica_pn2(0, path) && opened; };
+    auto cambiato = [] { copia.attrezzatura2.clear(); }; // the check asks, the answer is No
+    apri();
+    const RatioToF r = ratio_to_f(apri, 21, cambiato);
+    state.counters["ratio_to_F"] = r.ratio;
+    state.counters["job_ms"] = r.job_ms;
+    state.counters["F_ms"] = r.f_ms;
+    for (auto _ : state) {
+        cambiato();
+        apri();
+    }
+    if (!opened || cilindri[max_cilindri - 1].get_nome().empty())
+        state.SkipWithError("the full document was not read");
+    QDir().remove(QString::fromStdString(path));
+}
+
 void BM_ReadFullDocumentLines(benchmark::State& state) {
     // The undo path: every line of the snapshot through the line reader.
     prepara();
@@ -81,4 +109,5 @@ void BM_ReadFullDocumentLines(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OpenFullDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullDocumentFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFullDocumentLines)->Unit(benchmark::kMillisecond);

@@ -87,7 +87,7 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
             tag = riga;
             in_cell_section = is_cell_row(row);
             cella.tag(riga);
-        } else if (p.cell && riga.compare(0, 7, "risorse") == 0) {
+        } else if (p.cell && riga.starts_with("risorse")) {
             read_cell_line(p, [&] { cella.header(riga); });
         } else if (p.cell && in_cell_section) {
             read_cell_line(p, [&] { cella.line(riga); });

@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "cell/scene_order.h"
 #include "sheet/globals.h"
@@ -280,7 +281,6 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (f == DocumentFormat::pn2) bring_zoom_to_3();
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
-    copia.attrezzatura2 = testo;
     clear_snapshots(); // the snapshots were of the document before
     // The undo list of an opened ".pn2" is the file: the next load's contact-labelling preset
     // reads it.
@@ -311,6 +311,8 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         srv.prepare_electric_symbols();
     }
     read_document(testo, p);
+    // Nothing reads the saved image while the lines are read: it takes them over, uncopied.
+    copia.attrezzatura2 = std::move(testo);
     if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
         park_selection();

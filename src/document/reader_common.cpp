@@ -18,7 +18,8 @@ int coordinate(std::string_view campo) {
 }
 
 int scroll_in_grid_units(int pixel) {
-    return passo_griglia > 0 ? pixel / passo_griglia : 0;
+    // Asked for every coordinate read, mostly of an unscrolled sheet: no division for that.
+    return pixel != 0 && passo_griglia > 0 ? pixel / passo_griglia : 0;
 }
 
 constexpr std::array<int, 11> scala_dimensioni{8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};

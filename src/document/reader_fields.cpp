@@ -17,22 +17,36 @@ constexpr std::string_view marcatore_mono = "separatore_mono";
 
 LineFields::LineFields(std::string_view riga) {
     if (riga.size() > max_length) refuse();
-    size_t inizio = 0;
-    for (;;) {
+    // One walk over the characters: a call per field to find the next comma costs more than the
+    // short fields themselves.
+    const char* inizio = riga.data();
+    const char* const fine = inizio + riga.size();
+    for (const char* c = inizio;; ++c) {
+        if (c != fine && *c != ',') continue;
         if (numero_ == max_fields) refuse();
-        const size_t virgola = riga.find(',', inizio);
-        const std::string_view campo = riga.substr(
-            inizio, virgola == std::string_view::npos ? std::string_view::npos : virgola - inizio);
-        campi_[static_cast<size_t>(numero_)] = campo;
+        const std::string_view campo(inizio, static_cast<size_t>(c - inizio));
+        campi_[static_cast<size_t>(numero_)] = {campo.data(), campo.size()};
         ++numero_;
         if (campo == marcatore_plc) after_plc_ = numero_;
         if (campo == marcatore_mono) after_mono_ = numero_;
-        if (virgola == std::string_view::npos) break;
-        inizio = virgola + 1;
+        if (c == fine) break;
+        inizio = c + 1;
     }
 }
 
 int parse_integer(std::string_view testo) {
+    // Nearly every number of a document is a few plain digits: those are added up here, the rest
+    // (signs, long numbers, anything refused) goes through from_chars.
+    if (!testo.empty() && testo.size() <= 9) {
+        int valore = 0;
+        size_t k = 0;
+        for (; k < testo.size(); ++k) {
+            const unsigned cifra = static_cast<unsigned char>(testo[k]) - unsigned{'0'};
+            if (cifra > 9) break;
+            valore = valore * 10 + static_cast<int>(cifra);
+        }
+        if (k == testo.size()) return valore;
+    }
     if (testo.empty()) refuse();
     const char* primo = testo.data();
     const char* ultimo = testo.data() + testo.size();

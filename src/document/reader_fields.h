@@ -29,7 +29,9 @@ class LineFields {
     explicit LineFields(std::string_view riga);
 
     std::string_view operator[](int k) const {
-        return (k >= 0 && k < numero_) ? campi_[static_cast<size_t>(k)] : std::string_view{};
+        if (k < 0 || k >= numero_) return {};
+        const Campo& c = campi_[static_cast<size_t>(k)];
+        return {c.inizio, c.lunghezza};
     }
     std::string text(int k) const { return std::string((*this)[k]); }
     int numero() const { return numero_; }
@@ -39,7 +41,13 @@ class LineFields {
     int after_mono() const { return after_mono_; }
 
   private:
-    std::array<std::string_view, max_fields> campi_{};
+    // Plain pieces, left unset past numero_: a line is cut twice on every open, and clearing room
+    // for a hundred fields costs more than cutting a short line.
+    struct Campo {
+        const char* inizio;
+        size_t lunghezza;
+    };
+    std::array<Campo, max_fields> campi_;
     int numero_ = 0;
     int after_plc_ = 0;
     int after_mono_ = 0;

@@ -1,5 +1,6 @@
 #include "document/sections.h"
 
+#include <algorithm>
 #include <array>
 
 #include "document/load_services.h"
@@ -97,7 +98,16 @@ void read_line_on_its_own(const std::string& riga, const std::string& tag, Docum
 
 } // namespace
 
+// The longest tag: every data line longer than it is told from a tag without a look at the table.
+constexpr size_t longest_tag = [] {
+    size_t n = 0;
+    for (const DocumentSection& s : sections)
+        n = std::max(n, s.tag.size());
+    return n;
+}();
+
 const DocumentSection* find_section(std::string_view tag) {
+    if (tag.size() > longest_tag) return nullptr;
     for (const DocumentSection& s : sections)
         if (s.tag == tag) return &s;
     return nullptr;

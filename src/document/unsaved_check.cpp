@@ -45,6 +45,19 @@ u8 stop_closing() {
     return 1;
 }
 
+// Whether the two lists make the same file image. Lists of the same lines do; lists whose images
+// differ in length do not; only what is left is joined and compared (a line may hold a line end).
+bool same_file_image(const TextList& a, const TextList& b) {
+    if (a == b) return true;
+    auto length = [](const TextList& t) {
+        size_t n = 0;
+        for (const std::string& l : t.lines())
+            n += l.size() + 2;
+        return n;
+    };
+    return length(a) == length(b) && a.text() == b.text();
+}
+
 } // namespace
 
 u8 verifica_modifiche(const std::function<void()>& before_dropping) {
@@ -52,7 +65,7 @@ u8 verifica_modifiche(const std::function<void()>& before_dropping) {
     scrivi_ripeti = 0;
     copia.attrezzatura.clear();
     write_all_sections(0);
-    if (copia.attrezzatura.text() == copia.attrezzatura2.text()) return close_document(before_dropping);
+    if (same_file_image(copia.attrezzatura, copia.attrezzatura2)) return close_document(before_dropping);
 
     switch (document_services().ask_to_save(chiusura_in_corso == 1)) {
     case SaveAnswer::cancel:

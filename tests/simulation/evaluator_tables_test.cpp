@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,31 @@ TEST(LatchRules, PlcPairWithAnInternalNameWaitsForTheFlagAndAResetRaisesThePulse
     EXPECT_EQ(cilindri[1].get_stato_pressione(), "scarico");
     EXPECT_EQ(cilindri[1].get_stato_impulso(), 1);
     EXPECT_EQ(cilindri[2].get_stato_impulso(), 1);
+}
+
+TEST(LatchRules, APlcCoilStepsItsIconAtEveryPairingInsideAPassAsOutsideOne) {
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        azzera_stato_simulazione();
+        cilindro& k = attuatore(1, "K1", "triplo");
+        k.set_nome_sensore_1("1");
+        k.set_primo_finecorsa("mono");
+        k.set_icona_collegata(2);
+        k.set_stato_pressione("carico");
+        attuatore(2, "I2", "icona").set_velocita(10);
+        std::optional<PassoBobine> passo;
+        if (in_un_passo) passo.emplace();
+        for (int atteso = 1; atteso <= 3; ++atteso) {
+            passo_dovuto[2] = 1;
+            risolvi_coppie_set_reset(true);
+            EXPECT_EQ(cilindri[2].get_avanzamento_stelo(), atteso) << in_un_passo;
+        }
+        k.set_stato_pressione("scarico"); // the coil drops: the icon stops where it is
+        passo_dovuto[2] = 1;
+        risolvi_coppie_set_reset(true);
+        EXPECT_EQ(cilindri[2].get_avanzamento_stelo(), 3) << in_un_passo;
+        EXPECT_EQ(cilindri[2].get_stato_pressione(), "") << in_un_passo;
+    }
 }
 
 TEST(PilotRules, EachSymbolKindSignalsAtTheLeftAndRightPilot) {

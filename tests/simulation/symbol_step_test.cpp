@@ -8,6 +8,7 @@
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/symbol_chains.h"
+#include "simulation/engine/symbol_fields.h"
 #include "simulation/engine/symbol_links.h"
 #include "simulation/engine/symbol_ports.h"
 #include "simulation/engine/symbol_step.h"
@@ -156,5 +157,33 @@ TEST(SymbolStep, ValvePortPressureByWaysTypeAndPosition) {
         v.set_numero_vie(c.vie), v.set_tipo(c.tipo), v.set_posizione(c.pos);
         EXPECT_EQ(porta_valvola_carica(1, "pos"), c.p) << c.vie << c.tipo << c.pos;
         EXPECT_EQ(porta_valvola_carica(1, "neg"), c.n) << c.vie << c.tipo << c.pos;
+    }
+}
+
+TEST(SymbolStep, ALogicOutputOnAPortOpensAndDropsAPassThroughByItsTerminal) {
+    struct Caso {
+        const char* terminale;
+        void (*imposta)(logico&, u8);
+    };
+    const Caso casi[] = {{"usc", [](logico& l, u8 v) { l.set_uscita(v); }},
+                         {"usc1", [](logico& l, u8 v) { l.set_memoria_sinistra(v); }},
+                         {"usc2", [](logico& l, u8 v) { l.set_memoria_destra(v); }}};
+    for (const Caso& c : casi) {
+        motore_pulito();
+        simbolo_in(1, "filtro", "des", 10, 10);
+        prepara();
+        imposta_porta(simboli[1], 1, "porta", 3, c.terminale);
+        logico& l = logici[3];
+        // The other two terminals' values do not count.
+        for (const Caso& altro : casi)
+            altro.imposta(l, &altro == &c ? 0 : 1);
+        simula_simboli();
+        EXPECT_EQ(quadro(1), "null 00") << c.terminale;
+        c.imposta(l, 1);
+        simula_simboli();
+        EXPECT_EQ(quadro(1), "input 01") << c.terminale;
+        c.imposta(l, 0);
+        simula_simboli();
+        EXPECT_EQ(quadro(1), "null 00") << c.terminale;
     }
 }

@@ -10,6 +10,8 @@
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/valve_supply.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -19,11 +21,11 @@ namespace {
 // onto whatever lies under it.
 void muovi_parte(int j, const std::string& stato, int velocita, bool prima_parte, int corsa) {
     cilindro3D& parte = cilindri_3d[at(j)];
-    const bool pinza = prima_parte && parte.get_tipo() == "pinza_1";
-    if (stato == "carico_sin") {
+    const bool pinza = prima_parte && parte.get_tipo() == "pinza_1"sv;
+    if (stato == "carico_sin"sv) {
         estendi_cilindro_3d(j, velocita);
         if (pinza && corsa == 7) cerca_pezzo_in_pinza(j, 7);
-    } else if (stato == "carico_des") {
+    } else if (stato == "carico_des"sv) {
         const std::string tenuto = pinza ? parte.get_tabella_testi_1(0) : std::string();
         if (pinza) parte.set_tabella_testi_1("", 0);
         ritrai_stelo_3d(j, velocita);
@@ -57,7 +59,7 @@ void muovi_nastro(const cilindro& c, int a, int p) {
     const int t = corpo.get_valore_1();
     if (!engine::slot(t, max_trasportatori_lineari)) return;
     const int s = trasportatori_lineari[at(t)].get_indice_sensore();
-    if (engine::valvola_usata(s) && valvole[at(s)].get_posizione() == "SI") assesta_circuito();
+    if (engine::valvola_usata(s) && valvole[at(s)].get_posizione() == "SI"sv) assesta_circuito();
     if (c.get_stato_pressione().empty()) return;
     corpo.set_valore_2(p);
     aggiorna_trasportatore_lineare(a, t);
@@ -69,7 +71,7 @@ void alimenta(const cilindro& c, int a, int p) {
     corpo.set_valore_3(p);
     const int f = corpo.get_valore_1();
     if (!engine::slot(f, max_alimentatori)) return;
-    if (c.get_tipo() == "icona" && c.get_stato_pressione().empty()) return;
+    if (c.get_tipo() == "icona"sv && c.get_stato_pressione().empty()) return;
     const int l = alimentatori[at(f)].get_indice_trasportatore_lineare();
     const int r = alimentatori[at(f)].get_indice_trasportatore_rotativo();
     if (l != 0) {
@@ -90,20 +92,20 @@ void muovi_assi(cilindro& c) {
     const int b = c.get_seconda_parte_3d(), t = c.get_piastra_3d();
     if (engine::slot(a, max_cilindri_3d)) {
         const std::string& tipo = cilindri_3d[at(a)].get_tipo();
-        if (tipo == "trasportatore")
+        if (tipo == "trasportatore"sv)
             muovi_nastro(c, a, p);
-        else if (tipo == "alimentatore")
+        else if (tipo == "alimentatore"sv)
             alimenta(c, a, p);
         else if (mosso)
             muovi_parte(a, stato, v, true, p);
     }
     if (mosso && engine::slot(b, max_cilindri_3d)) muovi_parte(b, stato, v, false, p);
-    if (engine::slot(t, max_piastre) && piastre[at(t)].get_nome() == "trasportatore") {
+    if (engine::slot(t, max_piastre) && piastre[at(t)].get_nome() == "trasportatore"sv) {
         piastre[at(t)].set_valore_3(p);
         aggiorna_trasportatore_rotativo(t, piastre[at(t)].get_valore_1());
     } else if (mosso && engine::slot(t, max_piastre)) {
-        if (stato == "carico_sin") ruota_piastra_carico_sin(t, v);
-        if (stato == "carico_des") ruota_piastra_carico_des(t, v);
+        if (stato == "carico_sin"sv) ruota_piastra_carico_sin(t, v);
+        if (stato == "carico_des"sv) ruota_piastra_carico_des(t, v);
     }
     if (a != 0 || t != 0) c.set_avanzamento_precedente(p);
 }
@@ -115,7 +117,7 @@ void aggiorna_cella() {
         if (!engine::cilindro_usato(i)) continue;
         cilindro& c = cilindri[at(i)];
         const std::string& t = c.get_tipo();
-        if (t != "semplice" && t != "doppio" && t != "icona") continue;
+        if (t != "semplice"sv && t != "doppio"sv && t != "icona"sv) continue;
         valuta_cilindro(i);
         muovi_assi(c);
     }

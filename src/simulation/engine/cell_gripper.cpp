@@ -11,6 +11,8 @@
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/valve_supply.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::slot;
 
@@ -93,7 +95,7 @@ void su_nastro(int i, int k, int t) {
     const int b = c.get_indice_corpo();
     if (slot(b, max_cilindri_3d)) {
         const cilindro3D& nastro = cilindri_3d[at(b)];
-        const bool lungo_x = nastro.get_comando() == "P1_P4";
+        const bool lungo_x = nastro.get_comando() == "P1_P4"sv;
         const int inizio = intero(lungo_x ? nastro.get_vertice(9).get_x() : nastro.get_vertice(10).get_y());
         const int s = inizio + modulo * (c.get_posizione_sensore() - 1) + mezzo_modulo;
         const cilindro3D& corpo = cilindri_3d[at(k)];
@@ -164,9 +166,9 @@ int cerca_pezzo_in_pinza(int pinza_1, int corsa) {
 std::string componente_sotto_pinza(int pinza_1, const std::string& domanda) {
     std::string tipo;
     int numero = 0;
-    if (domanda != "componente" && domanda != "numero_componente") return "";
+    if (domanda != "componente"sv && domanda != "numero_componente"sv) return "";
     sotto_pinza(pinza_1, tipo, numero);
-    if (domanda == "componente") return tipo;
+    if (domanda == "componente"sv) return tipo;
     return tipo.empty() ? "" : std::to_string(numero);
 }
 
@@ -175,13 +177,13 @@ void deposita_pezzo(int, const std::string& nome, const std::string& tipo, int n
     for (int n = 1; n < max_pezzi && i == 0; ++n)
         if (!nome.empty() && pezzi[at(n)].get_nome() == nome) i = n;
     if (i == 0) return;
-    if (tipo == "scarico") {
+    if (tipo == "scarico"sv) {
         if (slot(numero, max_scaricatori)) scarica_pezzo(numero, i);
         return;
     }
     const int k = pezzi[at(i)].get_indice_corpo();
     if (!slot(k, max_cilindri_3d)) return;
-    if (tipo == "tra_lin" && slot(numero, max_trasportatori_lineari)) {
+    if (tipo == "tra_lin"sv && slot(numero, max_trasportatori_lineari)) {
         su_nastro(i, k, numero);
         return;
     }

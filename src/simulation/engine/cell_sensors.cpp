@@ -4,19 +4,21 @@
 
 #include "model/store.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool comando_elettrico(const std::string& c) {
-    return c == "CONTATTO" || c == "PULSANTE" || c == "LEVA" || c == "SENSORE" || c == "FINECORSA";
+    return c == "CONTATTO"sv || c == "PULSANTE"sv || c == "LEVA"sv || c == "SENSORE"sv || c == "FINECORSA"sv;
 }
 
 bool adatto(const valvola& v, const std::string& tipo) {
-    if (tipo == "PN") return v.get_numero_vie() == 3 && v.get_comando_sinistro() == "ROTELLA";
-    if (tipo == "EL")
+    if (tipo == "PN"sv) return v.get_numero_vie() == 3 && v.get_comando_sinistro() == "ROTELLA"sv;
+    if (tipo == "EL"sv)
         return v.get_numero_vie() == 10 && comando_elettrico(v.get_comando_sinistro()) &&
                v.get_numero_posizioni() != 1;
-    if (tipo == "PLC")
-        return v.get_numero_vie() == 10 && v.get_comando_sinistro() == "CONTATTO" &&
+    if (tipo == "PLC"sv)
+        return v.get_numero_vie() == 10 && v.get_comando_sinistro() == "CONTATTO"sv &&
                v.get_numero_posizioni() == 1;
     return false;
 }
@@ -43,14 +45,14 @@ bool attuatore_cella_valido(const std::string& nome) {
         const cilindro& k = cilindri[static_cast<std::size_t>(c)];
         const std::string& tipo = k.get_tipo();
         if (!k.get_nome().empty() && k.get_nome() == nome &&
-            (tipo == "semplice" || tipo == "doppio" || tipo == "icona"))
+            (tipo == "semplice"sv || tipo == "doppio"sv || tipo == "icona"sv))
             return true;
     }
     return false;
 }
 
 bool tipo_sensore_cella(const std::string& tipo) {
-    return tipo == "PN" || tipo == "EL" || tipo == "PLC";
+    return tipo == "PN"sv || tipo == "EL"sv || tipo == "PLC"sv;
 }
 
 int cerca_sensore_cella(const std::string& nome, const std::string& tipo) {

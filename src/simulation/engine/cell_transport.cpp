@@ -11,6 +11,8 @@
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/valve_supply.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::slot;
 
@@ -60,7 +62,7 @@ void assesta_circuito_elettrico() {
         for (int k = 1; k < max_cilindri; ++k) {
             if (!engine::cilindro_usato(k)) continue;
             const std::string& t = cilindri[at(k)].get_tipo();
-            if (t == "triplo" || t == "icona" || t == "motore") valuta_cilindro(k);
+            if (t == "triplo"sv || t == "icona"sv || t == "motore"sv) valuta_cilindro(k);
         }
     };
     for (int n = 0; n < 3; ++n)
@@ -85,9 +87,9 @@ int rotativo_di(int k) {
 
 // Hands piece n to the destination; false when it has none or its row is full.
 bool consegna(const std::string& tipo, int k, int n) {
-    if (tipo == "tra" && occupa_cella_lineare(lineare_di(k), n)) return true;
-    if (tipo == "rot" && occupa_cella_rotativa(rotativo_di(k), n)) return true;
-    if (tipo == "sca" && slot(k, max_scaricatori)) {
+    if (tipo == "tra"sv && occupa_cella_lineare(lineare_di(k), n)) return true;
+    if (tipo == "rot"sv && occupa_cella_rotativa(rotativo_di(k), n)) return true;
+    if (tipo == "sca"sv && slot(k, max_scaricatori)) {
         scarica_pezzo(k, n);
         return true;
     }
@@ -122,20 +124,20 @@ cilindro3D* corpo_pezzo(int n) {
 bool blocca(const std::string& verso, double d, double e, const pezzo& p, const cilindro3D& c) {
     const punto p9 = c.get_vertice(9), p10 = c.get_vertice(10), p11 = c.get_vertice(11);
     auto mezzo = [](double a, double b) { return std::trunc((a + b) / 2); };
-    const bool lungo_y = verso == "y_piu" || verso == "y_meno";
-    if (!lungo_y && verso != "x_piu" && verso != "x_meno") return false;
+    const bool lungo_y = verso == "y_piu"sv || verso == "y_meno"sv;
+    if (!lungo_y && verso != "x_piu"sv && verso != "x_meno"sv) return false;
     // The centre of the top face, whichever way round the corners lie.
     const bool diritto = lungo_y ? p9.get_y() == p10.get_y() : p9.get_x() == p10.get_x();
     const punto px = diritto == lungo_y ? p10 : p11, py = diritto == lungo_y ? p11 : p10;
     const double w = mezzo(p9.get_x(), px.get_x()), b = mezzo(p9.get_y(), py.get_y());
-    const bool orizzo = p.get_orientamento() == "orizzo";
+    const bool orizzo = p.get_orientamento() == "orizzo"sv;
     if (lungo_y) {
         const double l = orizzo ? 56 : 112;
-        const double lungo = verso == "y_piu" ? b - e : e - b;
+        const double lungo = verso == "y_piu"sv ? b - e : e - b;
         return lungo < l && std::abs(w - d) <= banda_bocca;
     }
     const double l = orizzo ? 112 : 56;
-    const double lungo = verso == "x_piu" ? w - d : d - w;
+    const double lungo = verso == "x_piu"sv ? w - d : d - w;
     return lungo < l && std::abs(e - b) < banda_bocca;
 }
 
@@ -170,17 +172,17 @@ void costruisci_pezzo(int spinta, int k, int t, int alimentatore) {
     p.set_colore(a.get_colore_pezzo());
     p.set_orientamento(a.get_orientamento_pezzo());
     p.set_passo(0);
-    const bool orizzo = p.get_orientamento() == "orizzo";
-    const bool vertigo = p.get_orientamento() == "vertigo";
+    const bool orizzo = p.get_orientamento() == "orizzo"sv;
+    const bool vertigo = p.get_orientamento() == "vertigo"sv;
     const double dx = vertigo ? 8 : 40, dy = vertigo ? 40 : 8, dz = 8;
     double x0 = 0, y0 = 0, z0 = 0;
-    if (verso == "y_piu") {
+    if (verso == "y_piu"sv) {
         x0 = v9.get_x() + (orizzo ? 8 : 24), y0 = v9.get_y() + (orizzo ? 8 : 40), z0 = v9.get_z();
-    } else if (verso == "y_meno") {
+    } else if (verso == "y_meno"sv) {
         x0 = v10.get_x() + (orizzo ? 8 : 24), y0 = v10.get_y(), z0 = v10.get_z();
-    } else if (verso == "x_piu") {
+    } else if (verso == "x_piu"sv) {
         x0 = v12.get_x(), y0 = v12.get_y() - (orizzo ? 24 : 8), z0 = v12.get_z();
-    } else if (verso == "x_meno") {
+    } else if (verso == "x_meno"sv) {
         x0 = v9.get_x() - (orizzo ? 40 : 8), y0 = v9.get_y() - (orizzo ? 24 : 8), z0 = v9.get_z();
     }
     x0 = std::trunc(x0), y0 = std::trunc(y0), z0 = std::trunc(z0);
@@ -208,7 +210,7 @@ void aziona_contatti_sensore(int sensore, const std::string& posizione, const st
         if (j == sensore) continue;
         valvola& c = valvole[at(j)];
         if (c.get_nome() != nome || c.get_numero_vie() != 10 || c.get_numero_posizioni() != 1 ||
-            c.get_comando_sinistro() != "CONTATTO")
+            c.get_comando_sinistro() != "CONTATTO"sv)
             continue;
         c.set_posizione(posizione);
         c.set_azionato_da_cella(azionato);
@@ -233,12 +235,12 @@ void aggiorna_sensore_alimentatore(int alimentatore, const std::string& stato) {
     const int s = a.get_indice_sensore();
     if (!slot(s, max_valvole)) return;
     valvola& v = valvole[at(s)];
-    if (stato == "SI") {
+    if (stato == "SI"sv) {
         const std::string& e = a.get_energia_sensore();
-        if (e != "PN" && e != "EL" && e != "PLC") return;
+        if (e != "PN"sv && e != "EL"sv && e != "PLC"sv) return;
         v.set_posizione("SI");
         valuta_valvola(s);
-        if (e == "PLC") aziona_contatti_sensore(s, "SI", "");
+        if (e == "PLC"sv) aziona_contatti_sensore(s, "SI", "");
         return;
     }
     const int durata = v.get_durata_azionamento();
@@ -267,8 +269,8 @@ void consegna_pezzo_lineare(int corpo_alimentatore, int trasportatore, int alime
     if (k == 0) return;
     const std::string& verso = f.get_comando();
     const punto v9 = f.get_vertice(9), v10 = f.get_vertice(10), v12 = f.get_vertice(12);
-    const bool lungo_y = verso == "y_piu" || verso == "y_meno";
-    const punto bocca = verso == "y_meno" ? v10 : verso == "x_piu" ? v12 : v9;
+    const bool lungo_y = verso == "y_piu"sv || verso == "y_meno"sv;
+    const punto bocca = verso == "y_meno"sv ? v10 : verso == "x_piu"sv ? v12 : v9;
     const double d = std::trunc(lungo_y ? bocca.get_x() + mezzo_modulo : bocca.get_x());
     const double e = std::trunc(lungo_y ? bocca.get_y() : bocca.get_y() - mezzo_modulo);
     for (int i = 1; i < max_pezzi; ++i) {
@@ -295,9 +297,9 @@ void avanza_trasportatore_lineare(int trasportatore, int corpo) {
     const passo_della_cella passo;
     const traspo& t = trasportatori_lineari[at(trasportatore)];
     const cilindro3D& c = cilindri_3d[at(corpo)];
-    const bool positivo = t.get_verso() == "des_giu";
-    const bool lungo_x = c.get_comando() == "P1_P4";
-    const bool lungo_y = c.get_comando() == "P1_P2";
+    const bool positivo = t.get_verso() == "des_giu"sv;
+    const bool lungo_x = c.get_comando() == "P1_P4"sv;
+    const bool lungo_y = c.get_comando() == "P1_P2"sv;
     const bool direzione = lungo_x || lungo_y;
     const double fine = lungo_x ? (positivo ? c.get_vertice(12).get_x() : c.get_vertice(9).get_x())
                                 : (positivo ? c.get_vertice(9).get_y() : c.get_vertice(11).get_y());
@@ -305,7 +307,7 @@ void avanza_trasportatore_lineare(int trasportatore, int corpo) {
     const double s = base + modulo * (t.get_posizione_sensore() - 1) + mezzo_modulo;
     const std::string tipo = t.get_tipo_destinazione();
     const int k = t.get_indice_destinazione();
-    const bool verso_stazione = tipo == "sca";
+    const bool verso_stazione = tipo == "sca"sv;
     const double dx = lungo_x ? (positivo ? passo_cella : -passo_cella) : 0;
     const double dy = lungo_y ? (positivo ? passo_cella : -passo_cella) : 0;
 
@@ -366,13 +368,13 @@ void avanza_trasportatore_rotativo(int trasportatore, int tavola) {
     const piastra& q = piastre[at(tavola)];
     const traspo& t = trasportatori_rotativi[at(trasportatore)];
     const punto a = q.get_punto_4(), b = q.get_punto_5();
-    const double angolo = t.get_verso() == "orario" ? angolo_passo : -angolo_passo;
+    const double angolo = t.get_verso() == "orario"sv ? angolo_passo : -angolo_passo;
     const std::string tipo = t.get_tipo_destinazione();
     const int k = t.get_indice_destinazione();
-    const int ricevente = tipo == "rot" ? rotativo_di(k) : 0;
+    const int ricevente = tipo == "rot"sv ? rotativo_di(k) : 0;
     const bool stesso_senso = slot(ricevente, max_trasportatori_rotativi) &&
                               t.get_verso() == trasportatori_rotativi[at(ricevente)].get_verso();
-    const int limite = tipo == "sca" ? 7 : 8;
+    const int limite = tipo == "sca"sv ? 7 : 8;
     auto& riga = celle_trasportatori_rotativi[at(trasportatore)];
     for (int c = 1; c <= celle_per_trasportatore; ++c) {
         const int m = riga[at(c)];

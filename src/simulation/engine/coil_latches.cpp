@@ -24,7 +24,7 @@ bool candidata(int i, bool plc) {
 const std::string carico = "carico";
 const std::string scarico = "scarico";
 
-std::string S(int x) {
+const std::string& S(int x) {
     return cilindri[at(x)].get_stato_pressione();
 }
 void imposta_S(int x, const std::string& s) {
@@ -104,23 +104,44 @@ void coppia_plc(int i, int j) {
     }
 }
 
-// The coils of the kind, in slot order, found once per pass rather than once per pair: the pairing
-// changes only pressures and latches, never what makes a coil a candidate.
-const std::vector<int>& candidate(bool plc) {
-    static std::vector<int> trovate;
-    trovate.clear();
-    trovate.reserve(max_cilindri);
-    for (int i = 1; i < max_cilindri; ++i)
-        if (candidata(i, plc)) trovate.push_back(i);
-    return trovate;
+// The set/reset coils of each kind and the PLC output coils that drive an icon, in slot order,
+// found by one walk. The pass changes only pressures, latches and rods, never what makes a coil
+// one of these: while a pass is open (PassoBobine) the lists are found once for all its pairings.
+struct Elenchi {
+    std::vector<int> cablate, plc, plc_con_icona;
+    bool validi = false;
+};
+Elenchi elenchi;
+int passi_aperti = 0;
+
+const Elenchi& bobine() {
+    if (elenchi.validi) return elenchi;
+    elenchi.cablate.clear();
+    elenchi.plc.clear();
+    elenchi.plc_con_icona.clear();
+    for (int i = 1; i < max_cilindri; ++i) {
+        if (candidata(i, false)) elenchi.cablate.push_back(i);
+        if (candidata(i, true)) elenchi.plc.push_back(i);
+        if (bobina_plc(i) && cilindri[at(i)].get_icona_collegata() != 0) elenchi.plc_con_icona.push_back(i);
+    }
+    elenchi.validi = passi_aperti > 0;
+    return elenchi;
 }
 
 } // namespace
 
+PassoBobine::PassoBobine() {
+    if (passi_aperti++ == 0) elenchi.validi = false;
+}
+
+PassoBobine::~PassoBobine() {
+    if (--passi_aperti == 0) elenchi.validi = false;
+}
+
 void risolvi_coppie_set_reset_2() {
-    const std::vector<int>& bobine = candidate(false);
-    for (int i : bobine) {
-        for (int j : bobine) {
+    const std::vector<int>& cablate = bobine().cablate;
+    for (int i : cablate) {
+        for (int j : cablate) {
             if (j == i || cilindri[at(j)].get_nome() != cilindri[at(i)].get_nome()) continue;
             coppia_cablata(i, j);
         }
@@ -130,14 +151,14 @@ void risolvi_coppie_set_reset_2() {
 void risolvi_coppie_set_reset(bool d) {
     static std::array<u8, max_cilindri> fatta;
     fatta.fill(0);
-    const std::vector<int>& bobine = candidate(true);
-    for (int i : bobine) {
+    const Elenchi& e = bobine();
+    for (int i : e.plc) {
         if (fatta[at(i)]) continue;
         const std::string m = M(i);
         const cilindro& ci = cilindri[at(i)];
         const bool set = ci.get_primo_finecorsa() == "set"sv;
         const bool interno = ha_prefisso_interno(ci.get_nome()) != 0;
-        for (int j : bobine) {
+        for (int j : e.plc) {
             if (j == i || fatta[at(j)] || cilindri[at(j)].get_nome() != ci.get_nome()) continue;
             if (set && (!interno || d)) {
                 fatta[at(i)] = 1;
@@ -150,9 +171,6 @@ void risolvi_coppie_set_reset(bool d) {
             }
         }
     }
-    for (int i = 1; i < max_cilindri; ++i) {
-        if (!bobina_plc(i)) continue;
-        const int icona = cilindri[at(i)].get_icona_collegata();
-        if (icona != 0) muovi_icona(icona, i);
-    }
+    for (int i : e.plc_con_icona)
+        muovi_icona(cilindri[at(i)].get_icona_collegata(), i);
 }

@@ -10,20 +10,22 @@
 #include "simulation/engine/logic_evaluators.h"
 #include "simulation/engine/logic_levels.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
 
 bool is_confronto(const std::string& t) {
-    return t == "uguale" || t == "diverso" || t == "maggiore" || t == "maggiore_uguale" || t == "minore" ||
-           t == "minore_uguale";
+    return t == "uguale"sv || t == "diverso"sv || t == "maggiore"sv || t == "maggiore_uguale"sv ||
+           t == "minore"sv || t == "minore_uguale"sv;
 }
 
 // The first PLC counter in use bearing the name; 0 when none.
 int contatore_plc(const std::string& nome) {
     for (int k = 1; k < max_logici; ++k) {
         const logico& u = logici[at(k)];
-        if (u.get_presente() == 1 && u.get_famiglia() == 3 && u.get_tipo() != "sequenziatore" &&
+        if (u.get_presente() == 1 && u.get_famiglia() == 3 && u.get_tipo() != "sequenziatore"sv &&
             u.get_nome() == nome)
             return k;
     }
@@ -57,19 +59,19 @@ void valuta_operazione_plc(int i) {
     const std::int64_t b = valore_operando(i, "secondo");
     bool q = false;
     if (is_confronto(t)) {
-        q = (t == "uguale" && a == b) || (t == "diverso" && a != b) || (t == "maggiore" && a > b) ||
-            (t == "maggiore_uguale" && a >= b) || (t == "minore" && a < b) ||
-            (t == "minore_uguale" && a <= b);
+        q = (t == "uguale"sv && a == b) || (t == "diverso"sv && a != b) || (t == "maggiore"sv && a > b) ||
+            (t == "maggiore_uguale"sv && a >= b) || (t == "minore"sv && a < b) ||
+            (t == "minore_uguale"sv && a <= b);
     } else {
         std::int64_t r = 0;
         bool valido = true;
-        if (t == "addizione")
+        if (t == "addizione"sv)
             r = a + b;
-        else if (t == "sottrazione")
+        else if (t == "sottrazione"sv)
             r = a - b;
-        else if (t == "moltiplicazione")
+        else if (t == "moltiplicazione"sv)
             r = a * b;
-        else if (t == "divisione") {
+        else if (t == "divisione"sv) {
             valido = b != 0;
             if (valido) r = a / b;
         }

@@ -80,10 +80,16 @@ void valvola_a_rotella(valvola& v) {
 
 void contatto(valvola& v) {
     const std::string& N = v.get_nome();
-    const std::string N2 = inverti_maiuscole_nome(N);
-    auto nomina = [&](const std::string& f) { return N == f || (!N2.empty() && N2 == f); };
+    // The name with its letters' case swapped, made only when an actuator is there to match.
+    std::string N2;
+    bool N2_fatto = false;
+    auto nomina = [&](const std::string& f) {
+        if (N == f) return true;
+        if (!N2_fatto) N2 = inverti_maiuscole_nome(N), N2_fatto = true;
+        return !N2.empty() && N2 == f;
+    };
     const bool rele = v.get_comando_sinistro() == "CONTATTO"sv;
-    const std::string P0 = v.get_posizione();
+    const bool era_si = v.get_posizione() == "SI"sv;
     const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
     auto imposta = [&](bool si) { v.set_posizione(si ? "SI" : "NO"); };
     if (engine::cilindro_usato(c)) {
@@ -93,7 +99,7 @@ void contatto(valvola& v) {
         if (nomina(a.get_secondo_finecorsa()) && a.get_secondo_finecorsa() == a.get_nome()) {
             imposta(a.get_stato_pressione() == "carico"sv);
             // A normally closed relay contact holds for the pass in which its coil dropped out.
-            if (rele && P0 == "SI"sv && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
+            if (rele && era_si && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
                 v.get_tipo() == "B"sv)
                 v.set_posizione("SI");
         }
@@ -127,7 +133,7 @@ void valuta_contatti() {
         if (!engine::valvola_usata(vi)) continue;
         valvola& v = valvole[at(vi)];
         if (v.get_numero_vie() != 10 || v.get_comando_sinistro() != "CONTATTO"sv) continue;
-        const std::string P0 = v.get_posizione();
+        const bool era_si = v.get_posizione() == "SI"sv;
         const bool plc = v.get_numero_posizioni() == 1;
         const int b1 = v.get_primo_rele(), b2 = v.get_secondo_rele();
         const bool bobine = engine::slot(b1, max_cilindri);
@@ -145,7 +151,7 @@ void valuta_contatti() {
         const bool timer = engine::slot(t, max_logici);
         if (timer) v.set_posizione(logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
         // Normally closed: the pass in which the coil or timer dropped out keeps the contact operated.
-        if (P0 == "SI"sv && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
+        if (era_si && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
             ((bobine && cilindri[at(b1)].get_stato_impulso() == 1) ||
              (timer && logici[at(t)].get_stato_impulso() == 1)))
             v.set_posizione("SI");

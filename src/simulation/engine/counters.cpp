@@ -10,6 +10,8 @@
 #include "simulation/engine/logic_evaluators.h"
 #include "simulation/engine/logic_levels.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -22,7 +24,7 @@ void valuta_contatore(int i) {
     const std::string& t = l.get_tipo();
     const int famiglia = l.get_famiglia();
     const bool plc = famiglia == 3;
-    const bool doppio = t == "conta_doppio";
+    const bool doppio = t == "conta_doppio"sv;
 
     // Electric and PLC counters read a fed contact on their count inputs.
     const bool contatti = famiglia == 2 || famiglia == 3;
@@ -48,7 +50,7 @@ void valuta_contatore(int i) {
     const bool fronte = a && l.get_memoria_ingresso() == 0;
     const bool fronte_giu = b && l.get_memoria_secondo_ingresso() == 0;
 
-    if (t == "conta_su") {
+    if (t == "conta_su"sv) {
         if (!s) {
             q = false;
         } else if (fronte) {
@@ -64,7 +66,7 @@ void valuta_contatore(int i) {
                 q = false;
             }
         }
-    } else if (t == "conta_giu") {
+    } else if (t == "conta_giu"sv) {
         if (!s) {
             q = false;
         } else if (fronte) {
@@ -92,7 +94,7 @@ void valuta_contatore(int i) {
     }
 
     if (r && l.get_memoria_reset() == 0) {
-        v = t == "conta_giu" ? pv : 0;
+        v = t == "conta_giu"sv ? pv : 0;
         q = false;
     }
     if (carica && l.get_memoria_reset_doppio() == 0) v = pv;

@@ -88,10 +88,10 @@ bool tiene_dentro(int i) {
 void valuta_cilindro(int i) {
     if (!engine::cilindro_usato(i)) return;
     cilindro& c = cilindri[at(i)];
-    const std::string tipo = c.get_tipo();
+    const std::string& tipo = c.get_tipo();
     if (tipo == "icona"sv) return;
-    const std::string precedente = c.get_stato_pressione();
-    c.set_stato_pressione("");
+    const bool era_scarico = c.get_stato_pressione() == "scarico"sv;
+    c.set_stato_pressione({});
     bool f1 = false, f2 = false;
     const bool cilindrico = tipo == "semplice"sv || tipo == "doppio"sv;
     const bool elettrico = is_elettrico(tipo);
@@ -192,8 +192,7 @@ void valuta_cilindro(int i) {
     } else if (elettrico) {
         scrivi(f1 && f2 ? "carico" : "scarico");
     }
-    if (tipo == "triplo"sv && precedente != "scarico"sv && c.get_stato_pressione() == "scarico"sv)
-        c.set_stato_impulso(1);
+    if (tipo == "triplo"sv && !era_scarico && c.get_stato_pressione() == "scarico"sv) c.set_stato_impulso(1);
 
     // A rod outside its stroke (a bad value from elsewhere) is brought back within it.
     int p = c.get_avanzamento_stelo();

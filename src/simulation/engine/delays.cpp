@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "simulation/engine/engine_common.h"
 
+using namespace std::string_view_literals;
+
 std::array<stato_ritardo, max_numeri_ritardo> stati_ritardo{};
 stato_ritardo ritardo_corrente{};
 
@@ -17,16 +19,16 @@ bool numero_valido(int n) {
 
 // Preset and number of the element that owns the timer; false when there is none.
 bool timer_di(int i, const std::string& tipo, bool secondo, float& preset, int& numero) {
-    if (tipo == "porta") {
+    if (tipo == "porta"sv) {
         if (!engine::slot(i, max_logici)) return false;
         const logico& l = logici[engine::at(i)];
         numero = l.get_numero();
         preset = static_cast<float>(l.get_ritardo_impostato());
-        if (secondo && l.get_tipo() == "ritardo_doppio") {
+        if (secondo && l.get_tipo() == "ritardo_doppio"sv) {
             numero += 1; // the off-delay keeps the next state
             preset = static_cast<float>(l.get_secondo_ritardo_impostato());
         }
-    } else if (tipo == "cil") {
+    } else if (tipo == "cil"sv) {
         if (!engine::slot(i, max_cilindri)) return false;
         const cilindro& c = cilindri[engine::at(i)];
         numero = c.get_numero_timer();
@@ -155,7 +157,7 @@ void ritardo_eccitazione(int i, int ingresso, const std::string& sigla, const st
             w.residuo_mostrato = 0;
         }
     }
-    if (sigla == "SE" && ingresso == 0) {
+    if (sigla == "SE"sv && ingresso == 0) {
         w.azzerato = 1;
         w.secondi = 0;
         w.residuo_conteggio = 0;

@@ -2,10 +2,12 @@
 
 #include "model/store.h"
 
+using namespace std::string_view_literals;
+
 void regola_velocita_icone(int inizio) {
     for (int i = 1; i < max_cilindri; ++i) {
         cilindro& c = cilindri[static_cast<size_t>(i)];
-        const bool segue_bobina = c.get_tipo() == "icona" && c.get_bobina_collegata() != 0;
+        const bool segue_bobina = c.get_tipo() == "icona"sv && c.get_bobina_collegata() != 0;
         if (inizio == 1) {
             if (segue_bobina && c.get_velocita() == 10) {
                 c.set_velocita(8);

@@ -5,6 +5,8 @@
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/port_geometry.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::Punto;
 
@@ -79,10 +81,10 @@ int giunzione_alimentata(int j) {
                            g.get_collegamento_numero_3()};
     for (int k = 0; k < 3; ++k) {
         if (numeri[k] == 0) continue;
-        if (tipi[k] == "linea" && engine::slot(numeri[k], max_linee) &&
+        if (tipi[k] == "linea"sv && engine::slot(numeri[k], max_linee) &&
             linee[at(numeri[k])].get_attiva() == 1)
             return 1;
-        if (tipi[k] == "contatto" && engine::slot(numeri[k], max_valvole) &&
+        if (tipi[k] == "contatto"sv && engine::slot(numeri[k], max_valvole) &&
             valvole[at(numeri[k])].get_alimentata() == 1)
             return 1;
     }

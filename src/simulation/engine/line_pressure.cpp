@@ -6,14 +6,16 @@
 #include "simulation/engine/line_groups.h"
 #include "simulation/engine/port_geometry.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::Punto;
 
 namespace {
 
-const std::string carica = "carica";
-const std::string scarica = "scarica";
-const std::string nessuno;
+// What one end or the length of a line does to it; a charge wins over a vent, a vent over nothing.
+enum class Effetto : u8 { nessuno, carica, scarica };
+constexpr Effetto nessuno = Effetto::nessuno, carica = Effetto::carica, scarica = Effetto::scarica;
 
 // Lines along which a fed valve or contact sits on a junction ("medio" link of its first port).
 // Valve states do not change during one solver call, so the scan is made once per call.
@@ -24,7 +26,7 @@ void segna_valvole_lungo_linee() {
     valvola_lungo_linea.fill(0);
     for (int v = 1; v < max_valvole; ++v) {
         const valvola& val = valvole[at(v)];
-        if (val.get_alimentata() != 1 || val.get_estremo_morsetto_1() != "medio") continue;
+        if (val.get_alimentata() != 1 || val.get_estremo_morsetto_1() != "medio"sv) continue;
         const int vie = val.get_numero_vie();
         if (vie != 2 && vie != 3 && vie != 10) continue;
         const int l = val.get_indice_morsetto_1();
@@ -32,68 +34,71 @@ void segna_valvole_lungo_linee() {
     }
 }
 
-const std::string& regola_sorgente(int k) {
+Effetto regola_sorgente(int k) {
     if (!engine::slot(k, max_sorgenti)) return nessuno;
     const int p = sorgenti[at(k)].get_programma_plc();
     if (p == 0) return carica;
     return engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1 ? carica : scarica;
 }
 
-const std::string& regola_uscita(const linea& l, int k, bool inizio) {
+Effetto regola_uscita(const linea& l, int k, bool inizio) {
     if (!engine::slot(k, max_logici)) return nessuno;
-    if (l.get_tipo_destinazione() != "sequenziatore")
+    if (l.get_tipo_destinazione() != "sequenziatore"sv)
         return logici[at(k)].get_uscita() == 1 ? carica : nessuno;
     const int passo = inizio ? l.get_stato_plc_2() : l.get_stato_plc_1();
     return tabelle_seq[at(k)].get_stato_ingresso(passo) == 1 ? carica : nessuno;
 }
 
-const std::string& regola_porta_valvola(int v, Punto p) {
+// The end lies at point `p` (computed only when a port must be told apart).
+template <typename Posizione> Effetto regola_porta_valvola(int v, Posizione p) {
     if (!engine::slot(v, max_valvole)) return nessuno;
     const valvola& val = valvole[at(v)];
     const int vie = val.get_numero_vie();
     const bool alimentata = val.get_alimentata() == 1;
-    const bool su_1 = uscita_1_valvola(v) == p;
-    const bool su_2 = uscita_2_valvola(v) == p;
+    // Which working port the end lies on: the first, the second or neither.
+    auto porta_dell_estremo = [&] {
+        const Punto q = p();
+        return uscita_1_valvola(v) == q ? 1 : uscita_2_valvola(v) == q ? 2 : 0;
+    };
     if (val.get_numero_posizioni() == 3) {
         if (!alimentata) return vie == 3 || vie == 4 || vie == 5 ? scarica : nessuno;
         if (vie == 3) return carica;
         if (vie != 4 && vie != 5) return nessuno;
-        std::string e = val.get_posizione();
-        if (e == "NO") {
+        const std::string* e = &val.get_posizione();
+        if (*e == "NO"sv) {
             const std::string& centro = val.get_comando_sinistro();
-            if (centro == "APERTI") return scarica;
-            if (centro == "BLOCCATI") return carica;
-            if (centro != "CHIUSI") return nessuno;
-            e = val.get_posizione_memorizzata();
+            if (centro == "APERTI"sv) return scarica;
+            if (centro == "BLOCCATI"sv) return carica;
+            if (centro != "CHIUSI"sv) return nessuno;
+            e = &val.get_posizione_memorizzata();
         }
         int porta = 0; // the charged port
-        if (e == "SI") porta = vie == 5 ? 1 : 2;
-        if (e == "DE") porta = vie == 5 ? 2 : 1;
+        if (*e == "SI"sv) porta = vie == 5 ? 1 : 2;
+        if (*e == "DE"sv) porta = vie == 5 ? 2 : 1;
         if (porta == 0) return nessuno;
-        if (su_1) return porta == 1 ? carica : scarica;
-        if (su_2) return porta == 2 ? carica : scarica;
-        return nessuno;
+        const int su = porta_dell_estremo();
+        return su == 0 ? nessuno : su == porta ? carica : scarica;
     }
     if (alimentata) {
         if (vie == 2 || vie == 3 || vie == 10) return carica;
         const int porta = porta_carica_valvola(vie, val.get_tipo(), val.get_posizione());
         if (porta == 0) return nessuno;
-        if (su_1) return porta == 1 ? carica : scarica;
-        if (su_2) return porta == 2 ? carica : scarica;
-        return nessuno;
+        const int su = porta_dell_estremo();
+        return su == 0 ? nessuno : su == porta ? carica : scarica;
     }
     if (vie == 3 || vie == 4 || vie == 5) return scarica;
     if (vie == 2) {
-        const bool aperta = val.get_tipo() == "A" ? val.get_posizione() != "NO" : val.get_posizione() == "NO";
+        const bool aperta =
+            val.get_tipo() == "A"sv ? val.get_posizione() != "NO"sv : val.get_posizione() == "NO"sv;
         return aperta ? scarica : nessuno;
     }
     return nessuno;
 }
 
 // One end of line i: the first non-zero link decides.
-const std::string& stato_estremo(int i, bool inizio) {
+Effetto stato_estremo(int i, bool inizio) {
     const linea& l = linee[at(i)];
-    const Punto p = inizio ? engine::inizio_linea(i) : engine::fine_linea(i);
+    auto p = [&] { return inizio ? engine::inizio_linea(i) : engine::fine_linea(i); };
     auto campo = [&](int a, int b) { return inizio ? a : b; };
     if (campo(l.get_stato_51(), l.get_stato_52()) != 0) return nessuno;
     if (campo(l.get_stato_38(), l.get_stato_39()) != 0) return nessuno;
@@ -121,37 +126,21 @@ bool simbolo_alimenta(int s, int i, bool prova_porte) {
         else if (sim.get_collegamento_numero_2() == i)
             r = sim.get_pressione_2() == 1;
     }
-    if (sim.get_tipo() == "serbat" &&
+    if (sim.get_tipo() == "serbat"sv &&
         (sim.get_collegamento_numero_3() == i || sim.get_collegamento_numero_4() == i) &&
         (sim.get_pressione_1() == 1 || sim.get_pressione_2() == 1))
         r = true;
     return r;
 }
 
-} // namespace
-
-int porta_carica_valvola(int vie, const std::string& tipo, const std::string& pos) {
-    if (vie != 4 && vie != 5) return 0;
-    if (pos != "SI" && pos != "NO") return 0;
-    const bool si = pos == "SI";
-    if (vie == 5) {
-        if (tipo == "A") return si ? 1 : 2;
-        if (tipo == "B") return si ? 2 : 1;
-        return 0;
-    }
-    if (tipo == "B") return si ? 1 : 2;
-    if (tipo == "A") return si ? 2 : 1;
-    return 0;
-}
-
-std::string stato_linea(int i) {
-    if (!engine::slot(i, max_linee)) return nessuno;
+// The effect on line i of its two ends and what lies along it; marks it visited.
+Effetto effetto_linea(int i) {
     linea_visitata[at(i)] = 1;
     if (!in_risoluzione) segna_valvole_lungo_linee();
     const linea& l = linee[at(i)];
-    std::string inizio = stato_estremo(i, true);
-    std::string fine = stato_estremo(i, false);
-    std::string lungo;
+    Effetto inizio = stato_estremo(i, true);
+    Effetto fine = stato_estremo(i, false);
+    Effetto lungo = nessuno;
     const int k = l.get_logico_uscita();
     if (k != 0 && engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1) lungo = carica;
     if (l.get_stato_50() != 0) lungo = carica;
@@ -162,13 +151,41 @@ std::string stato_linea(int i) {
         const int s = link[n];
         if (s == 0) continue;
         const bool prova_porte =
-            !(n == 0 && engine::slot(s, max_simboli) && simboli[at(s)].get_tipo() == "pressost");
+            !(n == 0 && engine::slot(s, max_simboli) && simboli[at(s)].get_tipo() == "pressost"sv);
         if (!simbolo_alimenta(s, i, prova_porte)) continue;
         (n == 1 ? fine : inizio) = carica;
     }
     if (inizio == carica || fine == carica || lungo == carica) return carica;
     if (inizio == scarica || fine == scarica || lungo == scarica) return scarica;
     return nessuno;
+}
+
+} // namespace
+
+int porta_carica_valvola(int vie, const std::string& tipo, const std::string& pos) {
+    if (vie != 4 && vie != 5) return 0;
+    if (pos != "SI"sv && pos != "NO"sv) return 0;
+    const bool si = pos == "SI"sv;
+    if (vie == 5) {
+        if (tipo == "A"sv) return si ? 1 : 2;
+        if (tipo == "B"sv) return si ? 2 : 1;
+        return 0;
+    }
+    if (tipo == "B"sv) return si ? 1 : 2;
+    if (tipo == "A"sv) return si ? 2 : 1;
+    return 0;
+}
+
+std::string stato_linea(int i) {
+    if (!engine::slot(i, max_linee)) return {};
+    switch (effetto_linea(i)) {
+    case carica:
+        return "carica";
+    case scarica:
+        return "scarica";
+    default:
+        return {};
+    }
 }
 
 void imposta_stato_gruppo(int g, u8 stato) {
@@ -196,7 +213,7 @@ void aggiorna_pressione_linee() {
             const int l = riga[at(k)];
             if (l == 0) break;
             if (!engine::slot(l, max_linee) || linea_visitata[at(l)] != 0) continue;
-            const std::string st = stato_linea(l);
+            const Effetto st = effetto_linea(l);
             if (st == carica) s = 1;
             if (st == scarica) {
                 s = 0;
@@ -215,5 +232,5 @@ u8 stato_porta_valvola(int v, const std::string& porta) {
     if (vie == 2 || vie == 3) return 1;
     const int carica_p = porta_carica_valvola(vie, val.get_tipo(), val.get_posizione());
     if (carica_p == 0) return 0;
-    return (porta == "pos" && carica_p == 1) || (porta == "neg" && carica_p == 2) ? 1 : 0;
+    return (porta == "pos"sv && carica_p == 1) || (porta == "neg"sv && carica_p == 2) ? 1 : 0;
 }

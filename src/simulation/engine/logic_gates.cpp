@@ -6,6 +6,8 @@
 #include "simulation/engine/logic_evaluators.h"
 #include "simulation/engine/logic_levels.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 void valuta_porta_logica(int i) {
@@ -16,19 +18,19 @@ void valuta_porta_logica(int i) {
     const bool b = livelli::secondo_ingresso(i, acc);
     const std::string& t = l.get_tipo();
     bool q = false;
-    if (t == "and" || t == "yes" || t == "and_press")
+    if (t == "and"sv || t == "yes"sv || t == "and_press"sv)
         q = a && b;
-    else if (t == "or" || t == "or_press")
+    else if (t == "or"sv || t == "or_press"sv)
         q = a || b;
-    else if (t == "nand")
+    else if (t == "nand"sv)
         q = !(a && b);
-    else if (t == "nor")
+    else if (t == "nor"sv)
         q = !(a || b);
-    else if (t == "andi")
+    else if (t == "andi"sv)
         q = a && !b;
-    else if (t == "ori")
+    else if (t == "ori"sv)
         q = a || !b;
-    else if (t == "not")
+    else if (t == "not"sv)
         q = b && !a; // the second input is the gate's supply
     else
         return; // a kind without a rule keeps its output

@@ -5,6 +5,8 @@
 #include "simulation/engine/line_pressure.h"
 #include "simulation/engine/port_geometry.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::Punto;
 
@@ -18,7 +20,7 @@ enum class quale { primo, secondo, alimentazione, reset, starter };
 Punto punto_ingresso(int i, quale q) {
     const logico& l = logici[at(i)];
     const std::string& t = l.get_tipo();
-    const bool seq = t == "sequenziatore";
+    const bool seq = t == "sequenziatore"sv;
     switch (q) {
     case quale::primo:
         return {l.get_x_porta_1(), l.get_y_porta_1()};
@@ -69,7 +71,7 @@ bool da_valvola(int v, lettura_valvola modo, const std::string& porta) {
         const int vie = val.get_numero_vie();
         if (vie == 2 || vie == 3 || vie == 10) return true;
         const int carica = porta_carica_valvola(vie, val.get_tipo(), val.get_posizione());
-        return (carica == 1 && porta == "pos") || (carica == 2 && porta == "neg");
+        return (carica == 1 && porta == "pos"sv) || (carica == 2 && porta == "neg"sv);
     }
     }
     return false;
@@ -77,13 +79,13 @@ bool da_valvola(int v, lettura_valvola modo, const std::string& porta) {
 
 bool leggi(int i, quale dove, const std::string& el, int k, const std::string& porta_valvola,
            const accettati& a) {
-    if (el == "sorgente") return a.sorgente;
-    if (el == "linea") return a.linea && engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1;
-    if (el == "porta") return a.porta && engine::slot(k, max_logici) && uscita_di(k, i, dove);
-    if (el == "contatto")
+    if (el == "sorgente"sv) return a.sorgente;
+    if (el == "linea"sv) return a.linea && engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1;
+    if (el == "porta"sv) return a.porta && engine::slot(k, max_logici) && uscita_di(k, i, dove);
+    if (el == "contatto"sv)
         return a.contatto && engine::slot(k, max_valvole) && valvole[at(k)].get_alimentata() == 1;
-    if (el == "valvola") return da_valvola(k, a.valvola, porta_valvola);
-    if (el == "simbolo") return a.simbolo && da_simbolo(i, k);
+    if (el == "valvola"sv) return da_valvola(k, a.valvola, porta_valvola);
+    if (el == "simbolo"sv) return a.simbolo && da_simbolo(i, k);
     return false;
 }
 
@@ -109,18 +111,18 @@ accettati con_valvola(lettura_valvola v, bool simbolo) {
 }
 
 bool accettato(const std::string& el, const accettati& a) {
-    return (el == "sorgente" && a.sorgente) || (el == "linea" && a.linea) || (el == "porta" && a.porta) ||
-           (el == "contatto" && a.contatto) || (el == "simbolo" && a.simbolo) ||
-           (el == "valvola" && a.valvola != lettura_valvola::nessuna);
+    return (el == "sorgente"sv && a.sorgente) || (el == "linea"sv && a.linea) ||
+           (el == "porta"sv && a.porta) || (el == "contatto"sv && a.contatto) ||
+           (el == "simbolo"sv && a.simbolo) || (el == "valvola"sv && a.valvola != lettura_valvola::nessuna);
 }
 
 bool da_simbolo(int i, int s) {
     if (!engine::slot(s, max_simboli)) return false;
     const simbolo& sim = simboli[at(s)];
     bool livello = false;
-    if (sim.get_porta_tipo_1() == "porta" && sim.get_porta_numero_1() == i)
+    if (sim.get_porta_tipo_1() == "porta"sv && sim.get_porta_numero_1() == i)
         livello = sim.get_pressione_1() == 1;
-    if (sim.get_porta_tipo_2() == "porta" && sim.get_porta_numero_2() == i)
+    if (sim.get_porta_tipo_2() == "porta"sv && sim.get_porta_numero_2() == i)
         livello = sim.get_pressione_2() == 1;
     return livello;
 }

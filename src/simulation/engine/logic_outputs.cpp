@@ -8,6 +8,8 @@
 #include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::Punto;
 
@@ -15,11 +17,11 @@ namespace {
 
 bool ha_uscita(const logico& l) {
     const std::string& t = l.get_tipo();
-    if (t == "sequenziatore") return false;
-    return engine::is_porta_base(t) || t == "or_press" || t == "and_press" || t == "impulso" ||
-           t == "ritardo_dis" || t == "ritardo_ins" || t == "ritardo_doppio" || t == "ritardo_dis_uno" ||
-           t == "ritardo_ins_uno" || engine::is_timer_plc(t) || engine::is_contatore(t) ||
-           l.get_famiglia() == 4 || l.get_famiglia() == 5;
+    if (t == "sequenziatore"sv) return false;
+    return engine::is_porta_base(t) || t == "or_press"sv || t == "and_press"sv || t == "impulso"sv ||
+           t == "ritardo_dis"sv || t == "ritardo_ins"sv || t == "ritardo_doppio"sv ||
+           t == "ritardo_dis_uno"sv || t == "ritardo_ins_uno"sv || engine::is_timer_plc(t) ||
+           engine::is_contatore(t) || l.get_famiglia() == 4 || l.get_famiglia() == 5;
 }
 
 bool simbolo_prende(int j, const std::string& terminale) {
@@ -35,7 +37,7 @@ bool simbolo_prende(int j, const std::string& terminale) {
                                            &sim.get_porta_terminale_3(), &sim.get_porta_terminale_4(),
                                            &sim.get_porta_terminale_5()};
         for (int k = 0; k < 5; ++k)
-            if (*tipi[k] == "porta" && numeri[k] == j && *terminali[k] == terminale) return true;
+            if (*tipi[k] == "porta"sv && numeri[k] == j && *terminali[k] == terminale) return true;
     }
     return false;
 }
@@ -45,7 +47,7 @@ bool uscita_presa(int j, Punto O) {
     for (int c = 1; c < max_cilindri; ++c) {
         if (!engine::cilindro_usato(c)) continue;
         if (porta_cilindro_orientata(c, true) == O) return true;
-        if (cilindri[at(c)].get_tipo() == "doppio" && porta_cilindro_orientata(c, false) == O) return true;
+        if (cilindri[at(c)].get_tipo() == "doppio"sv && porta_cilindro_orientata(c, false) == O) return true;
     }
     for (int v = 1; v < max_valvole; ++v) {
         if (!engine::valvola_usata(v)) continue;
@@ -54,10 +56,10 @@ bool uscita_presa(int j, Punto O) {
         if (alimentazione_valvola(v) == O) return true;
         const std::string& sin = val.get_comando_sinistro();
         const std::string& des = val.get_comando_destro();
-        const bool pil_sin = val.get_elemento_pilota_sin() == "porta" && val.get_indice_pilota_sin() == j;
-        const bool pil_des = val.get_elemento_pilota_des() == "porta" && val.get_indice_pilota_des() == j;
-        if ((sin == "PN" && pil_sin) || (des == "PN" && pil_des) ||
-            (des == "PNE_MOL" && (pil_sin || pil_des)))
+        const bool pil_sin = val.get_elemento_pilota_sin() == "porta"sv && val.get_indice_pilota_sin() == j;
+        const bool pil_des = val.get_elemento_pilota_des() == "porta"sv && val.get_indice_pilota_des() == j;
+        if ((sin == "PN"sv && pil_sin) || (des == "PN"sv && pil_des) ||
+            (des == "PNE_MOL"sv && (pil_sin || pil_des)))
             return true;
     }
     for (int p = 1; p < max_logici; ++p) {
@@ -70,7 +72,7 @@ bool uscita_presa(int j, Punto O) {
                 return true;
             if ((comando_memoria(p, "sin", a) && a == O) || (comando_memoria(p, "des", b) && b == O))
                 return true;
-        } else if (t == "sequenziatore") {
+        } else if (t == "sequenziatore"sv) {
             const Punto porte[3] = {
                 {calcola_porta_alimentazione_sequenziatore(p, "x"),
                  calcola_porta_alimentazione_sequenziatore(p, "y")},
@@ -96,7 +98,7 @@ bool uscita_presa(int j, Punto O) {
             if ((ingresso_porta_logica(p, "sin", a) && a == O) ||
                 (ingresso_porta_logica(p, "des", b) && b == O))
                 return true;
-        } else if (p != j && (t == "and_press" || t == "or_press")) {
+        } else if (p != j && (t == "and_press"sv || t == "or_press"sv)) {
             if (ingressi_pressione(p, a, b) && (a == O || b == O)) return true;
         }
     }
@@ -112,7 +114,8 @@ void collega_uscite_logici() {
         const Punto O = uscita_logico(j);
         bool presa = false;
         for (int p = 1; p < max_chiamate; ++p)
-            if (chiamate[at(p)].get_tipo_ingresso() == "porta" && chiamate[at(p)].get_indice_ingresso() == j)
+            if (chiamate[at(p)].get_tipo_ingresso() == "porta"sv &&
+                chiamate[at(p)].get_indice_ingresso() == j)
                 presa = true;
         for (int l = 1; l < max_linee; ++l) {
             if (!engine::linea_presente(l)) continue;
@@ -146,7 +149,7 @@ void collega_uscite_logici() {
 void verifica_ingressi_memorie() {
     for (int i = 1; i < max_logici; ++i) {
         if (!engine::logico_presente(i) || !engine::is_memoria(logici[at(i)].get_tipo())) continue;
-        const bool doppia = logici[at(i)].get_tipo() == "mem_2";
+        const bool doppia = logici[at(i)].get_tipo() == "mem_2"sv;
         const porte_ingresso in = porte_ingresso_logico(i);
         const Punto I1 = in.p1, I2 = in.p2;
         bool r1 = false, r2 = !doppia;

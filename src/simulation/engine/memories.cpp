@@ -7,6 +7,8 @@
 #include "simulation/engine/logic_evaluators.h"
 #include "simulation/engine/logic_levels.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 void valuta_memoria(int i) {
@@ -25,21 +27,21 @@ void valuta_memoria(int i) {
     const livelli::accettati acc = livelli::con_valvola(livelli::lettura_valvola::porta_lavoro, true);
     const bool a = livelli::primo_ingresso(i, acc);
     const bool b = livelli::secondo_ingresso(i, acc);
-    const bool con_comando = t == "mem_1" || t == "mem_2";
+    const bool con_comando = t == "mem_1"sv || t == "mem_2"sv;
 
     if (a && !b) {
         imposta(1, 0);
         if (con_comando) l.set_ultimo_comando("sinistra");
     } else if (!a && b) {
-        imposta(0, t == "mem_2" ? 1 : 0);
+        imposta(0, t == "mem_2"sv ? 1 : 0);
         if (con_comando) l.set_ultimo_comando("destra");
     } else if (!a && !b) {
         if (con_comando) l.set_ultimo_comando("nessuna");
-    } else if (t == "mem_1_ap") {
+    } else if (t == "mem_1_ap"sv) {
         imposta(1, 0);
-    } else if (t == "mem_1_dp") {
+    } else if (t == "mem_1_dp"sv) {
         imposta(0, 0);
-    } else if (l.get_ultimo_comando() == "nessuna") {
+    } else if (l.get_ultimo_comando() == "nessuna"sv) {
         // Both commands rising together after a pause: the set wins.
         imposta(1, 0);
         l.set_ultimo_comando("sinistra");

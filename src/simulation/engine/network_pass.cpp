@@ -15,6 +15,8 @@
 #include "simulation/engine/symbol_step.h"
 #include "simulation/engine/valve_supply.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -27,7 +29,7 @@ void invecchia(int& impulso) {
 void impulsi() {
     for (int i = 1; i < max_cilindri; ++i) {
         cilindro& c = cilindri[at(i)];
-        if (c.get_nome().empty() || c.get_tipo() != "triplo") continue;
+        if (c.get_nome().empty() || c.get_tipo() != "triplo"sv) continue;
         int p = c.get_stato_impulso();
         invecchia(p);
         c.set_stato_impulso(p);
@@ -51,9 +53,9 @@ void chiamate_e_programmi() {
             c.set_attiva(attiva ? 1 : 0);
             c.set_selezionato(attiva ? 1 : 0);
         };
-        if (t == "linea") imposta(engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1);
-        if (t == "valvola") imposta(engine::slot(k, max_valvole) && valvole[at(k)].get_alimentata() == 1);
-        if (t == "porta") imposta(engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1);
+        if (t == "linea"sv) imposta(engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1);
+        if (t == "valvola"sv) imposta(engine::slot(k, max_valvole) && valvole[at(k)].get_alimentata() == 1);
+        if (t == "porta"sv) imposta(engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1);
     }
     for (int i = 1; i < max_programmi; ++i) {
         programma& p = programmi[at(i)];
@@ -120,7 +122,7 @@ bool bobina_plc_consentita(int i) {
 
 void solenoidi() {
     for (int i = 1; i < max_cilindri; ++i)
-        if (engine::cilindro_usato(i) && cilindri[at(i)].get_tipo() == "quadro") valuta_cilindro(i);
+        if (engine::cilindro_usato(i) && cilindri[at(i)].get_tipo() == "quadro"sv) valuta_cilindro(i);
 }
 
 void memorie() {
@@ -135,7 +137,7 @@ void elementi_logici() {
         const std::string& t = u.get_tipo();
         const int p = u.get_programma_plc();
         const bool blocco_attivo = engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1;
-        if (t == "sequenziatore") {
+        if (t == "sequenziatore"sv) {
             valuta_sequenziatore(i);
         } else if (engine::is_memoria(t)) {
             valuta_memoria(i);
@@ -143,8 +145,8 @@ void elementi_logici() {
             if (!(u.get_famiglia() == 3 && p >= 1 && !blocco_attivo)) valuta_contatore(i);
         } else if (u.get_famiglia() == 4 || u.get_famiglia() == 5) {
             valuta_operazione_plc(i);
-        } else if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" || t == "ritardo_doppio" ||
-                   t == "ritardo_ins_uno" || t == "ritardo_dis_uno") {
+        } else if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv ||
+                   t == "ritardo_doppio"sv || t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv) {
             valuta_temporizzatore(i);
         } else if (engine::is_timer_plc(t)) {
             if (p < 1 || blocco_attivo) valuta_timer_plc(i);
@@ -159,7 +161,7 @@ void avvio_memorie() {
     appena_azzerato = 0;
     for (int i = 1; i < max_logici; ++i) {
         logico& u = logici[at(i)];
-        if (u.get_presente() == 1 && u.get_tipo() == "mem_2" && u.get_memoria_sinistra() == 0 &&
+        if (u.get_presente() == 1 && u.get_tipo() == "mem_2"sv && u.get_memoria_sinistra() == 0 &&
             u.get_memoria_destra() == 0)
             u.set_memoria_sinistra(1);
     }
@@ -183,12 +185,13 @@ void sensori_scaricatori() {
 void conta_durata_azionamento() {
     for (int v = 1; v < max_valvole; ++v) {
         valvola& val = valvole[at(v)];
-        if (val.get_posizione() == "SI" && val.get_durata_azionamento() < 100)
+        if (val.get_posizione() == "SI"sv && val.get_durata_azionamento() < 100)
             val.set_durata_azionamento(val.get_durata_azionamento() + 1);
     }
 }
 
 void valuta_circuito() {
+    const PassoBobine bobine_del_passo;
     conta_durata_azionamento(); // 1
     impulsi();                  // 2, 3
     chiamate_e_programmi();     // 4, 5
@@ -196,7 +199,7 @@ void valuta_circuito() {
     simula_simboli();           // 7
     aggiorna_pressione_linee();
     for (int i = 1; i < max_cilindri; ++i) // 8
-        if (bobina_plc_consentita(i) && cilindri[at(i)].get_primo_finecorsa() == "mono") valuta_cilindro(i);
+        if (bobina_plc_consentita(i) && cilindri[at(i)].get_primo_finecorsa() == "mono"sv) valuta_cilindro(i);
     sweep_latch(true); // 9
     sweep_contatti();
     sweep_piloti(true);                      // 10
@@ -204,19 +207,20 @@ void valuta_circuito() {
     for (int i = 1; i < max_cilindri; ++i) { // 12
         if (!engine::cilindro_usato(i)) continue;
         const std::string& t = cilindri[at(i)].get_tipo();
-        if (t == "quadro") continue;
+        if (t == "quadro"sv) continue;
         if (bobina_plc(i)) {
             if (bobina_plc_consentita(i)) valuta_cilindro(i);
-        } else if (t != "semplice" && t != "doppio") {
+        } else if (t != "semplice"sv && t != "doppio"sv) {
             valuta_cilindro(i);
         }
     }
     sweep_latch(true);                       // 13
     solenoidi();                             // 14
     for (int i = 1; i < max_cilindri; ++i) { // 15
-        if (!engine::cilindro_usato(i) || cilindri[at(i)].get_tipo() != "triplo") continue;
+        if (!engine::cilindro_usato(i) || cilindri[at(i)].get_tipo() != "triplo"sv) continue;
         const std::string& cmd = cilindri[at(i)].get_primo_finecorsa();
-        if (cmd == "timer_impulso" || cmd == "timer_off" || cmd == "timer_on") valuta_rele_temporizzato(i);
+        if (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv)
+            valuta_rele_temporizzato(i);
     }
     sweep_latch(true); // 16
     sweep_contatti();

@@ -4,6 +4,8 @@
 
 #include "simulation/engine/engine_common.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -12,45 +14,45 @@ namespace {
 u8 segnale(valvola& val, int v, bool sinistro) {
     const std::string& el = sinistro ? val.get_elemento_pilota_sin() : val.get_elemento_pilota_des();
     const int k = sinistro ? val.get_indice_pilota_sin() : val.get_indice_pilota_des();
-    if (el == "linea") return engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1 ? 1 : 0;
-    if (el == "sorgente") {
+    if (el == "linea"sv) return engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1 ? 1 : 0;
+    if (el == "sorgente"sv) {
         if (sinistro) val.set_posizione("SI");
         return 1;
     }
-    if (el == "porta") return engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1 ? 1 : 0;
-    if (el == "memoria") {
+    if (el == "porta"sv) return engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1 ? 1 : 0;
+    if (el == "memoria"sv) {
         if (!engine::slot(k, max_logici)) return 0;
         const std::string& estremo = sinistro ? val.get_estremo_pilota_sin() : val.get_estremo_pilota_des();
         const logico& m = logici[at(k)];
-        return (estremo == "sin" ? m.get_memoria_sinistra() : m.get_memoria_destra()) == 1 ? 1 : 0;
+        return (estremo == "sin"sv ? m.get_memoria_sinistra() : m.get_memoria_destra()) == 1 ? 1 : 0;
     }
-    if (el != "simbolo" || !engine::slot(k, max_simboli)) return 0;
+    if (el != "simbolo"sv || !engine::slot(k, max_simboli)) return 0;
     const simbolo& s = simboli[at(k)];
     const std::string& t = s.get_tipo();
     const u8 p1 = s.get_pressione_1() == 1 ? 1 : 0;
     const u8 p2 = s.get_pressione_2() == 1 ? 1 : 0;
-    if (t == "compress") {
+    if (t == "compress"sv) {
         if (s.get_collegamento_numero_7() != v) return 0;
-        if (sinistro && s.get_collegamento_tipo_7() == "sin") {
+        if (sinistro && s.get_collegamento_tipo_7() == "sin"sv) {
             val.set_posizione("SI");
             return 1;
         }
-        return !sinistro && s.get_collegamento_tipo_7() == "des" ? 1 : 0;
+        return !sinistro && s.get_collegamento_tipo_7() == "des"sv ? 1 : 0;
     }
-    if (t == "sca_rap") return p2;
-    if (t == "lubri" || t == "raff" || t == "risc" || t == "essic" || t == "filtro" || t == "fil_con_man" ||
-        t == "fil_con_aut" || t == "stro_bid_no" || t == "stro_uni_no" || t == "stro_bid_reg" ||
-        t == "stro_uni_reg" || t == "frml" || t == "valv_reg" || t == "serbat" || t == "far_na" ||
-        t == "far_nc")
+    if (t == "sca_rap"sv) return p2;
+    if (t == "lubri"sv || t == "raff"sv || t == "risc"sv || t == "essic"sv || t == "filtro"sv ||
+        t == "fil_con_man"sv || t == "fil_con_aut"sv || t == "stro_bid_no"sv || t == "stro_uni_no"sv ||
+        t == "stro_bid_reg"sv || t == "stro_uni_reg"sv || t == "frml"sv || t == "valv_reg"sv ||
+        t == "serbat"sv || t == "far_na"sv || t == "far_nc"sv)
         return p1 | p2;
-    if (t == "non_rit") return p1;
-    if (t == "ape_pil") {
+    if (t == "non_rit"sv) return p1;
+    if (t == "ape_pil"sv) {
         if (sinistro) return p1 | p2;
         if (s.get_collegamento_numero_6() == v) return p1;
         if (s.get_collegamento_numero_7() == v) return p2;
         return 0;
     }
-    if (t == "chiu_pil") return sinistro ? p1 : (p1 | p2);
+    if (t == "chiu_pil"sv) return sinistro ? p1 : (p1 | p2);
     return 0;
 }
 
@@ -62,13 +64,13 @@ void aziona_valvola_pneumatica(int v) {
     const std::string& sin = val.get_comando_sinistro();
     const std::string& des = val.get_comando_destro();
     if (val.get_numero_posizioni() == 3) {
-        if (des != "PNE_MOL") return;
+        if (des != "PNE_MOL"sv) return;
         const std::string prima = val.get_posizione();
-        if (prima == "SI" || prima == "DE") val.set_posizione_memorizzata(prima);
+        if (prima == "SI"sv || prima == "DE"sv) val.set_posizione_memorizzata(prima);
         const u8 L = segnale(val, v, true);
         const u8 R = segnale(val, v, false);
         if (L && R)
-            val.set_posizione(prima == "DE" ? "DE" : "SI");
+            val.set_posizione(prima == "DE"sv ? "DE" : "SI");
         else if (L)
             val.set_posizione("SI");
         else if (R)
@@ -77,21 +79,21 @@ void aziona_valvola_pneumatica(int v) {
             val.set_posizione("NO");
         return;
     }
-    if (sin != "PN" && des != "PN") return;
-    const bool era_no = des == "PN" && val.get_posizione() == "NO";
+    if (sin != "PN"sv && des != "PN"sv) return;
+    const bool era_no = des == "PN"sv && val.get_posizione() == "NO"sv;
     const u8 L = segnale(val, v, true);
     const u8 R = segnale(val, v, false);
-    if (sin == "PN" && des == "PN") {
+    if (sin == "PN"sv && des == "PN"sv) {
         if (L && R)
             val.set_posizione(era_no ? "NO" : "SI");
         else if (L)
             val.set_posizione("SI");
         else if (R)
             val.set_posizione("NO");
-    } else if (sin == "PN") {
+    } else if (sin == "PN"sv) {
         if (L)
             val.set_posizione("SI");
-        else if (des == "MOLLA")
+        else if (des == "MOLLA"sv)
             val.set_posizione("NO");
     } else if (R) {
         val.set_posizione("NO");

@@ -10,6 +10,8 @@
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/sequencer_links.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -20,9 +22,9 @@ bool segnale_cilindro(int seq, int modulo, int c) {
     if (!engine::slot(c, max_cilindri)) return false;
     const cilindro& cil = cilindri[at(c)];
     if (cil.get_sequenziatore_pos() == seq && cil.get_passo_pos() == modulo)
-        return cil.get_stato_stelo() == "fuori";
+        return cil.get_stato_stelo() == "fuori"sv;
     if (cil.get_sequenziatore_neg() == seq && cil.get_passo_neg() == modulo)
-        return cil.get_stato_stelo() == "dentro";
+        return cil.get_stato_stelo() == "dentro"sv;
     return false;
 }
 
@@ -30,10 +32,10 @@ bool segnale(int seq, int modulo) {
     const modulo_seq& m = tabelle_seq[at(seq)];
     const std::string& el = m.get_elemento_ingresso(modulo);
     const int k = m.get_indice_ingresso(modulo);
-    if (el == "sorgente") return true;
-    if (el == "linea") return engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1;
-    if (el == "porta") return engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1;
-    if (el == "cilindro") return segnale_cilindro(seq, modulo, k);
+    if (el == "sorgente"sv) return true;
+    if (el == "linea"sv) return engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1;
+    if (el == "porta"sv) return engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1;
+    if (el == "cilindro"sv) return segnale_cilindro(seq, modulo, k);
     return false;
 }
 
@@ -46,10 +48,10 @@ void valuta_sequenziatore(int i) {
     modulo_seq& m = tabelle_seq[at(i)];
     const bool s = l.get_presente() == 1 && livelli::alimentazione(i, livelli::base_simbolo());
     bool emergenza = livelli::reset(i, livelli::base());
-    if (!emergenza && l.get_elemento_primo_ingresso() == "simbolo")
+    if (!emergenza && l.get_elemento_primo_ingresso() == "simbolo"sv)
         emergenza = livelli::da_simbolo(i, l.get_indice_primo_ingresso());
     bool avvio = livelli::starter(i, livelli::base());
-    if (!avvio && l.get_elemento_secondo_ingresso() == "simbolo")
+    if (!avvio && l.get_elemento_secondo_ingresso() == "simbolo"sv)
         avvio = livelli::da_simbolo(i, l.get_indice_secondo_ingresso());
 
     if (!s || emergenza) {

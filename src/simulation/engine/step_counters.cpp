@@ -2,6 +2,8 @@
 
 #include "simulation/engine/engine_common.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 std::array<u8, max_cilindri> passo_dovuto{};
@@ -23,7 +25,7 @@ void avanza_contatori_passi() {
         const float v = velocita_cilindri[at(i)];
         const std::string& tipo = cilindri[at(i)].get_tipo();
         if (v == 0.0F) {
-            if (tipo == "doppio") soglia_passi[at(i)] = 0;
+            if (tipo == "doppio"sv) soglia_passi[at(i)] = 0;
             continue;
         }
         // The table is rewritten from the speed setting on every pass; a value from elsewhere is
@@ -39,7 +41,7 @@ void avanza_contatori_passi() {
             passo_dovuto[at(i)] = 1;
             contatore_passi[at(i)] = 0;
         }
-        if (tipo == "semplice" && v == 2.0F) soglia_passi[at(i)] = 0;
+        if (tipo == "semplice"sv && v == 2.0F) soglia_passi[at(i)] = 0;
     }
 }
 

@@ -7,6 +7,8 @@
 #include "simulation/engine/symbol_fields.h"
 #include "simulation/engine/symbol_ports.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 using engine::Punto;
 
@@ -15,7 +17,7 @@ namespace {
 using visitati = std::array<bool, max_simboli>;
 
 bool in_catena(int s) {
-    return engine::simbolo_presente(s) && simboli[at(s)].get_tipo() != "crox";
+    return engine::simbolo_presente(s) && simboli[at(s)].get_tipo() != "crox"sv;
 }
 
 int porte_in_cammino(int s) {
@@ -53,12 +55,12 @@ void vicini(int i, int da, visitati& visti) {
     rilascia_linea(s.get_collegamento_numero_2());
     int segnato = 0;
     for (int n = 1; n <= 2; ++n) {
-        if (tipo_porta(s, n) != "simbolo") continue;
+        if (tipo_porta(s, n) != "simbolo"sv) continue;
         const int j = numero_porta(s, n);
         if (!engine::simbolo_presente(j)) continue;
         for (int m = 1; m <= 2; ++m) {
             const simbolo& q = simboli[at(j)];
-            if (tipo_porta(q, m) != "simbolo" || numero_porta(q, m) != i) continue;
+            if (tipo_porta(q, m) != "simbolo"sv || numero_porta(q, m) != i) continue;
             lascia_simbolo(j);
             if (j != da) segnato = j;
         }
@@ -72,7 +74,7 @@ void collegati(int i, int da, visitati& visti) {
     for (int j = 1; j < max_simboli; ++j) {
         if (!engine::simbolo_presente(j)) continue;
         const simbolo& q = simboli[at(j)];
-        if (q.get_porta_tipo_2() != "simbolo" || q.get_porta_numero_2() != i) continue;
+        if (q.get_porta_tipo_2() != "simbolo"sv || q.get_porta_numero_2() != i) continue;
         lascia_simbolo(j);
         if (j != da && !visti[at(j)]) collegati(j, i, visti);
         return;

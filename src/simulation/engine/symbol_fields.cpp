@@ -1,43 +1,5 @@
 #include "simulation/engine/symbol_fields.h"
 
-namespace {
-const std::string vuoto;
-} // namespace
-
-std::string tipo_collegamento(const simbolo& s, int n) {
-    switch (n) {
-    case 1: return s.get_collegamento_tipo_1();
-    case 2: return s.get_collegamento_tipo_2();
-    case 3: return s.get_collegamento_tipo_3();
-    case 4: return s.get_collegamento_tipo_4();
-    case 5: return s.get_collegamento_tipo_5();
-    case 6: return s.get_collegamento_tipo_6();
-    case 7: return s.get_collegamento_tipo_7();
-    case 8: return s.get_collegamento_tipo_8();
-    case 9: return s.get_collegamento_tipo_9();
-    case 10: return s.get_collegamento_tipo_10();
-    case 11: return s.get_collegamento_tipo_11();
-    default: return vuoto;
-    }
-}
-
-int numero_collegamento(const simbolo& s, int n) {
-    switch (n) {
-    case 1: return s.get_collegamento_numero_1();
-    case 2: return s.get_collegamento_numero_2();
-    case 3: return s.get_collegamento_numero_3();
-    case 4: return s.get_collegamento_numero_4();
-    case 5: return s.get_collegamento_numero_5();
-    case 6: return s.get_collegamento_numero_6();
-    case 7: return s.get_collegamento_numero_7();
-    case 8: return s.get_collegamento_numero_8();
-    case 9: return s.get_collegamento_numero_9();
-    case 10: return s.get_collegamento_numero_10();
-    case 11: return s.get_collegamento_numero_11();
-    default: return 0;
-    }
-}
-
 void imposta_collegamento(simbolo& s, int n, const std::string& tipo, int numero) {
     switch (n) {
     case 1: s.set_collegamento_tipo_1(tipo), s.set_collegamento_numero_1(numero); return;
@@ -52,39 +14,6 @@ void imposta_collegamento(simbolo& s, int n, const std::string& tipo, int numero
     case 10: s.set_collegamento_tipo_10(tipo), s.set_collegamento_numero_10(numero); return;
     case 11: s.set_collegamento_tipo_11(tipo), s.set_collegamento_numero_11(numero); return;
     default: return;
-    }
-}
-
-std::string tipo_porta(const simbolo& s, int n) {
-    switch (n) {
-    case 1: return s.get_porta_tipo_1();
-    case 2: return s.get_porta_tipo_2();
-    case 3: return s.get_porta_tipo_3();
-    case 4: return s.get_porta_tipo_4();
-    case 5: return s.get_porta_tipo_5();
-    default: return vuoto;
-    }
-}
-
-int numero_porta(const simbolo& s, int n) {
-    switch (n) {
-    case 1: return s.get_porta_numero_1();
-    case 2: return s.get_porta_numero_2();
-    case 3: return s.get_porta_numero_3();
-    case 4: return s.get_porta_numero_4();
-    case 5: return s.get_porta_numero_5();
-    default: return 0;
-    }
-}
-
-std::string terminale_porta(const simbolo& s, int n) {
-    switch (n) {
-    case 1: return s.get_porta_terminale_1();
-    case 2: return s.get_porta_terminale_2();
-    case 3: return s.get_porta_terminale_3();
-    case 4: return s.get_porta_terminale_4();
-    case 5: return s.get_porta_terminale_5();
-    default: return vuoto;
     }
 }
 

@@ -1,23 +1,19 @@
 #include "simulation/engine/symbol_step.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
+#include "simulation/engine/symbol_kind.h"
 #include "simulation/engine/symbol_chains.h"
 #include "simulation/engine/symbol_terms.h"
+
+using namespace std::string_view_literals;
 
 using engine::at;
 using namespace simboli_passo;
 
 namespace {
-
-bool uno_di(const std::string& t, std::initializer_list<const char*> tags) {
-    for (const char* s : tags)
-        if (t == s) return true;
-    return false;
-}
 
 const char* const terminali[3] = {"usc", "usc1", "usc2"};
 
@@ -32,8 +28,7 @@ bool cade_lato_passante(int i, int n) {
     const porta p{i, n};
     bool cade = false;
     auto uscite = [&] {
-        for (const char* t : terminali)
-            if (ha_uscita(p, t) && !uscita(p, t)) cade = true;
+        if (ha_uscita(p) && !uscita(p)) cade = true;
     };
     auto vicini = [&] {
         if (vicino(i, n, 1, false) || vicino(i, n, 2, false)) cade = true;
@@ -53,9 +48,8 @@ void fase_d(int i) {
     bool segnato = false;
     for (int n = 1; n <= 2; ++n)
         if (valvola_corrisponde({i, n}) && !valvola_eroga({i, n})) segnato = true;
-    for (const char* t : terminali)
-        for (int n = 1; n <= 2; ++n)
-            if (ha_uscita({i, n}, t) && !uscita({i, n}, t)) segnato = true;
+    for (int n = 1; n <= 2; ++n)
+        if (ha_uscita({i, n}) && !uscita({i, n})) segnato = true;
     if (!segnato) return;
     lascia(i);
     azzera_simboli_vicini(i, 0);
@@ -76,7 +70,7 @@ void chiudi_lato(int i, int n) {
 
 void passante(int i) {
     const std::string s = stato(i);
-    if (s == "null") {
+    if (s == "null"sv) {
         for (int n = 1; n <= 2; ++n)
             if (linea_attiva({i, n})) apri_lato(i, n);
         for (int n = 1; n <= 2; ++n)
@@ -88,9 +82,9 @@ void passante(int i) {
             if (ha_sorgente({i, n})) apri_lato(i, n);
         for (int n = 1; n <= 2; ++n)
             if (vicino(i, n, 1, true) || vicino(i, n, 2, true)) apri_lato(i, n);
-    } else if (s == "input") {
+    } else if (s == "input"sv) {
         if (cade_lato_passante(i, 1)) lascia(i);
-    } else if (s == "output") {
+    } else if (s == "output"sv) {
         if (cade_lato_passante(i, 2)) lascia(i);
     }
     fase_d(i);
@@ -98,7 +92,7 @@ void passante(int i) {
 
 void farfalla_aperta(int i) {
     const std::string s = stato(i);
-    if (s == "null") {
+    if (s == "null"sv) {
         for (int n = 1; n <= 2; ++n)
             if (linea_attiva({i, n})) apri_lato(i, n);
         for (int n = 1; n <= 2; ++n)
@@ -110,15 +104,13 @@ void farfalla_aperta(int i) {
             if (valvola_eroga({i, n})) apri_lato(i, n);
         for (int n = 1; n <= 2; ++n)
             if (vicino(i, n, 1, true) || vicino(i, n, 2, true)) apri_lato(i, n);
-    } else if (s == "input" || s == "output") {
-        const int n = s == "input" ? 1 : 2;
+    } else if (s == "input"sv || s == "output"sv) {
+        const int n = s == "input"sv ? 1 : 2;
         const porta p{i, n};
         if (ha_linea(p) && !linea_attiva(p)) {
             lascia_rilasciando(i, 3 - n);
         } else {
-            bool cade = false;
-            for (const char* t : terminali)
-                if (ha_uscita(p, t) && !uscita(p, t)) cade = true;
+            bool cade = ha_uscita(p) && !uscita(p);
             if (vicino(i, n, 1, false) || vicino(i, n, 2, false)) cade = true;
             if (valvola_corrisponde(p) && !valvola_eroga(p)) cade = true;
             if (cade) lascia(i);
@@ -130,19 +122,19 @@ void farfalla_aperta(int i) {
 } // namespace
 
 void simula_simboli() {
+    using engine::TipoSimbolo;
     for (int k = max_simboli - 1; k >= 1; --k) {
         const int i = catena_simboli[at(k)];
         if (!engine::simbolo_presente(i)) continue;
-        const std::string t = simboli[at(i)].get_tipo();
-        if (t == "crox") continue;
-        if (uno_di(t, {"lubri", "raff", "risc", "essic", "filtro", "fil_con_man", "fil_con_aut", "stro_bid_no",
-                       "stro_uni_no", "stro_bid_reg", "stro_uni_reg", "frml", "serbat", "valv_reg"}))
-            passante(i);
+        const TipoSimbolo t = engine::tipo_simbolo(simboli[at(i)].get_tipo());
+        if (t == TipoSimbolo::crox) continue;
+        if (t == TipoSimbolo::passante) passante(i);
         const u8 azionato = simboli[at(i)].get_azionato();
-        const bool farfalla = t == "far_na" || t == "far_nc";
-        const bool aperta = (t == "far_na" && azionato == 0) || (t == "far_nc" && azionato == 1);
+        const bool farfalla = t == TipoSimbolo::far_na || t == TipoSimbolo::far_nc;
+        const bool aperta =
+            (t == TipoSimbolo::far_na && azionato == 0) || (t == TipoSimbolo::far_nc && azionato == 1);
         if (farfalla && aperta) farfalla_aperta(i);
         if (farfalla && !aperta) lascia(i);
-        valuta_valvole_simbolo(i);
+        valuta_valvole_simbolo(i, t);
     }
 }

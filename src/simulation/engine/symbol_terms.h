@@ -2,10 +2,13 @@
 // What the symbol step reads at a port of the visited symbol, and the effects it writes on it.
 // A binding is followed into another array only after its tag has been checked.
 #include <string>
+#include <string_view>
+
+#include "simulation/engine/symbol_kind.h"
 
 // 1 when working port "pos" or "neg" of valve v carries pressure in its present position; a 2- or
 // 3-way valve carries at either port. The valve's supply is not looked at.
-int porta_valvola_carica(int v, const std::string& porta);
+int porta_valvola_carica(int v, std::string_view porta);
 
 namespace simboli_passo {
 
@@ -21,8 +24,8 @@ bool linea_attiva(porta p);
 bool ha_uscita(porta p);
 bool uscita(porta p);
 // The logic output with that terminal is bound at the port; its value (false when not bound).
-bool ha_uscita(porta p, const std::string& terminale);
-bool uscita(porta p, const std::string& terminale);
+bool ha_uscita(porta p, std::string_view terminale);
+bool uscita(porta p, std::string_view terminale);
 bool ha_sorgente(porta p);
 // The symbol at the port (0 when none).
 int simbolo_a(porta p);
@@ -36,7 +39,7 @@ bool valvola_corrisponde(porta p);
 bool valvola_eroga(porta p);
 bool valvola_alimentata(porta p);
 // The tag of the matching valve link ("pos" or "neg"), empty when it does not match.
-std::string tag_valvola(porta p);
+std::string_view tag_valvola(porta p);
 
 // Effects on the visited symbol.
 void apri_avanti(int i);
@@ -50,5 +53,5 @@ const std::string& stato(int i);
 } // namespace simboli_passo
 
 // Check valves, piloted check valves, quick exhaust, pressure switch, compressor and the piloted
-// sequence valve, after the pass-through blocks of the same visit.
-void valuta_valvole_simbolo(int i);
+// sequence valve, after the pass-through blocks of the same visit; `tipo` is the symbol's kind.
+void valuta_valvole_simbolo(int i, engine::TipoSimbolo tipo);

@@ -9,6 +9,8 @@
 #include "simulation/engine/logic_evaluators.h"
 #include "simulation/engine/logic_levels.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -55,8 +57,8 @@ u8 ingresso_avvio(const logico& l, bool a, bool in_corso) {
 }
 
 bool is_ritardo_pneumatico(const std::string& t) {
-    return t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" || t == "ritardo_ins_uno" ||
-           t == "ritardo_dis_uno" || t == "ritardo_doppio";
+    return t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv || t == "ritardo_ins_uno"sv ||
+           t == "ritardo_dis_uno"sv || t == "ritardo_doppio"sv;
 }
 
 } // namespace
@@ -77,8 +79,8 @@ void valuta_timer_plc(int i) {
     const bool r = livelli::reset(i, acc_r);
     if (r) azzera_ingresso_precedente(n);
 
-    if (t == "tof") l.set_conteggio_attivo(a ? 1 : 0);
-    if (t == "ton") {
+    if (t == "tof"sv) l.set_conteggio_attivo(a ? 1 : 0);
+    if (t == "ton"sv) {
         if (!a) azzera_ingresso_precedente(n);
         memoria = a ? 1 : 0;
         if (r) l.set_conteggio_attivo(0);
@@ -86,17 +88,17 @@ void valuta_timer_plc(int i) {
         l.set_conteggio_attivo(ingresso_avvio(l, a, in_corso));
         a = l.get_conteggio_attivo() == 1;
     }
-    if (t == "rto") {
+    if (t == "rto"sv) {
         memoria = a ? 1 : 0;
         l.set_conteggio_attivo(ingresso_avvio(l, a, l.get_uscita() == 1));
         a = l.get_conteggio_attivo() == 1;
     }
 
     const int in = a ? 1 : 0;
-    if (t == "ton") {
+    if (t == "ton"sv) {
         ritardo_eccitazione(i, in, "SE", "porta");
         l.set_uscita(acceso(n) ? 1 : 0);
-    } else if (t == "rto") {
+    } else if (t == "rto"sv) {
         ritardo_eccitazione(i, in, "SS", "porta");
         if (acceso(n)) l.set_uscita(1);
     } else {
@@ -106,16 +108,16 @@ void valuta_timer_plc(int i) {
     // The reset acts before the time is shown: a "tof" reset while it counts shows 0 at once.
     if (r) {
         l.set_uscita(0);
-        azzera_ritardo(i, t == "ton" ? "SE" : t == "rto" ? "SS" : "SA");
+        azzera_ritardo(i, t == "ton"sv ? "SE" : t == "rto"sv ? "SS" : "SA");
     }
 
-    if (t == "tof") {
+    if (t == "tof"sv) {
         l.set_ritardo_residuo(stato(n).secondi);
     } else {
         l.set_ritardo_residuo(
             tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
-        if (t == "ton" && stato(n).ingresso_precedente == 0) l.set_ritardo_residuo(0);
-        if (t == "rto" && r) l.set_ritardo_residuo(0);
+        if (t == "ton"sv && stato(n).ingresso_precedente == 0) l.set_ritardo_residuo(0);
+        if (t == "rto"sv && r) l.set_ritardo_residuo(0);
     }
     l.set_memoria_ingresso(memoria);
     if (vecchia == 1 && l.get_uscita() == 0) l.set_stato_impulso(1);
@@ -132,19 +134,19 @@ void valuta_temporizzatore(int i) {
     const bool s = livelli::alimentazione(i, livelli::base_simbolo());
     const int in = a ? 1 : 0;
 
-    if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis") {
+    if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv) {
         if (!s) {
             l.set_uscita(0);
         } else {
-            if (t == "impulso") ritardo_impulso(i, in, "porta");
-            if (t == "ritardo_ins") ritardo_eccitazione(i, in, "SE", "porta");
-            if (t == "ritardo_dis") ritardo_diseccitazione(i, in, "porta");
+            if (t == "impulso"sv) ritardo_impulso(i, in, "porta");
+            if (t == "ritardo_ins"sv) ritardo_eccitazione(i, in, "SE", "porta");
+            if (t == "ritardo_dis"sv) ritardo_diseccitazione(i, in, "porta");
             l.set_uscita(acceso(n) ? 1 : 0);
         }
-    } else if (t == "ritardo_ins_uno") {
+    } else if (t == "ritardo_ins_uno"sv) {
         ritardo_eccitazione(i, in, "SE", "porta");
         l.set_uscita(acceso(n) ? 1 : 0);
-    } else if (t == "ritardo_dis_uno") {
+    } else if (t == "ritardo_dis_uno"sv) {
         ritardo_diseccitazione(i, in, "porta");
         l.set_uscita(acceso(n) ? 1 : 0);
     } else { // "ritardo_doppio": an on-delay on n, then an off-delay on n + 1
@@ -154,11 +156,11 @@ void valuta_temporizzatore(int i) {
         if (!a && !acceso(n + 1)) l.set_uscita(0);
     }
 
-    if (t == "ritardo_doppio") {
+    if (t == "ritardo_doppio"sv) {
         l.set_secondo_ritardo_residuo(stato(n + 1).secondi);
         l.set_ritardo_residuo(
             tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
-    } else if (t == "ritardo_ins" || t == "ritardo_ins_uno") {
+    } else if (t == "ritardo_ins"sv || t == "ritardo_ins_uno"sv) {
         l.set_ritardo_residuo(
             tempo_mostrato(stato(n).secondi, l.get_ritardo_impostato(), l.get_ritardo_residuo()));
     } else {
@@ -172,8 +174,8 @@ void valuta_rele_temporizzato(int c) {
     const std::string modo = cil.get_primo_finecorsa();
     const int n = cil.get_numero_timer();
     const std::string vecchio = cil.get_stato_pressione();
-    const int in = vecchio == "carico" ? 1 : 0;
-    if (modo == "timer_on") {
+    const int in = vecchio == "carico"sv ? 1 : 0;
+    if (modo == "timer_on"sv) {
         ritardo_eccitazione(c, in, "SE", "cil");
         if (acceso(n)) {
             cil.set_stato_pressione("carico");
@@ -187,14 +189,14 @@ void valuta_rele_temporizzato(int c) {
         }
         cil.set_conteggio_timer(
             tempo_mostrato(stato(n).secondi, cil.get_tempo_timer(), cil.get_conteggio_timer()));
-    } else if (modo == "timer_off" || modo == "timer_impulso") {
-        if (modo == "timer_off")
+    } else if (modo == "timer_off"sv || modo == "timer_impulso"sv) {
+        if (modo == "timer_off"sv)
             ritardo_diseccitazione(c, in, "cil");
         else
             ritardo_impulso(c, in, "cil");
         cil.set_stato_pressione(acceso(n) ? "carico" : "scarico");
         cil.set_conteggio_timer(stato(n).secondi);
-        if (modo == "timer_impulso" && vecchio != "scarico" && cil.get_stato_pressione() == "scarico")
+        if (modo == "timer_impulso"sv && vecchio != "scarico"sv && cil.get_stato_pressione() == "scarico"sv)
             cil.set_stato_impulso(1);
     }
 }

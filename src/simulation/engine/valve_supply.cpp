@@ -4,6 +4,8 @@
 
 #include "simulation/engine/engine_common.h"
 
+using namespace std::string_view_literals;
+
 using engine::at;
 
 namespace {
@@ -11,53 +13,54 @@ namespace {
 enum class famiglia { contatto, tre_posizioni, due_posizioni };
 
 bool passa(const valvola& v) {
-    return v.get_tipo() == "A" ? v.get_posizione() != "NO" : v.get_posizione() == "NO";
+    return v.get_tipo() == "A"sv ? v.get_posizione() != "NO"sv : v.get_posizione() == "NO"sv;
 }
 
 // A three-position three-way valve: the left position passes, the right one does not, the centre
 // keeps what the valve had.
 void centro_3(valvola& v) {
-    if (v.get_posizione() == "SI") v.set_alimentata(1);
-    if (v.get_posizione() == "DE") v.set_alimentata(0);
+    if (v.get_posizione() == "SI"sv) v.set_alimentata(1);
+    if (v.get_posizione() == "DE"sv) v.set_alimentata(0);
 }
 
 bool simbolo_in_pressione(const simbolo& s, int i) {
     const std::string& t = s.get_tipo();
     const bool p1 = s.get_pressione_1() == 1, p2 = s.get_pressione_2() == 1;
-    if (t == "sca_rap") return p2;
-    if (t == "lubri" || t == "raff" || t == "risc" || t == "essic" || t == "filtro" || t == "fil_con_man" ||
-        t == "fil_con_aut" || t == "stro_bid_no" || t == "stro_uni_no" || t == "stro_bid_reg" ||
-        t == "stro_uni_reg" || t == "frml" || t == "valv_reg" || t == "serbat" || t == "far_na" ||
-        t == "far_nc")
+    if (t == "sca_rap"sv) return p2;
+    if (t == "lubri"sv || t == "raff"sv || t == "risc"sv || t == "essic"sv || t == "filtro"sv ||
+        t == "fil_con_man"sv || t == "fil_con_aut"sv || t == "stro_bid_no"sv || t == "stro_uni_no"sv ||
+        t == "stro_bid_reg"sv || t == "stro_uni_reg"sv || t == "frml"sv || t == "valv_reg"sv ||
+        t == "serbat"sv || t == "far_na"sv || t == "far_nc"sv)
         return p1 || p2;
-    if (t == "non_rit") return p1;
-    if (t == "ape_pil") {
+    if (t == "non_rit"sv) return p1;
+    if (t == "ape_pil"sv) {
         if (s.get_collegamento_numero_6() == i) return p1 || p2;
         if (s.get_collegamento_numero_7() == i) return p2;
         return false;
     }
-    if (t == "chiu_pil") return p1;
+    if (t == "chiu_pil"sv) return p1;
     return false;
 }
 
 bool porta_alimenta(const std::string& t) {
-    return t == "or_press" || t == "and_press" || t == "conta_su" || t == "conta_giu" || t == "impulso" ||
-           t == "ritardo_dis" || t == "ritardo_ins" || t == "and" || t == "or" || t == "not" || t == "yes";
+    return t == "or_press"sv || t == "and_press"sv || t == "conta_su"sv || t == "conta_giu"sv ||
+           t == "impulso"sv || t == "ritardo_dis"sv || t == "ritardo_ins"sv || t == "and"sv || t == "or"sv ||
+           t == "not"sv || t == "yes"sv;
 }
 
 void da_simbolo(valvola& v, famiglia f, int i, int k) {
     const simbolo& s = simboli[at(k)];
     const int vie = v.get_numero_vie();
-    if (s.get_tipo() == "compress") {
-        if (s.get_collegamento_tipo_7() != "alim" || s.get_collegamento_numero_7() != i) {
+    if (s.get_tipo() == "compress"sv) {
+        if (s.get_collegamento_tipo_7() != "alim"sv || s.get_collegamento_numero_7() != i) {
             v.set_alimentata(0);
             return;
         }
         // A compressor feeding this element directly.
         u8 flag = 0;
         if (f == famiglia::tre_posizioni && vie == 3) {
-            if (v.get_posizione() == "SI") flag = 1;
-            if (v.get_posizione() == "NO") flag = v.get_alimentata();
+            if (v.get_posizione() == "SI"sv) flag = 1;
+            if (v.get_posizione() == "NO"sv) flag = v.get_alimentata();
         } else if (f == famiglia::tre_posizioni) {
             flag = 1;
         } else if (f == famiglia::due_posizioni) {
@@ -103,7 +106,7 @@ void sensori_plc_scaricatori(int i) {
     const std::string& nome = valvole[at(i)].get_nome();
     for (int u = 1; u < max_scaricatori; ++u) {
         const scaricatore& sc = scaricatori[at(u)];
-        if (sc.get_energia_sensore() != "PLC" || sc.get_nome_sensore() != nome) continue;
+        if (sc.get_energia_sensore() != "PLC"sv || sc.get_nome_sensore() != nome) continue;
         for (int w = 1; w < max_valvole; ++w) {
             if (w == i || valvole[at(w)].get_nome() != nome) continue;
             valvole[at(w)].set_alimentata(1);
@@ -125,7 +128,7 @@ void valuta_alimentazione_valvola(int i) {
     const std::string& el = v.get_elemento_alimentazione();
     const int k = v.get_indice_alimentazione();
 
-    if (el == "valvola") {
+    if (el == "valvola"sv) {
         if (engine::slot(k, max_valvole)) {
             if (valvole[at(k)].get_alimentata() != 1)
                 v.set_alimentata(0);
@@ -134,11 +137,11 @@ void valuta_alimentazione_valvola(int i) {
             // A valve fed through another valve keeps its flag: the output of the one in front
             // already carries the pressure to its line.
         }
-    } else if (el == "sorgente") {
+    } else if (el == "sorgente"sv) {
         if (engine::slot(k, max_sorgenti)) alimentazione_viva(v, f, true);
-    } else if (el == "simbolo") {
+    } else if (el == "simbolo"sv) {
         if (engine::slot(k, max_simboli)) da_simbolo(v, f, i, k);
-    } else if (el == "porta") {
+    } else if (el == "porta"sv) {
         if (engine::slot(k, max_logici) && porta_alimenta(logici[at(k)].get_tipo())) {
             if (logici[at(k)].get_uscita() == 0)
                 v.set_alimentata(0);
@@ -147,7 +150,7 @@ void valuta_alimentazione_valvola(int i) {
             else if (f == famiglia::due_posizioni && (vie == 2 || vie == 3 || vie == 5))
                 alimentazione_viva(v, f, false);
         }
-    } else if (el == "memoria") {
+    } else if (el == "memoria"sv) {
         if (engine::slot(k, max_logici)) {
             const logico& m = logici[at(k)];
             const int u = v.get_uscita_memoria();
@@ -159,7 +162,7 @@ void valuta_alimentazione_valvola(int i) {
                     alimentazione_viva(v, f, true);
             }
         }
-    } else if (el == "linea") {
+    } else if (el == "linea"sv) {
         if (engine::slot(k, max_linee)) {
             if (linee[at(k)].get_attiva() != 1)
                 v.set_alimentata(0);
@@ -168,7 +171,7 @@ void valuta_alimentazione_valvola(int i) {
         }
     }
 
-    if (f == famiglia::contatto && v.get_numero_posizioni() == 1 && v.get_comando_sinistro() == "CONTATTO" &&
-        v.get_alimentata() == 1)
+    if (f == famiglia::contatto && v.get_numero_posizioni() == 1 &&
+        v.get_comando_sinistro() == "CONTATTO"sv && v.get_alimentata() == 1)
         sensori_plc_scaricatori(i);
 }
