@@ -43,6 +43,12 @@ QRect row_or_column(QPoint from, QPoint to) {
                              : QRect(from.x(), to.y() + 1, 1, from.y() - to.y());
 }
 
+// Every pixel a segment from `from` to `to` may paint with a pen of margin `m`.
+QRect segment_box(QPoint from, QPoint to, int m) {
+    return QRect(QPoint(std::min(from.x(), to.x()) - m, std::min(from.y(), to.y()) - m),
+                 QPoint(std::max(from.x(), to.x()) + m, std::max(from.y(), to.y()) + m));
+}
+
 // The last pixel a line from `from` to `to` paints when `to` itself is left out.
 QPoint point_before(QPoint from, QPoint to) {
     int dx = to.x() - from.x();
@@ -97,6 +103,10 @@ std::uint64_t pair(std::int32_t a, std::int32_t b) {
     return static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
 }
 
+std::uint64_t point_word(QPoint p) {
+    return pair(p.x(), p.y());
+}
+
 // Everything an operation's pixels depend on. Each word of the operation goes through a mix of
 // its own, one to one, before they are added: a change of any one word always changes the hash,
 // and the multiplications of the words overlap instead of waiting for each other.
@@ -126,8 +136,7 @@ std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text
     h.add(sum);
     if (points)
         for (std::uint32_t i = 0; i < op.count; ++i)
-            h.add(static_cast<std::uint32_t>(points[i].x()) |
-                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(points[i].y())) << 32);
+            h.add(point_word(points[i]));
     if (op.kind == DrawOp::text) h.add(text_hash);
     if (image) {
         h.add(static_cast<std::uint64_t>(image->cacheKey()));
@@ -207,6 +216,7 @@ void Canvas::set_device(QPaintDevice* device) {
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
     cached_entry_ = nullptr;
     // Another picture: what the list held was drawn on the one before.
+    run_.open = false;
     if (list_) {
         list_->start();
         list_->pending = false;
@@ -353,7 +363,9 @@ void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::
     ops_.push_back(CanvasOp{kind, std::move(points), text, pen, brush, font, {}, {}});
 }
 
-DrawOp Canvas::with_pen(int kind) const {
+namespace {
+
+DrawOp op_with_pen(int kind, const CanvasPen& pen) {
     DrawOp op;
     op.kind = static_cast<DrawOp::Kind>(kind);
     op.pen_colour = rgba64(pen.colour);
@@ -361,6 +373,16 @@ DrawOp Canvas::with_pen(int kind) const {
     op.pen_style = static_cast<std::uint8_t>(pen.style);
     op.pen_mode = static_cast<std::uint8_t>(pen.mode);
     return op;
+}
+
+// A run's pairs reach at most this far across: a change in one of them draws the others again
+// only nearby.
+constexpr int run_reach = 4 * DisplayList::tile;
+
+} // namespace
+
+DrawOp Canvas::with_pen(int kind) const {
+    return op_with_pen(kind, pen);
 }
 
 DrawOp Canvas::with_pen_and_brush(int kind) const {
@@ -378,6 +400,7 @@ bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {
 
 void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::string_view text,
                     const QImage* image, std::uint64_t text_hash) {
+    close_run();
     if (list_ && list_->frame == DisplayList::Frame::awaiting_first) {
         if (covers_picture(op, box)) {
             list_->start();
@@ -387,7 +410,7 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
         }
     }
     if (list_ && list_->frame == DisplayList::Frame::listing) {
-        if (list_->ops().size() < list_->overlay_limit) {
+        if (list_->held() < list_->overlay_limit) {
             const std::uint64_t h = hash_of(op, points, text_hash, image);
             if (points) op.data = list_->add_points(points, op.count);
             if (op.kind == DrawOp::text) op.data = list_->add_text(text);
@@ -401,6 +424,56 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     QPainter* p = painter_for_straight();
     if (!p) return;
     draw(p, op, points, text, image, nullptr);
+}
+
+void Canvas::list_segment(QPoint from, QPoint to) {
+    if (run_.open && !(pen == run_.pen)) close_run();
+    if (!run_.open) {
+        run_.open = true;
+        run_.pen = pen;
+        run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid &&
+                     pen.mode == PenMode::copy && pen.colour.alpha() == 255;
+        DrawOp op = with_pen(DrawOp::run);
+        op.v[4] = run_.spans;
+        run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+        run_.count = 0;
+    }
+    const bool span = run_.spans && (from.x() == to.x() || from.y() == to.y());
+    const QRect box = span ? row_or_column(from, to) : segment_box(from, to, pen_margin());
+    if (run_.count > 0) {
+        const QRect grown = run_.box | box;
+        if (grown.width() > run_reach || grown.height() > run_reach) {
+            const SegmentRun same_pen = run_;
+            close_run();
+            run_ = same_pen;
+            run_.open = true;
+            run_.count = 0;
+        } else {
+            run_.box = grown;
+        }
+    }
+    if (run_.count == 0) run_.box = box;
+    OpHash h;
+    h.h = run_.pen_hash;
+    h.add(point_word(from));
+    h.add(point_word(to));
+    list_->fold(h.h, box);
+    const QPoint pair[2] = {from, to};
+    const std::uint32_t at = list_->add_points(pair, 2);
+    if (run_.count == 0) run_.first = at;
+    run_.count += 2;
+    changed();
+}
+
+void Canvas::close_run() {
+    if (!run_.open) return;
+    run_.open = false;
+    if (run_.count == 0 || !list_) return;
+    DrawOp op = op_with_pen(DrawOp::run, run_.pen);
+    op.v[4] = run_.spans;
+    op.data = run_.first;
+    op.count = run_.count;
+    list_->add_folded(op, run_.box);
 }
 
 QPainter* Canvas::painter_for_straight() {
@@ -444,6 +517,27 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         apply(p, Use::shape, op);
         draw_segment(p, op, QPoint(op.v[0], op.v[1]), QPoint(op.v[2], op.v[3]));
         break;
+    case DrawOp::run: {
+        const int m = op.pen_width > 1 ? op.pen_width : 1;
+        for (std::uint32_t i = 0; i + 1 < op.count; i += 2) {
+            const QPoint from = points[i], to = points[i + 1];
+            if (op.v[4] && (from.x() == to.x() || from.y() == to.y())) {
+                const QRect r = row_or_column(from, to);
+                if (run_marks_ && !list_->meets(r, *run_marks_)) continue;
+                if (direct) {
+                    direct->fill(r, op.pen_colour);
+                } else {
+                    apply(p, Use::copy, op);
+                    p->fillRect(r, colour_of(op.pen_colour));
+                }
+            } else {
+                if (run_marks_ && !list_->meets(segment_box(from, to, m), *run_marks_)) continue;
+                apply(p, Use::shape, op);
+                draw_segment(p, op, from, to);
+            }
+        }
+        break;
+    }
     case DrawOp::rectangle:
         apply(p, Use::shape, op);
         p->drawRect(shape_rect(box_rect(op)));
@@ -553,6 +647,7 @@ void Canvas::set_display_list(bool on) {
 }
 
 void Canvas::begin_frame() {
+    close_run();
     in_frame_ = true;
     if (!list_ || !paintable()) return;
     view_ = QRect(0, 0, device_->width(), device_->height());
@@ -566,9 +661,10 @@ void Canvas::begin_frame() {
 }
 
 void Canvas::end_frame() {
+    close_run();
     in_frame_ = false;
     if (list_ && list_->frame == DisplayList::Frame::listing) {
-        const size_t n = list_->ops().size();
+        const size_t n = list_->held();
         list_->overlay_limit = n + std::max<size_t>(n, 65536);
     }
 }
@@ -593,6 +689,7 @@ QRegion Canvas::rasterise() {
 }
 
 QRegion Canvas::rasterise_list() {
+    close_run();
     QRegion region;
     if (list_ && list_->pending && paintable() &&
         (list_->frame == DisplayList::Frame::listing || list_->frame == DisplayList::Frame::awaiting_first)) {
@@ -673,18 +770,22 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         }
     }
     direct.clip = &clip;
+    run_marks_ = whole ? nullptr : &marked_tiles_;
     for (const DrawOp& op : list_->ops()) {
         if (!whole && (op.tile_right < left || op.tile_left > right || op.tile_bottom < top ||
                        op.tile_top > bottom || !list_->meets(op, marked_tiles_)))
             continue;
         const QPoint* points =
-            op.kind == DrawOp::polygon || op.kind == DrawOp::polyline ? list_->points(op) : nullptr;
+            op.kind == DrawOp::polygon || op.kind == DrawOp::polyline || op.kind == DrawOp::run
+                ? list_->points(op)
+                : nullptr;
         const std::string_view text = op.kind == DrawOp::text ? list_->text(op) : std::string_view();
         const QImage* image =
             op.kind == DrawOp::image || op.kind == DrawOp::stretch ? &list_->image(op) : nullptr;
         draw(p, op, points, text, image, straight ? &direct : nullptr);
         ++stats_.drawn;
     }
+    run_marks_ = nullptr;
     end_painter();
     return region;
 }
@@ -707,10 +808,11 @@ void Canvas::line_to(int x, int y) {
     QPoint to(x, y);
     if (recording_) record(CanvasOp::line_to, {pos_, to});
     const int m = pen_margin();
-    const QRect box(QPoint(std::min(pos_.x(), x) - m, std::min(pos_.y(), y) - m),
-                    QPoint(std::max(pos_.x(), x) + m, std::max(pos_.y(), y) + m));
+    const QRect box = segment_box(pos_, to, m);
     if (pos_ != to && !outside(box.left(), box.top(), box.right(), box.bottom())) {
-        if (segment_as_rect(pos_, to)) {
+        if (list_ && list_->frame == DisplayList::Frame::listing && list_->held() < list_->overlay_limit) {
+            list_segment(pos_, to);
+        } else if (segment_as_rect(pos_, to)) {
             // A solid one-pixel segment along a row or a column is the row or column of its pixels
             // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
             DrawOp op = with_pen(DrawOp::span);

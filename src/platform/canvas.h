@@ -269,6 +269,24 @@ private:
     bool xor_applied_ = false;
     const CanvasFontEntry* painter_font_ = nullptr;
     std::unique_ptr<DisplayList> list_;
+    // The segments listed since the last other operation, all drawn with one pen: one operation
+    // of the list whose point pairs each fold their own tiles, so that a ruler's ticks or a
+    // symbol's outline cost a pair of points each instead of an operation each.
+    struct SegmentRun {
+        bool open = false;
+        bool spans = false; // the pen fills rows and columns (see segment_as_rect)
+        CanvasPen pen;
+        std::uint64_t pen_hash = 0;
+        std::uint32_t first = 0, count = 0; // in the list's point pool
+        QRect box;
+    };
+    SegmentRun run_;
+    // Lists a segment in the run of the current pen, which starts when the pen changes.
+    void list_segment(QPoint from, QPoint to);
+    // The run, if any, becomes the list's next operation.
+    void close_run();
+    // While rasterising tiles: the tiles drawn again, so that a run draws only its pairs that meet them.
+    const std::vector<std::uint8_t>* run_marks_ = nullptr;
     bool drawn_straight_ = false; // painted on the device since the last rasterise()
     bool in_frame_ = false;       // between begin_frame() and end_frame()
     QRegion unshown_;             // drawn, but not yet reported by rasterise()

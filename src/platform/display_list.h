@@ -32,6 +32,8 @@ struct DrawOp {
         image,   // image `data` at (v0, v1)
         stretch, // image `data` scaled into the box v0..v3
         fill,    // the whole device
+        run,     // segments with one pen: `count` points from `data`, from and to of each in turn;
+                 // v4 = 1 when those along a row or a column are spans
     };
     Kind kind = fill;
     std::uint8_t pen_style = 0;   // PenStyle
@@ -58,7 +60,7 @@ class DisplayList {
     Frame frame = Frame::none;
     // Operations were listed since the picture was last brought up to the list.
     bool pending = false;
-    // Beyond this many operations the drawing after the frame (guides, bands) no longer waits
+    // Beyond this much held (see held()) the drawing after the frame (guides, bands) no longer waits
     // for the next frame: a program that only ever drew over its frame would hold them all.
     size_t overlay_limit = SIZE_MAX;
 
@@ -72,11 +74,18 @@ class DisplayList {
     // Empties the list for a new frame (the memory stays for the next one).
     void start();
     void add(DrawOp op, std::uint64_t hash, const QRect& box);
+    // A part of an operation listed later: folded into the tiles of its own box, so that the
+    // operation's other parts do not mark those tiles.
+    void fold(std::uint64_t hash, const QRect& box);
+    // An operation whose parts were folded.
+    void add_folded(DrawOp op, const QRect& box);
     std::uint32_t add_points(const QPoint* points, size_t n);
     std::uint32_t add_text(std::string_view text);
     std::uint32_t add_image(const QImage& image);
 
     const std::vector<DrawOp>& ops() const { return ops_; }
+    // What the list holds, as the overlay limit counts it: operations and pairs of points.
+    size_t held() const { return ops_.size() + points_.size() / 2; }
     const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
     std::string_view text(const DrawOp& op) const {
         return std::string_view(bytes_).substr(op.data, op.count);
@@ -93,8 +102,14 @@ class DisplayList {
     std::vector<QRect> rectangles(const std::vector<int>& tiles) const;
     // Whether an operation meets one of the tiles marked by `marked` (one flag per tile).
     bool meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const;
+    bool meets(const QRect& box, const std::vector<std::uint8_t>& marked) const;
 
   private:
+    struct TileSpan {
+        int left, top, right, bottom;
+    };
+    TileSpan tiles_of(const QRect& box) const;
+    bool meets(const TileSpan& t, const std::vector<std::uint8_t>& marked) const;
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;
