@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <numbers>
 
 #include "platform/canvas_fonts.h"
@@ -35,7 +37,7 @@ int sign(int v) {
 }
 
 // The pixels of a segment along a row or a column from `from` up to, not including, `to`.
-QRect row_or_column(QPoint from, QPoint to) {
+inline QRect row_or_column(QPoint from, QPoint to) {
     if (from.y() == to.y())
         return to.x() > from.x() ? QRect(from.x(), from.y(), to.x() - from.x(), 1)
                                  : QRect(to.x() + 1, from.y(), from.x() - to.x(), 1);
@@ -227,12 +229,9 @@ void Canvas::set_device(QPaintDevice* device) {
     drawn_straight_ = paintable();
 }
 
-void Canvas::changed() {
-    ++generation_;
-    if (!change_signalled_ && change_signal_) {
-        change_signalled_ = true;
-        change_signal_();
-    }
+void Canvas::signal_change() {
+    change_signalled_ = true;
+    change_signal_();
 }
 
 void Canvas::set_change_signal(std::function<void()> signal) {
@@ -247,15 +246,6 @@ void Canvas::end_painter() {
 void Canvas::end_paint() {
     unshown_ += rasterise_list();
     end_painter();
-}
-
-bool Canvas::outside(int left, int top, int right, int bottom) {
-    if (!cut_outside_ || view_.isNull()) return false;
-    if (right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height()) {
-        changed();
-        return true;
-    }
-    return false;
 }
 
 bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
@@ -426,40 +416,47 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     draw(p, op, points, text, image, nullptr);
 }
 
-void Canvas::list_segment(QPoint from, QPoint to) {
-    if (run_.open && !(pen == run_.pen)) close_run();
-    if (!run_.open) {
-        run_.open = true;
-        run_.pen = pen;
-        run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid &&
-                     pen.mode == PenMode::copy && pen.colour.alpha() == 255;
-        DrawOp op = with_pen(DrawOp::run);
-        op.v[4] = run_.spans;
-        run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
-        run_.count = 0;
+void Canvas::open_run() {
+    run_.open = true;
+    run_.pen = pen;
+    run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
+                 pen.colour.alpha() == 255;
+    DrawOp op = with_pen(DrawOp::run);
+    op.v[4] = run_.spans;
+    run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+    run_.count = 0;
+}
+
+void Canvas::list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom) {
+    // Bytes alike are the same colour; a colour given otherwise only starts another run.
+    static_assert(std::is_trivially_copyable_v<QColor>);
+    if (run_.open &&
+        (pen.width != run_.pen.width || pen.style != run_.pen.style || pen.mode != run_.pen.mode ||
+         std::memcmp(&pen.colour, &run_.pen.colour, sizeof(QColor)) != 0))
+        close_run();
+    if (!run_.open) open_run();
+    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
+        const QRect r = row_or_column(from, to);
+        left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
     }
-    const bool span = run_.spans && (from.x() == to.x() || from.y() == to.y());
-    const QRect box = span ? row_or_column(from, to) : segment_box(from, to, pen_margin());
     if (run_.count > 0) {
-        const QRect grown = run_.box | box;
-        if (grown.width() > run_reach || grown.height() > run_reach) {
-            const SegmentRun same_pen = run_;
+        const int l = std::min(left, run_.left), t = std::min(top, run_.top);
+        const int r = std::max(right, run_.right), b = std::max(bottom, run_.bottom);
+        if (r - l >= run_reach || b - t >= run_reach) {
             close_run();
-            run_ = same_pen;
             run_.open = true;
             run_.count = 0;
         } else {
-            run_.box = grown;
+            run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
         }
     }
-    if (run_.count == 0) run_.box = box;
+    if (run_.count == 0) run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
     OpHash h;
     h.h = run_.pen_hash;
     h.add(point_word(from));
     h.add(point_word(to));
-    list_->fold(h.h, box);
-    const QPoint pair[2] = {from, to};
-    const std::uint32_t at = list_->add_points(pair, 2);
+    list_->fold(h.h, left, top, right, bottom);
+    const std::uint32_t at = list_->add_pair(from, to);
     if (run_.count == 0) run_.first = at;
     run_.count += 2;
     changed();
@@ -473,7 +470,7 @@ void Canvas::close_run() {
     op.v[4] = run_.spans;
     op.data = run_.first;
     op.count = run_.count;
-    list_->add_folded(op, run_.box);
+    list_->add_folded(op, QRect(QPoint(run_.left, run_.top), QPoint(run_.right, run_.bottom)));
 }
 
 QPainter* Canvas::painter_for_straight() {
@@ -805,27 +802,28 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
 
 void Canvas::line_to(int x, int y) {
     settle_pen_pos();
-    QPoint to(x, y);
-    if (recording_) record(CanvasOp::line_to, {pos_, to});
-    const int m = pen_margin();
-    const QRect box = segment_box(pos_, to, m);
-    if (pos_ != to && !outside(box.left(), box.top(), box.right(), box.bottom())) {
-        if (list_ && list_->frame == DisplayList::Frame::listing && list_->held() < list_->overlay_limit) {
-            list_segment(pos_, to);
-        } else if (segment_as_rect(pos_, to)) {
-            // A solid one-pixel segment along a row or a column is the row or column of its pixels
-            // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
-            DrawOp op = with_pen(DrawOp::span);
-            const QRect r = row_or_column(pos_, to);
-            op.v[0] = r.x(), op.v[1] = r.y(), op.v[2] = r.width(), op.v[3] = r.height();
-            submit(op, r);
-        } else {
-            DrawOp op = with_pen(DrawOp::segment);
-            op.v[0] = pos_.x(), op.v[1] = pos_.y(), op.v[2] = x, op.v[3] = y;
-            submit(op, box);
-        }
-    }
+    const QPoint from = pos_, to(x, y);
     pos_ = to;
+    if (recording_) record(CanvasOp::line_to, {from, to});
+    if (from == to) return;
+    const int m = pen_margin();
+    const int left = std::min(from.x(), x) - m, top = std::min(from.y(), y) - m;
+    const int right = std::max(from.x(), x) + m, bottom = std::max(from.y(), y) + m;
+    if (outside(left, top, right, bottom)) return;
+    if (list_ && list_->frame == DisplayList::Frame::listing && list_->held() < list_->overlay_limit) {
+        list_segment(from, to, left, top, right, bottom);
+    } else if (segment_as_rect(from, to)) {
+        // A solid one-pixel segment along a row or a column is the row or column of its pixels
+        // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
+        DrawOp op = with_pen(DrawOp::span);
+        const QRect r = row_or_column(from, to);
+        op.v[0] = r.x(), op.v[1] = r.y(), op.v[2] = r.width(), op.v[3] = r.height();
+        submit(op, r);
+    } else {
+        DrawOp op = with_pen(DrawOp::segment);
+        op.v[0] = from.x(), op.v[1] = from.y(), op.v[2] = x, op.v[3] = y;
+        submit(op, QRect(QPoint(left, top), QPoint(right, bottom)));
+    }
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -940,8 +938,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
            text, nullptr, measured.hash);
 }
 
-void Canvas::settle_pen_pos() const {
-    if (!width_pending_) return;
+void Canvas::settle_text_width() const {
     width_pending_ = false;
     pos_.rx() += pending_entry_->width_of(pending_text_);
 }

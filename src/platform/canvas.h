@@ -221,11 +221,23 @@ private:
     // Brings the picture up to the list; the region drawn.
     QRegion rasterise_list();
     QRegion draw_tiles(const std::vector<int>& differing);
-    void changed(); // the generation grows; the change signal may be due
+    // The generation grows; the change signal may be due.
+    void changed() {
+        ++generation_;
+        if (!change_signalled_ && change_signal_) signal_change();
+    }
+    void signal_change();
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
     // True (and the operation counted as drawn) when the box, corners included, lies wholly
     // outside the device being painted.
-    bool outside(int left, int top, int right, int bottom);
+    bool outside(int left, int top, int right, int bottom) {
+        if (!cut_outside_ || view_.isNull()) return false;
+        if (right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height()) {
+            changed();
+            return true;
+        }
+        return false;
+    }
     bool outside(const QRect& bounds, int margin);
     bool outside(const std::vector<QPoint>& points); // with the pen's margin
     // How far the pen paints beyond the points it is given.
@@ -238,7 +250,10 @@ private:
     mutable bool width_pending_ = false;
     const CanvasFontEntry* pending_entry_ = nullptr;
     std::string pending_text_;
-    void settle_pen_pos() const;
+    void settle_pen_pos() const {
+        if (width_pending_) settle_text_width();
+    }
+    void settle_text_width() const;
     bool recording_ = false;
     bool cut_outside_ = true;
     bool on_picture_ = false; // the device is a QImage
@@ -278,11 +293,13 @@ private:
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
         std::uint32_t first = 0, count = 0; // in the list's point pool
-        QRect box;
+        int left = 0, top = 0, right = -1, bottom = -1; // every pixel the pairs may paint
     };
     SegmentRun run_;
     // Lists a segment in the run of the current pen, which starts when the pen changes.
-    void list_segment(QPoint from, QPoint to);
+    // `left` .. `bottom`: the segment's box with the pen's margin.
+    void list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom);
+    void open_run();
     // The run, if any, becomes the list's next operation.
     void close_run();
     // While rasterising tiles: the tiles drawn again, so that a run draws only its pairs that meet them.

@@ -7,11 +7,6 @@ namespace {
 // The value of a tile before any operation: every frame's tiles start alike.
 constexpr std::uint64_t tile_seed = 0x13198A2E03707344ull;
 
-std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
-    std::uint64_t h = (tile_hash ^ op_hash) * 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
-}
-
 } // namespace
 
 void DisplayList::lay_out(QSize size) {
@@ -34,17 +29,9 @@ void DisplayList::start() {
 }
 
 DisplayList::TileSpan DisplayList::tiles_of(const QRect& box) const {
-    return {std::max(0, box.left() / tile), std::max(0, box.top() / tile),
-            std::min(tiles_x_ - 1, box.right() / tile), std::min(tiles_y_ - 1, box.bottom() / tile)};
-}
-
-void DisplayList::fold(std::uint64_t hash, const QRect& box) {
-    const TileSpan t = tiles_of(box);
-    for (int y = t.top; y <= t.bottom; ++y) {
-        std::uint64_t* row = now_.data() + static_cast<size_t>(y) * static_cast<size_t>(tiles_x_);
-        for (int x = t.left; x <= t.right; ++x)
-            row[x] = fold_into(row[x], hash);
-    }
+    return {std::max(0, box.left() >> tile_shift), std::max(0, box.top() >> tile_shift),
+            std::min(tiles_x_ - 1, box.right() >> tile_shift),
+            std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
 }
 
 void DisplayList::add_folded(DrawOp op, const QRect& box) {
