@@ -646,6 +646,7 @@ void Canvas::set_display_list(bool on) {
 void Canvas::begin_frame() {
     close_run();
     in_frame_ = true;
+    measured_at_ = 0;
     if (!list_ || !paintable()) return;
     view_ = QRect(0, 0, device_->width(), device_->height());
     if (list_->size() != view_.size()) {
@@ -791,7 +792,7 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
 
 void Canvas::move_to(int x, int y) {
     width_pending_ = false;
-    pos_ = QPoint(x, y);
+    set_pos(x, y);
     if (recording_) record(CanvasOp::move_to, {pos_});
 }
 
@@ -802,13 +803,14 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
 
 void Canvas::line_to(int x, int y) {
     settle_pen_pos();
-    const QPoint from = pos_, to(x, y);
+    const int from_x = pos_.x(), from_y = pos_.y();
+    const QPoint from(from_x, from_y), to(x, y);
     pos_ = to;
     if (recording_) record(CanvasOp::line_to, {from, to});
     if (from == to) return;
     const int m = pen_margin();
-    const int left = std::min(from.x(), x) - m, top = std::min(from.y(), y) - m;
-    const int right = std::max(from.x(), x) + m, bottom = std::max(from.y(), y) + m;
+    const int left = std::min(from_x, x) - m, top = std::min(from_y, y) - m;
+    const int right = std::max(from_x, x) + m, bottom = std::max(from_y, y) + m;
     if (outside(left, top, right, bottom)) return;
     if (list_ && list_->frame == DisplayList::Frame::listing && list_->held() < list_->overlay_limit) {
         list_segment(from, to, left, top, right, bottom);
@@ -918,7 +920,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         return;
     }
     width_pending_ = false;
-    const CanvasText& measured = e.measure(text);
+    const CanvasText& measured = measure(e, text);
     const int w = measured.width;
     pos_.rx() += w;
     if (outside(x - e.height, y - e.height, x + w + e.height, y + 2 * e.height)) return;
@@ -943,8 +945,29 @@ void Canvas::settle_text_width() const {
     pos_.rx() += pending_entry_->width_of(pending_text_);
 }
 
+const CanvasText& Canvas::measure(const CanvasFontEntry& e, std::string_view text) const {
+    // Beyond this many texts a frame has no memory of them: a redraw asks for a few thousand.
+    constexpr size_t most = 1 << 16;
+    if (!in_frame_) return e.measure(text);
+    const size_t at = measured_at_++;
+    if (at < measured_.size()) {
+        MeasuredText& m = measured_[at];
+        if (m.font == &e && m.drops == e.texts.drops() && m.text == text) return *m.measured;
+        const CanvasText& t = e.measure(text);
+        m.font = &e;
+        m.drops = e.texts.drops();
+        m.text.assign(text);
+        m.measured = &t;
+        return t;
+    }
+    const CanvasText& t = e.measure(text);
+    if (at < most) measured_.push_back(MeasuredText{&e, e.texts.drops(), std::string(text), &t});
+    return t;
+}
+
 int Canvas::text_width(const std::string& text) const {
-    return font_entry().width_of(text);
+    if (text.empty()) return 0;
+    return measure(font_entry(), text).width;
 }
 
 int Canvas::widest_text(size_t bytes) const {

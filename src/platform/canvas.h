@@ -36,6 +36,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,7 @@
 class QPaintDevice;
 class QPainter;
 struct CanvasFontEntry; // the measured font, see canvas_fonts.h
+struct CanvasText;
 struct DrawOp;          // an operation as it is drawn, see display_list.h
 class DisplayList;
 
@@ -247,6 +249,14 @@ private:
     std::unique_ptr<QPainter> painter_;
     // The pen position; after a text left out unmeasured, its x lacks that text's width.
     mutable QPoint pos_ {0, 0};
+    // Stored in one word: line_to loads it in one, and a load of two stores waits for both to
+    // reach the cache (a move_to and a line_to follow each other thousands of times a frame).
+    void set_pos(int x, int y) {
+        static_assert(sizeof(QPoint) == sizeof(std::uint64_t) && std::endian::native == std::endian::little);
+        const std::uint64_t word =
+            static_cast<std::uint32_t>(x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32;
+        pos_ = std::bit_cast<QPoint>(word);
+    }
     mutable bool width_pending_ = false;
     const CanvasFontEntry* pending_entry_ = nullptr;
     std::string pending_text_;
@@ -309,6 +319,18 @@ private:
     QRegion unshown_;             // drawn, but not yet reported by rasterise()
     RasterStats stats_;
     std::vector<std::uint8_t> marked_tiles_;
+    // The texts measured in the frame before, in the order they were asked for: a frame asks for
+    // the same texts in the same order, so the i-th is most often the i-th of the frame before,
+    // found without a look-up in the font's cache (a few thousand entries apart in memory).
+    struct MeasuredText {
+        const CanvasFontEntry* font = nullptr;
+        std::uint64_t drops = 0; // of the font's cache, when found
+        std::string text;
+        const CanvasText* measured = nullptr;
+    };
+    mutable std::vector<MeasuredText> measured_;
+    mutable size_t measured_at_ = 0;
+    const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
     mutable CanvasFont cached_font_;
     mutable const CanvasFontEntry* cached_entry_ = nullptr;
     int font_dpi_ = 96;
