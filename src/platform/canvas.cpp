@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <numbers>
 
 #include "platform/canvas_fonts.h"
@@ -35,12 +37,18 @@ int sign(int v) {
 }
 
 // The pixels of a segment along a row or a column from `from` up to, not including, `to`.
-QRect row_or_column(QPoint from, QPoint to) {
+inline QRect row_or_column(QPoint from, QPoint to) {
     if (from.y() == to.y())
         return to.x() > from.x() ? QRect(from.x(), from.y(), to.x() - from.x(), 1)
                                  : QRect(to.x() + 1, from.y(), from.x() - to.x(), 1);
     return to.y() > from.y() ? QRect(from.x(), from.y(), 1, to.y() - from.y())
                              : QRect(from.x(), to.y() + 1, 1, from.y() - to.y());
+}
+
+// Every pixel a segment from `from` to `to` may paint with a pen of margin `m`.
+QRect segment_box(QPoint from, QPoint to, int m) {
+    return QRect(QPoint(std::min(from.x(), to.x()) - m, std::min(from.y(), to.y()) - m),
+                 QPoint(std::max(from.x(), to.x()) + m, std::max(from.y(), to.y()) + m));
 }
 
 // The last pixel a line from `from` to `to` paints when `to` itself is left out.
@@ -97,6 +105,10 @@ std::uint64_t pair(std::int32_t a, std::int32_t b) {
     return static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
 }
 
+std::uint64_t point_word(QPoint p) {
+    return pair(p.x(), p.y());
+}
+
 // Everything an operation's pixels depend on. Each word of the operation goes through a mix of
 // its own, one to one, before they are added: a change of any one word always changes the hash,
 // and the multiplications of the words overlap instead of waiting for each other.
@@ -126,8 +138,7 @@ std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text
     h.add(sum);
     if (points)
         for (std::uint32_t i = 0; i < op.count; ++i)
-            h.add(static_cast<std::uint32_t>(points[i].x()) |
-                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(points[i].y())) << 32);
+            h.add(point_word(points[i]));
     if (op.kind == DrawOp::text) h.add(text_hash);
     if (image) {
         h.add(static_cast<std::uint64_t>(image->cacheKey()));
@@ -207,6 +218,7 @@ void Canvas::set_device(QPaintDevice* device) {
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
     cached_entry_ = nullptr;
     // Another picture: what the list held was drawn on the one before.
+    run_.open = false;
     if (list_) {
         list_->start();
         list_->pending = false;
@@ -217,12 +229,9 @@ void Canvas::set_device(QPaintDevice* device) {
     drawn_straight_ = paintable();
 }
 
-void Canvas::changed() {
-    ++generation_;
-    if (!change_signalled_ && change_signal_) {
-        change_signalled_ = true;
-        change_signal_();
-    }
+void Canvas::signal_change() {
+    change_signalled_ = true;
+    change_signal_();
 }
 
 void Canvas::set_change_signal(std::function<void()> signal) {
@@ -237,15 +246,6 @@ void Canvas::end_painter() {
 void Canvas::end_paint() {
     unshown_ += rasterise_list();
     end_painter();
-}
-
-bool Canvas::outside(int left, int top, int right, int bottom) {
-    if (!cut_outside_ || view_.isNull()) return false;
-    if (right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height()) {
-        changed();
-        return true;
-    }
-    return false;
 }
 
 bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
@@ -353,7 +353,9 @@ void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::
     ops_.push_back(CanvasOp{kind, std::move(points), text, pen, brush, font, {}, {}});
 }
 
-DrawOp Canvas::with_pen(int kind) const {
+namespace {
+
+DrawOp op_with_pen(int kind, const CanvasPen& pen) {
     DrawOp op;
     op.kind = static_cast<DrawOp::Kind>(kind);
     op.pen_colour = rgba64(pen.colour);
@@ -361,6 +363,16 @@ DrawOp Canvas::with_pen(int kind) const {
     op.pen_style = static_cast<std::uint8_t>(pen.style);
     op.pen_mode = static_cast<std::uint8_t>(pen.mode);
     return op;
+}
+
+// A run's pairs reach at most this far across: a change in one of them draws the others again
+// only nearby.
+constexpr int run_reach = 4 * DisplayList::tile;
+
+} // namespace
+
+DrawOp Canvas::with_pen(int kind) const {
+    return op_with_pen(kind, pen);
 }
 
 DrawOp Canvas::with_pen_and_brush(int kind) const {
@@ -378,6 +390,7 @@ bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {
 
 void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::string_view text,
                     const QImage* image, std::uint64_t text_hash) {
+    close_run();
     if (list_ && list_->frame == DisplayList::Frame::awaiting_first) {
         if (covers_picture(op, box)) {
             list_->start();
@@ -387,7 +400,7 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
         }
     }
     if (list_ && list_->frame == DisplayList::Frame::listing) {
-        if (list_->ops().size() < list_->overlay_limit) {
+        if (list_->held() < list_->overlay_limit) {
             const std::uint64_t h = hash_of(op, points, text_hash, image);
             if (points) op.data = list_->add_points(points, op.count);
             if (op.kind == DrawOp::text) op.data = list_->add_text(text);
@@ -401,6 +414,63 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     QPainter* p = painter_for_straight();
     if (!p) return;
     draw(p, op, points, text, image, nullptr);
+}
+
+void Canvas::open_run() {
+    run_.open = true;
+    run_.pen = pen;
+    run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
+                 pen.colour.alpha() == 255;
+    DrawOp op = with_pen(DrawOp::run);
+    op.v[4] = run_.spans;
+    run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+    run_.count = 0;
+}
+
+void Canvas::list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom) {
+    // Bytes alike are the same colour; a colour given otherwise only starts another run.
+    static_assert(std::is_trivially_copyable_v<QColor>);
+    if (run_.open &&
+        (pen.width != run_.pen.width || pen.style != run_.pen.style || pen.mode != run_.pen.mode ||
+         std::memcmp(&pen.colour, &run_.pen.colour, sizeof(QColor)) != 0))
+        close_run();
+    if (!run_.open) open_run();
+    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
+        const QRect r = row_or_column(from, to);
+        left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
+    }
+    if (run_.count > 0) {
+        const int l = std::min(left, run_.left), t = std::min(top, run_.top);
+        const int r = std::max(right, run_.right), b = std::max(bottom, run_.bottom);
+        if (r - l >= run_reach || b - t >= run_reach) {
+            close_run();
+            run_.open = true;
+            run_.count = 0;
+        } else {
+            run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
+        }
+    }
+    if (run_.count == 0) run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+    OpHash h;
+    h.h = run_.pen_hash;
+    h.add(point_word(from));
+    h.add(point_word(to));
+    list_->fold(h.h, left, top, right, bottom);
+    const std::uint32_t at = list_->add_pair(from, to);
+    if (run_.count == 0) run_.first = at;
+    run_.count += 2;
+    changed();
+}
+
+void Canvas::close_run() {
+    if (!run_.open) return;
+    run_.open = false;
+    if (run_.count == 0 || !list_) return;
+    DrawOp op = op_with_pen(DrawOp::run, run_.pen);
+    op.v[4] = run_.spans;
+    op.data = run_.first;
+    op.count = run_.count;
+    list_->add_folded(op, QRect(QPoint(run_.left, run_.top), QPoint(run_.right, run_.bottom)));
 }
 
 QPainter* Canvas::painter_for_straight() {
@@ -444,6 +514,27 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         apply(p, Use::shape, op);
         draw_segment(p, op, QPoint(op.v[0], op.v[1]), QPoint(op.v[2], op.v[3]));
         break;
+    case DrawOp::run: {
+        const int m = op.pen_width > 1 ? op.pen_width : 1;
+        for (std::uint32_t i = 0; i + 1 < op.count; i += 2) {
+            const QPoint from = points[i], to = points[i + 1];
+            if (op.v[4] && (from.x() == to.x() || from.y() == to.y())) {
+                const QRect r = row_or_column(from, to);
+                if (run_marks_ && !list_->meets(r, *run_marks_)) continue;
+                if (direct) {
+                    direct->fill(r, op.pen_colour);
+                } else {
+                    apply(p, Use::copy, op);
+                    p->fillRect(r, colour_of(op.pen_colour));
+                }
+            } else {
+                if (run_marks_ && !list_->meets(segment_box(from, to, m), *run_marks_)) continue;
+                apply(p, Use::shape, op);
+                draw_segment(p, op, from, to);
+            }
+        }
+        break;
+    }
     case DrawOp::rectangle:
         apply(p, Use::shape, op);
         p->drawRect(shape_rect(box_rect(op)));
@@ -553,7 +644,9 @@ void Canvas::set_display_list(bool on) {
 }
 
 void Canvas::begin_frame() {
+    close_run();
     in_frame_ = true;
+    measured_at_ = 0;
     if (!list_ || !paintable()) return;
     view_ = QRect(0, 0, device_->width(), device_->height());
     if (list_->size() != view_.size()) {
@@ -566,9 +659,10 @@ void Canvas::begin_frame() {
 }
 
 void Canvas::end_frame() {
+    close_run();
     in_frame_ = false;
     if (list_ && list_->frame == DisplayList::Frame::listing) {
-        const size_t n = list_->ops().size();
+        const size_t n = list_->held();
         list_->overlay_limit = n + std::max<size_t>(n, 65536);
     }
 }
@@ -593,6 +687,7 @@ QRegion Canvas::rasterise() {
 }
 
 QRegion Canvas::rasterise_list() {
+    close_run();
     QRegion region;
     if (list_ && list_->pending && paintable() &&
         (list_->frame == DisplayList::Frame::listing || list_->frame == DisplayList::Frame::awaiting_first)) {
@@ -673,18 +768,22 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         }
     }
     direct.clip = &clip;
+    run_marks_ = whole ? nullptr : &marked_tiles_;
     for (const DrawOp& op : list_->ops()) {
         if (!whole && (op.tile_right < left || op.tile_left > right || op.tile_bottom < top ||
                        op.tile_top > bottom || !list_->meets(op, marked_tiles_)))
             continue;
         const QPoint* points =
-            op.kind == DrawOp::polygon || op.kind == DrawOp::polyline ? list_->points(op) : nullptr;
+            op.kind == DrawOp::polygon || op.kind == DrawOp::polyline || op.kind == DrawOp::run
+                ? list_->points(op)
+                : nullptr;
         const std::string_view text = op.kind == DrawOp::text ? list_->text(op) : std::string_view();
         const QImage* image =
             op.kind == DrawOp::image || op.kind == DrawOp::stretch ? &list_->image(op) : nullptr;
         draw(p, op, points, text, image, straight ? &direct : nullptr);
         ++stats_.drawn;
     }
+    run_marks_ = nullptr;
     end_painter();
     return region;
 }
@@ -693,7 +792,7 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
 
 void Canvas::move_to(int x, int y) {
     width_pending_ = false;
-    pos_ = QPoint(x, y);
+    set_pos(x, y);
     if (recording_) record(CanvasOp::move_to, {pos_});
 }
 
@@ -704,26 +803,29 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
 
 void Canvas::line_to(int x, int y) {
     settle_pen_pos();
-    QPoint to(x, y);
-    if (recording_) record(CanvasOp::line_to, {pos_, to});
-    const int m = pen_margin();
-    const QRect box(QPoint(std::min(pos_.x(), x) - m, std::min(pos_.y(), y) - m),
-                    QPoint(std::max(pos_.x(), x) + m, std::max(pos_.y(), y) + m));
-    if (pos_ != to && !outside(box.left(), box.top(), box.right(), box.bottom())) {
-        if (segment_as_rect(pos_, to)) {
-            // A solid one-pixel segment along a row or a column is the row or column of its pixels
-            // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
-            DrawOp op = with_pen(DrawOp::span);
-            const QRect r = row_or_column(pos_, to);
-            op.v[0] = r.x(), op.v[1] = r.y(), op.v[2] = r.width(), op.v[3] = r.height();
-            submit(op, r);
-        } else {
-            DrawOp op = with_pen(DrawOp::segment);
-            op.v[0] = pos_.x(), op.v[1] = pos_.y(), op.v[2] = x, op.v[3] = y;
-            submit(op, box);
-        }
-    }
+    const int from_x = pos_.x(), from_y = pos_.y();
+    const QPoint from(from_x, from_y), to(x, y);
     pos_ = to;
+    if (recording_) record(CanvasOp::line_to, {from, to});
+    if (from == to) return;
+    const int m = pen_margin();
+    const int left = std::min(from_x, x) - m, top = std::min(from_y, y) - m;
+    const int right = std::max(from_x, x) + m, bottom = std::max(from_y, y) + m;
+    if (outside(left, top, right, bottom)) return;
+    if (list_ && list_->frame == DisplayList::Frame::listing && list_->held() < list_->overlay_limit) {
+        list_segment(from, to, left, top, right, bottom);
+    } else if (segment_as_rect(from, to)) {
+        // A solid one-pixel segment along a row or a column is the row or column of its pixels
+        // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
+        DrawOp op = with_pen(DrawOp::span);
+        const QRect r = row_or_column(from, to);
+        op.v[0] = r.x(), op.v[1] = r.y(), op.v[2] = r.width(), op.v[3] = r.height();
+        submit(op, r);
+    } else {
+        DrawOp op = with_pen(DrawOp::segment);
+        op.v[0] = from.x(), op.v[1] = from.y(), op.v[2] = x, op.v[3] = y;
+        submit(op, QRect(QPoint(left, top), QPoint(right, bottom)));
+    }
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -818,7 +920,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         return;
     }
     width_pending_ = false;
-    const CanvasText& measured = e.measure(text);
+    const CanvasText& measured = measure(e, text);
     const int w = measured.width;
     pos_.rx() += w;
     if (outside(x - e.height, y - e.height, x + w + e.height, y + 2 * e.height)) return;
@@ -838,14 +940,34 @@ void Canvas::text_out(int x, int y, const std::string& text) {
            text, nullptr, measured.hash);
 }
 
-void Canvas::settle_pen_pos() const {
-    if (!width_pending_) return;
+void Canvas::settle_text_width() const {
     width_pending_ = false;
     pos_.rx() += pending_entry_->width_of(pending_text_);
 }
 
+const CanvasText& Canvas::measure(const CanvasFontEntry& e, std::string_view text) const {
+    // Beyond this many texts a frame has no memory of them: a redraw asks for a few thousand.
+    constexpr size_t most = 1 << 16;
+    if (!in_frame_) return e.measure(text);
+    const size_t at = measured_at_++;
+    if (at < measured_.size()) {
+        MeasuredText& m = measured_[at];
+        if (m.font == &e && m.drops == e.texts.drops() && m.text == text) return *m.measured;
+        const CanvasText& t = e.measure(text);
+        m.font = &e;
+        m.drops = e.texts.drops();
+        m.text.assign(text);
+        m.measured = &t;
+        return t;
+    }
+    const CanvasText& t = e.measure(text);
+    if (at < most) measured_.push_back(MeasuredText{&e, e.texts.drops(), std::string(text), &t});
+    return t;
+}
+
 int Canvas::text_width(const std::string& text) const {
-    return font_entry().width_of(text);
+    if (text.empty()) return 0;
+    return measure(font_entry(), text).width;
 }
 
 int Canvas::widest_text(size_t bytes) const {

@@ -36,6 +36,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,7 @@
 class QPaintDevice;
 class QPainter;
 struct CanvasFontEntry; // the measured font, see canvas_fonts.h
+struct CanvasText;
 struct DrawOp;          // an operation as it is drawn, see display_list.h
 class DisplayList;
 
@@ -221,11 +223,23 @@ private:
     // Brings the picture up to the list; the region drawn.
     QRegion rasterise_list();
     QRegion draw_tiles(const std::vector<int>& differing);
-    void changed(); // the generation grows; the change signal may be due
+    // The generation grows; the change signal may be due.
+    void changed() {
+        ++generation_;
+        if (!change_signalled_ && change_signal_) signal_change();
+    }
+    void signal_change();
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
     // True (and the operation counted as drawn) when the box, corners included, lies wholly
     // outside the device being painted.
-    bool outside(int left, int top, int right, int bottom);
+    bool outside(int left, int top, int right, int bottom) {
+        if (!cut_outside_ || view_.isNull()) return false;
+        if (right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height()) {
+            changed();
+            return true;
+        }
+        return false;
+    }
     bool outside(const QRect& bounds, int margin);
     bool outside(const std::vector<QPoint>& points); // with the pen's margin
     // How far the pen paints beyond the points it is given.
@@ -235,10 +249,21 @@ private:
     std::unique_ptr<QPainter> painter_;
     // The pen position; after a text left out unmeasured, its x lacks that text's width.
     mutable QPoint pos_ {0, 0};
+    // Stored in one word: line_to loads it in one, and a load of two stores waits for both to
+    // reach the cache (a move_to and a line_to follow each other thousands of times a frame).
+    void set_pos(int x, int y) {
+        static_assert(sizeof(QPoint) == sizeof(std::uint64_t) && std::endian::native == std::endian::little);
+        const std::uint64_t word =
+            static_cast<std::uint32_t>(x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32;
+        pos_ = std::bit_cast<QPoint>(word);
+    }
     mutable bool width_pending_ = false;
     const CanvasFontEntry* pending_entry_ = nullptr;
     std::string pending_text_;
-    void settle_pen_pos() const;
+    void settle_pen_pos() const {
+        if (width_pending_) settle_text_width();
+    }
+    void settle_text_width() const;
     bool recording_ = false;
     bool cut_outside_ = true;
     bool on_picture_ = false; // the device is a QImage
@@ -269,11 +294,43 @@ private:
     bool xor_applied_ = false;
     const CanvasFontEntry* painter_font_ = nullptr;
     std::unique_ptr<DisplayList> list_;
+    // The segments listed since the last other operation, all drawn with one pen: one operation
+    // of the list whose point pairs each fold their own tiles, so that a ruler's ticks or a
+    // symbol's outline cost a pair of points each instead of an operation each.
+    struct SegmentRun {
+        bool open = false;
+        bool spans = false; // the pen fills rows and columns (see segment_as_rect)
+        CanvasPen pen;
+        std::uint64_t pen_hash = 0;
+        std::uint32_t first = 0, count = 0; // in the list's point pool
+        int left = 0, top = 0, right = -1, bottom = -1; // every pixel the pairs may paint
+    };
+    SegmentRun run_;
+    // Lists a segment in the run of the current pen, which starts when the pen changes.
+    // `left` .. `bottom`: the segment's box with the pen's margin.
+    void list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom);
+    void open_run();
+    // The run, if any, becomes the list's next operation.
+    void close_run();
+    // While rasterising tiles: the tiles drawn again, so that a run draws only its pairs that meet them.
+    const std::vector<std::uint8_t>* run_marks_ = nullptr;
     bool drawn_straight_ = false; // painted on the device since the last rasterise()
     bool in_frame_ = false;       // between begin_frame() and end_frame()
     QRegion unshown_;             // drawn, but not yet reported by rasterise()
     RasterStats stats_;
     std::vector<std::uint8_t> marked_tiles_;
+    // The texts measured in the frame before, in the order they were asked for: a frame asks for
+    // the same texts in the same order, so the i-th is most often the i-th of the frame before,
+    // found without a look-up in the font's cache (a few thousand entries apart in memory).
+    struct MeasuredText {
+        const CanvasFontEntry* font = nullptr;
+        std::uint64_t drops = 0; // of the font's cache, when found
+        std::string text;
+        const CanvasText* measured = nullptr;
+    };
+    mutable std::vector<MeasuredText> measured_;
+    mutable size_t measured_at_ = 0;
+    const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
     mutable CanvasFont cached_font_;
     mutable const CanvasFontEntry* cached_entry_ = nullptr;
     int font_dpi_ = 96;

@@ -46,6 +46,8 @@ public:
         return it->second.value;
     }
     size_t size() const { return entries_.size(); }
+    // Grows whenever entries are dropped: what was found before may be gone.
+    std::uint64_t drops() const { return drops_; }
     size_t capacity() const { return capacity_; }
 
 private:
@@ -54,6 +56,7 @@ private:
         std::uint64_t used;
     };
     void drop_oldest() {
+        ++drops_;
         std::vector<std::uint64_t> stamps;
         stamps.reserve(entries_.size());
         for (const auto& [key, e] : entries_)
@@ -71,6 +74,7 @@ private:
     };
     size_t capacity_;
     std::uint64_t clock_ = 0;
+    std::uint64_t drops_ = 0;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
 };
 

@@ -7,11 +7,6 @@ namespace {
 // The value of a tile before any operation: every frame's tiles start alike.
 constexpr std::uint64_t tile_seed = 0x13198A2E03707344ull;
 
-std::uint64_t fold(std::uint64_t tile_hash, std::uint64_t op_hash) {
-    std::uint64_t h = (tile_hash ^ op_hash) * 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
-}
-
 } // namespace
 
 void DisplayList::lay_out(QSize size) {
@@ -33,22 +28,25 @@ void DisplayList::start() {
     overlay_limit = SIZE_MAX;
 }
 
-void DisplayList::add(DrawOp op, std::uint64_t hash, const QRect& box) {
-    const int left = std::max(0, box.left() / tile);
-    const int top = std::max(0, box.top() / tile);
-    const int right = std::min(tiles_x_ - 1, box.right() / tile);
-    const int bottom = std::min(tiles_y_ - 1, box.bottom() / tile);
-    op.tile_left = static_cast<std::int16_t>(left);
-    op.tile_top = static_cast<std::int16_t>(top);
-    op.tile_right = static_cast<std::int16_t>(right);
-    op.tile_bottom = static_cast<std::int16_t>(bottom);
-    for (int y = top; y <= bottom; ++y) {
-        std::uint64_t* row = now_.data() + static_cast<size_t>(y) * static_cast<size_t>(tiles_x_);
-        for (int x = left; x <= right; ++x)
-            row[x] = fold(row[x], hash);
-    }
+DisplayList::TileSpan DisplayList::tiles_of(const QRect& box) const {
+    return {std::max(0, box.left() >> tile_shift), std::max(0, box.top() >> tile_shift),
+            std::min(tiles_x_ - 1, box.right() >> tile_shift),
+            std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
+}
+
+void DisplayList::add_folded(DrawOp op, const QRect& box) {
+    const TileSpan t = tiles_of(box);
+    op.tile_left = static_cast<std::int16_t>(t.left);
+    op.tile_top = static_cast<std::int16_t>(t.top);
+    op.tile_right = static_cast<std::int16_t>(t.right);
+    op.tile_bottom = static_cast<std::int16_t>(t.bottom);
     ops_.push_back(op);
     pending = true;
+}
+
+void DisplayList::add(DrawOp op, std::uint64_t hash, const QRect& box) {
+    fold(hash, box);
+    add_folded(op, box);
 }
 
 std::uint32_t DisplayList::add_points(const QPoint* points, size_t n) {
@@ -97,11 +95,19 @@ std::vector<QRect> DisplayList::rectangles(const std::vector<int>& tiles) const 
     return out;
 }
 
-bool DisplayList::meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const {
-    for (int y = op.tile_top; y <= op.tile_bottom; ++y) {
+bool DisplayList::meets(const TileSpan& t, const std::vector<std::uint8_t>& marked) const {
+    for (int y = t.top; y <= t.bottom; ++y) {
         const std::uint8_t* row = marked.data() + static_cast<size_t>(y) * static_cast<size_t>(tiles_x_);
-        for (int x = op.tile_left; x <= op.tile_right; ++x)
+        for (int x = t.left; x <= t.right; ++x)
             if (row[x]) return true;
     }
     return false;
+}
+
+bool DisplayList::meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const {
+    return meets(TileSpan{op.tile_left, op.tile_top, op.tile_right, op.tile_bottom}, marked);
+}
+
+bool DisplayList::meets(const QRect& box, const std::vector<std::uint8_t>& marked) const {
+    return meets(tiles_of(box), marked);
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct DrawOp {
         image,   // image `data` at (v0, v1)
         stretch, // image `data` scaled into the box v0..v3
         fill,    // the whole device
+        run,     // segments with one pen: `count` points from `data`, from and to of each in turn;
+                 // v4 = 1 when those along a row or a column are spans
     };
     Kind kind = fill;
     std::uint8_t pen_style = 0;   // PenStyle
@@ -49,7 +52,8 @@ struct DrawOp {
 
 class DisplayList {
   public:
-    static constexpr int tile = 32;
+    static constexpr int tile_shift = 5;
+    static constexpr int tile = 1 << tile_shift;
 
     // Where the frame stands: none began since the list was dropped, one began and waits for its
     // first operation, its operations are listed, or it paints straight on the picture (it did
@@ -58,7 +62,7 @@ class DisplayList {
     Frame frame = Frame::none;
     // Operations were listed since the picture was last brought up to the list.
     bool pending = false;
-    // Beyond this many operations the drawing after the frame (guides, bands) no longer waits
+    // Beyond this much held (see held()) the drawing after the frame (guides, bands) no longer waits
     // for the next frame: a program that only ever drew over its frame would hold them all.
     size_t overlay_limit = SIZE_MAX;
 
@@ -72,11 +76,39 @@ class DisplayList {
     // Empties the list for a new frame (the memory stays for the next one).
     void start();
     void add(DrawOp op, std::uint64_t hash, const QRect& box);
+    // A part of an operation listed later: folded into the tiles of its own box, so that the
+    // operation's other parts do not mark those tiles.
+    void fold(std::uint64_t hash, const QRect& box) {
+        fold(hash, box.left(), box.top(), box.right(), box.bottom());
+    }
+    // The same with the box's edges (inclusive), the right and bottom ones within the picture or
+    // beyond it, not before it.
+    void fold(std::uint64_t hash, int left, int top, int right, int bottom) {
+        const int tl = std::max(0, left >> tile_shift), tt = std::max(0, top >> tile_shift);
+        const int tr = std::min(tiles_x_ - 1, right >> tile_shift),
+                  tb = std::min(tiles_y_ - 1, bottom >> tile_shift);
+        for (int y = tt; y <= tb; ++y) {
+            std::uint64_t* row = now_.data() + static_cast<size_t>(y) * static_cast<size_t>(tiles_x_);
+            for (int x = tl; x <= tr; ++x)
+                row[x] = fold_into(row[x], hash);
+        }
+    }
+    // An operation whose parts were folded.
+    void add_folded(DrawOp op, const QRect& box);
     std::uint32_t add_points(const QPoint* points, size_t n);
+    // Adds two points; where the first went.
+    std::uint32_t add_pair(QPoint a, QPoint b) {
+        const auto at = static_cast<std::uint32_t>(points_.size());
+        points_.push_back(a);
+        points_.push_back(b);
+        return at;
+    }
     std::uint32_t add_text(std::string_view text);
     std::uint32_t add_image(const QImage& image);
 
     const std::vector<DrawOp>& ops() const { return ops_; }
+    // What the list holds, as the overlay limit counts it: operations and pairs of points.
+    size_t held() const { return ops_.size() + points_.size() / 2; }
     const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
     std::string_view text(const DrawOp& op) const {
         return std::string_view(bytes_).substr(op.data, op.count);
@@ -93,8 +125,18 @@ class DisplayList {
     std::vector<QRect> rectangles(const std::vector<int>& tiles) const;
     // Whether an operation meets one of the tiles marked by `marked` (one flag per tile).
     bool meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const;
+    bool meets(const QRect& box, const std::vector<std::uint8_t>& marked) const;
 
   private:
+    static std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
+        const std::uint64_t h = (tile_hash ^ op_hash) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 29);
+    }
+    struct TileSpan {
+        int left, top, right, bottom;
+    };
+    TileSpan tiles_of(const QRect& box) const;
+    bool meets(const TileSpan& t, const std::vector<std::uint8_t>& marked) const;
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;

@@ -283,3 +283,67 @@ TEST(DisplayList, AnotherPictureOrAResizedOneIsDrawnWhole) {
     EXPECT_TRUE(c.last_rasterise().whole);
     c.end_paint();
 }
+
+// Segments drawn one after the other with one pen (a ruler's ticks, a symbol's outline) are listed
+// together; a change in one of them still draws again only the tiles around it, and pens that
+// change between them (dashed, xor, wide, translucent) draw as they do straight.
+TEST(DisplayList, SegmentsOfOnePenListedTogetherDrawAsStraightAndOnlyNearAChange) {
+    struct Tick {
+        int length;
+    };
+    std::vector<Tick> ticks(W / 3, Tick{3});
+    const CanvasPen pens[] = {
+        {Qt::black, 1, PenStyle::solid, PenMode::copy},
+        {Qt::red, 1, PenStyle::dash, PenMode::copy},
+        {Qt::blue, 1, PenStyle::solid, PenMode::xor_},
+        {Qt::darkGreen, 3, PenStyle::solid, PenMode::copy},
+        {QColor(200, 0, 200, 120), 1, PenStyle::solid, PenMode::copy},
+    };
+    int outline_pen = 0;
+    auto frame = [&](Canvas& c) {
+        c.begin_frame();
+        c.brush.colour = Qt::white;
+        c.brush.style = BrushStyle::solid;
+        c.fill_rect(0, 0, W, H);
+        c.pen = pens[0];
+        for (int i = 0; i < static_cast<int>(ticks.size()); ++i) {
+            c.move_to(i * 3, 1);
+            c.line_to(i * 3, 1 + ticks[static_cast<size_t>(i)].length);
+        }
+        // Outlines of boxes across the picture, each with its pen, the pen position carried on.
+        for (int k = 0; k < 12; ++k) {
+            c.pen = pens[static_cast<size_t>((k + outline_pen) % 5)];
+            const int x = 10 + k * 23, y = 30 + (k % 4) * 40;
+            c.move_to(x, y);
+            c.line_to(x + 40, y);
+            c.line_to(x + 40, y + 30);
+            c.line_to(x + 5, y + 45);
+            c.line_to(x, y);
+        }
+        c.end_frame();
+    };
+    Pair pair;
+    auto both = [&] {
+        frame(pair.straight);
+        pair.straight.end_paint();
+        frame(pair.listed);
+        return pair.listed.rasterise();
+    };
+    both();
+    EXPECT_LT(pair.listed.last_rasterise().operations, ticks.size() / 4)
+        << "ticks of one pen are listed together";
+    for (int f = 0; f < 12; ++f) {
+        const int at = (f * 37) % static_cast<int>(ticks.size());
+        ticks[static_cast<size_t>(at)].length += 2;
+        if (f % 4 == 3) ++outline_pen;
+        const QRegion region = both();
+        ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0) << "frame " << f;
+        EXPECT_EQ(pair.listed.pen, pair.straight.pen);
+        EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos());
+        if (f % 4 != 3) {
+            // Only the changed tick's tile, though its run reaches further.
+            EXPECT_EQ(region.boundingRect(), QRect(at * 3 / 32 * 32, 0, 32, 32) & QRect(0, 0, W, H))
+                << "frame " << f;
+        }
+    }
+}
