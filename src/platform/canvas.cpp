@@ -520,7 +520,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
             const QPoint from = points[i], to = points[i + 1];
             if (op.v[4] && (from.x() == to.x() || from.y() == to.y())) {
                 const QRect r = row_or_column(from, to);
-                if (run_marks_ && !list_->meets(r, *run_marks_)) continue;
+                if (run_clip_ && !run_clip_->intersects(r)) continue;
                 if (direct) {
                     direct->fill(r, op.pen_colour);
                 } else {
@@ -528,7 +528,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
                     p->fillRect(r, colour_of(op.pen_colour));
                 }
             } else {
-                if (run_marks_ && !list_->meets(segment_box(from, to, m), *run_marks_)) continue;
+                if (run_clip_ && !run_clip_->intersects(segment_box(from, to, m))) continue;
                 apply(p, Use::shape, op);
                 draw_segment(p, op, from, to);
             }
@@ -708,8 +708,8 @@ QRegion Canvas::rasterise_list() {
 
 QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     auto* picture = on_picture_ ? static_cast<QImage*>(device_) : nullptr;
-    // Each rasterising has a painter of its own, its clip set once: a painter whose clip was
-    // switched off and set again can leave raster-op outlines unclipped. Pixels written straight
+    // Each rasterising has a painter of its own, its clip never switched off: a painter whose clip
+    // was switched off and set again can leave raster-op outlines unclipped. Pixels written straight
     // must be the ones the painter paints on: the picture has its own before the painter holds them.
     end_painter();
     Direct direct;
@@ -757,7 +757,13 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         stats_.tiles_differing = static_cast<int>(tiles.size());
         clip = list_->rectangles(tiles);
         region.setRects(clip.data(), static_cast<int>(clip.size()));
-        p->setClipRegion(region);
+        rect_of_tile_.assign(static_cast<size_t>(list_->tiles()), -1);
+        for (size_t i = 0; i < clip.size(); ++i) {
+            const QRect& r = clip[i];
+            const int y = r.top() >> DisplayList::tile_shift;
+            for (int x = r.left() >> DisplayList::tile_shift; x <= r.right() >> DisplayList::tile_shift; ++x)
+                rect_of_tile_[static_cast<size_t>(y * across + x)] = static_cast<int>(i);
+        }
         left = across;
         top = list_->tiles();
         for (int t : tiles) {
@@ -767,11 +773,18 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
             bottom = std::max(bottom, t / across);
         }
     }
-    direct.clip = &clip;
-    run_marks_ = whole ? nullptr : &marked_tiles_;
+    // Tiles are drawn again through one rectangle of the region at a time: the raster engine draws
+    // a shape clipped to a rectangle many times faster than one clipped to a region of many. An
+    // operation meeting several rectangles is drawn in each; they do not overlap, so every pixel
+    // is drawn once, as through the region.
+    std::vector<QRect> one(1, view_);
+    direct.clip = whole ? &clip : &one;
+    QRect clipped; // the painter's clip
+    std::vector<int> meeting;
+    const int across = (view_.width() + DisplayList::tile - 1) / DisplayList::tile;
     for (const DrawOp& op : list_->ops()) {
-        if (!whole && (op.tile_right < left || op.tile_left > right || op.tile_bottom < top ||
-                       op.tile_top > bottom || !list_->meets(op, marked_tiles_)))
+        if (!whole &&
+            (op.tile_right < left || op.tile_left > right || op.tile_bottom < top || op.tile_top > bottom))
             continue;
         const QPoint* points =
             op.kind == DrawOp::polygon || op.kind == DrawOp::polyline || op.kind == DrawOp::run
@@ -780,10 +793,42 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         const std::string_view text = op.kind == DrawOp::text ? list_->text(op) : std::string_view();
         const QImage* image =
             op.kind == DrawOp::image || op.kind == DrawOp::stretch ? &list_->image(op) : nullptr;
-        draw(p, op, points, text, image, straight ? &direct : nullptr);
-        ++stats_.drawn;
+        if (whole) {
+            draw(p, op, points, text, image, straight ? &direct : nullptr);
+            ++stats_.drawn;
+            continue;
+        }
+        meeting.clear();
+        if (dashed_outline(op)) {
+            // Every tile of a dashed outline is drawn again (see above): clipped to its tiles, it is
+            // drawn whole.
+            if (!list_->meets(op, marked_tiles_)) continue;
+            meeting.push_back(-1);
+        } else {
+            for (int y = op.tile_top; y <= op.tile_bottom; ++y)
+                for (int x = op.tile_left; x <= op.tile_right; ++x) {
+                    const int r = rect_of_tile_[static_cast<size_t>(y * across + x)];
+                    if (r >= 0 && std::find(meeting.begin(), meeting.end(), r) == meeting.end())
+                        meeting.push_back(r);
+                }
+        }
+        for (int r : meeting) {
+            const QRect c = r >= 0 ? clip[static_cast<size_t>(r)]
+                                   : QRect(op.tile_left * DisplayList::tile, op.tile_top * DisplayList::tile,
+                                           (op.tile_right - op.tile_left + 1) * DisplayList::tile,
+                                           (op.tile_bottom - op.tile_top + 1) * DisplayList::tile) &
+                                         view_;
+            if (c != clipped) {
+                p->setClipRect(c);
+                clipped = c;
+                one[0] = c;
+            }
+            run_clip_ = &clipped;
+            draw(p, op, points, text, image, straight ? &direct : nullptr);
+        }
+        stats_.drawn += !meeting.empty();
     }
-    run_marks_ = nullptr;
+    run_clip_ = nullptr;
     end_painter();
     return region;
 }

@@ -312,8 +312,9 @@ private:
     void open_run();
     // The run, if any, becomes the list's next operation.
     void close_run();
-    // While rasterising tiles: the tiles drawn again, so that a run draws only its pairs that meet them.
-    const std::vector<std::uint8_t>* run_marks_ = nullptr;
+    // While rasterising tiles: the rectangle drawn again, so that a run draws only its pairs that meet it.
+    const QRect* run_clip_ = nullptr;
+    std::vector<int> rect_of_tile_; // the rectangle of the region drawn again that holds each tile, or -1
     bool drawn_straight_ = false; // painted on the device since the last rasterise()
     bool in_frame_ = false;       // between begin_frame() and end_frame()
     QRegion unshown_;             // drawn, but not yet reported by rasterise()

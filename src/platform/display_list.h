@@ -125,7 +125,6 @@ class DisplayList {
     std::vector<QRect> rectangles(const std::vector<int>& tiles) const;
     // Whether an operation meets one of the tiles marked by `marked` (one flag per tile).
     bool meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const;
-    bool meets(const QRect& box, const std::vector<std::uint8_t>& marked) const;
 
   private:
     static std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
@@ -136,7 +135,6 @@ class DisplayList {
         int left, top, right, bottom;
     };
     TileSpan tiles_of(const QRect& box) const;
-    bool meets(const TileSpan& t, const std::vector<std::uint8_t>& marked) const;
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;
