@@ -798,25 +798,26 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
             ++stats_.drawn;
             continue;
         }
+        // The tiles drawn again that the operation meets: when they make a rectangle (a dashed
+        // outline's always do) it is drawn once, through that rectangle.
         meeting.clear();
-        if (dashed_outline(op)) {
-            // Every tile of a dashed outline is drawn again (see above): clipped to its tiles, it is
-            // drawn whole.
-            if (!list_->meets(op, marked_tiles_)) continue;
-            meeting.push_back(-1);
-        } else {
-            for (int y = op.tile_top; y <= op.tile_bottom; ++y)
-                for (int x = op.tile_left; x <= op.tile_right; ++x) {
-                    const int r = rect_of_tile_[static_cast<size_t>(y * across + x)];
-                    if (r >= 0 && std::find(meeting.begin(), meeting.end(), r) == meeting.end())
-                        meeting.push_back(r);
-                }
-        }
+        int marked = 0, mleft = across, mtop = list_->tiles(), mright = -1, mbottom = -1;
+        for (int y = op.tile_top; y <= op.tile_bottom; ++y)
+            for (int x = op.tile_left; x <= op.tile_right; ++x) {
+                const int r = rect_of_tile_[static_cast<size_t>(y * across + x)];
+                if (r < 0) continue;
+                ++marked;
+                mleft = std::min(mleft, x), mright = std::max(mright, x);
+                mtop = std::min(mtop, y), mbottom = std::max(mbottom, y);
+                if (std::find(meeting.begin(), meeting.end(), r) == meeting.end()) meeting.push_back(r);
+            }
+        if (marked == 0) continue;
+        if (marked == (mright - mleft + 1) * (mbottom - mtop + 1)) meeting.assign(1, -1);
         for (int r : meeting) {
             const QRect c = r >= 0 ? clip[static_cast<size_t>(r)]
-                                   : QRect(op.tile_left * DisplayList::tile, op.tile_top * DisplayList::tile,
-                                           (op.tile_right - op.tile_left + 1) * DisplayList::tile,
-                                           (op.tile_bottom - op.tile_top + 1) * DisplayList::tile) &
+                                   : QRect(mleft * DisplayList::tile, mtop * DisplayList::tile,
+                                           (mright - mleft + 1) * DisplayList::tile,
+                                           (mbottom - mtop + 1) * DisplayList::tile) &
                                          view_;
             if (c != clipped) {
                 p->setClipRect(c);
