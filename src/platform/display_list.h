@@ -1,7 +1,8 @@
 #pragma once
 // The frame a canvas keeps when it shows a picture that is drawn whole again and again (the
 // window's sheet): every operation of the frame, as compactly as it can be drawn again, and for
-// each 32-pixel tile of the picture a hash of the operations that meet it, in their order. Two
+// each 32-pixel tile of the picture a hash of the operations that meet it, in their order (of a
+// run of segments, the segments that meet it). Two
 // frames paint a tile alike exactly when the tile's sequences are alike, so the tiles whose hashes
 // differ from those of the picture shown are the only ones to rasterise again.
 #include <QImage>
