@@ -216,7 +216,8 @@ void Canvas::set_device(QPaintDevice* device) {
     view_ = paintable() ? QRect(0, 0, device_->width(), device_->height()) : QRect();
     on_picture_ = device && device->devType() == QInternal::Image;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
-    cached_entry_ = nullptr;
+    for (RecentFont& f : recent_fonts_)
+        f.entry = nullptr;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
     if (list_) {
@@ -342,11 +343,13 @@ void Canvas::apply(QPainter* p, Use use, const DrawOp& op) {
 }
 
 const CanvasFontEntry& Canvas::font_entry() const {
-    if (!cached_entry_ || !same_face(font, cached_font_)) {
-        cached_entry_ = &canvas_font_entry(font, font_dpi_);
-        cached_font_ = font;
-    }
-    return *cached_entry_;
+    for (const RecentFont& f : recent_fonts_)
+        if (f.entry && same_face(font, f.face)) return *f.entry;
+    RecentFont& f = recent_fonts_[next_recent_font_];
+    next_recent_font_ = (next_recent_font_ + 1) % recent_fonts_.size();
+    f.entry = &canvas_font_entry(font, font_dpi_);
+    f.face = font;
+    return *f.entry;
 }
 
 void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text) {

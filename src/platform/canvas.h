@@ -36,6 +36,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -332,8 +333,14 @@ private:
     mutable std::vector<MeasuredText> measured_;
     mutable size_t measured_at_ = 0;
     const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
-    mutable CanvasFont cached_font_;
-    mutable const CanvasFontEntry* cached_entry_ = nullptr;
+    // The fonts used last: a redraw goes back and forth between a few, and finding one among all
+    // fonts costs a mapping of its name.
+    struct RecentFont {
+        CanvasFont face;
+        const CanvasFontEntry* entry = nullptr;
+    };
+    mutable std::array<RecentFont, 4> recent_fonts_;
+    mutable size_t next_recent_font_ = 0;
     int font_dpi_ = 96;
 };
 
