@@ -216,7 +216,8 @@ void Canvas::set_device(QPaintDevice* device) {
     view_ = paintable() ? QRect(0, 0, device_->width(), device_->height()) : QRect();
     on_picture_ = device && device->devType() == QInternal::Image;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
-    cached_entry_ = nullptr;
+    for (RecentFont& f : recent_fonts_)
+        f.entry = nullptr;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
     if (list_) {
@@ -342,11 +343,13 @@ void Canvas::apply(QPainter* p, Use use, const DrawOp& op) {
 }
 
 const CanvasFontEntry& Canvas::font_entry() const {
-    if (!cached_entry_ || !same_face(font, cached_font_)) {
-        cached_entry_ = &canvas_font_entry(font, font_dpi_);
-        cached_font_ = font;
-    }
-    return *cached_entry_;
+    for (const RecentFont& f : recent_fonts_)
+        if (f.entry && same_face(font, f.face)) return *f.entry;
+    RecentFont& f = recent_fonts_[next_recent_font_];
+    next_recent_font_ = (next_recent_font_ + 1) % recent_fonts_.size();
+    f.entry = &canvas_font_entry(font, font_dpi_);
+    f.face = font;
+    return *f.entry;
 }
 
 void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text) {
@@ -520,7 +523,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
             const QPoint from = points[i], to = points[i + 1];
             if (op.v[4] && (from.x() == to.x() || from.y() == to.y())) {
                 const QRect r = row_or_column(from, to);
-                if (run_marks_ && !list_->meets(r, *run_marks_)) continue;
+                if (run_clip_ && !run_clip_->intersects(r)) continue;
                 if (direct) {
                     direct->fill(r, op.pen_colour);
                 } else {
@@ -528,7 +531,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
                     p->fillRect(r, colour_of(op.pen_colour));
                 }
             } else {
-                if (run_marks_ && !list_->meets(segment_box(from, to, m), *run_marks_)) continue;
+                if (run_clip_ && !run_clip_->intersects(segment_box(from, to, m))) continue;
                 apply(p, Use::shape, op);
                 draw_segment(p, op, from, to);
             }
@@ -708,8 +711,8 @@ QRegion Canvas::rasterise_list() {
 
 QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     auto* picture = on_picture_ ? static_cast<QImage*>(device_) : nullptr;
-    // Each rasterising has a painter of its own, its clip set once: a painter whose clip was
-    // switched off and set again can leave raster-op outlines unclipped. Pixels written straight
+    // Each rasterising has a painter of its own, its clip never switched off: a painter whose clip
+    // was switched off and set again can leave raster-op outlines unclipped. Pixels written straight
     // must be the ones the painter paints on: the picture has its own before the painter holds them.
     end_painter();
     Direct direct;
@@ -757,7 +760,13 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         stats_.tiles_differing = static_cast<int>(tiles.size());
         clip = list_->rectangles(tiles);
         region.setRects(clip.data(), static_cast<int>(clip.size()));
-        p->setClipRegion(region);
+        rect_of_tile_.assign(static_cast<size_t>(list_->tiles()), -1);
+        for (size_t i = 0; i < clip.size(); ++i) {
+            const QRect& r = clip[i];
+            const int y = r.top() >> DisplayList::tile_shift;
+            for (int x = r.left() >> DisplayList::tile_shift; x <= r.right() >> DisplayList::tile_shift; ++x)
+                rect_of_tile_[static_cast<size_t>(y * across + x)] = static_cast<int>(i);
+        }
         left = across;
         top = list_->tiles();
         for (int t : tiles) {
@@ -767,11 +776,18 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
             bottom = std::max(bottom, t / across);
         }
     }
-    direct.clip = &clip;
-    run_marks_ = whole ? nullptr : &marked_tiles_;
+    // Tiles are drawn again through one rectangle of the region at a time: the raster engine draws
+    // a shape clipped to a rectangle many times faster than one clipped to a region of many. An
+    // operation meeting several rectangles is drawn in each; they do not overlap, so every pixel
+    // is drawn once, as through the region.
+    std::vector<QRect> one(1, view_);
+    direct.clip = whole ? &clip : &one;
+    QRect clipped; // the painter's clip
+    std::vector<int> meeting;
+    const int across = (view_.width() + DisplayList::tile - 1) / DisplayList::tile;
     for (const DrawOp& op : list_->ops()) {
-        if (!whole && (op.tile_right < left || op.tile_left > right || op.tile_bottom < top ||
-                       op.tile_top > bottom || !list_->meets(op, marked_tiles_)))
+        if (!whole &&
+            (op.tile_right < left || op.tile_left > right || op.tile_bottom < top || op.tile_top > bottom))
             continue;
         const QPoint* points =
             op.kind == DrawOp::polygon || op.kind == DrawOp::polyline || op.kind == DrawOp::run
@@ -780,10 +796,43 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         const std::string_view text = op.kind == DrawOp::text ? list_->text(op) : std::string_view();
         const QImage* image =
             op.kind == DrawOp::image || op.kind == DrawOp::stretch ? &list_->image(op) : nullptr;
-        draw(p, op, points, text, image, straight ? &direct : nullptr);
-        ++stats_.drawn;
+        if (whole) {
+            draw(p, op, points, text, image, straight ? &direct : nullptr);
+            ++stats_.drawn;
+            continue;
+        }
+        // The tiles drawn again that the operation meets: when they make a rectangle (a dashed
+        // outline's always do) it is drawn once, through that rectangle.
+        meeting.clear();
+        int marked = 0, mleft = across, mtop = list_->tiles(), mright = -1, mbottom = -1;
+        for (int y = op.tile_top; y <= op.tile_bottom; ++y)
+            for (int x = op.tile_left; x <= op.tile_right; ++x) {
+                const int r = rect_of_tile_[static_cast<size_t>(y * across + x)];
+                if (r < 0) continue;
+                ++marked;
+                mleft = std::min(mleft, x), mright = std::max(mright, x);
+                mtop = std::min(mtop, y), mbottom = std::max(mbottom, y);
+                if (std::find(meeting.begin(), meeting.end(), r) == meeting.end()) meeting.push_back(r);
+            }
+        if (marked == 0) continue;
+        if (marked == (mright - mleft + 1) * (mbottom - mtop + 1)) meeting.assign(1, -1);
+        for (int r : meeting) {
+            const QRect c = r >= 0 ? clip[static_cast<size_t>(r)]
+                                   : QRect(mleft * DisplayList::tile, mtop * DisplayList::tile,
+                                           (mright - mleft + 1) * DisplayList::tile,
+                                           (mbottom - mtop + 1) * DisplayList::tile) &
+                                         view_;
+            if (c != clipped) {
+                p->setClipRect(c);
+                clipped = c;
+                one[0] = c;
+            }
+            run_clip_ = &clipped;
+            draw(p, op, points, text, image, straight ? &direct : nullptr);
+        }
+        stats_.drawn += !meeting.empty();
     }
-    run_marks_ = nullptr;
+    run_clip_ = nullptr;
     end_painter();
     return region;
 }

@@ -36,6 +36,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -312,8 +313,9 @@ private:
     void open_run();
     // The run, if any, becomes the list's next operation.
     void close_run();
-    // While rasterising tiles: the tiles drawn again, so that a run draws only its pairs that meet them.
-    const std::vector<std::uint8_t>* run_marks_ = nullptr;
+    // While rasterising tiles: the rectangle drawn again, so that a run draws only its pairs that meet it.
+    const QRect* run_clip_ = nullptr;
+    std::vector<int> rect_of_tile_; // the rectangle of the region drawn again that holds each tile, or -1
     bool drawn_straight_ = false; // painted on the device since the last rasterise()
     bool in_frame_ = false;       // between begin_frame() and end_frame()
     QRegion unshown_;             // drawn, but not yet reported by rasterise()
@@ -331,8 +333,14 @@ private:
     mutable std::vector<MeasuredText> measured_;
     mutable size_t measured_at_ = 0;
     const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
-    mutable CanvasFont cached_font_;
-    mutable const CanvasFontEntry* cached_entry_ = nullptr;
+    // The fonts used last: a redraw goes back and forth between a few, and finding one among all
+    // fonts costs a mapping of its name.
+    struct RecentFont {
+        CanvasFont face;
+        const CanvasFontEntry* entry = nullptr;
+    };
+    mutable std::array<RecentFont, 4> recent_fonts_;
+    mutable size_t next_recent_font_ = 0;
     int font_dpi_ = 96;
 };
 

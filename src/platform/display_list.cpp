@@ -95,19 +95,11 @@ std::vector<QRect> DisplayList::rectangles(const std::vector<int>& tiles) const 
     return out;
 }
 
-bool DisplayList::meets(const TileSpan& t, const std::vector<std::uint8_t>& marked) const {
-    for (int y = t.top; y <= t.bottom; ++y) {
+bool DisplayList::meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const {
+    for (int y = op.tile_top; y <= op.tile_bottom; ++y) {
         const std::uint8_t* row = marked.data() + static_cast<size_t>(y) * static_cast<size_t>(tiles_x_);
-        for (int x = t.left; x <= t.right; ++x)
+        for (int x = op.tile_left; x <= op.tile_right; ++x)
             if (row[x]) return true;
     }
     return false;
-}
-
-bool DisplayList::meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const {
-    return meets(TileSpan{op.tile_left, op.tile_top, op.tile_right, op.tile_bottom}, marked);
-}
-
-bool DisplayList::meets(const QRect& box, const std::vector<std::uint8_t>& marked) const {
-    return meets(tiles_of(box), marked);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The frame a canvas keeps when it shows a picture that is drawn whole again and again (the
 // window's sheet): every operation of the frame, as compactly as it can be drawn again, and for
-// each 32-pixel tile of the picture a hash of the operations that meet it, in their order. Two
+// each 32-pixel tile of the picture a hash of the operations that meet it, in their order (of a
+// run of segments, the segments that meet it). Two
 // frames paint a tile alike exactly when the tile's sequences are alike, so the tiles whose hashes
 // differ from those of the picture shown are the only ones to rasterise again.
 #include <QImage>
@@ -125,7 +126,6 @@ class DisplayList {
     std::vector<QRect> rectangles(const std::vector<int>& tiles) const;
     // Whether an operation meets one of the tiles marked by `marked` (one flag per tile).
     bool meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const;
-    bool meets(const QRect& box, const std::vector<std::uint8_t>& marked) const;
 
   private:
     static std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
@@ -136,7 +136,6 @@ class DisplayList {
         int left, top, right, bottom;
     };
     TileSpan tiles_of(const QRect& box) const;
-    bool meets(const TileSpan& t, const std::vector<std::uint8_t>& marked) const;
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;

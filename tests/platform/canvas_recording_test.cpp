@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/canvas_fonts.h"
@@ -107,6 +109,40 @@ TEST(CanvasFonts, NamesMapToInstalledFamiliesAtNinetySixDpi) {
     EXPECT_EQ(font_pixel_size(10, 96), 13);
     EXPECT_EQ(font_pixel_size(12, 96), 16);
     EXPECT_EQ(font_pixel_size(8, 600), 67);
+}
+
+// A frame finds the texts of the frame before in the order they were asked for: another text in
+// the same place, another font, or a text its font has since forgotten is measured afresh.
+TEST(CanvasFonts, FramesMeasureEachTextAsItIsWhateverTheFrameBeforeAsked) {
+    Canvas c;
+    auto frame = [&c](const std::vector<std::string>& texts, int size) {
+        std::vector<int> widths;
+        c.begin_frame();
+        c.font.size = size;
+        for (const std::string& t : texts)
+            widths.push_back(c.text_width(t));
+        c.end_frame();
+        return widths;
+    };
+    auto alone = [](const std::string& t, int size) {
+        CanvasFont f;
+        f.size = size;
+        return canvas_font_entry(f, screen_dpi).width_of(t);
+    };
+    const std::vector<std::string> texts{"A1", "WWWWWWWWWWWWWWWWWW", "i", ""};
+    const std::vector<int> first = frame(texts, 8);
+    EXPECT_EQ(frame(texts, 8), first);
+    const std::vector<std::string> swapped{"i", "A1", "WWWWWWWWWWWWWWWWWW", ""};
+    const std::vector<int> expected{alone("i", 8), alone("A1", 8), alone("WWWWWWWWWWWWWWWWWW", 8), 0};
+    EXPECT_EQ(frame(swapped, 8), expected);
+    EXPECT_EQ(frame(swapped, 14)[2], alone("WWWWWWWWWWWWWWWWWW", 14));
+    // The font's cache fills up with other texts and drops the oldest, these among them.
+    frame(texts, 8);
+    CanvasFont f;
+    const CanvasFontEntry& e = canvas_font_entry(f, screen_dpi);
+    for (size_t i = 0; i <= CanvasFontEntry::text_capacity; ++i)
+        e.width_of("t" + std::to_string(i));
+    EXPECT_EQ(frame(texts, 8), first);
 }
 
 TEST(CanvasGeneration, GrowsWithDrawingOnlySoTheWindowCopiesOnlyAChangedPicture) {
