@@ -33,7 +33,6 @@ struct Salvato {
     int modo_snap = 0;
     std::string tipo_griglia;
     u8 griglia_visibile = 0;
-    QPalette pannello_viste; // the 3D scene paints the view panel in its background
 };
 Salvato salvato;
 
@@ -125,7 +124,6 @@ bool entra_in_vista_3d() {
     fattore_zoom_3d = salvato.fattore_zoom_3d;
     pannelli_vista();
 
-    if (Form1) salvato.pannello_viste = Form1->disposizioni->palette();
     salvato.livello_zoom = livello_zoom;
     imposta_livello_zoom(3);
     salvato.barre = stato_barre();
@@ -212,7 +210,6 @@ void passa_a_vista_2d() {
     // the redraw brings them up to date).
     calcola_prima_colonna();
     calcola_prima_riga();
-    if (Form1) Form1->disposizioni->setPalette(salvato.pannello_viste);
     for (const char* n : {"tridime_2", "tridime", "sop_2", "sop", "z_piu_3d", "z_meno_3d"})
         abilita(n, false);
     abilita("b_zoom_piu", true);

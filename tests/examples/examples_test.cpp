@@ -675,14 +675,51 @@ struct CellItem {
     std::function<void(Play&)> plays = nullptr;
 };
 
+// The workpieces of the cell as the run moves them, by the slot of their record: a slot is the
+// same piece from its delivery until a station takes it away.
+struct Piece {
+    // The centre of its footprint, its floor and its extent along x and y, to the nearest pixel
+    // (a turn leaves rounding errors).
+    double x = 0, y = 0, z = 0;
+    double long_x = 0, long_y = 0;
+    int linear = 0, rotary = 0; // the conveyor slot it rides on
+};
+
+bool piece_exists(int n) {
+    return !pezzi[static_cast<size_t>(n)].get_nome().empty();
+}
+
+const cilindro3D& body_of(int n) {
+    return cilindri_3d[static_cast<size_t>(pezzi[static_cast<size_t>(n)].get_indice_corpo())];
+}
+
+Piece piece(int n) {
+    const pezzo& q = pezzi[static_cast<size_t>(n)];
+    const cilindro3D& b = body_of(n);
+    const punto p9 = b.get_vertice(9), p11 = b.get_vertice(11);
+    Piece r;
+    r.x = std::round((p9.get_x() + p11.get_x()) / 2);
+    r.y = std::round((p9.get_y() + p11.get_y()) / 2);
+    r.z = std::round(b.get_vertice(13).get_z());
+    r.long_x = std::round(std::abs(p11.get_x() - p9.get_x()));
+    r.long_y = std::round(std::abs(p11.get_y() - p9.get_y()));
+    r.linear = q.get_indice_trasportatore_lineare();
+    r.rotary = q.get_indice_trasportatore_rotativo();
+    return r;
+}
+
+std::set<int> pieces() {
+    std::set<int> s;
+    for (int n = 1; n < max_pezzi; ++n)
+        if (piece_exists(n)) s.insert(n);
+    return s;
+}
+
 // The workpieces of the cell as a line sees them: each piece's slot and the x of its left side.
 std::map<int, double> pieces_at() {
     std::map<int, double> m;
-    for (int i = 1; i < max_pezzi; ++i) {
-        const pezzo& p = pezzi[static_cast<size_t>(i)];
-        if (!p.get_nome().empty())
-            m[i] = cilindri_3d[static_cast<size_t>(p.get_indice_corpo())].get_vertice(9).get_x();
-    }
+    for (int n : pieces())
+        m[n] = body_of(n).get_vertice(9).get_x();
     return m;
 }
 
@@ -771,10 +808,8 @@ void sorts_out_faulty_pieces(Play& p) {
     for (int k = 0; k < 12000 && faulty < 3; ++k) {
         p.tick();
         std::map<int, Seen> now;
-        for (int i = 1; i < max_pezzi; ++i) {
-            const pezzo& q = pezzi[static_cast<size_t>(i)];
-            if (q.get_nome().empty()) continue;
-            const punto v = cilindri_3d[static_cast<size_t>(q.get_indice_corpo())].get_vertice(9);
+        for (int i : pieces()) {
+            const punto v = body_of(i).get_vertice(9);
             Seen s = on.count(i) ? on[i] : Seen{};
             // A run may open with one belt step that carries the first piece 8 further.
             const bool there = v.get_x() == belt_x && std::abs(v.get_y() - under_robot) <= 8;
@@ -825,46 +860,6 @@ void plays_its_cycle(Play& p, const Strokes& cycle) {
                 }
             at[c] = end;
         }
-}
-
-// The workpieces of the cell as the run moves them, by the slot of their record: a slot is the
-// same piece from its delivery until a station takes it away.
-struct Piece {
-    // The centre of its footprint, its floor and its extent along x and y, to the nearest pixel
-    // (a turn leaves rounding errors).
-    double x = 0, y = 0, z = 0;
-    double long_x = 0, long_y = 0;
-    int linear = 0, rotary = 0; // the conveyor slot it rides on
-};
-
-bool piece_exists(int n) {
-    return !pezzi[static_cast<size_t>(n)].get_nome().empty();
-}
-
-const cilindro3D& body_of(int n) {
-    return cilindri_3d[static_cast<size_t>(pezzi[static_cast<size_t>(n)].get_indice_corpo())];
-}
-
-Piece piece(int n) {
-    const pezzo& q = pezzi[static_cast<size_t>(n)];
-    const cilindro3D& b = body_of(n);
-    const punto p9 = b.get_vertice(9), p11 = b.get_vertice(11);
-    Piece r;
-    r.x = std::round((p9.get_x() + p11.get_x()) / 2);
-    r.y = std::round((p9.get_y() + p11.get_y()) / 2);
-    r.z = std::round(b.get_vertice(13).get_z());
-    r.long_x = std::round(std::abs(p11.get_x() - p9.get_x()));
-    r.long_y = std::round(std::abs(p11.get_y() - p9.get_y()));
-    r.linear = q.get_indice_trasportatore_lineare();
-    r.rotary = q.get_indice_trasportatore_rotativo();
-    return r;
-}
-
-std::set<int> pieces() {
-    std::set<int> s;
-    for (int n = 1; n < max_pezzi; ++n)
-        if (piece_exists(n)) s.insert(n);
-    return s;
 }
 
 template <typename A> int slot_named(const A& a, const std::string& nome) {
@@ -1046,4 +1041,9 @@ TEST_F(ExamplesTest, TheViewPanelTakesItsColoursBackWithACircuitExampleAfterA3DO
     }
     modal.replies = {answer_no};
     Form1->item("Chiudi1")->trigger();
+    // And the view switch itself.
+    Form1->Pan_3DClick();
+    EXPECT_NE(Form1->disposizioni->palette().color(QPalette::Window), window);
+    Form1->Pan_2DClick();
+    EXPECT_EQ(Form1->disposizioni->palette().color(QPalette::Window), window);
 }
