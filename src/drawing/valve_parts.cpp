@@ -16,6 +16,7 @@ struct Operator {
     Orientamento ori;
     End estremo;
     int x0, y0;
+    Canvas& canvas = sheet_canvas();
 
     QPoint punto(int a, int c) const {
         const int m2 = 2 * modulo_griglia;
@@ -27,11 +28,11 @@ struct Operator {
     }
     void shift(int a, int c) const {
         const QPoint p = punto(a, c);
-        sheet_canvas().move_to(p.x(), p.y());
+        canvas.move_to(p.x(), p.y());
     }
     void linea(int a, int c) const {
         const QPoint p = punto(a, c);
-        sheet_canvas().line_to(p.x(), p.y());
+        canvas.line_to(p.x(), p.y());
     }
 };
 
@@ -69,11 +70,11 @@ Direction closed_port_direction(Lato lato) {
     return d;
 }
 
-void move(QPoint p) {
-    sheet_canvas().move_to(p.x(), p.y());
+void move(Canvas& c, QPoint p) {
+    c.move_to(p.x(), p.y());
 }
-void line(QPoint p) {
-    sheet_canvas().line_to(p.x(), p.y());
+void line(Canvas& c, QPoint p) {
+    c.line_to(p.x(), p.y());
 }
 
 // The pilot triangle's sides from the current point: base corners, then apex. At zoom level 1
@@ -165,12 +166,13 @@ void disegna_triangolo_scarico(Lato direzione, int x, int y) {
     const int m1 = misura_zoom_1;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
-    move(p);
-    line(p + m1 * d.d);
-    move(p + m1 * d.d - h2 * d.w);
-    line(p + m1 * d.d + h2 * d.w);
-    line(p + 2 * m1 * d.d);
-    line(p + m1 * d.d - h2 * d.w);
+    Canvas& c = sheet_canvas();
+    move(c, p);
+    line(c, p + m1 * d.d);
+    move(c, p + m1 * d.d - h2 * d.w);
+    line(c, p + m1 * d.d + h2 * d.w);
+    line(c, p + 2 * m1 * d.d);
+    line(c, p + m1 * d.d - h2 * d.w);
 }
 
 void disegna_via_chiusa(Lato direzione, int x, int y) {
@@ -179,15 +181,16 @@ void disegna_via_chiusa(Lato direzione, int x, int y) {
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
     const QPoint s = p + misura_zoom_1 * d.d;
-    move(p);
-    line(s);
+    Canvas& c = sheet_canvas();
+    move(c, p);
+    line(c, s);
     // Centred on the stem: one pixel shorter at levels 1 and 3, one longer at the others.
     if (livello_zoom == 1 || livello_zoom == 3) {
-        move(s - (h2 - 1) * d.w);
-        line(s + h2 * d.w);
+        move(c, s - (h2 - 1) * d.w);
+        line(c, s + h2 * d.w);
     } else {
-        move(s - h2 * d.w);
-        line(s + (h2 + 1) * d.w);
+        move(c, s - h2 * d.w);
+        line(c, s + (h2 + 1) * d.w);
     }
 }
 
