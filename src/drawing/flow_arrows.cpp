@@ -37,13 +37,13 @@ struct Forma {
     double x2, y2, x3, y3;
 };
 
-Forma forma(Punta p) {
-    // Sizes follow the zoom level; the integer divisions are meant.
-    const double w = misura_zoom_1;
-    const double l = misura_zoom_2;
-    const double w4 = misura_zoom_1 / 4;
-    const double w2 = misura_zoom_1 / 2;
-    const double l67 = 6 * misura_zoom_2 / 7;
+// z1 and z2 are the zoom level's first and second measures; the integer divisions are meant.
+Forma forma(Punta p, int z1, int z2) {
+    const double w = z1;
+    const double l = z2;
+    const double w4 = z1 / 4;
+    const double w2 = z1 / 2;
+    const double l67 = 6 * z2 / 7;
     const double w02 = 0.2 * w;
     const double w075 = 0.75 * w;
     switch (p) {
@@ -90,6 +90,19 @@ Forma forma(Punta p) {
         break;
     }
     return {-l, -w02, -l67, -w075};
+}
+
+// The shapes of the current sizes, made again when the zoom level changes them.
+const Forma& forma(Punta p) {
+    static std::array<Forma, static_cast<size_t>(Punta::nessuna)> forme{};
+    static int zoom_1 = -1, zoom_2 = -1;
+    if (zoom_1 != misura_zoom_1 || zoom_2 != misura_zoom_2) {
+        zoom_1 = misura_zoom_1;
+        zoom_2 = misura_zoom_2;
+        for (size_t i = 0; i < forme.size(); ++i)
+            forme[i] = forma(static_cast<Punta>(i), zoom_1, zoom_2);
+    }
+    return forme[static_cast<size_t>(p)];
 }
 
 } // namespace
