@@ -228,7 +228,7 @@ void sensore(const ContactSymbol& s, const Context& k, const valvola& v) {
     vertical_body(s, k, azionato);
     operating_line(s, k, OperatorLine::sensore, azionato);
     const QPoint m = s.punto({-7 * k.g + (azionato ? k.z.a : 0), 4.5 * k.g + k.z.t});
-    disegna_segno_sensore(sheet_canvas(), "oriz", "des", m.x(), m.y(), "sinistro", 0);
+    disegna_segno_sensore(sheet_canvas(), true, true, m.x(), m.y(), PostoSensore::sinistro, 0);
 }
 
 void button_or_lever(const ContactSymbol& s, const Context& k, const valvola& v) {

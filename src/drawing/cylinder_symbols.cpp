@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "sheet/globals.h"
 #include "drawing/electric_actuators.h"
@@ -14,6 +15,16 @@
 namespace {
 
 enum class Stelo { destra, sinistra, su, giu };
+// The record's type, read once: the electric actuators have a painter of their own.
+enum class Tipo { semplice, doppio, icona, elettrico, altro };
+
+Tipo leggi_tipo(const std::string& tipo) {
+    if (tipo == "semplice") return Tipo::semplice;
+    if (tipo == "doppio") return Tipo::doppio;
+    if (tipo == "icona") return Tipo::icona;
+    if (tipo == "motore" || tipo == "lampada" || tipo == "triplo" || tipo == "quadro") return Tipo::elettrico;
+    return Tipo::altro;
+}
 enum class Vie { sopra, sotto, sinistra, destra };
 
 struct Forma {
@@ -81,9 +92,9 @@ void tratto(Canvas& c, std::initializer_list<QPoint> punti) {
 
 // Step 4 and 5: port stubs, the exhaust of a single-acting cylinder and, in the ISO style, the
 // arrows into the pressure ports.
-void porte(Canvas& c, const Misure& m, const std::string& tipo, Forma f) {
-    const bool doppio = tipo == "doppio";
-    if (f.orizzontale() && !doppio && tipo != "semplice") return;
+void porte(Canvas& c, const Misure& m, Tipo tipo, Forma f) {
+    const bool doppio = tipo == Tipo::doppio;
+    if (f.orizzontale() && !doppio && tipo != Tipo::semplice) return;
     int stub[2];
     int n = 0;
     int scarico = 0;
@@ -154,12 +165,13 @@ void porte(Canvas& c, const Misure& m, const std::string& tipo, Forma f) {
     }
 }
 
-void sensori(Canvas& c, const Misure& m, const cilindro& cl, int indice, const char* asse,
-             const char* verso) {
+void sensori(Canvas& c, const Misure& m, const cilindro& cl, int indice, bool orizzontale, bool avanti) {
     if (cl.get_sensore_1_presente() == 1)
-        disegna_segno_sensore(c, asse, verso, m.x0, m.y0, "sinistro", indice);
-    if (cl.get_sensore_2_presente() == 1) disegna_segno_sensore(c, asse, verso, m.x0, m.y0, "centro", indice);
-    if (cl.get_sensore_3_presente() == 1) disegna_segno_sensore(c, asse, verso, m.x0, m.y0, "destro", indice);
+        disegna_segno_sensore(c, orizzontale, avanti, m.x0, m.y0, PostoSensore::sinistro, indice);
+    if (cl.get_sensore_2_presente() == 1)
+        disegna_segno_sensore(c, orizzontale, avanti, m.x0, m.y0, PostoSensore::centro, indice);
+    if (cl.get_sensore_3_presente() == 1)
+        disegna_segno_sensore(c, orizzontale, avanti, m.x0, m.y0, PostoSensore::destro, indice);
 }
 
 // Step 6: body, piston, rod, limit-switch marks and sensor marks.
@@ -182,7 +194,7 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         }
         tratto(c, {{x0 + 3 * M + 2 * P, y0}, {x0 + 3 * M + 2 * P, y0 - P}});
         tratto(c, {{x0 + 3 * M + 9 * P, y0}, {x0 + 3 * M + 9 * P, y0 - P}});
-        sensori(c, m, cl, indice, "oriz", "des");
+        sensori(c, m, cl, indice, true, true);
         break;
     }
     case Stelo::sinistra: {
@@ -199,7 +211,7 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         }
         tratto(c, {{x0 - 2 * P, y0}, {x0 - 2 * P, y0 - P}});
         tratto(c, {{x0 - 9 * P, y0}, {x0 - 9 * P, y0 - P}});
-        sensori(c, m, cl, indice, "oriz", "sin");
+        sensori(c, m, cl, indice, true, false);
         break;
     }
     case Stelo::giu: {
@@ -220,7 +232,7 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         }
         tratto(c, {{x0, y0 + 3 * M + 2 * P}, {x0 - P, y0 + 3 * M + 2 * P}});
         tratto(c, {{x0, y0 + 3 * M + 9 * P}, {x0 - P, y0 + 3 * M + 9 * P}});
-        sensori(c, m, cl, indice, "vert", "sot");
+        sensori(c, m, cl, indice, false, true);
         break;
     }
     case Stelo::su: {
@@ -236,7 +248,7 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         }
         tratto(c, {{x0, y0 - 2 * P}, {x0 - P, y0 - 2 * P}});
         tratto(c, {{x0, y0 - 9 * P}, {x0 - P, y0 - 9 * P}});
-        sensori(c, m, cl, indice, "vert", "sop");
+        sensori(c, m, cl, indice, false, false);
         break;
     }
     }
@@ -373,7 +385,7 @@ void molla(Canvas& c, const Misure& m, Stelo stelo) {
 } // namespace
 
 void disegna_triangolo(Canvas& c, const char* direzione, int x, int y) {
-    const std::string d = direzione;
+    const std::string_view d = direzione;
     const int z1 = misura_zoom_1;
     const int h = misura_zoom_2 / 2;
     if (d == "sotto") {
@@ -394,22 +406,22 @@ void disegna_triangolo(Canvas& c, const char* direzione, int x, int y) {
 void disegna_cilindro(Canvas& c, int indice) {
     if (indice < 1 || indice >= max_cilindri) return;
     const cilindro& cl = cilindri[static_cast<size_t>(indice)];
-    const std::string& tipo = cl.get_tipo();
-    if (tipo == "motore" || tipo == "lampada" || tipo == "triplo" || tipo == "quadro") {
+    const Tipo tipo = leggi_tipo(cl.get_tipo());
+    if (tipo == Tipo::elettrico) {
         disegna_attuatore_elettrico(c, indice);
         return;
     }
     Forma f{};
     if (!leggi_forma(cl.get_orientamento(), f)) return;
     const Misure m = misure(cl);
-    if (tipo != "icona") porte(c, m, tipo, f);
+    if (tipo != Tipo::icona) porte(c, m, tipo, f);
     if (f.stelo == Stelo::destra) {
-        if (tipo == "icona") {
+        if (tipo == Tipo::icona) {
             icona(c, m, cl);
             return;
         }
-        if (tipo != "semplice" && tipo != "doppio") return;
+        if (tipo != Tipo::semplice && tipo != Tipo::doppio) return;
     }
     corpo(c, m, cl, indice, f.stelo);
-    if (tipo == "semplice") molla(c, m, f.stelo);
+    if (tipo == Tipo::semplice) molla(c, m, f.stelo);
 }

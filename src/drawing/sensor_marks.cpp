@@ -43,27 +43,43 @@ struct Segno {
 
 void disegna_segno_sensore(Canvas& c, const std::string& asse, const std::string& verso, int x, int y,
                            const std::string& posizione, int cilindro) {
-    std::string tipo = "elettrico";
+    PostoSensore posto;
+    if (posizione == "sinistro")
+        posto = PostoSensore::sinistro;
+    else if (posizione == "centro")
+        posto = PostoSensore::centro;
+    else if (posizione == "destro")
+        posto = PostoSensore::destro;
+    else
+        return;
+    const bool orizzontale = asse == "oriz";
+    disegna_segno_sensore(c, orizzontale, orizzontale ? verso == "des" : verso == "sot", x, y, posto, cilindro);
+}
+
+void disegna_segno_sensore(Canvas& c, bool orizzontale, bool avanti, int x, int y, PostoSensore posto,
+                           int cilindro) {
+    bool elettrico = true;
     if (cilindro != 0) {
         if (cilindro < 0 || cilindro >= max_cilindri) return;
-        tipo = cilindri[static_cast<size_t>(cilindro)].get_tipo_sensori();
+        const std::string& tipo = cilindri[static_cast<size_t>(cilindro)].get_tipo_sensori();
+        elettrico = tipo == "elettrico";
+        if (!elettrico && tipo != "pneumatico") return;
     }
-    const bool elettrico = tipo == "elettrico";
-    if (!elettrico && tipo != "pneumatico") return;
 
     const int s = passo_griglia;
     const int s2 = s / 2;
-    const bool orizzontale = asse == "oriz";
-    const bool avanti = orizzontale ? verso == "des" : verso == "sot";
-    int spostamento;
-    if (posizione == "sinistro")
+    int spostamento = 0;
+    switch (posto) {
+    case PostoSensore::sinistro:
         spostamento = avanti ? s2 : 4 * s - s2;
-    else if (posizione == "centro")
+        break;
+    case PostoSensore::centro:
         spostamento = avanti ? 2 * s + s2 : 2 * s - s2;
-    else if (posizione == "destro")
+        break;
+    case PostoSensore::destro:
         spostamento = avanti ? 4 * s + s2 : -s2;
-    else
-        return;
+        break;
+    }
     if (!elettrico) spostamento += avanti ? 11 * s : -11 * s;
     const Segno g{c, orizzontale, orizzontale ? x + spostamento : x, orizzontale ? y : y + spostamento};
 

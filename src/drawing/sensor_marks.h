@@ -11,3 +11,9 @@ class Canvas;
 // stand-alone electric mark.
 void disegna_segno_sensore(Canvas& c, const std::string& asse, const std::string& verso, int x, int y,
                            const std::string& posizione, int cilindro);
+
+// The same mark with the tags read: a horizontal or vertical body, forward or backward sense, and
+// the place of the sensor along the body.
+enum class PostoSensore { sinistro, centro, destro };
+void disegna_segno_sensore(Canvas& c, bool orizzontale, bool avanti, int x, int y, PostoSensore posto,
+                           int cilindro);

@@ -39,8 +39,8 @@ struct Pose {
 
 } // namespace
 
-void disegna_comando_bottone(int x, int y, int azionato, const std::string& orientamento) {
-    const Pose p{parse_orientation(orientamento), x, y};
+void disegna_comando_bottone(int x, int y, int azionato, Orientamento orientamento) {
+    const Pose p{orientamento, x, y};
     if (p.ori == Orientamento::altro) return;
     const int g = passo_griglia;
     const int v = azionato == 1 ? misura_zoom_1 : 2 * misura_zoom_1;
@@ -50,8 +50,7 @@ void disegna_comando_bottone(int x, int y, int azionato, const std::string& orie
     p.linea(v, g, v, 3 * g + extra);
 }
 
-void disegna_comando_rotella(int x, int y, int azionato, const std::string& orientamento) {
-    const Orientamento o = parse_orientation(orientamento);
+void disegna_comando_rotella(int x, int y, int azionato, Orientamento o) {
     const FiguraComando* f = figura_rotella(azionato, o);
     if (!f) return;
     Canvas& c = sheet_canvas();
@@ -65,12 +64,22 @@ void disegna_comando_rotella(int x, int y, int azionato, const std::string& orie
         ellisse_figura(c, x, y, f->p[6], f->p[7]);
 }
 
-void disegna_comando_leva(int x, int y, int azionato, const std::string& orientamento) {
-    const FiguraComando* f = figura_leva(azionato, parse_orientation(orientamento));
+void disegna_comando_leva(int x, int y, int azionato, Orientamento orientamento) {
+    const FiguraComando* f = figura_leva(azionato, orientamento);
     if (!f) return;
     Canvas& c = sheet_canvas();
     linea_figura(c, x, y, f->p[0], f->p[1]);
     linea_figura(c, x, y, f->p[2], f->p[3]);
     linea_figura(c, x, y, f->p[4], f->p[5]);
     ellisse_figura(c, x, y, f->p[6], f->p[7]);
+}
+
+void disegna_comando_bottone(int x, int y, int azionato, const std::string& orientamento) {
+    disegna_comando_bottone(x, y, azionato, parse_orientation(orientamento));
+}
+void disegna_comando_rotella(int x, int y, int azionato, const std::string& orientamento) {
+    disegna_comando_rotella(x, y, azionato, parse_orientation(orientamento));
+}
+void disegna_comando_leva(int x, int y, int azionato, const std::string& orientamento) {
+    disegna_comando_leva(x, y, azionato, parse_orientation(orientamento));
 }

@@ -16,6 +16,7 @@ struct Operator {
     Orientamento ori;
     End estremo;
     int x0, y0;
+    Canvas& canvas = sheet_canvas();
 
     QPoint punto(int a, int c) const {
         const int m2 = 2 * modulo_griglia;
@@ -27,11 +28,11 @@ struct Operator {
     }
     void shift(int a, int c) const {
         const QPoint p = punto(a, c);
-        sheet_canvas().move_to(p.x(), p.y());
+        canvas.move_to(p.x(), p.y());
     }
     void linea(int a, int c) const {
         const QPoint p = punto(a, c);
-        sheet_canvas().line_to(p.x(), p.y());
+        canvas.line_to(p.x(), p.y());
     }
 };
 
@@ -45,28 +46,35 @@ struct Direction {
     bool valida = false;
 };
 
-Direction exhaust_direction(const std::string& tag) {
-    if (tag == "sotto") return {{0, 1}, {1, 0}, true};
-    if (tag == "sopra") return {{0, -1}, {1, 0}, true};
-    if (tag == "destra") return {{1, 0}, {0, 1}, true};
-    if (tag == "sinistra") return {{-1, 0}, {0, 1}, true};
+Direction exhaust_direction(Lato lato) {
+    switch (lato) {
+    case Lato::sotto:
+        return {{0, 1}, {1, 0}, true};
+    case Lato::sopra:
+        return {{0, -1}, {1, 0}, true};
+    case Lato::destra:
+        return {{1, 0}, {0, 1}, true};
+    case Lato::sinistra:
+        return {{-1, 0}, {0, 1}, true};
+    case Lato::nessuno:
+        break;
+    }
     return {};
 }
 
-// The stem of a closed-port mark runs from the port into the square.
-Direction closed_port_direction(const std::string& tag) {
-    if (tag == "sotto") return {{0, -1}, {1, 0}, true};
-    if (tag == "sopra") return {{0, 1}, {1, 0}, true};
-    if (tag == "destra") return {{1, 0}, {0, 1}, true};
-    if (tag == "sinistra") return {{-1, 0}, {0, 1}, true};
-    return {};
+// The stem of a closed-port mark runs from the port into the square: against the tag above and
+// below, along it at the sides.
+Direction closed_port_direction(Lato lato) {
+    Direction d = exhaust_direction(lato);
+    if (lato == Lato::sopra || lato == Lato::sotto) d.d = -d.d;
+    return d;
 }
 
-void move(QPoint p) {
-    sheet_canvas().move_to(p.x(), p.y());
+void move(Canvas& c, QPoint p) {
+    c.move_to(p.x(), p.y());
 }
-void line(QPoint p) {
-    sheet_canvas().line_to(p.x(), p.y());
+void line(Canvas& c, QPoint p) {
+    c.line_to(p.x(), p.y());
 }
 
 // The pilot triangle's sides from the current point: base corners, then apex. At zoom level 1
@@ -108,11 +116,11 @@ void pilota(const Operator& op, int k, Stem gambo, bool fine_corta) {
     op.linea(fine, 2 * g);
 }
 
-Operator primo(int x0, int y0, const std::string& ori) {
-    return {parse_orientation(ori), End::primo, x0, y0};
+Operator primo(int x0, int y0, Orientamento ori) {
+    return {ori, End::primo, x0, y0};
 }
-Operator secondo(int x, int y0, const std::string& ori) {
-    return {parse_orientation(ori), End::secondo, x - 2 * modulo_griglia, y0};
+Operator secondo(int x, int y0, Orientamento ori) {
+    return {ori, End::secondo, x - 2 * modulo_griglia, y0};
 }
 
 void solenoide(const Operator& op) {
@@ -136,77 +144,95 @@ void solenoide(const Operator& op) {
 
 } // namespace
 
+Lato parse_side(const std::string& tag) {
+    if (tag == "sopra") return Lato::sopra;
+    if (tag == "sotto") return Lato::sotto;
+    if (tag == "destra") return Lato::destra;
+    if (tag == "sinistra") return Lato::sinistra;
+    return Lato::nessuno;
+}
+
 void disegna_triangolo_scarico(const std::string& direzione, int x, int y) {
+    disegna_triangolo_scarico(parse_side(direzione), x, y);
+}
+
+void disegna_via_chiusa(const std::string& direzione, int x, int y) {
+    disegna_via_chiusa(parse_side(direzione), x, y);
+}
+
+void disegna_triangolo_scarico(Lato direzione, int x, int y) {
     const Direction d = exhaust_direction(direzione);
     if (!d.valida) return;
     const int m1 = misura_zoom_1;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
-    move(p);
-    line(p + m1 * d.d);
-    move(p + m1 * d.d - h2 * d.w);
-    line(p + m1 * d.d + h2 * d.w);
-    line(p + 2 * m1 * d.d);
-    line(p + m1 * d.d - h2 * d.w);
+    Canvas& c = sheet_canvas();
+    move(c, p);
+    line(c, p + m1 * d.d);
+    move(c, p + m1 * d.d - h2 * d.w);
+    line(c, p + m1 * d.d + h2 * d.w);
+    line(c, p + 2 * m1 * d.d);
+    line(c, p + m1 * d.d - h2 * d.w);
 }
 
-void disegna_via_chiusa(const std::string& direzione, int x, int y) {
+void disegna_via_chiusa(Lato direzione, int x, int y) {
     const Direction d = closed_port_direction(direzione);
     if (!d.valida) return;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
     const QPoint s = p + misura_zoom_1 * d.d;
-    move(p);
-    line(s);
+    Canvas& c = sheet_canvas();
+    move(c, p);
+    line(c, s);
     // Centred on the stem: one pixel shorter at levels 1 and 3, one longer at the others.
     if (livello_zoom == 1 || livello_zoom == 3) {
-        move(s - (h2 - 1) * d.w);
-        line(s + h2 * d.w);
+        move(c, s - (h2 - 1) * d.w);
+        line(c, s + h2 * d.w);
     } else {
-        move(s - h2 * d.w);
-        line(s + (h2 + 1) * d.w);
+        move(c, s - h2 * d.w);
+        line(c, s + (h2 + 1) * d.w);
     }
 }
 
-void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) {
+void disegna_solenoide_sin(int x0, int y0, Orientamento orientamento) {
     solenoide(primo(x0, y0, orientamento));
 }
-void disegna_solenoide_des(int x0, int y0, const std::string& orientamento) {
-    solenoide({parse_orientation(orientamento), End::secondo, x0, y0});
+void disegna_solenoide_des(int x0, int y0, Orientamento orientamento) {
+    solenoide({orientamento, End::secondo, x0, y0});
 }
 
-void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) {
+void disegna_pilota_sin_1_due_pos(int x0, int y0, Orientamento o) {
     pilota(primo(x0, y0, o), 1, Stem::corto_primo, false);
 }
-void disegna_pilota_sin_2(int x0, int y0, const std::string& o) {
+void disegna_pilota_sin_2(int x0, int y0, Orientamento o) {
     pilota(primo(x0, y0, o), 2, Stem::normale, false);
 }
-void disegna_pilota_sin_1(int x0, int y0, const std::string& o) {
+void disegna_pilota_sin_1(int x0, int y0, Orientamento o) {
     pilota(primo(x0, y0, o), 1, Stem::normale, false);
 }
-void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& o) {
+void disegna_pilota_sin_2_tre_pos(int x0, int y0, Orientamento o) {
     pilota(primo(x0, y0, o), 2, Stem::corto_primo, false);
 }
-void disegna_pilota_sin_3(int x0, int y0, const std::string& o) {
+void disegna_pilota_sin_3(int x0, int y0, Orientamento o) {
     pilota(primo(x0, y0, o), 3, Stem::normale, false);
 }
-void disegna_pilota_des_1(int x, int y0, const std::string& o) {
+void disegna_pilota_des_1(int x, int y0, Orientamento o) {
     pilota(secondo(x, y0, o), 1, Stem::normale, true);
 }
-void disegna_pilota_des_2(int x, int y0, const std::string& o) {
+void disegna_pilota_des_2(int x, int y0, Orientamento o) {
     pilota(secondo(x, y0, o), 2, Stem::corto_secondo, false);
 }
-void disegna_pilota_des_3(int x, int y0, const std::string& o) {
+void disegna_pilota_des_3(int x, int y0, Orientamento o) {
     pilota(secondo(x, y0, o), 3, Stem::normale, true);
 }
 
-void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientamento) {
+void disegna_triangolo_pilota_sin(int x0, int y0, Orientamento orientamento) {
     const Operator op = primo(x0, y0, orientamento);
     if (is_valid(op.ori)) pilot_triangle(op);
 }
 
-void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento) {
-    const Orientamento o = parse_orientation(orientamento);
+void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento) {
+    const Orientamento o = orientamento;
     const int m2 = 2 * modulo_griglia;
     switch (o) {
     case Orientamento::ori_nor:
@@ -224,7 +250,7 @@ void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento)
     }
 }
 
-void disegna_molla(int x, int y0, int compressa, const std::string& orientamento) {
+void disegna_molla(int x, int y0, int compressa, Orientamento orientamento) {
     const Operator op = secondo(x, y0, orientamento);
     if (!is_valid(op.ori) || (compressa != 0 && compressa != 1)) return;
     const int g = passo_griglia;
@@ -264,7 +290,7 @@ void disegna_molla(int x, int y0, int compressa, const std::string& orientamento
     }
 }
 
-void disegna_camma_rotella(int x0, int y0, int, const std::string& orientamento) {
+void disegna_camma_rotella(int x0, int y0, int, Orientamento orientamento) {
     const Operator op = primo(x0, y0, orientamento);
     if (!is_valid(op.ori)) return;
     static constexpr int d_nor[6] = {7, 9, 16, 18, 27, 35};
@@ -284,4 +310,48 @@ void disegna_camma_rotella(int x0, int y0, int, const std::string& orientamento)
         op.shift(d, cj);
         op.linea(d + g, cj + m1);
     }
+}
+
+// The same parts, the orientation given as its tag.
+void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) {
+    disegna_solenoide_sin(x0, y0, parse_orientation(orientamento));
+}
+void disegna_solenoide_des(int x0, int y0, const std::string& orientamento) {
+    disegna_solenoide_des(x0, y0, parse_orientation(orientamento));
+}
+void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) {
+    disegna_pilota_sin_1_due_pos(x0, y0, parse_orientation(o));
+}
+void disegna_pilota_sin_2(int x0, int y0, const std::string& o) {
+    disegna_pilota_sin_2(x0, y0, parse_orientation(o));
+}
+void disegna_pilota_sin_1(int x0, int y0, const std::string& o) {
+    disegna_pilota_sin_1(x0, y0, parse_orientation(o));
+}
+void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& o) {
+    disegna_pilota_sin_2_tre_pos(x0, y0, parse_orientation(o));
+}
+void disegna_pilota_sin_3(int x0, int y0, const std::string& o) {
+    disegna_pilota_sin_3(x0, y0, parse_orientation(o));
+}
+void disegna_pilota_des_1(int x, int y0, const std::string& o) {
+    disegna_pilota_des_1(x, y0, parse_orientation(o));
+}
+void disegna_pilota_des_2(int x, int y0, const std::string& o) {
+    disegna_pilota_des_2(x, y0, parse_orientation(o));
+}
+void disegna_pilota_des_3(int x, int y0, const std::string& o) {
+    disegna_pilota_des_3(x, y0, parse_orientation(o));
+}
+void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientamento) {
+    disegna_triangolo_pilota_sin(x0, y0, parse_orientation(orientamento));
+}
+void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento) {
+    disegna_triangolo_pilota_des(x, y, parse_orientation(orientamento));
+}
+void disegna_molla(int x, int y0, int compressa, const std::string& orientamento) {
+    disegna_molla(x, y0, compressa, parse_orientation(orientamento));
+}
+void disegna_camma_rotella(int x0, int y0, int azionata, const std::string& orientamento) {
+    disegna_camma_rotella(x0, y0, azionata, parse_orientation(orientamento));
 }

@@ -1,6 +1,7 @@
 #include "drawing/valve_symbol.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,61 @@ struct U {
     int u, v;
 };
 
-// Arrow tags by orientation: ori_nor, ori_cap, ver_sin, ver_des.
-using Tags = std::array<const char*, 4>;
-constexpr Tags SU{"SU", "GIU", "SINISTRA", "DESTRA"};
-constexpr Tags GIU{"GIU", "SU", "DESTRA", "SINISTRA"};
-constexpr Tags S52{"SU_SINISTRA_52", "GIU_DESTRA_52", "SINISTRA_SCENDI_52", "DESTRA_SALI_52"};
-constexpr Tags SD{"SU_DESTRA", "GIU_SINISTRA_52", "SINISTRA_SALI_52", "DESTRA_SCENDI_52"};
-constexpr Tags SD44{"SU_DESTRA_44", "GIU_SINISTRA_44", "SU_SINISTRA_32", "GIU_DESTRA_32"};
-constexpr Tags GD{"GIU_DESTRA", "SU_SINISTRA", "SU_DESTRA_32", "GIU_SINISTRA_32"};
+// Arrow heads by orientation: ori_nor, ori_cap, ver_sin, ver_des.
+using Tags = std::array<Punta, 4>;
+constexpr Tags SU{Punta::su, Punta::giu, Punta::sinistra, Punta::destra};
+constexpr Tags GIU{Punta::giu, Punta::su, Punta::destra, Punta::sinistra};
+constexpr Tags S52{Punta::su_sinistra_52, Punta::giu_destra_52, Punta::sinistra_scendi_52, Punta::destra_sali_52};
+constexpr Tags SD{Punta::su_destra, Punta::giu_sinistra_52, Punta::sinistra_sali_52, Punta::destra_scendi_52};
+constexpr Tags SD44{Punta::su_destra_44, Punta::giu_sinistra_44, Punta::su_sinistra_32, Punta::giu_destra_32};
+constexpr Tags GD{Punta::giu_destra, Punta::su_sinistra, Punta::su_destra_32, Punta::giu_sinistra_32};
+
+// What a valve record's tags say, read once per symbol.
+enum class Tipo { a, b, altro };
+enum class Posizione { no, si, altro };
+enum class Comando { elettrico, pn, bottone, rotella, leva, molla, niente, altro };
+
+Tipo parse_tipo(const std::string& t) {
+    if (t == "A") return Tipo::a;
+    if (t == "B") return Tipo::b;
+    return Tipo::altro;
+}
+
+Posizione parse_posizione(const std::string& p) {
+    if (p == "NO") return Posizione::no;
+    if (p == "SI") return Posizione::si;
+    return Posizione::altro;
+}
+
+Comando parse_comando(const std::string& c) {
+    if (c == "ELETTRICO") return Comando::elettrico;
+    if (c == "PN") return Comando::pn;
+    if (c == "BOTTONE") return Comando::bottone;
+    if (c == "ROTELLA") return Comando::rotella;
+    if (c == "LEVA") return Comando::leva;
+    if (c == "MOLLA") return Comando::molla;
+    if (c == "NIENTE") return Comando::niente;
+    return Comando::altro;
+}
+
+struct Record {
+    const valvola& v;
+    Orientamento ori;
+    Tipo tipo;
+    Posizione pos;
+    Comando sinistro, destro;
+    int vie;
+};
+
+Record read_record(const valvola& v) {
+    return {v,
+            parse_orientation(v.get_orientamento()),
+            parse_tipo(v.get_tipo()),
+            parse_posizione(v.get_posizione()),
+            parse_comando(v.get_comando_sinistro()),
+            parse_comando(v.get_comando_destro()),
+            v.get_numero_vie()};
+}
 
 struct Freccia {
     U punto;
@@ -41,7 +89,7 @@ struct FlowPaths {
 };
 
 // Flow paths of the square on the ports, in ori_nor grid steps from the body origin.
-const FlowPaths* flow_paths(int vie, const std::string& tipo) {
+const FlowPaths* flow_paths(int vie, Tipo tipo) {
     static const FlowPaths v52a{{{{1, 0}, {2, 4}}, {{3, 0}, {3, 4}}, {{5, 0}, {5, 4}}, {{7, 0}, {6, 4}}},
                                 {{{1, 0}, &S52}, {{7, 0}, &SD}, {{3, 4}, &GIU}, {{5, 4}, &GIU}},
                                 {{1, 4}, {7, 4}}};
@@ -60,8 +108,8 @@ const FlowPaths* flow_paths(int vie, const std::string& tipo) {
         {{{1, 0}, {3, 4}}, {{5, 0}, {5, 4}}}, {{{5, 0}, &SU}, {{3, 4}, &GD}}, {{1, 4}, {7, 4}}};
     static const FlowPaths v22a{{{{2, 0}, {2, 4}}}, {{{2, 0}, &SU}}, {{6, 0}, {6, 4}}};
     static const FlowPaths v22b{{{{6, 0}, {6, 4}}}, {{{6, 0}, &SU}}, {{2, 0}, {2, 4}}};
-    const bool a = tipo == "A";
-    if (!a && tipo != "B") return nullptr;
+    const bool a = tipo == Tipo::a;
+    if (tipo == Tipo::altro) return nullptr;
     switch (vie) {
     case 5:
         return a ? &v52a : &v52b;
@@ -141,26 +189,27 @@ void draw_body(Orientamento o, int ox, int oy) {
 }
 
 // The tag of a closed-port mark names its edge: left edge "destra", right edge "sinistra".
-const char* closed_port_side(QPoint fuori) {
-    if (fuori.y() < 0) return "sopra";
-    if (fuori.y() > 0) return "sotto";
-    return fuori.x() < 0 ? "destra" : "sinistra";
+Lato closed_port_side(QPoint fuori) {
+    if (fuori.y() < 0) return Lato::sopra;
+    if (fuori.y() > 0) return Lato::sotto;
+    return fuori.x() < 0 ? Lato::destra : Lato::sinistra;
 }
 
 // The exhaust mark points away from the port: its tag is the outward direction.
-const char* exhaust_side(QPoint fuori) {
-    if (fuori.y() < 0) return "sopra";
-    if (fuori.y() > 0) return "sotto";
-    return fuori.x() < 0 ? "sinistra" : "destra";
+Lato exhaust_side(QPoint fuori) {
+    if (fuori.y() < 0) return Lato::sopra;
+    if (fuori.y() > 0) return Lato::sotto;
+    return fuori.x() < 0 ? Lato::sinistra : Lato::destra;
 }
 
 void draw_flow_paths(const Body& corpo, const FlowPaths& p, const QColor& colore) {
     for (const auto& s : p.segmenti)
         tratto(corpo.pixel(s.first), corpo.pixel(s.second));
+    Canvas& c = sheet_canvas();
+    const size_t colonna = static_cast<size_t>(column(corpo.ori));
     for (const Freccia& f : p.frecce) {
         const QPoint q = corpo.pixel(f.punto);
-        disegna_punta_freccia(sheet_canvas(), q.x(), q.y(), (*f.tags)[static_cast<size_t>(column(corpo.ori))],
-                              colore);
+        disegna_punta_freccia(c, q.x(), q.y(), (*f.tags)[colonna], colore);
     }
     for (const U& u : p.chiuse) {
         const QPoint q = corpo.pixel(u);
@@ -214,68 +263,82 @@ struct PortName {
     Offsets off_din;
 };
 
-std::vector<PortName> port_names(int vie, bool commutata) {
-    // Places shared by the 4/2, 3/2 and 2/2 valves.
-    const Offsets alto_sin_iso{{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
-    const Offsets alto_sin_din{{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
-    const Offsets basso_sin_iso{{{-5, 1}, {-6, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
-    const Offsets basso_sin_din{{{-7, 1}, {-9, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
-    const Offsets basso_des_iso{{{4, 1}, {4, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
-    const Offsets basso_des_din{{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
+// Places shared by the 4/2, 3/2 and 2/2 valves.
+constexpr Offsets alto_sin_iso{{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
+constexpr Offsets alto_sin_din{{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}};
+constexpr Offsets basso_sin_iso{{{-5, 1}, {-6, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
+constexpr Offsets basso_sin_din{{{-7, 1}, {-9, 2}, {-8, 4}, {-10, 5}, {-15, 7}, {-20, 10}}};
+constexpr Offsets basso_des_iso{{{4, 1}, {4, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
+constexpr Offsets basso_des_din{{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}};
+
+constexpr PortName nomi_5[]{
+    {{5, 0},
+     "4",
+     "A",
+     {{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}},
+     {{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}}},
+    {{7, 0},
+     "2",
+     "B",
+     {{{1, -8}, {1, -11}, {5, -16}, {6, -20}, {7, -30}, {12, -40}}},
+     {{{1, -8}, {3, -12}, {4, -16}, {6, -20}, {9, -30}, {14, -40}}}},
+    {{5, 4},
+     "5",
+     "R",
+     {{{-7, 1}, {-8, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}},
+     {{{-9, 1}, {-11, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}}},
+    {{7, 4},
+     "3",
+     "S",
+     {{{4, 1}, {4, 2}, {8, 4}, {8, 5}, {10, 7}, {15, 10}}},
+     {{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}}},
+    {{6, 4},
+     "1",
+     "P",
+     {{{6, 6}, {6, 10}, {10, 16}, {12, 20}, {17, 30}, {22, 40}}},
+     {{{6, 8}, {5, 12}, {10, 18}, {12, 22}, {17, 32}, {22, 42}}}},
+};
+constexpr PortName nomi_4[]{
+    {{5, 0}, "4", "A", alto_sin_iso, alto_sin_din},
+    {{7, 0},
+     "2",
+     "B",
+     {{{1, -8}, {2, -11}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}},
+     {{{1, -8}, {3, -12}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}}},
+    {{5, 4}, "1", "P", basso_sin_iso, basso_sin_din},
+    {{7, 4}, "3", "R", basso_des_iso, basso_des_din},
+};
+// Switched, the upper right name stands further right.
+constexpr PortName nomi_4_commutata[]{
+    {{5, 0}, "4", "A", alto_sin_iso, alto_sin_din},
+    {{7, 0},
+     "2",
+     "B",
+     {{{1, -8}, {4, -11}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}},
+     {{{1, -8}, {3, -12}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}}},
+    {{5, 4}, "1", "P", basso_sin_iso, basso_sin_din},
+    {{7, 4}, "3", "R", basso_des_iso, basso_des_din},
+};
+constexpr PortName nomi_3[]{
+    {{5, 0}, "2", "A", alto_sin_iso, alto_sin_din},
+    {{5, 4}, "1", "P", basso_sin_iso, basso_sin_din},
+    {{7, 4}, "3", "R", basso_des_iso, basso_des_din},
+};
+constexpr PortName nomi_2[]{
+    {{6, 0}, "2", "A", alto_sin_iso, alto_sin_din},
+    {{6, 4}, "1", "P", basso_sin_iso, basso_sin_din},
+};
+
+std::span<const PortName> port_names(int vie, bool commutata) {
     switch (vie) {
     case 5:
-        return {
-            {{5, 0},
-             "4",
-             "A",
-             {{{-5, -8}, {-6, -11}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}},
-             {{{-7, -8}, {-9, -12}, {-8, -16}, {-10, -20}, {-15, -30}, {-20, -40}}}},
-            {{7, 0},
-             "2",
-             "B",
-             {{{1, -8}, {1, -11}, {5, -16}, {6, -20}, {7, -30}, {12, -40}}},
-             {{{1, -8}, {3, -12}, {4, -16}, {6, -20}, {9, -30}, {14, -40}}}},
-            {{5, 4},
-             "5",
-             "R",
-             {{{-7, 1}, {-8, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}},
-             {{{-9, 1}, {-11, 2}, {-12, 4}, {-12, 5}, {-17, 7}, {-22, 10}}}},
-            {{7, 4},
-             "3",
-             "S",
-             {{{4, 1}, {4, 2}, {8, 4}, {8, 5}, {10, 7}, {15, 10}}},
-             {{{4, 1}, {3, 2}, {8, 4}, {10, 5}, {15, 7}, {20, 10}}}},
-            {{6, 4},
-             "1",
-             "P",
-             {{{6, 6}, {6, 10}, {10, 16}, {12, 20}, {17, 30}, {22, 40}}},
-             {{{6, 8}, {5, 12}, {10, 18}, {12, 22}, {17, 32}, {22, 42}}}},
-        };
-    case 4: {
-        Offsets alto_des_iso{{{1, -8}, {2, -11}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
-        Offsets alto_des_din{{{1, -8}, {3, -12}, {5, -16}, {6, -20}, {11, -30}, {16, -40}}};
-        if (commutata) {
-            alto_des_iso = {{{1, -8}, {4, -11}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}};
-            alto_des_din = {{{1, -8}, {3, -12}, {5, -16}, {10, -20}, {15, -30}, {20, -40}}};
-        }
-        return {
-            {{5, 0}, "4", "A", alto_sin_iso, alto_sin_din},
-            {{7, 0}, "2", "B", alto_des_iso, alto_des_din},
-            {{5, 4}, "1", "P", basso_sin_iso, basso_sin_din},
-            {{7, 4}, "3", "R", basso_des_iso, basso_des_din},
-        };
-    }
+        return nomi_5;
+    case 4:
+        return commutata ? std::span<const PortName>(nomi_4_commutata) : std::span<const PortName>(nomi_4);
     case 3:
-        return {
-            {{5, 0}, "2", "A", alto_sin_iso, alto_sin_din},
-            {{5, 4}, "1", "P", basso_sin_iso, basso_sin_din},
-            {{7, 4}, "3", "R", basso_des_iso, basso_des_din},
-        };
+        return nomi_3;
     case 2:
-        return {
-            {{6, 0}, "2", "A", alto_sin_iso, alto_sin_din},
-            {{6, 4}, "1", "P", basso_sin_iso, basso_sin_din},
-        };
+        return nomi_2;
     default:
         return {};
     }
@@ -285,22 +348,21 @@ void write_text(QPoint p, const std::string& testo) {
     sheet_canvas().text_out(p.x(), p.y(), testo);
 }
 
-void write_port_names(const valvola& v, const Body& riposo, bool iso) {
+void write_port_names(const Record& r, const Body& riposo, bool iso) {
     const int z = livello_zoom - 1;
-    for (const PortName& n : port_names(v.get_numero_vie(), v.get_posizione() == "SI")) {
+    for (const PortName& n : port_names(r.vie, r.pos == Posizione::si)) {
         const Offsets& off = iso ? n.off_iso : n.off_din;
         write_text(riposo.pixel(n.porta) + off[static_cast<size_t>(z)], iso ? n.iso : n.din);
     }
 }
 
 // Pilot numbers belong to the actuators and move with the body.
-void write_pilot_numbers(const valvola& v, const Body& corpo) {
-    const std::string& tipo = v.get_tipo();
-    if (tipo != "A" && tipo != "B") return;
-    const int vie = v.get_numero_vie();
+void write_pilot_numbers(const Record& r, const Body& corpo) {
+    if (r.tipo == Tipo::altro) return;
+    const int vie = r.vie;
     const char* sin = nullptr;
     const char* des = nullptr;
-    const bool a = tipo == "A";
+    const bool a = r.tipo == Tipo::a;
     switch (vie) {
     case 5:
         sin = a ? "14" : "12";
@@ -326,68 +388,80 @@ void write_pilot_numbers(const valvola& v, const Body& corpo) {
     const QPoint p0 = corpo.pixel({0, 0});
     const QPoint p2 = corpo.pixel({8, 0});
 
-    const std::string& cs = v.get_comando_sinistro();
-    if (cs == "LEVA" || cs == "BOTTONE" || cs == "ELETTRICO" || (vie == 3 && cs == "ROTELLA"))
+    const Comando cs = r.sinistro;
+    if (cs == Comando::leva || cs == Comando::bottone || cs == Comando::elettrico ||
+        (vie == 3 && cs == Comando::rotella))
         write_text(p0 + sin_alto[static_cast<size_t>(z)], sin);
-    else if (cs == "PN")
+    else if (cs == Comando::pn)
         write_text(p0 + sin_basso[static_cast<size_t>(z)], sin);
 
-    const std::string& cd = v.get_comando_destro();
-    if (cd == "MOLLA" || cd == "ELETTRICO" || cd == "NIENTE") {
+    const Comando cd = r.destro;
+    if (cd == Comando::molla || cd == Comando::elettrico || cd == Comando::niente) {
         QPoint off = des_alto[static_cast<size_t>(z)];
         if (vie == 2 && livello_zoom == 1) off.setX(8);
         // Switched, the upper place moves two more steps towards the body.
-        if (v.get_posizione() == "SI") off.rx() -= 2 * passo_griglia;
+        if (r.pos == Posizione::si) off.rx() -= 2 * passo_griglia;
         write_text(p2 + off, des);
-    } else if (cd == "PN") {
+    } else if (cd == Comando::pn) {
         write_text(p2 + des_basso[static_cast<size_t>(z)], des);
     }
 }
 
-void draw_operators(const valvola& v, int ox, int oy) {
-    const std::string& pos = v.get_posizione();
-    if (pos != "NO" && pos != "SI") return;
-    const int flag = pos == "SI" ? 1 : 0;
-    const std::string& ori = v.get_orientamento();
+void draw_operators(const Record& r, int ox, int oy) {
+    if (r.pos == Posizione::altro) return;
+    const int flag = r.pos == Posizione::si ? 1 : 0;
+    const Orientamento ori = r.ori;
     const int x2 = ox + 2 * modulo_griglia;
 
-    const std::string& cs = v.get_comando_sinistro();
-    if (cs == "ELETTRICO") {
+    switch (r.sinistro) {
+    case Comando::elettrico:
         disegna_solenoide_sin(ox, oy, ori);
-    } else if (cs == "PN") {
+        break;
+    case Comando::pn:
         if (flag == 0)
             disegna_pilota_sin_1_due_pos(ox, oy, ori);
         else
             disegna_pilota_sin_2(ox, oy, ori);
-    } else if (cs == "BOTTONE") {
+        break;
+    case Comando::bottone:
         disegna_comando_bottone(ox, oy, flag, ori);
-    } else if (cs == "ROTELLA") {
+        break;
+    case Comando::rotella:
         disegna_comando_rotella(ox, oy, flag, ori);
         if (flag == 1) disegna_camma_rotella(ox, oy, 1, ori);
-    } else if (cs == "LEVA") {
+        break;
+    case Comando::leva:
         disegna_comando_leva(ox, oy, flag, ori);
+        break;
+    default:
+        break;
     }
 
-    const std::string& cd = v.get_comando_destro();
-    if (cd == "ELETTRICO") {
+    switch (r.destro) {
+    case Comando::elettrico:
         disegna_solenoide_des(ox, oy, ori);
-    } else if (cd == "PN") {
+        break;
+    case Comando::pn:
         if (flag == 0)
             disegna_pilota_des_2(x2, oy, ori);
         else
             disegna_pilota_des_1(x2, oy, ori);
-    } else if (cd == "MOLLA") {
+        break;
+    case Comando::molla:
         disegna_molla(x2, oy, flag, ori);
+        break;
+    default:
+        break;
     }
 }
 
-void draw_valve_body(const valvola& v, int x, int y, const QColor& colore) {
-    const Orientamento o = parse_orientation(v.get_orientamento());
-    const std::string& pos = v.get_posizione();
+void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
+    const valvola& v = r.v;
+    const Orientamento o = r.ori;
     const int m = modulo_griglia;
     // Switched, the body slides one square towards the second end; the ports stay.
     int sx = 0, sy = 0;
-    if (pos == "SI") {
+    if (r.pos == Posizione::si) {
         if (o == Orientamento::ori_nor) sx = m;
         if (o == Orientamento::ori_cap) sx = -m;
         if (o == Orientamento::ver_sin) sy = -m;
@@ -402,21 +476,23 @@ void draw_valve_body(const valvola& v, int x, int y, const QColor& colore) {
     if (o != Orientamento::altro) {
         draw_body(o, ox, oy);
         const Body corpo{o, ox, oy};
-        if (v.get_numero_posizioni() == 2) {
-            if (const FlowPaths* p = flow_paths(v.get_numero_vie(), v.get_tipo()))
-                draw_flow_paths(corpo, *p, colore);
+        const bool due_posizioni = v.get_numero_posizioni() == 2;
+        if (due_posizioni) {
+            if (const FlowPaths* p = flow_paths(r.vie, r.tipo)) draw_flow_paths(corpo, *p, colore);
         }
-        if ((pos == "NO" || pos == "SI") && v.get_numero_posizioni() == 2) {
+        if (r.pos != Posizione::altro && due_posizioni) {
             const Body riposo{o, rx, ry};
-            if (const Ports* p = porte(v.get_numero_vie())) draw_ports(riposo, *p);
-            if (o == Orientamento::ori_nor && (norma_porte == "iso" || norma_porte == "din") &&
-                livello_zoom >= 1 && livello_zoom <= 6) {
-                write_port_names(v, riposo, norma_porte == "iso");
-                if (norma_porte == "iso") write_pilot_numbers(v, corpo);
+            if (const Ports* p = porte(r.vie)) draw_ports(riposo, *p);
+            if (o == Orientamento::ori_nor && livello_zoom >= 1 && livello_zoom <= 6) {
+                const bool iso = norma_porte == "iso";
+                if (iso || norma_porte == "din") {
+                    write_port_names(r, riposo, iso);
+                    if (iso) write_pilot_numbers(r, corpo);
+                }
             }
         }
     }
-    draw_operators(v, ox, oy);
+    draw_operators(r, ox, oy);
 }
 
 } // namespace
@@ -433,6 +509,6 @@ void disegna_valvola(int indice) {
     if (v.get_numero_vie() == 10)
         draw_contact(indice, x - scostamento_x, y - scostamento_y);
     else
-        draw_valve_body(v, x, y, colore);
+        draw_valve_body(read_record(v), x, y, colore);
     c.font.colour = colore_testo_precedente;
 }

@@ -43,7 +43,7 @@ constexpr Riferimenti MOLLA_SOTTO_LEVA{{{-2, 1}, {18, -1}, {9, 10}, {7, -10}}};
 
 struct Attuatori {
     const FiguraTrePosizioni& f;
-    const std::string& orientamento;
+    Orientamento orientamento;
 
     QPoint punto(const Riferimenti& r) const {
         const Griglia p = r[static_cast<size_t>(f.colonna())];
@@ -69,7 +69,7 @@ struct Attuatori {
 };
 
 void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std::string& posizione) {
-    const std::string& ori = v.get_orientamento();
+    const Orientamento ori = f.ori;
     const Attuatori a{f, ori};
     const std::string& azionamento = v.get_comando_destro();
     if (azionamento == "ELE_MOL") {
@@ -95,11 +95,11 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
         a.molla(a.molla_sinistra(MOLLA_SINISTRA));
     } else if (azionamento == "LEV_MOL") {
         const QPoint l = a.punto(LEVA);
-        disegna_leva_tre_posizioni(f.c, l.x(), l.y(), posizione, ori);
+        disegna_leva_tre_posizioni(f.c, l.x(), l.y(), posizione, v.get_orientamento());
         a.molla(a.punto(MOLLA_DESTRA));
         a.molla(a.molla_sinistra(MOLLA_SOTTO_LEVA));
     } else if (azionamento == "LEV_LEV") {
-        disegna_leva_tre_posizioni(f.c, f.ox, f.oy, posizione, ori);
+        disegna_leva_tre_posizioni(f.c, f.ox, f.oy, posizione, v.get_orientamento());
     }
 }
 
@@ -160,7 +160,8 @@ void disegna_valvola_tre_posizioni(int indice) {
     const Orientamento o = parse_orientation(v.get_orientamento());
     if (o == Orientamento::altro) return;
     // A valve whose position was never set is at rest; it keeps its ports and actuators.
-    const std::string posizione = v.get_posizione().empty() ? "NO" : v.get_posizione();
+    static const std::string a_riposo = "NO";
+    const std::string& posizione = v.get_posizione().empty() ? a_riposo : v.get_posizione();
     const QColor colore = v.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     const int m = modulo_griglia;
     const QPoint riposo(v.get_x() * passo_griglia - scostamento_x, v.get_y() * passo_griglia - scostamento_y);

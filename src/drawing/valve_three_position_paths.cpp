@@ -1,6 +1,7 @@
 // Inside and around the box of a three-position valve: the flow paths of the two outer squares,
 // the centre pattern, the port stubs with their exhaust marks, and the port and pilot labels.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "sheet/globals.h"
@@ -12,20 +13,23 @@
 
 namespace {
 
-// Tags by orientation column: ori_nor, ori_cap, ver_sin, ver_des.
-using Tags = std::array<const char*, 4>;
-constexpr Tags SU{"SU", "GIU", "SINISTRA", "DESTRA"};
-constexpr Tags GIU{"GIU", "SU", "DESTRA", "SINISTRA"};
-constexpr Tags SU_SINISTRA_52{"SU_SINISTRA_52", "GIU_DESTRA_52", "SINISTRA_SCENDI_52", "DESTRA_SALI_52"};
-constexpr Tags SU_DESTRA{"SU_DESTRA", "GIU_SINISTRA_52", "SINISTRA_SALI_52", "DESTRA_SCENDI_52"};
-constexpr Tags SU_DESTRA_44{"SU_DESTRA_44", "GIU_SINISTRA_44", "SU_SINISTRA_32", "GIU_DESTRA_32"};
-constexpr Tags GIU_DESTRA{"GIU_DESTRA", "SU_SINISTRA", "SU_DESTRA_32", "GIU_SINISTRA_32"};
+// Arrow heads and mark sides by orientation column: ori_nor, ori_cap, ver_sin, ver_des.
+using Tags = std::array<Punta, 4>;
+constexpr Tags SU{Punta::su, Punta::giu, Punta::sinistra, Punta::destra};
+constexpr Tags GIU{Punta::giu, Punta::su, Punta::destra, Punta::sinistra};
+constexpr Tags SU_SINISTRA_52{Punta::su_sinistra_52, Punta::giu_destra_52, Punta::sinistra_scendi_52,
+                              Punta::destra_sali_52};
+constexpr Tags SU_DESTRA{Punta::su_destra, Punta::giu_sinistra_52, Punta::sinistra_sali_52, Punta::destra_scendi_52};
+constexpr Tags SU_DESTRA_44{Punta::su_destra_44, Punta::giu_sinistra_44, Punta::su_sinistra_32, Punta::giu_destra_32};
+constexpr Tags GIU_DESTRA{Punta::giu_destra, Punta::su_sinistra, Punta::su_destra_32, Punta::giu_sinistra_32};
 // A closed-port mark names the edge it stands on; an exhaust mark the way it points.
-constexpr Tags CHIUSA_SOTTO{"sotto", "sopra", "sinistra", "destra"};
-constexpr Tags CHIUSA_SOPRA{"sopra", "sotto", "destra", "sinistra"};
-constexpr Tags SCARICO_SOTTO{"sotto", "sopra", "destra", "sinistra"};
+using Lati = std::array<Lato, 4>;
+constexpr Lati CHIUSA_SOTTO{Lato::sotto, Lato::sopra, Lato::sinistra, Lato::destra};
+constexpr Lati CHIUSA_SOPRA{Lato::sopra, Lato::sotto, Lato::destra, Lato::sinistra};
+constexpr Lati SCARICO_SOTTO{Lato::sotto, Lato::sopra, Lato::destra, Lato::sinistra};
 
-const char* tag(const Tags& t, const FiguraTrePosizioni& f) {
+template <typename T>
+T tag(const std::array<T, 4>& t, const FiguraTrePosizioni& f) {
     return t[static_cast<size_t>(f.colonna())];
 }
 
@@ -34,7 +38,7 @@ void freccia(const FiguraTrePosizioni& f, Griglia punta, const Tags& t, const QC
     disegna_punta_freccia(f.c, p.x(), p.y(), tag(t, f), colore);
 }
 
-void chiusa(const FiguraTrePosizioni& f, Griglia p, const Tags& t) {
+void chiusa(const FiguraTrePosizioni& f, Griglia p, const Lati& t) {
     const QPoint q = f.pixel(p);
     disegna_via_chiusa(tag(t, f), q.x(), q.y());
 }
@@ -143,23 +147,27 @@ constexpr PerZoom BASSO_DES_DIN{{{1, 0}, {-2, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}
 constexpr PerZoom ALIMENTAZIONE_ISO{{{3, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}}};
 constexpr PerZoom ALIMENTAZIONE_DIN{{{3, 2}, {0, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}}};
 
-std::vector<Etichetta> etichette(int vie) {
+constexpr Etichetta etichette_5[]{{"4", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
+                                  {"5", "R", 4, Etichetta::sotto, BASSO_SIN_5_ISO, BASSO_SIN_5_DIN},
+                                  {"2", "B", 8, Etichetta::sopra, ALTO_DES_5_ISO, ALTO_DES_5_DIN},
+                                  {"3", "S", 8, Etichetta::sotto, BASSO_DES_5_ISO, BASSO_DES_DIN},
+                                  {"1", "P", 7, Etichetta::alimentazione, ALIMENTAZIONE_ISO, ALIMENTAZIONE_DIN}};
+constexpr Etichetta etichette_4[]{{"4", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
+                                  {"1", "P", 4, Etichetta::sotto, BASSO_SIN_ISO, BASSO_SIN_DIN},
+                                  {"2", "B", 8, Etichetta::sopra, ALTO_DES_4_ISO, ALTO_DES_4_DIN},
+                                  {"3", "R", 8, Etichetta::sotto, BASSO_DES_ISO, BASSO_DES_DIN}};
+constexpr Etichetta etichette_3[]{{"2", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
+                                  {"1", "P", 4, Etichetta::sotto, BASSO_SIN_ISO, BASSO_SIN_DIN},
+                                  {"3", "R", 8, Etichetta::sotto, BASSO_DES_ISO, BASSO_DES_DIN}};
+
+std::span<const Etichetta> etichette(int vie) {
     switch (vie) {
     case 5:
-        return {{"4", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
-                {"5", "R", 4, Etichetta::sotto, BASSO_SIN_5_ISO, BASSO_SIN_5_DIN},
-                {"2", "B", 8, Etichetta::sopra, ALTO_DES_5_ISO, ALTO_DES_5_DIN},
-                {"3", "S", 8, Etichetta::sotto, BASSO_DES_5_ISO, BASSO_DES_DIN},
-                {"1", "P", 7, Etichetta::alimentazione, ALIMENTAZIONE_ISO, ALIMENTAZIONE_DIN}};
+        return etichette_5;
     case 4:
-        return {{"4", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
-                {"1", "P", 4, Etichetta::sotto, BASSO_SIN_ISO, BASSO_SIN_DIN},
-                {"2", "B", 8, Etichetta::sopra, ALTO_DES_4_ISO, ALTO_DES_4_DIN},
-                {"3", "R", 8, Etichetta::sotto, BASSO_DES_ISO, BASSO_DES_DIN}};
+        return etichette_4;
     case 3:
-        return {{"2", "A", 4, Etichetta::sopra, ALTO_SIN_ISO, ALTO_SIN_DIN},
-                {"1", "P", 4, Etichetta::sotto, BASSO_SIN_ISO, BASSO_SIN_DIN},
-                {"3", "R", 8, Etichetta::sotto, BASSO_DES_ISO, BASSO_DES_DIN}};
+        return etichette_3;
     default:
         return {};
     }
@@ -214,37 +222,46 @@ void disegna_percorsi_tre_posizioni(const FiguraTrePosizioni& f, const valvola& 
 }
 
 void disegna_porte_tre_posizioni(const FiguraTrePosizioni& riposo, int vie) {
-    std::vector<Griglia> scarichi, su, giu;
+    struct Porte {
+        std::array<Griglia, 2> scarichi, su;
+        Griglia giu;
+        size_t n_scarichi, n_su;
+    };
+    static constexpr Porte porte_5{{{{5, 4}, {7, 4}}}, {{{5, 0}, {7, 0}}}, {6, 4}, 2, 2};
+    static constexpr Porte porte_4{{{{7, 4}}}, {{{5, 0}, {7, 0}}}, {5, 4}, 1, 2};
+    static constexpr Porte porte_3{{{{7, 4}}}, {{{5, 0}}}, {5, 4}, 1, 1};
+    const Porte* p = nullptr;
     switch (vie) {
     case 5:
-        scarichi = {{5, 4}, {7, 4}}, su = {{5, 0}, {7, 0}}, giu = {{6, 4}};
+        p = &porte_5;
         break;
     case 4:
-        scarichi = {{7, 4}}, su = {{5, 0}, {7, 0}}, giu = {{5, 4}};
+        p = &porte_4;
         break;
     case 3:
-        scarichi = {{7, 4}}, su = {{5, 0}}, giu = {{5, 4}};
+        p = &porte_3;
         break;
     default:
         return;
     }
-    for (const Griglia& p : scarichi) {
-        const QPoint q = riposo.pixel(p);
-        disegna_triangolo_scarico(tag(SCARICO_SOTTO, riposo), q.x(), q.y());
+    const Lato scarico = tag(SCARICO_SOTTO, riposo);
+    for (size_t i = 0; i < p->n_scarichi; ++i) {
+        const QPoint q = riposo.pixel(p->scarichi[i]);
+        disegna_triangolo_scarico(scarico, q.x(), q.y());
     }
     // Each stub reaches one grid step and one pixel out of the box.
-    for (const Griglia& p : su) {
-        const QPoint a = riposo.pixel(p);
-        const QPoint b = riposo.pixel({p.x, p.y - 1}, {0, -1});
+    for (size_t i = 0; i < p->n_su; ++i) {
+        const Griglia g = p->su[i];
+        const QPoint a = riposo.pixel(g);
+        const QPoint b = riposo.pixel({g.x, g.y - 1}, {0, -1});
         riposo.c.move_to(a.x(), a.y());
         riposo.c.line_to(b.x(), b.y());
     }
-    for (const Griglia& p : giu) {
-        const QPoint a = riposo.pixel(p);
-        const QPoint b = riposo.pixel({p.x, p.y + 1}, {0, 1});
-        riposo.c.move_to(a.x(), a.y());
-        riposo.c.line_to(b.x(), b.y());
-    }
+    const Griglia g = p->giu;
+    const QPoint a = riposo.pixel(g);
+    const QPoint b = riposo.pixel({g.x, g.y + 1}, {0, 1});
+    riposo.c.move_to(a.x(), a.y());
+    riposo.c.line_to(b.x(), b.y());
 }
 
 void scrivi_etichette_tre_posizioni(Canvas& c, const valvola& v, const std::string& posizione, QPoint riposo,

@@ -111,6 +111,35 @@ TEST_F(VS, PortStandardDecidesTheTexts) {
     EXPECT_TRUE(ha_testo({138, 130}, "P"));
 }
 
+// At zoom 4 the upper right name of a switched 4/2 valve stands four pixels further right, in
+// both standards; the other names keep their places.
+TEST_F(VS, SwitchedFourTwoValveMovesOnlyItsUpperRightName) {
+    zoom(4);
+    valvola& v = valvola_52(1);
+    v.set_numero_vie(4);
+    struct Caso {
+        const char* norma;
+        const char* posizione;
+        const char* alto_destra;
+        int x;
+        const char* alto_sinistra;
+    };
+    const Caso casi[] = {
+        {"iso", "NO", "2", 176, "4"},
+        {"iso", "SI", "2", 180, "4"},
+        {"din", "NO", "B", 176, "A"},
+        {"din", "SI", "B", 180, "A"},
+    };
+    for (const Caso& c : casi) {
+        norma_porte = c.norma;
+        v.set_posizione(c.posizione);
+        canvas.clear_ops();
+        disegna_valvola(1);
+        EXPECT_TRUE(ha_testo({c.x, 80}, c.alto_destra)) << c.norma << " " << c.posizione;
+        EXPECT_TRUE(ha_testo({140, 80}, c.alto_sinistra)) << c.norma << " " << c.posizione;
+    }
+}
+
 TEST_F(VS, RollerGetsItsPilotNumberOnlyOnThreeWayValves) {
     norma_porte = "iso";
     valvola& v = valvola_52(1);
