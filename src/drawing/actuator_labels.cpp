@@ -193,7 +193,7 @@ void limit_switch_labels(const cilindro& cl, int i) {
 
 // The places about which the actuator's labels are written, and the longest text they can show
 // (a time left, a colour code or a terminal number is shorter than 12 bytes).
-bool actuator_labels_outside(const Canvas& c, const cilindro& cl, int i) {
+bool actuator_labels_outside(LabelsOutside& outside, const cilindro& cl, int i) {
     QPoint places[4];
     size_t n = 0;
     places[n++] = label_position(cl.get_x(), cl.get_y());
@@ -205,7 +205,7 @@ bool actuator_labels_outside(const Canvas& c, const cilindro& cl, int i) {
                                      cl.get_primo_finecorsa().size(), cl.get_secondo_finecorsa().size(),
                                      cl.get_indirizzo_primo_finecorsa().size(),
                                      cl.get_indirizzo_secondo_finecorsa().size(), size_t{12}});
-    return labels_outside(c, std::span<const QPoint>(places, n), longest);
+    return outside(std::span<const QPoint>(places, n), longest);
 }
 
 } // namespace
@@ -214,9 +214,10 @@ void disegna_etichette_cilindri() {
     Canvas& c = sheet_canvas();
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
+    LabelsOutside outside(c);
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& cl = cilindri[static_cast<size_t>(i)];
-        if (cl.get_nome().empty() || actuator_labels_outside(c, cl, i)) continue;
+        if (cl.get_nome().empty() || actuator_labels_outside(outside, cl, i)) continue;
         const labella& l = etichette_nome_cilindro[static_cast<size_t>(i)];
         if (l.get_presente() == 1) {
             std::string t = cl.get_nome();

@@ -31,7 +31,7 @@ bool colour_by_name(const std::string& nome, QColor& colore) {
 void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColor& colore) {
     Canvas& c = sheet_canvas();
     c.text_out(x, y, testo);
-    const int n = static_cast<int>(QString::fromStdString(testo).size());
+    const int n = utf16_length(testo);
     const int s = c.font.size;
     const int q = s / 4;
     c.pen.colour = colore;
@@ -50,8 +50,14 @@ void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColo
     c.line_to(l, y);
 }
 
-bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t longest) {
-    if (etichette_riquadrate == "si" || places.empty()) return false;
+LabelsOutside::LabelsOutside(const Canvas& c)
+    : canvas_(c), never_(etichette_riquadrate == "si" || !c.wholly_outside(-2, -2, -1, -1)),
+      around_(never_ ? 0 : 8 * modulo_griglia + 2 * c.text_height({})) {
+    widest_.fill(-1);
+}
+
+bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
+    if (never_ || places.empty()) return false;
     const QPoint first = places.front();
     int left = first.x(), right = left, top = first.y(), bottom = top;
     for (const QPoint& p : places) {
@@ -64,8 +70,22 @@ bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t long
     constexpr int far_place = 1 << 28;
     if (longest > far || left < -far_place || top < -far_place || right > far_place || bottom > far_place)
         return false;
-    const int reach = 8 * modulo_griglia + c.widest_text(longest) + 2 * c.text_height({});
-    return c.wholly_outside(left - reach, top - reach, right + reach, bottom + reach);
+    int widest;
+    if (longest < widest_.size()) {
+        int& known = widest_[longest];
+        if (known < 0) known = canvas_.widest_text(longest);
+        widest = known;
+    } else {
+        widest = canvas_.widest_text(longest);
+    }
+    const int reach = around_ + widest;
+    return canvas_.wholly_outside(left - reach, top - reach, right + reach, bottom + reach);
+}
+
+int utf16_length(const std::string& s) {
+    for (const char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) return static_cast<int>(QString::fromStdString(s).size());
+    return static_cast<int>(s.size());
 }
 
 void imposta_carattere_zoom() {

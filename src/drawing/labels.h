@@ -2,6 +2,7 @@
 // Free texts, the name labels of logic elements, and the text helpers the label painters share.
 #include <QColor>
 #include <QPoint>
+#include <array>
 #include <span>
 #include <string>
 
@@ -17,8 +18,25 @@ void disegna_etichette_logici();
 bool colour_by_name(const std::string& nome, QColor& colore);
 
 class Canvas;
-// Whether the labels an element writes about these places (its labels' places and its origin,
-// in pixels), none longer than `longest` bytes, lie wholly outside the picture: a label painter
-// writes each text, sign and terminal number within eight modules of its place. False while a
-// box is drawn around labels: the box leaves its colour on the pen for what follows.
-bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t longest);
+// The test of whether the labels an element writes lie wholly outside the picture, for one
+// painter's pass: what it asks of the canvas's font is asked once, since a painter writes all its
+// labels in one font (colours aside).
+class LabelsOutside {
+  public:
+    explicit LabelsOutside(const Canvas& c);
+    // Whether the labels written about these places (the labels' places and the element's origin,
+    // in pixels), none longer than `longest` bytes, lie wholly outside the picture: a label
+    // painter writes each text, sign and terminal number within eight modules of its place. False
+    // while a box is drawn around labels: the box leaves its colour on the pen for what follows.
+    bool operator()(std::span<const QPoint> places, size_t longest);
+
+  private:
+    const Canvas& canvas_;
+    bool never_; // boxes drawn, no picture, or the canvas records
+    int around_; // eight modules and two text heights
+    // The widest text of so many bytes, asked of the font the first time (0: not yet).
+    std::array<int, 32> widest_{};
+};
+
+// The length of a text in UTF-16 units, as the label boxes count characters.
+int utf16_length(const std::string& s);

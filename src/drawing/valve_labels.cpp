@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <QString>
 
 #include "sheet/globals.h"
 #include "drawing/labels.h"
@@ -38,10 +37,6 @@ int terminal_correction(int n) {
     default:
         return zz == 1 ? -3 * p : zz == 2 ? -2 * p : zz == 3 ? -3 * p : 0;
     }
-}
-
-int lunghezza(const std::string& s) {
-    return static_cast<int>(QString::fromStdString(s).size());
 }
 
 void etichetta_nome(const valvola& v, int i) {
@@ -82,7 +77,7 @@ void etichetta_nome(const valvola& v, int i) {
         static constexpr int dx_tab[6] = {4, 3, 0, 0, 0, 0};
         static constexpr int e_tab[6] = {0, 1, 1, 2, 2, 2};
         const int z = std::clamp(livello_zoom, 1, 6) - 1;
-        const int n = std::max(lunghezza(v.get_morsetto_1()), lunghezza(v.get_morsetto_2()));
+        const int n = std::max(utf16_length(v.get_morsetto_1()), utf16_length(v.get_morsetto_2()));
         const QPoint e = label_position(v.get_x(), v.get_y());
         const int x = e.x() - 2 * p - dx_tab[z] + terminal_correction(n);
         write_text(x, e.y() + e_tab[z], v.get_morsetto_1());
@@ -108,7 +103,7 @@ void operator_label(const valvola& v, const labella& a, const std::string& modo,
 
 // The places about which the valve's labels and terminal numbers are written, and the longest
 // text they can show.
-bool valve_labels_outside(const Canvas& c, const valvola& v, int i) {
+bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
     const labella& nome = etichette_nome_valvola[static_cast<size_t>(i)];
     const labella& primo = etichette_primo_solenoide[static_cast<size_t>(i)];
     const labella& secondo = etichette_secondo_solenoide[static_cast<size_t>(i)];
@@ -121,7 +116,7 @@ bool valve_labels_outside(const Canvas& c, const valvola& v, int i) {
                                      v.get_indirizzo_sinistro().size(), v.get_indirizzo_destro().size(),
                                      v.get_colore_iec().size(), v.get_morsetto_1().size(),
                                      v.get_morsetto_2().size()});
-    return labels_outside(c, std::span<const QPoint>(places, n), longest);
+    return outside(std::span<const QPoint>(places, n), longest);
 }
 
 } // namespace
@@ -130,9 +125,10 @@ void disegna_etichette_valvole() {
     Canvas& c = sheet_canvas();
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
+    LabelsOutside outside(c);
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
-        if (v.get_nome().empty() || valve_labels_outside(c, v, i)) continue;
+        if (v.get_nome().empty() || valve_labels_outside(outside, v, i)) continue;
         etichetta_nome(v, i);
         operator_label(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
                        v.get_indirizzo_sinistro());

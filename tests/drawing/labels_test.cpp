@@ -40,7 +40,8 @@ TEST_F(LB, BoxedTextWidthIsEstimatedFromTheFontSize) {
         int l, r, b;
     };
     for (const Caso& c : {Caso{8, "ab", -4, 18, 12}, Caso{8, "abc", -4, 24, 12}, Caso{12, "abc", -3, 36, 18},
-                          Caso{10, "x", -2, 10, 15}, Caso{14, "x", -3, 14, 21}, Caso{5, "x", -1, 5, 7}}) {
+                          Caso{10, "x", -2, 10, 15}, Caso{14, "x", -3, 14, 21}, Caso{5, "x", -1, 5, 7},
+                          Caso{8, "\u00e0\u00e9", -4, 18, 12}}) { // characters, not bytes
         canvas.clear_ops();
         canvas.font.size = c.size;
         scrivi_testo_riquadrato(c.testo, 0, 0, Qt::blue);
