@@ -28,32 +28,54 @@ bool colour_by_name(const std::string& nome, QColor& colore) {
     return false;
 }
 
+namespace {
+
+struct TextBox {
+    int l, r, b;
+};
+
+// The box around a text written at (x, y) in a font of `s` points: one font size per character
+// estimates the width; short texts at size 8 get a wider box.
+TextBox text_box(const std::string& testo, int x, int y, int s) {
+    const int n = utf16_length(testo);
+    const int q = s / 4;
+    TextBox box{x - q, x + n * s, truncate_toward_zero(y + 1.5 * s)};
+    if (s == 8) {
+        box.l = x - 2 * q;
+        if (n <= 2) box.r += q;
+    }
+    return box;
+}
+
+} // namespace
+
 void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColor& colore) {
     Canvas& c = sheet_canvas();
     c.text_out(x, y, testo);
-    const int n = utf16_length(testo);
-    const int s = c.font.size;
-    const int q = s / 4;
     c.pen.colour = colore;
-    const int b = truncate_toward_zero(y + 1.5 * s);
-    // One font size per character estimates the width; short texts at size 8 get a wider box.
-    int l = x - q;
-    int r = x + n * s;
-    if (s == 8) {
-        l = x - 2 * q;
-        if (n <= 2) r += q;
-    }
-    c.move_to(l, y);
-    c.line_to(r, y);
-    c.line_to(r, b);
-    c.line_to(l, b);
-    c.line_to(l, y);
+    const TextBox box = text_box(testo, x, y, c.font.size);
+    c.move_to(box.l, y);
+    c.line_to(box.r, y);
+    c.line_to(box.r, box.b);
+    c.line_to(box.l, box.b);
+    c.line_to(box.l, y);
+}
+
+FontExtent::FontExtent(const Canvas& c) : height_(c.text_height({})) {
+    widest_.fill(-1);
+}
+
+int FontExtent::widest(const Canvas& c, size_t bytes) {
+    if (bytes >= widest_.size()) return c.widest_text(bytes);
+    int& known = widest_[bytes];
+    if (known < 0) known = c.widest_text(bytes);
+    return known;
 }
 
 LabelsOutside::LabelsOutside(const Canvas& c)
     : canvas_(c), never_(etichette_riquadrate == "si" || !c.wholly_outside(-2, -2, -1, -1)),
-      around_(never_ ? 0 : 8 * modulo_griglia + 2 * c.text_height({})) {
-    widest_.fill(-1);
+      around_(never_ ? 0 : 8 * modulo_griglia), font_(c) {
+    around_ += 2 * font_.height();
 }
 
 bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
@@ -70,15 +92,7 @@ bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
     constexpr int far_place = 1 << 28;
     if (longest > far || left < -far_place || top < -far_place || right > far_place || bottom > far_place)
         return false;
-    int widest;
-    if (longest < widest_.size()) {
-        int& known = widest_[longest];
-        if (known < 0) known = canvas_.widest_text(longest);
-        widest = known;
-    } else {
-        widest = canvas_.widest_text(longest);
-    }
-    const int reach = around_ + widest;
+    const int reach = around_ + font_.widest(canvas_, longest);
     return canvas_.wholly_outside(left - reach, top - reach, right + reach, bottom + reach);
 }
 
@@ -114,30 +128,113 @@ void imposta_carattere_zoom() {
     }
 }
 
+namespace {
+
+bool free_text_shown(const labella& t) {
+    const std::string& vis = t.get_visibilita();
+    return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque";
+}
+
+// Puts the free text's font on the canvas, over the font of the pass; its colour.
+QColor free_text_font(Canvas& c, const labella& t) {
+    const std::string& stile = t.get_stile();
+    if (stile == "Bold") c.font.bold = true;
+    if (stile == "Underline") c.font.underline = true;
+    QColor colore = c.font.colour;
+    if (t.get_selezionato() == 1)
+        colore = colore_attivo;
+    else
+        colour_by_name(t.get_colore(), colore);
+    c.font.colour = colore;
+    c.font.name = t.get_carattere();
+    c.font.size = t.get_dimensione();
+    return colore;
+}
+
+void write_free_text(Canvas& c, const labella& t, bool shown, bool boxed, const QColor& colore) {
+    const QPoint p = label_position(t.get_x(), t.get_y());
+    if (shown) c.text_out(p.x(), p.y(), t.get_testo());
+    if (boxed) scrivi_testo_riquadrato(t.get_testo(), p.x(), p.y(), colore);
+}
+
+// Which free texts lie wholly outside the picture, by the measures of the few fonts they use.
+class FreeTextsOutside {
+  public:
+    explicit FreeTextsOutside(const Canvas& c) : never_(!c.wholly_outside(-2, -2, -1, -1)) {}
+    // The canvas is in the text's font.
+    bool operator()(const Canvas& c, const labella& t, bool boxed) {
+        if (never_) return false;
+        const std::string& testo = t.get_testo();
+        FontExtent& f = extent(c, t.get_carattere());
+        const QPoint p = label_position(t.get_x(), t.get_y());
+        const int x = p.x(), y = p.y(), h = f.height();
+        // The text's cell and the margin the canvas keeps around it for glyphs beyond it.
+        int left = x - h, top = y - h, right = x + f.widest(c, testo.size()) + h, bottom = y + 2 * h;
+        if (boxed) {
+            const TextBox box = text_box(testo, x, y, c.font.size);
+            const int m = std::max(c.pen.width, 1) + 1;
+            left = std::min({left, box.l - m, box.r - m});
+            right = std::max({right, box.l + m, box.r + m});
+            top = std::min({top, y - m, box.b - m});
+            bottom = std::max({bottom, y + m, box.b + m});
+        }
+        return c.wholly_outside(left, top, right, bottom);
+    }
+
+  private:
+    // The canvas is in a font named `name` (a text's own font name, kept for the pass).
+    FontExtent& extent(const Canvas& c, const std::string& name) {
+        const CanvasFont& f = c.font;
+        for (size_t k = 0; k < used_; ++k) {
+            Font& known = fonts_[k];
+            if (known.size == f.size && known.bold == f.bold && known.italic == f.italic &&
+                known.underline == f.underline && *known.name == name)
+                return known.extent;
+        }
+        Font& added = fonts_[used_ < fonts_.size() ? used_++ : next_++ % fonts_.size()];
+        added = Font{&name, f.size, f.bold, f.italic, f.underline, FontExtent(c)};
+        return added.extent;
+    }
+    struct Font {
+        const std::string* name = nullptr;
+        int size = 0;
+        bool bold = false, italic = false, underline = false;
+        FontExtent extent;
+    };
+    bool never_;
+    std::array<Font, 16> fonts_;
+    size_t used_ = 0, next_ = 0;
+};
+
+} // namespace
+
 void disegna_testi() {
     Canvas& c = sheet_canvas();
     const CanvasFont salvato = c.font;
     if (vista_3d == 1) c.brush.colour = colore_sfondo_3d;
+    FreeTextsOutside outside(c);
+    // A text outside the picture is left out, unless no text after it sets the pen position: that
+    // one is written last, where it still draws nothing, for the pen position it leaves.
+    int last_left_out = 0;
     for (int i = 1; i < max_testi; ++i) {
         const labella& t = testi[static_cast<size_t>(i)];
         if (t.get_presente() != 1) continue;
-        const QPoint p = label_position(t.get_x(), t.get_y());
-        const std::string testo = t.get_testo();
-        const int dimensione = t.get_dimensione();
-        if (t.get_stile() == "Bold") c.font.bold = true;
-        if (t.get_stile() == "Underline") c.font.underline = true;
-        QColor colore = c.font.colour;
-        if (t.get_selezionato() == 1)
-            colore = colore_attivo;
-        else
-            colour_by_name(t.get_colore(), colore);
-        c.font.colour = colore;
-        c.font.name = t.get_carattere();
-        c.font.size = dimensione;
-        const std::string& vis = t.get_visibilita();
-        if ((vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque")
-            c.text_out(p.x(), p.y(), testo);
-        if (t.get_bordato() == 1) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
+        const bool shown = free_text_shown(t), boxed = t.get_bordato() == 1;
+        if (!shown && !boxed) continue;
+        const QColor colore = free_text_font(c, t);
+        if (outside(c, t, boxed)) {
+            if (boxed) c.pen.colour = colore;
+            last_left_out = i;
+        } else {
+            write_free_text(c, t, shown, boxed, colore);
+            last_left_out = 0;
+        }
+        c.font = salvato;
+    }
+    if (last_left_out != 0) {
+        const labella& t = testi[static_cast<size_t>(last_left_out)];
+        const QColor colore = free_text_font(c, t);
+        write_free_text(c, t, free_text_shown(t), t.get_bordato() == 1, colore);
         c.font = salvato;
     }
     c.font.colour = colore_inattivo;

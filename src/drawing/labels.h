@@ -18,9 +18,23 @@ void disegna_etichette_logici();
 bool colour_by_name(const std::string& nome, QColor& colore);
 
 class Canvas;
+// What the skip tests ask of one font of the canvas: its text height and its widest texts by
+// length, each asked once. The canvas must be in that font (colour aside) whenever it is asked.
+class FontExtent {
+  public:
+    explicit FontExtent(const Canvas& c);
+    FontExtent() { widest_.fill(-1); }
+    int height() const { return height_; }
+    // No text of this many bytes is wider.
+    int widest(const Canvas& c, size_t bytes);
+
+  private:
+    int height_ = 0;
+    std::array<int, 32> widest_; // by bytes, -1 until asked
+};
+
 // The test of whether the labels an element writes lie wholly outside the picture, for one
-// painter's pass: what it asks of the canvas's font is asked once, since a painter writes all its
-// labels in one font (colours aside).
+// painter's pass, which writes all its labels in one font.
 class LabelsOutside {
   public:
     explicit LabelsOutside(const Canvas& c);
@@ -34,8 +48,7 @@ class LabelsOutside {
     const Canvas& canvas_;
     bool never_; // boxes drawn, no picture, or the canvas records
     int around_; // eight modules and two text heights
-    // The widest text of so many bytes, asked of the font the first time (0: not yet).
-    std::array<int, 32> widest_{};
+    FontExtent font_;
 };
 
 // The length of a text in UTF-16 units, as the label boxes count characters.
