@@ -208,6 +208,22 @@ bool actuator_labels_outside(LabelsOutside& outside, const cilindro& cl, int i) 
     return outside(std::span<const QPoint>(places, n), longest);
 }
 
+// Whether writing the element's labels sets the pen position and the font colour, whatever they
+// were: it writes a text at least (its last text or sign places the pen) and leaves every label
+// in the inactive colour.
+bool labels_set_pen_and_colour(int i) {
+    const cilindro& cl = cilindri[static_cast<size_t>(i)];
+    if (cl.get_nome().empty()) return false;
+    const size_t s = static_cast<size_t>(i);
+    const std::string& tipo = cl.get_tipo();
+    if (etichette_secondo_finecorsa[s].get_presente() == 1) return true;
+    if (etichette_primo_finecorsa[s].get_presente() == 1 && tipo != "triplo") return true;
+    if (etichette_nome_cilindro[s].get_presente() != 1) return false;
+    // A coil or solenoid drawn below its contacts writes its name in the two contact labellings.
+    return cl.get_orientamento() != "sotto" || (tipo != "triplo" && tipo != "quadro") ||
+           etichettatura_contatti == "letterale" || etichettatura_contatti == "iec";
+}
+
 } // namespace
 
 void disegna_etichette_cilindri() {
@@ -215,9 +231,10 @@ void disegna_etichette_cilindri() {
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
     LabelsOutside outside(c);
+    const int always = first_written_always(max_cilindri, labels_set_pen_and_colour);
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& cl = cilindri[static_cast<size_t>(i)];
-        if (cl.get_nome().empty() || actuator_labels_outside(outside, cl, i)) continue;
+        if (cl.get_nome().empty() || (i < always && actuator_labels_outside(outside, cl, i))) continue;
         const labella& l = etichette_nome_cilindro[static_cast<size_t>(i)];
         if (l.get_presente() == 1) {
             std::string t = cl.get_nome();

@@ -51,5 +51,14 @@ class LabelsOutside {
     FontExtent font_;
 };
 
+// The labels of the last element (of 1 to count - 1) whose labels set the pen position and the
+// font colour whatever they were, and of those after it, are written even outside the picture, so
+// that a pass leaves the state that writing every label leaves: that element, 1 when none is.
+template <typename SetsPenAndColour> int first_written_always(int count, SetsPenAndColour sets) {
+    for (int i = count - 1; i > 1; --i)
+        if (sets(i)) return i;
+    return 1;
+}
+
 // The length of a text in UTF-16 units, as the label boxes count characters.
 int utf16_length(const std::string& s);

@@ -119,6 +119,16 @@ bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
     return outside(std::span<const QPoint>(places, n), longest);
 }
 
+// Whether writing the valve's labels sets the pen position and the font colour, whatever they
+// were: each label writes a text and leaves the inactive colour.
+bool labels_set_pen_and_colour(int i) {
+    const valvola& v = valvole[static_cast<size_t>(i)];
+    const size_t s = static_cast<size_t>(i);
+    return !v.get_nome().empty() && (etichette_nome_valvola[s].get_presente() == 1 ||
+                                     etichette_primo_solenoide[s].get_presente() == 1 ||
+                                     etichette_secondo_solenoide[s].get_presente() == 1);
+}
+
 } // namespace
 
 void disegna_etichette_valvole() {
@@ -126,9 +136,10 @@ void disegna_etichette_valvole() {
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
     LabelsOutside outside(c);
+    const int always = first_written_always(max_valvole, labels_set_pen_and_colour);
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
-        if (v.get_nome().empty() || valve_labels_outside(outside, v, i)) continue;
+        if (v.get_nome().empty() || (i < always && valve_labels_outside(outside, v, i))) continue;
         etichetta_nome(v, i);
         operator_label(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
                        v.get_indirizzo_sinistro());

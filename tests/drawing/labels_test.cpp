@@ -6,6 +6,7 @@
 #include "drawing/text_size.h"
 #include "drawing/valve_labels.h"
 #include "drawing_fixture.h"
+#include "full_document.h"
 #include "model/store.h"
 #include "test_support.h"
 
@@ -83,15 +84,16 @@ struct AfterTexts {
     CanvasFont font;
 };
 
-AfterTexts free_texts_drawn(bool cut) {
-    AfterTexts a{QImage(240, 120, QImage::Format_RGB32), {}, {}, {}};
+AfterTexts labels_drawn(void (*painter)(), bool cut, int width = 240, int height = 120) {
+    AfterTexts a{QImage(width, height, QImage::Format_RGB32), {}, {}, {}};
     a.picture.fill(Qt::white);
     Canvas c(&a.picture);
     c.set_cut_outside(cut);
     const SheetCanvasScope scope(c);
     c.move_to(7, 7);
     c.pen.width = 3;
-    disegna_testi();
+    c.font.colour = Qt::darkCyan;
+    painter();
     c.end_paint();
     a.pen_pos = c.pen_pos();
     a.pen = c.pen;
@@ -127,12 +129,39 @@ TEST_F(LB, FreeTextsOutsideThePictureLeaveWhatWritingThemLeaves) {
         scostamento_x = 8 * 10; // the sheet scrolled ten steps: the texts at -8 begin off the picture
         for (labella& t : testi)
             if (t.get_presente() == 1) t.set_x(t.get_x() + 10);
-        const AfterTexts cut = free_texts_drawn(true), whole = free_texts_drawn(false);
+        const AfterTexts cut = labels_drawn(disegna_testi, true), whole = labels_drawn(disegna_testi, false);
         EXPECT_TRUE(cut.picture == whole.picture) << caso.name;
         EXPECT_EQ(cut.pen_pos, whole.pen_pos) << caso.name;
         EXPECT_EQ(cut.pen, whole.pen) << caso.name;
         EXPECT_EQ(cut.font, whole.font) << caso.name;
     }
+}
+
+// The element label painters leave out the labels of elements outside the picture; each pass
+// leaves the same picture and canvas state as one that writes them all, wherever the sheet is
+// scrolled to.
+TEST_F(LB, ElementLabelsOutsideThePictureLeaveWhatWritingThemLeaves) {
+    fill_full_document();
+    const std::pair<const char*, void (*)()> painters[] = {
+        {"actuators", disegna_etichette_cilindri},
+        {"valves", disegna_etichette_valvole},
+        {"logic elements", disegna_etichette_logici},
+    };
+    const int positions[][2] = {{0, 0}, {40, 60}, {100, 100}};
+    for (const auto& [name, painter] : painters) {
+        for (const auto& [h, v] : positions) {
+            show_sheet(3, 500, 300, h, v);
+            const AfterTexts cut = labels_drawn(painter, true, 500, 300);
+            const AfterTexts whole = labels_drawn(painter, false, 500, 300);
+            const std::string where =
+                std::string(name) + " at " + std::to_string(h) + ", " + std::to_string(v);
+            EXPECT_TRUE(cut.picture == whole.picture) << where;
+            EXPECT_EQ(cut.pen_pos, whole.pen_pos) << where;
+            EXPECT_EQ(cut.pen, whole.pen) << where;
+            EXPECT_EQ(cut.font, whole.font) << where;
+        }
+    }
+    set_sheet_canvas(&canvas);
 }
 
 TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
