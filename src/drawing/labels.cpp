@@ -167,9 +167,9 @@ class FreeTextsOutside {
         const std::string& testo = t.get_testo();
         FontExtent& f = extent(c, t.get_carattere());
         const QPoint p = label_position(t.get_x(), t.get_y());
-        const int x = p.x(), y = p.y(), h = f.height();
-        // The text's cell and the margin the canvas keeps around it for glyphs beyond it.
-        int left = x - h, top = y - h, right = x + f.widest(c, testo.size()) + h, bottom = y + 2 * h;
+        const int x = p.x(), y = p.y();
+        const QRect cell = f.reach(c, x, y, testo.size());
+        int left = cell.left(), top = cell.top(), right = cell.right(), bottom = cell.bottom();
         if (boxed) {
             const TextBox box = text_box(testo, x, y, c.font.size);
             const int m = std::max(c.pen.width, 1) + 1;
@@ -240,24 +240,51 @@ void disegna_testi() {
     c.font.colour = colore_inattivo;
 }
 
-void disegna_etichette_logici() {
-    Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_logici; ++i) {
-        const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() != 1) continue;
+namespace {
+
+// The logic element's name label, when the element shows one: the counters, the comparisons, the
+// operations and the timers.
+const labella* logic_label(int i) {
+    const logico& l = logici[static_cast<size_t>(i)];
+    if (l.get_presente() != 1) return nullptr;
+    const int f = l.get_famiglia();
+    if (f != 1 && f != 2 && f != 3) {
         const std::string& tipo = l.get_tipo();
-        const int f = l.get_famiglia();
         const bool temporizzatore = tipo == "ton" || tipo == "tof" || tipo == "rto" || tipo == "impulso" ||
                                     tipo == "ritardo_ins" || tipo == "ritardo_dis" ||
                                     tipo == "ritardo_ins_uno" || tipo == "ritardo_dis_uno" ||
                                     tipo == "ritardo_doppio";
-        if (!(f == 1 || f == 2 || f == 3 || temporizzatore)) continue;
-        // Every logic slot has its label in the store, so every slot shows it.
-        const labella& e = etichette_logici[static_cast<size_t>(i)];
-        if (e.get_presente() != 1) continue;
-        c.font.colour = e.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-        const QPoint p = label_position(e.get_x(), e.get_y());
-        c.text_out(p.x(), p.y(), l.get_nome());
+        if (!temporizzatore) return nullptr;
+    }
+    // Every logic slot has its label in the store, so every slot shows it.
+    const labella& e = etichette_logici[static_cast<size_t>(i)];
+    return e.get_presente() == 1 ? &e : nullptr;
+}
+
+// Each label shown writes its name and leaves the inactive colour.
+bool logic_label_shown(int i) {
+    return logic_label(i) != nullptr;
+}
+
+} // namespace
+
+void disegna_etichette_logici() {
+    Canvas& c = sheet_canvas();
+    const bool cut = c.wholly_outside(-2, -2, -1, -1);
+    FontExtent font;
+    if (cut) font = FontExtent(c);
+    const int always = first_written_always(max_logici, logic_label_shown);
+    for (int i = 1; i < max_logici; ++i) {
+        const labella* e = logic_label(i);
+        if (!e) continue;
+        const QPoint p = label_position(e->get_x(), e->get_y());
+        const std::string& nome = logici[static_cast<size_t>(i)].get_nome();
+        if (cut && i < always) {
+            const QRect r = font.reach(c, p.x(), p.y(), nome.size());
+            if (c.wholly_outside(r.left(), r.top(), r.right(), r.bottom())) continue;
+        }
+        c.font.colour = e->get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+        c.text_out(p.x(), p.y(), nome);
         c.font.colour = colore_inattivo;
     }
 }

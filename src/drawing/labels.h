@@ -2,6 +2,7 @@
 // Free texts, the name labels of logic elements, and the text helpers the label painters share.
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <array>
 #include <span>
 #include <string>
@@ -27,6 +28,12 @@ class FontExtent {
     int height() const { return height_; }
     // No text of this many bytes is wider.
     int widest(const Canvas& c, size_t bytes);
+    // Where a text of so many bytes written at (x, y) may paint: its cell, and the cell's height
+    // around it that the canvas keeps for glyphs reaching beyond it.
+    QRect reach(const Canvas& c, int x, int y, size_t bytes) {
+        const int h = height_;
+        return QRect(QPoint(x - h, y - h), QPoint(x + widest(c, bytes) + h, y + 2 * h));
+    }
 
   private:
     int height_ = 0;
