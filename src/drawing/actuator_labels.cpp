@@ -196,10 +196,10 @@ void limit_switch_labels(const cilindro& cl, int i) {
 bool actuator_labels_outside(LabelsOutside& outside, const cilindro& cl, int i) {
     QPoint places[4];
     size_t n = 0;
-    places[n++] = label_position(cl.get_x(), cl.get_y());
+    places[n++] = QPoint(cl.get_x(), cl.get_y());
     for (const auto* tabella : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
         const labella& l = (*tabella)[static_cast<size_t>(i)];
-        if (l.get_presente() == 1) places[n++] = pos(l);
+        if (l.get_presente() == 1) places[n++] = QPoint(l.get_x(), l.get_y());
     }
     const size_t longest = std::max({cl.get_nome().size(), cl.get_nome_sensore_3().size(),
                                      cl.get_primo_finecorsa().size(), cl.get_secondo_finecorsa().size(),

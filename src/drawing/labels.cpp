@@ -73,9 +73,14 @@ int FontExtent::widest(const Canvas& c, size_t bytes) {
 }
 
 LabelsOutside::LabelsOutside(const Canvas& c)
-    : canvas_(c), never_(etichette_riquadrate == "si" || !c.wholly_outside(-2, -2, -1, -1)),
+    : canvas_(c),
+      never_(etichette_riquadrate == "si" || passo_griglia == 0 || !c.wholly_outside(-2, -2, -1, -1)),
       around_(never_ ? 0 : 8 * modulo_griglia), font_(c) {
     around_ += 2 * font_.height();
+    if (never_) return;
+    step_ = passo_griglia;
+    first_column_ = scostamento_x / step_;
+    first_row_ = scostamento_y / step_;
 }
 
 bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
@@ -88,12 +93,16 @@ bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
+    // In pixels, as label_position places them.
+    const long long s = step_, column = first_column_, row = first_row_;
+    const long long l = (left - column) * s, r = (right - column) * s;
+    const long long t = (top - row) * s, b = (bottom - row) * s;
     constexpr size_t far = 1 << 16; // no label is this long: drawn as it is
-    constexpr int far_place = 1 << 28;
-    if (longest > far || left < -far_place || top < -far_place || right > far_place || bottom > far_place)
-        return false;
+    constexpr long long far_place = 1 << 28;
+    if (longest > far || l < -far_place || t < -far_place || r > far_place || b > far_place) return false;
     const int reach = around_ + font_.widest(canvas_, longest);
-    return canvas_.wholly_outside(left - reach, top - reach, right + reach, bottom + reach);
+    return canvas_.wholly_outside(static_cast<int>(l) - reach, static_cast<int>(t) - reach,
+                                  static_cast<int>(r) + reach, static_cast<int>(b) + reach);
 }
 
 int utf16_length(const std::string& s) {
@@ -135,19 +144,23 @@ bool free_text_shown(const labella& t) {
     return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque";
 }
 
-// Puts the free text's font on the canvas, over the font of the pass; its colour.
-QColor free_text_font(Canvas& c, const labella& t) {
+// Puts the free text's font, its colour aside, on the canvas, over the font of the pass.
+void free_text_face(Canvas& c, const labella& t) {
     const std::string& stile = t.get_stile();
     if (stile == "Bold") c.font.bold = true;
     if (stile == "Underline") c.font.underline = true;
+    c.font.name = t.get_carattere();
+    c.font.size = t.get_dimensione();
+}
+
+// Puts the free text's colour on the canvas's font, which holds the colour of the pass; the colour.
+QColor free_text_colour(Canvas& c, const labella& t) {
     QColor colore = c.font.colour;
     if (t.get_selezionato() == 1)
         colore = colore_attivo;
     else
         colour_by_name(t.get_colore(), colore);
     c.font.colour = colore;
-    c.font.name = t.get_carattere();
-    c.font.size = t.get_dimensione();
     return colore;
 }
 
@@ -221,20 +234,20 @@ void disegna_testi() {
         if (t.get_presente() != 1) continue;
         const bool shown = free_text_shown(t), boxed = t.get_bordato() == 1;
         if (!shown && !boxed) continue;
-        const QColor colore = free_text_font(c, t);
+        free_text_face(c, t);
         if (outside(c, t, boxed)) {
-            if (boxed) c.pen.colour = colore;
+            if (boxed) c.pen.colour = free_text_colour(c, t);
             last_left_out = i;
         } else {
-            write_free_text(c, t, shown, boxed, colore);
+            write_free_text(c, t, shown, boxed, free_text_colour(c, t));
             last_left_out = 0;
         }
         c.font = salvato;
     }
     if (last_left_out != 0) {
         const labella& t = testi[static_cast<size_t>(last_left_out)];
-        const QColor colore = free_text_font(c, t);
-        write_free_text(c, t, free_text_shown(t), t.get_bordato() == 1, colore);
+        free_text_face(c, t);
+        write_free_text(c, t, free_text_shown(t), t.get_bordato() == 1, free_text_colour(c, t));
         c.font = salvato;
     }
     c.font.colour = colore_inattivo;

@@ -46,7 +46,7 @@ class LabelsOutside {
   public:
     explicit LabelsOutside(const Canvas& c);
     // Whether the labels written about these places (the labels' places and the element's origin,
-    // in pixels), none longer than `longest` bytes, lie wholly outside the picture: a label
+    // in grid steps), none longer than `longest` bytes, lie wholly outside the picture: a label
     // painter writes each text, sign and terminal number within eight modules of its place. False
     // while a box is drawn around labels: the box leaves its colour on the pen for what follows.
     bool operator()(std::span<const QPoint> places, size_t longest);
@@ -56,6 +56,7 @@ class LabelsOutside {
     bool never_; // boxes drawn, no picture, or the canvas records
     int around_; // eight modules and two text heights
     FontExtent font_;
+    int step_ = 0, first_column_ = 0, first_row_ = 0; // of the grid in the picture
 };
 
 // The labels of the last element (of 1 to count - 1) whose labels set the pen position and the

@@ -109,9 +109,9 @@ bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
     const labella& secondo = etichette_secondo_solenoide[static_cast<size_t>(i)];
     QPoint places[4];
     size_t n = 0;
-    places[n++] = label_position(v.get_x(), v.get_y());
+    places[n++] = QPoint(v.get_x(), v.get_y());
     for (const labella* l : {&nome, &primo, &secondo})
-        if (l->get_presente() == 1) places[n++] = pos(*l);
+        if (l->get_presente() == 1) places[n++] = QPoint(l->get_x(), l->get_y());
     const size_t longest = std::max({v.get_nome().size(), primo.get_testo().size(), secondo.get_testo().size(),
                                      v.get_indirizzo_sinistro().size(), v.get_indirizzo_destro().size(),
                                      v.get_colore_iec().size(), v.get_morsetto_1().size(),
