@@ -231,10 +231,14 @@ void disegna_etichette_cilindri() {
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
     LabelsOutside outside(c);
-    const int always = first_written_always(max_cilindri, labels_set_pen_and_colour);
+    int always = 0; // looked for at the first element left out
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& cl = cilindri[static_cast<size_t>(i)];
-        if (cl.get_nome().empty() || (i < always && actuator_labels_outside(outside, cl, i))) continue;
+        if (cl.get_nome().empty()) continue;
+        if (actuator_labels_outside(outside, cl, i)) {
+            if (always == 0) always = first_written_always(max_cilindri, labels_set_pen_and_colour);
+            if (i < always) continue;
+        }
         const labella& l = etichette_nome_cilindro[static_cast<size_t>(i)];
         if (l.get_presente() == 1) {
             std::string t = cl.get_nome();

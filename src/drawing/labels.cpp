@@ -286,15 +286,19 @@ void disegna_etichette_logici() {
     const bool cut = c.wholly_outside(-2, -2, -1, -1);
     FontExtent font;
     if (cut) font = FontExtent(c);
-    const int always = first_written_always(max_logici, logic_label_shown);
+    int always = 0; // looked for at the first label left out
     for (int i = 1; i < max_logici; ++i) {
+        if (logici[static_cast<size_t>(i)].get_presente() != 1) continue;
         const labella* e = logic_label(i);
         if (!e) continue;
         const QPoint p = label_position(e->get_x(), e->get_y());
         const std::string& nome = logici[static_cast<size_t>(i)].get_nome();
-        if (cut && i < always) {
+        if (cut) {
             const QRect r = font.reach(c, p.x(), p.y(), nome.size());
-            if (c.wholly_outside(r.left(), r.top(), r.right(), r.bottom())) continue;
+            if (c.wholly_outside(r.left(), r.top(), r.right(), r.bottom())) {
+                if (always == 0) always = first_written_always(max_logici, logic_label_shown);
+                if (i < always) continue;
+            }
         }
         c.font.colour = e->get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         c.text_out(p.x(), p.y(), nome);

@@ -24,7 +24,7 @@ class Canvas;
 class FontExtent {
   public:
     explicit FontExtent(const Canvas& c);
-    FontExtent() { widest_.fill(-1); }
+    FontExtent() = default; // to be assigned a font's before use
     int height() const { return height_; }
     // No text of this many bytes is wider.
     int widest(const Canvas& c, size_t bytes);

@@ -136,10 +136,14 @@ void disegna_etichette_valvole() {
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
     LabelsOutside outside(c);
-    const int always = first_written_always(max_valvole, labels_set_pen_and_colour);
+    int always = 0; // looked for at the first element left out
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
-        if (v.get_nome().empty() || (i < always && valve_labels_outside(outside, v, i))) continue;
+        if (v.get_nome().empty()) continue;
+        if (valve_labels_outside(outside, v, i)) {
+            if (always == 0) always = first_written_always(max_valvole, labels_set_pen_and_colour);
+            if (i < always) continue;
+        }
         etichetta_nome(v, i);
         operator_label(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
                        v.get_indirizzo_sinistro());
