@@ -177,11 +177,13 @@ void limit_switch_labels(const cilindro& cl, int i) {
         const labella& l =
             (n == 1 ? etichette_primo_finecorsa : etichette_secondo_finecorsa)[static_cast<size_t>(i)];
         if (l.get_presente() != 1) continue;
-        std::string testo;
-        if (l.get_contenuto() == "nome")
-            testo = n == 1 ? cl.get_primo_finecorsa() : cl.get_secondo_finecorsa();
-        if (l.get_contenuto() == "indirizzo")
-            testo = n == 1 ? cl.get_indirizzo_primo_finecorsa() : cl.get_indirizzo_secondo_finecorsa();
+        static const std::string nessuno;
+        const std::string& contenuto = l.get_contenuto();
+        const std::string* scritto = &nessuno;
+        if (contenuto == "nome") scritto = n == 1 ? &cl.get_primo_finecorsa() : &cl.get_secondo_finecorsa();
+        if (contenuto == "indirizzo")
+            scritto = n == 1 ? &cl.get_indirizzo_primo_finecorsa() : &cl.get_indirizzo_secondo_finecorsa();
+        const std::string& testo = *scritto;
         const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         c.font.colour = colore;
         const QPoint p = pos(l);
@@ -241,12 +243,14 @@ void disegna_etichette_cilindri() {
         }
         const labella& l = etichette_nome_cilindro[static_cast<size_t>(i)];
         if (l.get_presente() == 1) {
-            std::string t = cl.get_nome();
+            static const std::string nessuno;
+            const std::string* nome = &cl.get_nome();
             const std::string& tipo = cl.get_tipo();
             if (tipo == "triplo" && cl.get_nome_sensore_1() == "1") {
-                t = cl.get_nome_sensore_3();
-                if (is_internal_name(t)) t.clear();
+                nome = &cl.get_nome_sensore_3();
+                if (is_internal_name(*nome)) nome = &nessuno;
             }
+            const std::string& t = *nome;
             const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.font.colour = colore;
             const QPoint e = label_position(cl.get_x(), cl.get_y());

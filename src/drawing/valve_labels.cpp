@@ -44,11 +44,13 @@ void etichetta_nome(const valvola& v, int i) {
     const labella& l = etichette_nome_valvola[static_cast<size_t>(i)];
     if (l.get_presente() != 1) return;
     const int p = passo_griglia;
-    std::string t = v.get_nome();
+    static const std::string nessuno;
+    const std::string* nome = &v.get_nome();
     if (v.get_numero_posizioni() == 1) {
-        t = etichette_secondo_solenoide[static_cast<size_t>(i)].get_testo();
-        if (is_internal_name(t)) t.clear();
+        nome = &etichette_secondo_solenoide[static_cast<size_t>(i)].get_testo();
+        if (is_internal_name(*nome)) nome = &nessuno;
     }
+    const std::string& t = *nome;
     const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     c.font.colour = colore;
     const QPoint pl = pos(l);
@@ -89,11 +91,10 @@ void etichetta_nome(const valvola& v, int i) {
 void operator_label(const valvola& v, const labella& a, const std::string& modo,
                     const std::string& indirizzo) {
     if (a.get_presente() != 1) return;
-    std::string testo;
-    if (v.get_numero_posizioni() == 1 || modo == "nome")
-        testo = a.get_testo();
-    else if (modo == "indirizzo")
-        testo = indirizzo;
+    static const std::string nessuno;
+    const std::string& testo = v.get_numero_posizioni() == 1 || modo == "nome" ? a.get_testo()
+                               : modo == "indirizzo"                           ? indirizzo
+                                                                               : nessuno;
     Canvas& c = sheet_canvas();
     c.font.colour = a.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     const QPoint p = pos(a);
