@@ -177,11 +177,13 @@ void limit_switch_labels(const cilindro& cl, int i) {
         const labella& l =
             (n == 1 ? etichette_primo_finecorsa : etichette_secondo_finecorsa)[static_cast<size_t>(i)];
         if (l.get_presente() != 1) continue;
-        std::string testo;
-        if (l.get_contenuto() == "nome")
-            testo = n == 1 ? cl.get_primo_finecorsa() : cl.get_secondo_finecorsa();
-        if (l.get_contenuto() == "indirizzo")
-            testo = n == 1 ? cl.get_indirizzo_primo_finecorsa() : cl.get_indirizzo_secondo_finecorsa();
+        static const std::string nessuno;
+        const std::string& contenuto = l.get_contenuto();
+        const std::string* scritto = &nessuno;
+        if (contenuto == "nome") scritto = n == 1 ? &cl.get_primo_finecorsa() : &cl.get_secondo_finecorsa();
+        if (contenuto == "indirizzo")
+            scritto = n == 1 ? &cl.get_indirizzo_primo_finecorsa() : &cl.get_indirizzo_secondo_finecorsa();
+        const std::string& testo = *scritto;
         const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         c.font.colour = colore;
         const QPoint p = pos(l);
@@ -193,19 +195,35 @@ void limit_switch_labels(const cilindro& cl, int i) {
 
 // The places about which the actuator's labels are written, and the longest text they can show
 // (a time left, a colour code or a terminal number is shorter than 12 bytes).
-bool actuator_labels_outside(const Canvas& c, const cilindro& cl, int i) {
+bool actuator_labels_outside(LabelsOutside& outside, const cilindro& cl, int i) {
     QPoint places[4];
     size_t n = 0;
-    places[n++] = label_position(cl.get_x(), cl.get_y());
+    places[n++] = QPoint(cl.get_x(), cl.get_y());
     for (const auto* tabella : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
         const labella& l = (*tabella)[static_cast<size_t>(i)];
-        if (l.get_presente() == 1) places[n++] = pos(l);
+        if (l.get_presente() == 1) places[n++] = QPoint(l.get_x(), l.get_y());
     }
     const size_t longest = std::max({cl.get_nome().size(), cl.get_nome_sensore_3().size(),
                                      cl.get_primo_finecorsa().size(), cl.get_secondo_finecorsa().size(),
                                      cl.get_indirizzo_primo_finecorsa().size(),
                                      cl.get_indirizzo_secondo_finecorsa().size(), size_t{12}});
-    return labels_outside(c, std::span<const QPoint>(places, n), longest);
+    return outside(std::span<const QPoint>(places, n), longest);
+}
+
+// Whether writing the element's labels sets the pen position and the font colour, whatever they
+// were: it writes a text at least (its last text or sign places the pen) and leaves every label
+// in the inactive colour.
+bool labels_set_pen_and_colour(int i) {
+    const cilindro& cl = cilindri[static_cast<size_t>(i)];
+    if (cl.get_nome().empty()) return false;
+    const size_t s = static_cast<size_t>(i);
+    const std::string& tipo = cl.get_tipo();
+    if (etichette_secondo_finecorsa[s].get_presente() == 1) return true;
+    if (etichette_primo_finecorsa[s].get_presente() == 1 && tipo != "triplo") return true;
+    if (etichette_nome_cilindro[s].get_presente() != 1) return false;
+    // A coil or solenoid drawn below its contacts writes its name in the two contact labellings.
+    return cl.get_orientamento() != "sotto" || (tipo != "triplo" && tipo != "quadro") ||
+           etichettatura_contatti == "letterale" || etichettatura_contatti == "iec";
 }
 
 } // namespace
@@ -214,17 +232,25 @@ void disegna_etichette_cilindri() {
     Canvas& c = sheet_canvas();
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
+    LabelsOutside outside(c);
+    int always = 0; // looked for at the first element left out
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& cl = cilindri[static_cast<size_t>(i)];
-        if (cl.get_nome().empty() || actuator_labels_outside(c, cl, i)) continue;
+        if (cl.get_nome().empty()) continue;
+        if (actuator_labels_outside(outside, cl, i)) {
+            if (always == 0) always = first_written_always(max_cilindri, labels_set_pen_and_colour);
+            if (i < always) continue;
+        }
         const labella& l = etichette_nome_cilindro[static_cast<size_t>(i)];
         if (l.get_presente() == 1) {
-            std::string t = cl.get_nome();
+            static const std::string nessuno;
+            const std::string* nome = &cl.get_nome();
             const std::string& tipo = cl.get_tipo();
             if (tipo == "triplo" && cl.get_nome_sensore_1() == "1") {
-                t = cl.get_nome_sensore_3();
-                if (is_internal_name(t)) t.clear();
+                nome = &cl.get_nome_sensore_3();
+                if (is_internal_name(*nome)) nome = &nessuno;
             }
+            const std::string& t = *nome;
             const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.font.colour = colore;
             const QPoint e = label_position(cl.get_x(), cl.get_y());

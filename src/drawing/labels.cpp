@@ -28,30 +28,63 @@ bool colour_by_name(const std::string& nome, QColor& colore) {
     return false;
 }
 
+namespace {
+
+struct TextBox {
+    int l, r, b;
+};
+
+// The box around a text written at (x, y) in a font of `s` points: one font size per character
+// estimates the width; short texts at size 8 get a wider box.
+TextBox text_box(const std::string& testo, int x, int y, int s) {
+    const int n = utf16_length(testo);
+    const int q = s / 4;
+    TextBox box{x - q, x + n * s, truncate_toward_zero(y + 1.5 * s)};
+    if (s == 8) {
+        box.l = x - 2 * q;
+        if (n <= 2) box.r += q;
+    }
+    return box;
+}
+
+} // namespace
+
 void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColor& colore) {
     Canvas& c = sheet_canvas();
     c.text_out(x, y, testo);
-    const int n = static_cast<int>(QString::fromStdString(testo).size());
-    const int s = c.font.size;
-    const int q = s / 4;
     c.pen.colour = colore;
-    const int b = truncate_toward_zero(y + 1.5 * s);
-    // One font size per character estimates the width; short texts at size 8 get a wider box.
-    int l = x - q;
-    int r = x + n * s;
-    if (s == 8) {
-        l = x - 2 * q;
-        if (n <= 2) r += q;
-    }
-    c.move_to(l, y);
-    c.line_to(r, y);
-    c.line_to(r, b);
-    c.line_to(l, b);
-    c.line_to(l, y);
+    const TextBox box = text_box(testo, x, y, c.font.size);
+    c.move_to(box.l, y);
+    c.line_to(box.r, y);
+    c.line_to(box.r, box.b);
+    c.line_to(box.l, box.b);
+    c.line_to(box.l, y);
 }
 
-bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t longest) {
-    if (etichette_riquadrate == "si" || places.empty()) return false;
+FontExtent::FontExtent(const Canvas& c) : height_(c.text_height({})) {
+    widest_.fill(-1);
+}
+
+int FontExtent::widest(const Canvas& c, size_t bytes) {
+    if (bytes >= widest_.size()) return c.widest_text(bytes);
+    int& known = widest_[bytes];
+    if (known < 0) known = c.widest_text(bytes);
+    return known;
+}
+
+LabelsOutside::LabelsOutside(const Canvas& c)
+    : canvas_(c),
+      never_(etichette_riquadrate == "si" || passo_griglia == 0 || !c.wholly_outside(-2, -2, -1, -1)),
+      around_(never_ ? 0 : 8 * modulo_griglia), font_(c) {
+    around_ += 2 * font_.height();
+    if (never_) return;
+    step_ = passo_griglia;
+    first_column_ = scostamento_x / step_;
+    first_row_ = scostamento_y / step_;
+}
+
+bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
+    if (never_ || places.empty()) return false;
     const QPoint first = places.front();
     int left = first.x(), right = left, top = first.y(), bottom = top;
     for (const QPoint& p : places) {
@@ -60,12 +93,22 @@ bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t long
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
+    // In pixels, as label_position places them.
+    const long long s = step_, column = first_column_, row = first_row_;
+    const long long l = (left - column) * s, r = (right - column) * s;
+    const long long t = (top - row) * s, b = (bottom - row) * s;
     constexpr size_t far = 1 << 16; // no label is this long: drawn as it is
-    constexpr int far_place = 1 << 28;
-    if (longest > far || left < -far_place || top < -far_place || right > far_place || bottom > far_place)
-        return false;
-    const int reach = 8 * modulo_griglia + c.widest_text(longest) + 2 * c.text_height({});
-    return c.wholly_outside(left - reach, top - reach, right + reach, bottom + reach);
+    constexpr long long far_place = 1 << 28;
+    if (longest > far || l < -far_place || t < -far_place || r > far_place || b > far_place) return false;
+    const int reach = around_ + font_.widest(canvas_, longest);
+    return canvas_.wholly_outside(static_cast<int>(l) - reach, static_cast<int>(t) - reach,
+                                  static_cast<int>(r) + reach, static_cast<int>(b) + reach);
+}
+
+int utf16_length(const std::string& s) {
+    for (const char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) return static_cast<int>(QString::fromStdString(s).size());
+    return static_cast<int>(s.size());
 }
 
 void imposta_carattere_zoom() {
@@ -94,53 +137,171 @@ void imposta_carattere_zoom() {
     }
 }
 
+namespace {
+
+bool free_text_shown(const labella& t) {
+    const std::string& vis = t.get_visibilita();
+    return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque";
+}
+
+// Puts the free text's font, its colour aside, on the canvas, over the font of the pass.
+void free_text_face(Canvas& c, const labella& t) {
+    const std::string& stile = t.get_stile();
+    if (stile == "Bold") c.font.bold = true;
+    if (stile == "Underline") c.font.underline = true;
+    c.font.name = t.get_carattere();
+    c.font.size = t.get_dimensione();
+}
+
+// Puts the free text's colour on the canvas's font, which holds the colour of the pass; the colour.
+QColor free_text_colour(Canvas& c, const labella& t) {
+    QColor colore = c.font.colour;
+    if (t.get_selezionato() == 1)
+        colore = colore_attivo;
+    else
+        colour_by_name(t.get_colore(), colore);
+    c.font.colour = colore;
+    return colore;
+}
+
+void write_free_text(Canvas& c, const labella& t, bool shown, bool boxed, const QColor& colore) {
+    const QPoint p = label_position(t.get_x(), t.get_y());
+    if (shown) c.text_out(p.x(), p.y(), t.get_testo());
+    if (boxed) scrivi_testo_riquadrato(t.get_testo(), p.x(), p.y(), colore);
+}
+
+// Which free texts lie wholly outside the picture, by the measures of the few fonts they use.
+class FreeTextsOutside {
+  public:
+    explicit FreeTextsOutside(const Canvas& c) : never_(!c.wholly_outside(-2, -2, -1, -1)) {}
+    // The canvas is in the text's font.
+    bool operator()(const Canvas& c, const labella& t, bool boxed) {
+        if (never_) return false;
+        const std::string& testo = t.get_testo();
+        FontExtent& f = extent(c, t.get_carattere());
+        const QPoint p = label_position(t.get_x(), t.get_y());
+        const int x = p.x(), y = p.y();
+        const QRect cell = f.reach(c, x, y, testo.size());
+        int left = cell.left(), top = cell.top(), right = cell.right(), bottom = cell.bottom();
+        if (boxed) {
+            const TextBox box = text_box(testo, x, y, c.font.size);
+            const int m = std::max(c.pen.width, 1) + 1;
+            left = std::min({left, box.l - m, box.r - m});
+            right = std::max({right, box.l + m, box.r + m});
+            top = std::min({top, y - m, box.b - m});
+            bottom = std::max({bottom, y + m, box.b + m});
+        }
+        return c.wholly_outside(left, top, right, bottom);
+    }
+
+  private:
+    // The canvas is in a font named `name` (a text's own font name, kept for the pass).
+    FontExtent& extent(const Canvas& c, const std::string& name) {
+        const CanvasFont& f = c.font;
+        for (size_t k = 0; k < used_; ++k) {
+            Font& known = fonts_[k];
+            if (known.size == f.size && known.bold == f.bold && known.italic == f.italic &&
+                known.underline == f.underline && *known.name == name)
+                return known.extent;
+        }
+        Font& added = fonts_[used_ < fonts_.size() ? used_++ : next_++ % fonts_.size()];
+        added = Font{&name, f.size, f.bold, f.italic, f.underline, FontExtent(c)};
+        return added.extent;
+    }
+    struct Font {
+        const std::string* name = nullptr;
+        int size = 0;
+        bool bold = false, italic = false, underline = false;
+        FontExtent extent;
+    };
+    bool never_;
+    std::array<Font, 16> fonts_;
+    size_t used_ = 0, next_ = 0;
+};
+
+} // namespace
+
 void disegna_testi() {
     Canvas& c = sheet_canvas();
     const CanvasFont salvato = c.font;
     if (vista_3d == 1) c.brush.colour = colore_sfondo_3d;
+    FreeTextsOutside outside(c);
+    // A text outside the picture is left out, unless no text after it sets the pen position: that
+    // one is written last, where it still draws nothing, for the pen position it leaves.
+    int last_left_out = 0;
     for (int i = 1; i < max_testi; ++i) {
         const labella& t = testi[static_cast<size_t>(i)];
         if (t.get_presente() != 1) continue;
-        const QPoint p = label_position(t.get_x(), t.get_y());
-        const std::string testo = t.get_testo();
-        const int dimensione = t.get_dimensione();
-        if (t.get_stile() == "Bold") c.font.bold = true;
-        if (t.get_stile() == "Underline") c.font.underline = true;
-        QColor colore = c.font.colour;
-        if (t.get_selezionato() == 1)
-            colore = colore_attivo;
-        else
-            colour_by_name(t.get_colore(), colore);
-        c.font.colour = colore;
-        c.font.name = t.get_carattere();
-        c.font.size = dimensione;
-        const std::string& vis = t.get_visibilita();
-        if ((vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque")
-            c.text_out(p.x(), p.y(), testo);
-        if (t.get_bordato() == 1) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
+        const bool shown = free_text_shown(t), boxed = t.get_bordato() == 1;
+        if (!shown && !boxed) continue;
+        free_text_face(c, t);
+        if (outside(c, t, boxed)) {
+            if (boxed) c.pen.colour = free_text_colour(c, t);
+            last_left_out = i;
+        } else {
+            write_free_text(c, t, shown, boxed, free_text_colour(c, t));
+            last_left_out = 0;
+        }
+        c.font = salvato;
+    }
+    if (last_left_out != 0) {
+        const labella& t = testi[static_cast<size_t>(last_left_out)];
+        free_text_face(c, t);
+        write_free_text(c, t, free_text_shown(t), t.get_bordato() == 1, free_text_colour(c, t));
         c.font = salvato;
     }
     c.font.colour = colore_inattivo;
 }
 
-void disegna_etichette_logici() {
-    Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_logici; ++i) {
-        const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() != 1) continue;
+namespace {
+
+// The logic element's name label, when the element shows one: the counters, the comparisons, the
+// operations and the timers.
+const labella* logic_label(int i) {
+    const logico& l = logici[static_cast<size_t>(i)];
+    if (l.get_presente() != 1) return nullptr;
+    const int f = l.get_famiglia();
+    if (f != 1 && f != 2 && f != 3) {
         const std::string& tipo = l.get_tipo();
-        const int f = l.get_famiglia();
         const bool temporizzatore = tipo == "ton" || tipo == "tof" || tipo == "rto" || tipo == "impulso" ||
                                     tipo == "ritardo_ins" || tipo == "ritardo_dis" ||
                                     tipo == "ritardo_ins_uno" || tipo == "ritardo_dis_uno" ||
                                     tipo == "ritardo_doppio";
-        if (!(f == 1 || f == 2 || f == 3 || temporizzatore)) continue;
-        // Every logic slot has its label in the store, so every slot shows it.
-        const labella& e = etichette_logici[static_cast<size_t>(i)];
-        if (e.get_presente() != 1) continue;
-        c.font.colour = e.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-        const QPoint p = label_position(e.get_x(), e.get_y());
-        c.text_out(p.x(), p.y(), l.get_nome());
+        if (!temporizzatore) return nullptr;
+    }
+    // Every logic slot has its label in the store, so every slot shows it.
+    const labella& e = etichette_logici[static_cast<size_t>(i)];
+    return e.get_presente() == 1 ? &e : nullptr;
+}
+
+// Each label shown writes its name and leaves the inactive colour.
+bool logic_label_shown(int i) {
+    return logic_label(i) != nullptr;
+}
+
+} // namespace
+
+void disegna_etichette_logici() {
+    Canvas& c = sheet_canvas();
+    const bool cut = c.wholly_outside(-2, -2, -1, -1);
+    FontExtent font;
+    if (cut) font = FontExtent(c);
+    int always = 0; // looked for at the first label left out
+    for (int i = 1; i < max_logici; ++i) {
+        if (logici[static_cast<size_t>(i)].get_presente() != 1) continue;
+        const labella* e = logic_label(i);
+        if (!e) continue;
+        const QPoint p = label_position(e->get_x(), e->get_y());
+        const std::string& nome = logici[static_cast<size_t>(i)].get_nome();
+        if (cut) {
+            const QRect r = font.reach(c, p.x(), p.y(), nome.size());
+            if (c.wholly_outside(r.left(), r.top(), r.right(), r.bottom())) {
+                if (always == 0) always = first_written_always(max_logici, logic_label_shown);
+                if (i < always) continue;
+            }
+        }
+        c.font.colour = e->get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+        c.text_out(p.x(), p.y(), nome);
         c.font.colour = colore_inattivo;
     }
 }

@@ -2,6 +2,8 @@
 // Free texts, the name labels of logic elements, and the text helpers the label painters share.
 #include <QColor>
 #include <QPoint>
+#include <QRect>
+#include <array>
 #include <span>
 #include <string>
 
@@ -17,8 +19,54 @@ void disegna_etichette_logici();
 bool colour_by_name(const std::string& nome, QColor& colore);
 
 class Canvas;
-// Whether the labels an element writes about these places (its labels' places and its origin,
-// in pixels), none longer than `longest` bytes, lie wholly outside the picture: a label painter
-// writes each text, sign and terminal number within eight modules of its place. False while a
-// box is drawn around labels: the box leaves its colour on the pen for what follows.
-bool labels_outside(const Canvas& c, std::span<const QPoint> places, size_t longest);
+// What the skip tests ask of one font of the canvas: its text height and its widest texts by
+// length, each asked once. The canvas must be in that font (colour aside) whenever it is asked.
+class FontExtent {
+  public:
+    explicit FontExtent(const Canvas& c);
+    FontExtent() = default; // to be assigned a font's before use
+    int height() const { return height_; }
+    // No text of this many bytes is wider.
+    int widest(const Canvas& c, size_t bytes);
+    // Where a text of so many bytes written at (x, y) may paint: its cell, and the cell's height
+    // around it that the canvas keeps for glyphs reaching beyond it.
+    QRect reach(const Canvas& c, int x, int y, size_t bytes) {
+        const int h = height_;
+        return QRect(QPoint(x - h, y - h), QPoint(x + widest(c, bytes) + h, y + 2 * h));
+    }
+
+  private:
+    int height_ = 0;
+    std::array<int, 32> widest_; // by bytes, -1 until asked
+};
+
+// The test of whether the labels an element writes lie wholly outside the picture, for one
+// painter's pass, which writes all its labels in one font.
+class LabelsOutside {
+  public:
+    explicit LabelsOutside(const Canvas& c);
+    // Whether the labels written about these places (the labels' places and the element's origin,
+    // in grid steps), none longer than `longest` bytes, lie wholly outside the picture: a label
+    // painter writes each text, sign and terminal number within eight modules of its place. False
+    // while a box is drawn around labels: the box leaves its colour on the pen for what follows.
+    bool operator()(std::span<const QPoint> places, size_t longest);
+
+  private:
+    const Canvas& canvas_;
+    bool never_; // boxes drawn, no picture, or the canvas records
+    int around_; // eight modules and two text heights
+    FontExtent font_;
+    int step_ = 0, first_column_ = 0, first_row_ = 0; // of the grid in the picture
+};
+
+// The labels of the last element (of 1 to count - 1) whose labels set the pen position and the
+// font colour whatever they were, and of those after it, are written even outside the picture, so
+// that a pass leaves the state that writing every label leaves: that element, 1 when none is.
+template <typename SetsPenAndColour> int first_written_always(int count, SetsPenAndColour sets) {
+    for (int i = count - 1; i > 1; --i)
+        if (sets(i)) return i;
+    return 1;
+}
+
+// The length of a text in UTF-16 units, as the label boxes count characters.
+int utf16_length(const std::string& s);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <QString>
 
 #include "sheet/globals.h"
 #include "drawing/labels.h"
@@ -40,20 +39,18 @@ int terminal_correction(int n) {
     }
 }
 
-int lunghezza(const std::string& s) {
-    return static_cast<int>(QString::fromStdString(s).size());
-}
-
 void etichetta_nome(const valvola& v, int i) {
     Canvas& c = sheet_canvas();
     const labella& l = etichette_nome_valvola[static_cast<size_t>(i)];
     if (l.get_presente() != 1) return;
     const int p = passo_griglia;
-    std::string t = v.get_nome();
+    static const std::string nessuno;
+    const std::string* nome = &v.get_nome();
     if (v.get_numero_posizioni() == 1) {
-        t = etichette_secondo_solenoide[static_cast<size_t>(i)].get_testo();
-        if (is_internal_name(t)) t.clear();
+        nome = &etichette_secondo_solenoide[static_cast<size_t>(i)].get_testo();
+        if (is_internal_name(*nome)) nome = &nessuno;
     }
+    const std::string& t = *nome;
     const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     c.font.colour = colore;
     const QPoint pl = pos(l);
@@ -82,7 +79,7 @@ void etichetta_nome(const valvola& v, int i) {
         static constexpr int dx_tab[6] = {4, 3, 0, 0, 0, 0};
         static constexpr int e_tab[6] = {0, 1, 1, 2, 2, 2};
         const int z = std::clamp(livello_zoom, 1, 6) - 1;
-        const int n = std::max(lunghezza(v.get_morsetto_1()), lunghezza(v.get_morsetto_2()));
+        const int n = std::max(utf16_length(v.get_morsetto_1()), utf16_length(v.get_morsetto_2()));
         const QPoint e = label_position(v.get_x(), v.get_y());
         const int x = e.x() - 2 * p - dx_tab[z] + terminal_correction(n);
         write_text(x, e.y() + e_tab[z], v.get_morsetto_1());
@@ -94,11 +91,10 @@ void etichetta_nome(const valvola& v, int i) {
 void operator_label(const valvola& v, const labella& a, const std::string& modo,
                     const std::string& indirizzo) {
     if (a.get_presente() != 1) return;
-    std::string testo;
-    if (v.get_numero_posizioni() == 1 || modo == "nome")
-        testo = a.get_testo();
-    else if (modo == "indirizzo")
-        testo = indirizzo;
+    static const std::string nessuno;
+    const std::string& testo = v.get_numero_posizioni() == 1 || modo == "nome" ? a.get_testo()
+                               : modo == "indirizzo"                           ? indirizzo
+                                                                               : nessuno;
     Canvas& c = sheet_canvas();
     c.font.colour = a.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     const QPoint p = pos(a);
@@ -108,20 +104,30 @@ void operator_label(const valvola& v, const labella& a, const std::string& modo,
 
 // The places about which the valve's labels and terminal numbers are written, and the longest
 // text they can show.
-bool valve_labels_outside(const Canvas& c, const valvola& v, int i) {
+bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
     const labella& nome = etichette_nome_valvola[static_cast<size_t>(i)];
     const labella& primo = etichette_primo_solenoide[static_cast<size_t>(i)];
     const labella& secondo = etichette_secondo_solenoide[static_cast<size_t>(i)];
     QPoint places[4];
     size_t n = 0;
-    places[n++] = label_position(v.get_x(), v.get_y());
+    places[n++] = QPoint(v.get_x(), v.get_y());
     for (const labella* l : {&nome, &primo, &secondo})
-        if (l->get_presente() == 1) places[n++] = pos(*l);
+        if (l->get_presente() == 1) places[n++] = QPoint(l->get_x(), l->get_y());
     const size_t longest = std::max({v.get_nome().size(), primo.get_testo().size(), secondo.get_testo().size(),
                                      v.get_indirizzo_sinistro().size(), v.get_indirizzo_destro().size(),
                                      v.get_colore_iec().size(), v.get_morsetto_1().size(),
                                      v.get_morsetto_2().size()});
-    return labels_outside(c, std::span<const QPoint>(places, n), longest);
+    return outside(std::span<const QPoint>(places, n), longest);
+}
+
+// Whether writing the valve's labels sets the pen position and the font colour, whatever they
+// were: each label writes a text and leaves the inactive colour.
+bool labels_set_pen_and_colour(int i) {
+    const valvola& v = valvole[static_cast<size_t>(i)];
+    const size_t s = static_cast<size_t>(i);
+    return !v.get_nome().empty() && (etichette_nome_valvola[s].get_presente() == 1 ||
+                                     etichette_primo_solenoide[s].get_presente() == 1 ||
+                                     etichette_secondo_solenoide[s].get_presente() == 1);
 }
 
 } // namespace
@@ -130,9 +136,15 @@ void disegna_etichette_valvole() {
     Canvas& c = sheet_canvas();
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
+    LabelsOutside outside(c);
+    int always = 0; // looked for at the first element left out
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
-        if (v.get_nome().empty() || valve_labels_outside(c, v, i)) continue;
+        if (v.get_nome().empty()) continue;
+        if (valve_labels_outside(outside, v, i)) {
+            if (always == 0) always = first_written_always(max_valvole, labels_set_pen_and_colour);
+            if (i < always) continue;
+        }
         etichetta_nome(v, i);
         operator_label(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
                        v.get_indirizzo_sinistro());

@@ -2,10 +2,13 @@
 #include "app/zoom_geometry.h"
 #include "drawing/actuator_labels.h"
 #include "drawing/labels.h"
+#include "drawing/sheet_canvas.h"
 #include "drawing/text_size.h"
 #include "drawing/valve_labels.h"
 #include "drawing_fixture.h"
+#include "full_document.h"
 #include "model/store.h"
+#include "test_support.h"
 
 namespace {
 labella& testo_libero(int i, const std::string& t, const std::string& vis) {
@@ -40,7 +43,8 @@ TEST_F(LB, BoxedTextWidthIsEstimatedFromTheFontSize) {
         int l, r, b;
     };
     for (const Caso& c : {Caso{8, "ab", -4, 18, 12}, Caso{8, "abc", -4, 24, 12}, Caso{12, "abc", -3, 36, 18},
-                          Caso{10, "x", -2, 10, 15}, Caso{14, "x", -3, 14, 21}, Caso{5, "x", -1, 5, 7}}) {
+                          Caso{10, "x", -2, 10, 15}, Caso{14, "x", -3, 14, 21}, Caso{5, "x", -1, 5, 7},
+                          Caso{8, "\u00e0\u00e9", -4, 18, 12}}) { // characters, not bytes
         canvas.clear_ops();
         canvas.font.size = c.size;
         scrivi_testo_riquadrato(c.testo, 0, 0, Qt::blue);
@@ -70,6 +74,94 @@ TEST_F(LB, FreeTextVisibilityColourAndBox) {
         EXPECT_EQ(op.font.colour, op.text == "cinque" ? colore_attivo : QColor::fromRgb(0x000080)) << op.text;
     }
     EXPECT_EQ(canvas.font.colour, colore_inattivo);
+}
+
+// What a pass of free texts leaves: the picture and the canvas's state for what follows.
+struct AfterTexts {
+    QImage picture;
+    QPoint pen_pos;
+    CanvasPen pen;
+    CanvasFont font;
+};
+
+AfterTexts labels_drawn(void (*painter)(), bool cut, int width = 240, int height = 120) {
+    AfterTexts a{QImage(width, height, QImage::Format_RGB32), {}, {}, {}};
+    a.picture.fill(Qt::white);
+    Canvas c(&a.picture);
+    c.set_cut_outside(cut);
+    const SheetCanvasScope scope(c);
+    c.move_to(7, 7);
+    c.pen.width = 3;
+    c.font.colour = Qt::darkCyan;
+    painter();
+    c.end_paint();
+    a.pen_pos = c.pen_pos();
+    a.pen = c.pen;
+    a.font = c.font;
+    return a;
+}
+
+// Texts outside the picture are left out of the pass; the pass leaves the same picture, pen
+// position, pen and font as one that writes them all.
+TEST_F(LB, FreeTextsOutsideThePictureLeaveWhatWritingThemLeaves) {
+    struct Caso {
+        const char* name;
+        std::vector<std::pair<QPoint, bool>> texts; // grid places, boxed
+    };
+    const std::vector<Caso> casi{
+        {"the last one outside", {{{5, 5}, false}, {{60, 30}, false}}},
+        {"the last one outside and boxed", {{{5, 5}, false}, {{10, 40}, true}}},
+        {"a box outside, then a text inside", {{{40, 2}, true}, {{5, 5}, false}}},
+        {"a text before the left edge that reaches in", {{{-8, 3}, false}}},
+        {"a box just below the bottom edge", {{{5, 15}, true}, {{70, 70}, false}}},
+    };
+    for (const Caso& caso : casi) {
+        reset_store();
+        int i = 1;
+        for (const auto& [place, boxed] : caso.texts) {
+            labella& t = testo_libero(i, "a free text number " + std::to_string(i), "due");
+            t.set_x(place.x());
+            t.set_y(place.y());
+            t.set_bordato(boxed);
+            t.set_colore(i % 2 ? "Red" : "Green");
+            ++i;
+        }
+        scostamento_x = 8 * 10; // the sheet scrolled ten steps: the texts at -8 begin off the picture
+        for (labella& t : testi)
+            if (t.get_presente() == 1) t.set_x(t.get_x() + 10);
+        const AfterTexts cut = labels_drawn(disegna_testi, true), whole = labels_drawn(disegna_testi, false);
+        EXPECT_TRUE(cut.picture == whole.picture) << caso.name;
+        EXPECT_EQ(cut.pen_pos, whole.pen_pos) << caso.name;
+        EXPECT_EQ(cut.pen, whole.pen) << caso.name;
+        EXPECT_EQ(cut.font, whole.font) << caso.name;
+    }
+}
+
+// The element label painters leave out the labels of elements outside the picture; each pass
+// leaves the same picture and canvas state as one that writes them all, wherever the sheet is
+// scrolled to.
+TEST_F(LB, ElementLabelsOutsideThePictureLeaveWhatWritingThemLeaves) {
+    fill_full_document();
+    const std::pair<const char*, void (*)()> painters[] = {
+        {"actuators", disegna_etichette_cilindri},
+        {"valves", disegna_etichette_valvole},
+        {"logic elements", disegna_etichette_logici},
+    };
+    const int positions[][2] = {{0, 0}, {40, 60}, {100, 100}};
+    for (const auto& [name, painter] : painters) {
+        for (const auto& [h, v] : positions) {
+            show_sheet(3, 500, 300, h, v);
+            const AfterTexts cut = labels_drawn(painter, true, 500, 300);
+            const AfterTexts whole = labels_drawn(painter, false, 500, 300);
+            const std::string where =
+                std::string(name) + " at " + std::to_string(h) + ", " + std::to_string(v);
+            EXPECT_TRUE(cut.picture == whole.picture) << where;
+            EXPECT_EQ(cut.pen_pos, whole.pen_pos) << where;
+            EXPECT_EQ(cut.pen, whole.pen) << where;
+            EXPECT_EQ(cut.font, whole.font) << where;
+        }
+    }
+    set_sheet_canvas(&canvas);
 }
 
 TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
