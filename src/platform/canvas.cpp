@@ -430,40 +430,23 @@ void Canvas::open_run() {
     run_.count = 0;
 }
 
-void Canvas::list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom) {
-    // Bytes alike are the same colour; a colour given otherwise only starts another run.
-    static_assert(std::is_trivially_copyable_v<QColor>);
-    if (run_.open &&
-        (pen.width != run_.pen.width || pen.style != run_.pen.style || pen.mode != run_.pen.mode ||
-         std::memcmp(&pen.colour, &run_.pen.colour, sizeof(QColor)) != 0))
-        close_run();
-    if (!run_.open) open_run();
-    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
-        const QRect r = row_or_column(from, to);
-        left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
-    }
-    if (run_.count > 0) {
-        const int l = std::min(left, run_.left), t = std::min(top, run_.top);
-        const int r = std::max(right, run_.right), b = std::max(bottom, run_.bottom);
-        if (r - l >= run_reach || b - t >= run_reach) {
-            close_run();
-            run_.open = true;
-            run_.count = 0;
-        } else {
-            run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
-        }
-    }
-    if (run_.count == 0) run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
-    OpHash h;
-    h.h = run_.pen_hash;
-    h.add(point_word(from));
-    h.add(point_word(to));
-    list_->fold(h.h, left, top, right, bottom);
-    const std::uint32_t at = list_->add_pair(from, to);
-    if (run_.count == 0) run_.first = at;
-    run_.count += 2;
-    changed();
+namespace {
+
+// Whether two pens have the same bytes, which are then the same pen: a colour given otherwise
+// (its unused bytes unlike) only starts another run. Compared a word at a time: a run asks it of
+// every segment.
+bool same_pen_bytes(const CanvasPen& a, const CanvasPen& b) {
+    static_assert(std::is_trivially_copyable_v<CanvasPen> && sizeof(CanvasPen) == 28);
+    std::uint64_t wa[3], wb[3];
+    std::uint32_t ta, tb;
+    std::memcpy(wa, &a, sizeof wa);
+    std::memcpy(wb, &b, sizeof wb);
+    std::memcpy(&ta, reinterpret_cast<const char*>(&a) + sizeof wa, sizeof ta);
+    std::memcpy(&tb, reinterpret_cast<const char*>(&b) + sizeof wb, sizeof tb);
+    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (ta ^ tb)) == 0;
 }
+
+} // namespace
 
 void Canvas::close_run() {
     if (!run_.open) return;
@@ -861,8 +844,43 @@ void Canvas::line_to(int x, int y) {
     const int left = std::min(from_x, x) - m, top = std::min(from_y, y) - m;
     const int right = std::max(from_x, x) + m, bottom = std::max(from_y, y) + m;
     if (outside(left, top, right, bottom)) return;
-    if (list_ && list_->frame == DisplayList::Frame::listing && list_->held() < list_->overlay_limit) {
-        list_segment(from, to, left, top, right, bottom);
+    // Within a frame the list has no limit: only what is drawn after it is held up to one.
+    if (list_ && list_->frame == DisplayList::Frame::listing &&
+        (in_frame_ || list_->held() < list_->overlay_limit)) {
+        // Listed in the run of the current pen, which starts when the pen changes. Written out
+        // here, not called: a frame lists thousands of segments.
+        if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
+            close_run();
+            open_run();
+        }
+        int l = left, t = top, r = right, b = bottom;
+        if (run_.spans && (from_x == x || from_y == y)) {
+            const QRect span = row_or_column(from, to);
+            l = span.left(), t = span.top(), r = span.right(), b = span.bottom();
+        }
+        if (run_.count == 0) {
+            run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
+        } else {
+            const int rl = std::min(l, run_.left), rt = std::min(t, run_.top);
+            const int rr = std::max(r, run_.right), rb = std::max(b, run_.bottom);
+            if (rr - rl >= run_reach || rb - rt >= run_reach) {
+                close_run();
+                run_.open = true;
+                run_.count = 0;
+                run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
+            } else {
+                run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
+            }
+        }
+        OpHash h;
+        h.h = run_.pen_hash;
+        h.add(point_word(from));
+        h.add(point_word(to));
+        list_->fold(h.h, l, t, r, b);
+        const std::uint32_t at = list_->add_pair(from, to);
+        if (run_.count == 0) run_.first = at;
+        run_.count += 2;
+        changed();
     } else if (segment_as_rect(from, to)) {
         // A solid one-pixel segment along a row or a column is the row or column of its pixels
         // (the end left out): filled as a rectangle it costs a fraction of the line stroker.

@@ -307,9 +307,7 @@ private:
         int left = 0, top = 0, right = -1, bottom = -1; // every pixel the pairs may paint
     };
     SegmentRun run_;
-    // Lists a segment in the run of the current pen, which starts when the pen changes.
-    // `left` .. `bottom`: the segment's box with the pen's margin.
-    void list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom);
+    // A run of the current pen begins (segments are listed by line_to).
     void open_run();
     // The run, if any, becomes the list's next operation.
     void close_run();
