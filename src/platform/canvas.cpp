@@ -741,14 +741,27 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         }
         std::sort(tiles.begin(), tiles.end());
         stats_.tiles_differing = static_cast<int>(tiles.size());
-        clip = list_->rectangles(tiles);
-        region.setRects(clip.data(), static_cast<int>(clip.size()));
+        const std::vector<QRect> rows = list_->rectangles(tiles);
+        region.setRects(rows.data(), static_cast<int>(rows.size()));
+        // Runs of tiles over the same columns in rows one below the other are one rectangle of the
+        // clip (a band's sides, a column of changes): fewer rectangles, fewer operations meeting
+        // several, and fewer changes of the painter's clip.
+        for (const QRect& r : rows) {
+            auto below = std::find_if(clip.begin(), clip.end(), [&r](const QRect& c) {
+                return c.left() == r.left() && c.right() == r.right() && c.bottom() + 1 == r.top();
+            });
+            if (below != clip.end())
+                below->setBottom(r.bottom());
+            else
+                clip.push_back(r);
+        }
         rect_of_tile_.assign(static_cast<size_t>(list_->tiles()), -1);
         for (size_t i = 0; i < clip.size(); ++i) {
             const QRect& r = clip[i];
-            const int y = r.top() >> DisplayList::tile_shift;
-            for (int x = r.left() >> DisplayList::tile_shift; x <= r.right() >> DisplayList::tile_shift; ++x)
-                rect_of_tile_[static_cast<size_t>(y * across + x)] = static_cast<int>(i);
+            const int l = r.left() >> DisplayList::tile_shift, rt = r.right() >> DisplayList::tile_shift;
+            for (int y = r.top() >> DisplayList::tile_shift; y <= r.bottom() >> DisplayList::tile_shift; ++y)
+                for (int x = l; x <= rt; ++x)
+                    rect_of_tile_[static_cast<size_t>(y * across + x)] = static_cast<int>(i);
         }
         left = across;
         top = list_->tiles();
@@ -798,7 +811,10 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
                 if (std::find(meeting.begin(), meeting.end(), r) == meeting.end()) meeting.push_back(r);
             }
         if (marked == 0) continue;
-        if (marked == (mright - mleft + 1) * (mbottom - mtop + 1)) meeting.assign(1, -1);
+        // Within one rectangle of the region it is drawn through that one: the painter keeps its
+        // clip from the operation before, and a new clip costs a clip mask for the next glyphs.
+        if (meeting.size() > 1 && marked == (mright - mleft + 1) * (mbottom - mtop + 1))
+            meeting.assign(1, -1);
         for (int r : meeting) {
             const QRect c = r >= 0 ? clip[static_cast<size_t>(r)]
                                    : QRect(mleft * DisplayList::tile, mtop * DisplayList::tile,
