@@ -220,6 +220,7 @@ void Canvas::set_device(QPaintDevice* device) {
         f.entry = nullptr;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
+    run_.hashed = false;
     if (list_) {
         list_->start();
         list_->pending = false;
@@ -419,23 +420,12 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     draw(p, op, points, text, image, nullptr);
 }
 
-void Canvas::open_run() {
-    run_.open = true;
-    run_.pen = pen;
-    run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
-                 pen.colour.alpha() == 255;
-    DrawOp op = with_pen(DrawOp::run);
-    op.v[4] = run_.spans;
-    run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
-    run_.count = 0;
-}
-
 namespace {
 
 // Whether two pens have the same bytes, which are then the same pen: a colour given otherwise
 // (its unused bytes unlike) only starts another run. Compared a word at a time: a run asks it of
 // every segment.
-bool same_pen_bytes(const CanvasPen& a, const CanvasPen& b) {
+[[gnu::always_inline]] inline bool same_pen_bytes(const CanvasPen& a, const CanvasPen& b) {
     static_assert(std::is_trivially_copyable_v<CanvasPen> && sizeof(CanvasPen) == 28);
     std::uint64_t wa[3], wb[3];
     std::uint32_t ta, tb;
@@ -447,6 +437,20 @@ bool same_pen_bytes(const CanvasPen& a, const CanvasPen& b) {
 }
 
 } // namespace
+
+void Canvas::open_run() {
+    run_.open = true;
+    run_.count = 0;
+    // Most often the pen of the run before (a text between two runs of ticks).
+    if (run_.hashed && same_pen_bytes(pen, run_.pen)) return;
+    run_.hashed = true;
+    run_.pen = pen;
+    run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
+                 pen.colour.alpha() == 255;
+    DrawOp op = with_pen(DrawOp::run);
+    op.v[4] = run_.spans;
+    run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+}
 
 void Canvas::close_run() {
     if (!run_.open) return;
@@ -849,6 +853,42 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
            pen.style == PenStyle::solid && pen.mode == PenMode::copy && pen.colour.alpha() == 255;
 }
 
+// Always written out where it is called: a frame lists thousands of segments.
+[[gnu::always_inline]] inline void Canvas::list_segment(QPoint from, QPoint to, int left, int top, int right,
+                                                        int bottom) {
+    if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
+        close_run();
+        open_run();
+    }
+    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
+        const QRect span = row_or_column(from, to);
+        left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
+    }
+    if (run_.count == 0) {
+        run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+    } else {
+        const int rl = std::min(left, run_.left), rt = std::min(top, run_.top);
+        const int rr = std::max(right, run_.right), rb = std::max(bottom, run_.bottom);
+        if (rr - rl >= run_reach || rb - rt >= run_reach) {
+            close_run();
+            run_.open = true;
+            run_.count = 0;
+            run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+        } else {
+            run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
+        }
+    }
+    OpHash h;
+    h.h = run_.pen_hash;
+    h.add(point_word(from));
+    h.add(point_word(to));
+    list_->fold(h.h, left, top, right, bottom);
+    const std::uint32_t at = list_->add_pair(from, to);
+    if (run_.count == 0) run_.first = at;
+    run_.count += 2;
+    changed();
+}
+
 void Canvas::line_to(int x, int y) {
     settle_pen_pos();
     const int from_x = pos_.x(), from_y = pos_.y();
@@ -863,40 +903,7 @@ void Canvas::line_to(int x, int y) {
     // Within a frame the list has no limit: only what is drawn after it is held up to one.
     if (list_ && list_->frame == DisplayList::Frame::listing &&
         (in_frame_ || list_->held() < list_->overlay_limit)) {
-        // Listed in the run of the current pen, which starts when the pen changes. Written out
-        // here, not called: a frame lists thousands of segments.
-        if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
-            close_run();
-            open_run();
-        }
-        int l = left, t = top, r = right, b = bottom;
-        if (run_.spans && (from_x == x || from_y == y)) {
-            const QRect span = row_or_column(from, to);
-            l = span.left(), t = span.top(), r = span.right(), b = span.bottom();
-        }
-        if (run_.count == 0) {
-            run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
-        } else {
-            const int rl = std::min(l, run_.left), rt = std::min(t, run_.top);
-            const int rr = std::max(r, run_.right), rb = std::max(b, run_.bottom);
-            if (rr - rl >= run_reach || rb - rt >= run_reach) {
-                close_run();
-                run_.open = true;
-                run_.count = 0;
-                run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
-            } else {
-                run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
-            }
-        }
-        OpHash h;
-        h.h = run_.pen_hash;
-        h.add(point_word(from));
-        h.add(point_word(to));
-        list_->fold(h.h, l, t, r, b);
-        const std::uint32_t at = list_->add_pair(from, to);
-        if (run_.count == 0) run_.first = at;
-        run_.count += 2;
-        changed();
+        list_segment(from, to, left, top, right, bottom);
     } else if (segment_as_rect(from, to)) {
         // A solid one-pixel segment along a row or a column is the row or column of its pixels
         // (the end left out): filled as a rectangle it costs a fraction of the line stroker.
@@ -909,6 +916,30 @@ void Canvas::line_to(int x, int y) {
         op.v[0] = from.x(), op.v[1] = from.y(), op.v[2] = x, op.v[3] = y;
         submit(op, QRect(QPoint(left, top), QPoint(right, bottom)));
     }
+}
+
+void Canvas::segments(const QPoint* points, size_t n) {
+    // Listed straight within a frame; otherwise (recording, drawing straight, after the frame)
+    // as the calls themselves.
+    if (recording_ || !in_frame_ || !list_ || list_->frame != DisplayList::Frame::listing) {
+        for (size_t i = 0; i + 1 < n; i += 2) {
+            move_to(points[i].x(), points[i].y());
+            line_to(points[i + 1].x(), points[i + 1].y());
+        }
+        return;
+    }
+    if (n < 2) return;
+    width_pending_ = false;
+    const int m = pen_margin();
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        const QPoint from = points[i], to = points[i + 1];
+        if (from == to) continue;
+        const int left = std::min(from.x(), to.x()) - m, top = std::min(from.y(), to.y()) - m;
+        const int right = std::max(from.x(), to.x()) + m, bottom = std::max(from.y(), to.y()) + m;
+        if (outside(left, top, right, bottom)) continue;
+        list_segment(from, to, left, top, right, bottom);
+    }
+    pos_ = points[(n & ~size_t{1}) - 1];
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
