@@ -35,6 +35,27 @@ void tratto(Canvas& c, int x1, int y1, int x2, int y2) {
     c.line_to(x2, y2);
 }
 
+// A ruler's ticks as they come, handed to the canvas a few dozen at a time: before each number,
+// whatever the buffer holds, and at the end.
+class Ticks {
+  public:
+    explicit Ticks(Canvas& c) : c_(c) {}
+    void add(int x1, int y1, int x2, int y2) {
+        if (n_ == points_.size()) flush();
+        points_[n_++] = QPoint(x1, y1);
+        points_[n_++] = QPoint(x2, y2);
+    }
+    void flush() {
+        c_.segments(points_.data(), n_);
+        n_ = 0;
+    }
+
+  private:
+    Canvas& c_;
+    std::array<QPoint, 64> points_;
+    size_t n_ = 0;
+};
+
 } // namespace
 
 int calcola_prima_colonna() {
@@ -74,21 +95,24 @@ void disegna_righelli() {
 
     // The counters start at the index's remainder and only 10 gives a numbered tick, so the
     // first tick of a ruler is never numbered.
+    Ticks ticks(c);
     int colonna = calcola_prima_colonna();
     int k = colonna % 10;
     int n = 0;
     for (int x = 1; x <= w; x += passo_griglia, ++k, ++n, ++colonna) {
         if (k == 10) {
-            tratto(c, x, t + 1, x, t + 7);
+            ticks.add(x, t + 1, x, t + 7);
+            ticks.flush();
             const std::string testo = std::to_string(colonna);
             c.text_out(n * passo_griglia - c.text_width(testo) / 2, t + 7, testo);
             k = 0;
         } else if (k == 5) {
-            tratto(c, x, t + 1, x, t + 5);
+            ticks.add(x, t + 1, x, t + 5);
         } else {
-            tratto(c, x, t + 1, x, t + 3);
+            ticks.add(x, t + 1, x, t + 3);
         }
     }
+    ticks.flush();
 
     // The ticks sit on the rows of the sheet (row r at r x step - scostamento_y, where the
     // elements and the grid are drawn); the rows the tool bar covers get none.
@@ -99,16 +123,18 @@ void disegna_righelli() {
     k = riga % 10;
     for (int y = n * passo_griglia; y <= h; y += passo_griglia, ++k, ++n, ++riga) {
         if (k == 10) {
-            tratto(c, 1, y, 7, y);
+            ticks.add(1, y, 7, y);
+            ticks.flush();
             const std::string testo = std::to_string(riga);
             c.text_out(7, y - c.text_height(testo) / 2, testo);
             k = 0;
         } else if (k == 5) {
-            tratto(c, 1, y, 5, y);
+            ticks.add(1, y, 5, y);
         } else {
-            tratto(c, 1, y, 3, y);
+            ticks.add(1, y, 3, y);
         }
     }
+    ticks.flush();
 }
 
 void disegna_griglia_2d(const QColor&, const QColor& sfondo, const std::string& stile) {

@@ -220,6 +220,7 @@ void Canvas::set_device(QPaintDevice* device) {
         f.entry = nullptr;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
+    run_.hashed = false;
     if (list_) {
         list_->start();
         list_->pending = false;
@@ -419,50 +420,36 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     draw(p, op, points, text, image, nullptr);
 }
 
+namespace {
+
+// Whether two pens have the same bytes, which are then the same pen: a colour given otherwise
+// (its unused bytes unlike) only starts another run. Compared a word at a time: a run asks it of
+// every segment.
+[[gnu::always_inline]] inline bool same_pen_bytes(const CanvasPen& a, const CanvasPen& b) {
+    static_assert(std::is_trivially_copyable_v<CanvasPen> && sizeof(CanvasPen) == 28);
+    std::uint64_t wa[3], wb[3];
+    std::uint32_t ta, tb;
+    std::memcpy(wa, &a, sizeof wa);
+    std::memcpy(wb, &b, sizeof wb);
+    std::memcpy(&ta, reinterpret_cast<const char*>(&a) + sizeof wa, sizeof ta);
+    std::memcpy(&tb, reinterpret_cast<const char*>(&b) + sizeof wb, sizeof tb);
+    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (ta ^ tb)) == 0;
+}
+
+} // namespace
+
 void Canvas::open_run() {
     run_.open = true;
+    run_.count = 0;
+    // Most often the pen of the run before (a text between two runs of ticks).
+    if (run_.hashed && same_pen_bytes(pen, run_.pen)) return;
+    run_.hashed = true;
     run_.pen = pen;
     run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
                  pen.colour.alpha() == 255;
     DrawOp op = with_pen(DrawOp::run);
     op.v[4] = run_.spans;
     run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
-    run_.count = 0;
-}
-
-void Canvas::list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom) {
-    // Bytes alike are the same colour; a colour given otherwise only starts another run.
-    static_assert(std::is_trivially_copyable_v<QColor>);
-    if (run_.open &&
-        (pen.width != run_.pen.width || pen.style != run_.pen.style || pen.mode != run_.pen.mode ||
-         std::memcmp(&pen.colour, &run_.pen.colour, sizeof(QColor)) != 0))
-        close_run();
-    if (!run_.open) open_run();
-    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
-        const QRect r = row_or_column(from, to);
-        left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
-    }
-    if (run_.count > 0) {
-        const int l = std::min(left, run_.left), t = std::min(top, run_.top);
-        const int r = std::max(right, run_.right), b = std::max(bottom, run_.bottom);
-        if (r - l >= run_reach || b - t >= run_reach) {
-            close_run();
-            run_.open = true;
-            run_.count = 0;
-        } else {
-            run_.left = l, run_.top = t, run_.right = r, run_.bottom = b;
-        }
-    }
-    if (run_.count == 0) run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
-    OpHash h;
-    h.h = run_.pen_hash;
-    h.add(point_word(from));
-    h.add(point_word(to));
-    list_->fold(h.h, left, top, right, bottom);
-    const std::uint32_t at = list_->add_pair(from, to);
-    if (run_.count == 0) run_.first = at;
-    run_.count += 2;
-    changed();
 }
 
 void Canvas::close_run() {
@@ -758,14 +745,27 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         }
         std::sort(tiles.begin(), tiles.end());
         stats_.tiles_differing = static_cast<int>(tiles.size());
-        clip = list_->rectangles(tiles);
-        region.setRects(clip.data(), static_cast<int>(clip.size()));
+        const std::vector<QRect> rows = list_->rectangles(tiles);
+        region.setRects(rows.data(), static_cast<int>(rows.size()));
+        // Runs of tiles over the same columns in rows one below the other are one rectangle of the
+        // clip (a band's sides, a column of changes): fewer rectangles, fewer operations meeting
+        // several, and fewer changes of the painter's clip.
+        for (const QRect& r : rows) {
+            auto below = std::find_if(clip.begin(), clip.end(), [&r](const QRect& c) {
+                return c.left() == r.left() && c.right() == r.right() && c.bottom() + 1 == r.top();
+            });
+            if (below != clip.end())
+                below->setBottom(r.bottom());
+            else
+                clip.push_back(r);
+        }
         rect_of_tile_.assign(static_cast<size_t>(list_->tiles()), -1);
         for (size_t i = 0; i < clip.size(); ++i) {
             const QRect& r = clip[i];
-            const int y = r.top() >> DisplayList::tile_shift;
-            for (int x = r.left() >> DisplayList::tile_shift; x <= r.right() >> DisplayList::tile_shift; ++x)
-                rect_of_tile_[static_cast<size_t>(y * across + x)] = static_cast<int>(i);
+            const int l = r.left() >> DisplayList::tile_shift, rt = r.right() >> DisplayList::tile_shift;
+            for (int y = r.top() >> DisplayList::tile_shift; y <= r.bottom() >> DisplayList::tile_shift; ++y)
+                for (int x = l; x <= rt; ++x)
+                    rect_of_tile_[static_cast<size_t>(y * across + x)] = static_cast<int>(i);
         }
         left = across;
         top = list_->tiles();
@@ -815,7 +815,10 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
                 if (std::find(meeting.begin(), meeting.end(), r) == meeting.end()) meeting.push_back(r);
             }
         if (marked == 0) continue;
-        if (marked == (mright - mleft + 1) * (mbottom - mtop + 1)) meeting.assign(1, -1);
+        // Within one rectangle of the region it is drawn through that one: the painter keeps its
+        // clip from the operation before, and a new clip costs a clip mask for the next glyphs.
+        if (meeting.size() > 1 && marked == (mright - mleft + 1) * (mbottom - mtop + 1))
+            meeting.assign(1, -1);
         for (int r : meeting) {
             const QRect c = r >= 0 ? clip[static_cast<size_t>(r)]
                                    : QRect(mleft * DisplayList::tile, mtop * DisplayList::tile,
@@ -850,6 +853,42 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
            pen.style == PenStyle::solid && pen.mode == PenMode::copy && pen.colour.alpha() == 255;
 }
 
+// Always written out where it is called: a frame lists thousands of segments.
+[[gnu::always_inline]] inline void Canvas::list_segment(QPoint from, QPoint to, int left, int top, int right,
+                                                        int bottom) {
+    if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
+        close_run();
+        open_run();
+    }
+    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
+        const QRect span = row_or_column(from, to);
+        left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
+    }
+    if (run_.count == 0) {
+        run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+    } else {
+        const int rl = std::min(left, run_.left), rt = std::min(top, run_.top);
+        const int rr = std::max(right, run_.right), rb = std::max(bottom, run_.bottom);
+        if (rr - rl >= run_reach || rb - rt >= run_reach) {
+            close_run();
+            run_.open = true;
+            run_.count = 0;
+            run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+        } else {
+            run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
+        }
+    }
+    OpHash h;
+    h.h = run_.pen_hash;
+    h.add(point_word(from));
+    h.add(point_word(to));
+    list_->fold(h.h, left, top, right, bottom);
+    const std::uint32_t at = list_->add_pair(from, to);
+    if (run_.count == 0) run_.first = at;
+    run_.count += 2;
+    changed();
+}
+
 void Canvas::line_to(int x, int y) {
     settle_pen_pos();
     const int from_x = pos_.x(), from_y = pos_.y();
@@ -861,7 +900,9 @@ void Canvas::line_to(int x, int y) {
     const int left = std::min(from_x, x) - m, top = std::min(from_y, y) - m;
     const int right = std::max(from_x, x) + m, bottom = std::max(from_y, y) + m;
     if (outside(left, top, right, bottom)) return;
-    if (list_ && list_->frame == DisplayList::Frame::listing && list_->held() < list_->overlay_limit) {
+    // Within a frame the list has no limit: only what is drawn after it is held up to one.
+    if (list_ && list_->frame == DisplayList::Frame::listing &&
+        (in_frame_ || list_->held() < list_->overlay_limit)) {
         list_segment(from, to, left, top, right, bottom);
     } else if (segment_as_rect(from, to)) {
         // A solid one-pixel segment along a row or a column is the row or column of its pixels
@@ -875,6 +916,30 @@ void Canvas::line_to(int x, int y) {
         op.v[0] = from.x(), op.v[1] = from.y(), op.v[2] = x, op.v[3] = y;
         submit(op, QRect(QPoint(left, top), QPoint(right, bottom)));
     }
+}
+
+void Canvas::segments(const QPoint* points, size_t n) {
+    // Listed straight within a frame; otherwise (recording, drawing straight, after the frame)
+    // as the calls themselves.
+    if (recording_ || !in_frame_ || !list_ || list_->frame != DisplayList::Frame::listing) {
+        for (size_t i = 0; i + 1 < n; i += 2) {
+            move_to(points[i].x(), points[i].y());
+            line_to(points[i + 1].x(), points[i + 1].y());
+        }
+        return;
+    }
+    if (n < 2) return;
+    width_pending_ = false;
+    const int m = pen_margin();
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        const QPoint from = points[i], to = points[i + 1];
+        if (from == to) continue;
+        const int left = std::min(from.x(), to.x()) - m, top = std::min(from.y(), to.y()) - m;
+        const int right = std::max(from.x(), to.x()) + m, bottom = std::max(from.y(), to.y()) + m;
+        if (outside(left, top, right, bottom)) continue;
+        list_segment(from, to, left, top, right, bottom);
+    }
+    pos_ = points[(n & ~size_t{1}) - 1];
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {

@@ -153,6 +153,9 @@ public:
     void ellipse(int x1, int y1, int x2, int y2);
     void polygon(const std::vector<QPoint>& points); // closed, filled with the brush
     void polyline(const std::vector<QPoint>& points);
+    // Each pair of points in turn as move_to the first and line_to the second (`n` points): many
+    // short strokes of one pen, such as a ruler's ticks, listed without a call for each.
+    void segments(const QPoint* points, size_t n);
     // Arc and pie of the ellipse in the box (x1,y1,x2,y2), counter-clockwise from the ray towards
     // (x3,y3) to the ray towards (x4,y4).
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
@@ -303,14 +306,16 @@ private:
         bool spans = false; // the pen fills rows and columns (see segment_as_rect)
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
+        bool hashed = false; // pen_hash and spans are those of `pen` on this device
         std::uint32_t first = 0, count = 0; // in the list's point pool
         int left = 0, top = 0, right = -1, bottom = -1; // every pixel the pairs may paint
     };
     SegmentRun run_;
+    // A run of the current pen begins (segments are listed by line_to).
+    void open_run();
     // Lists a segment in the run of the current pen, which starts when the pen changes.
     // `left` .. `bottom`: the segment's box with the pen's margin.
-    void list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom);
-    void open_run();
+    inline void list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom);
     // The run, if any, becomes the list's next operation.
     void close_run();
     // While rasterising tiles: the rectangle drawn again, so that a run draws only its pairs that meet it.

@@ -1,6 +1,7 @@
 #include "platform/display_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -21,7 +22,7 @@ void DisplayList::lay_out(QSize size) {
 
 void DisplayList::start() {
     ops_.clear();
-    points_.clear();
+    points_used_ = 0;
     bytes_.clear();
     images_.clear();
     std::fill(now_.begin(), now_.end(), tile_seed);
@@ -34,25 +35,31 @@ DisplayList::TileSpan DisplayList::tiles_of(const QRect& box) const {
             std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
 }
 
-void DisplayList::add_folded(DrawOp op, const QRect& box) {
+void DisplayList::add_folded(const DrawOp& listed, const QRect& box) {
     const TileSpan t = tiles_of(box);
+    DrawOp& op = ops_.emplace_back(listed);
     op.tile_left = static_cast<std::int16_t>(t.left);
     op.tile_top = static_cast<std::int16_t>(t.top);
     op.tile_right = static_cast<std::int16_t>(t.right);
     op.tile_bottom = static_cast<std::int16_t>(t.bottom);
-    ops_.push_back(op);
     pending = true;
 }
 
-void DisplayList::add(DrawOp op, std::uint64_t hash, const QRect& box) {
+void DisplayList::add(const DrawOp& op, std::uint64_t hash, const QRect& box) {
     fold(hash, box);
     add_folded(op, box);
 }
 
+void DisplayList::grow_points(size_t more) {
+    points_.resize(std::max(points_used_ + more, std::max<size_t>(1024, 2 * points_.size())));
+}
+
 std::uint32_t DisplayList::add_points(const QPoint* points, size_t n) {
-    const auto at = static_cast<std::uint32_t>(points_.size());
-    points_.insert(points_.end(), points, points + n);
-    return at;
+    const size_t at = points_used_;
+    if (points_.size() - at < n) grow_points(n);
+    std::copy_n(points, n, points_.data() + at);
+    points_used_ = at + n;
+    return static_cast<std::uint32_t>(at);
 }
 
 std::uint32_t DisplayList::add_text(std::string_view text) {
@@ -68,13 +75,30 @@ std::uint32_t DisplayList::add_image(const QImage& image) {
 
 const std::vector<int>& DisplayList::differing_tiles() {
     differing_.clear();
-    for (size_t i = 0; i < now_.size(); ++i)
-        if (!shown_valid_ || now_[i] != shown_[i]) differing_.push_back(static_cast<int>(i));
+    const size_t n = now_.size();
+    if (!shown_valid_) {
+        for (size_t i = 0; i < n; ++i)
+            differing_.push_back(static_cast<int>(i));
+        shown_ = now_;
+        return differing_;
+    }
+    // Most frames differ in a few rows, or none: a row alike is passed over by one comparison of
+    // its bytes, and only a differing row is looked at tile by tile, each taken over as shown.
+    const size_t across = static_cast<size_t>(tiles_x_);
+    for (size_t row = 0; row < n; row += across) {
+        const std::uint64_t* a = now_.data() + row;
+        std::uint64_t* b = shown_.data() + row;
+        if (std::memcmp(a, b, across * sizeof(std::uint64_t)) == 0) continue;
+        for (size_t i = 0; i < across; ++i)
+            if (a[i] != b[i]) {
+                b[i] = a[i];
+                differing_.push_back(static_cast<int>(row + i));
+            }
+    }
     return differing_;
 }
 
 void DisplayList::mark_shown() {
-    shown_ = now_;
     shown_valid_ = true;
     pending = false;
 }

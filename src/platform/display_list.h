@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QRegion>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -76,7 +77,7 @@ class DisplayList {
 
     // Empties the list for a new frame (the memory stays for the next one).
     void start();
-    void add(DrawOp op, std::uint64_t hash, const QRect& box);
+    void add(const DrawOp& op, std::uint64_t hash, const QRect& box);
     // A part of an operation listed later: folded into the tiles of its own box, so that the
     // operation's other parts do not mark those tiles.
     void fold(std::uint64_t hash, const QRect& box) {
@@ -88,28 +89,34 @@ class DisplayList {
         const int tl = std::max(0, left >> tile_shift), tt = std::max(0, top >> tile_shift);
         const int tr = std::min(tiles_x_ - 1, right >> tile_shift),
                   tb = std::min(tiles_y_ - 1, bottom >> tile_shift);
-        for (int y = tt; y <= tb; ++y) {
-            std::uint64_t* row = now_.data() + static_cast<size_t>(y) * static_cast<size_t>(tiles_x_);
+        std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(tt) * tiles_x_;
+        if (tl == tr && tt == tb) { // most parts: a tick, a short stroke
+            row[tl] = fold_into(row[tl], hash);
+            return;
+        }
+        for (int y = tt; y <= tb; ++y, row += tiles_x_)
             for (int x = tl; x <= tr; ++x)
                 row[x] = fold_into(row[x], hash);
-        }
     }
     // An operation whose parts were folded.
-    void add_folded(DrawOp op, const QRect& box);
+    void add_folded(const DrawOp& op, const QRect& box);
     std::uint32_t add_points(const QPoint* points, size_t n);
     // Adds two points; where the first went.
     std::uint32_t add_pair(QPoint a, QPoint b) {
-        const auto at = static_cast<std::uint32_t>(points_.size());
-        points_.push_back(a);
-        points_.push_back(b);
-        return at;
+        const size_t at = points_used_;
+        if (points_.size() - at < 2) grow_points(2);
+        QPoint* p = points_.data() + at;
+        p[0] = a;
+        p[1] = b;
+        points_used_ = at + 2;
+        return static_cast<std::uint32_t>(at);
     }
     std::uint32_t add_text(std::string_view text);
     std::uint32_t add_image(const QImage& image);
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     // What the list holds, as the overlay limit counts it: operations and pairs of points.
-    size_t held() const { return ops_.size() + points_.size() / 2; }
+    size_t held() const { return ops_.size() + points_used_ / 2; }
     const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
     std::string_view text(const DrawOp& op) const {
         return std::string_view(bytes_).substr(op.data, op.count);
@@ -117,8 +124,9 @@ class DisplayList {
     const QImage& image(const DrawOp& op) const { return images_[op.data]; }
 
     // The tiles whose operations differ from those of the picture shown, as indexes; the shown
-    // picture is then taken to be the list's.
+    // picture is then taken to be the list's (its tiles' hashes are taken over in the same sweep).
     const std::vector<int>& differing_tiles();
+    // The picture was brought up to the list.
     void mark_shown();
     int tiles() const { return tiles_x_ * tiles_y_; }
     // The rectangles (within the picture) of the tiles listed, one run of tiles per row, in the
@@ -139,7 +147,11 @@ class DisplayList {
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;
+    // The point pool: its first points_used_ points are the list's; the rest is room kept from
+    // frame to frame, so that a pair is stored without a check of the vector's own.
     std::vector<QPoint> points_;
+    size_t points_used_ = 0;
+    void grow_points(size_t more);
     std::string bytes_;
     std::vector<QImage> images_;
     std::vector<std::uint64_t> now_, shown_;

@@ -53,6 +53,26 @@ TEST(CanvasRecording, RecordsEachOperationWithTheStateAtThatMoment) {
     EXPECT_EQ(c.pen_pos(), QPoint(3 + c.text_width("P1"), 4));
     c.clear_ops();
     EXPECT_TRUE(c.ops().empty());
+
+    // Strokes handed over in bulk are recorded as the calls they stand for, those outside the
+    // picture too, also on a canvas that lists its frames.
+    QImage image(40, 30, QImage::Format_RGB32);
+    Canvas listing(&image);
+    listing.set_display_list(true);
+    listing.set_recording(true);
+    listing.begin_frame();
+    listing.fill(Qt::white);
+    const std::vector<QPoint> strokes{{1, 1}, {1, 4}, {-20, 2}, {-20, 6}};
+    listing.segments(strokes.data(), strokes.size());
+    listing.end_frame();
+    listing.end_paint();
+    const auto& listed = listing.ops();
+    ASSERT_EQ(listed.size(), 5u);
+    EXPECT_EQ(listed[1].kind, CanvasOp::move_to);
+    EXPECT_EQ(listed[2].points, (std::vector<QPoint>{{1, 1}, {1, 4}}));
+    EXPECT_EQ(listed[3].points, (std::vector<QPoint>{{-20, 2}}));
+    EXPECT_EQ(listed[4].kind, CanvasOp::line_to);
+    EXPECT_EQ(listed[4].points, (std::vector<QPoint>{{-20, 2}, {-20, 6}}));
 }
 
 TEST(CanvasRecording, MeasuresTextWithoutDeviceAsOnAPicture) {

@@ -286,7 +286,9 @@ TEST(DisplayList, AnotherPictureOrAResizedOneIsDrawnWhole) {
 
 // Segments drawn one after the other with one pen (a ruler's ticks, a symbol's outline) are listed
 // together; a change in one of them still draws again only the tiles around it, and pens that
-// change between them (dashed, xor, wide, translucent) draw as they do straight.
+// change between them (dashed, xor, wide, translucent) draw as they do straight. The listing canvas
+// hands its ticks over in bulk (segments), some of them outside the picture or of no length; the
+// other one draws them a call each.
 TEST(DisplayList, SegmentsOfOnePenListedTogetherDrawAsStraightAndOnlyNearAChange) {
     struct Tick {
         int length;
@@ -300,16 +302,28 @@ TEST(DisplayList, SegmentsOfOnePenListedTogetherDrawAsStraightAndOnlyNearAChange
         {QColor(200, 0, 200, 120), 1, PenStyle::solid, PenMode::copy},
     };
     int outline_pen = 0;
-    auto frame = [&](Canvas& c) {
+    std::vector<QPoint> tick_points;
+    auto frame = [&](Canvas& c, bool bulk) {
         c.begin_frame();
         c.brush.colour = Qt::white;
         c.brush.style = BrushStyle::solid;
         c.fill_rect(0, 0, W, H);
         c.pen = pens[0];
+        tick_points.clear();
         for (int i = 0; i < static_cast<int>(ticks.size()); ++i) {
-            c.move_to(i * 3, 1);
-            c.line_to(i * 3, 1 + ticks[static_cast<size_t>(i)].length);
+            tick_points.push_back(QPoint(i * 3, 1));
+            tick_points.push_back(QPoint(i * 3, 1 + ticks[static_cast<size_t>(i)].length));
         }
+        tick_points.insert(tick_points.end(), {{-9, 5}, {-9, 9}, {W + 4, 2}, {W + 4, 2}, {7, 8}, {7, 8}});
+        if (bulk) {
+            c.segments(tick_points.data(), tick_points.size());
+        } else {
+            for (size_t i = 0; i < tick_points.size(); i += 2) {
+                c.move_to(tick_points[i].x(), tick_points[i].y());
+                c.line_to(tick_points[i + 1].x(), tick_points[i + 1].y());
+            }
+        }
+        EXPECT_EQ(c.pen_pos(), QPoint(7, 8));
         // Outlines of boxes across the picture, each with its pen, the pen position carried on.
         for (int k = 0; k < 12; ++k) {
             c.pen = pens[static_cast<size_t>((k + outline_pen) % 5)];
@@ -324,9 +338,9 @@ TEST(DisplayList, SegmentsOfOnePenListedTogetherDrawAsStraightAndOnlyNearAChange
     };
     Pair pair;
     auto both = [&] {
-        frame(pair.straight);
+        frame(pair.straight, false);
         pair.straight.end_paint();
-        frame(pair.listed);
+        frame(pair.listed, true);
         return pair.listed.rasterise();
     };
     both();
