@@ -220,34 +220,3 @@ void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i)
         break;
     }
 }
-
-void disegna_contatori_pneumatici() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_famiglia() == 1 && e_conteggio(l.get_tipo())) contatore_pneumatico(c, l, x0, y0);
-    });
-}
-
-void disegna_contatori_elettrici() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_famiglia() == 2 && e_conteggio(l.get_tipo())) contatore_elettrico(c, l, x0, y0);
-    });
-}
-
-void disegna_contatori_plc() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_famiglia() == 3 && (e_conteggio(l.get_tipo()) || l.get_tipo() == "conta_doppio"))
-            contatore_plc(c, l, x0, y0);
-    });
-}
-
-void disegna_confronti_plc() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
-        if (l.get_famiglia() == 4 && l.get_tipo() != "sequenziatore") confronto(c, l, x0, y0, i);
-    });
-}
-
-void disegna_operazioni_plc() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
-        if (l.get_famiglia() == 5 && l.get_tipo() != "sequenziatore") operazione(c, l, x0, y0, i);
-    });
-}

@@ -55,14 +55,6 @@ void scrivi_simbolo(Canvas& c, const logico& l, const std::string& testo, int x0
 
 } // namespace
 
-bool e_porta_logica(const std::string& t) {
-    return !simbolo_porta(t).empty();
-}
-
-bool e_valvola_pressione(const std::string& t) {
-    return t == "and_press" || t == "or_press";
-}
-
 void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
     const std::string& t = l.get_tipo();
     const std::string simbolo = simbolo_porta(t);
@@ -295,30 +287,6 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
         }
     }
     c.ellipse(x0 + x1, y0 + y1, x0 + x2, y0 + y2);
-}
-
-void disegna_porte_logiche() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (e_porta_logica(l.get_tipo())) disegna_figura_porta(c, l, x0, y0);
-    });
-}
-
-void disegna_porte_pressione() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (e_valvola_pressione(l.get_tipo())) disegna_figura_valvola_pressione(c, l, x0, y0);
-    });
-}
-
-void disegna_memorie() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (e_memoria(l.get_tipo())) disegna_figura_memoria(c, l, x0, y0);
-    });
-}
-
-void disegna_sequenziatori() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_tipo() == "sequenziatore") disegna_figura_sequenziatore(c, l, x0, y0);
-    });
 }
 
 void disegna_figura_logico(Canvas& c, const logico& l, int x0, int y0) {

@@ -251,10 +251,6 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
 
 } // namespace
 
-bool e_temporizzatore(const std::string& tipo) {
-    return e_timer_plc(tipo) || e_modulo(tipo) || e_valvola_ritardo(tipo);
-}
-
 void disegna_freccia_regolazione(int x, int y) {
     disegna_freccia_regolazione(sheet_canvas(), x, y);
 }
@@ -348,10 +344,4 @@ void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, i
     if (e_timer_plc(t)) timer_plc(c, l, x0, y0);
     else if (e_modulo(t)) modulo(c, l, x0, y0, i);
     else if (e_valvola_ritardo(t)) valvola_ritardo(c, l, x0, y0, i);
-}
-
-void disegna_temporizzatori() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
-        if (e_temporizzatore(l.get_tipo())) disegna_figura_temporizzatore(c, l, x0, y0, i);
-    });
 }
