@@ -1,6 +1,7 @@
 // Timers: PLC timers (a labelled box), timer modules (two inputs, four orientations, a pictogram
 // of the timing function) and time-delay valves (one input: valve, throttle, check valve and air
 // reservoir). The running time shown for the on-delay kinds is filtered so it never steps back.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -42,12 +43,14 @@ bool tempo_filtrato(const std::string& t) {
     return t == "ritardo_ins" || t == "ritardo_ins_uno" || e_timer_plc(t);
 }
 
-void timer_plc(Canvas& c, const logico& l, int x0, int y0) {
+void timer_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const int p = passo_griglia;
-    chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
-    seg(c, x0, y0 + p, x0 - p - 1, y0 + p);
-    seg(c, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
-    seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+    if (contorni) {
+        chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
+        seg(c, x0, y0 + p, x0 - p - 1, y0 + p);
+        seg(c, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
+        seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+    }
     const int z = zoom_index();
     if (z < 0) return;
     static constexpr std::array<int, 6> dimensioni{5, 8, 12, 14, 18, 24};
@@ -87,7 +90,7 @@ std::array<int, 2> posto_tempo(bool di_lato) {
     }
 }
 
-void modulo(Canvas& c, const logico& l, int x0, int y0, int i) {
+void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia, h = p / 2;
     const std::string& o = l.get_orientamento();
     const std::string& t = l.get_tipo();
@@ -135,6 +138,11 @@ void modulo(Canvas& c, const logico& l, int x0, int y0, int i) {
         s_(p, 2 * p - h, p, 2 * p + h);
         s_(5 * p, 2 * p - h, 5 * p, 2 * p + h);
     }
+}
+
+void modulo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
+    if (contorni) modulo_contorni(c, l, x0, y0);
+    const std::string& o = l.get_orientamento();
     const int z = zoom_index();
     if (z < 0) return;
     static constexpr std::array<int, 6> dimensioni{6, 8, 12, 14, 18, 24};
@@ -200,7 +208,7 @@ void sfera(Canvas& c, int x0, int y0, double x1) {
     c.ellipse(x0 + static_cast<int>(x1), y0 + static_cast<int>(y1), x0 + static_cast<int>(x2), y0 + static_cast<int>(y2));
 }
 
-void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
+void valvola_ritardo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia;
     const std::string& t = l.get_tipo();
     const bool doppio = t == "ritardo_doppio";
@@ -232,6 +240,13 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
     const double x1 = p + h + 1.5 * p + (t == "ritardo_dis_uno" ? p - h : (zi >= 0 ? b[static_cast<size_t>(zi)] : 0));
     sfera(c, x0, y0, x1);
     if (doppio) sfera(c, x0, y0, x1 + (p - h) + (livello_zoom <= 2 ? -2 : 0) + d);
+}
+
+void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
+    if (contorni) valvola_ritardo_contorni(c, l, x0, y0);
+    const int p = passo_griglia;
+    const bool doppio = l.get_tipo() == "ritardo_doppio";
+    const int zi = zoom_index();
     if (zi < 0) return;
     static constexpr std::array<int, 6> dimensioni{6, 6, 12, 14, 18, 24};
     const TestiElemento testi(c, l.get_selezionato() == 1);
@@ -247,6 +262,14 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
     if (doppio)
         c.text_out(x0 + static_cast<int>(12 * p + dx), y0 + static_cast<int>(oy + dy),
                    std::to_string(l.get_secondo_ritardo_residuo()));
+}
+
+// Whether the outlines of a timer of any kind whose top-left corner is (x0, y0) lie wholly outside
+// the picture: they keep within three steps left of it, 23 right, six above and eleven below.
+bool contorni_fuori(const Canvas& c, int x0, int y0) {
+    const int p = passo_griglia, margine = std::max(c.pen.width, 1) + 4;
+    return c.wholly_outside(x0 - 3 * p - margine, y0 - 6 * p - margine, x0 + 23 * p + margine,
+                            y0 + 11 * p + margine);
 }
 
 } // namespace
@@ -341,7 +364,10 @@ std::string filtra_tempo_mostrato(std::string testo, int i) {
 
 void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i) {
     const std::string& t = l.get_tipo();
-    if (e_timer_plc(t)) timer_plc(c, l, x0, y0);
-    else if (e_modulo(t)) modulo(c, l, x0, y0, i);
-    else if (e_valvola_ritardo(t)) valvola_ritardo(c, l, x0, y0, i);
+    // Outlines wholly outside the picture may be left out: the texts written after them set the
+    // pen position, and they change nothing else of the canvas.
+    const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0);
+    if (e_timer_plc(t)) timer_plc(c, l, x0, y0, contorni);
+    else if (e_modulo(t)) modulo(c, l, x0, y0, i, contorni);
+    else if (e_valvola_ritardo(t)) valvola_ritardo(c, l, x0, y0, i, contorni);
 }

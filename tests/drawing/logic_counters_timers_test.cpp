@@ -2,12 +2,14 @@
 // texts where the sheet wants them at each zoom level, live values only while a run lasts, and the
 // running time that never steps back.
 #include <QColor>
+#include <QImage>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "drawing/element_painters.h"
 #include "drawing/logic_figures.h"
+#include "drawing/sheet_canvas.h"
 #include "drawing_fixture.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -363,3 +365,63 @@ TEST_F(CounterTimerFigures, FreeSlotsAndOtherKindsAreNotDrawn) {
 }
 
 } // namespace
+
+// A timer whose outlines lie outside the picture is written without them: swept across each edge
+// of a small picture, every kind paints the same pixels and leaves the same pen position, pen,
+// brush and font as when everything is drawn.
+TEST_F(CounterTimerFigures, TimerOutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
+    struct Caso {
+        const char* tipo;
+        const char* orientamento;
+    };
+    const Caso casi[] = {{"ton", "des"},         {"impulso", "sop"},         {"ritardo_ins", "des"},
+                         {"ritardo_dis", "sot"}, {"ritardo_ins_uno", "des"}, {"ritardo_doppio", "des"}};
+    struct Disegno {
+        QImage immagine;
+        QPoint posizione;
+        CanvasPen penna;
+        CanvasBrush pennello;
+        CanvasFont carattere;
+    };
+    auto disegna = [](bool taglio) {
+        Disegno d{QImage(48, 40, QImage::Format_RGB32), {}, {}, {}, {}};
+        d.immagine.fill(Qt::white);
+        Canvas c(&d.immagine);
+        c.set_cut_outside(taglio);
+        c.font.name = "Courier New";
+        c.pen.width = 2;
+        set_sheet_canvas(&c);
+        disegna_temporizzatori();
+        c.end_paint();
+        d.posizione = c.pen_pos();
+        d.penna = c.pen;
+        d.pennello = c.brush;
+        d.carattere = c.font;
+        set_sheet_canvas(nullptr);
+        return d;
+    };
+    for (int livello : {1, 3, 6}) {
+        zoom(livello);
+        const int p = passo_griglia;
+        for (const Caso& k : casi) {
+            metti(k.tipo, 0, k.orientamento).set_ritardo_residuo(7);
+            // The origin in half steps from far left to past the right edge, then from far above to
+            // past the bottom.
+            for (const bool orizzontale : {true, false}) {
+                for (int mezzi = -60; mezzi <= 40; ++mezzi) {
+                    const int o = mezzi * p / 2;
+                    scostamento_x = 10 * p - (orizzontale ? o : 4);
+                    scostamento_y = 10 * p - (orizzontale ? 6 : o);
+                    const Disegno tagliato = disegna(true), intero = disegna(false);
+                    const std::string dove_e = std::string(k.tipo) + " zoom " + std::to_string(livello) +
+                                               " at " + std::to_string(mezzi);
+                    EXPECT_TRUE(tagliato.immagine == intero.immagine) << dove_e;
+                    EXPECT_EQ(tagliato.posizione, intero.posizione) << dove_e;
+                    EXPECT_EQ(tagliato.penna, intero.penna) << dove_e;
+                    EXPECT_EQ(tagliato.pennello, intero.pennello) << dove_e;
+                    EXPECT_EQ(tagliato.carattere, intero.carattere) << dove_e;
+                }
+            }
+        }
+    }
+}
