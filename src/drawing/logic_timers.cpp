@@ -1,7 +1,6 @@
 // Timers: PLC timers (a labelled box), timer modules (two inputs, four orientations, a pictogram
 // of the timing function) and time-delay valves (one input: valve, throttle, check valve and air
 // reservoir). The running time shown for the on-delay kinds is filtered so it never steps back.
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -264,14 +263,6 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i, bool con
                    std::to_string(l.get_secondo_ritardo_residuo()));
 }
 
-// Whether the outlines of a timer of any kind whose top-left corner is (x0, y0) lie wholly outside
-// the picture: they keep within three steps left of it, 23 right, six above and eleven below.
-bool contorni_fuori(const Canvas& c, int x0, int y0) {
-    const int p = passo_griglia, margine = std::max(c.pen.width, 1) + 4;
-    return c.wholly_outside(x0 - 3 * p - margine, y0 - 6 * p - margine, x0 + 23 * p + margine,
-                            y0 + 11 * p + margine);
-}
-
 } // namespace
 
 void disegna_freccia_regolazione(int x, int y) {
@@ -364,9 +355,10 @@ std::string filtra_tempo_mostrato(std::string testo, int i) {
 
 void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i) {
     const std::string& t = l.get_tipo();
-    // Outlines wholly outside the picture may be left out: the texts written after them set the
-    // pen position, and they change nothing else of the canvas.
-    const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0);
+    // The outlines of every kind keep within three steps left of the corner, 23 right, six above
+    // and eleven below; without a zoom level there are no texts, and the outlines stay.
+    const int p = passo_griglia;
+    const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0, 3 * p, 6 * p, 23 * p, 11 * p);
     if (e_timer_plc(t)) timer_plc(c, l, x0, y0, contorni);
     else if (e_modulo(t)) modulo(c, l, x0, y0, i, contorni);
     else if (e_valvola_ritardo(t)) valvola_ritardo(c, l, x0, y0, i, contorni);

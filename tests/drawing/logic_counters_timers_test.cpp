@@ -366,16 +366,19 @@ TEST_F(CounterTimerFigures, FreeSlotsAndOtherKindsAreNotDrawn) {
 
 } // namespace
 
-// A timer whose outlines lie outside the picture is written without them: swept across each edge
-// of a small picture, every kind paints the same pixels and leaves the same pen position, pen,
-// brush and font as when everything is drawn.
-TEST_F(CounterTimerFigures, TimerOutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
+// A timer or counter whose outlines lie outside the picture is written without them: swept across
+// each edge of a small picture, every kind paints the same pixels and leaves the same pen position,
+// pen, brush and font as when everything is drawn.
+TEST_F(CounterTimerFigures, OutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
     struct Caso {
         const char* tipo;
+        int famiglia;
         const char* orientamento;
     };
-    const Caso casi[] = {{"ton", "des"},         {"impulso", "sop"},         {"ritardo_ins", "des"},
-                         {"ritardo_dis", "sot"}, {"ritardo_ins_uno", "des"}, {"ritardo_doppio", "des"}};
+    const Caso casi[] = {{"ton", 0, "des"},          {"impulso", 0, "sop"},         {"ritardo_ins", 0, "des"},
+                         {"ritardo_dis", 0, "sot"},  {"ritardo_ins_uno", 0, "des"}, {"ritardo_doppio", 0, "des"},
+                         {"conta_giu", 1, "sot"},    {"conta_giu", 1, "sin"},       {"conta_su", 2, "des"},
+                         {"conta_doppio", 3, "des"}};
     struct Disegno {
         QImage immagine;
         QPoint posizione;
@@ -391,7 +394,7 @@ TEST_F(CounterTimerFigures, TimerOutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
         c.font.name = "Courier New";
         c.pen.width = 2;
         set_sheet_canvas(&c);
-        disegna_temporizzatori();
+        disegna_famiglie_logiche();
         c.end_paint();
         d.posizione = c.pen_pos();
         d.penna = c.pen;
@@ -404,7 +407,7 @@ TEST_F(CounterTimerFigures, TimerOutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
         zoom(livello);
         const int p = passo_griglia;
         for (const Caso& k : casi) {
-            metti(k.tipo, 0, k.orientamento).set_ritardo_residuo(7);
+            metti(k.tipo, k.famiglia, k.orientamento).set_ritardo_residuo(7);
             // The origin in half steps from far left to past the right edge, then from far above to
             // past the bottom.
             for (const bool orizzontale : {true, false}) {
