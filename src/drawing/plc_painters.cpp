@@ -1,6 +1,7 @@
 // PLC objects on the sheet: program blocks, block calls, the PLC push-buttons, the lamps and
 // indicators, and the labels of push-buttons and lamps.
 #include <QPoint>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -327,17 +328,27 @@ void disegna_chiamata(int i, const QColor& colore) {
     Canvas& c = sheet_canvas();
     const int s = passo_griglia;
     const int x0 = px(k.get_x()), y0 = py(k.get_y());
-    c.move_to(x0, y0);
-    c.line_to(x0 + 3 * s, y0);
     const SavedLook look(c);
     if (livello_zoom > 1) c.font.bold = true;
-    int w = c.text_width("  " + k.get_nome_blocco() + "  " + "   ");
+    std::string testo = "  " + k.get_nome_blocco() + "  ";
+    const size_t lunghezza = testo.size();
+    testo += "   ";
+    int w = c.text_width(testo);
+    testo.resize(lunghezza);
     if (w < 14 * s) w = 14 * s;
     c.brush.colour = colore;
     c.brush.style = BrushStyle::solid;
-    c.fill_rect(x0 + s, y0 - 2 * s, x0 + w, y0 + 2 * s);
-    c.font.colour = Qt::white;
-    c.text_out(x0 + s, y0 - s, "  " + k.get_nome_blocco() + "  ");
+    // The lead and the box may be left out where they lie wholly outside the picture: the text
+    // written after them sets the pen position.
+    const int m = std::max(c.pen.width, 1);
+    if (!c.wholly_outside(x0 - m, y0 - 2 * s - m, x0 + std::max(w, 3 * s) + m, y0 + 2 * s + m)) {
+        c.move_to(x0, y0);
+        c.line_to(x0 + 3 * s, y0);
+        c.fill_rect(x0 + s, y0 - 2 * s, x0 + w, y0 + 2 * s);
+    }
+    static const QColor bianco(Qt::white);
+    c.font.colour = bianco;
+    c.text_out(x0 + s, y0 - s, testo);
 }
 
 void disegna_testi_lampade() {

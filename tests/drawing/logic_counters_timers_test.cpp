@@ -2,14 +2,12 @@
 // texts where the sheet wants them at each zoom level, live values only while a run lasts, and the
 // running time that never steps back.
 #include <QColor>
-#include <QImage>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "drawing/element_painters.h"
 #include "drawing/logic_figures.h"
-#include "drawing/sheet_canvas.h"
 #include "drawing_fixture.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -379,30 +377,6 @@ TEST_F(CounterTimerFigures, OutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
                          {"ritardo_dis", 0, "sot"},  {"ritardo_ins_uno", 0, "des"}, {"ritardo_doppio", 0, "des"},
                          {"conta_giu", 1, "sot"},    {"conta_giu", 1, "sin"},       {"conta_su", 2, "des"},
                          {"conta_doppio", 3, "des"}};
-    struct Disegno {
-        QImage immagine;
-        QPoint posizione;
-        CanvasPen penna;
-        CanvasBrush pennello;
-        CanvasFont carattere;
-    };
-    auto disegna = [](bool taglio) {
-        Disegno d{QImage(48, 40, QImage::Format_RGB32), {}, {}, {}, {}};
-        d.immagine.fill(Qt::white);
-        Canvas c(&d.immagine);
-        c.set_cut_outside(taglio);
-        c.font.name = "Courier New";
-        c.pen.width = 2;
-        set_sheet_canvas(&c);
-        disegna_famiglie_logiche();
-        c.end_paint();
-        d.posizione = c.pen_pos();
-        d.penna = c.pen;
-        d.pennello = c.brush;
-        d.carattere = c.font;
-        set_sheet_canvas(nullptr);
-        return d;
-    };
     for (int livello : {1, 3, 6}) {
         zoom(livello);
         const int p = passo_griglia;
@@ -415,14 +389,9 @@ TEST_F(CounterTimerFigures, OutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
                     const int o = mezzi * p / 2;
                     scostamento_x = 10 * p - (orizzontale ? o : 4);
                     scostamento_y = 10 * p - (orizzontale ? 6 : o);
-                    const Disegno tagliato = disegna(true), intero = disegna(false);
-                    const std::string dove_e = std::string(k.tipo) + " zoom " + std::to_string(livello) +
-                                               " at " + std::to_string(mezzi);
-                    EXPECT_TRUE(tagliato.immagine == intero.immagine) << dove_e;
-                    EXPECT_EQ(tagliato.posizione, intero.posizione) << dove_e;
-                    EXPECT_EQ(tagliato.penna, intero.penna) << dove_e;
-                    EXPECT_EQ(tagliato.pennello, intero.pennello) << dove_e;
-                    EXPECT_EQ(tagliato.carattere, intero.carattere) << dove_e;
+                    expect_same_with_and_without_the_cut(disegna_famiglie_logiche, std::string(k.tipo) + " zoom " +
+                                                                                       std::to_string(livello) + " at " +
+                                                                                       std::to_string(mezzi));
                 }
             }
         }

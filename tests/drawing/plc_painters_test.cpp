@@ -50,6 +50,29 @@ TEST_F(PlcPainters, CallBarIsAtLeastThirteenStepsLong) {
     EXPECT_TRUE(barra);
 }
 
+// A call whose lead and box lie outside the picture is written without them: swept across each
+// edge of a small picture, it paints the same pixels and leaves the same canvas as when drawn whole.
+TEST_F(PlcPainters, CallLeadAndBoxLeftOutOnlyWhereTheyWouldDrawNothing) {
+    chiamata& k = chiamate[1];
+    k.set_presente(1);
+    k.set_nome_blocco("FB1");
+    k.set_x(10);
+    k.set_y(10);
+    for (int livello : {1, 3, 6}) {
+        zoom(livello);
+        const int s = passo_griglia;
+        for (const bool orizzontale : {true, false}) {
+            for (int mezzi = -40; mezzi <= 40; ++mezzi) {
+                scostamento_x = 10 * s - (orizzontale ? mezzi * s / 2 : 4);
+                scostamento_y = 10 * s - (orizzontale ? 20 : mezzi * s / 2);
+                expect_same_with_and_without_the_cut([] { disegna_chiamata(1, Qt::blue); },
+                                                     "zoom " + std::to_string(livello) + " at " +
+                                                         std::to_string(mezzi));
+            }
+        }
+    }
+}
+
 TEST_F(PlcPainters, LabelsByKindAndView) {
     zoom(3);
     const int s = passo_griglia;
