@@ -118,3 +118,17 @@ void DrawingTest::expect_same_with_and_without_the_cut(const std::function<void(
     EXPECT_EQ(tagliato.pennello, intero.pennello) << dove;
     EXPECT_EQ(tagliato.carattere, intero.carattere) << dove;
 }
+
+void DrawingTest::expect_same_with_and_without_the_cut_across_the_edges(const std::function<void()>& painter,
+                                                                        const std::string& dove, int da, int a) {
+    const int p = passo_griglia;
+    for (const bool orizzontale : {true, false}) {
+        for (int mezzi = da; mezzi <= a; ++mezzi) {
+            const int o = mezzi * p / 2;
+            scostamento_x = 10 * p - (orizzontale ? o : 4);
+            scostamento_y = 10 * p - (orizzontale ? 6 : o);
+            expect_same_with_and_without_the_cut(painter, dove + (orizzontale ? " at x " : " at y ") +
+                                                              std::to_string(o));
+        }
+    }
+}

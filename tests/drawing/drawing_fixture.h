@@ -37,6 +37,10 @@ class DrawingTest : public ::testing::Test {
     // and expects the same pixels and the same pen position, pen, brush and font left after both;
     // `dove` names the case in a failure.
     void expect_same_with_and_without_the_cut(const std::function<void()>& painter, const std::string& dove);
+    // The same for an element whose corner is the grid point (10, 10), brought by the scroll offsets
+    // in half steps from `da` to `a` across the picture, first left to right, then top to bottom.
+    void expect_same_with_and_without_the_cut_across_the_edges(const std::function<void()>& painter,
+                                                               const std::string& dove, int da = -60, int a = 40);
 
     Canvas canvas;
 };

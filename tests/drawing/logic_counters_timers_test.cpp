@@ -379,21 +379,10 @@ TEST_F(CounterTimerFigures, OutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
                          {"conta_doppio", 3, "des"}};
     for (int livello : {1, 3, 6}) {
         zoom(livello);
-        const int p = passo_griglia;
         for (const Caso& k : casi) {
             metti(k.tipo, k.famiglia, k.orientamento).set_ritardo_residuo(7);
-            // The origin in half steps from far left to past the right edge, then from far above to
-            // past the bottom.
-            for (const bool orizzontale : {true, false}) {
-                for (int mezzi = -60; mezzi <= 40; ++mezzi) {
-                    const int o = mezzi * p / 2;
-                    scostamento_x = 10 * p - (orizzontale ? o : 4);
-                    scostamento_y = 10 * p - (orizzontale ? 6 : o);
-                    expect_same_with_and_without_the_cut(disegna_famiglie_logiche, std::string(k.tipo) + " zoom " +
-                                                                                       std::to_string(livello) + " at " +
-                                                                                       std::to_string(mezzi));
-                }
-            }
+            expect_same_with_and_without_the_cut_across_the_edges(
+                disegna_famiglie_logiche, std::string(k.tipo) + " zoom " + std::to_string(livello));
         }
     }
 }
