@@ -74,8 +74,10 @@ constexpr std::array<Tipo, 27> tipi{{
 }};
 
 unsigned famiglie_del_tipo(std::string_view t) {
+    if (t.empty()) return 0;
+    // Length and first letter first: most entries go without a comparison of their text.
     for (const Tipo& k : tipi)
-        if (k.nome == t) return k.famiglie;
+        if (k.nome.size() == t.size() && k.nome[0] == t[0] && k.nome == t) return k.famiglie;
     return 0;
 }
 
