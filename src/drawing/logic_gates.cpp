@@ -62,35 +62,40 @@ void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
     const std::string& o = l.get_orientamento();
     const int p = passo_griglia, m = modulo_griglia;
     const bool z1 = livello_zoom == 1;
-    if (z1)
-        chain(c, {{x0, y0 - 2}, {x0 + m, y0 - 2}, {x0 + m, y0 + m + 1}, {x0, y0 + m + 1}, {x0, y0 - 2}});
-    else
-        chain(c, {{x0, y0}, {x0 + m, y0}, {x0 + m, y0 + m}, {x0, y0 + m}, {x0, y0}});
-    bool terminali = true;
-    if (o == "des") {
-        seg(c, x0 - 2 * p, y0 + p, x0, y0 + p);
-        seg(c, x0 - 2 * p, y0 + 3 * p, x0, y0 + 3 * p);
-        seg(c, x0 + m, y0 + 2 * p, x0 + m + 2 * p + 1, y0 + 2 * p);
-    } else if (o == "sin") {
-        seg(c, x0 + m, y0 + p, x0 + m + 2 * p + 1, y0 + p);
-        seg(c, x0 + m + 1, y0 + 3 * p, x0 + m + 2 * p + 1, y0 + 3 * p);
-        seg(c, x0 - 2 * p, y0 + 2 * p, x0, y0 + 2 * p);
-    } else if (o == "sop") {
-        seg(c, x0 + p, z1 ? y0 + m + 1 : y0 + m, x0 + p, y0 + m + 2 * p + 1);
-        seg(c, x0 + 3 * p, y0 + m, x0 + 3 * p, y0 + m + 2 * p + 1);
-        seg(c, x0 + 2 * p, y0, x0 + 2 * p, y0 - 2 * p - 1);
-    } else if (o == "sot") {
-        seg(c, x0 + p, z1 ? y0 - 2 : y0, x0 + p, y0 - 2 * p - 1);
-        seg(c, x0 + 3 * p, y0, x0 + 3 * p, y0 - 2 * p - 1);
-        seg(c, x0 + 2 * p, y0 + m, x0 + 2 * p, y0 + m + 2 * p + 1);
-    } else {
-        terminali = false;
+    // A gate whose symbol is a text may be written without its outlines and negation circle where
+    // they lie wholly outside the picture (within three steps of the body): the text sets the pen
+    // position and the circle keeps it. At level 1 the negation is two strokes, and ">=1" is drawn.
+    const bool contorni =
+        z1 || zoom_index() < 0 || simbolo == ">=1" || !contorni_fuori(c, x0, y0, 3 * p, 3 * p, 7 * p, 7 * p);
+    const bool terminali = o == "des" || o == "sin" || o == "sop" || o == "sot";
+    if (contorni) {
+        if (z1)
+            chain(c, {{x0, y0 - 2}, {x0 + m, y0 - 2}, {x0 + m, y0 + m + 1}, {x0, y0 + m + 1}, {x0, y0 - 2}});
+        else
+            chain(c, {{x0, y0}, {x0 + m, y0}, {x0 + m, y0 + m}, {x0, y0 + m}, {x0, y0}});
+        if (o == "des") {
+            seg(c, x0 - 2 * p, y0 + p, x0, y0 + p);
+            seg(c, x0 - 2 * p, y0 + 3 * p, x0, y0 + 3 * p);
+            seg(c, x0 + m, y0 + 2 * p, x0 + m + 2 * p + 1, y0 + 2 * p);
+        } else if (o == "sin") {
+            seg(c, x0 + m, y0 + p, x0 + m + 2 * p + 1, y0 + p);
+            seg(c, x0 + m + 1, y0 + 3 * p, x0 + m + 2 * p + 1, y0 + 3 * p);
+            seg(c, x0 - 2 * p, y0 + 2 * p, x0, y0 + 2 * p);
+        } else if (o == "sop") {
+            seg(c, x0 + p, z1 ? y0 + m + 1 : y0 + m, x0 + p, y0 + m + 2 * p + 1);
+            seg(c, x0 + 3 * p, y0 + m, x0 + 3 * p, y0 + m + 2 * p + 1);
+            seg(c, x0 + 2 * p, y0, x0 + 2 * p, y0 - 2 * p - 1);
+        } else if (o == "sot") {
+            seg(c, x0 + p, z1 ? y0 - 2 : y0, x0 + p, y0 - 2 * p - 1);
+            seg(c, x0 + 3 * p, y0, x0 + 3 * p, y0 - 2 * p - 1);
+            seg(c, x0 + 2 * p, y0 + m, x0 + 2 * p, y0 + m + 2 * p + 1);
+        }
     }
     if (simbolo == ">=1")
         disegna_simbolo_maggiore_uguale(c, x0, y0);
     else
         scrivi_simbolo(c, l, simbolo, x0, y0);
-    if (terminali) {
+    if (contorni && terminali) {
         const int n = posizione_negazione(t, o);
         if (n != 0) disegna_negazione(c, x0, y0, n);
     }
