@@ -17,6 +17,8 @@ void disegna_contatori_plc();
 void disegna_confronti_plc();
 void disegna_operazioni_plc();
 void disegna_temporizzatori();
+// The ten walks above, in their order, with each record's kind looked up once.
+void disegna_famiglie_logiche();
 void disegna_rele_bobine();
 void disegna_lampade();
 // PLC push-buttons in both views; wired push-buttons in the 3D view only.

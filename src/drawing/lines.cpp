@@ -94,20 +94,17 @@ void disegna_motore(int i) {
 }
 
 void elimina_linee_difettose() {
-    // First pass: a diagonal segment; second pass: a segment of zero length.
-    for (int passata = 0; passata < 2; ++passata) {
-        for (int i = 1; i < max_linee; ++i) {
-            if (linee[static_cast<size_t>(i)].get_presente() != 1) continue;
-            const tracciato& t = tracciati[static_cast<size_t>(i)];
-            // The count is read again before each segment: a deleted line stops the walk.
-            for (int v = 2; v <= vertici(t); ++v) {
-                const bool dx = t.get_x(v) != t.get_x(v - 1);
-                const bool dy = t.get_y(v) != t.get_y(v - 1);
-                const bool difettoso = passata == 0 ? (dx && dy) : (!dx && !dy);
-                if (difettoso) {
-                    cancella_linea(i);
-                    break;
-                }
+    // A segment is faulty when it is diagonal (both coordinates change) or of zero length (neither
+    // does): in both cases its two changes are alike. Deleting a line touches no other line, so
+    // one walk deletes the same lines as a walk for each kind of fault.
+    for (int i = 1; i < max_linee; ++i) {
+        if (linee[static_cast<size_t>(i)].get_presente() != 1) continue;
+        const tracciato& t = tracciati[static_cast<size_t>(i)];
+        const int n = vertici(t);
+        for (int v = 2; v <= n; ++v) {
+            if ((t.get_x(v) != t.get_x(v - 1)) == (t.get_y(v) != t.get_y(v - 1))) {
+                cancella_linea(i);
+                break;
             }
         }
     }

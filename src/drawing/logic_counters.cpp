@@ -59,7 +59,7 @@ void scatola(Canvas& c, int x0, int y0, int altezza, std::initializer_list<int> 
     if (uscita) seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
 }
 
-void contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0) {
+void contorni_contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia;
     const std::string& o = l.get_orientamento();
     if (verticale(o)) {
@@ -81,6 +81,12 @@ void contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0) {
         if (o == "des") chain(c, {{x0, y0}, {x0 + p, y0 + p}, {x0, y0 + 2 * p}});
         if (o == "sin") chain(c, {{x0 + 2 * m, y0 + m}, {x0 + 2 * m - p, y0 + 5 * p}, {x0 + 2 * m, y0 + 6 * p}});
     }
+}
+
+void contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
+    if (contorni) contorni_contatore_pneumatico(c, l, x0, y0);
+    const int p = passo_griglia;
+    const std::string& o = l.get_orientamento();
     const int z = zoom_index();
     if (z < 0) return;
     static constexpr std::array<std::array<int, 2>, 6> sdraiato{{{1, 2}, {1, 5}, {2, 0}, {2, 0}, {2, 4}, {2, 6}}};
@@ -100,8 +106,8 @@ void contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0) {
     c.text_out(x0 + sx[0] * p + sx[1], y0 + sy[0] * p + sy[1], std::to_string(l.get_valore_corrente()));
 }
 
-void contatore_elettrico(Canvas& c, const logico& l, int x0, int y0) {
-    scatola(c, x0, y0, 9 * passo_griglia, {1, 8}, true);
+void contatore_elettrico(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
+    if (contorni) scatola(c, x0, y0, 9 * passo_griglia, {1, 8}, true);
     const TestiElemento testi(c, l.get_selezionato() == 1);
     carattere(c, l.get_orientamento());
     if (zoom_index() == 0) carattere_piccolo(c);
@@ -110,11 +116,11 @@ void contatore_elettrico(Canvas& c, const logico& l, int x0, int y0) {
     scrivi_riga(c, x0, y0, 3, std::to_string(l.get_valore_corrente()));
 }
 
-void contatore_plc(Canvas& c, const logico& l, int x0, int y0) {
+void contatore_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const std::string& t = l.get_tipo();
-    if (t == "conta_doppio")
+    if (contorni && t == "conta_doppio")
         scatola(c, x0, y0, 23 * passo_griglia, {1, 8, 15, 22}, true);
-    else
+    else if (contorni)
         scatola(c, x0, y0, 9 * passo_griglia, {1, 8}, true);
     const TestiElemento testi(c, l.get_selezionato() == 1);
     carattere(c, l.get_orientamento());
@@ -200,15 +206,19 @@ bool e_contatore_o_operazione(const logico& l) {
 
 void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i) {
     const std::string& t = l.get_tipo();
+    // The counters' outlines keep within three steps left of the corner and above it, eleven right
+    // and 24 below; each counter then writes its count.
+    const int p = passo_griglia;
+    const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0, 3 * p, 3 * p, 11 * p, 24 * p);
     switch (l.get_famiglia()) {
     case 1:
-        if (e_conteggio(t)) contatore_pneumatico(c, l, x0, y0);
+        if (e_conteggio(t)) contatore_pneumatico(c, l, x0, y0, contorni);
         break;
     case 2:
-        if (e_conteggio(t)) contatore_elettrico(c, l, x0, y0);
+        if (e_conteggio(t)) contatore_elettrico(c, l, x0, y0, contorni);
         break;
     case 3:
-        if (e_conteggio(t) || t == "conta_doppio") contatore_plc(c, l, x0, y0);
+        if (e_conteggio(t) || t == "conta_doppio") contatore_plc(c, l, x0, y0, contorni);
         break;
     case 4:
         if (t != "sequenziatore") confronto(c, l, x0, y0, i);
@@ -219,35 +229,4 @@ void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i)
     default:
         break;
     }
-}
-
-void disegna_contatori_pneumatici() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_famiglia() == 1 && e_conteggio(l.get_tipo())) contatore_pneumatico(c, l, x0, y0);
-    });
-}
-
-void disegna_contatori_elettrici() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_famiglia() == 2 && e_conteggio(l.get_tipo())) contatore_elettrico(c, l, x0, y0);
-    });
-}
-
-void disegna_contatori_plc() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_famiglia() == 3 && (e_conteggio(l.get_tipo()) || l.get_tipo() == "conta_doppio"))
-            contatore_plc(c, l, x0, y0);
-    });
-}
-
-void disegna_confronti_plc() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
-        if (l.get_famiglia() == 4 && l.get_tipo() != "sequenziatore") confronto(c, l, x0, y0, i);
-    });
-}
-
-void disegna_operazioni_plc() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
-        if (l.get_famiglia() == 5 && l.get_tipo() != "sequenziatore") operazione(c, l, x0, y0, i);
-    });
 }

@@ -55,14 +55,6 @@ void scrivi_simbolo(Canvas& c, const logico& l, const std::string& testo, int x0
 
 } // namespace
 
-bool e_porta_logica(const std::string& t) {
-    return !simbolo_porta(t).empty();
-}
-
-bool e_valvola_pressione(const std::string& t) {
-    return t == "and_press" || t == "or_press";
-}
-
 void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
     const std::string& t = l.get_tipo();
     const std::string simbolo = simbolo_porta(t);
@@ -70,35 +62,40 @@ void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
     const std::string& o = l.get_orientamento();
     const int p = passo_griglia, m = modulo_griglia;
     const bool z1 = livello_zoom == 1;
-    if (z1)
-        chain(c, {{x0, y0 - 2}, {x0 + m, y0 - 2}, {x0 + m, y0 + m + 1}, {x0, y0 + m + 1}, {x0, y0 - 2}});
-    else
-        chain(c, {{x0, y0}, {x0 + m, y0}, {x0 + m, y0 + m}, {x0, y0 + m}, {x0, y0}});
-    bool terminali = true;
-    if (o == "des") {
-        seg(c, x0 - 2 * p, y0 + p, x0, y0 + p);
-        seg(c, x0 - 2 * p, y0 + 3 * p, x0, y0 + 3 * p);
-        seg(c, x0 + m, y0 + 2 * p, x0 + m + 2 * p + 1, y0 + 2 * p);
-    } else if (o == "sin") {
-        seg(c, x0 + m, y0 + p, x0 + m + 2 * p + 1, y0 + p);
-        seg(c, x0 + m + 1, y0 + 3 * p, x0 + m + 2 * p + 1, y0 + 3 * p);
-        seg(c, x0 - 2 * p, y0 + 2 * p, x0, y0 + 2 * p);
-    } else if (o == "sop") {
-        seg(c, x0 + p, z1 ? y0 + m + 1 : y0 + m, x0 + p, y0 + m + 2 * p + 1);
-        seg(c, x0 + 3 * p, y0 + m, x0 + 3 * p, y0 + m + 2 * p + 1);
-        seg(c, x0 + 2 * p, y0, x0 + 2 * p, y0 - 2 * p - 1);
-    } else if (o == "sot") {
-        seg(c, x0 + p, z1 ? y0 - 2 : y0, x0 + p, y0 - 2 * p - 1);
-        seg(c, x0 + 3 * p, y0, x0 + 3 * p, y0 - 2 * p - 1);
-        seg(c, x0 + 2 * p, y0 + m, x0 + 2 * p, y0 + m + 2 * p + 1);
-    } else {
-        terminali = false;
+    // A gate whose symbol is a text may be written without its outlines and negation circle where
+    // they lie wholly outside the picture (within three steps of the body): the text sets the pen
+    // position and the circle keeps it. At level 1 the negation is two strokes, and ">=1" is drawn.
+    const bool contorni =
+        z1 || zoom_index() < 0 || simbolo == ">=1" || !contorni_fuori(c, x0, y0, 3 * p, 3 * p, 7 * p, 7 * p);
+    const bool terminali = o == "des" || o == "sin" || o == "sop" || o == "sot";
+    if (contorni) {
+        if (z1)
+            chain(c, {{x0, y0 - 2}, {x0 + m, y0 - 2}, {x0 + m, y0 + m + 1}, {x0, y0 + m + 1}, {x0, y0 - 2}});
+        else
+            chain(c, {{x0, y0}, {x0 + m, y0}, {x0 + m, y0 + m}, {x0, y0 + m}, {x0, y0}});
+        if (o == "des") {
+            seg(c, x0 - 2 * p, y0 + p, x0, y0 + p);
+            seg(c, x0 - 2 * p, y0 + 3 * p, x0, y0 + 3 * p);
+            seg(c, x0 + m, y0 + 2 * p, x0 + m + 2 * p + 1, y0 + 2 * p);
+        } else if (o == "sin") {
+            seg(c, x0 + m, y0 + p, x0 + m + 2 * p + 1, y0 + p);
+            seg(c, x0 + m + 1, y0 + 3 * p, x0 + m + 2 * p + 1, y0 + 3 * p);
+            seg(c, x0 - 2 * p, y0 + 2 * p, x0, y0 + 2 * p);
+        } else if (o == "sop") {
+            seg(c, x0 + p, z1 ? y0 + m + 1 : y0 + m, x0 + p, y0 + m + 2 * p + 1);
+            seg(c, x0 + 3 * p, y0 + m, x0 + 3 * p, y0 + m + 2 * p + 1);
+            seg(c, x0 + 2 * p, y0, x0 + 2 * p, y0 - 2 * p - 1);
+        } else if (o == "sot") {
+            seg(c, x0 + p, z1 ? y0 - 2 : y0, x0 + p, y0 - 2 * p - 1);
+            seg(c, x0 + 3 * p, y0, x0 + 3 * p, y0 - 2 * p - 1);
+            seg(c, x0 + 2 * p, y0 + m, x0 + 2 * p, y0 + m + 2 * p + 1);
+        }
     }
     if (simbolo == ">=1")
         disegna_simbolo_maggiore_uguale(c, x0, y0);
     else
         scrivi_simbolo(c, l, simbolo, x0, y0);
-    if (terminali) {
+    if (contorni && terminali) {
         const int n = posizione_negazione(t, o);
         if (n != 0) disegna_negazione(c, x0, y0, n);
     }
@@ -295,30 +292,6 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
         }
     }
     c.ellipse(x0 + x1, y0 + y1, x0 + x2, y0 + y2);
-}
-
-void disegna_porte_logiche() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (e_porta_logica(l.get_tipo())) disegna_figura_porta(c, l, x0, y0);
-    });
-}
-
-void disegna_porte_pressione() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (e_valvola_pressione(l.get_tipo())) disegna_figura_valvola_pressione(c, l, x0, y0);
-    });
-}
-
-void disegna_memorie() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (e_memoria(l.get_tipo())) disegna_figura_memoria(c, l, x0, y0);
-    });
-}
-
-void disegna_sequenziatori() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int) {
-        if (l.get_tipo() == "sequenziatore") disegna_figura_sequenziatore(c, l, x0, y0);
-    });
 }
 
 void disegna_figura_logico(Canvas& c, const logico& l, int x0, int y0) {

@@ -39,10 +39,6 @@ class Tratto {
 
 } // namespace
 
-bool e_memoria(const std::string& t) {
-    return t == "mem_2" || t == "mem_1" || t == "mem_1_dp" || t == "mem_1_ap";
-}
-
 void disegna_figura_memoria(Canvas& c, const logico& l, int x0, int y0) {
     const std::string& t = l.get_tipo();
     if (!e_memoria(t)) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Strokes the logic figures share: a segment, a chain of segments, and the index of the zoom level
 // into the figures' per-level tables.
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -28,6 +29,16 @@ inline void chain(Canvas& c, std::initializer_list<std::array<int, 2>> punti) {
 // Index 0..5 of the zoom level, or -1 outside 1..6.
 inline int zoom_index() {
     return livello_zoom >= 1 && livello_zoom <= 6 ? livello_zoom - 1 : -1;
+}
+
+// Whether a figure's outlines, kept within `sinistra` pixels left of its corner (x0, y0), `sopra`
+// above, `destra` right and `sotto` below, lie wholly outside the picture, the pen's width included.
+// A figure that writes a text after its outlines may then leave them out: the text sets the pen
+// position, and outlines change nothing else of the canvas.
+inline bool contorni_fuori(const Canvas& c, int x0, int y0, int sinistra, int sopra, int destra, int sotto) {
+    const int margine = std::max(c.pen.width, 1) + 4;
+    return c.wholly_outside(x0 - sinistra - margine, y0 - sopra - margine, x0 + destra + margine,
+                            y0 + sotto + margine);
 }
 
 // The element's font for its texts, restored whole when the texts are written.

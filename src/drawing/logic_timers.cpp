@@ -42,12 +42,14 @@ bool tempo_filtrato(const std::string& t) {
     return t == "ritardo_ins" || t == "ritardo_ins_uno" || e_timer_plc(t);
 }
 
-void timer_plc(Canvas& c, const logico& l, int x0, int y0) {
+void timer_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const int p = passo_griglia;
-    chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
-    seg(c, x0, y0 + p, x0 - p - 1, y0 + p);
-    seg(c, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
-    seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+    if (contorni) {
+        chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
+        seg(c, x0, y0 + p, x0 - p - 1, y0 + p);
+        seg(c, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
+        seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+    }
     const int z = zoom_index();
     if (z < 0) return;
     static constexpr std::array<int, 6> dimensioni{5, 8, 12, 14, 18, 24};
@@ -87,7 +89,7 @@ std::array<int, 2> posto_tempo(bool di_lato) {
     }
 }
 
-void modulo(Canvas& c, const logico& l, int x0, int y0, int i) {
+void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia, h = p / 2;
     const std::string& o = l.get_orientamento();
     const std::string& t = l.get_tipo();
@@ -135,6 +137,11 @@ void modulo(Canvas& c, const logico& l, int x0, int y0, int i) {
         s_(p, 2 * p - h, p, 2 * p + h);
         s_(5 * p, 2 * p - h, 5 * p, 2 * p + h);
     }
+}
+
+void modulo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
+    if (contorni) modulo_contorni(c, l, x0, y0);
+    const std::string& o = l.get_orientamento();
     const int z = zoom_index();
     if (z < 0) return;
     static constexpr std::array<int, 6> dimensioni{6, 8, 12, 14, 18, 24};
@@ -200,7 +207,7 @@ void sfera(Canvas& c, int x0, int y0, double x1) {
     c.ellipse(x0 + static_cast<int>(x1), y0 + static_cast<int>(y1), x0 + static_cast<int>(x2), y0 + static_cast<int>(y2));
 }
 
-void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
+void valvola_ritardo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia;
     const std::string& t = l.get_tipo();
     const bool doppio = t == "ritardo_doppio";
@@ -232,6 +239,13 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
     const double x1 = p + h + 1.5 * p + (t == "ritardo_dis_uno" ? p - h : (zi >= 0 ? b[static_cast<size_t>(zi)] : 0));
     sfera(c, x0, y0, x1);
     if (doppio) sfera(c, x0, y0, x1 + (p - h) + (livello_zoom <= 2 ? -2 : 0) + d);
+}
+
+void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
+    if (contorni) valvola_ritardo_contorni(c, l, x0, y0);
+    const int p = passo_griglia;
+    const bool doppio = l.get_tipo() == "ritardo_doppio";
+    const int zi = zoom_index();
     if (zi < 0) return;
     static constexpr std::array<int, 6> dimensioni{6, 6, 12, 14, 18, 24};
     const TestiElemento testi(c, l.get_selezionato() == 1);
@@ -250,10 +264,6 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i) {
 }
 
 } // namespace
-
-bool e_temporizzatore(const std::string& tipo) {
-    return e_timer_plc(tipo) || e_modulo(tipo) || e_valvola_ritardo(tipo);
-}
 
 void disegna_freccia_regolazione(int x, int y) {
     disegna_freccia_regolazione(sheet_canvas(), x, y);
@@ -345,13 +355,11 @@ std::string filtra_tempo_mostrato(std::string testo, int i) {
 
 void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i) {
     const std::string& t = l.get_tipo();
-    if (e_timer_plc(t)) timer_plc(c, l, x0, y0);
-    else if (e_modulo(t)) modulo(c, l, x0, y0, i);
-    else if (e_valvola_ritardo(t)) valvola_ritardo(c, l, x0, y0, i);
-}
-
-void disegna_temporizzatori() {
-    disegna_logici([](Canvas& c, const logico& l, int x0, int y0, int i) {
-        if (e_temporizzatore(l.get_tipo())) disegna_figura_temporizzatore(c, l, x0, y0, i);
-    });
+    // The outlines of every kind keep within three steps left of the corner, 23 right, six above
+    // and eleven below; without a zoom level there are no texts, and the outlines stay.
+    const int p = passo_griglia;
+    const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0, 3 * p, 6 * p, 23 * p, 11 * p);
+    if (e_timer_plc(t)) timer_plc(c, l, x0, y0, contorni);
+    else if (e_modulo(t)) modulo(c, l, x0, y0, i, contorni);
+    else if (e_valvola_ritardo(t)) valvola_ritardo(c, l, x0, y0, i, contorni);
 }

@@ -1,6 +1,7 @@
 // PLC objects on the sheet: program blocks, block calls, the PLC push-buttons, the lamps and
 // indicators, and the labels of push-buttons and lamps.
 #include <QPoint>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -99,8 +100,20 @@ void corpo_lampada(Canvas& c, const lampada& l, int x1, int y1, int x2, int y2) 
     c.brush = prima;
 }
 
+// Whether the box (x1, y1)-(x2, y2) lies wholly outside the picture, the pen's width included.
+bool box_fuori(const Canvas& c, int x1, int y1, int x2, int y2) {
+    const int m = std::max(c.pen.width, 1) + 2;
+    return c.wholly_outside(x1 - m, y1 - m, x2 + m, y2 + m);
+}
+
 void disegna_lampada_plc(Canvas& c, const lampada& l, int x0, int y0) {
     const int P = passo_griglia;
+    // Off the picture the lamp only leaves its last pen colour: its ellipses keep the pen
+    // position, and the body gives the brush back.
+    if (box_fuori(c, x0, y0, x0 + 2 * P, y0 + 2 * P)) {
+        c.pen.colour = colore_inattivo;
+        return;
+    }
     c.pen.colour = penna_contorno(l.get_selezionato(), colore_inattivo);
     corpo_lampada(c, l, x0, y0, x0 + 2 * P, y0 + 2 * P);
     c.pen.colour = Qt::white;
@@ -202,6 +215,19 @@ void disegna_pulsante_plc(Canvas& c, const pulsante& b) {
     const int x0 = px(b.get_x()), y0 = py(b.get_y());
     const bool giu = premuto(b);
     c.pen.colour = penna_contorno(b.get_selezionato(), colore_inattivo);
+    // Off the picture a push-button leaves only what its drawing would: the pen colour of its last
+    // stroke and, for the square model, the pen at the end of its last line.
+    if (b.get_modo() == "bista" && box_fuori(c, x0 - P - 2, y0 - P - 2, x0 + 8 * P + 2, y0 + 4 * P + 2)) {
+        if (!in_corsa()) c.pen.colour = Qt::white;
+        return;
+    }
+    if (b.get_modo() == "mono" && box_fuori(c, x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1)) {
+        if (giu)
+            c.move_to(x0 + 2, y0 + 3 * P - 2);
+        else
+            c.move_to(x0 + 3 * P - 2, y0 + 3 * P - 1);
+        return;
+    }
     if (b.get_modo() == "bista") {
         c.polygon(leva(x0, y0, giu));
         pomello(c, x0, y0, giu);
@@ -327,17 +353,27 @@ void disegna_chiamata(int i, const QColor& colore) {
     Canvas& c = sheet_canvas();
     const int s = passo_griglia;
     const int x0 = px(k.get_x()), y0 = py(k.get_y());
-    c.move_to(x0, y0);
-    c.line_to(x0 + 3 * s, y0);
     const SavedLook look(c);
     if (livello_zoom > 1) c.font.bold = true;
-    int w = c.text_width("  " + k.get_nome_blocco() + "  " + "   ");
+    std::string testo = "  " + k.get_nome_blocco() + "  ";
+    const size_t lunghezza = testo.size();
+    testo += "   ";
+    int w = c.text_width(testo);
+    testo.resize(lunghezza);
     if (w < 14 * s) w = 14 * s;
     c.brush.colour = colore;
     c.brush.style = BrushStyle::solid;
-    c.fill_rect(x0 + s, y0 - 2 * s, x0 + w, y0 + 2 * s);
-    c.font.colour = Qt::white;
-    c.text_out(x0 + s, y0 - s, "  " + k.get_nome_blocco() + "  ");
+    // The lead and the box may be left out where they lie wholly outside the picture: the text
+    // written after them sets the pen position.
+    const int m = std::max(c.pen.width, 1);
+    if (!c.wholly_outside(x0 - m, y0 - 2 * s - m, x0 + std::max(w, 3 * s) + m, y0 + 2 * s + m)) {
+        c.move_to(x0, y0);
+        c.line_to(x0 + 3 * s, y0);
+        c.fill_rect(x0 + s, y0 - 2 * s, x0 + w, y0 + 2 * s);
+    }
+    static const QColor bianco(Qt::white);
+    c.font.colour = bianco;
+    c.text_out(x0 + s, y0 - s, testo);
 }
 
 void disegna_testi_lampade() {

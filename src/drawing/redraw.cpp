@@ -260,16 +260,7 @@ void paint_pass(Canvas& c) {
     disegna_testi_pulsanti();
     restore_font(c, saved);
 
-    disegna_porte_logiche();
-    disegna_porte_pressione();
-    disegna_memorie();
-    disegna_sequenziatori();
-    disegna_contatori_pneumatici();
-    disegna_contatori_elettrici();
-    disegna_contatori_plc();
-    disegna_confronti_plc();
-    disegna_operazioni_plc();
-    disegna_temporizzatori();
+    disegna_famiglie_logiche();
     disegna_rele_bobine();
     disegna_pulsanti_plc();
     disegna_lampade();

@@ -1,5 +1,7 @@
 #include "drawing_fixture.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <sstream>
 
@@ -81,4 +83,52 @@ std::string descrivi(const std::vector<Segmento>& s) {
     for (const auto& [a, b] : s)
         o << "(" << a.x() << "," << a.y() << ")-(" << b.x() << "," << b.y() << ") ";
     return o.str();
+}
+
+void DrawingTest::expect_same_with_and_without_the_cut(const std::function<void()>& painter,
+                                                      const std::string& dove) {
+    struct Disegno {
+        QImage immagine;
+        QPoint posizione;
+        CanvasPen penna;
+        CanvasBrush pennello;
+        CanvasFont carattere;
+    };
+    auto disegna = [&](bool taglio) {
+        Disegno d{QImage(48, 40, QImage::Format_RGB32), {}, {}, {}, {}};
+        d.immagine.fill(Qt::white);
+        Canvas c(&d.immagine);
+        c.set_cut_outside(taglio);
+        c.font.name = "Courier New";
+        c.pen.width = 2;
+        set_sheet_canvas(&c);
+        painter();
+        c.end_paint();
+        set_sheet_canvas(&canvas);
+        d.posizione = c.pen_pos();
+        d.penna = c.pen;
+        d.pennello = c.brush;
+        d.carattere = c.font;
+        return d;
+    };
+    const Disegno tagliato = disegna(true), intero = disegna(false);
+    EXPECT_TRUE(tagliato.immagine == intero.immagine) << dove;
+    EXPECT_EQ(tagliato.posizione, intero.posizione) << dove;
+    EXPECT_EQ(tagliato.penna, intero.penna) << dove;
+    EXPECT_EQ(tagliato.pennello, intero.pennello) << dove;
+    EXPECT_EQ(tagliato.carattere, intero.carattere) << dove;
+}
+
+void DrawingTest::expect_same_with_and_without_the_cut_across_the_edges(const std::function<void()>& painter,
+                                                                        const std::string& dove, int da, int a) {
+    const int p = passo_griglia;
+    for (const bool orizzontale : {true, false}) {
+        for (int mezzi = da; mezzi <= a; ++mezzi) {
+            const int o = mezzi * p / 2;
+            scostamento_x = 10 * p - (orizzontale ? o : 4);
+            scostamento_y = 10 * p - (orizzontale ? 6 : o);
+            expect_same_with_and_without_the_cut(painter, dove + (orizzontale ? " at x " : " at y ") +
+                                                              std::to_string(o));
+        }
+    }
 }

@@ -363,3 +363,27 @@ TEST_F(CounterTimerFigures, FreeSlotsAndOtherKindsAreNotDrawn) {
 }
 
 } // namespace
+
+// A timer, counter or gate whose outlines lie outside the picture is written without them: swept across
+// each edge of a small picture, every kind paints the same pixels and leaves the same pen position,
+// pen, brush and font as when everything is drawn.
+TEST_F(CounterTimerFigures, OutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
+    struct Caso {
+        const char* tipo;
+        int famiglia;
+        const char* orientamento;
+    };
+    const Caso casi[] = {{"ton", 0, "des"},          {"impulso", 0, "sop"},         {"ritardo_ins", 0, "des"},
+                         {"ritardo_dis", 0, "sot"},  {"ritardo_ins_uno", 0, "des"}, {"ritardo_doppio", 0, "des"},
+                         {"conta_giu", 1, "sot"},    {"conta_giu", 1, "sin"},       {"conta_su", 2, "des"},
+                         {"conta_doppio", 3, "des"},  {"and", 0, "des"},             {"nand", 0, "sop"},
+                         {"andi", 0, "sin"},         {"not", 0, "sot"},             {"or", 0, "des"}};
+    for (int livello : {1, 3, 6}) {
+        zoom(livello);
+        for (const Caso& k : casi) {
+            metti(k.tipo, k.famiglia, k.orientamento).set_ritardo_residuo(7);
+            expect_same_with_and_without_the_cut_across_the_edges(
+                disegna_famiglie_logiche, std::string(k.tipo) + " zoom " + std::to_string(livello));
+        }
+    }
+}

@@ -263,3 +263,50 @@ TEST_F(LogicFigures, ScrollingMovesTheFigure) {
 }
 
 } // namespace
+
+// The pass looks each record's kind up once and walks the families in turn: the same operations
+// in the same order as the ten walks one after the other, and the same pen left after them, also
+// for a record two walks draw (a comparison whose kind is a gate's) and whichever record comes last.
+TEST_F(LogicFigures, TheFamiliesWalkedTogetherDrawWhatTheirOwnWalksDraw) {
+    struct Voce {
+        const char* tipo;
+        int famiglia;
+    };
+    const std::vector<Voce> voci{{"ton", 0},         {"and", 4},      {"or_press", 0}, {"mem_1_dp", 0},
+                                 {"sequenziatore", 5}, {"conta_su", 1}, {"conta_giu", 2}, {"conta_doppio", 3},
+                                 {"nor", 0},         {"impulso", 0},  {"ignoto", 0},    {"conta_su", 5}};
+    auto dieci = [] {
+        disegna_porte_logiche();
+        disegna_porte_pressione();
+        disegna_memorie();
+        disegna_sequenziatori();
+        disegna_contatori_pneumatici();
+        disegna_contatori_elettrici();
+        disegna_contatori_plc();
+        disegna_confronti_plc();
+        disegna_operazioni_plc();
+        disegna_temporizzatori();
+    };
+    // The last record: a timer (drawn by the last walk), a gate, a kind no walk draws.
+    for (const char* ultimo : {"ritardo_doppio", "and", "ignoto"}) {
+        for (size_t k = 0; k < voci.size(); ++k) {
+            logico& l = metti(voci[k].tipo, k % 2 ? "des" : "sop", static_cast<int>(k) + 1,
+                              6 + 12 * static_cast<int>(k % 4), 6 + 12 * static_cast<int>(k / 4));
+            l.set_famiglia(voci[k].famiglia);
+            l.set_selezionato(k % 3 == 0 ? 1 : 0);
+        }
+        metti(ultimo, "des", static_cast<int>(voci.size()) + 2, 60, 60).set_selezionato(0);
+        canvas.clear_ops();
+        canvas.pen.colour = Qt::green;
+        dieci();
+        const std::vector<CanvasOp> attese = canvas.ops();
+        const QColor penna = canvas.pen.colour;
+        const QPoint posizione = canvas.pen_pos();
+        canvas.clear_ops();
+        canvas.pen.colour = Qt::green;
+        disegna_famiglie_logiche();
+        EXPECT_EQ(canvas.ops(), attese) << ultimo;
+        EXPECT_EQ(canvas.pen.colour, penna) << ultimo;
+        EXPECT_EQ(canvas.pen_pos(), posizione) << ultimo;
+    }
+}

@@ -50,6 +50,54 @@ TEST_F(PlcPainters, CallBarIsAtLeastThirteenStepsLong) {
     EXPECT_TRUE(barra);
 }
 
+// A call whose lead and box lie outside the picture is written without them: swept across each
+// edge of a small picture, it paints the same pixels and leaves the same canvas as when drawn whole.
+TEST_F(PlcPainters, CallLeadAndBoxLeftOutOnlyWhereTheyWouldDrawNothing) {
+    chiamata& k = chiamate[1];
+    k.set_presente(1);
+    k.set_nome_blocco("FB1");
+    k.set_x(10);
+    k.set_y(10);
+    for (int livello : {1, 3, 6}) {
+        zoom(livello);
+        expect_same_with_and_without_the_cut_across_the_edges([] { disegna_chiamata(1, Qt::blue); },
+                                                              "zoom " + std::to_string(livello), -40, 40);
+    }
+}
+
+// Lamps and push-buttons off the picture are left out: swept across each edge of a small picture,
+// each model, at rest and pressed during a run, paints the same pixels and leaves the same canvas
+// as when drawn whole.
+TEST_F(PlcPainters, LampsAndPushButtonsLeftOutOnlyWhereTheyWouldDrawNothing) {
+    lampada& l = lampade[1];
+    l.set_presente(1);
+    l.set_tipo("plc");
+    l.set_colore("rosso");
+    l.set_x(10);
+    l.set_y(10);
+    pulsante& b = pulsanti[1];
+    b.set_presente(1);
+    b.set_tipo("plc");
+    b.set_x(10);
+    b.set_y(10);
+    b.set_premuto(1);
+    for (const char* modo : {"bista", "mono"}) {
+        for (const u8 corsa : {0, 1}) {
+            b.set_modo(modo);
+            simulazione_in_corso = corsa;
+            for (int livello : {1, 3, 6}) {
+                zoom(livello);
+                const std::string dove =
+                    std::string(modo) + (corsa ? " running" : "") + " zoom " + std::to_string(livello);
+                expect_same_with_and_without_the_cut_across_the_edges(disegna_lampade, "lamp " + dove, -40, 40);
+                expect_same_with_and_without_the_cut_across_the_edges(disegna_pulsanti_plc, "push-button " + dove,
+                                                                      -40, 40);
+            }
+        }
+    }
+    simulazione_in_corso = 0;
+}
+
 TEST_F(PlcPainters, LabelsByKindAndView) {
     zoom(3);
     const int s = passo_griglia;
