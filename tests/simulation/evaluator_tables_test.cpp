@@ -13,6 +13,7 @@
 #include "simulation/engine/coil_latches.h"
 #include "simulation/engine/contacts.h"
 #include "simulation/engine/cylinder_evaluator.h"
+#include "simulation/engine/engine_common.h"
 #include "simulation/engine/name_case.h"
 #include "simulation/engine/pilot_actuation.h"
 #include "simulation/engine/run_state_reset.h"
@@ -311,7 +312,7 @@ TEST(LatchRules, APlcCoilStepsItsIconAtEveryPairingInsideAPassAsOutsideOne) {
         k.set_icona_collegata(2);
         k.set_stato_pressione("carico");
         attuatore(2, "I2", "icona").set_velocita(10);
-        std::optional<PassoBobine> passo;
+        std::optional<engine::PassoRete> passo;
         if (in_un_passo) passo.emplace();
         for (int atteso = 1; atteso <= 3; ++atteso) {
             passo_dovuto[2] = 1;

@@ -6,6 +6,26 @@ using namespace std::string_view_literals;
 
 namespace engine {
 
+namespace {
+int passi_aperti = 0;
+unsigned passi_contati = 0;
+unsigned passo_aperto = 0;
+} // namespace
+
+PassoRete::PassoRete() {
+    if (passi_aperti++ != 0) return;
+    if (++passi_contati == 0) ++passi_contati; // 0 stays "no pass"
+    passo_aperto = passi_contati;
+}
+
+PassoRete::~PassoRete() {
+    if (--passi_aperti == 0) passo_aperto = 0;
+}
+
+unsigned passo_corrente() {
+    return passo_aperto;
+}
+
 Punto pixel(int gx, int gy) {
     return {gx * passo_griglia, gy * passo_griglia};
 }

@@ -191,7 +191,7 @@ void conta_durata_azionamento() {
 }
 
 void valuta_circuito() {
-    const PassoBobine bobine_del_passo;
+    const engine::PassoRete passo;
     conta_durata_azionamento(); // 1
     impulsi();                  // 2, 3
     chiamate_e_programmi();     // 4, 5
