@@ -83,8 +83,7 @@ void ritardi_cilindri() {
 }
 
 void sweep_contatti() {
-    for (int v = 1; v < max_valvole; ++v)
-        valuta_comando_valvola(v);
+    valuta_comandi_valvole();
 }
 
 void valvole_tutte() {
