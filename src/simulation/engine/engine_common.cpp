@@ -6,24 +6,21 @@ using namespace std::string_view_literals;
 
 namespace engine {
 
+unsigned dettaglio::passo_aperto = 0;
+
 namespace {
 int passi_aperti = 0;
 unsigned passi_contati = 0;
-unsigned passo_aperto = 0;
 } // namespace
 
 PassoRete::PassoRete() {
     if (passi_aperti++ != 0) return;
     if (++passi_contati == 0) ++passi_contati; // 0 stays "no pass"
-    passo_aperto = passi_contati;
+    dettaglio::passo_aperto = passi_contati;
 }
 
 PassoRete::~PassoRete() {
-    if (--passi_aperti == 0) passo_aperto = 0;
-}
-
-unsigned passo_corrente() {
-    return passo_aperto;
+    if (--passi_aperti == 0) dettaglio::passo_aperto = 0;
 }
 
 Punto pixel(int gx, int gy) {

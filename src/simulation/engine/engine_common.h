@@ -70,7 +70,12 @@ class PassoRete {
     PassoRete(const PassoRete&) = delete;
     PassoRete& operator=(const PassoRete&) = delete;
 };
+namespace dettaglio {
+extern unsigned passo_aperto;
+}
 // A number of its own for each outermost pass opened; 0 while none is.
-unsigned passo_corrente();
+inline unsigned passo_corrente() {
+    return dettaglio::passo_aperto;
+}
 
 } // namespace engine
