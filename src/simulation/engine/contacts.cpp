@@ -113,22 +113,22 @@ PianoComando piano_comando(int vi) {
     return p;
 }
 
-struct PianiComando {
+// Each valve's plan, found the first time the pass asks for it.
+struct VoceComando {
     unsigned passo = 0;
-    std::array<PianoComando, max_valvole> valvole;
+    PianoComando piano;
 };
-PianiComando piani_comando;
+std::array<VoceComando, max_valvole> piani_comando;
 
-// The plans of all valves, found once per pass; nullptr outside one.
-const PianiComando* piani_del_passo() {
-    PianiComando& r = piani_comando;
-    if (engine::passo_corrente() == 0) return nullptr;
-    if (r.passo != engine::passo_corrente()) {
-        for (int v = 1; v < max_valvole; ++v)
-            r.valvole[at(v)] = piano_comando(v);
-        r.passo = engine::passo_corrente();
+// Inside a pass the plan found for it; outside one, found anew. Valve vi is in range.
+const PianoComando& piano_di(int vi) {
+    VoceComando& voce = piani_comando[at(vi)];
+    const unsigned passo = engine::passo_corrente();
+    if (passo == 0 || voce.passo != passo) {
+        voce.piano = piano_comando(vi);
+        voce.passo = passo;
     }
-    return &r;
+    return voce.piano;
 }
 
 void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
@@ -249,12 +249,10 @@ void esegui_comando(int vi, const PianoComando& p) {
 
 void valuta_comando_valvola(int vi) {
     if (!engine::slot(vi, max_valvole)) return;
-    const PianiComando* piani = piani_del_passo();
-    esegui_comando(vi, piani ? piani->valvole[at(vi)] : piano_comando(vi));
+    esegui_comando(vi, piano_di(vi));
 }
 
 void valuta_comandi_valvole() {
-    const PianiComando* piani = piani_del_passo();
     for (int vi = 1; vi < max_valvole; ++vi)
-        esegui_comando(vi, piani ? piani->valvole[at(vi)] : piano_comando(vi));
+        if (engine::valvola_usata(vi)) esegui_comando(vi, piano_di(vi));
 }

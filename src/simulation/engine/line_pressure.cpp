@@ -247,8 +247,6 @@ PianoRete piano_rete;
 const PianoRete& piano_del_passo() {
     PianoRete& r = piano_rete;
     if (r.passo != 0 && r.passo == engine::passo_corrente()) return r;
-    for (int i = 1; i < max_linee; ++i)
-        r.linee[at(i)] = piano_linea(i);
     valvole_lungo_linee(r.valvole_lungo);
     r.gruppi.clear();
     r.righe.clear();
@@ -259,7 +257,9 @@ const PianoRete& piano_del_passo() {
         for (int k = 1; k < max_linee; ++k) {
             const int l = riga[at(k)];
             if (l == 0) break;
-            if (engine::slot(l, max_linee)) r.righe.push_back(l);
+            if (!engine::slot(l, max_linee)) continue;
+            r.righe.push_back(l);
+            r.linee[at(l)] = piano_linea(l); // only grouped lines are ever solved
         }
         r.gruppi.push_back({g, da, static_cast<int>(r.righe.size())});
     }
