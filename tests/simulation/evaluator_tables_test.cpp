@@ -13,6 +13,7 @@
 #include "simulation/engine/coil_latches.h"
 #include "simulation/engine/contacts.h"
 #include "simulation/engine/cylinder_evaluator.h"
+#include "simulation/engine/engine_common.h"
 #include "simulation/engine/name_case.h"
 #include "simulation/engine/pilot_actuation.h"
 #include "simulation/engine/run_state_reset.h"
@@ -311,7 +312,7 @@ TEST(LatchRules, APlcCoilStepsItsIconAtEveryPairingInsideAPassAsOutsideOne) {
         k.set_icona_collegata(2);
         k.set_stato_pressione("carico");
         attuatore(2, "I2", "icona").set_velocita(10);
-        std::optional<PassoBobine> passo;
+        std::optional<engine::PassoRete> passo;
         if (in_un_passo) passo.emplace();
         for (int atteso = 1; atteso <= 3; ++atteso) {
             passo_dovuto[2] = 1;
@@ -436,6 +437,35 @@ TEST(ContactRules, RollersAndSensorsSwitchAtTheirTravel) {
                 EXPECT_EQ(v.get_posizione(), corsa == campo.corsa ? "SI" : "NO")
                     << nome << " " << campo.nome << " " << corsa;
             }
+}
+
+// Inside a pass what names a contact is found once; the coil and the rod are read at every call.
+TEST(ContactRules, ARelayContactFollowsItsCoilAndARollerOnlyItsRodInsideAPassAsOutsideOne) {
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        cilindro& k = attuatore(1, "K1", "triplo");
+        k.set_secondo_finecorsa("K1"); // a relay coil
+        valvola& contatto = valvole[1];
+        contatto.set_nome("K1"), contatto.set_comando_sinistro("CONTATTO"), contatto.set_numero_vie(10);
+        valvola& rotella = valvole[2];
+        rotella.set_nome("K1"), rotella.set_comando_sinistro("ROTELLA"), rotella.set_numero_vie(3);
+        for (valvola* v : {&contatto, &rotella})
+            v->set_tipo("A"), v->set_posizione("NO"), v->set_attuatore_sinistro(1);
+        auto posizioni = [&] {
+            valuta_comando_valvola(1);
+            valuta_comando_valvola(2);
+            return contatto.get_posizione() + rotella.get_posizione();
+        };
+        k.set_stato_pressione("carico");
+        EXPECT_EQ(posizioni(), "SINO") << in_un_passo;
+        k.set_avanzamento_stelo(7);
+        EXPECT_EQ(posizioni(), "SISI") << in_un_passo;
+        k.set_stato_pressione("scarico");
+        k.set_avanzamento_stelo(3);
+        EXPECT_EQ(posizioni(), "NONO") << in_un_passo;
+    }
 }
 
 TEST(ContactRules, ThreePositionSolenoidValveTable) {

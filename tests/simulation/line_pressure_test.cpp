@@ -2,11 +2,13 @@
 // group agrees, and when a valve or contact is fed.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine_fixture.h"
 #include "model/store.h"
+#include "simulation/engine/engine_common.h"
 #include "simulation/engine/line_groups.h"
 #include "simulation/engine/line_pressure.h"
 #include "simulation/engine/port_geometry.h"
@@ -31,36 +33,56 @@ valvola& valvola_5_2(int v, const char* tipo, const char* pos, u8 alimentata) {
 
 } // namespace
 
-TEST(LinePressure, AVentAnywhereDrainsTheGroup) {
-    motore_pulito();
-    sorgenti[1].set_presente(1);
-    valvola_5_2(1, "A", "NO", 1); // at rest port 2 is charged, port 1 vented
-    const engine::Punto p1 = uscita_1_valvola(1), p2 = uscita_2_valvola(1);
-    linea_da_a(1, 0, 0, 0, 5); // from the source
-    linee[1].set_stato_48(1);
-    linea_da_a(2, p1.x / 8, p1.y / 8, 0, 5); // to port 1
-    linee[2].set_stato_44(1);
-    linea_da_a(3, p2.x / 8, p2.y / 8, 40, 5); // alone, on port 2
-    linee[3].set_stato_44(1);
-    gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
-    gruppi_linee[3][1] = 3;
-    aggiorna_pressione_linee();
-    EXPECT_EQ(linee[1].get_attiva(), 0);
-    EXPECT_EQ(linee[2].get_attiva(), 0);
-    EXPECT_EQ(linee[3].get_attiva(), 1);
+// Inside a pass the solver reads the links once; every state it depends on must still be read anew.
+TEST(LinePressure, AVentAnywhereDrainsTheGroupInsideAPassAsOutsideOne) {
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        azzera_gruppi_linee(); // the group table is the engine's own: no store reset clears it
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        sorgenti[1].set_presente(1);
+        valvola_5_2(1, "A", "NO", 1); // at rest port 2 is charged, port 1 vented
+        const engine::Punto p1 = uscita_1_valvola(1), p2 = uscita_2_valvola(1);
+        linea_da_a(1, 0, 0, 0, 5); // from the source
+        linee[1].set_stato_48(1);
+        linea_da_a(2, p1.x / 8, p1.y / 8, 0, 5); // to port 1
+        linee[2].set_stato_44(1);
+        linea_da_a(3, p2.x / 8, p2.y / 8, 40, 5); // alone, on port 2
+        linee[3].set_stato_44(1);
+        linea_da_a(4, 60, 0, 60, 5); // alone: a contact on a junction along it, a symbol's port on it
+        valvola& contatto = valvola_5_2(2, "A", "NO", 0);
+        contatto.set_numero_vie(10), contatto.set_estremo_morsetto_1("medio"),
+            contatto.set_indice_morsetto_1(4);
+        linee[4].set_stato_35(1);
+        simboli[1].set_presente(1), simboli[1].set_tipo("compress"), simboli[1].set_collegamento_numero_2(4);
+        gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
+        gruppi_linee[3][1] = 3;
+        gruppi_linee[4][1] = 4;
+        auto attive = [] {
+            std::string s;
+            for (int l = 1; l <= 4; ++l)
+                s += std::to_string(linee[static_cast<size_t>(l)].get_attiva());
+            return s;
+        };
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "0010") << in_un_passo;
 
-    valvole[1].set_posizione("SI"); // now port 1 is charged
-    aggiorna_pressione_linee();
-    EXPECT_EQ(linee[1].get_attiva(), 1);
-    EXPECT_EQ(linee[3].get_attiva(), 0);
+        valvole[1].set_posizione("SI"); // now port 1 is charged
+        contatto.set_alimentata(1);
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "1101") << in_un_passo;
 
-    // A pole of a PLC block feeds only while its block is active.
-    sorgenti[1].set_programma_plc(2);
-    aggiorna_pressione_linee();
-    EXPECT_EQ(linee[1].get_attiva(), 0);
-    programmi[2].set_attivo(1);
-    aggiorna_pressione_linee();
-    EXPECT_EQ(linee[1].get_attiva(), 1);
+        // A pole of a PLC block feeds only while its block is active.
+        sorgenti[1].set_programma_plc(2);
+        contatto.set_alimentata(0);
+        simboli[1].set_pressione_2(1);
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "0001") << in_un_passo;
+        programmi[2].set_attivo(1);
+        simboli[1].set_pressione_2(0);
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "1100") << in_un_passo;
+    }
 }
 
 TEST(LinePressure, ValvePortsByWaysTypeAndPosition) {

@@ -106,16 +106,15 @@ void coppia_plc(int i, int j) {
 
 // The set/reset coils of each kind and the PLC output coils that drive an icon, in slot order,
 // found by one walk. The pass changes only pressures, latches and rods, never what makes a coil
-// one of these: while a pass is open (PassoBobine) the lists are found once for all its pairings.
+// one of these: while a pass is open the lists are found once for all its pairings.
 struct Elenchi {
     std::vector<int> cablate, plc, plc_con_icona;
-    bool validi = false;
+    unsigned passo = 0; // the pass they were found in
 };
 Elenchi elenchi;
-int passi_aperti = 0;
 
 const Elenchi& bobine() {
-    if (elenchi.validi) return elenchi;
+    if (elenchi.passo != 0 && elenchi.passo == engine::passo_corrente()) return elenchi;
     elenchi.cablate.clear();
     elenchi.plc.clear();
     elenchi.plc_con_icona.clear();
@@ -124,19 +123,11 @@ const Elenchi& bobine() {
         if (candidata(i, true)) elenchi.plc.push_back(i);
         if (bobina_plc(i) && cilindri[at(i)].get_icona_collegata() != 0) elenchi.plc_con_icona.push_back(i);
     }
-    elenchi.validi = passi_aperti > 0;
+    elenchi.passo = engine::passo_corrente();
     return elenchi;
 }
 
 } // namespace
-
-PassoBobine::PassoBobine() {
-    if (passi_aperti++ == 0) elenchi.validi = false;
-}
-
-PassoBobine::~PassoBobine() {
-    if (--passi_aperti == 0) elenchi.validi = false;
-}
 
 void risolvi_coppie_set_reset_2() {
     const std::vector<int>& cablate = bobine().cablate;

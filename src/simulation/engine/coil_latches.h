@@ -17,13 +17,5 @@ extern std::array<std::string, max_cilindri> stato_memorizzato_bobine;
 void risolvi_coppie_set_reset(bool d);
 // Pairs of wired relay coils.
 void risolvi_coppie_set_reset_2();
-
-// Open for the length of one network pass: its pairings find the coils of each kind once. Outside
+// Inside a network pass (engine::PassoRete) the pairings find the coils of each kind once; outside
 // one, every pairing finds them anew.
-class PassoBobine {
-  public:
-    PassoBobine();
-    ~PassoBobine();
-    PassoBobine(const PassoBobine&) = delete;
-    PassoBobine& operator=(const PassoBobine&) = delete;
-};

@@ -1,5 +1,6 @@
 #include "simulation/engine/contacts.h"
 
+#include <array>
 #include <string>
 
 #include "simulation/engine/engine_common.h"
@@ -29,12 +30,112 @@ bool is_contatto(const std::string& cmd) {
            cmd == "TIMER_IMPULSO"sv || cmd == "SENSORE"sv || cmd == "FINECORSA"sv;
 }
 
-void valvola_tre_posizioni(int vi, valvola& v) {
+// What operates a valve, from its commands, links and names and those of its actuators: a pass
+// changes none of them, only positions, pressures and rods.
+enum class Comando : u8 { nessuno, tre_posizioni, elettrica, rotella, contatto };
+
+// Which names of the linked actuators name the valve: the left actuator's limit switches, the
+// right one's three sensors.
+enum Nome : u8 {
+    primo_finecorsa = 1,
+    secondo_finecorsa = 2,
+    bobina = 4, // the second limit switch is the actuator's own name: a relay coil
+    sensore_1 = 8,
+    sensore_2 = 16,
+    sensore_3 = 32,
+};
+
+struct PianoComando {
+    Comando comando = Comando::nessuno;
+    bool sinistro_riconosciuto = false, destro_riconosciuto = false; // solenoids
+    bool molla = false, elettrico = false;                           // the right-hand command
+    bool rele = false;                                               // a "CONTATTO" contact
+    u8 nomi = 0;
+};
+
+// `nomina` tells whether a name of an actuator names the valve; only a contact can be a coil's.
+template <typename Nomina> u8 nomi_degli_attuatori(const valvola& v, bool contatto, Nomina nomina) {
+    u8 nomi = 0;
+    const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
+    if (engine::cilindro_usato(c)) {
+        const cilindro& a = cilindri[at(c)];
+        if (nomina(a.get_primo_finecorsa())) nomi |= primo_finecorsa;
+        if (nomina(a.get_secondo_finecorsa())) {
+            nomi |= secondo_finecorsa;
+            if (contatto && a.get_secondo_finecorsa() == a.get_nome()) nomi |= bobina;
+        }
+    }
+    if (engine::cilindro_usato(r)) {
+        const cilindro& a = cilindri[at(r)];
+        if (nomina(a.get_nome_sensore_1())) nomi |= sensore_1;
+        if (nomina(a.get_nome_sensore_2())) nomi |= sensore_2;
+        if (nomina(a.get_nome_sensore_3())) nomi |= sensore_3;
+    }
+    return nomi;
+}
+
+PianoComando piano_comando(int vi) {
+    PianoComando p;
+    if (!engine::valvola_usata(vi)) return p;
+    const valvola& v = valvole[at(vi)];
+    const std::string& N = v.get_nome();
+    const std::string& sin = v.get_comando_sinistro();
+    const std::string& des = v.get_comando_destro();
+    if (des == "ELE_MOL"sv) {
+        p.comando = Comando::tre_posizioni;
+    } else if (sin == "ELETTRICO"sv) {
+        p.comando = Comando::elettrica;
+        p.molla = des == "MOLLA"sv;
+        p.elettrico = des == "ELETTRICO"sv;
+    } else if (sin == "ROTELLA"sv) {
+        p.comando = Comando::rotella;
+        p.nomi = nomi_degli_attuatori(v, false, [&](const std::string& f) { return N == f; });
+        return p;
+    } else if (is_contatto(sin)) {
+        p.comando = Comando::contatto;
+        p.rele = sin == "CONTATTO"sv;
+        // The name with its letters' case swapped, made only when an actuator is there to match.
+        std::string N2;
+        bool N2_fatto = false;
+        p.nomi = nomi_degli_attuatori(v, true, [&](const std::string& f) {
+            if (N == f) return true;
+            if (!N2_fatto) N2 = inverti_maiuscole_nome(N), N2_fatto = true;
+            return !N2.empty() && N2 == f;
+        });
+        return p;
+    } else {
+        return p;
+    }
+    p.sinistro_riconosciuto =
+        solenoide_riconosciuto(v.get_attuatore_sinistro(), etichette_primo_solenoide[at(vi)]);
+    p.destro_riconosciuto =
+        solenoide_riconosciuto(v.get_attuatore_destro(), etichette_secondo_solenoide[at(vi)]);
+    return p;
+}
+
+// Each valve's plan, found the first time the pass asks for it.
+struct VoceComando {
+    unsigned passo = 0;
+    PianoComando piano;
+};
+std::array<VoceComando, max_valvole> piani_comando;
+
+// Inside a pass the plan found for it; outside one, found anew. Valve vi is in range.
+const PianoComando& piano_di(int vi) {
+    VoceComando& voce = piani_comando[at(vi)];
+    const unsigned passo = engine::passo_corrente();
+    if (passo == 0 || voce.passo != passo) {
+        voce.piano = piano_comando(vi);
+        voce.passo = passo;
+    }
+    return voce.piano;
+}
+
+void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
     const std::string& pos = v.get_posizione();
     if (pos == "SI"sv || pos == "DE"sv) v.set_posizione_memorizzata(pos);
-    const int s = v.get_attuatore_sinistro(), d = v.get_attuatore_destro();
-    const bool sin = solenoide_riconosciuto(s, etichette_primo_solenoide[at(vi)]) && carico(s);
-    const bool des = solenoide_riconosciuto(d, etichette_secondo_solenoide[at(vi)]) && carico(d);
+    const bool sin = p.sinistro_riconosciuto && carico(v.get_attuatore_sinistro());
+    const bool des = p.destro_riconosciuto && carico(v.get_attuatore_destro());
     if (sin && des) {
         // Both on: the valve stays on the side it was last found on; before it has reached a
         // side there is nothing to remember and it keeps its position.
@@ -48,68 +149,35 @@ void valvola_tre_posizioni(int vi, valvola& v) {
     }
 }
 
-void valvola_elettrica(int vi, valvola& v) {
-    const int s = v.get_attuatore_sinistro(), d = v.get_attuatore_destro();
-    const bool sin_ok = solenoide_riconosciuto(s, etichette_primo_solenoide[at(vi)]);
-    const bool sin = sin_ok && carico(s);
-    if (v.get_comando_destro() == "MOLLA"sv) {
-        if (sin_ok) v.set_posizione(sin ? "SI" : "NO");
-    } else if (v.get_comando_destro() == "ELETTRICO"sv) {
-        const bool des = solenoide_riconosciuto(d, etichette_secondo_solenoide[at(vi)]) && carico(d);
+void valvola_elettrica(const PianoComando& p, valvola& v) {
+    const bool sin = p.sinistro_riconosciuto && carico(v.get_attuatore_sinistro());
+    if (p.molla) {
+        if (p.sinistro_riconosciuto) v.set_posizione(sin ? "SI" : "NO");
+    } else if (p.elettrico) {
+        const bool des = p.destro_riconosciuto && carico(v.get_attuatore_destro());
         if (sin && !des) v.set_posizione("SI");
         if (des && !sin) v.set_posizione("NO");
     }
 }
 
-void valvola_a_rotella(valvola& v) {
-    const std::string& N = v.get_nome();
+// A roller valve or a contact follows the rods of the actuators whose names name it.
+void segui_attuatori(const PianoComando& p, valvola& v) {
     const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
-    auto imposta = [&](bool si) { v.set_posizione(si ? "SI" : "NO"); };
-    if (engine::cilindro_usato(c)) {
-        const cilindro& a = cilindri[at(c)];
-        if (N == a.get_primo_finecorsa()) imposta(corsa(c) == 0);
-        if (N == a.get_secondo_finecorsa()) imposta(corsa(c) == 7);
-    }
-    if (engine::cilindro_usato(r)) {
-        const cilindro& a = cilindri[at(r)];
-        if (N == a.get_nome_sensore_1()) imposta(corsa(r) == 2);
-        if (N == a.get_nome_sensore_2()) imposta(corsa(r) == 4);
-        if (N == a.get_nome_sensore_3()) imposta(corsa(r) == 6);
-    }
-}
-
-void contatto(valvola& v) {
-    const std::string& N = v.get_nome();
-    // The name with its letters' case swapped, made only when an actuator is there to match.
-    std::string N2;
-    bool N2_fatto = false;
-    auto nomina = [&](const std::string& f) {
-        if (N == f) return true;
-        if (!N2_fatto) N2 = inverti_maiuscole_nome(N), N2_fatto = true;
-        return !N2.empty() && N2 == f;
-    };
-    const bool rele = v.get_comando_sinistro() == "CONTATTO"sv;
     const bool era_si = v.get_posizione() == "SI"sv;
-    const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
     auto imposta = [&](bool si) { v.set_posizione(si ? "SI" : "NO"); };
-    if (engine::cilindro_usato(c)) {
+    if (p.nomi & primo_finecorsa) imposta(corsa(c) == 0);
+    if (p.nomi & secondo_finecorsa) imposta(corsa(c) == 7);
+    if (p.nomi & bobina) {
         const cilindro& a = cilindri[at(c)];
-        if (nomina(a.get_primo_finecorsa())) imposta(corsa(c) == 0);
-        if (nomina(a.get_secondo_finecorsa())) imposta(corsa(c) == 7);
-        if (nomina(a.get_secondo_finecorsa()) && a.get_secondo_finecorsa() == a.get_nome()) {
-            imposta(a.get_stato_pressione() == "carico"sv);
-            // A normally closed relay contact holds for the pass in which its coil dropped out.
-            if (rele && era_si && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
-                v.get_tipo() == "B"sv)
-                v.set_posizione("SI");
-        }
+        imposta(a.get_stato_pressione() == "carico"sv);
+        // A normally closed relay contact holds for the pass in which its coil dropped out.
+        if (p.rele && era_si && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
+            v.get_tipo() == "B"sv)
+            v.set_posizione("SI");
     }
-    if (engine::cilindro_usato(r)) {
-        const cilindro& a = cilindri[at(r)];
-        if (nomina(a.get_nome_sensore_1())) imposta(corsa(r) == 2);
-        if (nomina(a.get_nome_sensore_2())) imposta(corsa(r) == 4);
-        if (nomina(a.get_nome_sensore_3())) imposta(corsa(r) == 6);
-    }
+    if (p.nomi & sensore_1) imposta(corsa(r) == 2);
+    if (p.nomi & sensore_2) imposta(corsa(r) == 4);
+    if (p.nomi & sensore_3) imposta(corsa(r) == 6);
 }
 
 } // namespace
@@ -158,18 +226,33 @@ void valuta_contatti() {
     }
 }
 
-void valuta_comando_valvola(int vi) {
-    if (!engine::valvola_usata(vi)) return;
+namespace {
+
+void esegui_comando(int vi, const PianoComando& p) {
     valvola& v = valvole[at(vi)];
-    if (v.get_comando_destro() == "ELE_MOL"sv) {
-        valvola_tre_posizioni(vi, v);
+    switch (p.comando) {
+    case Comando::nessuno:
+        return;
+    case Comando::tre_posizioni:
+        valvola_tre_posizioni(p, v);
+        return;
+    case Comando::elettrica:
+        valvola_elettrica(p, v);
+        return;
+    default:
+        segui_attuatori(p, v);
         return;
     }
-    const std::string& sin = v.get_comando_sinistro();
-    if (sin == "ELETTRICO"sv)
-        valvola_elettrica(vi, v);
-    else if (sin == "ROTELLA"sv)
-        valvola_a_rotella(v);
-    else if (is_contatto(sin))
-        contatto(v);
+}
+
+} // namespace
+
+void valuta_comando_valvola(int vi) {
+    if (!engine::slot(vi, max_valvole)) return;
+    esegui_comando(vi, piano_di(vi));
+}
+
+void valuta_comandi_valvole() {
+    for (int vi = 1; vi < max_valvole; ++vi)
+        if (engine::valvola_usata(vi)) esegui_comando(vi, piano_di(vi));
 }

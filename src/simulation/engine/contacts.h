@@ -9,3 +9,5 @@ void aggiorna_lampade_uscite();
 void valuta_contatti();
 // Valve or contact v from its solenoids, roller or operating element.
 void valuta_comando_valvola(int v);
+// The same for every valve slot in order.
+void valuta_comandi_valvole();

@@ -13,6 +13,10 @@ using engine::at;
 
 namespace {
 
+// The states written on every evaluation, kept as strings: a write copies one without making one.
+const std::string vuoto, carico_sin = "carico_sin", carico_des = "carico_des", carico = "carico",
+                         scarico = "scarico", fuori = "fuori", dentro = "dentro", intermedio = "intermedio";
+
 bool is_elettrico(const std::string& t) {
     return t == "triplo"sv || t == "quadro"sv || t == "lampada"sv || t == "motore"sv;
 }
@@ -91,33 +95,33 @@ void valuta_cilindro(int i) {
     const std::string& tipo = c.get_tipo();
     if (tipo == "icona"sv) return;
     const bool era_scarico = c.get_stato_pressione() == "scarico"sv;
-    c.set_stato_pressione({});
+    c.set_stato_pressione(vuoto);
     bool f1 = false, f2 = false;
     const bool cilindrico = tipo == "semplice"sv || tipo == "doppio"sv;
     const bool elettrico = is_elettrico(tipo);
     const bool due_porte = tipo == "doppio"sv || elettrico;
 
-    auto scrivi = [&](const char* stato) { c.set_stato_pressione(stato); };
+    auto scrivi = [&](const std::string& stato) { c.set_stato_pressione(stato); };
     auto carica_1 = [&] {
         if (!tiene_dentro(i)) {
-            scrivi("carico_sin");
+            scrivi(carico_sin);
             f1 = true;
         }
     };
     auto carica_2 = [&] {
         if (!tiene_fuori(i)) {
-            scrivi("carico_des");
+            scrivi(carico_des);
             f2 = true;
         }
     };
     auto molla = [&] {
         if (tipo == "semplice"sv) {
-            scrivi("carico_des");
+            scrivi(carico_des);
             f2 = true;
         }
     };
     auto forza_1 = [&] {
-        scrivi("carico_sin");
+        scrivi(carico_sin);
         f1 = true;
     };
 
@@ -165,7 +169,7 @@ void valuta_cilindro(int i) {
         } else {
             molla();
             if (elettrico) {
-                scrivi("carico_des");
+                scrivi(carico_des);
                 f2 = true;
             }
         }
@@ -188,9 +192,9 @@ void valuta_cilindro(int i) {
 
     const std::string direzione = tipo == "motore"sv ? c.get_stato_pressione() : std::string();
     if (tipo == "semplice"sv) {
-        if (!f1) scrivi("carico_des");
+        if (!f1) scrivi(carico_des);
     } else if (elettrico) {
-        scrivi(f1 && f2 ? "carico" : "scarico");
+        scrivi(f1 && f2 ? carico : scarico);
     }
     if (tipo == "triplo"sv && !era_scarico && c.get_stato_pressione() == "scarico"sv) c.set_stato_impulso(1);
 
@@ -218,7 +222,7 @@ void valuta_cilindro(int i) {
             }
         }
     }
-    c.set_stato_stelo(p == 7 ? "fuori" : (p == 0 ? "dentro" : "intermedio"));
+    c.set_stato_stelo(p == 7 ? fuori : (p == 0 ? dentro : intermedio));
     c.set_avanzamento_stelo(p);
 
     if (tipo == "motore"sv && c.get_icona_motore() != 0) muovi_icona(c.get_icona_motore(), i);

@@ -6,6 +6,23 @@ using namespace std::string_view_literals;
 
 namespace engine {
 
+unsigned dettaglio::passo_aperto = 0;
+
+namespace {
+int passi_aperti = 0;
+unsigned passi_contati = 0;
+} // namespace
+
+PassoRete::PassoRete() {
+    if (passi_aperti++ != 0) return;
+    if (++passi_contati == 0) ++passi_contati; // 0 stays "no pass"
+    dettaglio::passo_aperto = passi_contati;
+}
+
+PassoRete::~PassoRete() {
+    if (--passi_aperti == 0) dettaglio::passo_aperto = 0;
+}
+
 Punto pixel(int gx, int gy) {
     return {gx * passo_griglia, gy * passo_griglia};
 }

@@ -60,4 +60,22 @@ bool is_porta_base(const std::string& tipo); // "and", "or", "not", "yes"
 bool is_contatore(const std::string& tipo);  // "conta_su", "conta_giu", "conta_doppio"
 bool is_timer_plc(const std::string& tipo);  // "ton", "tof", "rto"
 
+// Open for the length of one network pass. A pass changes states (pressures, positions, latches,
+// rods), never links, names, kinds or the sheet's geometry: while one is open, what follows from
+// those is found once for the whole pass.
+class PassoRete {
+  public:
+    PassoRete();
+    ~PassoRete();
+    PassoRete(const PassoRete&) = delete;
+    PassoRete& operator=(const PassoRete&) = delete;
+};
+namespace dettaglio {
+extern unsigned passo_aperto;
+}
+// A number of its own for each outermost pass opened; 0 while none is.
+inline unsigned passo_corrente() {
+    return dettaglio::passo_aperto;
+}
+
 } // namespace engine

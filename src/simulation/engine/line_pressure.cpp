@@ -1,6 +1,7 @@
 #include "simulation/engine/line_pressure.h"
 
 #include <array>
+#include <vector>
 
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/line_groups.h"
@@ -17,36 +18,108 @@ namespace {
 enum class Effetto : u8 { nessuno, carica, scarica };
 constexpr Effetto nessuno = Effetto::nessuno, carica = Effetto::carica, scarica = Effetto::scarica;
 
-// Lines along which a fed valve or contact sits on a junction ("medio" link of its first port).
-// Valve states do not change during one solver call, so the scan is made once per call.
-std::array<u8, max_linee> valvola_lungo_linea{};
-bool in_risoluzione = false;
+// What decides a line end: the first non-zero link of the end, read from the line once.
+enum class Regola : u8 { nessuna, sorgente, valvola, memoria_sinistra, memoria_destra, uscita };
 
-void segna_valvole_lungo_linee() {
-    valvola_lungo_linea.fill(0);
-    for (int v = 1; v < max_valvole; ++v) {
-        const valvola& val = valvole[at(v)];
-        if (val.get_alimentata() != 1 || val.get_estremo_morsetto_1() != "medio"sv) continue;
-        const int vie = val.get_numero_vie();
-        if (vie != 2 && vie != 3 && vie != 10) continue;
-        const int l = val.get_indice_morsetto_1();
-        if (engine::slot(l, max_linee)) valvola_lungo_linea[at(l)] = 1;
+struct Estremo {
+    Regola regola = Regola::nessuna;
+    int k = 0;                  // the linked slot, in range
+    bool sequenziatore = false; // an output end on a sequencer: its step's input decides
+    int passo = 0;
+    Punto p; // the end itself, for a valve's ports
+};
+
+// A symbol along the line that feeds it while the port it is linked by carries pressure, or, for a
+// reservoir on its side links, while either of its ports does.
+struct SimboloLungo {
+    int s = 0;
+    u8 porta = 0; // 1, 2 or 0 for none
+    bool serbatoio = false;
+};
+
+// What a line's pressure depends on, from its links: the pass changes none of them.
+struct PianoLinea {
+    Estremo inizio, fine;
+    int logico_uscita = 0; // a PLC timer or counter output on a junction along it
+    bool sempre_carica = false;
+    int simboli = 0;
+    std::array<SimboloLungo, 3> simbolo;
+    // Nothing can ever feed or vent it: it only takes its group's state.
+    bool inerte() const {
+        return inizio.regola == Regola::nessuna && fine.regola == Regola::nessuna && logico_uscita == 0 &&
+               !sempre_carica && simboli == 0;
     }
+};
+
+Estremo estremo(int i, bool inizio) {
+    const linea& l = linee[at(i)];
+    auto campo = [&](int a, int b) { return inizio ? a : b; };
+    Estremo e;
+    auto regola = [&](Regola r, int k, int bound) {
+        if (engine::slot(k, bound)) e.regola = r, e.k = k;
+        return e;
+    };
+    if (campo(l.get_stato_51(), l.get_stato_52()) != 0) return e;
+    if (campo(l.get_stato_38(), l.get_stato_39()) != 0) return e;
+    if (const int k = campo(l.get_stato_48(), l.get_stato_49()))
+        return regola(Regola::sorgente, k, max_sorgenti);
+    if (const int k = campo(l.get_stato_44(), l.get_stato_45())) {
+        e.p = inizio ? engine::inizio_linea(i) : engine::fine_linea(i);
+        return regola(Regola::valvola, k, max_valvole);
+    }
+    if (campo(l.get_stato_41(), l.get_stato_42()) != 0) return e;
+    if (campo(l.get_stato_12(), l.get_stato_13()) != 0) return e;
+    if (campo(l.get_stato_8(), l.get_stato_9()) != 0) return e;
+    if (campo(l.get_stato_10(), l.get_stato_11()) != 0) return e;
+    if (const int k = campo(l.get_stato_3(), l.get_stato_4()))
+        return regola(Regola::memoria_sinistra, k, max_logici);
+    if (const int k = campo(l.get_stato_5(), l.get_stato_6()))
+        return regola(Regola::memoria_destra, k, max_logici);
+    if (const int k = campo(l.get_stato_1(), l.get_stato_2())) {
+        e.sequenziatore = l.get_tipo_destinazione() == "sequenziatore"sv;
+        e.passo = inizio ? l.get_stato_plc_2() : l.get_stato_plc_1();
+        return regola(Regola::uscita, k, max_logici);
+    }
+    return e; // the remaining links (sequencer and counter inputs) contribute nothing
+}
+
+PianoLinea piano_linea(int i) {
+    const linea& l = linee[at(i)];
+    PianoLinea piano;
+    piano.inizio = estremo(i, true);
+    piano.fine = estremo(i, false);
+    const int k = l.get_logico_uscita();
+    if (engine::slot(k, max_logici)) piano.logico_uscita = k;
+    piano.sempre_carica = l.get_stato_50() != 0;
+    const int link[3] = {l.get_stato_34(), l.get_stato_35(), l.get_stato_36()};
+    for (int n = 0; n < 3; ++n) {
+        const int s = link[n];
+        if (!engine::slot(s, max_simboli)) continue;
+        const simbolo& sim = simboli[at(s)];
+        SimboloLungo lungo{s, 0, false};
+        // A pressure switch on the first link is fed only through a reservoir's side links.
+        if (!(n == 0 && sim.get_tipo() == "pressost"sv)) {
+            if (sim.get_collegamento_numero_1() == i)
+                lungo.porta = 1;
+            else if (sim.get_collegamento_numero_2() == i)
+                lungo.porta = 2;
+        }
+        lungo.serbatoio = sim.get_tipo() == "serbat"sv &&
+                          (sim.get_collegamento_numero_3() == i || sim.get_collegamento_numero_4() == i);
+        if (lungo.porta != 0 || lungo.serbatoio) piano.simbolo[at(piano.simboli++)] = lungo;
+    }
+    return piano;
 }
 
 Effetto regola_sorgente(int k) {
-    if (!engine::slot(k, max_sorgenti)) return nessuno;
     const int p = sorgenti[at(k)].get_programma_plc();
     if (p == 0) return carica;
     return engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1 ? carica : scarica;
 }
 
-Effetto regola_uscita(const linea& l, int k, bool inizio) {
-    if (!engine::slot(k, max_logici)) return nessuno;
-    if (l.get_tipo_destinazione() != "sequenziatore"sv)
-        return logici[at(k)].get_uscita() == 1 ? carica : nessuno;
-    const int passo = inizio ? l.get_stato_plc_2() : l.get_stato_plc_1();
-    return tabelle_seq[at(k)].get_stato_ingresso(passo) == 1 ? carica : nessuno;
+Effetto regola_uscita(const Estremo& e) {
+    if (!e.sequenziatore) return logici[at(e.k)].get_uscita() == 1 ? carica : nessuno;
+    return tabelle_seq[at(e.k)].get_stato_ingresso(e.passo) == 1 ? carica : nessuno;
 }
 
 // The end lies at point `p` (computed only when a port must be told apart).
@@ -95,69 +168,103 @@ template <typename Posizione> Effetto regola_porta_valvola(int v, Posizione p) {
     return nessuno;
 }
 
-// One end of line i: the first non-zero link decides.
-Effetto stato_estremo(int i, bool inizio) {
-    const linea& l = linee[at(i)];
-    auto p = [&] { return inizio ? engine::inizio_linea(i) : engine::fine_linea(i); };
-    auto campo = [&](int a, int b) { return inizio ? a : b; };
-    if (campo(l.get_stato_51(), l.get_stato_52()) != 0) return nessuno;
-    if (campo(l.get_stato_38(), l.get_stato_39()) != 0) return nessuno;
-    if (const int k = campo(l.get_stato_48(), l.get_stato_49())) return regola_sorgente(k);
-    if (const int k = campo(l.get_stato_44(), l.get_stato_45())) return regola_porta_valvola(k, p);
-    if (campo(l.get_stato_41(), l.get_stato_42()) != 0) return nessuno;
-    if (campo(l.get_stato_12(), l.get_stato_13()) != 0) return nessuno;
-    if (campo(l.get_stato_8(), l.get_stato_9()) != 0) return nessuno;
-    if (campo(l.get_stato_10(), l.get_stato_11()) != 0) return nessuno;
-    if (const int k = campo(l.get_stato_3(), l.get_stato_4()))
-        return engine::slot(k, max_logici) && logici[at(k)].get_memoria_sinistra() == 1 ? carica : nessuno;
-    if (const int k = campo(l.get_stato_5(), l.get_stato_6()))
-        return engine::slot(k, max_logici) && logici[at(k)].get_memoria_destra() == 1 ? carica : nessuno;
-    if (const int k = campo(l.get_stato_1(), l.get_stato_2())) return regola_uscita(l, k, inizio);
-    return nessuno; // the remaining links (sequencer and counter inputs) contribute nothing
+Effetto stato_estremo(const Estremo& e) {
+    switch (e.regola) {
+    case Regola::sorgente:
+        return regola_sorgente(e.k);
+    case Regola::valvola:
+        return regola_porta_valvola(e.k, [&] { return e.p; });
+    case Regola::memoria_sinistra:
+        return logici[at(e.k)].get_memoria_sinistra() == 1 ? carica : nessuno;
+    case Regola::memoria_destra:
+        return logici[at(e.k)].get_memoria_destra() == 1 ? carica : nessuno;
+    case Regola::uscita:
+        return regola_uscita(e);
+    default:
+        return nessuno;
+    }
 }
 
-bool simbolo_alimenta(int s, int i, bool prova_porte) {
-    if (!engine::slot(s, max_simboli)) return false;
-    const simbolo& sim = simboli[at(s)];
-    bool r = false;
-    if (prova_porte) {
-        if (sim.get_collegamento_numero_1() == i)
-            r = sim.get_pressione_1() == 1;
-        else if (sim.get_collegamento_numero_2() == i)
-            r = sim.get_pressione_2() == 1;
-    }
-    if (sim.get_tipo() == "serbat"sv &&
-        (sim.get_collegamento_numero_3() == i || sim.get_collegamento_numero_4() == i) &&
-        (sim.get_pressione_1() == 1 || sim.get_pressione_2() == 1))
-        r = true;
-    return r;
+bool simbolo_alimenta(const SimboloLungo& lungo) {
+    const simbolo& sim = simboli[at(lungo.s)];
+    const bool p1 = sim.get_pressione_1() == 1, p2 = sim.get_pressione_2() == 1;
+    return (lungo.porta == 1 && p1) || (lungo.porta == 2 && p2) || (lungo.serbatoio && (p1 || p2));
 }
 
-// The effect on line i of its two ends and what lies along it; marks it visited.
-Effetto effetto_linea(int i) {
-    linea_visitata[at(i)] = 1;
-    if (!in_risoluzione) segna_valvole_lungo_linee();
-    const linea& l = linee[at(i)];
-    Effetto inizio = stato_estremo(i, true);
-    Effetto fine = stato_estremo(i, false);
-    Effetto lungo = nessuno;
-    const int k = l.get_logico_uscita();
-    if (k != 0 && engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1) lungo = carica;
-    if (l.get_stato_50() != 0) lungo = carica;
-    if (valvola_lungo_linea[at(i)] == 1) lungo = carica;
+// Lines along which a fed valve or contact sits on a junction ("medio" link of its first port): the
+// candidates come from the links, whether they are fed is read once per solver call.
+struct ValvolaLungo {
+    int v, l;
+};
 
-    const int link[3] = {l.get_stato_34(), l.get_stato_35(), l.get_stato_36()};
-    for (int n = 0; n < 3; ++n) {
-        const int s = link[n];
-        if (s == 0) continue;
-        const bool prova_porte =
-            !(n == 0 && engine::slot(s, max_simboli) && simboli[at(s)].get_tipo() == "pressost"sv);
-        if (!simbolo_alimenta(s, i, prova_porte)) continue;
-        (n == 1 ? fine : inizio) = carica;
+void valvole_lungo_linee(std::vector<ValvolaLungo>& lungo) {
+    lungo.clear();
+    for (int v = 1; v < max_valvole; ++v) {
+        const valvola& val = valvole[at(v)];
+        if (val.get_estremo_morsetto_1() != "medio"sv) continue;
+        const int vie = val.get_numero_vie();
+        if (vie != 2 && vie != 3 && vie != 10) continue;
+        const int l = val.get_indice_morsetto_1();
+        if (engine::slot(l, max_linee)) lungo.push_back({v, l});
     }
-    if (inizio == carica || fine == carica || lungo == carica) return carica;
-    if (inizio == scarica || fine == scarica || lungo == scarica) return scarica;
+}
+
+std::array<u8, max_linee> valvola_lungo_linea{};
+
+void segna_valvole_lungo_linee(const std::vector<ValvolaLungo>& lungo) {
+    valvola_lungo_linea.fill(0);
+    for (const ValvolaLungo& c : lungo)
+        if (valvole[at(c.v)].get_alimentata() == 1) valvola_lungo_linea[at(c.l)] = 1;
+}
+
+// The effect on line i of its two ends and what lies along it.
+Effetto effetto_linea(int i, const PianoLinea& piano) {
+    if (piano.sempre_carica || valvola_lungo_linea[at(i)] == 1) return carica;
+    if (piano.logico_uscita != 0 && logici[at(piano.logico_uscita)].get_uscita() == 1) return carica;
+    for (int n = 0; n < piano.simboli; ++n)
+        if (simbolo_alimenta(piano.simbolo[at(n)])) return carica;
+    const Effetto inizio = stato_estremo(piano.inizio);
+    const Effetto fine = stato_estremo(piano.fine);
+    if (inizio == carica || fine == carica) return carica;
+    if (inizio == scarica || fine == scarica) return scarica;
     return nessuno;
+}
+
+// Everything the solver reads from the links, found once per pass (anew on each call outside one).
+struct PianoRete {
+    unsigned passo = 0;
+    std::array<PianoLinea, max_linee> linee;
+    std::vector<ValvolaLungo> valvole_lungo;
+    // Each group with lines: its root, then where its lines start and end in `righe`.
+    struct Gruppo {
+        int g, da, a;
+    };
+    std::vector<Gruppo> gruppi;
+    std::vector<int> righe;
+};
+PianoRete piano_rete;
+
+const PianoRete& piano_del_passo() {
+    PianoRete& r = piano_rete;
+    if (r.passo != 0 && r.passo == engine::passo_corrente()) return r;
+    valvole_lungo_linee(r.valvole_lungo);
+    r.gruppi.clear();
+    r.righe.clear();
+    for (int g = 1; g < max_linee; ++g) {
+        const riga_gruppo& riga = gruppi_linee[at(g)];
+        if (riga[1] == 0) continue;
+        const int da = static_cast<int>(r.righe.size());
+        for (int k = 1; k < max_linee; ++k) {
+            const int l = riga[at(k)];
+            if (l == 0) break;
+            if (!engine::slot(l, max_linee)) continue;
+            r.righe.push_back(l);
+            r.linee[at(l)] = piano_linea(l); // only grouped lines are ever solved
+        }
+        r.gruppi.push_back({g, da, static_cast<int>(r.righe.size())});
+    }
+    r.passo = engine::passo_corrente();
+    return r;
 }
 
 } // namespace
@@ -178,7 +285,11 @@ int porta_carica_valvola(int vie, const std::string& tipo, const std::string& po
 
 std::string stato_linea(int i) {
     if (!engine::slot(i, max_linee)) return {};
-    switch (effetto_linea(i)) {
+    linea_visitata[at(i)] = 1;
+    std::vector<ValvolaLungo> lungo;
+    valvole_lungo_linee(lungo);
+    segna_valvole_lungo_linee(lungo);
+    switch (effetto_linea(i, piano_linea(i))) {
     case carica:
         return "carica";
     case scarica:
@@ -201,28 +312,31 @@ void imposta_stato_gruppo(int g, u8 stato) {
 }
 
 void aggiorna_pressione_linee() {
-    segna_valvole_lungo_linee();
-    in_risoluzione = true;
+    const PianoRete& r = piano_del_passo();
+    segna_valvole_lungo_linee(r.valvole_lungo);
     for (int i = 1; i < max_linee; ++i)
         linea_visitata[at(i)] = 0;
-    for (int g = 1; g < max_linee; ++g) {
-        const riga_gruppo& riga = gruppi_linee[at(g)];
-        if (riga[1] == 0) continue;
+    for (const PianoRete::Gruppo& gruppo : r.gruppi) {
+        const int* const da = r.righe.data() + gruppo.da;
+        const int* const a = r.righe.data() + gruppo.a;
         u8 s = 0;
-        for (int k = 1; k < max_linee; ++k) {
-            const int l = riga[at(k)];
-            if (l == 0) break;
-            if (!engine::slot(l, max_linee) || linea_visitata[at(l)] != 0) continue;
-            const Effetto st = effetto_linea(l);
+        for (const int* l = da; l != a; ++l) {
+            if (linea_visitata[at(*l)] != 0) continue;
+            linea_visitata[at(*l)] = 1;
+            const PianoLinea& piano = r.linee[at(*l)];
+            if (piano.inerte()) continue;
+            const Effetto st = effetto_linea(*l, piano);
             if (st == carica) s = 1;
             if (st == scarica) {
                 s = 0;
                 break;
             }
         }
-        imposta_stato_gruppo(g, s);
+        for (const int* l = da; l != a; ++l) {
+            linea_visitata[at(*l)] = 1;
+            linee[at(*l)].set_attiva(s);
+        }
     }
-    in_risoluzione = false;
 }
 
 u8 stato_porta_valvola(int v, const std::string& porta) {

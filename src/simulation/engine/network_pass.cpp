@@ -83,8 +83,7 @@ void ritardi_cilindri() {
 }
 
 void sweep_contatti() {
-    for (int v = 1; v < max_valvole; ++v)
-        valuta_comando_valvola(v);
+    valuta_comandi_valvole();
 }
 
 void valvole_tutte() {
@@ -191,7 +190,7 @@ void conta_durata_azionamento() {
 }
 
 void valuta_circuito() {
-    const PassoBobine bobine_del_passo;
+    const engine::PassoRete passo;
     conta_durata_azionamento(); // 1
     impulsi();                  // 2, 3
     chiamate_e_programmi();     // 4, 5
