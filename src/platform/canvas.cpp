@@ -65,11 +65,6 @@ QPoint point_before(QPoint from, QPoint to) {
     return QPoint(x, y);
 }
 
-bool same_face(const CanvasFont& a, const CanvasFont& b) {
-    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-           a.name == b.name;
-}
-
 // The angle, in degrees counter-clockwise from three o'clock, of the point where the ray from the
 // centre of the ellipse towards (x, y) meets it, as QPainter measures angles on an ellipse.
 double ellipse_angle(const QRectF& r, int x, int y) {
@@ -217,7 +212,7 @@ void Canvas::set_device(QPaintDevice* device) {
     on_picture_ = device && device->devType() == QInternal::Image;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
     for (RecentFont& f : recent_fonts_)
-        f.entry = nullptr;
+        f.styles = no_styles;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
     if (list_) {
@@ -342,13 +337,19 @@ void Canvas::apply(QPainter* p, Use use, const DrawOp& op) {
     }
 }
 
-const CanvasFontEntry& Canvas::font_entry() const {
-    for (const RecentFont& f : recent_fonts_)
-        if (f.entry && same_face(font, f.face)) return *f.entry;
-    RecentFont& f = recent_fonts_[next_recent_font_];
+const CanvasFontEntry& Canvas::find_font_entry() const {
+    for (size_t i = 0; i < recent_fonts_.size(); ++i)
+        if (same_face(recent_fonts_[i], font)) {
+            last_font_ = i;
+            return *recent_fonts_[i].entry;
+        }
+    last_font_ = next_recent_font_;
     next_recent_font_ = (next_recent_font_ + 1) % recent_fonts_.size();
+    RecentFont& f = recent_fonts_[last_font_];
     f.entry = &canvas_font_entry(font, font_dpi_);
-    f.face = font;
+    f.size = font.size;
+    f.styles = styles_of(font);
+    f.name = font.name;
     return *f.entry;
 }
 
