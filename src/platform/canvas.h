@@ -360,14 +360,15 @@ private:
         if (n != b.size()) return false;
         const char* p = a.data();
         const char* q = b.data();
-        if (n >= 8 && n <= 16) return word<std::uint64_t>(p) == word<std::uint64_t>(q) &&
-                                      word<std::uint64_t>(p + n - 8) == word<std::uint64_t>(q + n - 8);
-        if (n >= 4 && n < 8) return word<std::uint32_t>(p) == word<std::uint32_t>(q) &&
-                                    word<std::uint32_t>(p + n - 4) == word<std::uint32_t>(q + n - 4);
+        if (n >= 8 && n <= 16)
+            return word<std::uint64_t>(p) == word<std::uint64_t>(q) &&
+                   word<std::uint64_t>(p + n - 8) == word<std::uint64_t>(q + n - 8);
+        if (n >= 4 && n < 8)
+            return word<std::uint32_t>(p) == word<std::uint32_t>(q) &&
+                   word<std::uint32_t>(p + n - 4) == word<std::uint32_t>(q + n - 4);
         return a == b;
     }
-    template <typename T>
-    static T word(const char* p) {
+    template <typename T> static T word(const char* p) {
         T w;
         std::memcpy(&w, p, sizeof w);
         return w;
