@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -63,11 +64,6 @@ QPoint point_before(QPoint from, QPoint to) {
     int y = to.y() - sign(dy);
     int x = from.x() + static_cast<int>(std::lround(static_cast<double>(y - from.y()) * dx / dy));
     return QPoint(x, y);
-}
-
-bool same_face(const CanvasFont& a, const CanvasFont& b) {
-    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-           a.name == b.name;
 }
 
 // The angle, in degrees counter-clockwise from three o'clock, of the point where the ray from the
@@ -217,7 +213,7 @@ void Canvas::set_device(QPaintDevice* device) {
     on_picture_ = device && device->devType() == QInternal::Image;
     font_dpi_ = dynamic_cast<QPagedPaintDevice*>(device) ? device->logicalDpiY() : screen_dpi;
     for (RecentFont& f : recent_fonts_)
-        f.entry = nullptr;
+        f.styles = no_styles;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
     run_.hashed = false;
@@ -343,13 +339,19 @@ void Canvas::apply(QPainter* p, Use use, const DrawOp& op) {
     }
 }
 
-const CanvasFontEntry& Canvas::font_entry() const {
-    for (const RecentFont& f : recent_fonts_)
-        if (f.entry && same_face(font, f.face)) return *f.entry;
-    RecentFont& f = recent_fonts_[next_recent_font_];
+const CanvasFontEntry& Canvas::find_font_entry() const {
+    for (size_t i = 0; i < recent_fonts_.size(); ++i)
+        if (same_face(recent_fonts_[i], font)) {
+            last_font_ = i;
+            return *recent_fonts_[i].entry;
+        }
+    last_font_ = next_recent_font_;
     next_recent_font_ = (next_recent_font_ + 1) % recent_fonts_.size();
+    RecentFont& f = recent_fonts_[last_font_];
     f.entry = &canvas_font_entry(font, font_dpi_);
-    f.face = font;
+    f.size = font.size;
+    f.styles = styles_of(font);
+    f.name = font.name;
     return *f.entry;
 }
 
@@ -489,6 +491,74 @@ void Canvas::draw_segment(QPainter* p, const DrawOp& op, QPoint from, QPoint to)
         p->drawLine(from, last);
 }
 
+namespace {
+
+// Every pixel a text may touch: glyphs reach beyond their cell (italics, accents), a cell's height
+// around it is kept.
+QRect text_box(int x, int y, int w, int h) {
+    return QRect(QPoint(x - h, y - h), QPoint(x + w + h, y + 2 * h));
+}
+
+// Whether nothing of the box lies on or beyond the clip's edges.
+bool strictly_inside(const QRect& box, const QRect& clip) {
+    return box.left() > clip.left() && box.right() < clip.right() && box.top() > clip.top() &&
+           box.bottom() < clip.bottom();
+}
+
+// A glyph the painter's clip cuts through costs the raster engine a table of the clip's rows as
+// tall as the whole picture, made afresh for each clip rectangle. A text a redrawn rectangle cuts
+// through is drawn instead on a small picture holding a copy of the pixels under it, whose own
+// edges do the cutting, and what lies inside the rectangle is copied back: the same glyphs
+// blended on the same pixels.
+void draw_cut_text(const QImage& picture, uchar* bits, qsizetype bytes_per_line, const QRect& clip,
+                   const QRect& box, QPoint at, const CanvasFontEntry& e, const QStaticText& layout,
+                   std::uint64_t colour) {
+    const QRect b = box & clip;
+    if (b.isEmpty()) return;
+    // Kept for the program's life, painted on all along, as large as the largest cut.
+    struct Scratch {
+        QImage image;
+        QPainter painter;
+        const CanvasFontEntry* font = nullptr;
+        std::uint64_t colour = 0;
+        bool coloured = false;
+    };
+    static Scratch* scratch = new Scratch;
+    QImage& own_image = scratch->image;
+    QPainter& p = scratch->painter;
+    if (own_image.format() != picture.format() || own_image.width() < b.width() ||
+        own_image.height() < b.height() || own_image.colorSpace() != picture.colorSpace()) {
+        if (p.isActive()) p.end();
+        own_image = QImage(std::max(own_image.width(), std::max(b.width(), 256)),
+                           std::max(own_image.height(), std::max(b.height(), 64)), picture.format());
+        own_image.setColorSpace(picture.colorSpace());
+        scratch->font = nullptr;
+        scratch->coloured = false;
+    }
+    if (!p.isActive()) p.begin(&own_image);
+    uchar* own = own_image.bits();
+    const qsizetype own_line = own_image.bytesPerLine();
+    const size_t row_bytes = static_cast<size_t>(b.width()) * 4;
+    for (int r = 0; r < b.height(); ++r)
+        std::memcpy(own + r * own_line, bits + (b.y() + r) * bytes_per_line + b.x() * 4, row_bytes);
+    if (scratch->font != &e) {
+        p.setFont(e.font);
+        scratch->font = &e;
+    }
+    if (!scratch->coloured || scratch->colour != colour) {
+        p.setPen(colour_of(colour));
+        scratch->colour = colour;
+        scratch->coloured = true;
+    }
+    // Glyphs outside the cut are left out, not blended in vain.
+    p.setClipRect(QRect(QPoint(0, 0), b.size()));
+    p.drawStaticText(at - b.topLeft(), layout);
+    for (int r = 0; r < b.height(); ++r)
+        std::memcpy(bits + (b.y() + r) * bytes_per_line + b.x() * 4, own + r * own_line, row_bytes);
+}
+
+} // namespace
+
 void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::string_view text,
                   const QImage* image, const Direct* direct) {
     switch (op.kind) {
@@ -595,7 +665,11 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         apply(p, Use::text, op);
         // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
         const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
-        if (t.layout)
+        if (t.layout && direct && run_clip_ && !strictly_inside(t.ink.translated(cell.topLeft()), *run_clip_))
+            draw_cut_text(*static_cast<const QImage*>(device_), direct->bits, direct->bytes_per_line, *run_clip_,
+                          text_box(cell.x(), cell.y(), cell.width(), e.height), cell.topLeft(), e, *t.layout,
+                          op.pen_colour);
+        else if (t.layout)
             p->drawStaticText(cell.topLeft(), *t.layout); // placed by the top of its line
         else
             p->drawText(QPoint(cell.x(), cell.y() + e.ascent),

@@ -36,9 +36,11 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -203,7 +205,10 @@ private:
     void end_painter();
     // Applies the state an operation draws with to the painter.
     void apply(QPainter* p, Use use, const DrawOp& op);
-    const CanvasFontEntry& font_entry() const;
+    const CanvasFontEntry& font_entry() const {
+        const RecentFont& last = recent_fonts_[last_font_];
+        return same_face(last, font) ? *last.entry : find_font_entry();
+    }
     bool paintable() const;
     // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
     bool segment_as_rect(QPoint from, QPoint to) const;
@@ -338,14 +343,45 @@ private:
     mutable std::vector<MeasuredText> measured_;
     mutable size_t measured_at_ = 0;
     const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
-    // The fonts used last: a redraw goes back and forth between a few, and finding one among all
-    // fonts costs a mapping of its name.
+    // The fonts used last: a redraw goes back and forth between a dozen or so (a sheet of many
+    // labels cycles through them), and finding one among all fonts costs a mapping of its name.
+    // The one found last is checked first, in line: most texts are in the font of the one before.
     struct RecentFont {
-        CanvasFont face;
+        int size = 0;
+        std::uint8_t styles = no_styles; // see styles_of
+        std::string name;
         const CanvasFontEntry* entry = nullptr;
     };
-    mutable std::array<RecentFont, 4> recent_fonts_;
+    static constexpr std::uint8_t no_styles = 0x80; // an empty slot: no font has these styles
+    static std::uint8_t styles_of(const CanvasFont& f) {
+        return static_cast<std::uint8_t>(f.bold | f.italic << 1 | f.underline << 2);
+    }
+    static bool same_face(const RecentFont& r, const CanvasFont& f) {
+        return r.size == f.size && r.styles == styles_of(f) && same_name(r.name, f.name);
+    }
+    // Font names are short: compared a word or two at a time instead of by a call.
+    static bool same_name(const std::string& a, const std::string& b) {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        const char* p = a.data();
+        const char* q = b.data();
+        if (n >= 8 && n <= 16)
+            return word<std::uint64_t>(p) == word<std::uint64_t>(q) &&
+                   word<std::uint64_t>(p + n - 8) == word<std::uint64_t>(q + n - 8);
+        if (n >= 4 && n < 8)
+            return word<std::uint32_t>(p) == word<std::uint32_t>(q) &&
+                   word<std::uint32_t>(p + n - 4) == word<std::uint32_t>(q + n - 4);
+        return a == b;
+    }
+    template <typename T> static T word(const char* p) {
+        T w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    const CanvasFontEntry& find_font_entry() const;
+    mutable std::array<RecentFont, 16> recent_fonts_;
     mutable size_t next_recent_font_ = 0;
+    mutable size_t last_font_ = 0; // the one found last
     int font_dpi_ = 96;
 };
 

@@ -106,10 +106,12 @@ int CanvasFontEntry::width_of(std::string_view text) const {
 const CanvasText& CanvasFontEntry::laid_out(std::string_view text) const {
     CanvasText& t = entry(text);
     if (!t.layout && t.plain) {
-        QStaticText layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        QStaticText layout(s);
         layout.setTextFormat(Qt::PlainText);
         layout.prepare(QTransform(), font);
         t.layout = std::move(layout);
+        t.ink = metrics.boundingRect(s).translated(0, ascent).adjusted(-2, -2, 2, 2);
     }
     return t;
 }

@@ -5,6 +5,7 @@
 // longest ago, so a sheet drawn again every frame is not shaped again every frame.
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
 #include <QStaticText>
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +24,7 @@ struct CanvasText {
     std::uint64_t hash = 0; // of the text's bytes: what a display list compares
     std::optional<QStaticText> layout;
     bool plain = true; // false: line breaks or tabs, drawn without the kept layout
+    QRect ink;         // with the layout: its glyphs' pixels and a margin, from the cell's top-left
 };
 
 // A map of at most `capacity` entries. When it is full, the eighth of its entries used longest

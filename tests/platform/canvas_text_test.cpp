@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/canvas_fonts.h"
@@ -105,4 +106,45 @@ TEST(CanvasText, TheCacheDropsTheTextsUsedLongestAgoNotEverything) {
     ASSERT_NE(latest, nullptr);
     EXPECT_EQ(latest->width, last_width);
     EXPECT_EQ(e.texts.find("label 0"), nullptr);
+}
+
+// The canvas remembers the fonts it used last. Switched between more faces than it remembers,
+// and between faces alike but for one thing (a style, the size, a name of the same length), it
+// measures and draws every text in its own face.
+TEST(CanvasText, EachTextIsInItsOwnFaceHoweverTheFontsAlternate) {
+    std::vector<CanvasFont> faces;
+    for (const char* name : {"Arial", "Times", "Small Fonts", "Courier New"})
+        for (int size : {8, 11})
+            for (int styles : {0, 1, 2, 4}) {
+                CanvasFont f;
+                f.name = name;
+                f.size = size;
+                f.bold = styles & 1;
+                f.italic = styles & 2;
+                f.underline = styles & 4;
+                faces.push_back(f);
+            }
+    const std::string text = "Wg Il 12";
+    QImage image(160, 40, QImage::Format_RGB32);
+    Canvas canvas(&image);
+    canvas.brush.style = BrushStyle::clear;
+    // Out of a frame, then in frames (which remember the texts measured in the frame before).
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) canvas.begin_frame();
+        for (size_t i = 0; i < faces.size(); ++i) {
+            const CanvasFont& f = faces[round == 2 ? faces.size() - 1 - i : i];
+            const CanvasFontEntry& e = canvas_font_entry(f, screen_dpi);
+            const std::string face = f.name + " " + std::to_string(f.size) + " " + std::to_string(f.bold) +
+                                     std::to_string(f.italic) + std::to_string(f.underline);
+            canvas.font = f;
+            EXPECT_EQ(canvas.text_width(text), e.width_of(text)) << face;
+            EXPECT_EQ(canvas.text_height(text), e.height) << face;
+            image.fill(Qt::white);
+            canvas.text_out(7, 9, text);
+            canvas.end_paint();
+            EXPECT_EQ(image, drawn_afresh(f, 7, 9, text)) << face << " round " << round;
+            EXPECT_EQ(canvas.pen_pos(), QPoint(7 + e.width_of(text), 9)) << face;
+        }
+        if (round > 0) canvas.end_frame();
+    }
 }

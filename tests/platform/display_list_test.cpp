@@ -73,6 +73,7 @@ void draw_item(Canvas& c, const Item& it, const QImage& stamp) {
         c.font.colour = it.pen;
         c.font.size = 6 + it.w % 10;
         c.font.bold = it.h % 2;
+        c.font.italic = it.w % 3 == 0; // glyphs reaching out of their cell
         c.text_out(it.x, it.y, it.text);
         break;
     case 9:
