@@ -62,11 +62,11 @@ void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
     const std::string& o = l.get_orientamento();
     const int p = passo_griglia, m = modulo_griglia;
     const bool z1 = livello_zoom == 1;
-    // A gate whose symbol is a text may be written without its outlines and negation circle where
-    // they lie wholly outside the picture (within three steps of the body): the text sets the pen
-    // position and the circle keeps it. At level 1 the negation is two strokes, and ">=1" is drawn.
-    const bool contorni =
-        z1 || zoom_index() < 0 || simbolo == ">=1" || !contorni_fuori(c, x0, y0, 3 * p, 3 * p, 7 * p, 7 * p);
+    // A gate may be drawn without its outlines and negation circle where they lie wholly outside
+    // the picture (within three steps of the body): the symbol after the outlines, a text or the
+    // strokes of ">=1", sets the pen position, and the circle keeps it. At level 1 the negation is
+    // two strokes that move the pen, so it is drawn all the same.
+    const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0, 3 * p, 3 * p, 7 * p, 7 * p);
     const bool terminali = o == "des" || o == "sin" || o == "sop" || o == "sot";
     if (contorni) {
         if (z1)
@@ -95,7 +95,7 @@ void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
         disegna_simbolo_maggiore_uguale(c, x0, y0);
     else
         scrivi_simbolo(c, l, simbolo, x0, y0);
-    if (contorni && terminali) {
+    if ((contorni || z1) && terminali) {
         const int n = posizione_negazione(t, o);
         if (n != 0) disegna_negazione(c, x0, y0, n);
     }

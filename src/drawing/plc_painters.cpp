@@ -329,16 +329,21 @@ void disegna_programma(int i, const QColor& colore) {
     const int s = passo_griglia;
     const int x0 = px(p.get_x()), y0 = py(p.get_y());
     const int l = 7 * p.get_larghezza() * s;
-    c.move_to(x0, y0 + 5 * s);
-    c.line_to(x0, y0);
-    c.line_to(x0 + l, y0);
-    c.line_to(x0 + l, y0 + 5 * s);
-    c.move_to(x0, y0 + 4 * s);
-    c.line_to(x0 + l, y0 + 4 * s);
+    // The outline and the box may be left out where they lie wholly outside the picture: the name
+    // written after them sets the pen position, and the box gives the brush back.
+    const bool corpo = !box_fuori(c, x0 + std::min(l, 0), y0, x0 + std::max(l, 0), y0 + 5 * s);
+    if (corpo) {
+        c.move_to(x0, y0 + 5 * s);
+        c.line_to(x0, y0);
+        c.line_to(x0 + l, y0);
+        c.line_to(x0 + l, y0 + 5 * s);
+        c.move_to(x0, y0 + 4 * s);
+        c.line_to(x0 + l, y0 + 4 * s);
+    }
     const SavedLook look(c);
     c.brush.colour = colore;
     c.brush.style = BrushStyle::solid;
-    c.fill_rect(x0, y0, x0 + l, y0 + 4 * s);
+    if (corpo) c.fill_rect(x0, y0, x0 + l, y0 + 4 * s);
     c.font.colour = Qt::white;
     c.font.bold = livello_zoom > 1;
     if (livello_zoom == 1)

@@ -143,16 +143,21 @@ void draw_simple_families(Canvas& c) {
         c.pen.colour = colour_by_selection(s.get_selezionato());
         disegna_sorgente(i, s.get_x(), s.get_y(), s.get_orientamento());
     }
+    // Dots wholly outside the picture are left out, but for the last one: drawn, it leaves the pen
+    // where a full pass leaves it (the canvas then paints nothing of it).
+    const giunzione* ultima_fuori = nullptr;
     for (int i = 1; i < max_giunzioni; ++i) {
         const giunzione& g = giunzioni[static_cast<size_t>(i)];
         if (g.get_presente() != 1) continue;
         c.pen.colour = colour_by_selection(g.get_selezionato());
         if (around_outside(c, g.get_x(), g.get_y(), modulo_griglia)) {
-            c.pen.width = 1; // as the dot leaves it
+            ultima_fuori = &g;
             continue;
         }
+        ultima_fuori = nullptr;
         disegna_giunzione(g.get_x(), g.get_y());
     }
+    if (ultima_fuori) disegna_giunzione(ultima_fuori->get_x(), ultima_fuori->get_y());
 }
 
 void paint_pass(Canvas& c);

@@ -99,17 +99,34 @@ constexpr PoleSign poli_segno[6][2] = {
      {{0, -20}, {{-14, -49}, {16, -19}}, {-10, -34}, {12, -34}, {0, -45}, {0, -23}}},
 };
 
+// Draws at the terminal point (px, py). A figure wholly outside the picture (`fuori`) draws no
+// stroke and no circle, and leaves the pen where its strokes would: each only moves it to its end.
 struct SourceCanvas {
     Canvas& c;
     int px, py;
+    bool fuori = false;
     void tratto(Pt a, Pt b) const {
-        c.move_to(px + a.x, py + a.y);
-        c.line_to(px + b.x, py + b.y);
+        if (!fuori) c.move_to(px + a.x, py + a.y);
+        linea(b);
     }
-    void linea(Pt b) const { c.line_to(px + b.x, py + b.y); }
-    void ellipse_of(Box r) const { c.ellipse(px + r.a.x, py + r.a.y, px + r.b.x, py + r.b.y); }
+    void linea(Pt b) const {
+        if (fuori)
+            c.move_to(px + b.x, py + b.y);
+        else
+            c.line_to(px + b.x, py + b.y);
+    }
+    void ellipse_of(Box r) const {
+        if (!fuori) c.ellipse(px + r.a.x, py + r.a.y, px + r.b.x, py + r.b.y);
+    }
     void testo(Pt p, const std::string& t) const { c.text_out(px + p.x, py + p.y, t); }
 };
+
+// Whether every figure at the terminal point (px, py) lies wholly outside the picture: none
+// reaches more than 64 pixels or two grid steps and a pixel from it.
+bool figura_fuori(const Canvas& c, int px, int py) {
+    const int r = std::max(64, 2 * passo_griglia + 1) + std::max(c.pen.width, 1) + 2;
+    return c.wholly_outside(px - r, py - r, px + r, py + r);
+}
 
 bool is_block_pole(int i) {
     for (int p = 1; p < max_programmi; ++p) {
@@ -198,8 +215,9 @@ void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
     // A PLC block draws its own poles.
     if (is_block_pole(i)) return;
     const sorgente& s = sorgenti[static_cast<size_t>(i)];
-    const SourceCanvas t{sheet_canvas(), x * passo_griglia - scostamento_x,
-                         y * passo_griglia - scostamento_y};
+    Canvas& c = sheet_canvas();
+    const int px = x * passo_griglia - scostamento_x, py = y * passo_griglia - scostamento_y;
+    const SourceCanvas t{c, px, py, figura_fuori(c, px, py)};
     if (s.get_polarita() == "aria")
         air_source(s, t, orientamento);
     else

@@ -171,6 +171,33 @@ TEST_F(GS, PolesWithVoltageOrSign) {
     EXPECT_TRUE(canvas.ops().empty());
 }
 
+// A source or pole off the picture draws no stroke and no circle: swept across each edge of a
+// small picture, each shape paints the same pixels and leaves the same canvas as when drawn whole.
+TEST_F(GS, SourcesLeftOutOnlyWhereTheyWouldDrawNothing) {
+    struct Caso {
+        const char* polarita;
+        const char* forma;
+        const char* orientamento;
+    };
+    const Caso casi[] = {{"aria", "triangolo", "ver_sin"}, {"aria", "palla", "ver_des"},
+                         {"aria", "palla", "ori_cap"},     {"piu", "num", "destra"},
+                         {"meno", "num", "sotto"},         {"piu", "let", "destra"},
+                         {"piu", "let", "sotto"},          {"meno", "let", "sotto"}};
+    sorgente& s = sorgenti[1];
+    s.set_presente(1);
+    for (int livello : {1, 3, 6}) {
+        zoom(livello);
+        for (const Caso& k : casi) {
+            s.set_polarita(k.polarita);
+            s.set_forma(k.forma);
+            const std::string o = k.orientamento;
+            expect_same_with_and_without_the_cut_across_the_edges(
+                [&] { disegna_sorgente(1, 10, 10, o); },
+                std::string(k.forma) + " " + o + " zoom " + std::to_string(livello), -50, 80);
+        }
+    }
+}
+
 TEST_F(GS, InsertingASourceStartsItsPlacement) {
     stored_window_geometry = {};
     piazzamento_in_attesa = 0;

@@ -377,7 +377,8 @@ TEST_F(CounterTimerFigures, OutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
                          {"ritardo_dis", 0, "sot"},  {"ritardo_ins_uno", 0, "des"}, {"ritardo_doppio", 0, "des"},
                          {"conta_giu", 1, "sot"},    {"conta_giu", 1, "sin"},       {"conta_su", 2, "des"},
                          {"conta_doppio", 3, "des"},  {"and", 0, "des"},             {"nand", 0, "sop"},
-                         {"andi", 0, "sin"},         {"not", 0, "sot"},             {"or", 0, "des"}};
+                         {"andi", 0, "sin"},         {"not", 0, "sot"},             {"or", 0, "des"},
+                         {"nor", 0, "sin"},          {"ori", 0, "sop"}};
     for (int livello : {1, 3, 6}) {
         zoom(livello);
         for (const Caso& k : casi) {

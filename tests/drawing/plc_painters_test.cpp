@@ -50,18 +50,27 @@ TEST_F(PlcPainters, CallBarIsAtLeastThirteenStepsLong) {
     EXPECT_TRUE(barra);
 }
 
-// A call whose lead and box lie outside the picture is written without them: swept across each
-// edge of a small picture, it paints the same pixels and leaves the same canvas as when drawn whole.
-TEST_F(PlcPainters, CallLeadAndBoxLeftOutOnlyWhereTheyWouldDrawNothing) {
+// A call or a program whose outlines and box lie outside the picture is written without them:
+// swept across each edge of a small picture, it paints the same pixels and leaves the same canvas
+// as when drawn whole.
+TEST_F(PlcPainters, CallAndProgramBoxesLeftOutOnlyWhereTheyWouldDrawNothing) {
     chiamata& k = chiamate[1];
     k.set_presente(1);
     k.set_nome_blocco("FB1");
     k.set_x(10);
     k.set_y(10);
+    programma& p = programmi[1];
+    p.set_presente(1);
+    p.set_nome("OB1");
+    p.set_larghezza(3);
+    p.set_x(10);
+    p.set_y(10);
     for (int livello : {1, 3, 6}) {
         zoom(livello);
-        expect_same_with_and_without_the_cut_across_the_edges([] { disegna_chiamata(1, Qt::blue); },
-                                                              "zoom " + std::to_string(livello), -40, 40);
+        expect_same_with_and_without_the_cut_across_the_edges(
+            [] { disegna_chiamata(1, Qt::blue); }, "call zoom " + std::to_string(livello), -40, 40);
+        expect_same_with_and_without_the_cut_across_the_edges(
+            [] { disegna_programma(1, Qt::blue); }, "program zoom " + std::to_string(livello), -50, 40);
     }
 }
 

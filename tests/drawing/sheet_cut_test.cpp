@@ -3,22 +3,37 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "full_document.h"
+#include "model/store.h"
 #include "platform/canvas.h"
 #include "test_support.h"
 
 namespace {
 
-QImage sheet_picture(bool cut, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    Canvas c(&image);
+// The picture and the canvas state a pass leaves.
+struct Pass {
+    QImage image;
+    QPoint pen_pos;
+    CanvasPen pen;
+    CanvasBrush brush;
+    CanvasFont font;
+};
+
+Pass sheet_picture(bool cut, int width, int height) {
+    Pass p{QImage(width, height, QImage::Format_RGB32), {}, {}, {}, {}};
+    Canvas c(&p.image);
     c.set_cut_outside(cut);
     redraw_onto(c);
     c.end_paint();
-    return image;
+    p.pen_pos = c.pen_pos();
+    p.pen = c.pen;
+    p.brush = c.brush;
+    p.font = c.font;
+    return p;
 }
 
 // The pixels where two pictures of one size differ, and the rectangle that holds them.
@@ -48,11 +63,42 @@ TEST(SheetCut, TheFullSheetLooksTheSameWithAndWithoutTheCut) {
         for (const auto& [h, v] : positions) {
             show_sheet(zoom, width, height, h, v);
             sheet_picture(true, width, height); // the grid follows the offsets of the pass before
-            const QImage cut = sheet_picture(true, width, height);
-            const QImage whole = sheet_picture(false, width, height);
-            EXPECT_TRUE(cut == whole) << "zoom " << zoom << ", scrolled to " << h << ", " << v << ": "
-                                      << difference(cut, whole);
+            const Pass cut = sheet_picture(true, width, height);
+            const Pass whole = sheet_picture(false, width, height);
+            const std::string where = "zoom " + std::to_string(zoom) + ", scrolled to " + std::to_string(h) +
+                                      ", " + std::to_string(v);
+            EXPECT_TRUE(cut.image == whole.image) << where << ": " << difference(cut.image, whole.image);
+            EXPECT_EQ(cut.pen_pos, whole.pen_pos) << where;
+            EXPECT_EQ(cut.pen, whole.pen) << where;
+            EXPECT_EQ(cut.brush, whole.brush) << where;
+            EXPECT_EQ(cut.font, whole.font) << where;
         }
+    }
+    set_sheet_canvas(nullptr);
+}
+
+// Junction dots off the picture are left out, yet the pass leaves the pen where the last dot's
+// drawing would, whether that dot lies on the picture or off it.
+TEST(SheetCut, DotsLeftOutLeaveThePenAsTheLastDotDoes) {
+    struct Case {
+        const char* name;
+        int last_x, last_y; // grid point of the last dot; the first lies on the picture
+    };
+    for (const Case& k : {Case{"last on the picture", 12, 9}, Case{"last off to the right", 200, 9},
+                          Case{"last off below", 12, 200}}) {
+        reset_store();
+        show_sheet(3, 400, 300);
+        for (const auto& [i, x, y] :
+             {std::tuple{1, 6, 6}, std::tuple{2, 100, 150}, std::tuple{3, k.last_x, k.last_y}}) {
+            giunzioni[static_cast<size_t>(i)].set_presente(1);
+            giunzioni[static_cast<size_t>(i)].set_x(x);
+            giunzioni[static_cast<size_t>(i)].set_y(y);
+        }
+        const Pass cut = sheet_picture(true, 400, 300);
+        const Pass whole = sheet_picture(false, 400, 300);
+        EXPECT_TRUE(cut.image == whole.image) << k.name;
+        EXPECT_EQ(cut.pen_pos, whole.pen_pos) << k.name;
+        EXPECT_EQ(cut.pen, whole.pen) << k.name;
     }
     set_sheet_canvas(nullptr);
 }
