@@ -1,5 +1,6 @@
 #include "drawing/valve_symbol.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -455,6 +456,28 @@ void draw_operators(const Record& r, int ox, int oy) {
     }
 }
 
+// Whether a valve in a valid orientation, its body at (ox, oy), draws nothing on the picture, and
+// the operators it draws last set the pen position whatever came before. The operators reach two
+// modules beyond the body's ends, and the ports (a module back when switched) lie between them;
+// across, the operators and port marks stay within a module of the body.
+bool wholly_outside(const Record& r, int ox, int oy) {
+    if (r.pos == Posizione::altro) return false;
+    const bool destro = r.destro == Comando::elettrico || r.destro == Comando::pn || r.destro == Comando::molla;
+    const bool sinistro = r.sinistro == Comando::elettrico || r.sinistro == Comando::pn ||
+                          r.sinistro == Comando::bottone || r.sinistro == Comando::rotella ||
+                          r.sinistro == Comando::leva;
+    if (!destro && !sinistro) return false;
+    const Canvas& c = sheet_canvas();
+    const int m = modulo_griglia;
+    const int margine = 2 + std::max(c.pen.width, 1);
+    const int lungo_da = -2 * m - margine, lungo_a = 4 * m + margine;
+    // Only the normal orientation writes names and numbers, in a cell as tall as two modules at most.
+    const int testi = r.ori == Orientamento::ori_nor ? m : 0;
+    const int largo_da = -m - testi - margine, largo_a = 2 * m + testi + margine;
+    if (orizzontale(r.ori)) return c.wholly_outside(ox + lungo_da, oy + largo_da, ox + lungo_a, oy + largo_a);
+    return c.wholly_outside(ox + largo_da, oy + lungo_da, ox + largo_a, oy + lungo_a);
+}
+
 void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
     const valvola& v = r.v;
     const Orientamento o = r.ori;
@@ -472,6 +495,14 @@ void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
     const int ox = rx + sx;
     const int oy = ry + sy;
     calcola_punti_simbolo(v.get_orientamento(), ox, oy);
+
+    if (o != Orientamento::altro && wholly_outside(r, ox, oy)) {
+        // Nothing of it shows: the canvas is left as drawing it leaves it. The arrow heads give
+        // the brush the background colour back, and the operators drawn last set the pen.
+        if (v.get_numero_posizioni() == 2 && flow_paths(r.vie, r.tipo)) sheet_canvas().brush.colour = colore_sfondo;
+        draw_operators(r, ox, oy);
+        return;
+    }
 
     if (o != Orientamento::altro) {
         draw_body(o, ox, oy);
