@@ -462,7 +462,8 @@ void draw_operators(const Record& r, int ox, int oy) {
 // across, the operators and port marks stay within a module of the body.
 bool wholly_outside(const Record& r, int ox, int oy) {
     if (r.pos == Posizione::altro) return false;
-    const bool destro = r.destro == Comando::elettrico || r.destro == Comando::pn || r.destro == Comando::molla;
+    const bool destro =
+        r.destro == Comando::elettrico || r.destro == Comando::pn || r.destro == Comando::molla;
     const bool sinistro = r.sinistro == Comando::elettrico || r.sinistro == Comando::pn ||
                           r.sinistro == Comando::bottone || r.sinistro == Comando::rotella ||
                           r.sinistro == Comando::leva;
@@ -499,7 +500,8 @@ void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
     if (o != Orientamento::altro && wholly_outside(r, ox, oy)) {
         // Nothing of it shows: the canvas is left as drawing it leaves it. The arrow heads give
         // the brush the background colour back, and the operators drawn last set the pen.
-        if (v.get_numero_posizioni() == 2 && flow_paths(r.vie, r.tipo)) sheet_canvas().brush.colour = colore_sfondo;
+        if (v.get_numero_posizioni() == 2 && flow_paths(r.vie, r.tipo))
+            sheet_canvas().brush.colour = colore_sfondo;
         draw_operators(r, ox, oy);
         return;
     }

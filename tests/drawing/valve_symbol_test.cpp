@@ -315,9 +315,11 @@ TEST_F(VS, ValvesLeftOutOnlyWhereTheyWouldDrawNothing) {
         const char* sinistro;
         const char* destro;
     };
-    const Caso casi[] = {{5, "A", "ELETTRICO", "MOLLA"}, {4, "B", "PN", "PN"},           {3, "A", "ROTELLA", "NIENTE"},
-                         {2, "B", "LEVA", "ELETTRICO"},  {3, "B", "BOTTONE", "MOLLA"},    {5, "B", "NIENTE", "PN"},
-                         {4, "A", "NIENTE", "NIENTE"},   {2, "A", "ELETTRICO", "NIENTE"}, {6, "A", "PN", "MOLLA"}};
+    const Caso casi[] = {{5, "A", "ELETTRICO", "MOLLA"}, {4, "B", "PN", "PN"},
+                         {3, "A", "ROTELLA", "NIENTE"},  {2, "B", "LEVA", "ELETTRICO"},
+                         {3, "B", "BOTTONE", "MOLLA"},   {5, "B", "NIENTE", "PN"},
+                         {4, "A", "NIENTE", "NIENTE"},   {2, "A", "ELETTRICO", "NIENTE"},
+                         {6, "A", "PN", "MOLLA"}};
     norma_porte = "iso";
     // A background colour of its own shows whether the brush is given it back.
     const QColor sfondo = colore_sfondo;
