@@ -36,7 +36,7 @@ struct Forma {
 
 bool leggi_forma(const std::string& tag, Forma& f) {
     struct Voce {
-        const char* tag;
+        std::string_view tag;
         Forma forma;
     };
     static constexpr Voce voci[] = {
