@@ -81,6 +81,10 @@ Misure misure(const cilindro& cl) {
 
 // A move-to the first point and line-to each of the others.
 void tratto(Canvas& c, std::initializer_list<QPoint> punti) {
+    if (punti.size() == 2) {
+        c.segments(punti.begin(), 2);
+        return;
+    }
     bool primo = true;
     for (const QPoint& p : punti) {
         if (primo)

@@ -271,10 +271,12 @@ void disegna_giunzione(int x, int y) {
     const int cx = x * passo_griglia - scostamento_x;
     const int cy = y * passo_griglia - scostamento_y;
     c.pen.width = 1;
-    // A column of the dot from row cy - r to row cy + r.
+    // The dot's columns, listed in one call: a column from row cy - r to row cy + r.
+    std::array<QPoint, 14> punti;
+    size_t n = 0;
     auto column = [&](int dx, int r) {
-        c.move_to(cx + dx, cy - r);
-        c.line_to(cx + dx, cy + r + 1);
+        punti[n++] = {cx + dx, cy - r};
+        punti[n++] = {cx + dx, cy + r + 1};
     };
     if (livello_zoom == 1) {
         for (int dx = -1; dx <= 1; ++dx)
@@ -292,5 +294,6 @@ void disegna_giunzione(int x, int y) {
         for (int dx = -1; dx <= 1; ++dx)
             column(dx, 2);
     }
+    c.segments(punti.data(), n);
     c.pen.width = 1;
 }

@@ -204,9 +204,14 @@ Lato exhaust_side(QPoint fuori) {
 }
 
 void draw_flow_paths(const Body& corpo, const FlowPaths& p, const QColor& colore) {
-    for (const auto& s : p.segmenti)
-        tratto(corpo.pixel(s.first), corpo.pixel(s.second));
     Canvas& c = sheet_canvas();
+    std::array<QPoint, 8> tratti;
+    size_t n = 0;
+    for (const auto& s : p.segmenti) {
+        tratti[n++] = corpo.pixel(s.first);
+        tratti[n++] = corpo.pixel(s.second);
+    }
+    c.segments(tratti.data(), n);
     const size_t colonna = static_cast<size_t>(column(corpo.ori));
     for (const Freccia& f : p.frecce) {
         const QPoint q = corpo.pixel(f.punto);
@@ -244,10 +249,14 @@ const Ports* porte(int vie) {
 
 void draw_ports(const Body& corpo, const Ports& p) {
     const int l = passo_griglia + 1;
+    std::array<QPoint, 6> monconi;
+    size_t n = 0;
     for (const U& u : p.monconi) {
         const QPoint a = corpo.pixel(u);
-        tratto(a, a + l * corpo.fuori(u));
+        monconi[n++] = a;
+        monconi[n++] = a + l * corpo.fuori(u);
     }
+    sheet_canvas().segments(monconi.data(), n);
     for (const U& u : p.scarichi) {
         const QPoint a = corpo.pixel(u);
         disegna_triangolo_scarico(exhaust_side(corpo.fuori(u)), a.x(), a.y());
