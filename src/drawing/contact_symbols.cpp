@@ -35,6 +35,11 @@ struct ContactSymbol {
     }
     void polyline_of(std::initializer_list<P> punti) const {
         Canvas& c = sheet_canvas();
+        if (punti.size() == 2) {
+            const QPoint tratto[2] = {punto(*punti.begin()), punto(*(punti.begin() + 1))};
+            c.segments(tratto, 2);
+            return;
+        }
         bool primo = true;
         for (const P& p : punti) {
             const QPoint q = punto(p);

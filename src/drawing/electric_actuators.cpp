@@ -27,6 +27,10 @@ struct Base {
     int L, T, R, B; // the circle's box
 
     void tratto(std::initializer_list<QPoint> punti) const {
+        if (punti.size() == 2) {
+            c.segments(punti.begin(), 2);
+            return;
+        }
         bool primo = true;
         for (const QPoint& p : punti) {
             if (primo)

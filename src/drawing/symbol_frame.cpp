@@ -95,9 +95,8 @@ QPoint Glyph::at(Off o) const {
 }
 
 void Glyph::line(Off p, Off q) const {
-    const QPoint a = at(p), b = at(q);
-    c.move_to(a.x(), a.y());
-    c.line_to(b.x(), b.y());
+    const QPoint punti[2] = {at(p), at(q)};
+    c.segments(punti, 2);
 }
 
 void Glyph::poly(std::initializer_list<Off> pts) const {

@@ -168,9 +168,8 @@ struct Body {
 };
 
 void tratto(QPoint a, QPoint b) {
-    Canvas& c = sheet_canvas();
-    c.move_to(a.x(), a.y());
-    c.line_to(b.x(), b.y());
+    const QPoint punti[2] = {a, b};
+    sheet_canvas().segments(punti, 2);
 }
 
 void draw_body(Orientamento o, int ox, int oy) {

@@ -137,7 +137,8 @@ QPoint FiguraTrePosizioni::pixel(Griglia p, QPoint k) const {
 }
 
 void FiguraTrePosizioni::linea(Griglia da, Griglia a) const {
-    tratto({da, a});
+    const QPoint punti[2] = {pixel(da), pixel(a)};
+    c.segments(punti, 2);
 }
 
 void FiguraTrePosizioni::tratto(std::initializer_list<Griglia> punti) const {

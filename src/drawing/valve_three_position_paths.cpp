@@ -254,14 +254,12 @@ void disegna_porte_tre_posizioni(const FiguraTrePosizioni& riposo, int vie) {
         const Griglia g = p->su[i];
         const QPoint a = riposo.pixel(g);
         const QPoint b = riposo.pixel({g.x, g.y - 1}, {0, -1});
-        riposo.c.move_to(a.x(), a.y());
-        riposo.c.line_to(b.x(), b.y());
+        const QPoint tratto[2] = {a, b};
+        riposo.c.segments(tratto, 2);
     }
     const Griglia g = p->giu;
-    const QPoint a = riposo.pixel(g);
-    const QPoint b = riposo.pixel({g.x, g.y + 1}, {0, 1});
-    riposo.c.move_to(a.x(), a.y());
-    riposo.c.line_to(b.x(), b.y());
+    const QPoint tratto[2] = {riposo.pixel(g), riposo.pixel({g.x, g.y + 1}, {0, 1})};
+    riposo.c.segments(tratto, 2);
 }
 
 void scrivi_etichette_tre_posizioni(Canvas& c, const valvola& v, const std::string& posizione, QPoint riposo,
