@@ -1,5 +1,6 @@
 #include "drawing/valve_three_position.h"
 
+#include <algorithm>
 #include <array>
 
 #include "sheet/globals.h"
@@ -103,6 +104,25 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
     }
 }
 
+// Whether a valve with its box at the figure's origin draws nothing on the picture, and its
+// actuators end with a spring, which sets the pen position whatever came before. The pilots and
+// springs reach three modules beyond the box's ends and the ports (a module back when switched)
+// lie between them; across, everything stays within two modules of the box, the names and pilot
+// numbers of the normal orientation within three.
+bool fuori_dal_disegno(const Canvas& c, const FiguraTrePosizioni& f, const std::string& posizione,
+                       const std::string& azionamento) {
+    if (posizione != "NO" && posizione != "SI" && posizione != "DE") return false;
+    if (azionamento != "ELE_MOL" && azionamento != "PNE_MOL" && azionamento != "LEV_MOL") return false;
+    const int m = modulo_griglia;
+    const int margine = 2 + std::max(c.pen.width, 1);
+    const int testi = f.ori == Orientamento::ori_nor ? m : 0;
+    const int lungo_da = -4 * m - margine, lungo_a = 7 * m + margine;
+    const int largo_da = -2 * m - testi - margine, largo_a = 3 * m + testi + margine;
+    if (orizzontale(f.ori))
+        return c.wholly_outside(f.ox + lungo_da, f.oy + largo_da, f.ox + lungo_a, f.oy + largo_a);
+    return c.wholly_outside(f.ox + largo_da, f.oy + lungo_da, f.ox + largo_a, f.oy + lungo_a);
+}
+
 } // namespace
 
 int FiguraTrePosizioni::colonna() const {
@@ -189,6 +209,15 @@ void disegna_valvola_tre_posizioni(int indice) {
     calcola_punti_simbolo(v.get_orientamento(), origine.x(), origine.y());
 
     const FiguraTrePosizioni f{c, o, origine.x(), origine.y()};
+    if (fuori_dal_disegno(c, f, posizione, v.get_comando_destro())) {
+        // Nothing of it shows: the canvas is left as drawing it leaves it. The arrow heads of the
+        // flow paths give the brush the background colour back, and the springs drawn last set
+        // the pen.
+        const int vie = v.get_numero_vie();
+        if (vie >= 3 && vie <= 5) c.brush.colour = colore_sfondo;
+        disegna_attuatori(f, v, posizione);
+        return;
+    }
     disegna_riquadro(f);
     disegna_percorsi_tre_posizioni(f, v, colore);
     if (posizione != "NO" && posizione != "SI" && posizione != "DE") return;
