@@ -19,7 +19,7 @@ enum class Stelo { destra, sinistra, su, giu };
 // The record's type, read once: the electric actuators have a painter of their own.
 enum class Tipo { semplice, doppio, icona, elettrico, altro };
 
-Tipo leggi_tipo(const std::string& tipo) {
+Tipo leggi_tipo(std::string_view tipo) {
     if (tipo == "semplice") return Tipo::semplice;
     if (tipo == "doppio") return Tipo::doppio;
     if (tipo == "icona") return Tipo::icona;

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet/globals.h"
@@ -36,19 +37,19 @@ enum class Tipo { a, b, altro };
 enum class Posizione { no, si, altro };
 enum class Comando { elettrico, pn, bottone, rotella, leva, molla, niente, altro };
 
-Tipo parse_tipo(const std::string& t) {
+Tipo parse_tipo(std::string_view t) {
     if (t == "A") return Tipo::a;
     if (t == "B") return Tipo::b;
     return Tipo::altro;
 }
 
-Posizione parse_posizione(const std::string& p) {
+Posizione parse_posizione(std::string_view p) {
     if (p == "NO") return Posizione::no;
     if (p == "SI") return Posizione::si;
     return Posizione::altro;
 }
 
-Comando parse_comando(const std::string& c) {
+Comando parse_comando(std::string_view c) {
     if (c == "ELETTRICO") return Comando::elettrico;
     if (c == "PN") return Comando::pn;
     if (c == "BOTTONE") return Comando::bottone;
