@@ -2,6 +2,7 @@
 // push-buttons, maintained switches and timer contacts, vertical ("sotto") or horizontal.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "sheet/globals.h"
@@ -355,8 +356,8 @@ void timer_contact(const ContactSymbol& s, const Context& k, const valvola& v, b
 enum class ContactFamily { rele, finecorsa, sensore, pulsante, ritardo_apertura, ritardo_chiusura, nessuna };
 
 ContactFamily famiglia(const valvola& v) {
-    const std::string& tipo = v.get_comando_sinistro();
-    const std::string& ori = v.get_orientamento();
+    const std::string_view tipo = v.get_comando_sinistro();
+    const std::string_view ori = v.get_orientamento();
     if (tipo == "CONTATTO") return ContactFamily::rele;
     if (tipo == "FINECORSA" || (tipo == "SENSORE" && ori == "destra")) return ContactFamily::finecorsa;
     if (tipo == "SENSORE") return ori == "sotto" ? ContactFamily::sensore : ContactFamily::nessuna;

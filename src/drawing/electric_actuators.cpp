@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "sheet/globals.h"
 #include "drawing/actuator_widths.h"
@@ -90,7 +91,7 @@ void disegna_motore_elettrico(Canvas& c, const cilindro& cl) {
 }
 
 struct ColoreLampada {
-    const char* parola;
+    std::string_view parola;
     QColor spenta, accesa;
 };
 const ColoreLampada colori_lampada[] = {
@@ -139,7 +140,7 @@ void bobina_verticale(Canvas& c, const cilindro& cl, int indice) {
     const int x0 = k.x0, y0 = k.y0, P = k.P, a = k.a, b = k.b, cc = k.cc, d = k.d;
     k.conduttori();
     scatola(k, W);
-    const std::string& comando = cl.get_primo_finecorsa();
+    const std::string_view comando = cl.get_primo_finecorsa();
     if (comando == "bista") {
         k.tratto({{x0 - 2 * P - a, y0 + 2 * P}, {x0 - 2 * P - a, y0 + 5 * P}});
         k.tratto({{x0 + 2 * P + a, y0 + 2 * P}, {x0 + 2 * P + a, y0 + 5 * P}});
@@ -211,7 +212,7 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
         }
         c.pen.colour = colore_inattivo;
     }
-    const std::string& comando = cl.get_primo_finecorsa();
+    const std::string_view comando = cl.get_primo_finecorsa();
     const Lettere l{lettere_g[k.z - 1], x0 + lettere_x[k.z - 1], y0 + lettere_y[k.z - 1]};
     const int g = l.g, gx = l.gx, gy = l.gy;
     if (comando == "set") {
@@ -310,7 +311,7 @@ void solenoide_orizzontale(Canvas& c, const cilindro& cl) {
 void disegna_attuatore_elettrico(Canvas& c, int indice) {
     if (indice < 1 || indice >= max_cilindri) return;
     const cilindro& cl = cilindri[static_cast<size_t>(indice)];
-    const std::string& tipo = cl.get_tipo();
+    const std::string_view tipo = cl.get_tipo();
     if (tipo == "motore") {
         disegna_motore_elettrico(c, cl);
     } else if (tipo == "lampada") {

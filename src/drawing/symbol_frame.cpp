@@ -152,7 +152,7 @@ Glyph Glyph::transposed() const {
 }
 
 void disegna_record_simbolo(Canvas& canvas, const simbolo& s, int x, int y) {
-    if (s.get_famiglia() != "PN") return;
+    if (std::string_view(s.get_famiglia()) != "PN") return;
     const int u = passo_griglia;
     const Glyph g{.c = canvas,
                   .s = s,
