@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
@@ -70,9 +72,10 @@ struct Attuatori {
 };
 
 void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std::string& posizione) {
+    const std::string_view pos = posizione;
     const Orientamento ori = f.ori;
     const Attuatori a{f, ori};
-    const std::string& azionamento = v.get_comando_destro();
+    const std::string_view azionamento = v.get_comando_destro();
     if (azionamento == "ELE_MOL") {
         const QPoint d = a.punto(SOLENOIDE_DESTRO), s = a.punto(SINISTRO);
         disegna_solenoide_des(d.x(), d.y(), ori);
@@ -82,10 +85,10 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
     } else if (azionamento == "PNE_MOL") {
         // The pilot lines stretch or shrink by a square so that their outer ends stay put.
         const QPoint d = a.punto(PILOTA_DESTRO), s = a.punto(SINISTRO);
-        if (posizione == "SI") {
+        if (pos == "SI") {
             disegna_pilota_des_1(d.x(), d.y(), ori);
             disegna_pilota_sin_3(s.x(), s.y(), ori);
-        } else if (posizione == "DE") {
+        } else if (pos == "DE") {
             disegna_pilota_des_3(d.x(), d.y(), ori);
             disegna_pilota_sin_1(s.x(), s.y(), ori);
         } else {
@@ -109,8 +112,8 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
 // springs reach three modules beyond the box's ends and the ports (a module back when switched)
 // lie between them; across, everything stays within two modules of the box, the names and pilot
 // numbers of the normal orientation within three.
-bool fuori_dal_disegno(const Canvas& c, const FiguraTrePosizioni& f, const std::string& posizione,
-                       const std::string& azionamento) {
+bool fuori_dal_disegno(const Canvas& c, const FiguraTrePosizioni& f, std::string_view posizione,
+                       std::string_view azionamento) {
     if (posizione != "NO" && posizione != "SI" && posizione != "DE") return false;
     if (azionamento != "ELE_MOL" && azionamento != "PNE_MOL" && azionamento != "LEV_MOL") return false;
     const int m = modulo_griglia;
@@ -188,8 +191,9 @@ void disegna_valvola_tre_posizioni(int indice) {
     const QPoint riposo(v.get_x() * passo_griglia - scostamento_x, v.get_y() * passo_griglia - scostamento_y);
     // The box slides one square so that the active square lies between the ports.
     QPoint spostamento;
-    if (posizione == "SI" || posizione == "DE") {
-        const int s = posizione == "SI" ? m : -m;
+    const std::string_view pos = posizione;
+    if (pos == "SI" || pos == "DE") {
+        const int s = pos == "SI" ? m : -m;
         switch (o) {
         case Orientamento::ori_nor:
             spostamento = {s, 0};
@@ -220,7 +224,7 @@ void disegna_valvola_tre_posizioni(int indice) {
     }
     disegna_riquadro(f);
     disegna_percorsi_tre_posizioni(f, v, colore);
-    if (posizione != "NO" && posizione != "SI" && posizione != "DE") return;
+    if (pos != "NO" && pos != "SI" && pos != "DE") return;
     // Ports and their labels stay where the lines meet them; pilot numbers move with the box.
     disegna_porte_tre_posizioni({c, o, riposo.x(), riposo.y()}, v.get_numero_vie());
     if (o == Orientamento::ori_nor) scrivi_etichette_tre_posizioni(c, v, posizione, riposo, origine);
