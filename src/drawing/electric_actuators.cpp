@@ -51,6 +51,13 @@ struct Base {
         }
     }
     void cerchio() const { c.ellipse(L, T, R, B); }
+    // Whether the leads and the circle, and all that is drawn within it, lie wholly outside the
+    // picture: they stay within two steps of the leads' axis.
+    bool fuori() const {
+        const int m = 2 * P + std::max(c.pen.width, 1) + 2;
+        if (verticale) return c.wholly_outside(x0 - m, y0 - m, x0 + m, y0 + 7 * P + m);
+        return c.wholly_outside(x0 - m, y0 - m, x0 + 7 * P + m, y0 + m);
+    }
 };
 
 Base base(Canvas& c, const cilindro& cl, bool verticale) {
@@ -80,8 +87,11 @@ bool vista_europea() {
 
 void disegna_motore_elettrico(Canvas& c, const cilindro& cl) {
     const Base k = base(c, cl, vista_europea());
-    k.conduttori();
-    k.cerchio();
+    // Off the picture only the last stroke is drawn (the canvas leaves it out): it sets the pen.
+    if (!k.fuori()) {
+        k.conduttori();
+        k.cerchio();
+    }
     const int P = k.P, L = k.L, T = k.T;
     k.tratto({{L + P, T + 2 * P},
               {L + P, T + P},
@@ -102,14 +112,18 @@ const ColoreLampada colori_lampada[] = {
 
 void disegna_lampada(Canvas& c, const cilindro& cl, int stampa) {
     const Base k = base(c, cl, vista_europea());
-    k.conduttori();
-    // Outside a run every lamp is off, whatever the last run left in its record.
-    const bool spenta = simulazione_in_corso == 0 || cl.get_stato_pressione() == "scarico";
-    for (const ColoreLampada& v : colori_lampada)
-        if (cl.get_primo_finecorsa() == v.parola) c.brush.colour = spenta ? v.spenta : v.accesa;
-    // Printed terminal numbering wants every lamp white on paper.
-    if (stampa == 1 && numerazione_morsetti == "iec") c.brush.colour = QColor(255, 255, 255);
-    k.cerchio();
+    // Off the picture only the cross is drawn (the canvas leaves it out): it sets the pen, and the
+    // brush is given the background colour as after the lamp's circle.
+    if (!k.fuori()) {
+        k.conduttori();
+        // Outside a run every lamp is off, whatever the last run left in its record.
+        const bool spenta = simulazione_in_corso == 0 || cl.get_stato_pressione() == "scarico";
+        for (const ColoreLampada& v : colori_lampada)
+            if (cl.get_primo_finecorsa() == v.parola) c.brush.colour = spenta ? v.spenta : v.accesa;
+        // Printed terminal numbering wants every lamp white on paper.
+        if (stampa == 1 && numerazione_morsetti == "iec") c.brush.colour = QColor(255, 255, 255);
+        k.cerchio();
+    }
     c.brush.colour = colore_sfondo;
     const int a = k.a, L = k.L, T = k.T, R = k.R, B = k.B;
     if (k.z >= 3) {
