@@ -2,6 +2,7 @@
 // push-buttons, maintained switches and timer contacts, vertical ("sotto") or horizontal.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "sheet/globals.h"
@@ -35,6 +36,11 @@ struct ContactSymbol {
     }
     void polyline_of(std::initializer_list<P> punti) const {
         Canvas& c = sheet_canvas();
+        if (punti.size() == 2) {
+            const QPoint tratto[2] = {punto(*punti.begin()), punto(*(punti.begin() + 1))};
+            c.segments(tratto, 2);
+            return;
+        }
         bool primo = true;
         for (const P& p : punti) {
             const QPoint q = punto(p);
@@ -350,8 +356,8 @@ void timer_contact(const ContactSymbol& s, const Context& k, const valvola& v, b
 enum class ContactFamily { rele, finecorsa, sensore, pulsante, ritardo_apertura, ritardo_chiusura, nessuna };
 
 ContactFamily famiglia(const valvola& v) {
-    const std::string& tipo = v.get_comando_sinistro();
-    const std::string& ori = v.get_orientamento();
+    const std::string_view tipo = v.get_comando_sinistro();
+    const std::string_view ori = v.get_orientamento();
     if (tipo == "CONTATTO") return ContactFamily::rele;
     if (tipo == "FINECORSA" || (tipo == "SENSORE" && ori == "destra")) return ContactFamily::finecorsa;
     if (tipo == "SENSORE") return ori == "sotto" ? ContactFamily::sensore : ContactFamily::nessuna;

@@ -11,14 +11,16 @@
 
 namespace {
 
-using Colonna = std::array<std::string, 4>;
+// The names of a column, read where the record keeps them.
+using Colonna = std::array<const std::string*, 4>;
 
 // The names that are there move up, in the order of their slots.
-Colonna compatta(Colonna c) {
-    Colonna out;
+Colonna compatta(const Colonna& c) {
+    static const std::string nessuno;
+    Colonna out{&nessuno, &nessuno, &nessuno, &nessuno};
     size_t n = 0;
-    for (const std::string& s : c)
-        if (!s.empty()) out[n++] = s;
+    for (const std::string* s : c)
+        if (!s->empty()) out[n++] = s;
     return out;
 }
 
@@ -79,21 +81,21 @@ void disegna_riferimenti_contatti(const Glyph& g) {
 
     const simbolo& s = g.s;
     const Colonna na = compatta(
-        {s.get_contatto_na_1(), s.get_contatto_na_2(), s.get_contatto_na_3(), s.get_contatto_na_4()});
+        {&s.get_contatto_na_1(), &s.get_contatto_na_2(), &s.get_contatto_na_3(), &s.get_contatto_na_4()});
     const Colonna nc = compatta(
-        {s.get_contatto_nc_1(), s.get_contatto_nc_2(), s.get_contatto_nc_3(), s.get_contatto_nc_4()});
+        {&s.get_contatto_nc_1(), &s.get_contatto_nc_2(), &s.get_contatto_nc_3(), &s.get_contatto_nc_4()});
     for (size_t k = 0; k < 4; ++k) {
         const int y = g.at(righe[k]).y();
-        const int spinta = caratteri(na[k]) >= 5 ? -2 : 0;
-        c.text_out(x_di({0, 0, p + spinta}), y, na[k]);
+        const int spinta = caratteri(*na[k]) >= 5 ? -2 : 0;
+        c.text_out(x_di({0, 0, p + spinta}), y, *na[k]);
     }
     for (size_t k = 0; k < 4; ++k)
-        c.text_out(x_di(q), g.at(righe[k]).y(), nc[k]);
+        c.text_out(x_di(q), g.at(righe[k]).y(), *nc[k]);
 
-    if (livello_zoom == 2 && (!na[3].empty() || !nc[3].empty())) g.line({4, 8}, {4, 9});
+    if (livello_zoom == 2 && (!na[3]->empty() || !nc[3]->empty())) g.line({4, 8}, {4, 9});
     if (livello_zoom == 1) {
-        if (!na[2].empty() || !nc[2].empty()) g.line({4, 8}, {4, 10});
-        if (!na[3].empty() || !nc[3].empty()) g.line({4, 10}, {4, 12});
+        if (!na[2]->empty() || !nc[2]->empty()) g.line({4, 8}, {4, 10});
+        if (!na[3]->empty() || !nc[3]->empty()) g.line({4, 10}, {4, 12});
     }
     c.font = salvato;
 }

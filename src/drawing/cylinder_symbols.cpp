@@ -1,6 +1,7 @@
 #include "drawing/cylinder_symbols.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ enum class Stelo { destra, sinistra, su, giu };
 // The record's type, read once: the electric actuators have a painter of their own.
 enum class Tipo { semplice, doppio, icona, elettrico, altro };
 
-Tipo leggi_tipo(const std::string& tipo) {
+Tipo leggi_tipo(std::string_view tipo) {
     if (tipo == "semplice") return Tipo::semplice;
     if (tipo == "doppio") return Tipo::doppio;
     if (tipo == "icona") return Tipo::icona;
@@ -35,7 +36,7 @@ struct Forma {
 
 bool leggi_forma(const std::string& tag, Forma& f) {
     struct Voce {
-        const char* tag;
+        std::string_view tag;
         Forma forma;
     };
     static constexpr Voce voci[] = {
@@ -80,6 +81,10 @@ Misure misure(const cilindro& cl) {
 
 // A move-to the first point and line-to each of the others.
 void tratto(Canvas& c, std::initializer_list<QPoint> punti) {
+    if (punti.size() == 2) {
+        c.segments(punti.begin(), 2);
+        return;
+    }
     bool primo = true;
     for (const QPoint& p : punti) {
         if (primo)
@@ -174,6 +179,33 @@ void sensori(Canvas& c, const Misure& m, const cilindro& cl, int indice, bool or
         disegna_segno_sensore(c, orizzontale, avanti, m.x0, m.y0, PostoSensore::destro, indice);
 }
 
+// The limit-switch marks and the sensor marks, the last strokes of the body.
+void finecorsa(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo stelo) {
+    const int x0 = m.x0, y0 = m.y0, P = m.P, M = m.M;
+    switch (stelo) {
+    case Stelo::destra:
+        tratto(c, {{x0 + 3 * M + 2 * P, y0}, {x0 + 3 * M + 2 * P, y0 - P}});
+        tratto(c, {{x0 + 3 * M + 9 * P, y0}, {x0 + 3 * M + 9 * P, y0 - P}});
+        sensori(c, m, cl, indice, true, true);
+        break;
+    case Stelo::sinistra:
+        tratto(c, {{x0 - 2 * P, y0}, {x0 - 2 * P, y0 - P}});
+        tratto(c, {{x0 - 9 * P, y0}, {x0 - 9 * P, y0 - P}});
+        sensori(c, m, cl, indice, true, false);
+        break;
+    case Stelo::giu:
+        tratto(c, {{x0, y0 + 3 * M + 2 * P}, {x0 - P, y0 + 3 * M + 2 * P}});
+        tratto(c, {{x0, y0 + 3 * M + 9 * P}, {x0 - P, y0 + 3 * M + 9 * P}});
+        sensori(c, m, cl, indice, false, true);
+        break;
+    case Stelo::su:
+        tratto(c, {{x0, y0 - 2 * P}, {x0 - P, y0 - 2 * P}});
+        tratto(c, {{x0, y0 - 9 * P}, {x0 - P, y0 - 9 * P}});
+        sensori(c, m, cl, indice, false, false);
+        break;
+    }
+}
+
 // Step 6: body, piston, rod, limit-switch marks and sensor marks.
 void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo stelo) {
     const int x0 = m.x0, y0 = m.y0, P = m.P, M = m.M, r = m.r;
@@ -192,9 +224,6 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         } else {
             tratto(c, {{x0 + 3 * P + r, Y1}, {fine, Y1}, {fine, Y2}, {x0 + 3 * P + r, Y2}});
         }
-        tratto(c, {{x0 + 3 * M + 2 * P, y0}, {x0 + 3 * M + 2 * P, y0 - P}});
-        tratto(c, {{x0 + 3 * M + 9 * P, y0}, {x0 + 3 * M + 9 * P, y0 - P}});
-        sensori(c, m, cl, indice, true, true);
         break;
     }
     case Stelo::sinistra: {
@@ -209,9 +238,6 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         } else {
             tratto(c, {{x0 + 9 * P - r, Y1}, {fine, Y1}, {fine, Y2}, {x0 + 9 * P - r, Y2}});
         }
-        tratto(c, {{x0 - 2 * P, y0}, {x0 - 2 * P, y0 - P}});
-        tratto(c, {{x0 - 9 * P, y0}, {x0 - 9 * P, y0 - P}});
-        sensori(c, m, cl, indice, true, false);
         break;
     }
     case Stelo::giu: {
@@ -230,9 +256,6 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         } else {
             tratto(c, {{X1, y0 + 3 * P + r}, {X1, fine}, {X2, fine}, {X2, y0 + 3 * P + r}});
         }
-        tratto(c, {{x0, y0 + 3 * M + 2 * P}, {x0 - P, y0 + 3 * M + 2 * P}});
-        tratto(c, {{x0, y0 + 3 * M + 9 * P}, {x0 - P, y0 + 3 * M + 9 * P}});
-        sensori(c, m, cl, indice, false, true);
         break;
     }
     case Stelo::su: {
@@ -246,12 +269,10 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
         } else {
             tratto(c, {{X1, y0 + 2 * M + P - r}, {X1, fine}, {X2, fine}, {X2, y0 + 2 * M + P - r}});
         }
-        tratto(c, {{x0, y0 - 2 * P}, {x0 - P, y0 - 2 * P}});
-        tratto(c, {{x0, y0 - 9 * P}, {x0 - P, y0 - 9 * P}});
-        sensori(c, m, cl, indice, false, false);
         break;
     }
     }
+    finecorsa(c, m, cl, indice, stelo);
 }
 
 // The motor icon: a drive body, a shaft and a disc whose mark follows the step.
@@ -403,6 +424,23 @@ void disegna_triangolo(Canvas& c, const char* direzione, int x, int y) {
     }
 }
 
+namespace {
+
+// Whether a cylinder draws nothing on the picture. Along its axis the rod, the limit-switch marks
+// and the sensor marks reach at most nine steps and the stroke beyond the body's ends; across, the
+// ports with their marks and the sensor marks stay within a module of the body.
+bool cilindro_fuori(const Canvas& c, const Misure& m, Forma f) {
+    const int margine = 2 + std::max(c.pen.width, 1);
+    const int lungo = 12 * m.P + std::abs(m.r) + margine;
+    const int lungo_da = -lungo, lungo_a = 3 * m.M + lungo;
+    const int largo_da = -m.M - margine, largo_a = 2 * m.M + margine;
+    if (f.orizzontale())
+        return c.wholly_outside(m.x0 + lungo_da, m.y0 + largo_da, m.x0 + lungo_a, m.y0 + largo_a);
+    return c.wholly_outside(m.x0 + largo_da, m.y0 + lungo_da, m.x0 + largo_a, m.y0 + lungo_a);
+}
+
+} // namespace
+
 void disegna_cilindro(Canvas& c, int indice) {
     if (indice < 1 || indice >= max_cilindri) return;
     const cilindro& cl = cilindri[static_cast<size_t>(indice)];
@@ -414,6 +452,15 @@ void disegna_cilindro(Canvas& c, int indice) {
     Forma f{};
     if (!leggi_forma(cl.get_orientamento(), f)) return;
     const Misure m = misure(cl);
+    if ((tipo == Tipo::semplice || tipo == Tipo::doppio) && cilindro_fuori(c, m, f)) {
+        // Nothing of it shows: only its last strokes are drawn (the canvas leaves them out), which
+        // leave the pen where the whole figure does.
+        if (tipo == Tipo::semplice)
+            molla(c, m, f.stelo);
+        else
+            finecorsa(c, m, cl, indice, f.stelo);
+        return;
+    }
     if (tipo != Tipo::icona) porte(c, m, tipo, f);
     if (f.stelo == Stelo::destra) {
         if (tipo == Tipo::icona) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "sheet/globals.h"
 #include "drawing/actuator_widths.h"
@@ -27,6 +28,10 @@ struct Base {
     int L, T, R, B; // the circle's box
 
     void tratto(std::initializer_list<QPoint> punti) const {
+        if (punti.size() == 2) {
+            c.segments(punti.begin(), 2);
+            return;
+        }
         bool primo = true;
         for (const QPoint& p : punti) {
             if (primo)
@@ -46,6 +51,13 @@ struct Base {
         }
     }
     void cerchio() const { c.ellipse(L, T, R, B); }
+    // Whether the leads and the circle, and all that is drawn within it, lie wholly outside the
+    // picture: they stay within two steps of the leads' axis.
+    bool fuori() const {
+        const int m = 2 * P + std::max(c.pen.width, 1) + 2;
+        if (verticale) return c.wholly_outside(x0 - m, y0 - m, x0 + m, y0 + 7 * P + m);
+        return c.wholly_outside(x0 - m, y0 - m, x0 + 7 * P + m, y0 + m);
+    }
 };
 
 Base base(Canvas& c, const cilindro& cl, bool verticale) {
@@ -75,8 +87,11 @@ bool vista_europea() {
 
 void disegna_motore_elettrico(Canvas& c, const cilindro& cl) {
     const Base k = base(c, cl, vista_europea());
-    k.conduttori();
-    k.cerchio();
+    // Off the picture only the last stroke is drawn (the canvas leaves it out): it sets the pen.
+    if (!k.fuori()) {
+        k.conduttori();
+        k.cerchio();
+    }
     const int P = k.P, L = k.L, T = k.T;
     k.tratto({{L + P, T + 2 * P},
               {L + P, T + P},
@@ -86,7 +101,7 @@ void disegna_motore_elettrico(Canvas& c, const cilindro& cl) {
 }
 
 struct ColoreLampada {
-    const char* parola;
+    std::string_view parola;
     QColor spenta, accesa;
 };
 const ColoreLampada colori_lampada[] = {
@@ -97,14 +112,18 @@ const ColoreLampada colori_lampada[] = {
 
 void disegna_lampada(Canvas& c, const cilindro& cl, int stampa) {
     const Base k = base(c, cl, vista_europea());
-    k.conduttori();
-    // Outside a run every lamp is off, whatever the last run left in its record.
-    const bool spenta = simulazione_in_corso == 0 || cl.get_stato_pressione() == "scarico";
-    for (const ColoreLampada& v : colori_lampada)
-        if (cl.get_primo_finecorsa() == v.parola) c.brush.colour = spenta ? v.spenta : v.accesa;
-    // Printed terminal numbering wants every lamp white on paper.
-    if (stampa == 1 && numerazione_morsetti == "iec") c.brush.colour = QColor(255, 255, 255);
-    k.cerchio();
+    // Off the picture only the cross is drawn (the canvas leaves it out): it sets the pen, and the
+    // brush is given the background colour as after the lamp's circle.
+    if (!k.fuori()) {
+        k.conduttori();
+        // Outside a run every lamp is off, whatever the last run left in its record.
+        const bool spenta = simulazione_in_corso == 0 || cl.get_stato_pressione() == "scarico";
+        for (const ColoreLampada& v : colori_lampada)
+            if (cl.get_primo_finecorsa() == v.parola) c.brush.colour = spenta ? v.spenta : v.accesa;
+        // Printed terminal numbering wants every lamp white on paper.
+        if (stampa == 1 && numerazione_morsetti == "iec") c.brush.colour = QColor(255, 255, 255);
+        k.cerchio();
+    }
     c.brush.colour = colore_sfondo;
     const int a = k.a, L = k.L, T = k.T, R = k.R, B = k.B;
     if (k.z >= 3) {
@@ -135,7 +154,7 @@ void bobina_verticale(Canvas& c, const cilindro& cl, int indice) {
     const int x0 = k.x0, y0 = k.y0, P = k.P, a = k.a, b = k.b, cc = k.cc, d = k.d;
     k.conduttori();
     scatola(k, W);
-    const std::string& comando = cl.get_primo_finecorsa();
+    const std::string_view comando = cl.get_primo_finecorsa();
     if (comando == "bista") {
         k.tratto({{x0 - 2 * P - a, y0 + 2 * P}, {x0 - 2 * P - a, y0 + 5 * P}});
         k.tratto({{x0 + 2 * P + a, y0 + 2 * P}, {x0 + 2 * P + a, y0 + 5 * P}});
@@ -207,7 +226,7 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
         }
         c.pen.colour = colore_inattivo;
     }
-    const std::string& comando = cl.get_primo_finecorsa();
+    const std::string_view comando = cl.get_primo_finecorsa();
     const Lettere l{lettere_g[k.z - 1], x0 + lettere_x[k.z - 1], y0 + lettere_y[k.z - 1]};
     const int g = l.g, gx = l.gx, gy = l.gy;
     if (comando == "set") {
@@ -306,7 +325,7 @@ void solenoide_orizzontale(Canvas& c, const cilindro& cl) {
 void disegna_attuatore_elettrico(Canvas& c, int indice) {
     if (indice < 1 || indice >= max_cilindri) return;
     const cilindro& cl = cilindri[static_cast<size_t>(indice)];
-    const std::string& tipo = cl.get_tipo();
+    const std::string_view tipo = cl.get_tipo();
     if (tipo == "motore") {
         disegna_motore_elettrico(c, cl);
     } else if (tipo == "lampada") {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "drawing/new_element_frame.h"
 #include "sheet/globals.h"
@@ -137,7 +139,7 @@ bool is_block_pole(int i) {
     return false;
 }
 
-int air_column(const std::string& o) {
+int air_column(std::string_view o) {
     if (o == "ver_des") return 0;
     if (o == "ver_sin") return 1;
     if (o == "ori_nor") return 2;
@@ -145,12 +147,14 @@ int air_column(const std::string& o) {
     return -1;
 }
 
-void air_source(const sorgente& s, const SourceCanvas& t, const std::string& orientamento) {
+void air_source(const sorgente& s, const SourceCanvas& t, std::string_view orientamento) {
     const int col = air_column(orientamento);
     if (col < 0) return;
     const int g = passo_griglia;
     // A source made or read without a shape has it fixed then; one that still has none shows the default.
-    const std::string forma = forma_aria_fissata(s.get_forma());
+    const std::string fissata = s.get_forma().empty() ? forma_aria_fissata(s.get_forma()) : std::string();
+    const std::string_view forma =
+        s.get_forma().empty() ? std::string_view(fissata) : std::string_view(s.get_forma());
     if (forma == "triangolo") {
         const int h = g / 2;
         struct Triangolo {
@@ -176,10 +180,10 @@ void air_source(const sorgente& s, const SourceCanvas& t, const std::string& ori
     t.ellipse_of(f.punto);
 }
 
-void polo(const sorgente& s, const SourceCanvas& t, const std::string& orientamento) {
-    const bool piu = s.get_polarita() == "piu";
+void polo(const sorgente& s, const SourceCanvas& t, std::string_view orientamento) {
+    const bool piu = std::string_view(s.get_polarita()) == "piu";
     const int col = orientamento == "destra" ? 0 : orientamento == "sotto" ? 1 : -1;
-    if (s.get_forma() == "num") {
+    if (std::string_view(s.get_forma()) == "num") {
         CanvasFont& font = t.c.font;
         const std::string nome = font.name;
         const int dimensione = font.size;
@@ -218,7 +222,7 @@ void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
     Canvas& c = sheet_canvas();
     const int px = x * passo_griglia - scostamento_x, py = y * passo_griglia - scostamento_y;
     const SourceCanvas t{c, px, py, figura_fuori(c, px, py)};
-    if (s.get_polarita() == "aria")
+    if (std::string_view(s.get_polarita()) == "aria")
         air_source(s, t, orientamento);
     else
         polo(s, t, orientamento);
@@ -271,10 +275,12 @@ void disegna_giunzione(int x, int y) {
     const int cx = x * passo_griglia - scostamento_x;
     const int cy = y * passo_griglia - scostamento_y;
     c.pen.width = 1;
-    // A column of the dot from row cy - r to row cy + r.
+    // The dot's columns, listed in one call: a column from row cy - r to row cy + r.
+    std::array<QPoint, 14> punti;
+    size_t n = 0;
     auto column = [&](int dx, int r) {
-        c.move_to(cx + dx, cy - r);
-        c.line_to(cx + dx, cy + r + 1);
+        punti[n++] = {cx + dx, cy - r};
+        punti[n++] = {cx + dx, cy + r + 1};
     };
     if (livello_zoom == 1) {
         for (int dx = -1; dx <= 1; ++dx)
@@ -292,5 +298,6 @@ void disegna_giunzione(int x, int y) {
         for (int dx = -1; dx <= 1; ++dx)
             column(dx, 2);
     }
+    c.segments(punti.data(), n);
     c.pen.width = 1;
 }

@@ -1,5 +1,6 @@
 #include "drawing/symbol_frame.h"
 
+#include <string_view>
 #include <utility>
 
 #include "sheet/globals.h"
@@ -14,10 +15,58 @@
 
 namespace {
 
-bool uno_di(const std::string& t, std::initializer_list<const char*> tags) {
-    for (const char* x : tags)
-        if (t == x) return true;
-    return false;
+// The painter of each kind of symbol, found by its tag.
+enum class Gruppo {
+    compressori,
+    valvole_pressione,
+    scarico_e_farfalle,
+    riferimenti,
+    accessori,
+    regolatori,
+    nessuno
+};
+
+Gruppo gruppo(std::string_view t) {
+    struct Voce {
+        std::string_view tag;
+        Gruppo gruppo;
+    };
+    static constexpr Voce voci[] = {
+        {"pressost", Gruppo::compressori},
+        {"serbat", Gruppo::compressori},
+        {"compress", Gruppo::compressori},
+        {"motor", Gruppo::compressori},
+        {"manom", Gruppo::compressori},
+        {"valv_sic", Gruppo::valvole_pressione},
+        {"valv_seq_1", Gruppo::valvole_pressione},
+        {"valv_seq_2", Gruppo::valvole_pressione},
+        {"valv_reg", Gruppo::valvole_pressione},
+        {"sca_rap", Gruppo::scarico_e_farfalle},
+        {"far_nc", Gruppo::scarico_e_farfalle},
+        {"far_na", Gruppo::scarico_e_farfalle},
+        {"crox", Gruppo::riferimenti},
+        {"frml", Gruppo::accessori},
+        {"silenzio", Gruppo::accessori},
+        {"lubri", Gruppo::accessori},
+        {"essic", Gruppo::accessori},
+        {"raff", Gruppo::accessori},
+        {"risc", Gruppo::accessori},
+        {"filtro", Gruppo::accessori},
+        {"fil_con_man", Gruppo::accessori},
+        {"fil_con_aut", Gruppo::accessori},
+        {"con_man", Gruppo::accessori},
+        {"con_aut", Gruppo::accessori},
+        {"ape_pil", Gruppo::regolatori},
+        {"chiu_pil", Gruppo::regolatori},
+        {"non_rit", Gruppo::regolatori},
+        {"stro_bid_reg", Gruppo::regolatori},
+        {"stro_bid_no", Gruppo::regolatori},
+        {"stro_uni_reg", Gruppo::regolatori},
+        {"stro_uni_no", Gruppo::regolatori},
+    };
+    for (const Voce& v : voci)
+        if (t == v.tag) return v.gruppo;
+    return Gruppo::nessuno;
 }
 
 } // namespace
@@ -46,9 +95,8 @@ QPoint Glyph::at(Off o) const {
 }
 
 void Glyph::line(Off p, Off q) const {
-    const QPoint a = at(p), b = at(q);
-    c.move_to(a.x(), a.y());
-    c.line_to(b.x(), b.y());
+    const QPoint punti[2] = {at(p), at(q)};
+    c.segments(punti, 2);
 }
 
 void Glyph::poly(std::initializer_list<Off> pts) const {
@@ -104,7 +152,7 @@ Glyph Glyph::transposed() const {
 }
 
 void disegna_record_simbolo(Canvas& canvas, const simbolo& s, int x, int y) {
-    if (s.get_famiglia() != "PN") return;
+    if (std::string_view(s.get_famiglia()) != "PN") return;
     const int u = passo_griglia;
     const Glyph g{.c = canvas,
                   .s = s,
@@ -112,21 +160,28 @@ void disegna_record_simbolo(Canvas& canvas, const simbolo& s, int x, int y) {
                   .y0 = y * u - scostamento_y,
                   .u = u,
                   .colore = s.get_selezionato() == 1 ? colore_attivo : colore_inattivo};
-    const std::string& t = s.get_tipo();
-    if (uno_di(t, {"pressost", "serbat", "compress", "motor", "manom"}))
+    switch (gruppo(s.get_tipo())) {
+    case Gruppo::compressori:
         disegna_compressori(g);
-    else if (uno_di(t, {"valv_sic", "valv_seq_1", "valv_seq_2", "valv_reg"}))
+        break;
+    case Gruppo::valvole_pressione:
         disegna_valvole_pressione(g);
-    else if (uno_di(t, {"sca_rap", "far_nc", "far_na"}))
+        break;
+    case Gruppo::scarico_e_farfalle:
         disegna_scarico_e_farfalle(g);
-    else if (t == "crox")
+        break;
+    case Gruppo::riferimenti:
         disegna_riferimenti_contatti(g);
-    else if (uno_di(t, {"frml", "silenzio", "lubri", "essic", "raff", "risc", "filtro", "fil_con_man",
-                        "fil_con_aut", "con_man", "con_aut"}))
+        break;
+    case Gruppo::accessori:
         disegna_accessori(g);
-    else if (uno_di(t, {"ape_pil", "chiu_pil", "non_rit", "stro_bid_reg", "stro_bid_no", "stro_uni_reg",
-                        "stro_uni_no"}))
+        break;
+    case Gruppo::regolatori:
         disegna_regolatori_flusso(g);
+        break;
+    case Gruppo::nessuno:
+        break;
+    }
 }
 
 void disegna_simbolo(Canvas& canvas, int indice, int x, int y) {

@@ -1,6 +1,7 @@
 // The service unit, the silencer and the accessories drawn on a diamond: lubricator, dryer,
 // cooler, heater, filters and drains.
 #include <string>
+#include <string_view>
 
 #include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-void unita_frl(const Glyph& g, const std::string& o) {
+void unita_frl(const Glyph& g, std::string_view o) {
     const bool orizzontale = o == "des" || o == "sin";
     if (!orizzontale && o != "su" && o != "giu") return;
     const Glyph f = orizzontale ? g : g.transposed();
@@ -32,7 +33,7 @@ void unita_frl(const Glyph& g, const std::string& o) {
     f.line({3, 1}, {3, 1, corto, lungo});
 }
 
-void silenziatore(const Glyph& g, const std::string& o) {
+void silenziatore(const Glyph& g, std::string_view o) {
     Glyph f = g;
     if (o == "su") {
     } else if (o == "giu") {
@@ -78,7 +79,7 @@ void tratti_filtro(const Glyph& f, int quanti) {
         f.line({double(i), 2}, {i + 0.5, 2});
 }
 
-void accessorio_a_rombo(const Glyph& g, const std::string& t, const std::string& o) {
+void accessorio_a_rombo(const Glyph& g, std::string_view t, std::string_view o) {
     const bool orizzontale = o == "des" || o == "sin";
     const Glyph f = orizzontale ? g.transposed() : g;
     if (t == "lubri" || t == "essic" || t == "raff" || t == "risc") {
@@ -117,7 +118,7 @@ void accessorio_a_rombo(const Glyph& g, const std::string& t, const std::string&
     }
 }
 
-void scaricatore_condensa(const Glyph& g, const std::string& t, const std::string& o) {
+void scaricatore_condensa(const Glyph& g, std::string_view t, std::string_view o) {
     const bool aut = t == "con_aut";
     if (o == "su") {
         g.line({2, 4}, {2, 6, 0, 1});
@@ -147,8 +148,8 @@ void scaricatore_condensa(const Glyph& g, const std::string& t, const std::strin
 } // namespace
 
 void disegna_accessori(const Glyph& g) {
-    const std::string& t = g.s.get_tipo();
-    const std::string& o = g.s.get_orientamento();
+    const std::string_view t = g.s.get_tipo();
+    const std::string_view o = g.s.get_orientamento();
     if (t == "frml")
         unita_frl(g, o);
     else if (t == "silenzio")

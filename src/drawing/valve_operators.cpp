@@ -30,10 +30,8 @@ struct Pose {
         return {};
     }
     void linea(double o1, double a1, double o2, double a2) const {
-        const QPoint p = punto(o1, a1), q = punto(o2, a2);
-        Canvas& c = sheet_canvas();
-        c.move_to(p.x(), p.y());
-        c.line_to(q.x(), q.y());
+        const QPoint punti[2] = {punto(o1, a1), punto(o2, a2)};
+        sheet_canvas().segments(punti, 2);
     }
 };
 

@@ -181,17 +181,11 @@ void disegna_via_chiusa(Lato direzione, int x, int y) {
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
     const QPoint s = p + misura_zoom_1 * d.d;
-    Canvas& c = sheet_canvas();
-    move(c, p);
-    line(c, s);
-    // Centred on the stem: one pixel shorter at levels 1 and 3, one longer at the others.
-    if (livello_zoom == 1 || livello_zoom == 3) {
-        move(c, s - (h2 - 1) * d.w);
-        line(c, s + h2 * d.w);
-    } else {
-        move(c, s - h2 * d.w);
-        line(c, s + (h2 + 1) * d.w);
-    }
+    // The stem and the bar across it, centred on the stem: one pixel shorter at levels 1 and 3, one
+    // longer at the others.
+    const bool corta = livello_zoom == 1 || livello_zoom == 3;
+    const QPoint tratti[4] = {p, s, s - (corta ? h2 - 1 : h2) * d.w, s + (corta ? h2 : h2 + 1) * d.w};
+    sheet_canvas().segments(tratti, 4);
 }
 
 void disegna_solenoide_sin(int x0, int y0, Orientamento orientamento) {

@@ -1,8 +1,10 @@
 #include "drawing/valve_symbol.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet/globals.h"
@@ -35,19 +37,19 @@ enum class Tipo { a, b, altro };
 enum class Posizione { no, si, altro };
 enum class Comando { elettrico, pn, bottone, rotella, leva, molla, niente, altro };
 
-Tipo parse_tipo(const std::string& t) {
+Tipo parse_tipo(std::string_view t) {
     if (t == "A") return Tipo::a;
     if (t == "B") return Tipo::b;
     return Tipo::altro;
 }
 
-Posizione parse_posizione(const std::string& p) {
+Posizione parse_posizione(std::string_view p) {
     if (p == "NO") return Posizione::no;
     if (p == "SI") return Posizione::si;
     return Posizione::altro;
 }
 
-Comando parse_comando(const std::string& c) {
+Comando parse_comando(std::string_view c) {
     if (c == "ELETTRICO") return Comando::elettrico;
     if (c == "PN") return Comando::pn;
     if (c == "BOTTONE") return Comando::bottone;
@@ -167,9 +169,8 @@ struct Body {
 };
 
 void tratto(QPoint a, QPoint b) {
-    Canvas& c = sheet_canvas();
-    c.move_to(a.x(), a.y());
-    c.line_to(b.x(), b.y());
+    const QPoint punti[2] = {a, b};
+    sheet_canvas().segments(punti, 2);
 }
 
 void draw_body(Orientamento o, int ox, int oy) {
@@ -203,9 +204,14 @@ Lato exhaust_side(QPoint fuori) {
 }
 
 void draw_flow_paths(const Body& corpo, const FlowPaths& p, const QColor& colore) {
-    for (const auto& s : p.segmenti)
-        tratto(corpo.pixel(s.first), corpo.pixel(s.second));
     Canvas& c = sheet_canvas();
+    std::array<QPoint, 8> tratti;
+    size_t n = 0;
+    for (const auto& s : p.segmenti) {
+        tratti[n++] = corpo.pixel(s.first);
+        tratti[n++] = corpo.pixel(s.second);
+    }
+    c.segments(tratti.data(), n);
     const size_t colonna = static_cast<size_t>(column(corpo.ori));
     for (const Freccia& f : p.frecce) {
         const QPoint q = corpo.pixel(f.punto);
@@ -243,10 +249,14 @@ const Ports* porte(int vie) {
 
 void draw_ports(const Body& corpo, const Ports& p) {
     const int l = passo_griglia + 1;
+    std::array<QPoint, 6> monconi;
+    size_t n = 0;
     for (const U& u : p.monconi) {
         const QPoint a = corpo.pixel(u);
-        tratto(a, a + l * corpo.fuori(u));
+        monconi[n++] = a;
+        monconi[n++] = a + l * corpo.fuori(u);
     }
+    sheet_canvas().segments(monconi.data(), n);
     for (const U& u : p.scarichi) {
         const QPoint a = corpo.pixel(u);
         disegna_triangolo_scarico(exhaust_side(corpo.fuori(u)), a.x(), a.y());
@@ -455,6 +465,29 @@ void draw_operators(const Record& r, int ox, int oy) {
     }
 }
 
+// Whether a valve in a valid orientation, its body at (ox, oy), draws nothing on the picture, and
+// the operators it draws last set the pen position whatever came before. The operators reach two
+// modules beyond the body's ends, and the ports (a module back when switched) lie between them;
+// across, the operators and port marks stay within a module of the body.
+bool wholly_outside(const Record& r, int ox, int oy) {
+    if (r.pos == Posizione::altro) return false;
+    const bool destro =
+        r.destro == Comando::elettrico || r.destro == Comando::pn || r.destro == Comando::molla;
+    const bool sinistro = r.sinistro == Comando::elettrico || r.sinistro == Comando::pn ||
+                          r.sinistro == Comando::bottone || r.sinistro == Comando::rotella ||
+                          r.sinistro == Comando::leva;
+    if (!destro && !sinistro) return false;
+    const Canvas& c = sheet_canvas();
+    const int m = modulo_griglia;
+    const int margine = 2 + std::max(c.pen.width, 1);
+    const int lungo_da = -2 * m - margine, lungo_a = 4 * m + margine;
+    // Only the normal orientation writes names and numbers, in a cell as tall as two modules at most.
+    const int testi = r.ori == Orientamento::ori_nor ? m : 0;
+    const int largo_da = -m - testi - margine, largo_a = 2 * m + testi + margine;
+    if (orizzontale(r.ori)) return c.wholly_outside(ox + lungo_da, oy + largo_da, ox + lungo_a, oy + largo_a);
+    return c.wholly_outside(ox + largo_da, oy + lungo_da, ox + largo_a, oy + lungo_a);
+}
+
 void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
     const valvola& v = r.v;
     const Orientamento o = r.ori;
@@ -472,6 +505,15 @@ void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
     const int ox = rx + sx;
     const int oy = ry + sy;
     calcola_punti_simbolo(v.get_orientamento(), ox, oy);
+
+    if (o != Orientamento::altro && wholly_outside(r, ox, oy)) {
+        // Nothing of it shows: the canvas is left as drawing it leaves it. The arrow heads give
+        // the brush the background colour back, and the operators drawn last set the pen.
+        if (v.get_numero_posizioni() == 2 && flow_paths(r.vie, r.tipo))
+            sheet_canvas().brush.colour = colore_sfondo;
+        draw_operators(r, ox, oy);
+        return;
+    }
 
     if (o != Orientamento::altro) {
         draw_body(o, ox, oy);

@@ -1,6 +1,9 @@
 #include "drawing/valve_three_position.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
@@ -69,9 +72,10 @@ struct Attuatori {
 };
 
 void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std::string& posizione) {
+    const std::string_view pos = posizione;
     const Orientamento ori = f.ori;
     const Attuatori a{f, ori};
-    const std::string& azionamento = v.get_comando_destro();
+    const std::string_view azionamento = v.get_comando_destro();
     if (azionamento == "ELE_MOL") {
         const QPoint d = a.punto(SOLENOIDE_DESTRO), s = a.punto(SINISTRO);
         disegna_solenoide_des(d.x(), d.y(), ori);
@@ -81,10 +85,10 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
     } else if (azionamento == "PNE_MOL") {
         // The pilot lines stretch or shrink by a square so that their outer ends stay put.
         const QPoint d = a.punto(PILOTA_DESTRO), s = a.punto(SINISTRO);
-        if (posizione == "SI") {
+        if (pos == "SI") {
             disegna_pilota_des_1(d.x(), d.y(), ori);
             disegna_pilota_sin_3(s.x(), s.y(), ori);
-        } else if (posizione == "DE") {
+        } else if (pos == "DE") {
             disegna_pilota_des_3(d.x(), d.y(), ori);
             disegna_pilota_sin_1(s.x(), s.y(), ori);
         } else {
@@ -101,6 +105,25 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
     } else if (azionamento == "LEV_LEV") {
         disegna_leva_tre_posizioni(f.c, f.ox, f.oy, posizione, v.get_orientamento());
     }
+}
+
+// Whether a valve with its box at the figure's origin draws nothing on the picture, and its
+// actuators end with a spring, which sets the pen position whatever came before. The pilots and
+// springs reach three modules beyond the box's ends and the ports (a module back when switched)
+// lie between them; across, everything stays within two modules of the box, the names and pilot
+// numbers of the normal orientation within three.
+bool fuori_dal_disegno(const Canvas& c, const FiguraTrePosizioni& f, std::string_view posizione,
+                       std::string_view azionamento) {
+    if (posizione != "NO" && posizione != "SI" && posizione != "DE") return false;
+    if (azionamento != "ELE_MOL" && azionamento != "PNE_MOL" && azionamento != "LEV_MOL") return false;
+    const int m = modulo_griglia;
+    const int margine = 2 + std::max(c.pen.width, 1);
+    const int testi = f.ori == Orientamento::ori_nor ? m : 0;
+    const int lungo_da = -4 * m - margine, lungo_a = 7 * m + margine;
+    const int largo_da = -2 * m - testi - margine, largo_a = 3 * m + testi + margine;
+    if (orizzontale(f.ori))
+        return c.wholly_outside(f.ox + lungo_da, f.oy + largo_da, f.ox + lungo_a, f.oy + largo_a);
+    return c.wholly_outside(f.ox + largo_da, f.oy + lungo_da, f.ox + largo_a, f.oy + lungo_a);
 }
 
 } // namespace
@@ -137,7 +160,8 @@ QPoint FiguraTrePosizioni::pixel(Griglia p, QPoint k) const {
 }
 
 void FiguraTrePosizioni::linea(Griglia da, Griglia a) const {
-    tratto({da, a});
+    const QPoint punti[2] = {pixel(da), pixel(a)};
+    c.segments(punti, 2);
 }
 
 void FiguraTrePosizioni::tratto(std::initializer_list<Griglia> punti) const {
@@ -167,8 +191,9 @@ void disegna_valvola_tre_posizioni(int indice) {
     const QPoint riposo(v.get_x() * passo_griglia - scostamento_x, v.get_y() * passo_griglia - scostamento_y);
     // The box slides one square so that the active square lies between the ports.
     QPoint spostamento;
-    if (posizione == "SI" || posizione == "DE") {
-        const int s = posizione == "SI" ? m : -m;
+    const std::string_view pos = posizione;
+    if (pos == "SI" || pos == "DE") {
+        const int s = pos == "SI" ? m : -m;
         switch (o) {
         case Orientamento::ori_nor:
             spostamento = {s, 0};
@@ -188,9 +213,18 @@ void disegna_valvola_tre_posizioni(int indice) {
     calcola_punti_simbolo(v.get_orientamento(), origine.x(), origine.y());
 
     const FiguraTrePosizioni f{c, o, origine.x(), origine.y()};
+    if (fuori_dal_disegno(c, f, posizione, v.get_comando_destro())) {
+        // Nothing of it shows: the canvas is left as drawing it leaves it. The arrow heads of the
+        // flow paths give the brush the background colour back, and the springs drawn last set
+        // the pen.
+        const int vie = v.get_numero_vie();
+        if (vie >= 3 && vie <= 5) c.brush.colour = colore_sfondo;
+        disegna_attuatori(f, v, posizione);
+        return;
+    }
     disegna_riquadro(f);
     disegna_percorsi_tre_posizioni(f, v, colore);
-    if (posizione != "NO" && posizione != "SI" && posizione != "DE") return;
+    if (pos != "NO" && pos != "SI" && pos != "DE") return;
     // Ports and their labels stay where the lines meet them; pilot numbers move with the box.
     disegna_porte_tre_posizioni({c, o, riposo.x(), riposo.y()}, v.get_numero_vie());
     if (o == Orientamento::ori_nor) scrivi_etichette_tre_posizioni(c, v, posizione, riposo, origine);

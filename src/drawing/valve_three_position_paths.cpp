@@ -2,6 +2,7 @@
 // the centre pattern, the port stubs with their exhaust marks, and the port and pilot labels.
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "sheet/globals.h"
@@ -43,7 +44,7 @@ void chiusa(const FiguraTrePosizioni& f, Griglia p, const Lati& t) {
     disegna_via_chiusa(tag(t, f), q.x(), q.y());
 }
 
-void cinque_vie(const FiguraTrePosizioni& f, const std::string& centro, const QColor& colore) {
+void cinque_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
     f.linea({2, 4}, {1, 0});
     f.linea({3, 0}, {3, 4});
     f.linea({9, 0}, {9, 4});
@@ -76,7 +77,7 @@ void cinque_vie(const FiguraTrePosizioni& f, const std::string& centro, const QC
     }
 }
 
-void quattro_vie(const FiguraTrePosizioni& f, const std::string& centro, const QColor& colore) {
+void quattro_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
     f.linea({3, 4}, {1, 0});
     f.linea({3, 0}, {1, 4});
     f.linea({9, 0}, {9, 4});
@@ -104,7 +105,7 @@ void quattro_vie(const FiguraTrePosizioni& f, const std::string& centro, const Q
     }
 }
 
-void tre_vie(const FiguraTrePosizioni& f, const std::string& centro, const QColor& colore) {
+void tre_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
     f.linea({1, 4}, {1, 0});
     f.linea({9, 0}, {11, 4});
     freccia(f, {1, 0}, SU, colore);
@@ -205,7 +206,7 @@ void scrivi_numeri_pilota(Canvas& c, const valvola& v, const std::string& posizi
 } // namespace
 
 void disegna_percorsi_tre_posizioni(const FiguraTrePosizioni& f, const valvola& v, const QColor& colore) {
-    const std::string& centro = v.get_comando_sinistro();
+    const std::string_view centro = v.get_comando_sinistro();
     switch (v.get_numero_vie()) {
     case 5:
         cinque_vie(f, centro, colore);
@@ -254,14 +255,12 @@ void disegna_porte_tre_posizioni(const FiguraTrePosizioni& riposo, int vie) {
         const Griglia g = p->su[i];
         const QPoint a = riposo.pixel(g);
         const QPoint b = riposo.pixel({g.x, g.y - 1}, {0, -1});
-        riposo.c.move_to(a.x(), a.y());
-        riposo.c.line_to(b.x(), b.y());
+        const QPoint tratto[2] = {a, b};
+        riposo.c.segments(tratto, 2);
     }
     const Griglia g = p->giu;
-    const QPoint a = riposo.pixel(g);
-    const QPoint b = riposo.pixel({g.x, g.y + 1}, {0, 1});
-    riposo.c.move_to(a.x(), a.y());
-    riposo.c.line_to(b.x(), b.y());
+    const QPoint tratto[2] = {riposo.pixel(g), riposo.pixel({g.x, g.y + 1}, {0, 1})};
+    riposo.c.segments(tratto, 2);
 }
 
 void scrivi_etichette_tre_posizioni(Canvas& c, const valvola& v, const std::string& posizione, QPoint riposo,

@@ -7,6 +7,7 @@
 #include "actuator_fixture.h"
 #include "sheet/globals.h"
 #include "drawing/cylinder_symbols.h"
+#include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 
 namespace {
@@ -305,4 +306,42 @@ TEST_F(Cyl, NothingForAnUnknownOrientationOrAnotherKindWithTheRodRight) {
     attuatore(2, "", "ori_des_vie_sopra");
     disegna_cilindro(canvas, 2);
     EXPECT_TRUE(canvas.ops().empty());
+}
+
+// A cylinder off the picture is left out only where it would draw nothing: swept across each edge
+// of a small picture, rod in and out, with sensors of both kinds, it paints the same pixels and
+// leaves the same canvas as when drawn whole.
+TEST_F(Cyl, CylindersLeftOutOnlyWhereTheyWouldDrawNothing) {
+    struct Caso {
+        const char* tipo;
+        const char* sensori;
+        int passo;
+    };
+    const Caso casi[] = {{"semplice", "", 0},
+                         {"semplice", "elettrico", 7},
+                         {"doppio", "pneumatico", 7},
+                         {"doppio", "elettrico", 3},
+                         {"doppio", "", 0}};
+    for (int livello : {1, 2, 6}) {
+        zoom(livello);
+        for (const char* ori : orientamenti) {
+            for (const Caso& k : casi) {
+                for (const u8 iso : {u8{0}, u8{1}}) {
+                    simbolo_cilindro_iso = iso;
+                    cilindro& c = attuatore(1, k.tipo, ori);
+                    c.set_avanzamento_stelo(k.passo);
+                    c.set_tipo_sensori(k.sensori);
+                    c.set_sensore_1_presente(1);
+                    c.set_sensore_2_presente(1);
+                    c.set_sensore_3_presente(1);
+                    expect_same_with_and_without_the_cut_across_the_edges(
+                        [] { disegna_cilindro(sheet_canvas(), 1); },
+                        std::string(k.tipo) + " " + k.sensori + " " + ori + " step " +
+                            std::to_string(k.passo) + (iso ? " iso" : "") + " zoom " +
+                            std::to_string(livello),
+                        -110, 130);
+                }
+            }
+        }
+    }
 }

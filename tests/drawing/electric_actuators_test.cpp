@@ -4,6 +4,7 @@
 #include "sheet/globals.h"
 #include "drawing/actuator_widths.h"
 #include "drawing/cylinder_symbols.h"
+#include "drawing/sheet_canvas.h"
 
 namespace {
 
@@ -366,4 +367,35 @@ TEST_F(Elec, HorizontalSolenoidIsOneZigzag) {
                                            {{104, 92}, {112, 68}},
                                            {{112, 68}, {120, 80}},
                                            {{120, 80}, {137, 80}}}));
+}
+
+// A lamp or a motor off the picture draws only its last strokes: swept across each edge of a small
+// picture, in both looks and lit or not, it paints the same pixels and leaves the same pen, brush
+// and font as when drawn whole.
+TEST_F(Elec, LampsAndMotorsLeftOutOnlyWhereTheyWouldDrawNothing) {
+    const std::string insieme = regione;
+    const u8 in_corso = simulazione_in_corso;
+    // A background colour of its own shows whether the brush is given it back.
+    const QColor sfondo = colore_sfondo;
+    colore_sfondo = QColor(10, 20, 30);
+    for (int livello : {1, 2, 6}) {
+        zoom(livello);
+        for (const char* tipo : {"lampada", "motore"}) {
+            for (const char* r : {"Europa", "USA"}) {
+                for (const u8 corsa : {u8{0}, u8{1}}) {
+                    regione = r;
+                    simulazione_in_corso = corsa;
+                    attuatore(1, tipo, "sotto", 10, 10, "X1").set_primo_finecorsa("red");
+                    expect_same_with_and_without_the_cut_across_the_edges(
+                        [] { disegna_cilindro(sheet_canvas(), 1); },
+                        std::string(tipo) + " " + r + (corsa ? " running" : "") + " zoom " +
+                            std::to_string(livello),
+                        -60, 60);
+                }
+            }
+        }
+    }
+    colore_sfondo = sfondo;
+    simulazione_in_corso = in_corso;
+    regione = insieme;
 }

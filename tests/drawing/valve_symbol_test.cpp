@@ -304,3 +304,44 @@ TEST_F(VS, EveryActuatorSitsOutsideItsOwnEndInEveryOrientationAndZoom) {
         }
     }
 }
+
+// A valve off the picture is left out only where it would draw nothing: swept across each edge of
+// a small picture, each pattern paints the same pixels and leaves the same pen position, pen, brush
+// and font as when drawn whole, with port names and pilot numbers written, at rest and switched.
+TEST_F(VS, ValvesLeftOutOnlyWhereTheyWouldDrawNothing) {
+    struct Caso {
+        int vie;
+        const char* tipo;
+        const char* sinistro;
+        const char* destro;
+    };
+    const Caso casi[] = {{5, "A", "ELETTRICO", "MOLLA"}, {4, "B", "PN", "PN"},
+                         {3, "A", "ROTELLA", "NIENTE"},  {2, "B", "LEVA", "ELETTRICO"},
+                         {3, "B", "BOTTONE", "MOLLA"},   {5, "B", "NIENTE", "PN"},
+                         {4, "A", "NIENTE", "NIENTE"},   {2, "A", "ELETTRICO", "NIENTE"},
+                         {6, "A", "PN", "MOLLA"}};
+    norma_porte = "iso";
+    // A background colour of its own shows whether the brush is given it back.
+    const QColor sfondo = colore_sfondo;
+    colore_sfondo = QColor(10, 20, 30);
+    for (int livello : {1, 2, 6}) {
+        zoom(livello);
+        for (const char* ori : {"ori_nor", "ori_cap", "ver_sin", "ver_des"}) {
+            for (const char* pos : {"NO", "SI"}) {
+                for (const Caso& k : casi) {
+                    valvola& v = valvola_52(1, ori, pos);
+                    v.set_numero_vie(k.vie);
+                    v.set_tipo(k.tipo);
+                    v.set_comando_sinistro(k.sinistro);
+                    v.set_comando_destro(k.destro);
+                    expect_same_with_and_without_the_cut_across_the_edges(
+                        [] { disegna_valvola(1); },
+                        std::to_string(k.vie) + k.tipo + " " + k.sinistro + "/" + k.destro + " " + ori + " " +
+                            pos + " zoom " + std::to_string(livello),
+                        -70, 90);
+                }
+            }
+        }
+    }
+    colore_sfondo = sfondo;
+}

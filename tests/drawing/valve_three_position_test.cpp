@@ -492,3 +492,39 @@ TEST_F(V3, UnknownTagsAndEmptyPositions) {
     disegna_valvola_tre_posizioni(0);
     disegna_valvola_tre_posizioni(max_valvole);
 }
+
+// A valve off the picture is left out only where it would draw nothing: swept across each edge of
+// a small picture, each pattern paints the same pixels and leaves the same pen position, pen, brush
+// and font as when drawn whole, in every position, with labels and pilot numbers written.
+TEST_F(V3, ValvesLeftOutOnlyWhereTheyWouldDrawNothing) {
+    struct Caso {
+        int vie;
+        const char* centro;
+        const char* azionamento;
+    };
+    const Caso casi[] = {{5, "CHIUSI", "ELE_MOL"},
+                         {4, "APERTI", "PNE_MOL"},
+                         {3, "BLOCCATI", "LEV_MOL"},
+                         {5, "APERTI", "LEV_LEV"},
+                         {2, "CHIUSI", "ELE_MOL"}};
+    norma_porte = "iso";
+    // A background colour of its own shows whether the brush is given it back.
+    const QColor sfondo = colore_sfondo;
+    colore_sfondo = QColor(10, 20, 30);
+    for (int livello : {1, 2, 6}) {
+        zoom(livello);
+        for (const char* ori : orientamenti) {
+            for (const char* pos : {"NO", "SI", "DE"}) {
+                for (const Caso& k : casi) {
+                    valvola_tre(k.vie, k.centro, k.azionamento, ori, pos);
+                    expect_same_with_and_without_the_cut_across_the_edges(
+                        [] { disegna_valvola_tre_posizioni(1); },
+                        std::to_string(k.vie) + " " + k.centro + " " + k.azionamento + " " + ori + " " + pos +
+                            " zoom " + std::to_string(livello),
+                        -80, 100);
+                }
+            }
+        }
+    }
+    colore_sfondo = sfondo;
+}
