@@ -354,28 +354,33 @@ TEST(PilotRules, EachSymbolKindSignalsAtTheLeftAndRightPilot) {
         {"chiu_pil", 1, 0, "", 0, 0, "SI", "NO"},
         {"pressost", 1, 1, "", 0, 0, "NO", "SI"},
     };
-    for (const Caso& k : casi) {
-        motore_pulito();
-        simbolo& s = simboli[1];
-        s.set_tipo(k.tipo);
-        s.set_pressione_1(k.p1);
-        s.set_pressione_2(k.p2);
-        s.set_collegamento_tipo_7(k.tipo_7);
-        s.set_collegamento_numero_6(k.numero_6);
-        s.set_collegamento_numero_7(k.numero_7);
-        valvola& a = valvole[1];
-        a.set_nome("V1"), a.set_numero_vie(5), a.set_numero_posizioni(2);
-        a.set_comando_sinistro("PN"), a.set_comando_destro("MOLLA"), a.set_posizione("NO");
-        a.set_elemento_pilota_sin("simbolo"), a.set_indice_pilota_sin(1);
-        valvola& b = valvole[2];
-        b.set_nome("V2"), b.set_numero_vie(5), b.set_numero_posizioni(2);
-        b.set_comando_sinistro("LEVA"), b.set_comando_destro("PN"), b.set_posizione("SI");
-        b.set_elemento_pilota_des("simbolo"), b.set_indice_pilota_des(1);
-        aziona_valvola_pneumatica(1);
-        aziona_valvola_pneumatica(2);
-        EXPECT_EQ(a.get_posizione(), k.sinistra) << k.tipo << int(k.p1) << int(k.p2) << k.numero_7;
-        EXPECT_EQ(b.get_posizione(), k.destra) << k.tipo << int(k.p1) << int(k.p2) << k.numero_7;
-    }
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            std::optional<engine::PassoRete> passo;
+            if (in_un_passo) passo.emplace(); // the records below are all set before the first look
+            simbolo& s = simboli[1];
+            s.set_tipo(k.tipo);
+            s.set_pressione_1(k.p1);
+            s.set_pressione_2(k.p2);
+            s.set_collegamento_tipo_7(k.tipo_7);
+            s.set_collegamento_numero_6(k.numero_6);
+            s.set_collegamento_numero_7(k.numero_7);
+            valvola& a = valvole[1];
+            a.set_nome("V1"), a.set_numero_vie(5), a.set_numero_posizioni(2);
+            a.set_comando_sinistro("PN"), a.set_comando_destro("MOLLA"), a.set_posizione("NO");
+            a.set_elemento_pilota_sin("simbolo"), a.set_indice_pilota_sin(1);
+            valvola& b = valvole[2];
+            b.set_nome("V2"), b.set_numero_vie(5), b.set_numero_posizioni(2);
+            b.set_comando_sinistro("LEVA"), b.set_comando_destro("PN"), b.set_posizione("SI");
+            b.set_elemento_pilota_des("simbolo"), b.set_indice_pilota_des(1);
+            aziona_valvola_pneumatica(1);
+            aziona_valvola_pneumatica(2);
+            EXPECT_EQ(a.get_posizione(), k.sinistra)
+                << k.tipo << int(k.p1) << int(k.p2) << k.numero_7 << in_un_passo;
+            EXPECT_EQ(b.get_posizione(), k.destra)
+                << k.tipo << int(k.p1) << int(k.p2) << k.numero_7 << in_un_passo;
+        }
 }
 
 TEST(PilotRules, DoublePilotAndThreePositionDecisions) {
@@ -392,17 +397,91 @@ TEST(PilotRules, DoublePilotAndThreePositionDecisions) {
         {3, "PNE_MOL", "NO", 1, 1, "SI"}, {3, "PNE_MOL", "SI", 0, 0, "NO"}, {3, "PNE_MOL", "NO", 0, 1, "DE"},
         {3, "ELE_MOL", "SI", 0, 0, "SI"}, // solenoid valves are not piloted
     };
-    for (const Caso& k : casi) {
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            std::optional<engine::PassoRete> passo;
+            if (in_un_passo) passo.emplace();
+            linea_viva(1, k.L), linea_viva(2, k.R);
+            valvola& v = valvole[1];
+            v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(k.posizioni);
+            v.set_comando_sinistro(k.posizioni == 3 ? "CHIUSI" : "PN"), v.set_comando_destro(k.destro);
+            v.set_posizione(k.prima);
+            v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
+            v.set_elemento_pilota_des("linea"), v.set_indice_pilota_des(2);
+            aziona_valvola_pneumatica(1);
+            EXPECT_EQ(v.get_posizione(), k.dopo)
+                << k.destro << k.prima << int(k.L) << int(k.R) << in_un_passo;
+        }
+}
+
+// The walk over every valve visits, inside a pass, only the valves whose pilots can do anything:
+// each of these must still move as a visit of every slot moves it.
+TEST(PilotRules, TheWalkInsideAPassMovesWhatAVisitOfEverySlotMoves) {
+    struct Caso {
+        int posizioni;
+        const char *sinistro, *destro, *pilota_sin, *pilota_des, *prima, *dopo;
+    };
+    const std::vector<Caso> casi = {
+        {2, "PN", "PN", "", "", "SI", "SI"},
+        {2, "PN", "MOLLA", "", "", "SI", "NO"},
+        {2, "PN", "NIENTE", "", "", "SI", "SI"},
+        {2, "LEVA", "PN", "sorgente", "", "NO", "SI"},
+        {2, "LEVA", "PN", "", "sorgente", "SI", "NO"},
+        {2, "PN", "PN", "linea", "sorgente", "SI", "NO"},
+        {3, "CHIUSI", "PNE_MOL", "", "", "DE", "NO"},
+        {3, "CHIUSI", "ELE_MOL", "sorgente", "", "DE", "DE"},
+        {2, "LEVA", "MOLLA", "sorgente", "", "NO", "NO"},
+    };
+    for (const bool in_un_passo : {false, true}) {
         motore_pulito();
-        linea_viva(1, k.L), linea_viva(2, k.R);
-        valvola& v = valvole[1];
-        v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(k.posizioni);
-        v.set_comando_sinistro(k.posizioni == 3 ? "CHIUSI" : "PN"), v.set_comando_destro(k.destro);
-        v.set_posizione(k.prima);
-        v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
-        v.set_elemento_pilota_des("linea"), v.set_indice_pilota_des(2);
+        linea_viva(1, 0);
+        for (size_t i = 0; i < casi.size(); ++i) {
+            const Caso& k = casi[i];
+            valvola& v = valvole[i + 1];
+            v.set_nome("V" + std::to_string(i + 1)), v.set_numero_vie(5), v.set_numero_posizioni(k.posizioni);
+            v.set_comando_sinistro(k.sinistro), v.set_comando_destro(k.destro), v.set_posizione(k.prima);
+            v.set_elemento_pilota_sin(k.pilota_sin), v.set_indice_pilota_sin(1);
+            v.set_elemento_pilota_des(k.pilota_des), v.set_indice_pilota_des(1);
+        }
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        aziona_valvole_pneumatiche();
+        for (size_t i = 0; i < casi.size(); ++i)
+            EXPECT_EQ(valvole[i + 1].get_posizione(), casi[i].dopo) << i << " " << in_un_passo;
+    }
+}
+
+// Inside a pass the pilots' links are read once, the signals at every visit; the next pass reads
+// the links again.
+TEST(PilotRules, SignalsChangeWithinAPassAndLinksBetweenPasses) {
+    motore_pulito();
+    linea_viva(1, 1);
+    logici[3].set_presente(1), logici[3].set_uscita(1);
+    valvola& v = valvole[1];
+    v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(2);
+    v.set_comando_sinistro("PN"), v.set_comando_destro("MOLLA"), v.set_posizione("NO");
+    v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
+    {
+        const engine::PassoRete passo;
         aziona_valvola_pneumatica(1);
-        EXPECT_EQ(v.get_posizione(), k.dopo) << k.destro << k.prima << int(k.L) << int(k.R);
+        EXPECT_EQ(v.get_posizione(), "SI");
+        linee[1].set_attiva(0);
+        aziona_valvole_pneumatiche();
+        EXPECT_EQ(v.get_posizione(), "NO");
+    }
+    v.set_elemento_pilota_sin("porta"), v.set_indice_pilota_sin(3);
+    {
+        const engine::PassoRete passo;
+        aziona_valvole_pneumatiche();
+        EXPECT_EQ(v.get_posizione(), "SI");
+    }
+    v.set_comando_destro("NIENTE"); // no spring any more: without a signal it stays
+    logici[3].set_uscita(0);
+    {
+        const engine::PassoRete passo;
+        aziona_valvola_pneumatica(1);
+        EXPECT_EQ(v.get_posizione(), "SI");
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers the link passes share: slot checks on the element arrays, and sheet-pixel
 // positions (grid units times the grid step, no scroll offset) of line ends and elements.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/store.h"
 
@@ -77,5 +79,30 @@ extern unsigned passo_aperto;
 inline unsigned passo_corrente() {
     return dettaglio::passo_aperto;
 }
+
+// The plans of slots 1..N-1 of an array, found once a pass, and the slots whose plan does anything
+// in slot order. Only for use inside a pass: outside one the caller finds a plan anew.
+template <typename Piano, int N> class PianiDelPasso {
+  public:
+    // `trova(i)` gives slot i's plan, `agisce(piano)` whether it does anything.
+    template <typename Trova, typename Agisce>
+    const PianiDelPasso& del_passo(unsigned passo, Trova trova, Agisce agisce) {
+        if (passo_ == passo) return *this;
+        attivi_.clear();
+        for (int i = 1; i < N; ++i) {
+            piani_[at(i)] = trova(i);
+            if (agisce(piani_[at(i)])) attivi_.push_back(i);
+        }
+        passo_ = passo;
+        return *this;
+    }
+    const Piano& operator[](int i) const { return piani_[at(i)]; }
+    const std::vector<int>& attivi() const { return attivi_; }
+
+  private:
+    unsigned passo_ = 0;
+    std::array<Piano, N> piani_{};
+    std::vector<int> attivi_;
+};
 
 } // namespace engine

@@ -86,14 +86,9 @@ void sweep_contatti() {
     valuta_comandi_valvole();
 }
 
-void valvole_tutte() {
-    for (int v = 1; v < max_valvole; ++v)
-        valuta_alimentazione_valvola(v);
-}
-
 void sweep_valvole() {
     valuta_contatti();
-    valvole_tutte();
+    valuta_alimentazione_valvole();
     valuta_contatti();
     simula_simboli();
     aggiorna_pressione_linee();
@@ -104,15 +99,10 @@ void sweep_latch(bool d) {
     risolvi_coppie_set_reset(d);
 }
 
-void piloti() {
-    for (int v = 1; v < max_valvole; ++v)
-        aziona_valvola_pneumatica(v);
-}
-
 void sweep_piloti(bool d) {
     if (sensori_cilindri_presenti == 1) valuta_bobine_plc();
     sweep_latch(d);
-    piloti();
+    aziona_valvole_pneumatiche();
 }
 
 bool bobina_plc_consentita(int i) {
@@ -237,7 +227,7 @@ void valuta_circuito() {
     aggiorna_pressione_linee();
     risolvi_coppie_set_reset(true); // 23
     valuta_contatti();
-    valvole_tutte();
+    valuta_alimentazione_valvole();
     valuta_contatti();
     simula_simboli();
     simula_simboli();
@@ -246,27 +236,26 @@ void valuta_circuito() {
     sweep_valvole();
     solenoidi();         // 25
     sweep_piloti(false); // 26
-    piloti();
+    aziona_valvole_pneumatiche();
     risolvi_coppie_set_reset(false); // 27
     valuta_contatti();
-    valvole_tutte();
+    valuta_alimentazione_valvole();
     valuta_contatti();
     risolvi_coppie_set_reset(false);
     valuta_contatti();
     sweep_contatti();
-    for (int v = 1; v < max_valvole; ++v) { // 28
-        const int n = valvole[at(v)].get_numero_posizioni();
-        if (n == 2 || n == 3) valuta_alimentazione_valvola(v);
-    }
+    valuta_alimentazione_valvole([](const valvola& v) { // 28
+        const int n = v.get_numero_posizioni();
+        return n == 2 || n == 3;
+    });
     aggiorna_pressione_linee();
     simula_simboli();
     simula_simboli();
     memorie(); // 29
     aggiorna_pressione_linee();
     memorie();
-    aggiorna_lampade_uscite();            // 30
-    sensori_scaricatori();                // 31
-    for (int v = 1; v < max_valvole; ++v) // 32
-        if (valvole[at(v)].get_numero_vie() == 10) valuta_alimentazione_valvola(v);
-    aggiorna_cella(); // 33
+    aggiorna_lampade_uscite();                                                               // 30
+    sensori_scaricatori();                                                                   // 31
+    valuta_alimentazione_valvole([](const valvola& v) { return v.get_numero_vie() == 10; }); // 32
+    aggiorna_cella();                                                                        // 33
 }

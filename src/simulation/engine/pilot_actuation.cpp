@@ -10,23 +10,81 @@ using engine::at;
 
 namespace {
 
-// The signal at one pilot; a source (or a compressor) on the left pilot sets "SI" at once.
-u8 segnale(valvola& val, int v, bool sinistro) {
+// The states written, kept as strings: a write copies one without making one.
+const std::string si = "SI", no = "NO", de = "DE";
+
+// What lies at a pilot port, read once a pass: the pass changes no link, kind or name.
+enum class Fonte : u8 { nessuna, linea, sorgente, porta, memoria_sinistra, memoria_destra, simbolo };
+
+struct Pilota {
+    Fonte fonte = Fonte::nessuna;
+    int k = 0; // the element's slot, in range
+};
+
+// How the pilots move the valve: a three-position valve with pilots and centring springs, a
+// double pilot, or one pilot (the left one against a spring or not, the right one).
+enum class Pilotaggio : u8 { nessuno, tre_posizioni, doppio, sinistro, destro };
+
+struct PianoPiloti {
+    Pilotaggio modo = Pilotaggio::nessuno;
+    bool molla = false; // the right-hand command of a left-piloted valve is a spring
+    Pilota sin, des;
+    // Nothing at the pilots and nothing done without a signal.
+    bool inerte() const {
+        if (modo == Pilotaggio::nessuno) return true;
+        if (modo == Pilotaggio::tre_posizioni || (modo == Pilotaggio::sinistro && molla)) return false;
+        return sin.fonte == Fonte::nessuna && des.fonte == Fonte::nessuna;
+    }
+};
+
+Pilota pilota(const valvola& val, bool sinistro) {
     const std::string& el = sinistro ? val.get_elemento_pilota_sin() : val.get_elemento_pilota_des();
     const int k = sinistro ? val.get_indice_pilota_sin() : val.get_indice_pilota_des();
-    if (el == "linea"sv) return engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1 ? 1 : 0;
-    if (el == "sorgente"sv) {
-        if (sinistro) val.set_posizione("SI");
-        return 1;
-    }
-    if (el == "porta"sv) return engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1 ? 1 : 0;
-    if (el == "memoria"sv) {
-        if (!engine::slot(k, max_logici)) return 0;
+    Pilota p;
+    auto fonte = [&](Fonte f, int bound) {
+        if (engine::slot(k, bound)) p.fonte = f, p.k = k;
+    };
+    if (el == "linea"sv) {
+        fonte(Fonte::linea, max_linee);
+    } else if (el == "sorgente"sv) {
+        p.fonte = Fonte::sorgente;
+    } else if (el == "porta"sv) {
+        fonte(Fonte::porta, max_logici);
+    } else if (el == "memoria"sv) {
         const std::string& estremo = sinistro ? val.get_estremo_pilota_sin() : val.get_estremo_pilota_des();
-        const logico& m = logici[at(k)];
-        return (estremo == "sin"sv ? m.get_memoria_sinistra() : m.get_memoria_destra()) == 1 ? 1 : 0;
+        fonte(estremo == "sin"sv ? Fonte::memoria_sinistra : Fonte::memoria_destra, max_logici);
+    } else if (el == "simbolo"sv) {
+        fonte(Fonte::simbolo, max_simboli);
     }
-    if (el != "simbolo"sv || !engine::slot(k, max_simboli)) return 0;
+    return p;
+}
+
+PianoPiloti piano_piloti(int v) {
+    PianoPiloti p;
+    if (!engine::valvola_usata(v)) return p;
+    const valvola& val = valvole[at(v)];
+    const std::string& sin = val.get_comando_sinistro();
+    const std::string& des = val.get_comando_destro();
+    if (val.get_numero_posizioni() == 3) {
+        if (des != "PNE_MOL"sv) return p;
+        p.modo = Pilotaggio::tre_posizioni;
+    } else if (sin == "PN"sv && des == "PN"sv) {
+        p.modo = Pilotaggio::doppio;
+    } else if (sin == "PN"sv) {
+        p.modo = Pilotaggio::sinistro;
+        p.molla = des == "MOLLA"sv;
+    } else if (des == "PN"sv) {
+        p.modo = Pilotaggio::destro;
+    } else {
+        return p;
+    }
+    p.sin = pilota(val, true);
+    p.des = pilota(val, false);
+    return p;
+}
+
+// The signal of the symbol at a pilot; a compressor on the left pilot sets "SI" at once.
+u8 segnale_simbolo(valvola& val, int v, bool sinistro, int k) {
     const simbolo& s = simboli[at(k)];
     const std::string& t = s.get_tipo();
     const u8 p1 = s.get_pressione_1() == 1 ? 1 : 0;
@@ -34,7 +92,7 @@ u8 segnale(valvola& val, int v, bool sinistro) {
     if (t == "compress"sv) {
         if (s.get_collegamento_numero_7() != v) return 0;
         if (sinistro && s.get_collegamento_tipo_7() == "sin"sv) {
-            val.set_posizione("SI");
+            val.set_posizione(si);
             return 1;
         }
         return !sinistro && s.get_collegamento_tipo_7() == "des"sv ? 1 : 0;
@@ -56,46 +114,100 @@ u8 segnale(valvola& val, int v, bool sinistro) {
     return 0;
 }
 
+// The signal at one pilot; a source (or a compressor) on the left pilot sets "SI" at once.
+u8 segnale(valvola& val, int v, bool sinistro, const Pilota& p) {
+    switch (p.fonte) {
+    case Fonte::linea:
+        return linee[at(p.k)].get_attiva() == 1 ? 1 : 0;
+    case Fonte::sorgente:
+        if (sinistro) val.set_posizione(si);
+        return 1;
+    case Fonte::porta:
+        return logici[at(p.k)].get_uscita() == 1 ? 1 : 0;
+    case Fonte::memoria_sinistra:
+        return logici[at(p.k)].get_memoria_sinistra() == 1 ? 1 : 0;
+    case Fonte::memoria_destra:
+        return logici[at(p.k)].get_memoria_destra() == 1 ? 1 : 0;
+    case Fonte::simbolo:
+        return segnale_simbolo(val, v, sinistro, p.k);
+    default:
+        return 0;
+    }
+}
+
+void aziona(int v, const PianoPiloti& p) {
+    valvola& val = valvole[at(v)];
+    switch (p.modo) {
+    case Pilotaggio::nessuno:
+        return;
+    case Pilotaggio::tre_posizioni: {
+        const std::string prima = val.get_posizione();
+        if (prima == "SI"sv || prima == "DE"sv) val.set_posizione_memorizzata(prima);
+        const u8 L = segnale(val, v, true, p.sin);
+        const u8 R = segnale(val, v, false, p.des);
+        if (L && R)
+            val.set_posizione(prima == "DE"sv ? de : si);
+        else if (L)
+            val.set_posizione(si);
+        else if (R)
+            val.set_posizione(de);
+        else
+            val.set_posizione(no);
+        return;
+    }
+    case Pilotaggio::doppio: {
+        const bool era_no = val.get_posizione() == "NO"sv;
+        const u8 L = segnale(val, v, true, p.sin);
+        const u8 R = segnale(val, v, false, p.des);
+        if (L && R)
+            val.set_posizione(era_no ? no : si);
+        else if (L)
+            val.set_posizione(si);
+        else if (R)
+            val.set_posizione(no);
+        return;
+    }
+    case Pilotaggio::sinistro: {
+        // Only the left pilot's signal can write: the right one is not asked.
+        if (segnale(val, v, true, p.sin))
+            val.set_posizione(si);
+        else if (p.molla)
+            val.set_posizione(no);
+        return;
+    }
+    case Pilotaggio::destro: {
+        segnale(val, v, true, p.sin); // a source or compressor there still sets "SI"
+        if (segnale(val, v, false, p.des)) val.set_posizione(no);
+        return;
+    }
+    }
+}
+
+engine::PianiDelPasso<PianoPiloti, max_valvole> piani;
+
+// Inside a pass, the plans found for it; a valve whose pilots can do nothing is not visited.
+const engine::PianiDelPasso<PianoPiloti, max_valvole>& piani_del_passo(unsigned passo) {
+    return piani.del_passo(passo, piano_piloti, [](const PianoPiloti& p) { return !p.inerte(); });
+}
+
 } // namespace
 
 void aziona_valvola_pneumatica(int v) {
-    if (!engine::valvola_usata(v)) return;
-    valvola& val = valvole[at(v)];
-    const std::string& sin = val.get_comando_sinistro();
-    const std::string& des = val.get_comando_destro();
-    if (val.get_numero_posizioni() == 3) {
-        if (des != "PNE_MOL"sv) return;
-        const std::string prima = val.get_posizione();
-        if (prima == "SI"sv || prima == "DE"sv) val.set_posizione_memorizzata(prima);
-        const u8 L = segnale(val, v, true);
-        const u8 R = segnale(val, v, false);
-        if (L && R)
-            val.set_posizione(prima == "DE"sv ? "DE" : "SI");
-        else if (L)
-            val.set_posizione("SI");
-        else if (R)
-            val.set_posizione("DE");
-        else
-            val.set_posizione("NO");
+    if (!engine::slot(v, max_valvole)) return;
+    if (const unsigned passo = engine::passo_corrente())
+        aziona(v, piani_del_passo(passo)[v]);
+    else
+        aziona(v, piano_piloti(v));
+}
+
+void aziona_valvole_pneumatiche() {
+    const unsigned passo = engine::passo_corrente();
+    if (passo == 0) {
+        for (int v = 1; v < max_valvole; ++v)
+            aziona_valvola_pneumatica(v);
         return;
     }
-    if (sin != "PN"sv && des != "PN"sv) return;
-    const bool era_no = des == "PN"sv && val.get_posizione() == "NO"sv;
-    const u8 L = segnale(val, v, true);
-    const u8 R = segnale(val, v, false);
-    if (sin == "PN"sv && des == "PN"sv) {
-        if (L && R)
-            val.set_posizione(era_no ? "NO" : "SI");
-        else if (L)
-            val.set_posizione("SI");
-        else if (R)
-            val.set_posizione("NO");
-    } else if (sin == "PN"sv) {
-        if (L)
-            val.set_posizione("SI");
-        else if (des == "MOLLA"sv)
-            val.set_posizione("NO");
-    } else if (R) {
-        val.set_posizione("NO");
-    }
+    const auto& p = piani_del_passo(passo);
+    for (const int v : p.attivi())
+        aziona(v, p[v]);
 }
