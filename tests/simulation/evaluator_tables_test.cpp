@@ -547,6 +547,52 @@ TEST(ContactRules, ARelayContactFollowsItsCoilAndARollerOnlyItsRodInsideAPassAsO
     }
 }
 
+// Inside a pass the walk over the valves visits only those something can move: a solenoid valve
+// whose label names one of its solenoids, a roller or contact one of whose actuators names it.
+TEST(ContactRules, TheWalkInsideAPassMovesWhatAVisitOfEverySlotMoves) {
+    struct Caso {
+        const char *sinistro, *destro;
+        bool sin_nominato, des_nominato, sin, des;
+        const char *prima, *dopo;
+    };
+    const std::vector<Caso> casi = {
+        {"ELETTRICO", "MOLLA", true, false, true, false, "NO", "SI"},
+        {"ELETTRICO", "MOLLA", true, false, false, false, "SI", "NO"},
+        {"ELETTRICO", "MOLLA", false, true, false, true, "SI", "SI"},
+        {"ELETTRICO", "ELETTRICO", false, true, false, true, "SI", "NO"},
+        {"ELETTRICO", "ELETTRICO", true, false, true, false, "NO", "SI"},
+        {"ELETTRICO", "NIENTE", true, false, true, false, "NO", "NO"},
+        {"ROTELLA", "MOLLA", false, false, false, false, "NO", "SI"}, // named by the left limit switch at 0
+        {"ROTELLA", "MOLLA", false, false, false, false, "SI", "SI"}, // named by nothing
+    };
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        for (int i = 1; i <= static_cast<int>(casi.size()); ++i) {
+            const Caso& k = casi[static_cast<size_t>(i - 1)];
+            const size_t v = static_cast<size_t>(i);
+            cilindro& a = attuatore(2 * i - 1, "Y" + std::to_string(2 * i - 1), "quadro");
+            cilindro& b = attuatore(2 * i, "Y" + std::to_string(2 * i), "quadro");
+            a.set_secondo_finecorsa(a.get_nome()), b.set_secondo_finecorsa(b.get_nome());
+            a.set_stato_pressione(k.sin ? "carico" : "scarico"),
+                b.set_stato_pressione(k.des ? "carico" : "scarico");
+            a.set_avanzamento_stelo(0);
+            if (i == 7) a.set_primo_finecorsa("V7");
+            valvole[v].set_nome("V" + std::to_string(i)), valvole[v].set_numero_vie(5);
+            valvole[v].set_numero_posizioni(2), valvole[v].set_tipo("A");
+            valvole[v].set_comando_sinistro(k.sinistro), valvole[v].set_comando_destro(k.destro);
+            valvole[v].set_posizione(k.prima);
+            valvole[v].set_attuatore_sinistro(2 * i - 1), valvole[v].set_attuatore_destro(2 * i);
+            etichette_primo_solenoide[v].set_testo(k.sin_nominato ? a.get_nome() : "X");
+            etichette_secondo_solenoide[v].set_testo(k.des_nominato ? b.get_nome() : "X");
+        }
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        valuta_comandi_valvole();
+        for (size_t i = 0; i < casi.size(); ++i)
+            EXPECT_EQ(valvole[i + 1].get_posizione(), casi[i].dopo) << i + 1 << " " << in_un_passo;
+    }
+}
+
 TEST(ContactRules, ThreePositionSolenoidValveTable) {
     struct Caso {
         const char* prima;

@@ -113,23 +113,25 @@ PianoComando piano_comando(int vi) {
     return p;
 }
 
-// Each valve's plan, found the first time the pass asks for it.
-struct VoceComando {
-    unsigned passo = 0;
-    PianoComando piano;
-};
-std::array<VoceComando, max_valvole> piani_comando;
-
-// Inside a pass the plan found for it; outside one, found anew. Valve vi is in range.
-const PianoComando& piano_di(int vi) {
-    VoceComando& voce = piani_comando[at(vi)];
-    const unsigned passo = engine::passo_corrente();
-    if (passo == 0 || voce.passo != passo) {
-        voce.piano = piano_comando(vi);
-        voce.passo = passo;
+// Whether the plan can move the valve: a solenoid valve only through a solenoid its label still
+// names, a roller or contact only through names of its actuators that name it.
+bool agisce(const PianoComando& p) {
+    switch (p.comando) {
+    case Comando::nessuno:
+        return false;
+    case Comando::elettrica:
+        return (p.molla && p.sinistro_riconosciuto) ||
+               (p.elettrico && (p.sinistro_riconosciuto || p.destro_riconosciuto));
+    case Comando::rotella:
+    case Comando::contatto:
+        return p.nomi != 0;
+    default:
+        return true;
     }
-    return voce.piano;
 }
+
+// A valve nothing can move is not visited inside a pass.
+engine::PianiDelPasso<PianoComando, max_valvole, piano_comando, agisce> piani_comando;
 
 void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
     const std::string& pos = v.get_posizione();
@@ -248,11 +250,10 @@ void esegui_comando(int vi, const PianoComando& p) {
 } // namespace
 
 void valuta_comando_valvola(int vi) {
-    if (!engine::slot(vi, max_valvole)) return;
-    esegui_comando(vi, piano_di(vi));
+    if (engine::slot(vi, max_valvole))
+        piani_comando.su(vi, [](int v, const PianoComando& p) { esegui_comando(v, p); });
 }
 
 void valuta_comandi_valvole() {
-    for (int vi = 1; vi < max_valvole; ++vi)
-        if (engine::valvola_usata(vi)) esegui_comando(vi, piano_di(vi));
+    piani_comando.su_tutti([](int v, const PianoComando& p) { esegui_comando(v, p); });
 }

@@ -80,13 +80,33 @@ inline unsigned passo_corrente() {
     return dettaglio::passo_aperto;
 }
 
-// The plans of slots 1..N-1 of an array, found once a pass, and the slots whose plan does anything
-// in slot order. Only for use inside a pass: outside one the caller finds a plan anew.
-template <typename Piano, int N> class PianiDelPasso {
+// The plans of slots 1..N-1 of an array, found once a pass from what the pass never changes, and
+// the slots whose plan does anything, in slot order. Outside a pass a plan is found anew each time.
+// `trova(i)` gives slot i's plan, `agisce(plan)` whether it does anything.
+template <typename Piano, int N, Piano (*trova)(int), bool (*agisce)(const Piano&)> class PianiDelPasso {
   public:
-    // `trova(i)` gives slot i's plan, `agisce(piano)` whether it does anything.
-    template <typename Trova, typename Agisce>
-    const PianiDelPasso& del_passo(unsigned passo, Trova trova, Agisce agisce) {
+    // f(i, plan) for slot i, which is in range.
+    template <typename F> void su(int i, F f) {
+        if (const unsigned passo = passo_corrente())
+            f(i, del_passo(passo).piani_[at(i)]);
+        else
+            f(i, trova(i));
+    }
+    // f(i, plan) for every slot in order; inside a pass only for those whose plan does anything.
+    template <typename F> void su_tutti(F f) {
+        const unsigned passo = passo_corrente();
+        if (passo == 0) {
+            for (int i = 1; i < N; ++i)
+                f(i, trova(i));
+            return;
+        }
+        const PianiDelPasso& p = del_passo(passo);
+        for (const int i : p.attivi_)
+            f(i, p.piani_[at(i)]);
+    }
+
+  private:
+    const PianiDelPasso& del_passo(unsigned passo) {
         if (passo_ == passo) return *this;
         attivi_.clear();
         for (int i = 1; i < N; ++i) {
@@ -96,10 +116,7 @@ template <typename Piano, int N> class PianiDelPasso {
         passo_ = passo;
         return *this;
     }
-    const Piano& operator[](int i) const { return piani_[at(i)]; }
-    const std::vector<int>& attivi() const { return attivi_; }
 
-  private:
     unsigned passo_ = 0;
     std::array<Piano, N> piani_{};
     std::vector<int> attivi_;

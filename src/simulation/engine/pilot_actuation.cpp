@@ -183,31 +183,19 @@ void aziona(int v, const PianoPiloti& p) {
     }
 }
 
-engine::PianiDelPasso<PianoPiloti, max_valvole> piani;
-
-// Inside a pass, the plans found for it; a valve whose pilots can do nothing is not visited.
-const engine::PianiDelPasso<PianoPiloti, max_valvole>& piani_del_passo(unsigned passo) {
-    return piani.del_passo(passo, piano_piloti, [](const PianoPiloti& p) { return !p.inerte(); });
+bool agisce(const PianoPiloti& p) {
+    return !p.inerte();
 }
+
+// A valve whose pilots can do nothing is not visited inside a pass.
+engine::PianiDelPasso<PianoPiloti, max_valvole, piano_piloti, agisce> piani;
 
 } // namespace
 
 void aziona_valvola_pneumatica(int v) {
-    if (!engine::slot(v, max_valvole)) return;
-    if (const unsigned passo = engine::passo_corrente())
-        aziona(v, piani_del_passo(passo)[v]);
-    else
-        aziona(v, piano_piloti(v));
+    if (engine::slot(v, max_valvole)) piani.su(v, [](int w, const PianoPiloti& p) { aziona(w, p); });
 }
 
 void aziona_valvole_pneumatiche() {
-    const unsigned passo = engine::passo_corrente();
-    if (passo == 0) {
-        for (int v = 1; v < max_valvole; ++v)
-            aziona_valvola_pneumatica(v);
-        return;
-    }
-    const auto& p = piani_del_passo(passo);
-    for (const int v : p.attivi())
-        aziona(v, p[v]);
+    piani.su_tutti([](int v, const PianoPiloti& p) { aziona(v, p); });
 }

@@ -215,33 +215,21 @@ void alimenta(int i, const PianoAlimentazione& p) {
     if (p.scaricatori && v.get_alimentata() == 1) sensori_plc_scaricatori(i);
 }
 
-engine::PianiDelPasso<PianoAlimentazione, max_valvole> piani;
-
-// Inside a pass, the plans found for it; only valves with a plan do anything.
-const engine::PianiDelPasso<PianoAlimentazione, max_valvole>& piani_del_passo(unsigned passo) {
-    return piani.del_passo(passo, piano_alimentazione,
-                           [](const PianoAlimentazione& p) { return p.agisce(); });
+bool agisce(const PianoAlimentazione& p) {
+    return p.agisce();
 }
+
+// A valve without a supply rule does nothing: inside a pass it is not visited.
+engine::PianiDelPasso<PianoAlimentazione, max_valvole, piano_alimentazione, agisce> piani;
 
 } // namespace
 
 void valuta_alimentazione_valvola(int i) {
-    if (!engine::slot(i, max_valvole)) return;
-    if (const unsigned passo = engine::passo_corrente())
-        alimenta(i, piani_del_passo(passo)[i]);
-    else
-        alimenta(i, piano_alimentazione(i));
+    if (engine::slot(i, max_valvole)) piani.su(i, [](int v, const PianoAlimentazione& p) { alimenta(v, p); });
 }
 
 void valuta_alimentazione_valvole(bool (*scelta)(const valvola&)) {
-    const unsigned passo = engine::passo_corrente();
-    if (passo == 0) {
-        for (int i = 1; i < max_valvole; ++i)
-            if (!scelta || scelta(valvole[at(i)])) valuta_alimentazione_valvola(i);
-        return;
-    }
-    // A valve without a plan does nothing: only those with one are visited.
-    const auto& p = piani_del_passo(passo);
-    for (const int i : p.attivi())
-        if (!scelta || scelta(valvole[at(i)])) alimenta(i, p[i]);
+    piani.su_tutti([&](int i, const PianoAlimentazione& p) {
+        if (!scelta || scelta(valvole[at(i)])) alimenta(i, p);
+    });
 }
