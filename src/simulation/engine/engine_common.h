@@ -105,6 +105,13 @@ template <typename Piano, int N, Piano (*trova)(int), bool (*agisce)(const Piano
             f(i, p.piani_[at(i)]);
     }
 
+    // Slot i's plan: the pass's own inside a pass; outside one, found anew and good until the next call.
+    const Piano& piano(int i) {
+        if (const unsigned passo = passo_corrente()) return del_passo(passo).piani_[at(i)];
+        fuori_ = trova(i);
+        return fuori_;
+    }
+
   private:
     const PianiDelPasso& del_passo(unsigned passo) {
         if (passo_ == passo) return *this;
@@ -120,6 +127,7 @@ template <typename Piano, int N, Piano (*trova)(int), bool (*agisce)(const Piano
     unsigned passo_ = 0;
     std::array<Piano, N> piani_{};
     std::vector<int> attivi_;
+    Piano fuori_{};
 };
 
 } // namespace engine
