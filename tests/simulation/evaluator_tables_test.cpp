@@ -593,6 +593,46 @@ TEST(ContactRules, TheWalkInsideAPassMovesWhatAVisitOfEverySlotMoves) {
     }
 }
 
+// A PLC ladder contact follows its coil, its push-button, its counter or timer; inside a pass only
+// the "CONTATTO" contacts are visited, and a contact made one between passes is visited in the next.
+TEST(ContactRules, PlcContactsFollowTheirBindingsInsideAPassAsOutsideOne) {
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        attuatore(1, "K1", "triplo").set_stato_pressione("carico");
+        pulsanti[2].set_contatto("NC"), pulsanti[2].set_premuto(0);
+        logici[3].set_uscita(1);
+        auto contatto = [](int i, const char* comando) -> valvola& {
+            valvola& v = valvole[static_cast<size_t>(i)];
+            v.set_nome("C" + std::to_string(i)), v.set_numero_vie(10), v.set_numero_posizioni(1);
+            v.set_comando_sinistro(comando), v.set_tipo("A"), v.set_posizione("NO");
+            return v;
+        };
+        contatto(1, "CONTATTO").set_primo_rele(1);
+        contatto(2, "CONTATTO").set_pulsante_contatto(2);
+        contatto(3, "CONTATTO").set_timer_contatto(3);
+        contatto(4, "FINECORSA").set_primo_rele(1); // not a ladder contact: left alone
+        auto posizioni = [] {
+            std::string s;
+            for (size_t i = 1; i <= 4; ++i)
+                s += valvole[i].get_posizione();
+            return s;
+        };
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        valuta_contatti();
+        EXPECT_EQ(posizioni(), "SISISINO") << in_un_passo;
+        cilindri[1].set_stato_pressione("scarico"), pulsanti[2].set_premuto(1), logici[3].set_uscita(0);
+        valuta_contatti();
+        EXPECT_EQ(posizioni(), "NONONONO") << in_un_passo;
+        passo.reset();
+        valvole[4].set_comando_sinistro("CONTATTO");
+        cilindri[1].set_stato_pressione("carico");
+        if (in_un_passo) passo.emplace();
+        valuta_contatti();
+        EXPECT_EQ(posizioni(), "SINONOSI") << in_un_passo;
+    }
+}
+
 TEST(ContactRules, ThreePositionSolenoidValveTable) {
     struct Caso {
         const char* prima;

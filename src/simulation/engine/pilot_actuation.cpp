@@ -10,9 +10,6 @@ using engine::at;
 
 namespace {
 
-// The states written, kept as strings: a write copies one without making one.
-const std::string si = "SI", no = "NO", de = "DE";
-
 // What lies at a pilot port, read once a pass: the pass changes no link, kind or name.
 enum class Fonte : u8 { nessuna, linea, sorgente, porta, memoria_sinistra, memoria_destra, simbolo };
 
@@ -92,7 +89,7 @@ u8 segnale_simbolo(valvola& val, int v, bool sinistro, int k) {
     if (t == "compress"sv) {
         if (s.get_collegamento_numero_7() != v) return 0;
         if (sinistro && s.get_collegamento_tipo_7() == "sin"sv) {
-            val.set_posizione(si);
+            val.set_posizione("SI");
             return 1;
         }
         return !sinistro && s.get_collegamento_tipo_7() == "des"sv ? 1 : 0;
@@ -120,7 +117,7 @@ u8 segnale(valvola& val, int v, bool sinistro, const Pilota& p) {
     case Fonte::linea:
         return linee[at(p.k)].get_attiva() == 1 ? 1 : 0;
     case Fonte::sorgente:
-        if (sinistro) val.set_posizione(si);
+        if (sinistro) val.set_posizione("SI");
         return 1;
     case Fonte::porta:
         return logici[at(p.k)].get_uscita() == 1 ? 1 : 0;
@@ -146,13 +143,13 @@ void aziona(int v, const PianoPiloti& p) {
         const u8 L = segnale(val, v, true, p.sin);
         const u8 R = segnale(val, v, false, p.des);
         if (L && R)
-            val.set_posizione(prima == "DE"sv ? de : si);
+            val.set_posizione(prima == "DE"sv ? "DE" : "SI");
         else if (L)
-            val.set_posizione(si);
+            val.set_posizione("SI");
         else if (R)
-            val.set_posizione(de);
+            val.set_posizione("DE");
         else
-            val.set_posizione(no);
+            val.set_posizione("NO");
         return;
     }
     case Pilotaggio::doppio: {
@@ -160,24 +157,24 @@ void aziona(int v, const PianoPiloti& p) {
         const u8 L = segnale(val, v, true, p.sin);
         const u8 R = segnale(val, v, false, p.des);
         if (L && R)
-            val.set_posizione(era_no ? no : si);
+            val.set_posizione(era_no ? "NO" : "SI");
         else if (L)
-            val.set_posizione(si);
+            val.set_posizione("SI");
         else if (R)
-            val.set_posizione(no);
+            val.set_posizione("NO");
         return;
     }
     case Pilotaggio::sinistro: {
         // Only the left pilot's signal can write: the right one is not asked.
         if (segnale(val, v, true, p.sin))
-            val.set_posizione(si);
+            val.set_posizione("SI");
         else if (p.molla)
-            val.set_posizione(no);
+            val.set_posizione("NO");
         return;
     }
     case Pilotaggio::destro: {
         segnale(val, v, true, p.sin); // a source or compressor there still sets "SI"
-        if (segnale(val, v, false, p.des)) val.set_posizione(no);
+        if (segnale(val, v, false, p.des)) val.set_posizione("NO");
         return;
     }
     }
