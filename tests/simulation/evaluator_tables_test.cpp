@@ -15,6 +15,7 @@
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/name_case.h"
+#include "simulation/engine/network_pass.h"
 #include "simulation/engine/pilot_actuation.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/step_counters.h"
@@ -217,6 +218,33 @@ TEST(ActuatorRules, ACoilThatDropsOutRaisesItsPulseOnce) {
     c.set_stato_impulso(0);
     valuta_cilindro(1); // already off: no new pulse
     EXPECT_EQ(c.get_stato_impulso(), 0);
+}
+
+// The pass finds which actuators its steps evaluate once: a kind or command changed between two
+// passes counts in the second. A relay's pulse ages by one stage a pass, a PLC coil with a "mono"
+// command is evaluated only while its block is active.
+TEST(ActuatorRules, ThePassEvaluatesEachActuatorByWhatItIsInThatPass) {
+    motore_pulito();
+    azzera_stato_simulazione();
+    cilindro& c = attuatore(1, "K1", "doppio");
+    c.set_stato_impulso(1);
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_impulso(), 1); // a cylinder has no pulse to age
+    c.set_tipo("triplo"), c.set_stato_pressione("scarico");
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_impulso(), 2);
+
+    programmi[2].set_presente(1);
+    c.set_nome_sensore_1("1"), c.set_primo_finecorsa("mono"), c.set_programma_plc(2);
+    porta(c, 1, "sorgente", 1), porta(c, 2, "sorgente", 1);
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_pressione(), "scarico"); // its block is not active
+    programmi[2].set_principale(1);
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_pressione(), "carico");
+    c.set_tipo("quadro"), c.set_stato_pressione("scarico"); // now a solenoid, evaluated as one
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_pressione(), "carico");
 }
 
 namespace {
