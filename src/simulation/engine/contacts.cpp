@@ -131,7 +131,7 @@ bool agisce(const PianoComando& p) {
 }
 
 // A valve nothing can move is not visited inside a pass.
-engine::PianiDelPasso<PianoComando, max_valvole, piano_comando, agisce> piani_comando;
+engine::PianiDelPasso<PianoComando, max_valvole, engine::valvola_usata, piano_comando, agisce> piani_comando;
 
 void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
     const std::string& pos = v.get_posizione();
@@ -212,7 +212,7 @@ bool vero(const bool& b) {
 }
 
 // Inside a pass only the contacts are visited.
-engine::PianiDelPasso<bool, max_valvole, contatto_plc, vero> contatti;
+engine::PianiDelPasso<bool, max_valvole, engine::valvola_usata, contatto_plc, vero> contatti;
 
 void valuta_contatto(int vi) {
     valvola& v = valvole[at(vi)];

@@ -82,8 +82,10 @@ inline unsigned passo_corrente() {
 
 // The plans of slots 1..N-1 of an array, found once a pass from what the pass never changes, and
 // the slots whose plan does anything, in slot order. Outside a pass a plan is found anew each time.
-// `trova(i)` gives slot i's plan, `agisce(plan)` whether it does anything.
-template <typename Piano, int N, Piano (*trova)(int), bool (*agisce)(const Piano&)> class PianiDelPasso {
+// `trova(i)` gives slot i's plan, `agisce(plan)` whether it does anything; a slot not `usato` has
+// the plan Piano{}, which does nothing.
+template <typename Piano, int N, bool (*usato)(int), Piano (*trova)(int), bool (*agisce)(const Piano&)>
+class PianiDelPasso {
   public:
     // f(i, plan) for slot i, which is in range.
     template <typename F> void su(int i, F f) {
@@ -117,6 +119,10 @@ template <typename Piano, int N, Piano (*trova)(int), bool (*agisce)(const Piano
         if (passo_ == passo) return *this;
         attivi_.clear();
         for (int i = 1; i < N; ++i) {
+            if (!usato(i)) {
+                piani_[at(i)] = Piano{};
+                continue;
+            }
             piani_[at(i)] = trova(i);
             if (agisce(piani_[at(i)])) attivi_.push_back(i);
         }

@@ -220,7 +220,8 @@ bool agisce(const PianoAlimentazione& p) {
 }
 
 // A valve without a supply rule does nothing: inside a pass it is not visited.
-engine::PianiDelPasso<PianoAlimentazione, max_valvole, piano_alimentazione, agisce> piani;
+engine::PianiDelPasso<PianoAlimentazione, max_valvole, engine::valvola_usata, piano_alimentazione, agisce>
+    piani;
 
 } // namespace
 
