@@ -216,6 +216,36 @@ TEST(ValveSupply, StatesChangeWithinAPassAndLinksBetweenPasses) {
     }
 }
 
+// The slots in use are found once a pass: a valve placed or removed between passes counts, or no
+// longer counts, in the next one, walked over or asked for by its slot.
+TEST(ValveSupply, AValvePlacedOrRemovedBetweenPassesCountsInTheNextPass) {
+    motore_pulito();
+    valvola& v = valvola_5_2(5, "A", "SI", 0);
+    v.set_nome(""); // not placed yet
+    v.set_numero_vie(3), v.set_elemento_alimentazione("linea"), v.set_indice_alimentazione(2);
+    linee[2].set_attiva(1);
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvole();
+        valuta_alimentazione_valvola(5);
+        EXPECT_EQ(v.get_alimentata(), 0);
+    }
+    v.set_nome("V5");
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvole();
+        EXPECT_EQ(v.get_alimentata(), 1);
+    }
+    v.set_nome("");
+    linee[2].set_attiva(0);
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvola(5);
+        valuta_alimentazione_valvole();
+        EXPECT_EQ(v.get_alimentata(), 1); // removed: left as it was
+    }
+}
+
 TEST(ValveSupply, AGateOutsideTheListAndAPlcSensorOfAnUnloader) {
     motore_pulito();
     valvola& v = valvola_5_2(1, "A", "NO", 1);

@@ -131,7 +131,7 @@ bool agisce(const PianoComando& p) {
 }
 
 // A valve nothing can move is not visited inside a pass.
-engine::PianiDelPasso<PianoComando, max_valvole, engine::valvola_usata, piano_comando, agisce> piani_comando;
+engine::PianiDelPasso<PianoComando, max_valvole, engine::valvole_usate, piano_comando, agisce> piani_comando;
 
 void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
     const std::string& pos = v.get_posizione();
@@ -185,8 +185,7 @@ void segui_attuatori(const PianoComando& p, valvola& v) {
 } // namespace
 
 void aggiorna_lampade_uscite() {
-    for (int c = 1; c < max_cilindri; ++c) {
-        if (!engine::cilindro_usato(c)) continue;
+    for (const int c : engine::cilindri_usati()) {
         const cilindro& b = cilindri[at(c)];
         const std::string& cmd = b.get_primo_finecorsa();
         const int l = b.get_lampada_comandata();
@@ -212,7 +211,7 @@ bool vero(const bool& b) {
 }
 
 // Inside a pass only the contacts are visited.
-engine::PianiDelPasso<bool, max_valvole, engine::valvola_usata, contatto_plc, vero> contatti;
+engine::PianiDelPasso<bool, max_valvole, engine::valvole_usate, contatto_plc, vero> contatti;
 
 void valuta_contatto(int vi) {
     valvola& v = valvole[at(vi)];

@@ -45,8 +45,7 @@ const Attuatori& attuatori_del_passo() {
     Attuatori& a = attuatori;
     for (std::vector<int>* l : {&a.rele, &a.plc_mono, &a.passo_12, &a.solenoidi, &a.temporizzati})
         l->clear();
-    for (int i = 1; i < max_cilindri; ++i) {
-        if (!engine::cilindro_usato(i)) continue;
+    for (const int i : engine::cilindri_usati()) {
         const cilindro& c = cilindri[at(i)];
         const std::string& t = c.get_tipo();
         const std::string& cmd = c.get_primo_finecorsa();
@@ -111,8 +110,7 @@ void chiamate_e_programmi() {
 
 // The speed setting gives the rod's divider; a setting outside 0..10 is taken at its limit.
 void ritardi_cilindri() {
-    for (int i = 1; i < max_cilindri; ++i) {
-        if (cilindri[at(i)].get_nome().empty()) continue;
+    for (const int i : engine::cilindri_usati()) {
         int v = cilindri[at(i)].get_velocita();
         v = v < 0 ? 0 : (v > 10 ? 10 : v);
         velocita_cilindri[at(i)] = static_cast<float>(10 - v);

@@ -185,7 +185,7 @@ bool agisce(const PianoPiloti& p) {
 }
 
 // A valve whose pilots can do nothing is not visited inside a pass.
-engine::PianiDelPasso<PianoPiloti, max_valvole, engine::valvola_usata, piano_piloti, agisce> piani;
+engine::PianiDelPasso<PianoPiloti, max_valvole, engine::valvole_usate, piano_piloti, agisce> piani;
 
 } // namespace
 

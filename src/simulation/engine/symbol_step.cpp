@@ -145,7 +145,7 @@ bool mai(const PianoSimbolo&) {
     return false;
 }
 
-engine::PianiDelPasso<PianoSimbolo, max_simboli, engine::simbolo_presente, piano_simbolo, mai> piani;
+engine::PianiDelPasso<PianoSimbolo, max_simboli, engine::simboli_presenti, piano_simbolo, mai> piani;
 
 } // namespace
 

@@ -220,7 +220,7 @@ bool agisce(const PianoAlimentazione& p) {
 }
 
 // A valve without a supply rule does nothing: inside a pass it is not visited.
-engine::PianiDelPasso<PianoAlimentazione, max_valvole, engine::valvola_usata, piano_alimentazione, agisce>
+engine::PianiDelPasso<PianoAlimentazione, max_valvole, engine::valvole_usate, piano_alimentazione, agisce>
     piani;
 
 } // namespace
