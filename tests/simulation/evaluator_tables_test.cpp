@@ -15,6 +15,7 @@
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/name_case.h"
+#include "simulation/engine/network_pass.h"
 #include "simulation/engine/pilot_actuation.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/step_counters.h"
@@ -219,6 +220,33 @@ TEST(ActuatorRules, ACoilThatDropsOutRaisesItsPulseOnce) {
     EXPECT_EQ(c.get_stato_impulso(), 0);
 }
 
+// The pass finds which actuators its steps evaluate once: a kind or command changed between two
+// passes counts in the second. A relay's pulse ages by one stage a pass, a PLC coil with a "mono"
+// command is evaluated only while its block is active.
+TEST(ActuatorRules, ThePassEvaluatesEachActuatorByWhatItIsInThatPass) {
+    motore_pulito();
+    azzera_stato_simulazione();
+    cilindro& c = attuatore(1, "K1", "doppio");
+    c.set_stato_impulso(1);
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_impulso(), 1); // a cylinder has no pulse to age
+    c.set_tipo("triplo"), c.set_stato_pressione("scarico");
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_impulso(), 2);
+
+    programmi[2].set_presente(1);
+    c.set_nome_sensore_1("1"), c.set_primo_finecorsa("mono"), c.set_programma_plc(2);
+    porta(c, 1, "sorgente", 1), porta(c, 2, "sorgente", 1);
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_pressione(), "scarico"); // its block is not active
+    programmi[2].set_principale(1);
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_pressione(), "carico");
+    c.set_tipo("quadro"), c.set_stato_pressione("scarico"); // now a solenoid, evaluated as one
+    valuta_circuito();
+    EXPECT_EQ(c.get_stato_pressione(), "carico");
+}
+
 namespace {
 
 struct Coppia {
@@ -354,28 +382,33 @@ TEST(PilotRules, EachSymbolKindSignalsAtTheLeftAndRightPilot) {
         {"chiu_pil", 1, 0, "", 0, 0, "SI", "NO"},
         {"pressost", 1, 1, "", 0, 0, "NO", "SI"},
     };
-    for (const Caso& k : casi) {
-        motore_pulito();
-        simbolo& s = simboli[1];
-        s.set_tipo(k.tipo);
-        s.set_pressione_1(k.p1);
-        s.set_pressione_2(k.p2);
-        s.set_collegamento_tipo_7(k.tipo_7);
-        s.set_collegamento_numero_6(k.numero_6);
-        s.set_collegamento_numero_7(k.numero_7);
-        valvola& a = valvole[1];
-        a.set_nome("V1"), a.set_numero_vie(5), a.set_numero_posizioni(2);
-        a.set_comando_sinistro("PN"), a.set_comando_destro("MOLLA"), a.set_posizione("NO");
-        a.set_elemento_pilota_sin("simbolo"), a.set_indice_pilota_sin(1);
-        valvola& b = valvole[2];
-        b.set_nome("V2"), b.set_numero_vie(5), b.set_numero_posizioni(2);
-        b.set_comando_sinistro("LEVA"), b.set_comando_destro("PN"), b.set_posizione("SI");
-        b.set_elemento_pilota_des("simbolo"), b.set_indice_pilota_des(1);
-        aziona_valvola_pneumatica(1);
-        aziona_valvola_pneumatica(2);
-        EXPECT_EQ(a.get_posizione(), k.sinistra) << k.tipo << int(k.p1) << int(k.p2) << k.numero_7;
-        EXPECT_EQ(b.get_posizione(), k.destra) << k.tipo << int(k.p1) << int(k.p2) << k.numero_7;
-    }
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            std::optional<engine::PassoRete> passo;
+            if (in_un_passo) passo.emplace(); // the records below are all set before the first look
+            simbolo& s = simboli[1];
+            s.set_tipo(k.tipo);
+            s.set_pressione_1(k.p1);
+            s.set_pressione_2(k.p2);
+            s.set_collegamento_tipo_7(k.tipo_7);
+            s.set_collegamento_numero_6(k.numero_6);
+            s.set_collegamento_numero_7(k.numero_7);
+            valvola& a = valvole[1];
+            a.set_nome("V1"), a.set_numero_vie(5), a.set_numero_posizioni(2);
+            a.set_comando_sinistro("PN"), a.set_comando_destro("MOLLA"), a.set_posizione("NO");
+            a.set_elemento_pilota_sin("simbolo"), a.set_indice_pilota_sin(1);
+            valvola& b = valvole[2];
+            b.set_nome("V2"), b.set_numero_vie(5), b.set_numero_posizioni(2);
+            b.set_comando_sinistro("LEVA"), b.set_comando_destro("PN"), b.set_posizione("SI");
+            b.set_elemento_pilota_des("simbolo"), b.set_indice_pilota_des(1);
+            aziona_valvola_pneumatica(1);
+            aziona_valvola_pneumatica(2);
+            EXPECT_EQ(a.get_posizione(), k.sinistra)
+                << k.tipo << int(k.p1) << int(k.p2) << k.numero_7 << in_un_passo;
+            EXPECT_EQ(b.get_posizione(), k.destra)
+                << k.tipo << int(k.p1) << int(k.p2) << k.numero_7 << in_un_passo;
+        }
 }
 
 TEST(PilotRules, DoublePilotAndThreePositionDecisions) {
@@ -392,17 +425,91 @@ TEST(PilotRules, DoublePilotAndThreePositionDecisions) {
         {3, "PNE_MOL", "NO", 1, 1, "SI"}, {3, "PNE_MOL", "SI", 0, 0, "NO"}, {3, "PNE_MOL", "NO", 0, 1, "DE"},
         {3, "ELE_MOL", "SI", 0, 0, "SI"}, // solenoid valves are not piloted
     };
-    for (const Caso& k : casi) {
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            std::optional<engine::PassoRete> passo;
+            if (in_un_passo) passo.emplace();
+            linea_viva(1, k.L), linea_viva(2, k.R);
+            valvola& v = valvole[1];
+            v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(k.posizioni);
+            v.set_comando_sinistro(k.posizioni == 3 ? "CHIUSI" : "PN"), v.set_comando_destro(k.destro);
+            v.set_posizione(k.prima);
+            v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
+            v.set_elemento_pilota_des("linea"), v.set_indice_pilota_des(2);
+            aziona_valvola_pneumatica(1);
+            EXPECT_EQ(v.get_posizione(), k.dopo)
+                << k.destro << k.prima << int(k.L) << int(k.R) << in_un_passo;
+        }
+}
+
+// The walk over every valve visits, inside a pass, only the valves whose pilots can do anything:
+// each of these must still move as a visit of every slot moves it.
+TEST(PilotRules, TheWalkInsideAPassMovesWhatAVisitOfEverySlotMoves) {
+    struct Caso {
+        int posizioni;
+        const char *sinistro, *destro, *pilota_sin, *pilota_des, *prima, *dopo;
+    };
+    const std::vector<Caso> casi = {
+        {2, "PN", "PN", "", "", "SI", "SI"},
+        {2, "PN", "MOLLA", "", "", "SI", "NO"},
+        {2, "PN", "NIENTE", "", "", "SI", "SI"},
+        {2, "LEVA", "PN", "sorgente", "", "NO", "SI"},
+        {2, "LEVA", "PN", "", "sorgente", "SI", "NO"},
+        {2, "PN", "PN", "linea", "sorgente", "SI", "NO"},
+        {3, "CHIUSI", "PNE_MOL", "", "", "DE", "NO"},
+        {3, "CHIUSI", "ELE_MOL", "sorgente", "", "DE", "DE"},
+        {2, "LEVA", "MOLLA", "sorgente", "", "NO", "NO"},
+    };
+    for (const bool in_un_passo : {false, true}) {
         motore_pulito();
-        linea_viva(1, k.L), linea_viva(2, k.R);
-        valvola& v = valvole[1];
-        v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(k.posizioni);
-        v.set_comando_sinistro(k.posizioni == 3 ? "CHIUSI" : "PN"), v.set_comando_destro(k.destro);
-        v.set_posizione(k.prima);
-        v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
-        v.set_elemento_pilota_des("linea"), v.set_indice_pilota_des(2);
+        linea_viva(1, 0);
+        for (size_t i = 0; i < casi.size(); ++i) {
+            const Caso& k = casi[i];
+            valvola& v = valvole[i + 1];
+            v.set_nome("V" + std::to_string(i + 1)), v.set_numero_vie(5), v.set_numero_posizioni(k.posizioni);
+            v.set_comando_sinistro(k.sinistro), v.set_comando_destro(k.destro), v.set_posizione(k.prima);
+            v.set_elemento_pilota_sin(k.pilota_sin), v.set_indice_pilota_sin(1);
+            v.set_elemento_pilota_des(k.pilota_des), v.set_indice_pilota_des(1);
+        }
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        aziona_valvole_pneumatiche();
+        for (size_t i = 0; i < casi.size(); ++i)
+            EXPECT_EQ(valvole[i + 1].get_posizione(), casi[i].dopo) << i << " " << in_un_passo;
+    }
+}
+
+// Inside a pass the pilots' links are read once, the signals at every visit; the next pass reads
+// the links again.
+TEST(PilotRules, SignalsChangeWithinAPassAndLinksBetweenPasses) {
+    motore_pulito();
+    linea_viva(1, 1);
+    logici[3].set_presente(1), logici[3].set_uscita(1);
+    valvola& v = valvole[1];
+    v.set_nome("V1"), v.set_numero_vie(5), v.set_numero_posizioni(2);
+    v.set_comando_sinistro("PN"), v.set_comando_destro("MOLLA"), v.set_posizione("NO");
+    v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
+    {
+        const engine::PassoRete passo;
         aziona_valvola_pneumatica(1);
-        EXPECT_EQ(v.get_posizione(), k.dopo) << k.destro << k.prima << int(k.L) << int(k.R);
+        EXPECT_EQ(v.get_posizione(), "SI");
+        linee[1].set_attiva(0);
+        aziona_valvole_pneumatiche();
+        EXPECT_EQ(v.get_posizione(), "NO");
+    }
+    v.set_elemento_pilota_sin("porta"), v.set_indice_pilota_sin(3);
+    {
+        const engine::PassoRete passo;
+        aziona_valvole_pneumatiche();
+        EXPECT_EQ(v.get_posizione(), "SI");
+    }
+    v.set_comando_destro("NIENTE"); // no spring any more: without a signal it stays
+    logici[3].set_uscita(0);
+    {
+        const engine::PassoRete passo;
+        aziona_valvola_pneumatica(1);
+        EXPECT_EQ(v.get_posizione(), "SI");
     }
 }
 
@@ -465,6 +572,92 @@ TEST(ContactRules, ARelayContactFollowsItsCoilAndARollerOnlyItsRodInsideAPassAsO
         k.set_stato_pressione("scarico");
         k.set_avanzamento_stelo(3);
         EXPECT_EQ(posizioni(), "NONO") << in_un_passo;
+    }
+}
+
+// Inside a pass the walk over the valves visits only those something can move: a solenoid valve
+// whose label names one of its solenoids, a roller or contact one of whose actuators names it.
+TEST(ContactRules, TheWalkInsideAPassMovesWhatAVisitOfEverySlotMoves) {
+    struct Caso {
+        const char *sinistro, *destro;
+        bool sin_nominato, des_nominato, sin, des;
+        const char *prima, *dopo;
+    };
+    const std::vector<Caso> casi = {
+        {"ELETTRICO", "MOLLA", true, false, true, false, "NO", "SI"},
+        {"ELETTRICO", "MOLLA", true, false, false, false, "SI", "NO"},
+        {"ELETTRICO", "MOLLA", false, true, false, true, "SI", "SI"},
+        {"ELETTRICO", "ELETTRICO", false, true, false, true, "SI", "NO"},
+        {"ELETTRICO", "ELETTRICO", true, false, true, false, "NO", "SI"},
+        {"ELETTRICO", "NIENTE", true, false, true, false, "NO", "NO"},
+        {"ROTELLA", "MOLLA", false, false, false, false, "NO", "SI"}, // named by the left limit switch at 0
+        {"ROTELLA", "MOLLA", false, false, false, false, "SI", "SI"}, // named by nothing
+    };
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        for (int i = 1; i <= static_cast<int>(casi.size()); ++i) {
+            const Caso& k = casi[static_cast<size_t>(i - 1)];
+            const size_t v = static_cast<size_t>(i);
+            cilindro& a = attuatore(2 * i - 1, "Y" + std::to_string(2 * i - 1), "quadro");
+            cilindro& b = attuatore(2 * i, "Y" + std::to_string(2 * i), "quadro");
+            a.set_secondo_finecorsa(a.get_nome()), b.set_secondo_finecorsa(b.get_nome());
+            a.set_stato_pressione(k.sin ? "carico" : "scarico"),
+                b.set_stato_pressione(k.des ? "carico" : "scarico");
+            a.set_avanzamento_stelo(0);
+            if (i == 7) a.set_primo_finecorsa("V7");
+            valvole[v].set_nome("V" + std::to_string(i)), valvole[v].set_numero_vie(5);
+            valvole[v].set_numero_posizioni(2), valvole[v].set_tipo("A");
+            valvole[v].set_comando_sinistro(k.sinistro), valvole[v].set_comando_destro(k.destro);
+            valvole[v].set_posizione(k.prima);
+            valvole[v].set_attuatore_sinistro(2 * i - 1), valvole[v].set_attuatore_destro(2 * i);
+            etichette_primo_solenoide[v].set_testo(k.sin_nominato ? a.get_nome() : "X");
+            etichette_secondo_solenoide[v].set_testo(k.des_nominato ? b.get_nome() : "X");
+        }
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        valuta_comandi_valvole();
+        for (size_t i = 0; i < casi.size(); ++i)
+            EXPECT_EQ(valvole[i + 1].get_posizione(), casi[i].dopo) << i + 1 << " " << in_un_passo;
+    }
+}
+
+// A PLC ladder contact follows its coil, its push-button, its counter or timer; inside a pass only
+// the "CONTATTO" contacts are visited, and a contact made one between passes is visited in the next.
+TEST(ContactRules, PlcContactsFollowTheirBindingsInsideAPassAsOutsideOne) {
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        attuatore(1, "K1", "triplo").set_stato_pressione("carico");
+        pulsanti[2].set_contatto("NC"), pulsanti[2].set_premuto(0);
+        logici[3].set_uscita(1);
+        auto contatto = [](int i, const char* comando) -> valvola& {
+            valvola& v = valvole[static_cast<size_t>(i)];
+            v.set_nome("C" + std::to_string(i)), v.set_numero_vie(10), v.set_numero_posizioni(1);
+            v.set_comando_sinistro(comando), v.set_tipo("A"), v.set_posizione("NO");
+            return v;
+        };
+        contatto(1, "CONTATTO").set_primo_rele(1);
+        contatto(2, "CONTATTO").set_pulsante_contatto(2);
+        contatto(3, "CONTATTO").set_timer_contatto(3);
+        contatto(4, "FINECORSA").set_primo_rele(1); // not a ladder contact: left alone
+        auto posizioni = [] {
+            std::string s;
+            for (size_t i = 1; i <= 4; ++i)
+                s += valvole[i].get_posizione();
+            return s;
+        };
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        valuta_contatti();
+        EXPECT_EQ(posizioni(), "SISISINO") << in_un_passo;
+        cilindri[1].set_stato_pressione("scarico"), pulsanti[2].set_premuto(1), logici[3].set_uscita(0);
+        valuta_contatti();
+        EXPECT_EQ(posizioni(), "NONONONO") << in_un_passo;
+        passo.reset();
+        valvole[4].set_comando_sinistro("CONTATTO");
+        cilindri[1].set_stato_pressione("carico");
+        if (in_un_passo) passo.emplace();
+        valuta_contatti();
+        EXPECT_EQ(posizioni(), "SINONOSI") << in_un_passo;
     }
 }
 

@@ -154,16 +154,95 @@ TEST(ValveSupply, FedBySupplyKindFamilyAndPosition) {
         {"porta", 4, 3, "A", "NO", 1, 0, 1},    {"porta", 4, 2, "A", "NO", 1, 0, 0},
         {"porta", 10, 2, "A", "SI", 1, 0, 0},
     };
-    for (const Caso& k : casi) {
-        motore_pulito();
-        valvola& v = valvola_5_2(1, k.tipo, k.pos, k.prima);
-        v.set_numero_vie(k.vie), v.set_numero_posizioni(k.posizioni);
-        v.set_elemento_alimentazione(k.alimentazione), v.set_indice_alimentazione(2);
-        linee[2].set_attiva(k.sorgente_viva);
-        valvole[2].set_nome("W"), valvole[2].set_alimentata(k.sorgente_viva);
-        logici[2].set_tipo("and"), logici[2].set_uscita(k.sorgente_viva);
+    // Inside a pass through the walk over the valves, which leaves out those without a supply rule.
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            valvola& v = valvola_5_2(1, k.tipo, k.pos, k.prima);
+            v.set_numero_vie(k.vie), v.set_numero_posizioni(k.posizioni);
+            v.set_elemento_alimentazione(k.alimentazione), v.set_indice_alimentazione(2);
+            linee[2].set_attiva(k.sorgente_viva);
+            valvole[2].set_nome("W"), valvole[2].set_alimentata(k.sorgente_viva);
+            logici[2].set_tipo("and"), logici[2].set_uscita(k.sorgente_viva);
+            if (in_un_passo) {
+                const engine::PassoRete passo;
+                valuta_alimentazione_valvole();
+            } else {
+                valuta_alimentazione_valvola(1);
+            }
+            EXPECT_EQ(v.get_alimentata(), k.atteso)
+                << k.alimentazione << k.vie << k.posizioni << k.tipo << k.pos << in_un_passo;
+        }
+}
+
+// Inside a pass the supply links are read once, the states behind them at every visit; the next
+// pass reads the links again.
+TEST(ValveSupply, StatesChangeWithinAPassAndLinksBetweenPasses) {
+    motore_pulito();
+    valvola& v = valvola_5_2(1, "A", "SI", 0); // a 3/2 valve of kind A passes while operated
+    v.set_numero_vie(3), v.set_elemento_alimentazione("linea"), v.set_indice_alimentazione(2);
+    linee[2].set_attiva(1);
+    logici[4].set_tipo("mem_2"), logici[4].set_memoria_destra(1);
+    {
+        const engine::PassoRete passo;
         valuta_alimentazione_valvola(1);
-        EXPECT_EQ(v.get_alimentata(), k.atteso) << k.alimentazione << k.vie << k.posizioni << k.tipo << k.pos;
+        EXPECT_EQ(v.get_alimentata(), 1);
+        linee[2].set_attiva(0);
+        valuta_alimentazione_valvole();
+        EXPECT_EQ(v.get_alimentata(), 0);
+        linee[2].set_attiva(1);
+        v.set_posizione("NO");
+        valuta_alimentazione_valvole([](const valvola& w) { return w.get_numero_vie() == 3; });
+        EXPECT_EQ(v.get_alimentata(), 0);
+        v.set_posizione("SI");
+        valuta_alimentazione_valvole([](const valvola& w) { return w.get_numero_vie() == 3; });
+        EXPECT_EQ(v.get_alimentata(), 1);
+    }
+    v.set_elemento_alimentazione("memoria"), v.set_indice_alimentazione(4), v.set_uscita_memoria(1);
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvole();
+        EXPECT_EQ(v.get_alimentata(), 0); // the left output is off
+    }
+    v.set_uscita_memoria(2);
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvola(1);
+        EXPECT_EQ(v.get_alimentata(), 1);
+        valuta_alimentazione_valvole([](const valvola& w) { return w.get_numero_vie() == 10; });
+        logici[4].set_memoria_destra(0);
+        valuta_alimentazione_valvole([](const valvola& w) { return w.get_numero_vie() == 10; });
+        EXPECT_EQ(v.get_alimentata(), 1); // not chosen
+    }
+}
+
+// The slots in use are found once a pass: a valve placed or removed between passes counts, or no
+// longer counts, in the next one, walked over or asked for by its slot.
+TEST(ValveSupply, AValvePlacedOrRemovedBetweenPassesCountsInTheNextPass) {
+    motore_pulito();
+    valvola& v = valvola_5_2(5, "A", "SI", 0);
+    v.set_nome(""); // not placed yet
+    v.set_numero_vie(3), v.set_elemento_alimentazione("linea"), v.set_indice_alimentazione(2);
+    linee[2].set_attiva(1);
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvole();
+        valuta_alimentazione_valvola(5);
+        EXPECT_EQ(v.get_alimentata(), 0);
+    }
+    v.set_nome("V5");
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvole();
+        EXPECT_EQ(v.get_alimentata(), 1);
+    }
+    v.set_nome("");
+    linee[2].set_attiva(0);
+    {
+        const engine::PassoRete passo;
+        valuta_alimentazione_valvola(5);
+        valuta_alimentazione_valvole();
+        EXPECT_EQ(v.get_alimentata(), 1); // removed: left as it was
     }
 }
 

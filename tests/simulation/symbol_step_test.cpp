@@ -1,11 +1,13 @@
 // The symbol step on small circuits built in memory: what passes, what holds, what drops.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine_fixture.h"
 #include "model/store.h"
 #include "simulation/engine/connectivity.h"
+#include "simulation/engine/engine_common.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/symbol_chains.h"
 #include "simulation/engine/symbol_fields.h"
@@ -107,11 +109,11 @@ TEST(SymbolStep, PilotToOpenCheckValveOpensForwardOnlyWithPilot) {
     sorgente_a(1, 8, 12);
     prepara();
     simula_simboli();
-    EXPECT_EQ(quadro(1), "null 00");          // no pilot: the source at port 1 does not pass
-    simboli[1].set_porta_tipo_3("sorgente");  // air at the pilot, as the connectivity binds it
+    EXPECT_EQ(quadro(1), "null 00");         // no pilot: the source at port 1 does not pass
+    simboli[1].set_porta_tipo_3("sorgente"); // air at the pilot, as the connectivity binds it
     simula_simboli();
     EXPECT_EQ(quadro(1), "input 01");
-    simboli[1].set_porta_tipo_3("");          // pilot gone: port 1's source closes the forward way
+    simboli[1].set_porta_tipo_3(""); // pilot gone: port 1's source closes the forward way
     simula_simboli();
     EXPECT_EQ(quadro(1), "null 00");
 }
@@ -186,4 +188,65 @@ TEST(SymbolStep, ALogicOutputOnAPortOpensAndDropsAPassThroughByItsTerminal) {
         simula_simboli();
         EXPECT_EQ(quadro(1), "null 00") << c.terminale;
     }
+}
+
+// Inside a pass a pass-through symbol with nothing bound at its ports is not visited: one bound by
+// any single kind of binding on either port must still open as outside a pass, and a binding made
+// between passes counts in the next one.
+TEST(SymbolStep, APassThroughBoundByAnyOneBindingOpensInsideAPassAsOutsideOne) {
+    struct Caso {
+        const char* nome;
+        void (*lega)(int n);
+    };
+    const Caso casi[] = {
+        {"line",
+         [](int n) {
+             imposta_collegamento(simboli[1], n, "linea", 2);
+             linee[2].set_presente(1), linee[2].set_attiva(1);
+         }},
+        {"logic output",
+         [](int n) {
+             imposta_porta(simboli[1], n, "porta", 3, "usc");
+             logici[3].set_uscita(1);
+         }},
+        {"source", [](int n) { imposta_porta(simboli[1], n, "sorgente", 1); }},
+        {"symbol",
+         [](int n) {
+             imposta_porta(simboli[1], n, "simbolo", 2);
+             imposta_porta(simboli[2], 1, "simbolo", 1);
+             simboli[2].set_pressione_1(1);
+         }},
+        {"valve",
+         [](int n) {
+             imposta_collegamento(simboli[1], 5 + n, n == 1 ? "pos" : "neg", 4);
+             valvola& v = valvole[4];
+             v.set_nome("V4"), v.set_numero_vie(3), v.set_alimentata(1);
+             if (n == 1)
+                 v.set_elemento_collegato_1("simbolo"), v.set_indice_collegato_1(1);
+             else
+                 v.set_elemento_collegato_2("simbolo"), v.set_indice_collegato_2(1);
+         }},
+    };
+    for (const Caso& c : casi)
+        for (int n = 1; n <= 2; ++n) {
+            std::string esiti[2];
+            for (const bool in_un_passo : {false, true}) {
+                motore_pulito();
+                simbolo_in(1, "filtro", "des", 10, 10);
+                simbolo_in(2, "crox", "", 40, 40);
+                prepara();
+                if (in_un_passo) {
+                    const engine::PassoRete passo; // unbound: nothing opens it
+                    simula_simboli();
+                    EXPECT_EQ(quadro(1), "null 00") << c.nome << n;
+                }
+                c.lega(n);
+                std::optional<engine::PassoRete> passo;
+                if (in_un_passo) passo.emplace();
+                simula_simboli();
+                esiti[in_un_passo] = quadro(1);
+            }
+            EXPECT_EQ(esiti[0], n == 1 ? "input 01" : "output 10") << c.nome << n;
+            EXPECT_EQ(esiti[1], esiti[0]) << c.nome << n;
+        }
 }

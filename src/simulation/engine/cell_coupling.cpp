@@ -113,8 +113,7 @@ void muovi_assi(cilindro& c) {
 } // namespace
 
 void aggiorna_cella() {
-    for (int i = 1; i < max_cilindri; ++i) {
-        if (!engine::cilindro_usato(i)) continue;
+    for (const int i : engine::cilindri_usati()) {
         cilindro& c = cilindri[at(i)];
         const std::string& t = c.get_tipo();
         if (t != "semplice"sv && t != "doppio"sv && t != "icona"sv) continue;

@@ -118,7 +118,7 @@ const Elenchi& bobine() {
     elenchi.cablate.clear();
     elenchi.plc.clear();
     elenchi.plc_con_icona.clear();
-    for (int i = 1; i < max_cilindri; ++i) {
+    for (const int i : engine::cilindri_usati()) {
         if (candidata(i, false)) elenchi.cablate.push_back(i);
         if (candidata(i, true)) elenchi.plc.push_back(i);
         if (bobina_plc(i) && cilindri[at(i)].get_icona_collegata() != 0) elenchi.plc_con_icona.push_back(i);

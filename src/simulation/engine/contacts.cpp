@@ -113,23 +113,25 @@ PianoComando piano_comando(int vi) {
     return p;
 }
 
-// Each valve's plan, found the first time the pass asks for it.
-struct VoceComando {
-    unsigned passo = 0;
-    PianoComando piano;
-};
-std::array<VoceComando, max_valvole> piani_comando;
-
-// Inside a pass the plan found for it; outside one, found anew. Valve vi is in range.
-const PianoComando& piano_di(int vi) {
-    VoceComando& voce = piani_comando[at(vi)];
-    const unsigned passo = engine::passo_corrente();
-    if (passo == 0 || voce.passo != passo) {
-        voce.piano = piano_comando(vi);
-        voce.passo = passo;
+// Whether the plan can move the valve: a solenoid valve only through a solenoid its label still
+// names, a roller or contact only through names of its actuators that name it.
+bool agisce(const PianoComando& p) {
+    switch (p.comando) {
+    case Comando::nessuno:
+        return false;
+    case Comando::elettrica:
+        return (p.molla && p.sinistro_riconosciuto) ||
+               (p.elettrico && (p.sinistro_riconosciuto || p.destro_riconosciuto));
+    case Comando::rotella:
+    case Comando::contatto:
+        return p.nomi != 0;
+    default:
+        return true;
     }
-    return voce.piano;
 }
+
+// A valve nothing can move is not visited inside a pass.
+engine::PianiDelPasso<PianoComando, max_valvole, engine::valvole_usate, piano_comando, agisce> piani_comando;
 
 void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
     const std::string& pos = v.get_posizione();
@@ -164,7 +166,7 @@ void valvola_elettrica(const PianoComando& p, valvola& v) {
 void segui_attuatori(const PianoComando& p, valvola& v) {
     const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
     const bool era_si = v.get_posizione() == "SI"sv;
-    auto imposta = [&](bool si) { v.set_posizione(si ? "SI" : "NO"); };
+    auto imposta = [&](bool acceso) { v.set_posizione(acceso ? "SI" : "NO"); };
     if (p.nomi & primo_finecorsa) imposta(corsa(c) == 0);
     if (p.nomi & secondo_finecorsa) imposta(corsa(c) == 7);
     if (p.nomi & bobina) {
@@ -183,8 +185,7 @@ void segui_attuatori(const PianoComando& p, valvola& v) {
 } // namespace
 
 void aggiorna_lampade_uscite() {
-    for (int c = 1; c < max_cilindri; ++c) {
-        if (!engine::cilindro_usato(c)) continue;
+    for (const int c : engine::cilindri_usati()) {
         const cilindro& b = cilindri[at(c)];
         const std::string& cmd = b.get_primo_finecorsa();
         const int l = b.get_lampada_comandata();
@@ -196,34 +197,54 @@ void aggiorna_lampade_uscite() {
     }
 }
 
-void valuta_contatti() {
-    for (int vi = 1; vi < max_valvole; ++vi) {
-        if (!engine::valvola_usata(vi)) continue;
-        valvola& v = valvole[at(vi)];
-        if (v.get_numero_vie() != 10 || v.get_comando_sinistro() != "CONTATTO"sv) continue;
-        const bool era_si = v.get_posizione() == "SI"sv;
-        const bool plc = v.get_numero_posizioni() == 1;
-        const int b1 = v.get_primo_rele(), b2 = v.get_secondo_rele();
-        const bool bobine = engine::slot(b1, max_cilindri);
-        if (plc && bobine && b2 == 0) v.set_posizione(carico(b1) ? "SI" : "NO");
-        if (plc && bobine && b2 != 0) v.set_posizione(carico(b1) && carico(b2) ? "SI" : "NO");
-        const int p = v.get_pulsante_contatto();
-        if (plc && engine::slot(p, max_pulsanti)) {
-            const pulsante& pb = pulsanti[at(p)];
-            if (pb.get_contatto() == "NA"sv) v.set_posizione(pb.get_premuto() == 1 ? "SI" : "NO");
-            if (pb.get_contatto() == "NC"sv) v.set_posizione(pb.get_premuto() == 1 ? "NO" : "SI");
-        }
-        const int cont = v.get_contatore_contatto();
-        if (engine::slot(cont, max_logici)) v.set_posizione(logici[at(cont)].get_uscita() == 1 ? "SI" : "NO");
-        const int t = v.get_timer_contatto();
-        const bool timer = engine::slot(t, max_logici);
-        if (timer) v.set_posizione(logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
-        // Normally closed: the pass in which the coil or timer dropped out keeps the contact operated.
-        if (era_si && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
-            ((bobine && cilindri[at(b1)].get_stato_impulso() == 1) ||
-             (timer && logici[at(t)].get_stato_impulso() == 1)))
-            v.set_posizione("SI");
+namespace {
+
+// A "CONTATTO" contact: its kind and command are the pass's constants.
+bool contatto_plc(int vi) {
+    if (!engine::valvola_usata(vi)) return false;
+    const valvola& v = valvole[at(vi)];
+    return v.get_numero_vie() == 10 && v.get_comando_sinistro() == "CONTATTO"sv;
+}
+
+bool vero(const bool& b) {
+    return b;
+}
+
+// Inside a pass only the contacts are visited.
+engine::PianiDelPasso<bool, max_valvole, engine::valvole_usate, contatto_plc, vero> contatti;
+
+void valuta_contatto(int vi) {
+    valvola& v = valvole[at(vi)];
+    const bool era_si = v.get_posizione() == "SI"sv;
+    const bool plc = v.get_numero_posizioni() == 1;
+    const int b1 = v.get_primo_rele(), b2 = v.get_secondo_rele();
+    const bool bobine = engine::slot(b1, max_cilindri);
+    if (plc && bobine && b2 == 0) v.set_posizione(carico(b1) ? "SI" : "NO");
+    if (plc && bobine && b2 != 0) v.set_posizione(carico(b1) && carico(b2) ? "SI" : "NO");
+    const int p = v.get_pulsante_contatto();
+    if (plc && engine::slot(p, max_pulsanti)) {
+        const pulsante& pb = pulsanti[at(p)];
+        if (pb.get_contatto() == "NA"sv) v.set_posizione(pb.get_premuto() == 1 ? "SI" : "NO");
+        if (pb.get_contatto() == "NC"sv) v.set_posizione(pb.get_premuto() == 1 ? "NO" : "SI");
     }
+    const int cont = v.get_contatore_contatto();
+    if (engine::slot(cont, max_logici)) v.set_posizione(logici[at(cont)].get_uscita() == 1 ? "SI" : "NO");
+    const int t = v.get_timer_contatto();
+    const bool timer = engine::slot(t, max_logici);
+    if (timer) v.set_posizione(logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
+    // Normally closed: the pass in which the coil or timer dropped out keeps the contact operated.
+    if (era_si && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
+        ((bobine && cilindri[at(b1)].get_stato_impulso() == 1) ||
+         (timer && logici[at(t)].get_stato_impulso() == 1)))
+        v.set_posizione("SI");
+}
+
+} // namespace
+
+void valuta_contatti() {
+    contatti.su_tutti([](int vi, bool contatto) {
+        if (contatto) valuta_contatto(vi);
+    });
 }
 
 namespace {
@@ -248,11 +269,10 @@ void esegui_comando(int vi, const PianoComando& p) {
 } // namespace
 
 void valuta_comando_valvola(int vi) {
-    if (!engine::slot(vi, max_valvole)) return;
-    esegui_comando(vi, piano_di(vi));
+    if (engine::slot(vi, max_valvole))
+        piani_comando.su(vi, [](int v, const PianoComando& p) { esegui_comando(v, p); });
 }
 
 void valuta_comandi_valvole() {
-    for (int vi = 1; vi < max_valvole; ++vi)
-        if (engine::valvola_usata(vi)) esegui_comando(vi, piano_di(vi));
+    piani_comando.su_tutti([](int v, const PianoComando& p) { esegui_comando(v, p); });
 }

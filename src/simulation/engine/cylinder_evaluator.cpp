@@ -265,7 +265,7 @@ void muovi_icona(int icona, int pilota) {
 }
 
 void valuta_bobine_plc() {
-    for (int i = 1; i < max_cilindri; ++i) {
+    for (const int i : engine::cilindri_usati()) {
         if (!bobina_plc(i)) continue;
         const cilindro& c = cilindri[at(i)];
         if (ha_prefisso_interno(c.get_nome()) != 0) continue;

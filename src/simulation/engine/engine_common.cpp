@@ -23,6 +23,33 @@ PassoRete::~PassoRete() {
     if (--passi_aperti == 0) dettaglio::passo_aperto = 0;
 }
 
+namespace {
+
+// The slots of one array in use, found once a pass.
+template <bool (*in_uso)(int), int N> const std::vector<int>& in_uso_nel_passo() {
+    static std::vector<int> slot;
+    static unsigned trovati_in = 0;
+    const unsigned passo = passo_corrente();
+    if (passo != 0 && trovati_in == passo) return slot;
+    slot.clear();
+    for (int i = 1; i < N; ++i)
+        if (in_uso(i)) slot.push_back(i);
+    trovati_in = passo;
+    return slot;
+}
+
+} // namespace
+
+const std::vector<int>& valvole_usate() {
+    return in_uso_nel_passo<valvola_usata, max_valvole>();
+}
+const std::vector<int>& cilindri_usati() {
+    return in_uso_nel_passo<cilindro_usato, max_cilindri>();
+}
+const std::vector<int>& simboli_presenti() {
+    return in_uso_nel_passo<simbolo_presente, max_simboli>();
+}
+
 Punto pixel(int gx, int gy) {
     return {gx * passo_griglia, gy * passo_griglia};
 }

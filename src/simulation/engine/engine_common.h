@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers the link passes share: slot checks on the element arrays, and sheet-pixel
 // positions (grid units times the grid step, no scroll offset) of line ends and elements.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/store.h"
 
@@ -77,5 +79,69 @@ extern unsigned passo_aperto;
 inline unsigned passo_corrente() {
     return dettaglio::passo_aperto;
 }
+
+// The valve, actuator and symbol slots in use, in slot order: inside a pass found once for it,
+// outside one found anew at each call.
+const std::vector<int>& valvole_usate();
+const std::vector<int>& cilindri_usati();
+const std::vector<int>& simboli_presenti();
+
+// The plans of the slots `usati()` gives, found once a pass from what the pass never changes, and
+// the slots whose plan does anything, in slot order. `trova(i)` gives slot i's plan, `agisce(plan)`
+// whether it does anything; any other slot has the plan Piano{}, which does nothing. Outside a
+// pass a plan is found anew each time.
+template <typename Piano, int N, const std::vector<int>& (*usati)(), Piano (*trova)(int),
+          bool (*agisce)(const Piano&)>
+class PianiDelPasso {
+  public:
+    // f(i, plan) for slot i, which is in range.
+    template <typename F> void su(int i, F f) {
+        if (const unsigned passo = passo_corrente())
+            f(i, del_passo(passo).di(passo, i));
+        else
+            f(i, trova(i));
+    }
+    // f(i, plan) for every slot in order; inside a pass only for those whose plan does anything.
+    template <typename F> void su_tutti(F f) {
+        const unsigned passo = passo_corrente();
+        if (passo == 0) {
+            for (int i = 1; i < N; ++i)
+                f(i, trova(i));
+            return;
+        }
+        const PianiDelPasso& p = del_passo(passo);
+        for (const int i : p.attivi_)
+            f(i, p.piani_[at(i)]);
+    }
+    // Slot i's plan: the pass's own inside a pass; outside one, found anew and good until the next call.
+    const Piano& piano(int i) {
+        if (const unsigned passo = passo_corrente()) return del_passo(passo).di(passo, i);
+        fuori_ = trova(i);
+        return fuori_;
+    }
+
+  private:
+    const PianiDelPasso& del_passo(unsigned passo) {
+        if (passo_ == passo) return *this;
+        attivi_.clear();
+        for (const int i : usati()) {
+            piani_[at(i)] = trova(i);
+            trovato_in_[at(i)] = passo;
+            if (agisce(piani_[at(i)])) attivi_.push_back(i);
+        }
+        passo_ = passo;
+        return *this;
+    }
+    const Piano& di(unsigned passo, int i) const {
+        return trovato_in_[at(i)] == passo ? piani_[at(i)] : nessuno_;
+    }
+
+    unsigned passo_ = 0;
+    std::array<Piano, N> piani_{};
+    std::array<unsigned, N> trovato_in_{}; // the pass each plan was found in
+    std::vector<int> attivi_;
+    Piano fuori_{};
+    static inline const Piano nessuno_{};
+};
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "simulation/engine/network_pass.h"
 
 #include <string>
+#include <vector>
 
 #include "simulation/engine/cell_coupling.h"
 #include "simulation/engine/coil_latches.h"
@@ -26,10 +27,45 @@ void invecchia(int& impulso) {
     if (impulso == 1) impulso = 2;
 }
 
+// The actuators the pass's own steps evaluate, found by one walk when the pass opens (anew at each
+// step outside one): kinds, PLC coils and commands never change within a pass.
+struct Attuatori {
+    unsigned passo = 0;
+    std::vector<int> rele;         // relays ("triplo")
+    std::vector<int> plc_mono;     // step 8: PLC output coils with a "mono" command
+    std::vector<int> passo_12;     // step 12: PLC coils, and the others but solenoids and cylinders
+    std::vector<int> solenoidi;    // steps 14 and 25
+    std::vector<int> temporizzati; // step 15: relays with a timer command
+};
+Attuatori attuatori;
+
+const Attuatori& attuatori_del_passo() {
+    const unsigned passo = engine::passo_corrente();
+    if (passo != 0 && attuatori.passo == passo) return attuatori;
+    Attuatori& a = attuatori;
+    for (std::vector<int>* l : {&a.rele, &a.plc_mono, &a.passo_12, &a.solenoidi, &a.temporizzati})
+        l->clear();
+    for (const int i : engine::cilindri_usati()) {
+        const cilindro& c = cilindri[at(i)];
+        const std::string& t = c.get_tipo();
+        const std::string& cmd = c.get_primo_finecorsa();
+        const bool plc = bobina_plc(i);
+        if (t == "triplo"sv) a.rele.push_back(i);
+        if (plc && cmd == "mono"sv) a.plc_mono.push_back(i);
+        if (t == "quadro"sv)
+            a.solenoidi.push_back(i);
+        else if (plc || (t != "semplice"sv && t != "doppio"sv))
+            a.passo_12.push_back(i);
+        if (t == "triplo"sv && (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv))
+            a.temporizzati.push_back(i);
+    }
+    a.passo = passo;
+    return a;
+}
+
 void impulsi() {
-    for (int i = 1; i < max_cilindri; ++i) {
+    for (const int i : attuatori_del_passo().rele) {
         cilindro& c = cilindri[at(i)];
-        if (c.get_nome().empty() || c.get_tipo() != "triplo"sv) continue;
         int p = c.get_stato_impulso();
         invecchia(p);
         c.set_stato_impulso(p);
@@ -74,8 +110,7 @@ void chiamate_e_programmi() {
 
 // The speed setting gives the rod's divider; a setting outside 0..10 is taken at its limit.
 void ritardi_cilindri() {
-    for (int i = 1; i < max_cilindri; ++i) {
-        if (cilindri[at(i)].get_nome().empty()) continue;
+    for (const int i : engine::cilindri_usati()) {
         int v = cilindri[at(i)].get_velocita();
         v = v < 0 ? 0 : (v > 10 ? 10 : v);
         velocita_cilindri[at(i)] = static_cast<float>(10 - v);
@@ -86,14 +121,9 @@ void sweep_contatti() {
     valuta_comandi_valvole();
 }
 
-void valvole_tutte() {
-    for (int v = 1; v < max_valvole; ++v)
-        valuta_alimentazione_valvola(v);
-}
-
 void sweep_valvole() {
     valuta_contatti();
-    valvole_tutte();
+    valuta_alimentazione_valvole();
     valuta_contatti();
     simula_simboli();
     aggiorna_pressione_linee();
@@ -104,24 +134,15 @@ void sweep_latch(bool d) {
     risolvi_coppie_set_reset(d);
 }
 
-void piloti() {
-    for (int v = 1; v < max_valvole; ++v)
-        aziona_valvola_pneumatica(v);
-}
-
 void sweep_piloti(bool d) {
     if (sensori_cilindri_presenti == 1) valuta_bobine_plc();
     sweep_latch(d);
-    piloti();
-}
-
-bool bobina_plc_consentita(int i) {
-    return bobina_plc(i) && programma_consente(cilindri[at(i)].get_programma_plc());
+    aziona_valvole_pneumatiche();
 }
 
 void solenoidi() {
-    for (int i = 1; i < max_cilindri; ++i)
-        if (engine::cilindro_usato(i) && cilindri[at(i)].get_tipo() == "quadro"sv) valuta_cilindro(i);
+    for (const int i : attuatori_del_passo().solenoidi)
+        valuta_cilindro(i);
 }
 
 void memorie() {
@@ -197,30 +218,18 @@ void valuta_circuito() {
     ritardi_cilindri();         // 6
     simula_simboli();           // 7
     aggiorna_pressione_linee();
-    for (int i = 1; i < max_cilindri; ++i) // 8
-        if (bobina_plc_consentita(i) && cilindri[at(i)].get_primo_finecorsa() == "mono"sv) valuta_cilindro(i);
+    for (const int i : attuatori_del_passo().plc_mono) // 8
+        if (programma_consente(cilindri[at(i)].get_programma_plc())) valuta_cilindro(i);
     sweep_latch(true); // 9
     sweep_contatti();
-    sweep_piloti(true);                      // 10
-    sweep_valvole();                         // 11
-    for (int i = 1; i < max_cilindri; ++i) { // 12
-        if (!engine::cilindro_usato(i)) continue;
-        const std::string& t = cilindri[at(i)].get_tipo();
-        if (t == "quadro"sv) continue;
-        if (bobina_plc(i)) {
-            if (bobina_plc_consentita(i)) valuta_cilindro(i);
-        } else if (t != "semplice"sv && t != "doppio"sv) {
-            valuta_cilindro(i);
-        }
-    }
-    sweep_latch(true);                       // 13
-    solenoidi();                             // 14
-    for (int i = 1; i < max_cilindri; ++i) { // 15
-        if (!engine::cilindro_usato(i) || cilindri[at(i)].get_tipo() != "triplo"sv) continue;
-        const std::string& cmd = cilindri[at(i)].get_primo_finecorsa();
-        if (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv)
-            valuta_rele_temporizzato(i);
-    }
+    sweep_piloti(true);                                // 10
+    sweep_valvole();                                   // 11
+    for (const int i : attuatori_del_passo().passo_12) // 12
+        if (!bobina_plc(i) || programma_consente(cilindri[at(i)].get_programma_plc())) valuta_cilindro(i);
+    sweep_latch(true);                                     // 13
+    solenoidi();                                           // 14
+    for (const int i : attuatori_del_passo().temporizzati) // 15
+        valuta_rele_temporizzato(i);
     sweep_latch(true); // 16
     sweep_contatti();
     risolvi_coppie_set_reset(true);
@@ -237,7 +246,7 @@ void valuta_circuito() {
     aggiorna_pressione_linee();
     risolvi_coppie_set_reset(true); // 23
     valuta_contatti();
-    valvole_tutte();
+    valuta_alimentazione_valvole();
     valuta_contatti();
     simula_simboli();
     simula_simboli();
@@ -246,27 +255,26 @@ void valuta_circuito() {
     sweep_valvole();
     solenoidi();         // 25
     sweep_piloti(false); // 26
-    piloti();
+    aziona_valvole_pneumatiche();
     risolvi_coppie_set_reset(false); // 27
     valuta_contatti();
-    valvole_tutte();
+    valuta_alimentazione_valvole();
     valuta_contatti();
     risolvi_coppie_set_reset(false);
     valuta_contatti();
     sweep_contatti();
-    for (int v = 1; v < max_valvole; ++v) { // 28
-        const int n = valvole[at(v)].get_numero_posizioni();
-        if (n == 2 || n == 3) valuta_alimentazione_valvola(v);
-    }
+    valuta_alimentazione_valvole([](const valvola& v) { // 28
+        const int n = v.get_numero_posizioni();
+        return n == 2 || n == 3;
+    });
     aggiorna_pressione_linee();
     simula_simboli();
     simula_simboli();
     memorie(); // 29
     aggiorna_pressione_linee();
     memorie();
-    aggiorna_lampade_uscite();            // 30
-    sensori_scaricatori();                // 31
-    for (int v = 1; v < max_valvole; ++v) // 32
-        if (valvole[at(v)].get_numero_vie() == 10) valuta_alimentazione_valvola(v);
-    aggiorna_cella(); // 33
+    aggiorna_lampade_uscite();                                                               // 30
+    sensori_scaricatori();                                                                   // 31
+    valuta_alimentazione_valvole([](const valvola& v) { return v.get_numero_vie() == 10; }); // 32
+    aggiorna_cella();                                                                        // 33
 }

@@ -10,23 +10,78 @@ using engine::at;
 
 namespace {
 
-// The signal at one pilot; a source (or a compressor) on the left pilot sets "SI" at once.
-u8 segnale(valvola& val, int v, bool sinistro) {
+// What lies at a pilot port, read once a pass: the pass changes no link, kind or name.
+enum class Fonte : u8 { nessuna, linea, sorgente, porta, memoria_sinistra, memoria_destra, simbolo };
+
+struct Pilota {
+    Fonte fonte = Fonte::nessuna;
+    int k = 0; // the element's slot, in range
+};
+
+// How the pilots move the valve: a three-position valve with pilots and centring springs, a
+// double pilot, or one pilot (the left one against a spring or not, the right one).
+enum class Pilotaggio : u8 { nessuno, tre_posizioni, doppio, sinistro, destro };
+
+struct PianoPiloti {
+    Pilotaggio modo = Pilotaggio::nessuno;
+    bool molla = false; // the right-hand command of a left-piloted valve is a spring
+    Pilota sin, des;
+    // Nothing at the pilots and nothing done without a signal.
+    bool inerte() const {
+        if (modo == Pilotaggio::nessuno) return true;
+        if (modo == Pilotaggio::tre_posizioni || (modo == Pilotaggio::sinistro && molla)) return false;
+        return sin.fonte == Fonte::nessuna && des.fonte == Fonte::nessuna;
+    }
+};
+
+Pilota pilota(const valvola& val, bool sinistro) {
     const std::string& el = sinistro ? val.get_elemento_pilota_sin() : val.get_elemento_pilota_des();
     const int k = sinistro ? val.get_indice_pilota_sin() : val.get_indice_pilota_des();
-    if (el == "linea"sv) return engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1 ? 1 : 0;
-    if (el == "sorgente"sv) {
-        if (sinistro) val.set_posizione("SI");
-        return 1;
-    }
-    if (el == "porta"sv) return engine::slot(k, max_logici) && logici[at(k)].get_uscita() == 1 ? 1 : 0;
-    if (el == "memoria"sv) {
-        if (!engine::slot(k, max_logici)) return 0;
+    Pilota p;
+    auto fonte = [&](Fonte f, int bound) {
+        if (engine::slot(k, bound)) p.fonte = f, p.k = k;
+    };
+    if (el == "linea"sv) {
+        fonte(Fonte::linea, max_linee);
+    } else if (el == "sorgente"sv) {
+        p.fonte = Fonte::sorgente;
+    } else if (el == "porta"sv) {
+        fonte(Fonte::porta, max_logici);
+    } else if (el == "memoria"sv) {
         const std::string& estremo = sinistro ? val.get_estremo_pilota_sin() : val.get_estremo_pilota_des();
-        const logico& m = logici[at(k)];
-        return (estremo == "sin"sv ? m.get_memoria_sinistra() : m.get_memoria_destra()) == 1 ? 1 : 0;
+        fonte(estremo == "sin"sv ? Fonte::memoria_sinistra : Fonte::memoria_destra, max_logici);
+    } else if (el == "simbolo"sv) {
+        fonte(Fonte::simbolo, max_simboli);
     }
-    if (el != "simbolo"sv || !engine::slot(k, max_simboli)) return 0;
+    return p;
+}
+
+PianoPiloti piano_piloti(int v) {
+    PianoPiloti p;
+    if (!engine::valvola_usata(v)) return p;
+    const valvola& val = valvole[at(v)];
+    const std::string& sin = val.get_comando_sinistro();
+    const std::string& des = val.get_comando_destro();
+    if (val.get_numero_posizioni() == 3) {
+        if (des != "PNE_MOL"sv) return p;
+        p.modo = Pilotaggio::tre_posizioni;
+    } else if (sin == "PN"sv && des == "PN"sv) {
+        p.modo = Pilotaggio::doppio;
+    } else if (sin == "PN"sv) {
+        p.modo = Pilotaggio::sinistro;
+        p.molla = des == "MOLLA"sv;
+    } else if (des == "PN"sv) {
+        p.modo = Pilotaggio::destro;
+    } else {
+        return p;
+    }
+    p.sin = pilota(val, true);
+    p.des = pilota(val, false);
+    return p;
+}
+
+// The signal of the symbol at a pilot; a compressor on the left pilot sets "SI" at once.
+u8 segnale_simbolo(valvola& val, int v, bool sinistro, int k) {
     const simbolo& s = simboli[at(k)];
     const std::string& t = s.get_tipo();
     const u8 p1 = s.get_pressione_1() == 1 ? 1 : 0;
@@ -56,19 +111,37 @@ u8 segnale(valvola& val, int v, bool sinistro) {
     return 0;
 }
 
-} // namespace
+// The signal at one pilot; a source (or a compressor) on the left pilot sets "SI" at once.
+u8 segnale(valvola& val, int v, bool sinistro, const Pilota& p) {
+    switch (p.fonte) {
+    case Fonte::linea:
+        return linee[at(p.k)].get_attiva() == 1 ? 1 : 0;
+    case Fonte::sorgente:
+        if (sinistro) val.set_posizione("SI");
+        return 1;
+    case Fonte::porta:
+        return logici[at(p.k)].get_uscita() == 1 ? 1 : 0;
+    case Fonte::memoria_sinistra:
+        return logici[at(p.k)].get_memoria_sinistra() == 1 ? 1 : 0;
+    case Fonte::memoria_destra:
+        return logici[at(p.k)].get_memoria_destra() == 1 ? 1 : 0;
+    case Fonte::simbolo:
+        return segnale_simbolo(val, v, sinistro, p.k);
+    default:
+        return 0;
+    }
+}
 
-void aziona_valvola_pneumatica(int v) {
-    if (!engine::valvola_usata(v)) return;
+void aziona(int v, const PianoPiloti& p) {
     valvola& val = valvole[at(v)];
-    const std::string& sin = val.get_comando_sinistro();
-    const std::string& des = val.get_comando_destro();
-    if (val.get_numero_posizioni() == 3) {
-        if (des != "PNE_MOL"sv) return;
+    switch (p.modo) {
+    case Pilotaggio::nessuno:
+        return;
+    case Pilotaggio::tre_posizioni: {
         const std::string prima = val.get_posizione();
         if (prima == "SI"sv || prima == "DE"sv) val.set_posizione_memorizzata(prima);
-        const u8 L = segnale(val, v, true);
-        const u8 R = segnale(val, v, false);
+        const u8 L = segnale(val, v, true, p.sin);
+        const u8 R = segnale(val, v, false, p.des);
         if (L && R)
             val.set_posizione(prima == "DE"sv ? "DE" : "SI");
         else if (L)
@@ -79,23 +152,47 @@ void aziona_valvola_pneumatica(int v) {
             val.set_posizione("NO");
         return;
     }
-    if (sin != "PN"sv && des != "PN"sv) return;
-    const bool era_no = des == "PN"sv && val.get_posizione() == "NO"sv;
-    const u8 L = segnale(val, v, true);
-    const u8 R = segnale(val, v, false);
-    if (sin == "PN"sv && des == "PN"sv) {
+    case Pilotaggio::doppio: {
+        const bool era_no = val.get_posizione() == "NO"sv;
+        const u8 L = segnale(val, v, true, p.sin);
+        const u8 R = segnale(val, v, false, p.des);
         if (L && R)
             val.set_posizione(era_no ? "NO" : "SI");
         else if (L)
             val.set_posizione("SI");
         else if (R)
             val.set_posizione("NO");
-    } else if (sin == "PN"sv) {
-        if (L)
-            val.set_posizione("SI");
-        else if (des == "MOLLA"sv)
-            val.set_posizione("NO");
-    } else if (R) {
-        val.set_posizione("NO");
+        return;
     }
+    case Pilotaggio::sinistro: {
+        // Only the left pilot's signal can write: the right one is not asked.
+        if (segnale(val, v, true, p.sin))
+            val.set_posizione("SI");
+        else if (p.molla)
+            val.set_posizione("NO");
+        return;
+    }
+    case Pilotaggio::destro: {
+        segnale(val, v, true, p.sin); // a source or compressor there still sets "SI"
+        if (segnale(val, v, false, p.des)) val.set_posizione("NO");
+        return;
+    }
+    }
+}
+
+bool agisce(const PianoPiloti& p) {
+    return !p.inerte();
+}
+
+// A valve whose pilots can do nothing is not visited inside a pass.
+engine::PianiDelPasso<PianoPiloti, max_valvole, engine::valvole_usate, piano_piloti, agisce> piani;
+
+} // namespace
+
+void aziona_valvola_pneumatica(int v) {
+    if (engine::slot(v, max_valvole)) piani.su(v, [](int w, const PianoPiloti& p) { aziona(w, p); });
+}
+
+void aziona_valvole_pneumatiche() {
+    piani.su_tutti([](int v, const PianoPiloti& p) { aziona(v, p); });
 }

@@ -4,3 +4,5 @@
 // valve with pilots and centring springs goes to the side that is piloted.
 
 void aziona_valvola_pneumatica(int v);
+// The same for every valve slot in order.
+void aziona_valvole_pneumatiche();

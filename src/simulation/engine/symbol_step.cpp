@@ -6,6 +6,7 @@
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/symbol_kind.h"
 #include "simulation/engine/symbol_chains.h"
+#include "simulation/engine/symbol_fields.h"
 #include "simulation/engine/symbol_terms.h"
 
 using namespace std::string_view_literals;
@@ -119,6 +120,33 @@ void farfalla_aperta(int i) {
     fase_d(i);
 }
 
+// What a visit needs of a symbol that the pass never changes: its kind, and whether it is a
+// pass-through kind with nothing bound at either port, which no visit can change.
+struct PianoSimbolo {
+    engine::TipoSimbolo tipo = engine::TipoSimbolo::altro;
+    bool slegato = false;
+};
+
+bool nulla_sulla_porta(int i, int n) {
+    const porta p{i, n};
+    return !ha_linea(p) && tipo_porta(simboli[at(i)], n) != "porta"sv && !ha_sorgente(p) &&
+           simbolo_a(p) == 0 && !valvola_corrisponde(p);
+}
+
+PianoSimbolo piano_simbolo(int i) {
+    PianoSimbolo p;
+    if (!engine::simbolo_presente(i)) return p;
+    p.tipo = engine::tipo_simbolo(simboli[at(i)].get_tipo());
+    p.slegato = p.tipo == engine::TipoSimbolo::passante && nulla_sulla_porta(i, 1) && nulla_sulla_porta(i, 2);
+    return p;
+}
+
+bool mai(const PianoSimbolo&) {
+    return false;
+}
+
+engine::PianiDelPasso<PianoSimbolo, max_simboli, engine::simboli_presenti, piano_simbolo, mai> piani;
+
 } // namespace
 
 void simula_simboli() {
@@ -126,8 +154,9 @@ void simula_simboli() {
     for (int k = max_simboli - 1; k >= 1; --k) {
         const int i = catena_simboli[at(k)];
         if (!engine::simbolo_presente(i)) continue;
-        const TipoSimbolo t = engine::tipo_simbolo(simboli[at(i)].get_tipo());
-        if (t == TipoSimbolo::crox) continue;
+        const PianoSimbolo& piano = piani.piano(i);
+        const TipoSimbolo t = piano.tipo;
+        if (t == TipoSimbolo::crox || piano.slegato) continue;
         if (t == TipoSimbolo::passante) passante(i);
         const u8 azionato = simboli[at(i)].get_azionato();
         const bool farfalla = t == TipoSimbolo::far_na || t == TipoSimbolo::far_nc;

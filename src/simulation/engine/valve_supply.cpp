@@ -116,62 +116,121 @@ void sensori_plc_scaricatori(int i) {
     }
 }
 
+// Where a valve's supply comes from and what it is, read once a pass: the pass changes no link,
+// kind, name or way count. A supply the valve has no rule for is no source at all.
+enum class Fonte : u8 { nessuna, valvola, sorgente, simbolo, porta, memoria_sinistra, memoria_destra, linea };
+
+struct PianoAlimentazione {
+    Fonte fonte = Fonte::nessuna;
+    famiglia f = famiglia::due_posizioni;
+    int k = 0; // the source's slot, in range
+    // A PLC ladder contact: once fed, it feeds the namesakes of an unloader's PLC sensor.
+    bool scaricatori = false;
+    bool agisce() const { return fonte != Fonte::nessuna || scaricatori; }
+};
+
+PianoAlimentazione piano_alimentazione(int i) {
+    PianoAlimentazione p;
+    if (!engine::valvola_usata(i)) return p;
+    const valvola& v = valvole[at(i)];
+    const int vie = v.get_numero_vie();
+    p.f = vie == 10                       ? famiglia::contatto
+          : v.get_numero_posizioni() == 3 ? famiglia::tre_posizioni
+                                          : famiglia::due_posizioni;
+    const std::string& el = v.get_elemento_alimentazione();
+    const int k = v.get_indice_alimentazione();
+    auto fonte = [&](Fonte f, int bound) {
+        if (engine::slot(k, bound)) p.fonte = f, p.k = k;
+    };
+    if (el == "valvola"sv) {
+        fonte(Fonte::valvola, max_valvole);
+    } else if (el == "sorgente"sv) {
+        fonte(Fonte::sorgente, max_sorgenti);
+    } else if (el == "simbolo"sv) {
+        fonte(Fonte::simbolo, max_simboli);
+    } else if (el == "porta"sv) {
+        if (engine::slot(k, max_logici) && porta_alimenta(logici[at(k)].get_tipo()))
+            fonte(Fonte::porta, max_logici);
+    } else if (el == "memoria"sv) {
+        const int u = v.get_uscita_memoria();
+        if (u == 1) fonte(Fonte::memoria_sinistra, max_logici);
+        if (u == 2) fonte(Fonte::memoria_destra, max_logici);
+    } else if (el == "linea"sv) {
+        fonte(Fonte::linea, max_linee);
+    }
+    p.scaricatori = p.f == famiglia::contatto && v.get_numero_posizioni() == 1 &&
+                    v.get_comando_sinistro() == "CONTATTO"sv;
+    return p;
+}
+
+void alimenta(int i, const PianoAlimentazione& p) {
+    valvola& v = valvole[at(i)];
+    const famiglia f = p.f;
+    const int k = p.k;
+    switch (p.fonte) {
+    case Fonte::nessuna:
+        break;
+    case Fonte::valvola:
+        if (valvole[at(k)].get_alimentata() != 1)
+            v.set_alimentata(0);
+        else if (f == famiglia::contatto)
+            v.set_alimentata(passa(v) ? 1 : 0);
+        // A valve fed through another valve keeps its flag: the output of the one in front
+        // already carries the pressure to its line.
+        break;
+    case Fonte::sorgente:
+        alimentazione_viva(v, f, true);
+        break;
+    case Fonte::simbolo:
+        da_simbolo(v, f, i, k);
+        break;
+    case Fonte::porta: {
+        const int vie = v.get_numero_vie();
+        if (logici[at(k)].get_uscita() == 0)
+            v.set_alimentata(0);
+        else if (f == famiglia::tre_posizioni)
+            alimentazione_viva(v, f, false);
+        else if (f == famiglia::due_posizioni && (vie == 2 || vie == 3 || vie == 5))
+            alimentazione_viva(v, f, false);
+        break;
+    }
+    case Fonte::memoria_sinistra:
+    case Fonte::memoria_destra: {
+        const logico& m = logici[at(k)];
+        const u8 uscita =
+            p.fonte == Fonte::memoria_sinistra ? m.get_memoria_sinistra() : m.get_memoria_destra();
+        if (uscita == 0)
+            v.set_alimentata(0);
+        else
+            alimentazione_viva(v, f, true);
+        break;
+    }
+    case Fonte::linea:
+        if (linee[at(k)].get_attiva() != 1)
+            v.set_alimentata(0);
+        else
+            alimentazione_viva(v, f, false);
+        break;
+    }
+    if (p.scaricatori && v.get_alimentata() == 1) sensori_plc_scaricatori(i);
+}
+
+bool agisce(const PianoAlimentazione& p) {
+    return p.agisce();
+}
+
+// A valve without a supply rule does nothing: inside a pass it is not visited.
+engine::PianiDelPasso<PianoAlimentazione, max_valvole, engine::valvole_usate, piano_alimentazione, agisce>
+    piani;
+
 } // namespace
 
 void valuta_alimentazione_valvola(int i) {
-    if (!engine::valvola_usata(i)) return;
-    valvola& v = valvole[at(i)];
-    const int vie = v.get_numero_vie();
-    const famiglia f = vie == 10                       ? famiglia::contatto
-                       : v.get_numero_posizioni() == 3 ? famiglia::tre_posizioni
-                                                       : famiglia::due_posizioni;
-    const std::string& el = v.get_elemento_alimentazione();
-    const int k = v.get_indice_alimentazione();
+    if (engine::slot(i, max_valvole)) piani.su(i, [](int v, const PianoAlimentazione& p) { alimenta(v, p); });
+}
 
-    if (el == "valvola"sv) {
-        if (engine::slot(k, max_valvole)) {
-            if (valvole[at(k)].get_alimentata() != 1)
-                v.set_alimentata(0);
-            else if (f == famiglia::contatto)
-                v.set_alimentata(passa(v) ? 1 : 0);
-            // A valve fed through another valve keeps its flag: the output of the one in front
-            // already carries the pressure to its line.
-        }
-    } else if (el == "sorgente"sv) {
-        if (engine::slot(k, max_sorgenti)) alimentazione_viva(v, f, true);
-    } else if (el == "simbolo"sv) {
-        if (engine::slot(k, max_simboli)) da_simbolo(v, f, i, k);
-    } else if (el == "porta"sv) {
-        if (engine::slot(k, max_logici) && porta_alimenta(logici[at(k)].get_tipo())) {
-            if (logici[at(k)].get_uscita() == 0)
-                v.set_alimentata(0);
-            else if (f == famiglia::tre_posizioni)
-                alimentazione_viva(v, f, false);
-            else if (f == famiglia::due_posizioni && (vie == 2 || vie == 3 || vie == 5))
-                alimentazione_viva(v, f, false);
-        }
-    } else if (el == "memoria"sv) {
-        if (engine::slot(k, max_logici)) {
-            const logico& m = logici[at(k)];
-            const int u = v.get_uscita_memoria();
-            if (u == 1 || u == 2) {
-                const u8 uscita = u == 1 ? m.get_memoria_sinistra() : m.get_memoria_destra();
-                if (uscita == 0)
-                    v.set_alimentata(0);
-                else
-                    alimentazione_viva(v, f, true);
-            }
-        }
-    } else if (el == "linea"sv) {
-        if (engine::slot(k, max_linee)) {
-            if (linee[at(k)].get_attiva() != 1)
-                v.set_alimentata(0);
-            else
-                alimentazione_viva(v, f, false);
-        }
-    }
-
-    if (f == famiglia::contatto && v.get_numero_posizioni() == 1 &&
-        v.get_comando_sinistro() == "CONTATTO"sv && v.get_alimentata() == 1)
-        sensori_plc_scaricatori(i);
+void valuta_alimentazione_valvole(bool (*scelta)(const valvola&)) {
+    piani.su_tutti([&](int i, const PianoAlimentazione& p) {
+        if (!scelta || scelta(valvole[at(i)])) alimenta(i, p);
+    });
 }

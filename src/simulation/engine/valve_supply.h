@@ -4,3 +4,6 @@
 // without a rule for the element leaves its fed flag as it was.
 
 void valuta_alimentazione_valvola(int i);
+// The same for every valve slot in order, or only for those `scelta` chooses.
+class valvola;
+void valuta_alimentazione_valvole(bool (*scelta)(const valvola&) = nullptr);
