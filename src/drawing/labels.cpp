@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <limits>
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
@@ -74,7 +75,7 @@ int FontExtent::widest(const Canvas& c, size_t bytes) {
 
 LabelsOutside::LabelsOutside(const Canvas& c)
     : canvas_(c),
-      never_(etichette_riquadrate == "si" || passo_griglia == 0 || !c.wholly_outside(-2, -2, -1, -1)),
+      never_(etichette_riquadrate == "si" || passo_griglia <= 0 || !c.wholly_outside(-2, -2, -1, -1)),
       around_(never_ ? 0 : 8 * modulo_griglia), font_(c) {
     around_ += 2 * font_.height();
     if (never_) return;
@@ -83,8 +84,36 @@ LabelsOutside::LabelsOutside(const Canvas& c)
     first_row_ = scostamento_y / step_;
 }
 
-bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
-    if (never_ || places.empty()) return false;
+namespace {
+
+// Integer division rounding down and up, for a positive divisor.
+long long floor_div(long long a, long long b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+long long ceil_div(long long a, long long b) {
+    return -floor_div(-a, b);
+}
+
+} // namespace
+
+// A place at grid column x is at pixel (x - first column) * step, as label_position places it;
+// its labels lie left of the picture when that pixel plus the reach is left of 0, right of it
+// when that pixel less the reach is at its width or beyond: the canvas's device is the picture.
+LabelsOutside::GridBounds LabelsOutside::grid_bounds(size_t longest) {
+    const long long s = step_, r = reach(longest);
+    const auto clamped = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    GridBounds g;
+    g.left = clamped(first_column_ + floor_div(-r - 1, s));
+    g.top = clamped(first_row_ + floor_div(-r - 1, s));
+    g.right = clamped(first_column_ + ceil_div(canvas_.width() + r, s));
+    g.bottom = clamped(first_row_ + ceil_div(canvas_.height() + r, s));
+    g.known = true;
+    return g;
+}
+
+bool LabelsOutside::far_reaching(std::span<const QPoint> places, size_t longest) {
     const QPoint first = places.front();
     int left = first.x(), right = left, top = first.y(), bottom = top;
     for (const QPoint& p : places) {
@@ -100,7 +129,7 @@ bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
     constexpr size_t far = 1 << 16; // no label is this long: drawn as it is
     constexpr long long far_place = 1 << 28;
     if (longest > far || l < -far_place || t < -far_place || r > far_place || b > far_place) return false;
-    const int reach = around_ + font_.widest(canvas_, longest);
+    const int reach = this->reach(longest);
     return canvas_.wholly_outside(static_cast<int>(l) - reach, static_cast<int>(t) - reach,
                                   static_cast<int>(r) + reach, static_cast<int>(b) + reach);
 }

@@ -164,6 +164,65 @@ TEST_F(LB, ElementLabelsOutsideThePictureLeaveWhatWritingThemLeaves) {
     set_sheet_canvas(&canvas);
 }
 
+// The labels of an actuator or a valve swept across each edge of a small picture, at three zoom
+// levels, with a second element of the same kind far off to the right written after it: each
+// kind's texts, signs and terminal numbers, including a long address, are left out only where
+// they would draw nothing, and the pass leaves the state writing them all leaves.
+TEST_F(LB, ElementLabelsSweptAcrossThePictureEdges) {
+    numerazione_morsetti = "iec";
+    struct Caso {
+        const char* tipo; // of an actuator, or "valve"
+        const char* orientamento_o_comando;
+        const char* etichettatura;
+    };
+    const Caso casi[] = {{"triplo", "sotto", "letterale"}, {"triplo", "sotto", "iec"},  {"quadro", "sotto", "letterale"},
+                         {"lampada", "", "iec"},           {"doppio", "", "iec"},        {"valve", "CONTATTO", "iec"},
+                         {"valve", "PULSANTE", "iec"},     {"valve", "FINECORSA", "iec"}};
+    for (const int livello : {1, 3, 6}) {
+        zoom(livello);
+        for (const Caso& k : casi) {
+            etichettatura_contatti = k.etichettatura;
+            const bool valvola_ = std::string(k.tipo) == "valve";
+            for (const size_t i : {size_t{1}, size_t{2}}) {
+                const int x = i == 1 ? 10 : 400;
+                if (valvola_) {
+                    valvola& v = valvole[i];
+                    v.set_nome("S1");
+                    v.set_numero_vie(10);
+                    v.set_numero_posizioni(2);
+                    v.set_comando_sinistro(k.orientamento_o_comando);
+                    v.set_colore_iec("GN");
+                    v.set_morsetto_1("13");
+                    v.set_morsetto_2("14");
+                    v.set_etichetta_sinistra("indirizzo");
+                    v.set_indirizzo_sinistro("INDIRIZZO_LUNGO_%I124.7");
+                    v.set_x(x);
+                    v.set_y(10);
+                    etichetta(etichette_nome_valvola[i], x + 2, 10);
+                    etichetta(etichette_primo_solenoide[i], x - 4, 14);
+                } else {
+                    cilindro& c = cilindri[i];
+                    c.set_nome("K1+");
+                    c.set_tipo(k.tipo);
+                    c.set_orientamento(k.orientamento_o_comando);
+                    c.set_primo_finecorsa(std::string(k.tipo) == "lampada" ? "red" : "piu");
+                    c.set_secondo_finecorsa("a1");
+                    c.set_indirizzo_secondo_finecorsa("INDIRIZZO_LUNGO_%I124.7");
+                    c.set_x(x);
+                    c.set_y(10);
+                    etichetta(etichette_nome_cilindro[i], x + 5, 10);
+                    etichetta(etichette_secondo_finecorsa[i], x - 3, 16);
+                    etichette_secondo_finecorsa[i].set_contenuto("indirizzo");
+                }
+            }
+            expect_same_with_and_without_the_cut_across_the_edges(
+                valvola_ ? disegna_etichette_valvole : disegna_etichette_cilindri,
+                std::string(k.tipo) + " " + k.orientamento_o_comando + " " + k.etichettatura + " zoom " +
+                    std::to_string(livello));
+        }
+    }
+}
+
 TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
     testo_libero(1, "t", "due");
     zoom(4);
