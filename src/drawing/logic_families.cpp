@@ -169,28 +169,30 @@ class MembriFuori {
             c.font.name = nome;
             c.font.size = dimensione;
             altezza = std::max(altezza, c.text_height({}));
-            larghezza_byte_ = std::max(larghezza_byte_, c.widest_text(1));
+            numero_ = std::max(numero_, c.widest_text(byte_numero));
+            nome_ = std::max(nome_, c.widest_text(byte_nome));
         }
         c.font = passo;
         margine_ = std::max(c.pen.width, 1) + 4 + 2 * altezza;
     }
     bool operator()(const Canvas& c, Famiglia f, const logico& l, int x0, int y0) const {
         if (mai_ || (f < contatori_pneumatici && f != porte)) return false;
-        size_t piu_lungo = 20; // a number
+        size_t piu_lungo = byte_numero;
         if (f == confronti || f == operazioni)
             piu_lungo = std::max({piu_lungo, l.get_nome_primo_operando().size(),
                                   l.get_nome_secondo_operando().size(), l.get_destinazione().size()});
-        constexpr size_t lontano = 1 << 16; // no operand's name is this long: drawn as it is
-        if (piu_lungo > lontano) return false;
+        if (piu_lungo > byte_nome) return false; // a long operand's name: drawn as it is
         const int p = passo_griglia;
-        const int testo = 10 + larghezza_byte_ * static_cast<int>(piu_lungo);
+        const int testo = 10 + (piu_lungo <= byte_numero ? numero_ : nome_);
         return c.wholly_outside(x0 - 3 * p - margine_, y0 - 7 * p - margine_, x0 + 23 * p + testo + margine_,
                                 y0 + 24 * p + margine_);
     }
 
   private:
     bool mai_;
-    int margine_ = 0, larghezza_byte_ = 0;
+    static constexpr size_t byte_numero = 20, byte_nome = 64; // bytes of the longest number and name measured
+    int margine_ = 0;
+    int numero_ = 0, nome_ = 0; // the widest texts of so many bytes
 };
 
 // The records in use during the pass, with their walks.
