@@ -102,7 +102,8 @@ long long ceil_div(long long a, long long b) {
 LabelsOutside::GridBounds LabelsOutside::grid_bounds(size_t longest) {
     const long long s = step_, r = reach(longest);
     const auto clamped = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     };
     GridBounds g;
     g.left = clamped(first_column_ + floor_div(-r - 1, s));

@@ -64,8 +64,8 @@ bool around_outside(const Canvas& c, int gx, int gy, long long reach) {
     const long long y = static_cast<long long>(gy) * passo_griglia - scostamento_y;
     constexpr long long far = 1 << 29; // beyond any picture, and clear of int overflow
     if (reach > far || std::llabs(x) > far || std::llabs(y) > far) return false;
-    return c.wholly_outside(static_cast<int>(x - reach), static_cast<int>(y - reach), static_cast<int>(x + reach),
-                            static_cast<int>(y + reach));
+    return c.wholly_outside(static_cast<int>(x - reach), static_cast<int>(y - reach),
+                            static_cast<int>(x + reach), static_cast<int>(y + reach));
 }
 
 // Whether a valve or contact whose origin is the grid point (gx, gy) lies wholly outside the
@@ -125,12 +125,7 @@ void draw_simple_families(Canvas& c) {
         c.pen.colour = colour_by_selection(p.get_selezionato());
         disegna_programma(i, c.pen.colour);
     }
-    for (int i = 1; i < max_chiamate; ++i) {
-        const chiamata& k = chiamate[static_cast<size_t>(i)];
-        if (k.get_presente() != 1) continue;
-        c.pen.colour = colour_by_selection(k.get_selezionato());
-        disegna_chiamata(i, c.pen.colour);
-    }
+    disegna_chiamate(c);
     for (int i = 1; i < max_simboli; ++i) {
         const simbolo& s = simboli[static_cast<size_t>(i)];
         if (s.get_presente() != 1) continue;
