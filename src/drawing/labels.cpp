@@ -6,6 +6,7 @@
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
+#include "drawing/logic_figures.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
@@ -171,7 +172,8 @@ namespace {
 
 bool free_text_shown(const labella& t) {
     const std::string& vis = t.get_visibilita();
-    return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque";
+    if (vis.size() == 3) return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1);
+    return vis == "cinque";
 }
 
 // Puts the free text's font, its colour aside, on the canvas, over the font of the pass.
@@ -200,21 +202,26 @@ void write_free_text(Canvas& c, const labella& t, bool shown, bool boxed, const 
     if (boxed) scrivi_testo_riquadrato(t.get_testo(), p.x(), p.y(), colore);
 }
 
-// Which free texts lie wholly outside the picture, by the measures of the few fonts they use.
+// Which free texts lie wholly outside the picture, by the measures of the few fonts they use,
+// asked before the canvas takes a text's font: the canvas goes into a font only to measure it.
 class FreeTextsOutside {
   public:
     explicit FreeTextsOutside(const Canvas& c) : never_(!c.wholly_outside(-2, -2, -1, -1)) {}
-    // The canvas is in the text's font.
-    bool operator()(const Canvas& c, const labella& t, bool boxed) {
+    // The canvas is in the font of the pass.
+    bool operator()(Canvas& c, const labella& t, bool boxed) {
         if (never_) return false;
         const std::string& testo = t.get_testo();
-        FontExtent& f = extent(c, t.get_carattere());
+        const std::string& stile = t.get_stile();
+        const int size = t.get_dimensione();
+        Face face{&t.get_carattere(), size, c.font.bold || stile == "Bold", c.font.italic,
+                  c.font.underline || stile == "Underline"};
+        Extent& f = extent(c, face);
         const QPoint p = label_position(t.get_x(), t.get_y());
         const int x = p.x(), y = p.y();
-        const QRect cell = f.reach(c, x, y, testo.size());
+        const QRect cell = f.reach(c, face, x, y, testo.size());
         int left = cell.left(), top = cell.top(), right = cell.right(), bottom = cell.bottom();
         if (boxed) {
-            const TextBox box = text_box(testo, x, y, c.font.size);
+            const TextBox box = text_box(testo, x, y, size);
             const int m = std::max(c.pen.width, 1) + 1;
             left = std::min({left, box.l - m, box.r - m});
             right = std::max({right, box.l + m, box.r + m});
@@ -225,28 +232,60 @@ class FreeTextsOutside {
     }
 
   private:
-    // The canvas is in a font named `name` (a text's own font name, kept for the pass).
-    FontExtent& extent(const Canvas& c, const std::string& name) {
-        const CanvasFont& f = c.font;
-        for (size_t k = 0; k < used_; ++k) {
-            Font& known = fonts_[k];
-            if (known.size == f.size && known.bold == f.bold && known.italic == f.italic &&
-                known.underline == f.underline && *known.name == name)
-                return known.extent;
+    struct Face {
+        Face() = default;
+        Face(const std::string* name, int size, bool bold, bool italic, bool underline)
+            : name(name), size(size), bold(bold), italic(italic), underline(underline),
+              key(static_cast<long long>(size) << 3 | bold << 2 | italic << 1 | static_cast<int>(underline)) {
         }
-        Font& added = fonts_[used_ < fonts_.size() ? used_++ : next_++ % fonts_.size()];
-        added = Font{&name, f.size, f.bold, f.italic, f.underline, FontExtent(c)};
+        const std::string* name = nullptr; // a text's own font name, kept for the pass
+        int size = 0;
+        bool bold = false, italic = false, underline = false;
+        long long key = 0; // size and styles in one number, compared first
+        bool operator==(const Face& o) const { return key == o.key && *name == *o.name; }
+    };
+    template <typename Ask> static auto in_face(Canvas& c, const Face& face, Ask ask) {
+        const CanvasFont pass = c.font;
+        c.font.name = *face.name;
+        c.font.size = face.size;
+        c.font.bold = face.bold;
+        c.font.italic = face.italic;
+        c.font.underline = face.underline;
+        const auto answer = ask();
+        c.font = pass;
+        return answer;
+    }
+    // A font's extent, measured with the canvas in that font for the while.
+    struct Extent {
+        FontExtent extent;
+        QRect reach(Canvas& c, const Face& face, int x, int y, size_t bytes) {
+            if (bytes < 32 && known_[bytes]) return extent.reach(c, x, y, bytes);
+            if (bytes < 32) known_[bytes] = true;
+            return in_face(c, face, [&] { return extent.reach(c, x, y, bytes); });
+        }
+        std::array<bool, 32> known_{};
+    };
+    // The font of the text before is checked first: texts of one font tend to follow each other.
+    Extent& extent(Canvas& c, const Face& face) {
+        if (used_ > 0 && fonts_[last_].face == face) return fonts_[last_].extent;
+        for (size_t k = 0; k < used_; ++k)
+            if (fonts_[k].face == face) {
+                last_ = k;
+                return fonts_[k].extent;
+            }
+        last_ = used_ < fonts_.size() ? used_++ : next_++ % fonts_.size();
+        Font& added = fonts_[last_];
+        added.face = face;
+        added.extent = Extent{in_face(c, face, [&] { return FontExtent(c); }), {}};
         return added.extent;
     }
     struct Font {
-        const std::string* name = nullptr;
-        int size = 0;
-        bool bold = false, italic = false, underline = false;
-        FontExtent extent;
+        Face face{};
+        Extent extent;
     };
     bool never_;
     std::array<Font, 16> fonts_;
-    size_t used_ = 0, next_ = 0;
+    size_t used_ = 0, next_ = 0, last_ = 0;
 };
 
 } // namespace
@@ -264,14 +303,17 @@ void disegna_testi() {
         if (t.get_presente() != 1) continue;
         const bool shown = free_text_shown(t), boxed = t.get_bordato() == 1;
         if (!shown && !boxed) continue;
-        free_text_face(c, t);
         if (outside(c, t, boxed)) {
-            if (boxed) c.pen.colour = free_text_colour(c, t);
+            if (boxed) {
+                c.pen.colour = free_text_colour(c, t);
+                c.font.colour = salvato.colour;
+            }
             last_left_out = i;
-        } else {
-            write_free_text(c, t, shown, boxed, free_text_colour(c, t));
-            last_left_out = 0;
+            continue;
         }
+        free_text_face(c, t);
+        write_free_text(c, t, shown, boxed, free_text_colour(c, t));
+        last_left_out = 0;
         c.font = salvato;
     }
     if (last_left_out != 0) {
@@ -291,14 +333,7 @@ const labella* logic_label(int i) {
     const logico& l = logici[static_cast<size_t>(i)];
     if (l.get_presente() != 1) return nullptr;
     const int f = l.get_famiglia();
-    if (f != 1 && f != 2 && f != 3) {
-        const std::string& tipo = l.get_tipo();
-        const bool temporizzatore = tipo == "ton" || tipo == "tof" || tipo == "rto" || tipo == "impulso" ||
-                                    tipo == "ritardo_ins" || tipo == "ritardo_dis" ||
-                                    tipo == "ritardo_ins_uno" || tipo == "ritardo_dis_uno" ||
-                                    tipo == "ritardo_doppio";
-        if (!temporizzatore) return nullptr;
-    }
+    if (f != 1 && f != 2 && f != 3 && !e_temporizzatore(l.get_tipo())) return nullptr;
     // Every logic slot has its label in the store, so every slot shows it.
     const labella& e = etichette_logici[static_cast<size_t>(i)];
     return e.get_presente() == 1 ? &e : nullptr;
