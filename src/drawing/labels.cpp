@@ -6,7 +6,6 @@
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
-#include "drawing/logic_figures.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
@@ -327,13 +326,31 @@ void disegna_testi() {
 
 namespace {
 
+// The nine timer kinds, told apart by length first: every logic record is asked each pass.
+bool timer_kind(const std::string& t) {
+    switch (t.size()) {
+    case 3:
+        return t == "ton" || t == "tof" || t == "rto";
+    case 7:
+        return t == "impulso";
+    case 11:
+        return t == "ritardo_ins" || t == "ritardo_dis";
+    case 14:
+        return t == "ritardo_doppio";
+    case 15:
+        return t == "ritardo_ins_uno" || t == "ritardo_dis_uno";
+    default:
+        return false;
+    }
+}
+
 // The logic element's name label, when the element shows one: the counters, the comparisons, the
 // operations and the timers.
 const labella* logic_label(int i) {
     const logico& l = logici[static_cast<size_t>(i)];
     if (l.get_presente() != 1) return nullptr;
     const int f = l.get_famiglia();
-    if (f != 1 && f != 2 && f != 3 && !e_temporizzatore(l.get_tipo())) return nullptr;
+    if (f != 1 && f != 2 && f != 3 && !timer_kind(l.get_tipo())) return nullptr;
     // Every logic slot has its label in the store, so every slot shows it.
     const labella& e = etichette_logici[static_cast<size_t>(i)];
     return e.get_presente() == 1 ? &e : nullptr;

@@ -272,6 +272,27 @@ TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
     EXPECT_EQ(testi[1].get_dimensione(), 14);
 }
 
+// Outside the counter families only the nine timer kinds show their name label; kinds of the same
+// length do not.
+TEST_F(LB, LogicNameLabelsOfTheTimerKindsOnly) {
+    const std::pair<const char*, bool> kinds[] = {
+        {"ton", true},           {"tof", true},           {"rto", true},          {"impulso", true},
+        {"ritardo_ins", true},   {"ritardo_dis", true},   {"ritardo_doppio", true}, {"ritardo_ins_uno", true},
+        {"ritardo_dis_uno", true}, {"and", false},        {"not", false},         {"mem_1_dp", false},
+        {"sequenziatore", false}, {"ritardo_xxx", false}, {"", false}};
+    for (const auto& [kind, shown] : kinds) {
+        logico& l = logici[1];
+        l.set_presente(1);
+        l.set_famiglia(0);
+        l.set_tipo(kind);
+        l.set_nome("T1");
+        etichetta(etichette_logici[1], 5, 2);
+        canvas.clear_ops();
+        disegna_etichette_logici();
+        EXPECT_EQ(ha_testo("T1"), shown) << kind;
+    }
+}
+
 TEST_F(LB, EveryLogicSlotShowsItsNameLabel) {
     for (int i : {3, 49, 50, 399}) {
         logico& l = logici[static_cast<size_t>(i)];
