@@ -2,10 +2,10 @@
 
 #include <QString>
 #include <algorithm>
-#include <limits>
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
+#include "drawing/grid_cut.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
@@ -84,34 +84,10 @@ LabelsOutside::LabelsOutside(const Canvas& c)
     first_row_ = scostamento_y / step_;
 }
 
-namespace {
-
-// Integer division rounding down and up, for a positive divisor.
-long long floor_div(long long a, long long b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-long long ceil_div(long long a, long long b) {
-    return -floor_div(-a, b);
-}
-
-} // namespace
-
-// A place at grid column x is at pixel (x - first column) * step, as label_position places it;
-// its labels lie left of the picture when that pixel plus the reach is left of 0, right of it
-// when that pixel less the reach is at its width or beyond: the canvas's device is the picture.
+// A place at grid column x is at pixel (x - first column) * step, as label_position places it.
 LabelsOutside::GridBounds LabelsOutside::grid_bounds(size_t longest) {
-    const long long s = step_, r = reach(longest);
-    const auto clamped = [](long long v) {
-        return static_cast<int>(
-            std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    };
-    GridBounds g;
-    g.left = clamped(first_column_ + floor_div(-r - 1, s));
-    g.top = clamped(first_row_ + floor_div(-r - 1, s));
-    g.right = clamped(first_column_ + ceil_div(canvas_.width() + r, s));
-    g.bottom = clamped(first_row_ + ceil_div(canvas_.height() + r, s));
-    g.known = true;
-    return g;
+    const GridCut g(canvas_, step_, first_column_ * step_, first_row_ * step_, reach(longest));
+    return {g.left, g.top, g.right, g.bottom, true};
 }
 
 bool LabelsOutside::far_reaching(std::span<const QPoint> places, size_t longest) {
