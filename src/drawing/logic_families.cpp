@@ -46,41 +46,61 @@ struct Tipo {
     unsigned famiglie;
 };
 
+// By length of the name, so that a lookup compares only names of the right length.
 constexpr std::array<Tipo, 27> tipi{{
-    {"and", bit(porte)},
-    {"nand", bit(porte)},
-    {"andi", bit(porte)},
     {"or", bit(porte)},
+    {"and", bit(porte)},
     {"nor", bit(porte)},
     {"ori", bit(porte)},
     {"yes", bit(porte)},
     {"not", bit(porte)},
-    {"and_press", bit(pressione)},
-    {"or_press", bit(pressione)},
-    {"mem_2", bit(memorie)},
-    {"mem_1", bit(memorie)},
-    {"mem_1_dp", bit(memorie)},
-    {"mem_1_ap", bit(memorie)},
-    {"sequenziatore", bit(sequenziatori)},
-    {"conta_su", bit(conteggio)},
-    {"conta_giu", bit(conteggio)},
-    {"conta_doppio", bit(conta_doppio)},
     {"ton", bit(temporizzatori)},
     {"tof", bit(temporizzatori)},
     {"rto", bit(temporizzatori)},
+    {"nand", bit(porte)},
+    {"andi", bit(porte)},
+    {"mem_2", bit(memorie)},
+    {"mem_1", bit(memorie)},
     {"impulso", bit(temporizzatori)},
+    {"or_press", bit(pressione)},
+    {"mem_1_dp", bit(memorie)},
+    {"mem_1_ap", bit(memorie)},
+    {"conta_su", bit(conteggio)},
+    {"and_press", bit(pressione)},
+    {"conta_giu", bit(conteggio)},
     {"ritardo_ins", bit(temporizzatori)},
     {"ritardo_dis", bit(temporizzatori)},
+    {"conta_doppio", bit(conta_doppio)},
+    {"sequenziatore", bit(sequenziatori)},
+    {"ritardo_doppio", bit(temporizzatori)},
     {"ritardo_ins_uno", bit(temporizzatori)},
     {"ritardo_dis_uno", bit(temporizzatori)},
-    {"ritardo_doppio", bit(temporizzatori)},
 }};
 
+constexpr size_t piu_lungo = 15; // bytes of the longest name
+
+// Where the names of each length begin in `tipi`; names of length n run up to the start of n + 1.
+constexpr std::array<size_t, piu_lungo + 2> inizi = [] {
+    std::array<size_t, piu_lungo + 2> a{};
+    for (size_t n = 0; n <= piu_lungo + 1; ++n) {
+        size_t k = 0;
+        while (k < tipi.size() && tipi[k].nome.size() < n)
+            ++k;
+        a[n] = k;
+    }
+    return a;
+}();
+
+static_assert([] {
+    for (size_t k = 1; k < tipi.size(); ++k)
+        if (tipi[k].nome.size() < tipi[k - 1].nome.size()) return false;
+    return tipi.back().nome.size() == piu_lungo;
+}());
+
 unsigned famiglie_del_tipo(std::string_view t) {
-    if (t.empty()) return 0;
-    // Length and first letter first: most entries go without a comparison of their text.
-    for (const Tipo& k : tipi)
-        if (k.nome.size() == t.size() && k.nome[0] == t[0] && k.nome == t) return k.famiglie;
+    if (t.empty() || t.size() > piu_lungo) return 0;
+    for (size_t k = inizi[t.size()]; k < inizi[t.size() + 1]; ++k)
+        if (tipi[k].nome[0] == t[0] && tipi[k].nome == t) return tipi[k].famiglie;
     return 0;
 }
 
