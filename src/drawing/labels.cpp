@@ -177,26 +177,74 @@ void write_free_text(Canvas& c, const labella& t, bool shown, bool boxed, const 
     if (boxed) scrivi_testo_riquadrato(t.get_testo(), p.x(), p.y(), colore);
 }
 
-// Which free texts lie wholly outside the picture, by the measures of the few fonts they use,
-// asked before the canvas takes a text's font: the canvas goes into a font only to measure it.
+// Which free texts lie wholly outside the picture, by the measures of the few fonts they use. A
+// font and text length measured before are answered for before the canvas takes the text's font;
+// the others once the canvas is in it, as it is to write the text.
 class FreeTextsOutside {
   public:
+    enum class Answer { inside, outside, unknown };
     explicit FreeTextsOutside(const Canvas& c) : never_(!c.wholly_outside(-2, -2, -1, -1)) {}
-    // The canvas is in the font of the pass.
-    bool operator()(Canvas& c, const labella& t, bool boxed) {
+    // The canvas is in the font of the pass, or in the text's: unknown until that font and length
+    // are measured.
+    Answer known(const Canvas& c, const labella& t, bool boxed) {
+        if (never_) return Answer::inside;
+        const size_t bytes = t.get_testo().size();
+        Font* f = find(face_of(c, t));
+        if (!f || bytes >= f->known.size() || !f->known[bytes]) return Answer::unknown;
+        return decide(c, t, boxed, f->extent) ? Answer::outside : Answer::inside;
+    }
+    // The canvas is in the text's font.
+    bool measured(Canvas& c, const labella& t, bool boxed) {
         if (never_) return false;
-        const std::string& testo = t.get_testo();
+        const Face face = face_of(c, t);
+        Font* f = find(face);
+        if (!f) {
+            f = &fonts_[used_ < fonts_.size() ? used_++ : next_++ % fonts_.size()];
+            *f = Font{face, FontExtent(c), {}};
+        }
+        const size_t bytes = t.get_testo().size();
+        if (bytes < f->known.size()) f->known[bytes] = true;
+        return decide(c, t, boxed, f->extent);
+    }
+
+  private:
+    struct Face {
+        const std::string* name = nullptr; // a text's own font name, kept for the pass
+        long long key = 0;                 // size and styles in one number, compared first
+        bool operator==(const Face& o) const { return key == o.key && *name == *o.name; }
+    };
+    struct Font {
+        Face face;
+        FontExtent extent;
+        std::array<bool, 32> known{}; // the text lengths whose widest text is measured
+    };
+    // The text's font over the pass's: either the canvas's state gives the same.
+    static Face face_of(const Canvas& c, const labella& t) {
         const std::string& stile = t.get_stile();
-        const int size = t.get_dimensione();
-        Face face{&t.get_carattere(), size, c.font.bold || stile == "Bold", c.font.italic,
-                  c.font.underline || stile == "Underline"};
-        Extent& f = extent(c, face);
+        const long long bold = c.font.bold || stile == "Bold", italic = c.font.italic;
+        const long long underline = c.font.underline || stile == "Underline";
+        return {&t.get_carattere(),
+                static_cast<long long>(t.get_dimensione()) << 3 | bold << 2 | italic << 1 | underline};
+    }
+    // The font of the text before is checked first: texts of one font tend to follow each other.
+    Font* find(const Face& face) {
+        if (used_ > 0 && fonts_[last_].face == face) return &fonts_[last_];
+        for (size_t k = 0; k < used_; ++k)
+            if (fonts_[k].face == face) {
+                last_ = k;
+                return &fonts_[k];
+            }
+        return nullptr;
+    }
+    // The extent's font was measured with texts of this length.
+    static bool decide(const Canvas& c, const labella& t, bool boxed, FontExtent& f) {
+        const std::string& testo = t.get_testo();
         const QPoint p = label_position(t.get_x(), t.get_y());
         const int x = p.x(), y = p.y();
-        const QRect cell = f.reach(c, face, x, y, testo.size());
+        const QRect cell = f.reach(c, x, y, testo.size());
         int left = cell.left(), top = cell.top(), right = cell.right(), bottom = cell.bottom();
         if (boxed) {
-            const TextBox box = text_box(testo, x, y, size);
+            const TextBox box = text_box(testo, x, y, t.get_dimensione());
             const int m = std::max(c.pen.width, 1) + 1;
             left = std::min({left, box.l - m, box.r - m});
             right = std::max({right, box.l + m, box.r + m});
@@ -205,59 +253,6 @@ class FreeTextsOutside {
         }
         return c.wholly_outside(left, top, right, bottom);
     }
-
-  private:
-    struct Face {
-        Face() = default;
-        Face(const std::string* name, int size, bool bold, bool italic, bool underline)
-            : name(name), size(size), bold(bold), italic(italic), underline(underline),
-              key(static_cast<long long>(size) << 3 | bold << 2 | italic << 1 | static_cast<int>(underline)) {
-        }
-        const std::string* name = nullptr; // a text's own font name, kept for the pass
-        int size = 0;
-        bool bold = false, italic = false, underline = false;
-        long long key = 0; // size and styles in one number, compared first
-        bool operator==(const Face& o) const { return key == o.key && *name == *o.name; }
-    };
-    template <typename Ask> static auto in_face(Canvas& c, const Face& face, Ask ask) {
-        const CanvasFont pass = c.font;
-        c.font.name = *face.name;
-        c.font.size = face.size;
-        c.font.bold = face.bold;
-        c.font.italic = face.italic;
-        c.font.underline = face.underline;
-        const auto answer = ask();
-        c.font = pass;
-        return answer;
-    }
-    // A font's extent, measured with the canvas in that font for the while.
-    struct Extent {
-        FontExtent extent;
-        QRect reach(Canvas& c, const Face& face, int x, int y, size_t bytes) {
-            if (bytes < 32 && known_[bytes]) return extent.reach(c, x, y, bytes);
-            if (bytes < 32) known_[bytes] = true;
-            return in_face(c, face, [&] { return extent.reach(c, x, y, bytes); });
-        }
-        std::array<bool, 32> known_{};
-    };
-    // The font of the text before is checked first: texts of one font tend to follow each other.
-    Extent& extent(Canvas& c, const Face& face) {
-        if (used_ > 0 && fonts_[last_].face == face) return fonts_[last_].extent;
-        for (size_t k = 0; k < used_; ++k)
-            if (fonts_[k].face == face) {
-                last_ = k;
-                return fonts_[k].extent;
-            }
-        last_ = used_ < fonts_.size() ? used_++ : next_++ % fonts_.size();
-        Font& added = fonts_[last_];
-        added.face = face;
-        added.extent = Extent{in_face(c, face, [&] { return FontExtent(c); }), {}};
-        return added.extent;
-    }
-    struct Font {
-        Face face{};
-        Extent extent;
-    };
     bool never_;
     std::array<Font, 16> fonts_;
     size_t used_ = 0, next_ = 0, last_ = 0;
@@ -278,7 +273,11 @@ void disegna_testi() {
         if (t.get_presente() != 1) continue;
         const bool shown = free_text_shown(t), boxed = t.get_bordato() == 1;
         if (!shown && !boxed) continue;
-        if (outside(c, t, boxed)) {
+        const FreeTextsOutside::Answer answer = outside.known(c, t, boxed);
+        const bool in_face = answer == FreeTextsOutside::Answer::unknown;
+        if (in_face) free_text_face(c, t);
+        if (in_face ? outside.measured(c, t, boxed) : answer == FreeTextsOutside::Answer::outside) {
+            c.font = salvato;
             if (boxed) {
                 c.pen.colour = free_text_colour(c, t);
                 c.font.colour = salvato.colour;
@@ -286,7 +285,7 @@ void disegna_testi() {
             last_left_out = i;
             continue;
         }
-        free_text_face(c, t);
+        if (!in_face) free_text_face(c, t);
         write_free_text(c, t, shown, boxed, free_text_colour(c, t));
         last_left_out = 0;
         c.font = salvato;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -394,17 +395,18 @@ namespace {
 // the name is written in the pass's font, bold above level 1.
 class ChiamateFuori {
   public:
-    explicit ChiamateFuori(Canvas& c) : mai_(passo_griglia <= 0 || !c.wholly_outside(-2, -2, -1, -1)) {
-        if (mai_) return;
-        grassetto_ = c.font.bold || livello_zoom > 1;
-        const bool prima = c.font.bold;
-        c.font.bold = grassetto_;
-        altezza_ = c.text_height({});
-        c.font.bold = prima;
-        larghezze_.fill(-1);
-    }
+    explicit ChiamateFuori(const Canvas& c) : mai_(passo_griglia <= 0 || !c.wholly_outside(-2, -2, -1, -1)) {}
     bool operator()(Canvas& c, const chiamata& k) {
         if (mai_) return false;
+        if (altezza_ < 0) {
+            // Measured at the first call asked about.
+            grassetto_ = c.font.bold || livello_zoom > 1;
+            const bool prima = c.font.bold;
+            c.font.bold = grassetto_;
+            altezza_ = c.text_height({});
+            c.font.bold = prima;
+            larghezze_.fill(-1);
+        }
         const size_t byte = k.get_nome_blocco().size() + 7; // the spaces around the name
         if (byte >= larghezze_.size()) return false;        // a long name: drawn as it is
         int& w = larghezze_[byte];
@@ -422,7 +424,7 @@ class ChiamateFuori {
   private:
     bool mai_;
     bool grassetto_ = false;
-    int altezza_ = 0;
+    int altezza_ = -1;                // not measured yet
     std::array<int, 72> larghezze_{}; // by bytes written, -1 until asked
 };
 
@@ -474,7 +476,7 @@ struct DueEtichette {
     const labella* indirizzo = nullptr;
 };
 
-DueEtichette etichette_lampada(int i) {
+[[gnu::always_inline]] inline DueEtichette etichette_lampada(int i) {
     const lampada& l = lampade[static_cast<size_t>(i)];
     if (l.get_presente() != 1 || l.get_nome().empty()) return {};
     const labella& nome = etichette_nome_lampade[static_cast<size_t>(i)];
@@ -484,7 +486,7 @@ DueEtichette etichette_lampada(int i) {
             indirizzo.get_presente() == 1 ? &indirizzo : nullptr};
 }
 
-DueEtichette etichette_pulsante(int i) {
+[[gnu::always_inline]] inline DueEtichette etichette_pulsante(int i) {
     const pulsante& b = pulsanti[static_cast<size_t>(i)];
     if (b.get_presente() != 1 || b.get_nome().empty()) return {};
     if (vista_3d != 1 && b.get_tipo() == "cablato") return {}; // labelled in the 3D view only
@@ -496,13 +498,14 @@ DueEtichette etichette_pulsante(int i) {
 // Writes the labels of elements 1 to count - 1. An element whose labels lie wholly outside the
 // picture is left out unless no element after it writes one: each label written sets the pen
 // position and leaves the inactive font colour, whatever they were.
-void scrivi_etichette(Canvas& c, int count, DueEtichette (*etichette)(int)) {
-    EtichetteFuori fuori(c);
-    int always = 0; // looked for at the first element left out
+template <typename Etichette> void scrivi_etichette(Canvas& c, int count, Etichette etichette) {
+    std::optional<EtichetteFuori> fuori; // measured at the first element with labels
+    int always = 0;                      // looked for at the first element left out
     for (int i = 1; i < count; ++i) {
         const DueEtichette e = etichette(i);
         if (!e.nome && !e.indirizzo) continue;
-        if ((!e.nome || fuori(c, *e.nome)) && (!e.indirizzo || fuori(c, *e.indirizzo))) {
+        if (!fuori) fuori.emplace(c);
+        if ((!e.nome || (*fuori)(c, *e.nome)) && (!e.indirizzo || (*fuori)(c, *e.indirizzo))) {
             if (always == 0)
                 always = first_written_always(count, [etichette](int k) {
                     const DueEtichette d = etichette(k);
@@ -519,7 +522,7 @@ void scrivi_etichette(Canvas& c, int count, DueEtichette (*etichette)(int)) {
 
 void disegna_testi_lampade() {
     if (passo_griglia <= 0) return;
-    scrivi_etichette(sheet_canvas(), max_lampade, etichette_lampada);
+    scrivi_etichette(sheet_canvas(), max_lampade, [](int i) { return etichette_lampada(i); });
 }
 
 void disegna_testi_pulsanti() {
@@ -528,7 +531,7 @@ void disegna_testi_pulsanti() {
     const CanvasBrush prima = c.brush;
     const QColor sfondo = vista_3d == 1 ? colore_sfondo_3d : colore_sfondo;
     c.brush.colour = sfondo;
-    scrivi_etichette(c, max_pulsanti, etichette_pulsante);
+    scrivi_etichette(c, max_pulsanti, [](int i) { return etichette_pulsante(i); });
     c.brush = prima;
     c.brush.colour = sfondo;
 }

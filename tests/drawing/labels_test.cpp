@@ -137,20 +137,20 @@ TEST_F(LB, FreeTextsOutsideThePictureLeaveWhatWritingThemLeaves) {
     }
 }
 
-// A free text in each style, boxed or not, swept across each edge of a small picture before
-// another far off to the right: it is left out only where it would draw nothing, in its own font
-// and size, and the pass leaves the state writing every text leaves.
+// A free text in each style, boxed or not, swept across each edge of a small picture between
+// two small ones of the same font far off to the right: it is left out only where it would draw
+// nothing, in its own font and size, and the pass leaves the state writing every text leaves.
 TEST_F(LB, FreeTextsSweptAcrossThePictureEdges) {
     for (const char* stile : {"Normal", "Bold", "Underline"}) {
         for (const bool boxed : {false, true}) {
-            for (const int i : {1, 2}) {
-                labella& t = testo_libero(i, i == 1 ? "WWW free text" : "far", "cinque");
-                t.set_x(i == 1 ? 10 : 400);
+            for (const int i : {1, 2, 3}) {
+                labella& t = testo_libero(i, i == 2 ? "WWW free text" : "far text WWW", "cinque");
+                t.set_x(i == 2 ? 10 : 400);
                 t.set_y(10);
                 t.set_stile(stile);
-                t.set_dimensione(i == 1 ? 20 : 8);
+                t.set_dimensione(i == 2 ? 28 : 8);
                 t.set_bordato(boxed);
-                t.set_colore(i == 1 ? "Red" : "Green");
+                t.set_colore(i == 2 ? "Red" : "Green");
             }
             expect_same_with_and_without_the_cut_across_the_edges(
                 disegna_testi, std::string(stile) + (boxed ? " boxed" : ""), -120, 40);
