@@ -3,6 +3,8 @@
 // whole-sheet redraw calls them.
 #include <QColor>
 
+class Canvas;
+
 // The "Subject To Snap" check box of the pole page of the logic element dialog.
 extern bool snap_box_checked;
 
@@ -27,5 +29,7 @@ void disegna_pulsanti_cablati();
 
 void disegna_programma(int indice, const QColor& colore);
 void disegna_chiamata(int indice, const QColor& colore);
+// Every block call in use, each in the pen colour of its selection.
+void disegna_chiamate(Canvas& c);
 void disegna_testi_lampade();
 void disegna_testi_pulsanti();

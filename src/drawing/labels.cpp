@@ -5,6 +5,7 @@
 
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
+#include "drawing/grid_cut.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
@@ -74,7 +75,7 @@ int FontExtent::widest(const Canvas& c, size_t bytes) {
 
 LabelsOutside::LabelsOutside(const Canvas& c)
     : canvas_(c),
-      never_(etichette_riquadrate == "si" || passo_griglia == 0 || !c.wholly_outside(-2, -2, -1, -1)),
+      never_(etichette_riquadrate == "si" || passo_griglia <= 0 || !c.wholly_outside(-2, -2, -1, -1)),
       around_(never_ ? 0 : 8 * modulo_griglia), font_(c) {
     around_ += 2 * font_.height();
     if (never_) return;
@@ -83,8 +84,13 @@ LabelsOutside::LabelsOutside(const Canvas& c)
     first_row_ = scostamento_y / step_;
 }
 
-bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
-    if (never_ || places.empty()) return false;
+// A place at grid column x is at pixel (x - first column) * step, as label_position places it.
+LabelsOutside::GridBounds LabelsOutside::grid_bounds(size_t longest) {
+    const GridCut g(canvas_, step_, first_column_ * step_, first_row_ * step_, reach(longest));
+    return {g.left, g.top, g.right, g.bottom, true};
+}
+
+bool LabelsOutside::far_reaching(std::span<const QPoint> places, size_t longest) {
     const QPoint first = places.front();
     int left = first.x(), right = left, top = first.y(), bottom = top;
     for (const QPoint& p : places) {
@@ -100,7 +106,7 @@ bool LabelsOutside::operator()(std::span<const QPoint> places, size_t longest) {
     constexpr size_t far = 1 << 16; // no label is this long: drawn as it is
     constexpr long long far_place = 1 << 28;
     if (longest > far || l < -far_place || t < -far_place || r > far_place || b > far_place) return false;
-    const int reach = around_ + font_.widest(canvas_, longest);
+    const int reach = this->reach(longest);
     return canvas_.wholly_outside(static_cast<int>(l) - reach, static_cast<int>(t) - reach,
                                   static_cast<int>(r) + reach, static_cast<int>(b) + reach);
 }
@@ -141,7 +147,8 @@ namespace {
 
 bool free_text_shown(const labella& t) {
     const std::string& vis = t.get_visibilita();
-    return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1) || vis == "cinque";
+    if (vis.size() == 3) return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1);
+    return vis == "cinque";
 }
 
 // Puts the free text's font, its colour aside, on the canvas, over the font of the pass.
@@ -170,21 +177,74 @@ void write_free_text(Canvas& c, const labella& t, bool shown, bool boxed, const 
     if (boxed) scrivi_testo_riquadrato(t.get_testo(), p.x(), p.y(), colore);
 }
 
-// Which free texts lie wholly outside the picture, by the measures of the few fonts they use.
+// Which free texts lie wholly outside the picture, by the measures of the few fonts they use. A
+// font and text length measured before are answered for before the canvas takes the text's font;
+// the others once the canvas is in it, as it is to write the text.
 class FreeTextsOutside {
   public:
+    enum class Answer { inside, outside, unknown };
     explicit FreeTextsOutside(const Canvas& c) : never_(!c.wholly_outside(-2, -2, -1, -1)) {}
+    // The canvas is in the font of the pass, or in the text's: unknown until that font and length
+    // are measured.
+    Answer known(const Canvas& c, const labella& t, bool boxed) {
+        if (never_) return Answer::inside;
+        const size_t bytes = t.get_testo().size();
+        Font* f = find(face_of(c, t));
+        if (!f || bytes >= f->known.size() || !f->known[bytes]) return Answer::unknown;
+        return decide(c, t, boxed, f->extent) ? Answer::outside : Answer::inside;
+    }
     // The canvas is in the text's font.
-    bool operator()(const Canvas& c, const labella& t, bool boxed) {
+    bool measured(Canvas& c, const labella& t, bool boxed) {
         if (never_) return false;
+        const Face face = face_of(c, t);
+        Font* f = find(face);
+        if (!f) {
+            f = &fonts_[used_ < fonts_.size() ? used_++ : next_++ % fonts_.size()];
+            *f = Font{face, FontExtent(c), {}};
+        }
+        const size_t bytes = t.get_testo().size();
+        if (bytes < f->known.size()) f->known[bytes] = true;
+        return decide(c, t, boxed, f->extent);
+    }
+
+  private:
+    struct Face {
+        const std::string* name = nullptr; // a text's own font name, kept for the pass
+        long long key = 0;                 // size and styles in one number, compared first
+        bool operator==(const Face& o) const { return key == o.key && *name == *o.name; }
+    };
+    struct Font {
+        Face face;
+        FontExtent extent;
+        std::array<bool, 32> known{}; // the text lengths whose widest text is measured
+    };
+    // The text's font over the pass's: either the canvas's state gives the same.
+    static Face face_of(const Canvas& c, const labella& t) {
+        const std::string& stile = t.get_stile();
+        const long long bold = c.font.bold || stile == "Bold", italic = c.font.italic;
+        const long long underline = c.font.underline || stile == "Underline";
+        return {&t.get_carattere(),
+                static_cast<long long>(t.get_dimensione()) << 3 | bold << 2 | italic << 1 | underline};
+    }
+    // The font of the text before is checked first: texts of one font tend to follow each other.
+    Font* find(const Face& face) {
+        if (used_ > 0 && fonts_[last_].face == face) return &fonts_[last_];
+        for (size_t k = 0; k < used_; ++k)
+            if (fonts_[k].face == face) {
+                last_ = k;
+                return &fonts_[k];
+            }
+        return nullptr;
+    }
+    // The extent's font was measured with texts of this length.
+    static bool decide(const Canvas& c, const labella& t, bool boxed, FontExtent& f) {
         const std::string& testo = t.get_testo();
-        FontExtent& f = extent(c, t.get_carattere());
         const QPoint p = label_position(t.get_x(), t.get_y());
         const int x = p.x(), y = p.y();
         const QRect cell = f.reach(c, x, y, testo.size());
         int left = cell.left(), top = cell.top(), right = cell.right(), bottom = cell.bottom();
         if (boxed) {
-            const TextBox box = text_box(testo, x, y, c.font.size);
+            const TextBox box = text_box(testo, x, y, t.get_dimensione());
             const int m = std::max(c.pen.width, 1) + 1;
             left = std::min({left, box.l - m, box.r - m});
             right = std::max({right, box.l + m, box.r + m});
@@ -193,30 +253,9 @@ class FreeTextsOutside {
         }
         return c.wholly_outside(left, top, right, bottom);
     }
-
-  private:
-    // The canvas is in a font named `name` (a text's own font name, kept for the pass).
-    FontExtent& extent(const Canvas& c, const std::string& name) {
-        const CanvasFont& f = c.font;
-        for (size_t k = 0; k < used_; ++k) {
-            Font& known = fonts_[k];
-            if (known.size == f.size && known.bold == f.bold && known.italic == f.italic &&
-                known.underline == f.underline && *known.name == name)
-                return known.extent;
-        }
-        Font& added = fonts_[used_ < fonts_.size() ? used_++ : next_++ % fonts_.size()];
-        added = Font{&name, f.size, f.bold, f.italic, f.underline, FontExtent(c)};
-        return added.extent;
-    }
-    struct Font {
-        const std::string* name = nullptr;
-        int size = 0;
-        bool bold = false, italic = false, underline = false;
-        FontExtent extent;
-    };
     bool never_;
     std::array<Font, 16> fonts_;
-    size_t used_ = 0, next_ = 0;
+    size_t used_ = 0, next_ = 0, last_ = 0;
 };
 
 } // namespace
@@ -234,14 +273,21 @@ void disegna_testi() {
         if (t.get_presente() != 1) continue;
         const bool shown = free_text_shown(t), boxed = t.get_bordato() == 1;
         if (!shown && !boxed) continue;
-        free_text_face(c, t);
-        if (outside(c, t, boxed)) {
-            if (boxed) c.pen.colour = free_text_colour(c, t);
+        const FreeTextsOutside::Answer answer = outside.known(c, t, boxed);
+        const bool in_face = answer == FreeTextsOutside::Answer::unknown;
+        if (in_face) free_text_face(c, t);
+        if (in_face ? outside.measured(c, t, boxed) : answer == FreeTextsOutside::Answer::outside) {
+            c.font = salvato;
+            if (boxed) {
+                c.pen.colour = free_text_colour(c, t);
+                c.font.colour = salvato.colour;
+            }
             last_left_out = i;
-        } else {
-            write_free_text(c, t, shown, boxed, free_text_colour(c, t));
-            last_left_out = 0;
+            continue;
         }
+        if (!in_face) free_text_face(c, t);
+        write_free_text(c, t, shown, boxed, free_text_colour(c, t));
+        last_left_out = 0;
         c.font = salvato;
     }
     if (last_left_out != 0) {
@@ -255,20 +301,31 @@ void disegna_testi() {
 
 namespace {
 
+// The nine timer kinds, told apart by length first: every logic record is asked each pass.
+bool timer_kind(const std::string& t) {
+    switch (t.size()) {
+    case 3:
+        return t == "ton" || t == "tof" || t == "rto";
+    case 7:
+        return t == "impulso";
+    case 11:
+        return t == "ritardo_ins" || t == "ritardo_dis";
+    case 14:
+        return t == "ritardo_doppio";
+    case 15:
+        return t == "ritardo_ins_uno" || t == "ritardo_dis_uno";
+    default:
+        return false;
+    }
+}
+
 // The logic element's name label, when the element shows one: the counters, the comparisons, the
 // operations and the timers.
 const labella* logic_label(int i) {
     const logico& l = logici[static_cast<size_t>(i)];
     if (l.get_presente() != 1) return nullptr;
     const int f = l.get_famiglia();
-    if (f != 1 && f != 2 && f != 3) {
-        const std::string& tipo = l.get_tipo();
-        const bool temporizzatore = tipo == "ton" || tipo == "tof" || tipo == "rto" || tipo == "impulso" ||
-                                    tipo == "ritardo_ins" || tipo == "ritardo_dis" ||
-                                    tipo == "ritardo_ins_uno" || tipo == "ritardo_dis_uno" ||
-                                    tipo == "ritardo_doppio";
-        if (!temporizzatore) return nullptr;
-    }
+    if (f != 1 && f != 2 && f != 3 && !timer_kind(l.get_tipo())) return nullptr;
     // Every logic slot has its label in the store, so every slot shows it.
     const labella& e = etichette_logici[static_cast<size_t>(i)];
     return e.get_presente() == 1 ? &e : nullptr;

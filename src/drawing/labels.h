@@ -49,14 +49,42 @@ class LabelsOutside {
     // in grid steps), none longer than `longest` bytes, lie wholly outside the picture: a label
     // painter writes each text, sign and terminal number within eight modules of its place. False
     // while a box is drawn around labels: the box leaves its colour on the pen for what follows.
-    bool operator()(std::span<const QPoint> places, size_t longest);
+    bool operator()(std::span<const QPoint> places, size_t longest) {
+        if (never_ || places.empty()) return false;
+        if (longest >= by_length_.size()) return far_reaching(places, longest);
+        const GridBounds& g = bounds(longest);
+        bool left = true, above = true, right = true, below = true;
+        for (const QPoint& p : places) {
+            left &= p.x() <= g.left;
+            above &= p.y() <= g.top;
+            right &= p.x() >= g.right;
+            below &= p.y() >= g.bottom;
+        }
+        return left || above || right || below;
+    }
 
   private:
+    // The grid lines on and beyond which a place's labels of one length lie outside the picture:
+    // to its left when x <= left, and so on.
+    struct GridBounds {
+        int left, top, right, bottom;
+        bool known = false;
+    };
+    const GridBounds& bounds(size_t longest) {
+        GridBounds& g = by_length_[longest];
+        if (!g.known) g = grid_bounds(longest);
+        return g;
+    }
+    GridBounds grid_bounds(size_t longest);
+    bool far_reaching(std::span<const QPoint> places, size_t longest);
+    int reach(size_t longest) { return around_ + font_.widest(canvas_, longest); }
+
     const Canvas& canvas_;
     bool never_; // boxes drawn, no picture, or the canvas records
     int around_; // eight modules and two text heights
     FontExtent font_;
     int step_ = 0, first_column_ = 0, first_row_ = 0; // of the grid in the picture
+    std::array<GridBounds, 32> by_length_{};
 };
 
 // The labels of the last element (of 1 to count - 1) whose labels set the pen position and the

@@ -29,7 +29,7 @@ bool verticale(const std::string& o) {
 }
 
 bool e_timer_plc(const std::string& t) {
-    return t == "ton" || t == "tof" || t == "rto";
+    return t.size() == 3 && (t == "ton" || t == "tof" || t == "rto");
 }
 bool e_modulo(const std::string& t) {
     return t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis";
@@ -39,7 +39,17 @@ bool e_valvola_ritardo(const std::string& t) {
 }
 // The kinds whose shown running time is filtered.
 bool tempo_filtrato(const std::string& t) {
-    return t == "ritardo_ins" || t == "ritardo_ins_uno" || e_timer_plc(t);
+    // By length first: every record's kind is asked after each pass.
+    switch (t.size()) {
+    case 3:
+        return e_timer_plc(t);
+    case 11:
+        return t == "ritardo_ins";
+    case 15:
+        return t == "ritardo_ins_uno";
+    default:
+        return false;
+    }
 }
 
 void timer_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
@@ -303,9 +313,15 @@ std::string filtra_tempo_mostrato(std::string testo, int i) {
     std::string& ultimo = ultimo_testo_mostrato[static_cast<size_t>(i)];
     const int vecchio = n;
     auto numero = [](const std::string& s) {
-        // Shown times are small; anything that is not a plain number counts as 0.
-        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return 0;
-        return std::stoi(s);
+        // Shown times are small; anything that is not a plain number of nine digits at most counts
+        // as 0.
+        if (s.empty() || s.size() > 9) return 0;
+        int v = 0;
+        for (const char ch : s) {
+            if (ch < '0' || ch > '9') return 0;
+            v = 10 * v + (ch - '0');
+        }
+        return v;
     };
     if (l.get_uscita() == 1) {
         n = 0;

@@ -1,13 +1,17 @@
 // PLC objects on the sheet: program blocks, block calls, the PLC push-buttons, the lamps and
 // indicators, and the labels of push-buttons and lamps.
 #include <QPoint>
+#include <QRect>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "drawing/element_painters.h"
+#include "drawing/labels.h"
 #include "drawing/logic_figures.h"
 #include "drawing/plc_indicator_links.h"
 #include "drawing/plc_painters.h"
@@ -174,7 +178,8 @@ void disegna_indicatore(Canvas& c, int i, const lampada& l, int x0, int y0) {
     }
     const std::string& N = l.get_nome();
     std::string riga = " " + N + " ";
-    if (in_corsa()) riga = doppio ? " " + N + ": ON = " + A + " ; OFF = " + B + " " : " " + N + " = " + A + " ";
+    if (in_corsa())
+        riga = doppio ? " " + N + ": ON = " + A + " ; OFF = " + B + " " : " " + N + " = " + A + " ";
     const int w = c.text_width(riga);
     c.brush = {Qt::white, BrushStyle::solid};
     c.rectangle(x0, y0, x0 + w + 6, y0 + 3 * passo_griglia);
@@ -185,7 +190,8 @@ void disegna_indicatore(Canvas& c, int i, const lampada& l, int x0, int y0) {
 // The two push-button models: a lever at 45 degrees with its knob, or a square.
 std::vector<QPoint> leva(int x0, int y0, bool premuto) {
     const int P = passo_griglia;
-    if (premuto) return {{x0 + 7 * P, y0 + P}, {x0 + 4 * P, y0 + 4 * P}, {x0 + 3 * P, y0 + 3 * P}, {x0 + 6 * P, y0}};
+    if (premuto)
+        return {{x0 + 7 * P, y0 + P}, {x0 + 4 * P, y0 + 4 * P}, {x0 + 3 * P, y0 + 3 * P}, {x0 + 6 * P, y0}};
     return {{x0, y0 + P}, {x0 + 3 * P, y0 + 4 * P}, {x0 + 4 * P, y0 + 3 * P}, {x0 + P, y0}};
 }
 
@@ -238,7 +244,8 @@ void disegna_pulsante_plc(Canvas& c, const pulsante& b) {
     } else if (b.get_modo() == "mono") {
         c.rectangle(x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1);
         if (giu)
-            linee(c, {{{x0 + 2, y0 + 2}, {x0 + 3 * P - 2, y0 + 2}}, {{x0 + 2, y0 + 2}, {x0 + 2, y0 + 3 * P - 2}}});
+            linee(c, {{{x0 + 2, y0 + 2}, {x0 + 3 * P - 2, y0 + 2}},
+                      {{x0 + 2, y0 + 2}, {x0 + 2, y0 + 3 * P - 2}}});
         else
             linee(c, {{{x0 + 2, y0 + 3 * P - 2}, {x0 + 3 * P - 1, y0 + 3 * P - 2}},
                       {{x0 + 3 * P - 2, y0 + 2}, {x0 + 3 * P - 2, y0 + 3 * P - 1}}});
@@ -381,18 +388,141 @@ void disegna_chiamata(int i, const QColor& colore) {
     c.text_out(x0 + s, y0 - s, testo);
 }
 
+namespace {
+
+// Whether a block call lies wholly outside the picture with its lead, its box and its name, for
+// one pass: the box reaches as far right as the name with three spaces more, or 14 steps, and
+// the name is written in the pass's font, bold above level 1.
+class ChiamateFuori {
+  public:
+    explicit ChiamateFuori(const Canvas& c) : mai_(passo_griglia <= 0 || !c.wholly_outside(-2, -2, -1, -1)) {}
+    bool operator()(Canvas& c, const chiamata& k) {
+        if (mai_) return false;
+        if (altezza_ < 0) {
+            // Measured at the first call asked about.
+            grassetto_ = c.font.bold || livello_zoom > 1;
+            const bool prima = c.font.bold;
+            c.font.bold = grassetto_;
+            altezza_ = c.text_height({});
+            c.font.bold = prima;
+            larghezze_.fill(-1);
+        }
+        const size_t byte = k.get_nome_blocco().size() + 7; // the spaces around the name
+        if (byte >= larghezze_.size()) return false;        // a long name: drawn as it is
+        int& w = larghezze_[byte];
+        if (w < 0) {
+            const bool prima = c.font.bold;
+            c.font.bold = grassetto_;
+            w = c.widest_text(byte);
+            c.font.bold = prima;
+        }
+        const int s = passo_griglia, x0 = px(k.get_x()), y0 = py(k.get_y());
+        const int e = std::max(c.pen.width, 1) + 2 * altezza_ + s;
+        return c.wholly_outside(x0 - e, y0 - 2 * s - e, x0 + std::max(w, 14 * s) + e, y0 + 2 * s + e);
+    }
+
+  private:
+    bool mai_;
+    bool grassetto_ = false;
+    int altezza_ = -1;                // not measured yet
+    std::array<int, 72> larghezze_{}; // by bytes written, -1 until asked
+};
+
+} // namespace
+
+void disegna_chiamate(Canvas& c) {
+    int ultima = 0;
+    for (int i = max_chiamate - 1; i >= 1 && ultima == 0; --i)
+        if (chiamate[static_cast<size_t>(i)].get_presente() == 1) ultima = i;
+    ChiamateFuori fuori(c);
+    // A call wholly outside the picture is left out, but for the last one: each call's name
+    // sets the pen position whatever it was, and the call gives the brush and font back.
+    for (int i = 1; i <= ultima; ++i) {
+        const chiamata& k = chiamate[static_cast<size_t>(i)];
+        if (k.get_presente() != 1) continue;
+        c.pen.colour = colore_selezione(k.get_selezionato());
+        if (i != ultima && fuori(c, k)) continue;
+        disegna_chiamata(i, c.pen.colour);
+    }
+}
+
+namespace {
+
+// Whether a label written as disegna_etichetta writes it lies wholly outside the picture, in the
+// font of the pass.
+class EtichetteFuori {
+  public:
+    explicit EtichetteFuori(const Canvas& c) : mai_(!c.wholly_outside(-2, -2, -1, -1)) {
+        if (!mai_) carattere_ = FontExtent(c);
+    }
+    bool operator()(const Canvas& c, const labella& e) {
+        if (mai_) return false;
+        const size_t byte = e.get_testo().size();
+        if (byte > 1 << 16) return false; // no label is this long: drawn as it is
+        const int s = passo_griglia;
+        const QRect r = carattere_.reach(c, (e.get_x() - scostamento_x / s) * s,
+                                         (e.get_y() - scostamento_y / s) * s, byte);
+        return c.wholly_outside(r.left(), r.top(), r.right(), r.bottom());
+    }
+
+  private:
+    bool mai_;
+    FontExtent carattere_;
+};
+
+// The labels a lamp or push-button shows: its name and its address, either may be missing.
+struct DueEtichette {
+    const labella* nome = nullptr;
+    const labella* indirizzo = nullptr;
+};
+
+[[gnu::always_inline]] inline DueEtichette etichette_lampada(int i) {
+    const lampada& l = lampade[static_cast<size_t>(i)];
+    if (l.get_presente() != 1 || l.get_nome().empty()) return {};
+    const labella& nome = etichette_nome_lampade[static_cast<size_t>(i)];
+    const bool nome_visibile = l.get_tipo() == "plc" || (l.get_tipo() == "cablato" && vista_3d == 1);
+    const labella& indirizzo = etichette_indirizzo_lampade[static_cast<size_t>(i)];
+    return {nome.get_presente() == 1 && nome_visibile ? &nome : nullptr,
+            indirizzo.get_presente() == 1 ? &indirizzo : nullptr};
+}
+
+[[gnu::always_inline]] inline DueEtichette etichette_pulsante(int i) {
+    const pulsante& b = pulsanti[static_cast<size_t>(i)];
+    if (b.get_presente() != 1 || b.get_nome().empty()) return {};
+    if (vista_3d != 1 && b.get_tipo() == "cablato") return {}; // labelled in the 3D view only
+    const labella& nome = etichette_nome_pulsanti[static_cast<size_t>(i)];
+    const labella& indirizzo = etichette_indirizzo_pulsanti[static_cast<size_t>(i)];
+    return {nome.get_presente() == 1 ? &nome : nullptr, indirizzo.get_presente() == 1 ? &indirizzo : nullptr};
+}
+
+// Writes the labels of elements 1 to count - 1. An element whose labels lie wholly outside the
+// picture is left out unless no element after it writes one: each label written sets the pen
+// position and leaves the inactive font colour, whatever they were.
+template <typename Etichette> void scrivi_etichette(Canvas& c, int count, Etichette etichette) {
+    std::optional<EtichetteFuori> fuori; // measured at the first element with labels
+    int always = 0;                      // looked for at the first element left out
+    for (int i = 1; i < count; ++i) {
+        const DueEtichette e = etichette(i);
+        if (!e.nome && !e.indirizzo) continue;
+        if (!fuori) fuori.emplace(c);
+        if ((!e.nome || (*fuori)(c, *e.nome)) && (!e.indirizzo || (*fuori)(c, *e.indirizzo))) {
+            if (always == 0)
+                always = first_written_always(count, [etichette](int k) {
+                    const DueEtichette d = etichette(k);
+                    return d.nome || d.indirizzo;
+                });
+            if (i < always) continue;
+        }
+        if (e.nome) disegna_etichetta(c, *e.nome);
+        if (e.indirizzo) disegna_etichetta(c, *e.indirizzo);
+    }
+}
+
+} // namespace
+
 void disegna_testi_lampade() {
     if (passo_griglia <= 0) return;
-    Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_lampade; ++i) {
-        const lampada& l = lampade[static_cast<size_t>(i)];
-        if (l.get_presente() != 1 || l.get_nome().empty()) continue;
-        const labella& nome = etichette_nome_lampade[static_cast<size_t>(i)];
-        const bool nome_visibile = l.get_tipo() == "plc" || (l.get_tipo() == "cablato" && vista_3d == 1);
-        if (nome.get_presente() == 1 && nome_visibile) disegna_etichetta(c, nome);
-        const labella& indirizzo = etichette_indirizzo_lampade[static_cast<size_t>(i)];
-        if (indirizzo.get_presente() == 1) disegna_etichetta(c, indirizzo);
-    }
+    scrivi_etichette(sheet_canvas(), max_lampade, [](int i) { return etichette_lampada(i); });
 }
 
 void disegna_testi_pulsanti() {
@@ -401,15 +531,7 @@ void disegna_testi_pulsanti() {
     const CanvasBrush prima = c.brush;
     const QColor sfondo = vista_3d == 1 ? colore_sfondo_3d : colore_sfondo;
     c.brush.colour = sfondo;
-    for (int i = 1; i < max_pulsanti; ++i) {
-        const pulsante& b = pulsanti[static_cast<size_t>(i)];
-        if (b.get_presente() != 1 || b.get_nome().empty()) continue;
-        if (vista_3d != 1 && b.get_tipo() == "cablato") continue; // labelled in the 3D view only
-        const labella& nome = etichette_nome_pulsanti[static_cast<size_t>(i)];
-        if (nome.get_presente() == 1) disegna_etichetta(c, nome);
-        const labella& indirizzo = etichette_indirizzo_pulsanti[static_cast<size_t>(i)];
-        if (indirizzo.get_presente() == 1) disegna_etichetta(c, indirizzo);
-    }
+    scrivi_etichette(c, max_pulsanti, [](int i) { return etichette_pulsante(i); });
     c.brush = prima;
     c.brush.colour = sfondo;
 }

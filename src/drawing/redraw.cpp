@@ -15,6 +15,7 @@
 #include "drawing/labels.h"
 #include "drawing/lines.h"
 #include "drawing/pick_measures.h"
+#include "drawing/grid_cut.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sources.h"
 #include "drawing/symbol_frame.h"
@@ -58,35 +59,22 @@ void update_scrolling() {
     calcola_prima_riga();
 }
 
-// Whether everything within `reach` pixels of the grid point (gx, gy) lies outside the picture.
-bool around_outside(const Canvas& c, int gx, int gy, long long reach) {
-    const long long x = static_cast<long long>(gx) * passo_griglia - scostamento_x;
-    const long long y = static_cast<long long>(gy) * passo_griglia - scostamento_y;
-    constexpr long long far = 1 << 29; // beyond any picture, and clear of int overflow
-    if (reach > far || std::llabs(x) > far || std::llabs(y) > far) return false;
-    return c.wholly_outside(static_cast<int>(x - reach), static_cast<int>(y - reach), static_cast<int>(x + reach),
-                            static_cast<int>(y + reach));
-}
-
-// Whether a valve or contact whose origin is the grid point (gx, gy) lies wholly outside the
-// picture: no symbol reaches six modules from its origin, in any orientation.
-bool symbol_outside(const Canvas& c, int gx, int gy) {
-    return around_outside(c, gx, gy, 6 * modulo_griglia);
-}
-
 // Whether an actuator lies wholly outside the picture: body, ports, sensors, marks and electric
-// symbols stay within eight modules of the origin, a rod within its stroke beyond.
-bool cylinder_outside(const Canvas& c, const cilindro& a) {
-    const long long stroke = std::llabs(static_cast<long long>(a.get_avanzamento_stelo())) * passo_griglia;
-    return around_outside(c, a.get_x(), a.get_y(), 8LL * modulo_griglia + stroke);
+// symbols stay within eight modules of the origin (`around`), a rod within its stroke beyond.
+bool cylinder_outside(const GridCut& around, const cilindro& a) {
+    return around.outside(a.get_x(), a.get_y(),
+                          std::llabs(static_cast<long long>(a.get_avanzamento_stelo())));
 }
 
 void draw_valves(Canvas& c) {
+    // A valve or contact lies wholly outside the picture when its origin does by six modules: no
+    // symbol reaches farther, in any orientation.
+    const GridCut cut(c, passo_griglia, scostamento_x, scostamento_y, 6LL * modulo_griglia);
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
         if (v.get_nome().empty()) continue;
         c.pen.colour = colour_by_selection(v.get_selezionato());
-        if (symbol_outside(c, v.get_x(), v.get_y())) continue;
+        if (cut.outside(v.get_x(), v.get_y())) continue;
         if (v.get_numero_vie() == 10) {
             // A PLC contact shows its supply during a run.
             if (v.get_numero_posizioni() == 1 && simulazione_in_corso == 1)
@@ -101,6 +89,7 @@ void draw_valves(Canvas& c) {
 }
 
 void draw_actuators(Canvas& c) {
+    const GridCut cut(c, passo_griglia, scostamento_x, scostamento_y, 8LL * modulo_griglia);
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& a = cilindri[static_cast<size_t>(i)];
         if (a.get_nome().empty()) continue;
@@ -113,7 +102,7 @@ void draw_actuators(Canvas& c) {
         } else {
             c.pen.colour = colour_by_selection(a.get_selezionato());
         }
-        if (cylinder_outside(c, a)) continue;
+        if (cylinder_outside(cut, a)) continue;
         disegna_cilindro(c, i);
     }
 }
@@ -125,12 +114,7 @@ void draw_simple_families(Canvas& c) {
         c.pen.colour = colour_by_selection(p.get_selezionato());
         disegna_programma(i, c.pen.colour);
     }
-    for (int i = 1; i < max_chiamate; ++i) {
-        const chiamata& k = chiamate[static_cast<size_t>(i)];
-        if (k.get_presente() != 1) continue;
-        c.pen.colour = colour_by_selection(k.get_selezionato());
-        disegna_chiamata(i, c.pen.colour);
-    }
+    disegna_chiamate(c);
     for (int i = 1; i < max_simboli; ++i) {
         const simbolo& s = simboli[static_cast<size_t>(i)];
         if (s.get_presente() != 1) continue;
@@ -146,11 +130,12 @@ void draw_simple_families(Canvas& c) {
     // Dots wholly outside the picture are left out, but for the last one: drawn, it leaves the pen
     // where a full pass leaves it (the canvas then paints nothing of it).
     const giunzione* ultima_fuori = nullptr;
+    const GridCut dots(c, passo_griglia, scostamento_x, scostamento_y, modulo_griglia);
     for (int i = 1; i < max_giunzioni; ++i) {
         const giunzione& g = giunzioni[static_cast<size_t>(i)];
         if (g.get_presente() != 1) continue;
         c.pen.colour = colour_by_selection(g.get_selezionato());
-        if (around_outside(c, g.get_x(), g.get_y(), modulo_griglia)) {
+        if (dots.outside(g.get_x(), g.get_y())) {
             ultima_fuori = &g;
             continue;
         }

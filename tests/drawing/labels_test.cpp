@@ -137,6 +137,27 @@ TEST_F(LB, FreeTextsOutsideThePictureLeaveWhatWritingThemLeaves) {
     }
 }
 
+// A free text in each style, boxed or not, swept across each edge of a small picture between
+// two small ones of the same font far off to the right: it is left out only where it would draw
+// nothing, in its own font and size, and the pass leaves the state writing every text leaves.
+TEST_F(LB, FreeTextsSweptAcrossThePictureEdges) {
+    for (const char* stile : {"Normal", "Bold", "Underline"}) {
+        for (const bool boxed : {false, true}) {
+            for (const int i : {1, 2, 3}) {
+                labella& t = testo_libero(i, i == 2 ? "WWW free text" : "far text WWW", "cinque");
+                t.set_x(i == 2 ? 10 : 400);
+                t.set_y(10);
+                t.set_stile(stile);
+                t.set_dimensione(i == 2 ? 28 : 8);
+                t.set_bordato(boxed);
+                t.set_colore(i == 2 ? "Red" : "Green");
+            }
+            expect_same_with_and_without_the_cut_across_the_edges(
+                disegna_testi, std::string(stile) + (boxed ? " boxed" : ""), -120, 40);
+        }
+    }
+}
+
 // The element label painters leave out the labels of elements outside the picture; each pass
 // leaves the same picture and canvas state as one that writes them all, wherever the sheet is
 // scrolled to.
@@ -162,6 +183,65 @@ TEST_F(LB, ElementLabelsOutsideThePictureLeaveWhatWritingThemLeaves) {
         }
     }
     set_sheet_canvas(&canvas);
+}
+
+// The labels of an actuator or a valve swept across each edge of a small picture, at three zoom
+// levels, with a second element of the same kind far off to the right written after it: each
+// kind's texts, signs and terminal numbers, including a long address, are left out only where
+// they would draw nothing, and the pass leaves the state writing them all leaves.
+TEST_F(LB, ElementLabelsSweptAcrossThePictureEdges) {
+    numerazione_morsetti = "iec";
+    struct Caso {
+        const char* tipo; // of an actuator, or "valve"
+        const char* orientamento_o_comando;
+        const char* etichettatura;
+    };
+    const Caso casi[] = {{"triplo", "sotto", "letterale"}, {"triplo", "sotto", "iec"},  {"quadro", "sotto", "letterale"},
+                         {"lampada", "", "iec"},           {"doppio", "", "iec"},        {"valve", "CONTATTO", "iec"},
+                         {"valve", "PULSANTE", "iec"},     {"valve", "FINECORSA", "iec"}};
+    for (const int livello : {1, 3, 6}) {
+        zoom(livello);
+        for (const Caso& k : casi) {
+            etichettatura_contatti = k.etichettatura;
+            const bool valvola_ = std::string(k.tipo) == "valve";
+            for (const size_t i : {size_t{1}, size_t{2}}) {
+                const int x = i == 1 ? 10 : 400;
+                if (valvola_) {
+                    valvola& v = valvole[i];
+                    v.set_nome("S1");
+                    v.set_numero_vie(10);
+                    v.set_numero_posizioni(2);
+                    v.set_comando_sinistro(k.orientamento_o_comando);
+                    v.set_colore_iec("GN");
+                    v.set_morsetto_1("13");
+                    v.set_morsetto_2("14");
+                    v.set_etichetta_sinistra("indirizzo");
+                    v.set_indirizzo_sinistro("INDIRIZZO_LUNGO_%I124.7");
+                    v.set_x(x);
+                    v.set_y(10);
+                    etichetta(etichette_nome_valvola[i], x + 2, 10);
+                    etichetta(etichette_primo_solenoide[i], x - 4, 14);
+                } else {
+                    cilindro& c = cilindri[i];
+                    c.set_nome("K1+");
+                    c.set_tipo(k.tipo);
+                    c.set_orientamento(k.orientamento_o_comando);
+                    c.set_primo_finecorsa(std::string(k.tipo) == "lampada" ? "red" : "piu");
+                    c.set_secondo_finecorsa("a1");
+                    c.set_indirizzo_secondo_finecorsa("INDIRIZZO_LUNGO_%I124.7");
+                    c.set_x(x);
+                    c.set_y(10);
+                    etichetta(etichette_nome_cilindro[i], x + 5, 10);
+                    etichetta(etichette_secondo_finecorsa[i], x - 3, 16);
+                    etichette_secondo_finecorsa[i].set_contenuto("indirizzo");
+                }
+            }
+            expect_same_with_and_without_the_cut_across_the_edges(
+                valvola_ ? disegna_etichette_valvole : disegna_etichette_cilindri,
+                std::string(k.tipo) + " " + k.orientamento_o_comando + " " + k.etichettatura + " zoom " +
+                    std::to_string(livello));
+        }
+    }
 }
 
 TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
@@ -190,6 +270,27 @@ TEST_F(LB, FreeTextsFollowTheZoomOneStepAtATime) {
     EXPECT_EQ(zoom_finestra_in_corso, 0);
     passo_testi_zoom();
     EXPECT_EQ(testi[1].get_dimensione(), 14);
+}
+
+// Outside the counter families only the nine timer kinds show their name label; kinds of the same
+// length do not.
+TEST_F(LB, LogicNameLabelsOfTheTimerKindsOnly) {
+    const std::pair<const char*, bool> kinds[] = {
+        {"ton", true},           {"tof", true},           {"rto", true},          {"impulso", true},
+        {"ritardo_ins", true},   {"ritardo_dis", true},   {"ritardo_doppio", true}, {"ritardo_ins_uno", true},
+        {"ritardo_dis_uno", true}, {"and", false},        {"not", false},         {"mem_1_dp", false},
+        {"sequenziatore", false}, {"ritardo_xxx", false}, {"", false}};
+    for (const auto& [kind, shown] : kinds) {
+        logico& l = logici[1];
+        l.set_presente(1);
+        l.set_famiglia(0);
+        l.set_tipo(kind);
+        l.set_nome("T1");
+        etichetta(etichette_logici[1], 5, 2);
+        canvas.clear_ops();
+        disegna_etichette_logici();
+        EXPECT_EQ(ha_testo("T1"), shown) << kind;
+    }
 }
 
 TEST_F(LB, EveryLogicSlotShowsItsNameLabel) {

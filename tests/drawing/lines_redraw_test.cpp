@@ -212,3 +212,25 @@ TEST_F(LR, DiagnosisMarksComeLastInTheActiveColour) {
     EXPECT_NE(canvas.ops().back().pen.colour, colore_attivo);
     azzera_punti_marcati();
 }
+
+// Lines wholly off the picture are left out: a winding line, solid or dashed, swept across each
+// edge of a small picture at three zoom levels before another line far off, paints the same
+// pixels and leaves the pen where drawing it leaves it. Some of its segments run off the picture
+// and back.
+TEST_F(LR, LinesOffThePictureLeftOut) {
+    for (const char* tratto : {"solid", "dash"}) {
+        linea_con(1, {{10, 10}, {40, 10}, {40, 14}, {4, 14}, {4, 30}, {12, 30}, {12, 11}, {-20, 11}, {-20, 12}, {11, 12}},
+                  tratto);
+        linea_con(2, {{400, 10}, {400, 20}}, tratto);
+        for (int livello : {1, 3, 6}) {
+            zoom(livello);
+            expect_same_with_and_without_the_cut_across_the_edges(
+                disegna_linee, std::string(tratto) + " zoom " + std::to_string(livello), -80, 40);
+        }
+        // The swept line last: its own end is where the pen stays.
+        linee[2].set_presente(0);
+        zoom(3);
+        expect_same_with_and_without_the_cut_across_the_edges(disegna_linee, std::string(tratto) + " alone", -80, 40);
+        linee[2].set_presente(1);
+    }
+}

@@ -388,3 +388,39 @@ TEST_F(CounterTimerFigures, OutlinesLeftOutOnlyWhereTheyWouldDrawNothing) {
         }
     }
 }
+
+// A gate, counter, comparison, operation or timer wholly outside the picture is left out, unless it
+// is the last its walk draws: swept across each edge of a small picture, before or after another
+// member of its walk far off to the right, every kind paints the same pixels and leaves the same
+// pen position, pen, brush and font as when everything is drawn. Long operand names reach far
+// right of their box.
+TEST_F(CounterTimerFigures, MembersOffThePictureLeftOutButTheLastOfTheirWalk) {
+    struct Caso {
+        const char* tipo;
+        int famiglia;
+        const char* orientamento;
+    };
+    const Caso casi[] = {{"ton", 0, "des"},         {"impulso", 0, "sop"},         {"ritardo_dis", 0, "sin"},
+                         {"ritardo_ins_uno", 0, "des"}, {"ritardo_doppio", 0, "des"}, {"conta_giu", 1, "sot"},
+                         {"conta_su", 2, "des"},    {"conta_doppio", 3, "des"},    {"maggiore_uguale", 4, "des"},
+                         {"addizione", 5, "des"},   {"or", 0, "des"},              {"nand", 0, "sop"}};
+    const std::string lungo = "OPERANDO_CON_NOME_LUNGO";
+    for (int livello : {1, 3, 6}) {
+        zoom(livello);
+        for (const Caso& k : casi) {
+            for (const int spostato : {1, 2}) {
+                for (const int slot : {1, 2}) {
+                    logico& l = metti(k.tipo, k.famiglia, k.orientamento, slot);
+                    l.set_ritardo_residuo(7);
+                    l.set_nome_primo_operando(lungo);
+                    l.set_destinazione(lungo + "_DESTINAZIONE");
+                    l.set_selezionato(slot == 1 ? 1 : 0);
+                    if (slot != spostato) l.set_x(400);
+                }
+                expect_same_with_and_without_the_cut_across_the_edges(
+                    disegna_famiglie_logiche, std::string(k.tipo) + " in slot " + std::to_string(spostato) +
+                                                  " zoom " + std::to_string(livello));
+            }
+        }
+    }
+}

@@ -310,3 +310,25 @@ TEST_F(LogicFigures, TheFamiliesWalkedTogetherDrawWhatTheirOwnWalksDraw) {
         EXPECT_EQ(canvas.pen_pos(), posizione) << ultimo;
     }
 }
+
+// Each kind belongs to its one family, whatever its length; near misses belong to none.
+TEST(LogicKinds, EachKindToItsFamily) {
+    enum F { porta, pressione, memoria, temporizzatore, nessuna };
+    const std::pair<const char*, F> kinds[] = {
+        {"and", porta},           {"nand", porta},          {"andi", porta},           {"or", porta},
+        {"nor", porta},           {"ori", porta},           {"yes", porta},            {"not", porta},
+        {"and_press", pressione}, {"or_press", pressione},  {"mem_2", memoria},        {"mem_1", memoria},
+        {"mem_1_dp", memoria},    {"mem_1_ap", memoria},    {"ton", temporizzatore},   {"tof", temporizzatore},
+        {"rto", temporizzatore},  {"impulso", temporizzatore}, {"ritardo_ins", temporizzatore},
+        {"ritardo_dis", temporizzatore}, {"ritardo_ins_uno", temporizzatore}, {"ritardo_dis_uno", temporizzatore},
+        {"ritardo_doppio", temporizzatore}, {"sequenziatore", nessuna}, {"conta_su", nessuna},
+        {"", nessuna},            {"o", nessuna},           {"an", nessuna},           {"mem_3", nessuna},
+        {"ritardo_doppio_x", nessuna}, {"AND", nessuna}};
+    for (const auto& [kind, family] : kinds) {
+        const std::string k = kind;
+        EXPECT_EQ(e_porta_logica(k), family == porta) << k;
+        EXPECT_EQ(e_valvola_pressione(k), family == pressione) << k;
+        EXPECT_EQ(e_memoria(k), family == memoria) << k;
+        EXPECT_EQ(e_temporizzatore(k), family == temporizzatore) << k;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <vector>
+#include "drawing/sheet_canvas.h"
 #include "drawing_fixture.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -147,6 +148,46 @@ TEST_F(PlcPainters, LabelsByKindAndView) {
     pulsanti[1].set_tipo("plc");
     disegna_testi_pulsanti();
     EXPECT_TRUE(ha_testo("SB"));
+}
+
+// Calls and the labels of lamps and push-buttons wholly off the picture are left out, but for the
+// last ones written: swept across each edge of a small picture, before or after another of their
+// kind far off to the right (selected, so its colours differ), they paint the same pixels and
+// leave the same canvas as when everything is drawn. A long block name widens its call's bar.
+TEST_F(PlcPainters, CallsAndLabelsOffThePictureLeftOutButTheLast) {
+    for (const int spostato : {1, 2}) {
+        for (const size_t i : {size_t{1}, size_t{2}}) {
+            const int x = static_cast<int>(i) == spostato ? 10 : 400;
+            chiamata& k = chiamate[i];
+            k.set_presente(1);
+            k.set_nome_blocco(i == 1 ? "BLOCCO_CON_UN_NOME_LUNGO" : "FB2");
+            k.set_selezionato(i == 2 ? 1 : 0);
+            k.set_x(x);
+            k.set_y(10);
+            lampade[i].set_presente(1);
+            lampade[i].set_nome("H");
+            lampade[i].set_tipo("plc");
+            pulsanti[i].set_presente(1);
+            pulsanti[i].set_nome("S");
+            pulsanti[i].set_tipo("plc");
+            for (labella* e : {&etichette_nome_lampade[i], &etichette_indirizzo_lampade[i], &etichette_nome_pulsanti[i],
+                               &etichette_indirizzo_pulsanti[i]}) {
+                e->set_presente(1);
+                e->set_testo(e == &etichette_nome_lampade[i] ? "LAMPADA_H1" : "%Q0.1");
+                e->set_selezionato(i == 2 ? 1 : 0);
+                e->set_x(x);
+                e->set_y(e == &etichette_indirizzo_lampade[i] || e == &etichette_indirizzo_pulsanti[i] ? 12 : 10);
+            }
+        }
+        for (int livello : {1, 3, 6}) {
+            zoom(livello);
+            const std::string dove = " " + std::to_string(spostato) + " swept, zoom " + std::to_string(livello);
+            expect_same_with_and_without_the_cut_across_the_edges([] { disegna_chiamate(sheet_canvas()); },
+                                                                  "calls" + dove);
+            expect_same_with_and_without_the_cut_across_the_edges(disegna_testi_lampade, "lamp labels" + dove);
+            expect_same_with_and_without_the_cut_across_the_edges(disegna_testi_pulsanti, "push-button labels" + dove);
+        }
+    }
 }
 
 TEST_F(PlcPainters, CounterIndicatorShowsItsValueDuringARun) {

@@ -102,3 +102,33 @@ TEST(SheetCut, DotsLeftOutLeaveThePenAsTheLastDotDoes) {
     }
     set_sheet_canvas(nullptr);
 }
+
+// An actuator is left out only where its rod, out by its whole stroke, stays off the picture too:
+// a cylinder far off to the left or above with a long rod reaching in, in each direction, at
+// every zoom level.
+TEST(SheetCut, ARodReachingInKeepsItsActuatorDrawn) {
+    struct Case {
+        const char* orientation;
+        int x, y; // grid point of the cylinder, the rod pointing at the picture
+    };
+    for (const Case& k : {Case{"ori_des_vie_sopra", -60, 10}, Case{"ver_sot_vie_destra", 10, -60},
+                          Case{"ori_sin_vie_sotto", 140, 10}, Case{"ver_sop_vie_sinistra", 10, 110}}) {
+        for (int zoom = 1; zoom <= 6; ++zoom) {
+            reset_store();
+            show_sheet(zoom, 400, 300);
+            cilindro& c = cilindri[1];
+            c.set_nome("1A");
+            c.set_tipo("doppio");
+            c.set_orientamento(k.orientation);
+            c.set_x(k.x);
+            c.set_y(k.y);
+            c.set_avanzamento_stelo(90);
+            const Pass cut = sheet_picture(true, 400, 300);
+            const Pass whole = sheet_picture(false, 400, 300);
+            const std::string where = std::string(k.orientation) + " zoom " + std::to_string(zoom);
+            EXPECT_TRUE(cut.image == whole.image) << where << ": " << difference(cut.image, whole.image);
+            EXPECT_EQ(cut.pen_pos, whole.pen_pos) << where;
+        }
+    }
+    set_sheet_canvas(nullptr);
+}
