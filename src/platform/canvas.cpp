@@ -253,11 +253,6 @@ void Canvas::end_paint() {
     end_painter();
 }
 
-bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
-    if (!cut_outside_ || recording_ || view_.isNull()) return false;
-    return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
-}
-
 bool Canvas::outside(const QRect& bounds, int margin) {
     return outside(bounds.left() - margin, bounds.top() - margin, bounds.right() + margin,
                    bounds.bottom() + margin);

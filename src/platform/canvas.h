@@ -195,7 +195,11 @@ public:
     // True when the canvas leaves out what lies outside its device and the box (corners
     // included) does: a painter may then skip a whole element whose drawing stays in the box.
     // Never while recording: a test sees every operation the painters ask for.
-    bool wholly_outside(int left, int top, int right, int bottom) const;
+    // In line: painters ask it of thousands of elements a frame.
+    bool wholly_outside(int left, int top, int right, int bottom) const {
+        if (!cut_outside_ || recording_ || view_.isNull()) return false;
+        return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
+    }
 
 private:
     enum class Use { shape, copy, text };
