@@ -81,8 +81,15 @@ double ellipse_angle(const QRectF& r, int x, int y) {
 
 namespace {
 
+// QColor::rgba64 is a call into the library, made for every operation listed. A colour given as
+// RGB (every painter's) holds its channels right after its spec, alpha first, 16 bits each: the
+// layout Qt keeps for all of Qt 6.
 std::uint64_t rgba64(const QColor& c) {
-    return static_cast<std::uint64_t>(c.rgba64());
+    static_assert(sizeof(QColor) == 16 && sizeof(QColor::Spec) == 4);
+    if (c.spec() != QColor::Rgb) return static_cast<std::uint64_t>(c.rgba64());
+    std::uint16_t ch[4]; // alpha, red, green, blue
+    std::memcpy(ch, reinterpret_cast<const char*>(&c) + sizeof(QColor::Spec), sizeof ch);
+    return ch[1] | std::uint64_t{ch[2]} << 16 | std::uint64_t{ch[3]} << 32 | std::uint64_t{ch[0]} << 48;
 }
 
 QColor colour_of(std::uint64_t c) {
@@ -244,11 +251,6 @@ void Canvas::end_painter() {
 void Canvas::end_paint() {
     unshown_ += rasterise_list();
     end_painter();
-}
-
-bool Canvas::wholly_outside(int left, int top, int right, int bottom) const {
-    if (!cut_outside_ || recording_ || view_.isNull()) return false;
-    return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
 }
 
 bool Canvas::outside(const QRect& bounds, int margin) {
@@ -447,6 +449,7 @@ void Canvas::open_run() {
     if (run_.hashed && same_pen_bytes(pen, run_.pen)) return;
     run_.hashed = true;
     run_.pen = pen;
+    run_.styled_thin = pen.width <= 1 && pen.style != PenStyle::solid && pen.style != PenStyle::clear;
     run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
                  pen.colour.alpha() == 255;
     DrawOp op = with_pen(DrawOp::run);
@@ -952,15 +955,36 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
             run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
         }
     }
-    OpHash h;
-    h.h = run_.pen_hash;
-    h.add(point_word(from));
-    h.add(point_word(to));
-    list_->fold(h.h, left, top, right, bottom);
+    // A styled pen's segment over three tiles or more (65 pixels or more, both non-negative) along
+    // a row or a column: the tiles between its ends keep their hashes when an end moves (a band's
+    // edges). Shorter ones have an end in or next to each tile.
+    if (run_.styled_thin && ((right - left) | (bottom - top)) >= 2 * DisplayList::tile &&
+        (from.x() == to.x() || from.y() == to.y())) [[unlikely]] {
+        fold_straight(from, to, left, top, right, bottom);
+    } else {
+        OpHash h;
+        h.h = run_.pen_hash;
+        h.add(point_word(from));
+        h.add(point_word(to));
+        list_->fold(h.h, left, top, right, bottom);
+    }
     const std::uint32_t at = list_->add_pair(from, to);
     if (run_.count == 0) run_.first = at;
     run_.count += 2;
     changed();
+}
+
+void Canvas::fold_straight(QPoint from, QPoint to, int left, int top, int right, int bottom) {
+    const bool along_x = from.y() == to.y();
+    const QRect r = row_or_column(from, to);
+    OpHash h;
+    h.h = run_.pen_hash;
+    h.add(pair(along_x ? r.top() : r.left(), along_x));
+    // The pen's pattern starts at `from` and runs towards `to`.
+    h.add(point_word(from));
+    h.add(along_x ? to.x() > from.x() : to.y() > from.y());
+    list_->fold_straight(h.h, along_x, along_x ? r.left() : r.top(), along_x ? r.right() : r.bottom(), left,
+                         top, right, bottom);
 }
 
 void Canvas::line_to(int x, int y) {
@@ -1124,8 +1148,19 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     }
     op.v[0] = x, op.v[1] = y, op.v[2] = w, op.v[3] = e.height;
     op.count = static_cast<std::uint32_t>(text.size());
-    submit(op, QRect(QPoint(x - e.height, y - e.height), QPoint(x + w + e.height, y + 2 * e.height)), nullptr,
-           text, nullptr, measured.hash);
+    // On a picture a text is drawn from its layout, whose glyphs' pixels (and a margin) are known:
+    // with its cell and a pixel around it (underline, the opaque fill) they are all it paints, often
+    // a row of tiles less than the cell's height around it that any text may reach.
+    QRect box;
+    if (on_picture_ && measured.plain) {
+        if (!measured.layout) e.laid_out(text); // the same entry, now with its layout and ink
+        const QRect& ink = measured.ink;
+        box = QRect(QPoint(x + std::min(ink.left(), -1), y + std::min(ink.top(), -1)),
+                    QPoint(x + std::max(ink.right(), w), y + std::max(ink.bottom(), e.height)));
+    } else {
+        box = QRect(QPoint(x - e.height, y - e.height), QPoint(x + w + e.height, y + 2 * e.height));
+    }
+    submit(op, box, nullptr, text, nullptr, measured.hash);
 }
 
 void Canvas::settle_text_width() const {

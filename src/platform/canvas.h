@@ -195,7 +195,11 @@ public:
     // True when the canvas leaves out what lies outside its device and the box (corners
     // included) does: a painter may then skip a whole element whose drawing stays in the box.
     // Never while recording: a test sees every operation the painters ask for.
-    bool wholly_outside(int left, int top, int right, int bottom) const;
+    // In line: painters ask it of thousands of elements a frame.
+    bool wholly_outside(int left, int top, int right, int bottom) const {
+        if (!cut_outside_ || recording_ || view_.isNull()) return false;
+        return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
+    }
 
 private:
     enum class Use { shape, copy, text };
@@ -309,6 +313,7 @@ private:
     struct SegmentRun {
         bool open = false;
         bool spans = false; // the pen fills rows and columns (see segment_as_rect)
+        bool styled_thin = false; // a one-pixel pen with a pattern
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
         bool hashed = false; // pen_hash and spans are those of `pen` on this device
@@ -321,6 +326,9 @@ private:
     // Lists a segment in the run of the current pen, which starts when the pen changes.
     // `left` .. `bottom`: the segment's box with the pen's margin.
     inline void list_segment(QPoint from, QPoint to, int left, int top, int right, int bottom);
+    // A long segment of a thin styled pen along a row or a column: each tile is folded with what
+    // of the segment it holds (see DisplayList::fold_straight).
+    void fold_straight(QPoint from, QPoint to, int left, int top, int right, int bottom);
     // The run, if any, becomes the list's next operation.
     void close_run();
     // While rasterising tiles: the rectangle drawn again, so that a run draws only its pairs that meet it.

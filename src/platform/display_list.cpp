@@ -29,12 +29,6 @@ void DisplayList::start() {
     overlay_limit = SIZE_MAX;
 }
 
-DisplayList::TileSpan DisplayList::tiles_of(const QRect& box) const {
-    return {std::max(0, box.left() >> tile_shift), std::max(0, box.top() >> tile_shift),
-            std::min(tiles_x_ - 1, box.right() >> tile_shift),
-            std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
-}
-
 void DisplayList::add_folded(const DrawOp& listed, const QRect& box) {
     const TileSpan t = tiles_of(box);
     DrawOp& op = ops_.emplace_back(listed);
@@ -43,6 +37,43 @@ void DisplayList::add_folded(const DrawOp& listed, const QRect& box) {
     op.tile_right = static_cast<std::int16_t>(t.right);
     op.tile_bottom = static_cast<std::int16_t>(t.bottom);
     pending = true;
+}
+
+void DisplayList::fold_straight(std::uint64_t hash, bool along_x, int lo, int hi, int left, int top,
+                                int right, int bottom) {
+    const int tl = std::max(0, left >> tile_shift), tt = std::max(0, top >> tile_shift);
+    const int tr = std::min(tiles_x_ - 1, right >> tile_shift),
+              tb = std::min(tiles_y_ - 1, bottom >> tile_shift);
+    if (tl > tr || tt > tb) return; // off the picture
+    // The tiles the segment crosses from edge to edge have it whole, wherever its ends are: they
+    // take `hash` alone. The others take what of lo .. hi lies in them or next to them (beyond
+    // the pixel next to a tile it is the same for every segment reaching past it).
+    const int whole_first = (lo >> tile_shift) + 1, whole_last = (hi >> tile_shift) - 1;
+    auto part = [&](int t) {
+        const int first = t << tile_shift, last = first + tile - 1;
+        OpHash h;
+        h.h = hash;
+        const auto a = static_cast<std::uint32_t>(std::clamp(lo, first - 1, last + 1));
+        const auto b = static_cast<std::uint32_t>(std::clamp(hi, first - 1, last + 1));
+        h.add(a | static_cast<std::uint64_t>(b) << 32);
+        return h.h;
+    };
+    for (int y = tt; y <= tb; ++y) {
+        std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(y) * tiles_x_;
+        if (!along_x) {
+            const std::uint64_t h = y >= whole_first && y <= whole_last ? hash : part(y);
+            for (int x = tl; x <= tr; ++x)
+                row[x] = fold_into(row[x], h);
+            continue;
+        }
+        const int a = std::clamp(whole_first, tl, tr + 1), b = std::clamp(whole_last, a - 1, tr);
+        for (int x = tl; x < a; ++x)
+            row[x] = fold_into(row[x], part(x));
+        for (int x = a; x <= b; ++x)
+            row[x] = fold_into(row[x], hash);
+        for (int x = b + 1; x <= tr; ++x)
+            row[x] = fold_into(row[x], part(x));
+    }
 }
 
 void DisplayList::add(const DrawOp& op, std::uint64_t hash, const QRect& box) {

@@ -98,6 +98,12 @@ class DisplayList {
             for (int x = tl; x <= tr; ++x)
                 row[x] = fold_into(row[x], hash);
     }
+    // A thin segment along a row (`along_x`) or a column painting the pixels `lo` .. `hi` along it,
+    // folded into the tiles of the box (its edges as above): each tile with `hash` and the part of
+    // lo .. hi that lies in the tile or next to it, so that a segment whose far end moves changes
+    // only the tiles near its ends. `hash` stands for everything else the pixels depend on.
+    void fold_straight(std::uint64_t hash, bool along_x, int lo, int hi, int left, int top, int right,
+                       int bottom);
     // An operation whose parts were folded.
     void add_folded(const DrawOp& op, const QRect& box);
     std::uint32_t add_points(const QPoint* points, size_t n);
@@ -143,7 +149,11 @@ class DisplayList {
     struct TileSpan {
         int left, top, right, bottom;
     };
-    TileSpan tiles_of(const QRect& box) const;
+    TileSpan tiles_of(const QRect& box) const {
+        return {std::max(0, box.left() >> tile_shift), std::max(0, box.top() >> tile_shift),
+                std::min(tiles_x_ - 1, box.right() >> tile_shift),
+                std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
+    }
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;

@@ -167,6 +167,39 @@ TEST(CanvasPixels, FillRectUsesTheBrushOnly) {
     EXPECT_GT(h.count(white), 16 * 16 / 2) << "a hatch leaves the background between its lines";
 }
 
+// Colours reach the pixels whatever form they were given in: RGB, with alpha, or another spec.
+TEST(CanvasPixels, ColoursOfEveryFormPaintTheirRgb) {
+    struct Case {
+        const char* what;
+        QColor colour;
+        QRgb expected; // on white
+    };
+    const Case cases[] = {
+        {"rgb", QColor(12, 200, 77), qRgb(12, 200, 77)},
+        {"named", QColor(Qt::darkMagenta), qRgb(128, 0, 128)},
+        {"hsv", QColor::fromHsv(240, 255, 255), qRgb(0, 0, 255)},
+        {"cmyk", QColor::fromCmyk(0, 255, 255, 0), qRgb(255, 0, 0)},
+        {"16 bits a channel", QColor::fromRgba64(0x1234, 0xFFFF, 0x0000), qRgb(0x12, 0xFF, 0x00)},
+        {"translucent", QColor(0, 0, 0, 128), qRgb(127, 127, 127)},
+    };
+    for (const Case& k : cases) {
+        Sheet s;
+        s.canvas.pen.colour = k.colour;
+        s.canvas.brush.colour = k.colour;
+        s.canvas.font.colour = k.colour;
+        s.canvas.move_to(1, 1);
+        s.canvas.line_to(10, 1);
+        s.canvas.fill_rect(1, 5, 10, 9);
+        s.canvas.pen.style = PenStyle::dash; // a segment drawn by the stroker
+        s.canvas.move_to(1, 12);
+        s.canvas.line_to(10, 12);
+        s.canvas.end_paint();
+        for (QPoint p : {QPoint(5, 1), QPoint(5, 7), QPoint(5, 12)})
+            EXPECT_NEAR(qGray(s.at(p.x(), p.y())), qGray(k.expected), 1) << k.what << " at " << p.x() << "," << p.y();
+        EXPECT_EQ(s.at(5, 7) & 0xFFFFFF, k.expected & 0xFFFFFF) << k.what;
+    }
+}
+
 TEST(CanvasPixels, TextCellTopLeftAtThePointOpaqueOrClear) {
     Sheet s(120, 40);
     s.canvas.font.name = "Arial";

@@ -362,3 +362,102 @@ TEST(DisplayList, SegmentsOfOnePenListedTogetherDrawAsStraightAndOnlyNearAChange
         }
     }
 }
+
+// A long straight segment of a pen with a pattern whose far end moves (a rubber band's edge as it
+// grows or shrinks): its start, and with it the pattern, stays, so only the tiles around the two
+// ends are drawn again; the picture is the one drawn straight.
+TEST(DisplayList, AStraightSegmentWhoseEndMovesDrawsAgainOnlyTheTilesAroundItsEnds) {
+    struct Case {
+        const char* what;
+        QPoint from, to, moved;
+        CanvasPen pen;
+    };
+    const Case cases[] = {
+        {"dashed, rightwards", {10, 100}, {250, 100}, {262, 100}, {Qt::red, 1, PenStyle::dash, PenMode::copy}},
+        {"dashed, leftwards", {290, 64}, {50, 64}, {38, 64}, {Qt::red, 1, PenStyle::dash, PenMode::copy}},
+        {"dotted, downwards", {150, 3}, {150, 150}, {150, 180}, {Qt::blue, 1, PenStyle::dot, PenMode::copy}},
+        {"dash-dot, upwards, on a tile's edge", {31, 195}, {31, 70}, {31, 100},
+         {Qt::black, 1, PenStyle::dash_dot, PenMode::copy}},
+        {"xor", {5, 40}, {200, 40}, {230, 40}, {Qt::blue, 1, PenStyle::dash, PenMode::xor_}},
+        {"translucent", {120, 5}, {120, 160}, {120, 100},
+         {QColor(200, 0, 200, 120), 1, PenStyle::dash_dot_dot, PenMode::copy}},
+    };
+    constexpr int T = 32;
+    for (const Case& k : cases) {
+        std::mt19937 rng(11);
+        Scene s;
+        // Under it a scene without dashed outlines (one drawn again is drawn whole, its tiles with it).
+        for (int i = 0; i < 40; ++i) {
+            s.items.push_back(random_item(rng));
+            s.items.back().style = PenStyle::solid;
+        }
+        QPoint end = k.to;
+        auto frame = [&](Canvas& c) {
+            draw_frame(c, s);
+            c.pen = k.pen;
+            c.move_to(k.from.x(), k.from.y());
+            c.line_to(end.x(), end.y());
+        };
+        Pair pair;
+        auto both = [&] {
+            frame(pair.straight);
+            pair.straight.end_paint();
+            frame(pair.listed);
+            return pair.listed.rasterise();
+        };
+        both();
+        end = k.moved;
+        const QRegion region = both();
+        ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0) << k.what;
+        EXPECT_FALSE(region.isEmpty()) << k.what;
+        // The tiles of the pixels next to both ends.
+        const QRect ends = QRect(k.to, k.moved).normalized().adjusted(-1, -1, 1, 1);
+        const QRect around(QPoint(ends.left() / T * T, ends.top() / T * T),
+                           QPoint(ends.right() / T * T + T - 1, ends.bottom() / T * T + T - 1));
+        EXPECT_TRUE(around.contains(region.boundingRect())) << k.what;
+        EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos());
+    }
+}
+
+// A text's pixels are listed by its glyphs' ink, not a cell's height around it: glyphs that reach
+// out of their cell (italic overhangs, descenders, accents, underline) across a tile's edge still
+// have that tile drawn again when the text changes.
+TEST(DisplayList, TextsWhoseGlyphsLeaveTheirCellAcrossATileEdgeDrawAsStraight) {
+    const char* const texts[] = {"ff", "jÉ", "Wf", "gÅ", "|f|", "Qj"};
+    struct Case {
+        const char* what;
+        bool italic, underline;
+        int size;
+    };
+    const Case cases[] = {
+        {"italic", true, false, 20}, {"underlined", false, true, 14}, {"large", false, false, 28}};
+    for (const Case& k : cases) {
+        int shift = 0;
+        auto frame = [&](Canvas& c) {
+            c.begin_frame();
+            c.brush.colour = Qt::white;
+            c.brush.style = BrushStyle::solid;
+            c.fill_rect(0, 0, W, H);
+            c.brush.style = BrushStyle::clear;
+            c.font.size = k.size;
+            c.font.italic = k.italic;
+            c.font.underline = k.underline;
+            c.font.colour = Qt::black;
+            // Cells ending at, or starting just past, the tiles' edges.
+            for (int i = 0; i < 6; ++i) {
+                const std::string& t = texts[(i + shift) % 6];
+                const int x = 32 * (i + 1) - c.text_width(t) + (i % 2);
+                c.text_out(x, 32 * (1 + i % 4) + (i % 3) - 1, t);
+            }
+            c.end_frame();
+        };
+        Pair pair;
+        for (int f = 0; f < 7; ++f, ++shift) {
+            frame(pair.straight);
+            pair.straight.end_paint();
+            frame(pair.listed);
+            pair.listed.rasterise();
+            ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0) << k.what << ", frame " << f;
+        }
+    }
+}
