@@ -175,6 +175,38 @@ TEST(ActuatorRules, ARodHeldAtAnEndIsNotTurnedByTheOtherChamber) {
     c.set_avanzamento_stelo(3);
     valuta_cilindro(1);
     EXPECT_EQ(c.get_stato_pressione(), "carico_des"); // both fed elsewhere: it goes in
+
+    // Held in by the second chamber, charged earlier in the same evaluation, the first does not
+    // turn it.
+    porta(c, 2, "valvola", 2);
+    valvole[2].set_alimentata(1);
+    c.set_stato_stelo("dentro");
+    c.set_avanzamento_stelo(0);
+    c.set_stato_pressione("");
+    valuta_cilindro(1);
+    EXPECT_EQ(c.get_stato_pressione(), "carico_des");
+}
+
+// A motor's rod steps the way its ports pushed it before its own state says fed or not.
+TEST(ActuatorRules, AMotorStepsTheWayItsPortsPushedIt) {
+    struct Caso {
+        const char* el1;
+        const char* el2;
+        int a;
+    };
+    const std::vector<Caso> casi = {{"sorgente", "", 7}, {"", "sorgente", 0}, {"", "", 3}};
+    for (const Caso& k : casi) {
+        motore_pulito();
+        cilindro& c = attuatore(1, "M", "motore");
+        if (*k.el1) porta(c, 1, k.el1, 1);
+        if (*k.el2) porta(c, 2, k.el2, 1);
+        c.set_avanzamento_stelo(3);
+        soglia_passi[1] = 0;
+        passo_dovuto[1] = 1;
+        valuta_cilindro(1);
+        EXPECT_EQ(c.get_stato_pressione(), "scarico") << k.el1 << k.el2; // one port alone does not feed it
+        EXPECT_EQ(c.get_avanzamento_stelo(), k.a) << k.el1 << k.el2;
+    }
 }
 
 TEST(ActuatorRules, RodStepsByTheReadyFlagAndTheThreshold) {
