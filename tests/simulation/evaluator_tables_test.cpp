@@ -736,4 +736,12 @@ TEST(NameCaseSwap, SwapsTheLettersBeforeTheFirstDigit) {
         EXPECT_EQ(inverti_maiuscole_nome(nome), atteso) << nome;
     EXPECT_EQ(inverti_maiuscole_nome(inverti_maiuscole_nome("a1")), "a1");
     EXPECT_NE(inverti_maiuscole_nome(inverti_maiuscole_nome("x_y3")), "x_y3");
+
+    // Told without making the swapped name, it agrees with the swapped name on near misses too.
+    const std::vector<std::string> altri = {"",      "A",   "A1", "a1",   "A12", "ka12b",  "ka12", "ka1b",
+                                            "KA12b", "XY3", "XY", "XY3 ", "12",  "tWOwAY", "oS",   "oSx"};
+    for (const auto& [nome, atteso] : casi)
+        for (const std::string& altro : altri)
+            EXPECT_EQ(uguale_invertito(nome, altro), inverti_maiuscole_nome(nome) == altro)
+                << nome << " " << altro;
 }
