@@ -175,6 +175,38 @@ TEST(ActuatorRules, ARodHeldAtAnEndIsNotTurnedByTheOtherChamber) {
     c.set_avanzamento_stelo(3);
     valuta_cilindro(1);
     EXPECT_EQ(c.get_stato_pressione(), "carico_des"); // both fed elsewhere: it goes in
+
+    // Held in by the second chamber, charged earlier in the same evaluation, the first does not
+    // turn it.
+    porta(c, 2, "valvola", 2);
+    valvole[2].set_alimentata(1);
+    c.set_stato_stelo("dentro");
+    c.set_avanzamento_stelo(0);
+    c.set_stato_pressione("");
+    valuta_cilindro(1);
+    EXPECT_EQ(c.get_stato_pressione(), "carico_des");
+}
+
+// A motor's rod steps the way its ports pushed it before its own state says fed or not.
+TEST(ActuatorRules, AMotorStepsTheWayItsPortsPushedIt) {
+    struct Caso {
+        const char* el1;
+        const char* el2;
+        int a;
+    };
+    const std::vector<Caso> casi = {{"sorgente", "", 7}, {"", "sorgente", 0}, {"", "", 3}};
+    for (const Caso& k : casi) {
+        motore_pulito();
+        cilindro& c = attuatore(1, "M", "motore");
+        if (*k.el1) porta(c, 1, k.el1, 1);
+        if (*k.el2) porta(c, 2, k.el2, 1);
+        c.set_avanzamento_stelo(3);
+        soglia_passi[1] = 0;
+        passo_dovuto[1] = 1;
+        valuta_cilindro(1);
+        EXPECT_EQ(c.get_stato_pressione(), "scarico") << k.el1 << k.el2; // one port alone does not feed it
+        EXPECT_EQ(c.get_avanzamento_stelo(), k.a) << k.el1 << k.el2;
+    }
 }
 
 TEST(ActuatorRules, RodStepsByTheReadyFlagAndTheThreshold) {
@@ -704,4 +736,12 @@ TEST(NameCaseSwap, SwapsTheLettersBeforeTheFirstDigit) {
         EXPECT_EQ(inverti_maiuscole_nome(nome), atteso) << nome;
     EXPECT_EQ(inverti_maiuscole_nome(inverti_maiuscole_nome("a1")), "a1");
     EXPECT_NE(inverti_maiuscole_nome(inverti_maiuscole_nome("x_y3")), "x_y3");
+
+    // Told without making the swapped name, it agrees with the swapped name on near misses too.
+    const std::vector<std::string> altri = {"",      "A",   "A1", "a1",   "A12", "ka12b",  "ka12", "ka1b",
+                                            "KA12b", "XY3", "XY", "XY3 ", "12",  "tWOwAY", "oS",   "oSx"};
+    for (const auto& [nome, atteso] : casi)
+        for (const std::string& altro : altri)
+            EXPECT_EQ(uguale_invertito(nome, altro), inverti_maiuscole_nome(nome) == altro)
+                << nome << " " << altro;
 }

@@ -85,6 +85,39 @@ TEST(LinePressure, AVentAnywhereDrainsTheGroupInsideAPassAsOutsideOne) {
     }
 }
 
+// A group no line of which can feed or vent is found so once a pass: it still ends unpressurised
+// on every call, whatever set it meanwhile, and a link given between passes counts in the next.
+TEST(LinePressure, AGroupNothingFeedsStaysDrainedUntilALinkArrivesBetweenPasses) {
+    motore_pulito();
+    azzera_gruppi_linee();
+    sorgenti[1].set_presente(1);
+    linea_da_a(1, 0, 0, 0, 5);
+    linea_da_a(2, 0, 5, 9, 5);
+    gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
+    auto attive = [] { return std::to_string(linee[1].get_attiva()) + std::to_string(linee[2].get_attiva()); };
+    {
+        const engine::PassoRete passo;
+        imposta_stato_gruppo(1, 1);
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "00");
+        imposta_stato_gruppo(1, 1);
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "00");
+    }
+    linee[2].set_stato_49(1); // its far end now on the source
+    {
+        const engine::PassoRete passo;
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "11");
+    }
+    linee[2].set_stato_49(0);
+    {
+        const engine::PassoRete passo;
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "00");
+    }
+}
+
 TEST(LinePressure, ValvePortsByWaysTypeAndPosition) {
     struct Caso {
         int vie, posizioni;

@@ -94,14 +94,9 @@ PianoComando piano_comando(int vi) {
     } else if (is_contatto(sin)) {
         p.comando = Comando::contatto;
         p.rele = sin == "CONTATTO"sv;
-        // The name with its letters' case swapped, made only when an actuator is there to match.
-        std::string N2;
-        bool N2_fatto = false;
-        p.nomi = nomi_degli_attuatori(v, true, [&](const std::string& f) {
-            if (N == f) return true;
-            if (!N2_fatto) N2 = inverti_maiuscole_nome(N), N2_fatto = true;
-            return !N2.empty() && N2 == f;
-        });
+        // Also by the name with its letters' case swapped.
+        p.nomi = nomi_degli_attuatori(
+            v, true, [&](const std::string& f) { return N == f || (!f.empty() && uguale_invertito(N, f)); });
         return p;
     } else {
         return p;

@@ -95,21 +95,23 @@ void valuta_cilindro(int i) {
     const std::string& tipo = c.get_tipo();
     if (tipo == "icona"sv) return;
     const bool era_scarico = c.get_stato_pressione() == "scarico"sv;
-    c.set_stato_pressione(vuoto);
+    // The pressure state is worked out from nothing, kept here and written once: until then the
+    // evaluation reads its own state from here only.
+    const std::string* pressione = &vuoto;
     bool f1 = false, f2 = false;
     const bool cilindrico = tipo == "semplice"sv || tipo == "doppio"sv;
     const bool elettrico = is_elettrico(tipo);
     const bool due_porte = tipo == "doppio"sv || elettrico;
 
-    auto scrivi = [&](const std::string& stato) { c.set_stato_pressione(stato); };
+    auto scrivi = [&](const std::string& stato) { pressione = &stato; };
     auto carica_1 = [&] {
-        if (!tiene_dentro(i)) {
+        if (!(pressione == &carico_des && c.get_stato_stelo() == "dentro"sv)) {
             scrivi(carico_sin);
             f1 = true;
         }
     };
     auto carica_2 = [&] {
-        if (!tiene_fuori(i)) {
+        if (!(pressione == &carico_sin && c.get_stato_stelo() == "fuori"sv)) {
             scrivi(carico_des);
             f2 = true;
         }
@@ -190,13 +192,14 @@ void valuta_cilindro(int i) {
         uscita_logica(k2, c.get_lato_morsetto_2(), c.get_sequenziatore_neg(), c.get_passo_neg()))
         carica_2();
 
-    const std::string direzione = tipo == "motore"sv ? c.get_stato_pressione() : std::string();
+    const std::string& direzione = tipo == "motore"sv ? *pressione : vuoto;
     if (tipo == "semplice"sv) {
         if (!f1) scrivi(carico_des);
     } else if (elettrico) {
         scrivi(f1 && f2 ? carico : scarico);
     }
-    if (tipo == "triplo"sv && !era_scarico && c.get_stato_pressione() == "scarico"sv) c.set_stato_impulso(1);
+    if (tipo == "triplo"sv && !era_scarico && pressione == &scarico) c.set_stato_impulso(1);
+    c.set_stato_pressione(*pressione);
 
     // A rod outside its stroke (a bad value from elsewhere) is brought back within it.
     int p = c.get_avanzamento_stelo();

@@ -236,8 +236,10 @@ struct PianoRete {
     std::array<PianoLinea, max_linee> linee;
     std::vector<ValvolaLungo> valvole_lungo;
     // Each group with lines: its root, then where its lines start and end in `righe`.
+    // inerte: no line of it can feed or vent it, so it always ends unpressurised.
     struct Gruppo {
         int g, da, a;
+        bool inerte;
     };
     std::vector<Gruppo> gruppi;
     std::vector<int> righe;
@@ -254,14 +256,16 @@ const PianoRete& piano_del_passo() {
         const riga_gruppo& riga = gruppi_linee[at(g)];
         if (riga[1] == 0) continue;
         const int da = static_cast<int>(r.righe.size());
+        bool inerte = true;
         for (int k = 1; k < max_linee; ++k) {
             const int l = riga[at(k)];
             if (l == 0) break;
             if (!engine::slot(l, max_linee)) continue;
             r.righe.push_back(l);
             r.linee[at(l)] = piano_linea(l); // only grouped lines are ever solved
+            inerte = inerte && r.linee[at(l)].inerte();
         }
-        r.gruppi.push_back({g, da, static_cast<int>(r.righe.size())});
+        r.gruppi.push_back({g, da, static_cast<int>(r.righe.size()), inerte});
     }
     r.passo = engine::passo_corrente();
     return r;
@@ -320,7 +324,7 @@ void aggiorna_pressione_linee() {
         const int* const da = r.righe.data() + gruppo.da;
         const int* const a = r.righe.data() + gruppo.a;
         u8 s = 0;
-        for (const int* l = da; l != a; ++l) {
+        for (const int* l = gruppo.inerte ? a : da; l != a; ++l) {
             if (linea_visitata[at(*l)] != 0) continue;
             linea_visitata[at(*l)] = 1;
             const PianoLinea& piano = r.linee[at(*l)];

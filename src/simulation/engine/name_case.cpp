@@ -14,3 +14,21 @@ std::string inverti_maiuscole_nome(const std::string& nome) {
     r.append(nome, i, std::string::npos);
     return r;
 }
+
+bool uguale_invertito(const std::string& nome, const std::string& altro) {
+    std::size_t i = 0, j = 0;
+    for (; i < nome.size(); ++i) {
+        const char ch = nome[i];
+        if (ch >= '0' && ch <= '9') break;
+        char atteso;
+        if (ch >= 'a' && ch <= 'z')
+            atteso = static_cast<char>(ch - 'a' + 'A');
+        else if (ch >= 'A' && ch <= 'Z')
+            atteso = static_cast<char>(ch - 'A' + 'a');
+        else
+            continue;
+        if (j == altro.size() || altro[j] != atteso) return false;
+        ++j;
+    }
+    return altro.size() - j == nome.size() - i && altro.compare(j, std::string::npos, nome, i) == 0;
+}

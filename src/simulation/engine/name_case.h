@@ -6,3 +6,5 @@
 // Letters before the first digit change case, other characters there are dropped; the digit and
 // all after it stay as they are.
 std::string inverti_maiuscole_nome(const std::string& nome);
+// Whether `altro` is `nome` so changed, told without making the changed name.
+bool uguale_invertito(const std::string& nome, const std::string& altro);
