@@ -258,20 +258,13 @@ bool Canvas::outside(const QRect& bounds, int margin) {
                    bounds.bottom() + margin);
 }
 
-bool Canvas::outside(const std::vector<QPoint>& points) {
-    if (!cut_outside_ || view_.isNull() || points.empty()) return false;
-    const QRect r = points_box(points);
-    const int m = pen_margin();
-    return outside(r.left() - m, r.top() - m, r.right() + m, r.bottom() + m);
-}
-
-QRect Canvas::points_box(const std::vector<QPoint>& points) {
+QRect Canvas::points_box(const QPoint* points, size_t n) {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
-    for (const QPoint& q : points) {
-        left = std::min(left, q.x());
-        right = std::max(right, q.x());
-        top = std::min(top, q.y());
-        bottom = std::max(bottom, q.y());
+    for (size_t i = 1; i < n; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -1073,21 +1066,28 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
-    if (recording_) record(CanvasOp::polygon, points);
-    if (points.size() < 2 || outside(points)) return;
-    DrawOp op = with_pen_and_brush(DrawOp::polygon);
-    op.count = static_cast<std::uint32_t>(points.size());
-    const int m = pen_margin();
-    submit(op, points_box(points).adjusted(-m, -m, m, m), points.data());
+    polygon(points.data(), points.size());
+}
+
+void Canvas::polygon(const QPoint* points, size_t n) {
+    if (recording_) record(CanvasOp::polygon, std::vector<QPoint>(points, points + n));
+    list_points(DrawOp::polygon, points, n);
 }
 
 void Canvas::polyline(const std::vector<QPoint>& points) {
     if (recording_) record(CanvasOp::polyline, points);
-    if (points.size() < 2 || outside(points)) return;
-    DrawOp op = with_pen(DrawOp::polyline);
-    op.count = static_cast<std::uint32_t>(points.size());
+    list_points(DrawOp::polyline, points.data(), points.size());
+}
+
+void Canvas::list_points(int kind, const QPoint* points, size_t n) {
+    if (n < 2) return;
+    // The box is worked out once, for the test against the device and for the list.
     const int m = pen_margin();
-    submit(op, points_box(points).adjusted(-m, -m, m, m), points.data());
+    const QRect box = points_box(points, n).adjusted(-m, -m, m, m);
+    if (outside(box.left(), box.top(), box.right(), box.bottom())) return;
+    DrawOp op = kind == DrawOp::polygon ? with_pen_and_brush(kind) : with_pen(kind);
+    op.count = static_cast<std::uint32_t>(n);
+    submit(op, box, points);
 }
 
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
