@@ -113,8 +113,9 @@ std::uint64_t point_word(QPoint p) {
 }
 
 // Everything an operation's pixels depend on. Each word of the operation goes through a mix of
-// its own, one to one, before they are added: a change of any one word always changes the hash,
-// and the multiplications of the words overlap instead of waiting for each other.
+// its own, one to one (a key and an odd multiplier), before they are added: a change of any one
+// word always changes the hash, and the multiplications of the words overlap instead of waiting
+// for each other. The sum's high bits, which hold every word's, are folded down once at the end.
 // `text_hash` stands for the text's bytes.
 std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text_hash, const QImage* image) {
     const std::uint64_t words[8] = {
@@ -133,12 +134,10 @@ std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text
         0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
         0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull};
     std::uint64_t sum = 0;
-    for (int i = 0; i < 8; ++i) {
-        const std::uint64_t m = (words[i] ^ odd[(i + 3) & 7]) * odd[i];
-        sum += m ^ (m >> 29);
-    }
+    for (int i = 0; i < 8; ++i)
+        sum += (words[i] ^ odd[(i + 3) & 7]) * odd[i];
     OpHash h;
-    h.add(sum);
+    h.add(sum ^ (sum >> 29));
     if (points)
         for (std::uint32_t i = 0; i < op.count; ++i)
             h.add(point_word(points[i]));
