@@ -134,6 +134,8 @@ std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text
         0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
         0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull};
     std::uint64_t sum = 0;
+    // Unrolled, the words stay in registers (the compiler keeps the loop otherwise).
+#pragma GCC unroll 8
     for (int i = 0; i < 8; ++i)
         sum += (words[i] ^ odd[(i + 3) & 7]) * odd[i];
     OpHash h;
