@@ -117,7 +117,9 @@ std::uint64_t point_word(QPoint p) {
 // word always changes the hash, and the multiplications of the words overlap instead of waiting
 // for each other. The sum's high bits, which hold every word's, are folded down once at the end.
 // `text_hash` stands for the text's bytes.
-std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text_hash, const QImage* image) {
+// In line: submit asks it of every operation.
+[[gnu::always_inline]] inline std::uint64_t hash_of(const DrawOp& op, const QPoint* points,
+                                                    std::uint64_t text_hash, const QImage* image) {
     const std::uint64_t words[8] = {
         static_cast<std::uint64_t>(op.kind) | static_cast<std::uint64_t>(op.pen_style) << 8 |
             static_cast<std::uint64_t>(op.pen_mode) << 16 | static_cast<std::uint64_t>(op.brush_style) << 24 |
