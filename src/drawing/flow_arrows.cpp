@@ -1,7 +1,6 @@
 #include "drawing/flow_arrows.h"
 
 #include <array>
-#include <vector>
 
 #include "sheet/globals.h"
 #include "drawing/sheet_geometry.h"
@@ -116,13 +115,12 @@ Punta punta_freccia(std::string_view direzione) {
 void disegna_punta_freccia(Canvas& c, int x, int y, Punta punta, const QColor& colore) {
     if (punta == Punta::nessuna) return;
     const Forma f = forma(punta);
-    // One list of three points for every head: a redraw fills thousands of them.
-    static std::vector<QPoint> punti(3);
-    punti[0] = {x, y};
-    punti[1] = {truncate_toward_zero(x + f.x2), truncate_toward_zero(y + f.y2)};
-    punti[2] = {truncate_toward_zero(x + f.x3), truncate_toward_zero(y + f.y3)};
+    // On the stack: a redraw fills thousands of heads.
+    const QPoint punti[3] = {{x, y},
+                             {truncate_toward_zero(x + f.x2), truncate_toward_zero(y + f.y2)},
+                             {truncate_toward_zero(x + f.x3), truncate_toward_zero(y + f.y3)}};
     c.brush.colour = colore;
-    c.polygon(punti);
+    c.polygon(punti, 3);
     c.brush.colour = colore_sfondo;
 }
 

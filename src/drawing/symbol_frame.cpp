@@ -124,10 +124,20 @@ void Glyph::arc(Off p, Off q, Off da, Off a_) const {
 }
 
 void Glyph::polygon(std::initializer_list<Off> pts) const {
-    std::vector<QPoint> v;
+    // The symbols' polygons are small: their points on the stack.
+    constexpr size_t most = 8;
+    if (pts.size() > most) {
+        std::vector<QPoint> v;
+        for (const Off& o : pts)
+            v.push_back(at(o));
+        c.polygon(v);
+        return;
+    }
+    QPoint v[most];
+    size_t n = 0;
     for (const Off& o : pts)
-        v.push_back(at(o));
-    c.polygon(v);
+        v[n++] = at(o);
+    c.polygon(v, n);
 }
 
 void Glyph::ball(int l, int t, int r, int b) const {

@@ -113,10 +113,13 @@ std::uint64_t point_word(QPoint p) {
 }
 
 // Everything an operation's pixels depend on. Each word of the operation goes through a mix of
-// its own, one to one, before they are added: a change of any one word always changes the hash,
-// and the multiplications of the words overlap instead of waiting for each other.
+// its own, one to one (a key and an odd multiplier), before they are added: a change of any one
+// word always changes the hash, and the multiplications of the words overlap instead of waiting
+// for each other. The sum's high bits, which hold every word's, are folded down once at the end.
 // `text_hash` stands for the text's bytes.
-std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text_hash, const QImage* image) {
+// In line: submit asks it of every operation.
+[[gnu::always_inline]] inline std::uint64_t hash_of(const DrawOp& op, const QPoint* points,
+                                                    std::uint64_t text_hash, const QImage* image) {
     const std::uint64_t words[8] = {
         static_cast<std::uint64_t>(op.kind) | static_cast<std::uint64_t>(op.pen_style) << 8 |
             static_cast<std::uint64_t>(op.pen_mode) << 16 | static_cast<std::uint64_t>(op.brush_style) << 24 |
@@ -133,12 +136,12 @@ std::uint64_t hash_of(const DrawOp& op, const QPoint* points, std::uint64_t text
         0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
         0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull};
     std::uint64_t sum = 0;
-    for (int i = 0; i < 8; ++i) {
-        const std::uint64_t m = (words[i] ^ odd[(i + 3) & 7]) * odd[i];
-        sum += m ^ (m >> 29);
-    }
+    // Unrolled, the words stay in registers (the compiler keeps the loop otherwise).
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i)
+        sum += (words[i] ^ odd[(i + 3) & 7]) * odd[i];
     OpHash h;
-    h.add(sum);
+    h.add(sum ^ (sum >> 29));
     if (points)
         for (std::uint32_t i = 0; i < op.count; ++i)
             h.add(point_word(points[i]));
@@ -258,20 +261,13 @@ bool Canvas::outside(const QRect& bounds, int margin) {
                    bounds.bottom() + margin);
 }
 
-bool Canvas::outside(const std::vector<QPoint>& points) {
-    if (!cut_outside_ || view_.isNull() || points.empty()) return false;
-    const QRect r = points_box(points);
-    const int m = pen_margin();
-    return outside(r.left() - m, r.top() - m, r.right() + m, r.bottom() + m);
-}
-
-QRect Canvas::points_box(const std::vector<QPoint>& points) {
+QRect Canvas::points_box(const QPoint* points, size_t n) {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
-    for (const QPoint& q : points) {
-        left = std::min(left, q.x());
-        right = std::max(right, q.x());
-        top = std::min(top, q.y());
-        bottom = std::max(bottom, q.y());
+    for (size_t i = 1; i < n; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -1073,21 +1069,28 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
-    if (recording_) record(CanvasOp::polygon, points);
-    if (points.size() < 2 || outside(points)) return;
-    DrawOp op = with_pen_and_brush(DrawOp::polygon);
-    op.count = static_cast<std::uint32_t>(points.size());
-    const int m = pen_margin();
-    submit(op, points_box(points).adjusted(-m, -m, m, m), points.data());
+    polygon(points.data(), points.size());
+}
+
+void Canvas::polygon(const QPoint* points, size_t n) {
+    if (recording_) record(CanvasOp::polygon, std::vector<QPoint>(points, points + n));
+    list_points(DrawOp::polygon, points, n);
 }
 
 void Canvas::polyline(const std::vector<QPoint>& points) {
     if (recording_) record(CanvasOp::polyline, points);
-    if (points.size() < 2 || outside(points)) return;
-    DrawOp op = with_pen(DrawOp::polyline);
-    op.count = static_cast<std::uint32_t>(points.size());
+    list_points(DrawOp::polyline, points.data(), points.size());
+}
+
+void Canvas::list_points(int kind, const QPoint* points, size_t n) {
+    if (n < 2) return;
+    // The box is worked out once, for the test against the device and for the list.
     const int m = pen_margin();
-    submit(op, points_box(points).adjusted(-m, -m, m, m), points.data());
+    const QRect box = points_box(points, n).adjusted(-m, -m, m, m);
+    if (outside(box.left(), box.top(), box.right(), box.bottom())) return;
+    DrawOp op = kind == DrawOp::polygon ? with_pen_and_brush(kind) : with_pen(kind);
+    op.count = static_cast<std::uint32_t>(n);
+    submit(op, box, points);
 }
 
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -154,6 +154,7 @@ public:
     void fill_rect(int x1, int y1, int x2, int y2); // brush only, right column and bottom row left out
     void ellipse(int x1, int y1, int x2, int y2);
     void polygon(const std::vector<QPoint>& points); // closed, filled with the brush
+    void polygon(const QPoint* points, size_t n);     // the same, for points kept by the caller
     void polyline(const std::vector<QPoint>& points);
     // Each pair of points in turn as move_to the first and line_to the second (`n` points): many
     // short strokes of one pen, such as a ruler's ticks, listed without a call for each.
@@ -232,7 +233,7 @@ private:
     void draw_frame_straight();
     QPainter* painter_for_straight();
     void draw_segment(QPainter* p, const DrawOp& op, QPoint from, QPoint to);
-    static QRect points_box(const std::vector<QPoint>& points);
+    static QRect points_box(const QPoint* points, size_t n);
     // Brings the picture up to the list; the region drawn.
     QRegion rasterise_list();
     QRegion draw_tiles(const std::vector<int>& differing);
@@ -254,7 +255,8 @@ private:
         return false;
     }
     bool outside(const QRect& bounds, int margin);
-    bool outside(const std::vector<QPoint>& points); // with the pen's margin
+    // A polygon or polyline of `n` points: listed or drawn unless it lies wholly outside.
+    void list_points(int kind, const QPoint* points, size_t n);
     // How far the pen paints beyond the points it is given.
     int pen_margin() const { return pen.width > 1 ? pen.width : 1; }
 

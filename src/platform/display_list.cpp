@@ -29,14 +29,18 @@ void DisplayList::start() {
     overlay_limit = SIZE_MAX;
 }
 
-void DisplayList::add_folded(const DrawOp& listed, const QRect& box) {
-    const TileSpan t = tiles_of(box);
+// In line: every operation of a frame comes this way.
+[[gnu::always_inline]] inline void DisplayList::push(const DrawOp& listed, TileSpan t) {
     DrawOp& op = ops_.emplace_back(listed);
     op.tile_left = static_cast<std::int16_t>(t.left);
     op.tile_top = static_cast<std::int16_t>(t.top);
     op.tile_right = static_cast<std::int16_t>(t.right);
     op.tile_bottom = static_cast<std::int16_t>(t.bottom);
     pending = true;
+}
+
+void DisplayList::add_folded(const DrawOp& op, const QRect& box) {
+    push(op, tiles_of(box));
 }
 
 void DisplayList::fold_straight(std::uint64_t hash, bool along_x, int lo, int hi, int left, int top,
@@ -76,9 +80,16 @@ void DisplayList::fold_straight(std::uint64_t hash, bool along_x, int lo, int hi
     }
 }
 
-void DisplayList::add(const DrawOp& op, std::uint64_t hash, const QRect& box) {
-    fold(hash, box);
-    add_folded(op, box);
+void DisplayList::add(const DrawOp& listed, std::uint64_t hash, const QRect& box) {
+    // The tiles found once, for the fold and for the operation.
+    const TileSpan t = tiles_of(box);
+    if (t.left <= t.right && t.top <= t.bottom) {
+        std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+        for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
+            for (int x = t.left; x <= t.right; ++x)
+                row[x] = fold_into(row[x], hash);
+    }
+    push(listed, t);
 }
 
 void DisplayList::grow_points(size_t more) {

@@ -154,6 +154,8 @@ class DisplayList {
                 std::min(tiles_x_ - 1, box.right() >> tile_shift),
                 std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
     }
+    // The operation becomes the list's next, meeting the tiles `t`.
+    void push(const DrawOp& op, TileSpan t);
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;

@@ -92,6 +92,12 @@ TEST(CanvasCut, OperationsAtAndBeyondEveryEdgeLookTheSameCutOrNot) {
              c.polygon({{-10, 20}, {2, 25}, {-10, 30}});
              c.polyline({{70, 10}, {60, 10}, {60, 20}});
              c.polyline({{59, 30}, {80, 30}, {80, 35}});
+             // Points kept by the caller; a wide pen's margin reaches in from beyond the corner.
+             const QPoint head[3] = {{61, 41}, {70, 45}, {62, 50}};
+             c.pen.width = 3;
+             c.polygon(head, 3);
+             const QPoint far[3] = {{64, 44}, {70, 45}, {65, 50}};
+             c.polygon(far, 3);
          }},
         {"images beside and across the edges",
          [&stamp](Canvas& c) {
