@@ -113,9 +113,10 @@ std::uint64_t point_word(QPoint p) {
 }
 
 // Everything an operation's pixels depend on. Each word of the operation goes through a mix of
-// its own, one to one (a key and an odd multiplier), before they are added: a change of any one
-// word always changes the hash, and the multiplications of the words overlap instead of waiting
-// for each other. The sum's high bits, which hold every word's, are folded down once at the end.
+// its own, one to one (a key, an odd multiplier and a shift of the high bits down), before they
+// are added: a change of any one word always changes the hash, and the multiplications of the
+// words overlap instead of waiting for each other. Without the shift, changes confined to the
+// high bits of two words (a pen's and a brush's alpha) would cancel out far too often.
 // `text_hash` stands for the text's bytes.
 // In line: submit asks it of every operation.
 [[gnu::always_inline]] inline std::uint64_t hash_of(const DrawOp& op, const QPoint* points,
@@ -138,10 +139,12 @@ std::uint64_t point_word(QPoint p) {
     std::uint64_t sum = 0;
     // Unrolled, the words stay in registers (the compiler keeps the loop otherwise).
 #pragma GCC unroll 8
-    for (int i = 0; i < 8; ++i)
-        sum += (words[i] ^ odd[(i + 3) & 7]) * odd[i];
+    for (int i = 0; i < 8; ++i) {
+        const std::uint64_t m = (words[i] ^ odd[(i + 3) & 7]) * odd[i];
+        sum += m ^ (m >> 29);
+    }
     OpHash h;
-    h.add(sum ^ (sum >> 29));
+    h.add(sum);
     if (points)
         for (std::uint32_t i = 0; i < op.count; ++i)
             h.add(point_word(points[i]));

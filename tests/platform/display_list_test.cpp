@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -197,6 +198,32 @@ TEST(DisplayList, FramesOfRandomChangesLookAsDrawnStraightAndOnlyChangedTilesAre
             EXPECT_EQ(pair.listed.brush, pair.straight.brush);
             EXPECT_EQ(pair.listed.font, pair.straight.font);
             EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos());
+        }
+    }
+}
+
+// Colours that change only in their alpha change only the high bits of the words an operation is
+// hashed from. A rectangle whose pen and brush both change so (the pairs below cancel out in a
+// plain sum of each word times an odd number) is drawn again all the same.
+TEST(DisplayList, PenAndBrushChangingOnlyInTheirAlphaAreDrawnAgain) {
+    struct Case {
+        std::uint16_t pen_before, pen_after, brush_before, brush_after;
+    };
+    const Case cases[] = {{0xFFFF, 0x8000, 0x1000, 0xDF77}, {0xFFFF, 0x8000, 0x1808, 0xA77F}};
+    for (const Case& k : cases) {
+        Item it;
+        it.kind = 1;
+        it.x = 20, it.y = 20, it.w = 100, it.h = 70;
+        Scene s;
+        s.items = {it};
+        Pair pair;
+        for (int f = 0; f < 2; ++f) {
+            const bool after = f == 1;
+            s.items[0].pen = QColor::fromRgba64(0, 0, 0, after ? k.pen_after : k.pen_before);
+            s.items[0].brush = QColor::fromRgba64(0xFFFF, 0xFFFF, 0xFFFF, after ? k.brush_after : k.brush_before);
+            pair.frame(s);
+            ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0)
+                << "brush alpha " << k.brush_before << ", frame " << f;
         }
     }
 }
