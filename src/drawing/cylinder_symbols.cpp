@@ -20,10 +20,11 @@ enum class Stelo { destra, sinistra, su, giu };
 enum class Tipo { semplice, doppio, icona, elettrico, altro };
 
 Tipo leggi_tipo(std::string_view tipo) {
-    if (tipo == "semplice") return Tipo::semplice;
-    if (tipo == "doppio") return Tipo::doppio;
-    if (tipo == "icona") return Tipo::icona;
-    if (tipo == "motore" || tipo == "lampada" || tipo == "triplo" || tipo == "quadro") return Tipo::elettrico;
+    if (tag_is(tipo, "semplice")) return Tipo::semplice;
+    if (tag_is(tipo, "doppio")) return Tipo::doppio;
+    if (tag_is(tipo, "icona")) return Tipo::icona;
+    if (tag_is(tipo, "motore") || tag_is(tipo, "lampada") || tag_is(tipo, "triplo") || tag_is(tipo, "quadro"))
+        return Tipo::elettrico;
     return Tipo::altro;
 }
 enum class Vie { sopra, sotto, sinistra, destra };
@@ -287,7 +288,7 @@ void icona(Canvas& c, const Misure& m, const cilindro& cl) {
                {x0 + 12 * P, basso},
                {x0 + 12 * P, alto},
                {x0 + 11 * P, alto}});
-    const int passo = cl.get_stato_pressione() == "carico_des" ? 7 - m.s : m.s;
+    const int passo = tag_is(cl.get_stato_pressione(), "carico_des") ? 7 - m.s : m.s;
     const int y = truncate_toward_zero(y0 + 0.5 * P + (3 * P / 8) * passo);
     tratto(c, {{x0 + 11 * P, y}, {x0 + 12 * P, y}});
 }
@@ -409,16 +410,16 @@ void disegna_triangolo(Canvas& c, const char* direzione, int x, int y) {
     const std::string_view d = direzione;
     const int z1 = misura_zoom_1;
     const int h = misura_zoom_2 / 2;
-    if (d == "sotto") {
+    if (tag_is(d, "sotto")) {
         tratto(c, {{x, y}, {x, y + z1}});
         tratto(c, {{x - h, y + z1}, {x + h, y + z1}, {x, y + 2 * z1}, {x - h, y + z1}});
-    } else if (d == "sopra") {
+    } else if (tag_is(d, "sopra")) {
         tratto(c, {{x, y}, {x, y - z1}});
         tratto(c, {{x - h, y - z1}, {x + h, y - z1}, {x, y - 2 * z1}, {x - h, y - z1}});
-    } else if (d == "destra") {
+    } else if (tag_is(d, "destra")) {
         tratto(c, {{x, y}, {x + z1, y}});
         tratto(c, {{x + z1, y - h}, {x + z1, y + h}, {x + 2 * z1, y}, {x + z1, y - h}});
-    } else if (d == "sinistra") {
+    } else if (tag_is(d, "sinistra")) {
         tratto(c, {{x, y}, {x - z1, y}});
         tratto(c, {{x - z1, y - h}, {x - z1, y + h}, {x - 2 * z1, y}, {x - z1, y - h}});
     }

@@ -145,10 +145,10 @@ void solenoide(const Operator& op) {
 } // namespace
 
 Lato parse_side(const std::string& tag) {
-    if (tag == "sopra") return Lato::sopra;
-    if (tag == "sotto") return Lato::sotto;
-    if (tag == "destra") return Lato::destra;
-    if (tag == "sinistra") return Lato::sinistra;
+    if (tag_is(tag, "sopra")) return Lato::sopra;
+    if (tag_is(tag, "sotto")) return Lato::sotto;
+    if (tag_is(tag, "destra")) return Lato::destra;
+    if (tag_is(tag, "sinistra")) return Lato::sinistra;
     return Lato::nessuno;
 }
 
