@@ -166,6 +166,14 @@ void FiguraTrePosizioni::linea(Griglia da, Griglia a) const {
     c.segments(punti, 2);
 }
 
+void FiguraTrePosizioni::linee(std::initializer_list<Griglia> coppie) const {
+    QPoint punti[8];
+    size_t n = 0;
+    for (const Griglia& g : coppie)
+        if (n < std::size(punti)) punti[n++] = pixel(g);
+    c.segments(punti, n);
+}
+
 void FiguraTrePosizioni::tratto(std::initializer_list<Griglia> punti) const {
     bool primo = true;
     for (const Griglia& g : punti) {

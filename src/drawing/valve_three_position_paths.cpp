@@ -46,10 +46,7 @@ void chiusa(const FiguraTrePosizioni& f, Griglia p, const Lati& t) {
 }
 
 void cinque_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
-    f.linea({2, 4}, {1, 0});
-    f.linea({3, 0}, {3, 4});
-    f.linea({9, 0}, {9, 4});
-    f.linea({11, 0}, {10, 4});
+    f.linee({{2, 4}, {1, 0}, {3, 0}, {3, 4}, {9, 0}, {9, 4}, {11, 0}, {10, 4}});
     freccia(f, {1, 0}, SU_SINISTRA_52, colore);
     freccia(f, {11, 0}, SU_DESTRA, colore);
     freccia(f, {3, 4}, GIU, colore);
@@ -64,8 +61,7 @@ void cinque_vie(const FiguraTrePosizioni& f, std::string_view centro, const QCol
         chiusa(f, {7, 0}, CHIUSA_SOPRA);
     } else if (tag_is(centro, "APERTI")) {
         chiusa(f, {6, 4}, CHIUSA_SOTTO);
-        f.linea({5, 0}, {5, 4});
-        f.linea({7, 0}, {7, 4});
+        f.linee({{5, 0}, {5, 4}, {7, 0}, {7, 4}});
         freccia(f, {5, 4}, GIU, colore);
         freccia(f, {7, 4}, GIU, colore);
     } else if (tag_is(centro, "BLOCCATI")) {
@@ -79,10 +75,7 @@ void cinque_vie(const FiguraTrePosizioni& f, std::string_view centro, const QCol
 }
 
 void quattro_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
-    f.linea({3, 4}, {1, 0});
-    f.linea({3, 0}, {1, 4});
-    f.linea({9, 0}, {9, 4});
-    f.linea({11, 0}, {11, 4});
+    f.linee({{3, 4}, {1, 0}, {3, 0}, {1, 4}, {9, 0}, {9, 4}, {11, 0}, {11, 4}});
     freccia(f, {3, 0}, SU_DESTRA_44, colore);
     freccia(f, {9, 0}, SU, colore);
     freccia(f, {3, 4}, GIU_DESTRA, colore);
@@ -107,8 +100,7 @@ void quattro_vie(const FiguraTrePosizioni& f, std::string_view centro, const QCo
 }
 
 void tre_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
-    f.linea({1, 4}, {1, 0});
-    f.linea({9, 0}, {11, 4});
+    f.linee({{1, 4}, {1, 0}, {9, 0}, {11, 4}});
     freccia(f, {1, 0}, SU, colore);
     freccia(f, {11, 4}, GIU_DESTRA, colore);
     chiusa(f, {3, 4}, CHIUSA_SOTTO);
