@@ -1,4 +1,5 @@
 #include "drawing/actuator_label_placement.h"
+#include "drawing/tag.h"
 
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -9,10 +10,10 @@ namespace {
 enum class Corpo { destra, sinistra, su, giu, nessuno };
 
 Corpo corpo(const std::string& o) {
-    if (o == "ori_des_vie_sopra" || o == "ori_des_vie_sotto") return Corpo::destra;
-    if (o == "ori_sin_vie_sopra" || o == "ori_sin_vie_sotto") return Corpo::sinistra;
-    if (o == "ver_sop_vie_sinistra" || o == "ver_sop_vie_destra") return Corpo::su;
-    if (o == "ver_sot_vie_sinistra" || o == "ver_sot_vie_destra") return Corpo::giu;
+    if (tag_is(o, "ori_des_vie_sopra") || tag_is(o, "ori_des_vie_sotto")) return Corpo::destra;
+    if (tag_is(o, "ori_sin_vie_sopra") || tag_is(o, "ori_sin_vie_sotto")) return Corpo::sinistra;
+    if (tag_is(o, "ver_sop_vie_sinistra") || tag_is(o, "ver_sop_vie_destra")) return Corpo::su;
+    if (tag_is(o, "ver_sot_vie_sinistra") || tag_is(o, "ver_sot_vie_destra")) return Corpo::giu;
     return Corpo::nessuno;
 }
 
@@ -59,7 +60,7 @@ void posiziona_etichetta_cilindro(int indice, int h, const std::string& orientam
     if (!valido(indice)) return;
     const cilindro& c = cilindri[static_cast<size_t>(indice)];
     // No rule places the name of a lamp or a motor: its dialog or the placement step does.
-    if (c.get_tipo() == "lampada" || c.get_tipo() == "motore") return;
+    if (tag_is(c.get_tipo(), "lampada") || tag_is(c.get_tipo(), "motore")) return;
     posiziona(etichette_nome_cilindro[static_cast<size_t>(indice)], c, h, orientamento, nome);
 }
 

@@ -42,7 +42,7 @@ QPoint pos(const labella& l) {
 void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, const char* basso) {
     Canvas& c = sheet_canvas();
     c.font.colour = cl.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-    if (numerazione_morsetti == "iec") {
+    if (tag_is(numerazione_morsetti, "iec")) {
         const int p = passo_griglia;
         const LabelOffsets& s = label_offsets();
         write_text(e.x() - 2 * p - s.dx, e.y() - s.dy, alto);
@@ -56,7 +56,7 @@ void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, cons
 // origin, a stray number over the rulers.
 void write_time_left(const cilindro& cl, int i) {
     const std::string& k = cl.get_primo_finecorsa();
-    if (k != "timer_off" && k != "timer_impulso" && k != "timer_on") return;
+    if (!tag_is(k, "timer_off") && !tag_is(k, "timer_impulso") && !tag_is(k, "timer_on")) return;
     const labella& etichetta = etichette_primo_finecorsa[static_cast<size_t>(i)];
     if (etichetta.get_presente() != 1) return;
     const QPoint p = pos(etichetta);
@@ -67,13 +67,13 @@ void coil_label(const cilindro& cl, int i, const labella& l, const std::string& 
     Canvas& c = sheet_canvas();
     const int p = passo_griglia;
     const QPoint pl = pos(l);
-    if (cl.get_orientamento() != "sotto") {
+    if (!tag_is(cl.get_orientamento(), "sotto")) {
         write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
         write_time_left(cl, i);
         return;
     }
-    if (etichettatura_contatti == "letterale") {
+    if (tag_is(etichettatura_contatti, "letterale")) {
         // Centred on the coil's vertical middle; the label's own place is not used.
         int w = meta_larghezza_nome_cilindro(i);
         if (w == 0) w = larghezza_testo_finestra(cl.get_nome()) / 2;
@@ -82,7 +82,7 @@ void coil_label(const cilindro& cl, int i, const labella& l, const std::string& 
         if (livello_zoom == 2) y += p / 2;
         if (livello_zoom == 1) y += p / 2 + 2;
         write_text(e.x() - w, y, t);
-    } else if (etichettatura_contatti == "iec") {
+    } else if (tag_is(etichettatura_contatti, "iec")) {
         if (l.get_x() == cl.get_x()) {
             write_text(pl.x() - 4 * p, pl.y() + 4 * p, t);
         } else {
@@ -91,7 +91,7 @@ void coil_label(const cilindro& cl, int i, const labella& l, const std::string& 
         }
     }
     write_time_left(cl, i);
-    const bool reset = cl.get_primo_finecorsa() == "reset";
+    const bool reset = tag_is(cl.get_primo_finecorsa(), "reset");
     write_terminals(cl, e, reset ? "B1" : "A1", reset ? "B2" : "A2");
 }
 
@@ -99,12 +99,12 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
     Canvas& c = sheet_canvas();
     const int p = passo_griglia;
     const QPoint pl = pos(l);
-    if (cl.get_orientamento() != "sotto") {
+    if (!tag_is(cl.get_orientamento(), "sotto")) {
         write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
         return;
     }
-    if (etichettatura_contatti == "letterale") {
+    if (tag_is(etichettatura_contatti, "letterale")) {
         const std::string& nome = cl.get_nome();
         std::string s = nome;
         if (!nome.empty() && (nome.back() == '+' || nome.back() == '-')) {
@@ -119,17 +119,17 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
         const LabelOffsets& z = label_offsets();
         const int y0 = truncate_toward_zero(e.y() + 3.5 * p);
         const std::string& segno = cl.get_primo_finecorsa();
-        if (segno == "meno" || segno == "piu") {
+        if (tag_is(segno, "meno") || tag_is(segno, "piu")) {
             c.move_to(e.x() + hw - p + z.d, y0);
-            c.line_to(e.x() + hw + z.d + (segno == "piu" ? z.e : 0), y0);
-            if (segno == "piu") {
+            c.line_to(e.x() + hw + z.d + (tag_is(segno, "piu") ? z.e : 0), y0);
+            if (tag_is(segno, "piu")) {
                 const int xv = truncate_toward_zero(e.x() + hw - 0.5 * p + z.d);
                 c.move_to(xv, e.y() + 3 * p);
                 c.line_to(xv, e.y() + 4 * p + z.e);
             }
         }
-    } else if (etichettatura_contatti == "iec") {
-        if (cl.get_monostabile() == 1 || cl.get_lato() == "sinistro" || cl.get_lato() == "destro")
+    } else if (tag_is(etichettatura_contatti, "iec")) {
+        if (cl.get_monostabile() == 1 || tag_is(cl.get_lato(), "sinistro") || tag_is(cl.get_lato(), "destro"))
             write_text(pl.x(), pl.y(), t);
         else
             write_text(pl.x() - 4 * p, pl.y() + 4 * p, t);
@@ -139,24 +139,24 @@ void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const
 }
 
 const char* colour_code(const std::string& parola) {
-    if (parola == "white") return "WH";
-    if (parola == "red") return "RD";
-    if (parola == "yellow") return "YE";
-    if (parola == "green") return "GN";
-    if (parola == "blue") return "BU";
+    if (tag_is(parola, "white")) return "WH";
+    if (tag_is(parola, "red")) return "RD";
+    if (tag_is(parola, "yellow")) return "YE";
+    if (tag_is(parola, "green")) return "GN";
+    if (tag_is(parola, "blue")) return "BU";
     return nullptr;
 }
 
 void lamp_or_motor_label(const cilindro& cl, const labella& l, const std::string& t, const QPoint& e) {
     Canvas& c = sheet_canvas();
     const QPoint pl = pos(l);
-    if (cl.get_tipo() == "lampada") {
+    if (tag_is(cl.get_tipo(), "lampada")) {
         const int p = passo_griglia;
         const LabelOffsets& z = label_offsets();
         const int ox = truncate_toward_zero(z.ox * p);
         const int oy = truncate_toward_zero(z.oy * p);
         write_text(pl.x() - ox, pl.y() - oy, t);
-        if (numerazione_morsetti == "iec") {
+        if (tag_is(numerazione_morsetti, "iec")) {
             if (const char* codice = colour_code(cl.get_primo_finecorsa()))
                 write_text(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p), codice);
         }
@@ -170,18 +170,19 @@ void lamp_or_motor_label(const cilindro& cl, const labella& l, const std::string
 
 void limit_switch_labels(const cilindro& cl, int i) {
     Canvas& c = sheet_canvas();
-    const bool riquadra =
-        etichette_riquadrate == "si" && (cl.get_tipo() == "semplice" || cl.get_tipo() == "doppio");
+    const bool riquadra = tag_is(etichette_riquadrate, "si") &&
+                          (tag_is(cl.get_tipo(), "semplice") || tag_is(cl.get_tipo(), "doppio"));
     for (int n = 1; n <= 2; ++n) {
-        if (n == 1 && cl.get_tipo() == "triplo") continue;
+        if (n == 1 && tag_is(cl.get_tipo(), "triplo")) continue;
         const labella& l =
             (n == 1 ? etichette_primo_finecorsa : etichette_secondo_finecorsa)[static_cast<size_t>(i)];
         if (l.get_presente() != 1) continue;
         static const std::string nessuno;
         const std::string& contenuto = l.get_contenuto();
         const std::string* scritto = &nessuno;
-        if (contenuto == "nome") scritto = n == 1 ? &cl.get_primo_finecorsa() : &cl.get_secondo_finecorsa();
-        if (contenuto == "indirizzo")
+        if (tag_is(contenuto, "nome"))
+            scritto = n == 1 ? &cl.get_primo_finecorsa() : &cl.get_secondo_finecorsa();
+        if (tag_is(contenuto, "indirizzo"))
             scritto = n == 1 ? &cl.get_indirizzo_primo_finecorsa() : &cl.get_indirizzo_secondo_finecorsa();
         const std::string& testo = *scritto;
         const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
@@ -219,11 +220,11 @@ bool labels_set_pen_and_colour(int i) {
     const size_t s = static_cast<size_t>(i);
     const std::string& tipo = cl.get_tipo();
     if (etichette_secondo_finecorsa[s].get_presente() == 1) return true;
-    if (etichette_primo_finecorsa[s].get_presente() == 1 && tipo != "triplo") return true;
+    if (etichette_primo_finecorsa[s].get_presente() == 1 && !tag_is(tipo, "triplo")) return true;
     if (etichette_nome_cilindro[s].get_presente() != 1) return false;
     // A coil or solenoid drawn below its contacts writes its name in the two contact labellings.
-    return cl.get_orientamento() != "sotto" || (tipo != "triplo" && tipo != "quadro") ||
-           etichettatura_contatti == "letterale" || etichettatura_contatti == "iec";
+    return !tag_is(cl.get_orientamento(), "sotto") || (!tag_is(tipo, "triplo") && !tag_is(tipo, "quadro")) ||
+           tag_is(etichettatura_contatti, "letterale") || tag_is(etichettatura_contatti, "iec");
 }
 
 } // namespace
@@ -246,7 +247,7 @@ void disegna_etichette_cilindri() {
             static const std::string nessuno;
             const std::string* nome = &cl.get_nome();
             const std::string& tipo = cl.get_tipo();
-            if (tipo == "triplo" && cl.get_nome_sensore_1() == "1") {
+            if (tag_is(tipo, "triplo") && tag_is(cl.get_nome_sensore_1(), "1")) {
                 nome = &cl.get_nome_sensore_3();
                 if (is_internal_name(*nome)) nome = &nessuno;
             }
@@ -254,16 +255,17 @@ void disegna_etichette_cilindri() {
             const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.font.colour = colore;
             const QPoint e = label_position(cl.get_x(), cl.get_y());
-            if (tipo == "triplo") {
+            if (tag_is(tipo, "triplo")) {
                 coil_label(cl, i, l, t, e);
-            } else if (tipo == "quadro") {
+            } else if (tag_is(tipo, "quadro")) {
                 solenoide(cl, i, l, t, e);
-            } else if (tipo == "lampada" || tipo == "motore") {
+            } else if (tag_is(tipo, "lampada") || tag_is(tipo, "motore")) {
                 lamp_or_motor_label(cl, l, t, e);
             } else {
                 const QPoint p = pos(l);
                 write_text(p.x(), p.y(), t);
-                if (etichette_riquadrate == "si" && (tipo == "semplice" || tipo == "doppio"))
+                if (tag_is(etichette_riquadrate, "si") &&
+                    (tag_is(tipo, "semplice") || tag_is(tipo, "doppio")))
                     scrivi_testo_riquadrato(t, p.x(), p.y(), colore);
                 c.font.colour = colore_inattivo;
             }

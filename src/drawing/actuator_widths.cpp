@@ -33,7 +33,7 @@ int ingombro_simbolo_elettrico(int indice) {
     const cilindro* c = record(indice);
     if (!c) return 0;
     const int p = passo_griglia;
-    if (c->get_orientamento() == "sotto" && c->get_tipo() == "quadro") {
+    if (tag_is(c->get_orientamento(), "sotto") && tag_is(c->get_tipo(), "quadro")) {
         const int w = larghezza_nome_cilindro(indice);
         return w < p ? 3 * p : truncate_toward_zero(w / 2 + 2.5 * p);
     }
@@ -44,9 +44,9 @@ int ingombro_simbolo_elettrico(int indice) {
 int coil_box_half_width(int indice) {
     const cilindro* c = record(indice);
     if (!c) return 0;
-    if (c->get_orientamento() == "sotto" && c->get_tipo() == "quadro") {
-        if (etichettatura_contatti == "iec") return 3 * passo_griglia;
-        if (etichettatura_contatti != "letterale") return 0;
+    if (tag_is(c->get_orientamento(), "sotto") && tag_is(c->get_tipo(), "quadro")) {
+        if (tag_is(etichettatura_contatti, "iec")) return 3 * passo_griglia;
+        if (!tag_is(etichettatura_contatti, "letterale")) return 0;
     }
     return ingombro_simbolo_elettrico(indice);
 }

@@ -96,11 +96,11 @@ void end_circles(const ContactSymbol& s, const Context& k) {
 void relay_contact(const ContactSymbol& s, const Context& k, const valvola& v) {
     const double g = k.g;
     if (k.verticale) {
-        vertical_body(s, k, v.get_posizione() != "NO");
+        vertical_body(s, k, !tag_is(v.get_posizione(), "NO"));
         return;
     }
     const bool plc = v.get_numero_posizioni() == 1;
-    const bool azionato = !plc && v.get_posizione() != "NO";
+    const bool azionato = !plc && !tag_is(v.get_posizione(), "NO");
     const double w = k.z.w;
     auto box = [&] {
         s.polyline_of({{2.5 * g, -2 * g},
@@ -135,7 +135,7 @@ void finecorsa(const ContactSymbol& s, const Context& k, const valvola& v) {
     const double g = k.g, a = k.z.a, b = k.z.b, c = k.z.c;
     const bool alto = k.livello >= 4;
     if (k.verticale) {
-        const bool azionato = v.get_posizione() != "NO";
+        const bool azionato = !tag_is(v.get_posizione(), "NO");
         if (k.na && azionato) {
             s.polyline_of({{0, 0}, {0, 2 * g}});
             const P blade = alto ? P{-b + 2, 2 * g - c} : P{-b, 2 * g - c};
@@ -155,7 +155,7 @@ void finecorsa(const ContactSymbol& s, const Context& k, const valvola& v) {
         }
         return;
     }
-    const bool azionato = k.na ? v.get_posizione() != "NO" : v.get_posizione() == "SI";
+    const bool azionato = k.na ? !tag_is(v.get_posizione(), "NO") : tag_is(v.get_posizione(), "SI");
     s.polyline_of({{0, 0}, {2 * g, 0}});
     s.polyline_of({{4 * g, 0}, {6 * g + 1, 0}});
     const P o{2 * g + a, 0};
@@ -230,7 +230,7 @@ void operating_line(const ContactSymbol& s, const Context& k, OperatorLine tipo,
 }
 
 void sensore(const ContactSymbol& s, const Context& k, const valvola& v) {
-    const bool azionato = v.get_posizione() != "NO";
+    const bool azionato = !tag_is(v.get_posizione(), "NO");
     vertical_body(s, k, azionato);
     operating_line(s, k, OperatorLine::sensore, azionato);
     const QPoint m = s.punto({-7 * k.g + (azionato ? k.z.a : 0), 4.5 * k.g + k.z.t});
@@ -239,14 +239,15 @@ void sensore(const ContactSymbol& s, const Context& k, const valvola& v) {
 
 void button_or_lever(const ContactSymbol& s, const Context& k, const valvola& v) {
     const double g = k.g, a = k.z.a, q = k.z.q;
-    const bool azionato = v.get_posizione() != "NO";
+    const bool azionato = !tag_is(v.get_posizione(), "NO");
     if (k.verticale) {
         const double dx = azionato ? a : 0;
         s.polyline_of({{-2 * g + dx, 2 * g}, {-2 * g + dx + q, 2 * g}});
         s.polyline_of({{-2 * g + dx, 4 * g}, {-2 * g + dx + q, 4 * g}});
         vertical_body(s, k, azionato);
         s.polyline_of({{-2 * g + dx, 2 * g}, {-2 * g + dx, 4 * g}});
-        operating_line(s, k, v.get_comando_sinistro() == "LEVA" ? OperatorLine::leva : OperatorLine::pulsante,
+        operating_line(s, k,
+                       tag_is(v.get_comando_sinistro(), "LEVA") ? OperatorLine::leva : OperatorLine::pulsante,
                        azionato);
         return;
     }
@@ -283,7 +284,7 @@ void timer_contact(const ContactSymbol& s, const Context& k, const valvola& v, b
     const double g = k.g, a = k.z.a, b = k.z.b, c = k.z.c, d = k.z.d;
     const double y = 3 * g;
     if (k.verticale) {
-        const bool azionato = v.get_posizione() != "NO";
+        const bool azionato = !tag_is(v.get_posizione(), "NO");
         vertical_body(s, k, azionato);
         if (ritardo_apertura) {
             if (k.na && !azionato) {
@@ -316,7 +317,7 @@ void timer_contact(const ContactSymbol& s, const Context& k, const valvola& v, b
         }
         return;
     }
-    const bool azionato = k.na ? v.get_posizione() != "NO" : v.get_posizione() == "SI";
+    const bool azionato = k.na ? !tag_is(v.get_posizione(), "NO") : tag_is(v.get_posizione(), "SI");
     s.polyline_of({{4 * g, 0}, {6 * g, 0}});
     s.polyline_of({{0, 0}, {2 * g, 0}});
     P fine_lama, centro, obliquo_1, obliquo_2, gambo;
@@ -358,13 +359,16 @@ enum class ContactFamily { rele, finecorsa, sensore, pulsante, ritardo_apertura,
 ContactFamily famiglia(const valvola& v) {
     const std::string_view tipo = v.get_comando_sinistro();
     const std::string_view ori = v.get_orientamento();
-    if (tipo == "CONTATTO") return ContactFamily::rele;
-    if (tipo == "FINECORSA" || (tipo == "SENSORE" && ori == "destra")) return ContactFamily::finecorsa;
-    if (tipo == "SENSORE") return ori == "sotto" ? ContactFamily::sensore : ContactFamily::nessuna;
-    if (tipo == "PULSANTE" || tipo == "LEVA") return ContactFamily::pulsante;
-    if (tipo == "TIMER_RITAP") return ContactFamily::ritardo_apertura;
+    if (tag_is(tipo, "CONTATTO")) return ContactFamily::rele;
+    if (tag_is(tipo, "FINECORSA") || (tag_is(tipo, "SENSORE") && tag_is(ori, "destra")))
+        return ContactFamily::finecorsa;
+    if (tag_is(tipo, "SENSORE"))
+        return tag_is(ori, "sotto") ? ContactFamily::sensore : ContactFamily::nessuna;
+    if (tag_is(tipo, "PULSANTE") || tag_is(tipo, "LEVA")) return ContactFamily::pulsante;
+    if (tag_is(tipo, "TIMER_RITAP")) return ContactFamily::ritardo_apertura;
     // The pulse timer's contact is evaluated like a delayed-on contact: it is drawn as one.
-    if (tipo == "TIMER_RICHIUS" || tipo == "TIMER_IMPULSO") return ContactFamily::ritardo_chiusura;
+    if (tag_is(tipo, "TIMER_RICHIUS") || tag_is(tipo, "TIMER_IMPULSO"))
+        return ContactFamily::ritardo_chiusura;
     return ContactFamily::nessuna;
 }
 
@@ -376,7 +380,7 @@ void draw_contact(int indice, int ox, int oy) {
     const ContactFamily f = famiglia(v);
     if (f == ContactFamily::nessuna) return;
     const Context k{static_cast<double>(passo_griglia), tabella_scarti[livello_zoom - 1], livello_zoom,
-                    v.get_tipo() == "A", v.get_orientamento() == "sotto"};
+                    tag_is(v.get_tipo(), "A"), tag_is(v.get_orientamento(), "sotto")};
     const double g = k.g;
     const bool timer = f == ContactFamily::ritardo_apertura || f == ContactFamily::ritardo_chiusura;
     if (timer) {

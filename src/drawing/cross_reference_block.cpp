@@ -5,6 +5,7 @@
 
 #include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
+#include "drawing/tag.h"
 #include "model/simbolo.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -73,9 +74,9 @@ void disegna_riferimenti_contatti(const Glyph& g) {
     const int h = g.at({0, 0.25, 0, per_zoom(alto)}).y();
     const std::array<Off, 4> righe{Off{0, 2, 0, 2}, Off{0, 3.5, 0, per_zoom(riga2)},
                                    Off{0, 5, 0, per_zoom(riga3)}, Off{0, 6.5, 0, per_zoom(riga4)}};
-    if (lingua_corrente == "Italiano")
+    if (tag_is(lingua_corrente, "Italiano"))
         c.text_out(x_di({0, 0, p}), h, "N.A.");
-    else if (lingua_corrente == "Inglese")
+    else if (tag_is(lingua_corrente, "Inglese"))
         c.text_out(x_di({0, 0, p}), h, "N.O.");
     c.text_out(x_di(q), h, "N.C.");
 

@@ -20,10 +20,11 @@ enum class Stelo { destra, sinistra, su, giu };
 enum class Tipo { semplice, doppio, icona, elettrico, altro };
 
 Tipo leggi_tipo(std::string_view tipo) {
-    if (tipo == "semplice") return Tipo::semplice;
-    if (tipo == "doppio") return Tipo::doppio;
-    if (tipo == "icona") return Tipo::icona;
-    if (tipo == "motore" || tipo == "lampada" || tipo == "triplo" || tipo == "quadro") return Tipo::elettrico;
+    if (tag_is(tipo, "semplice")) return Tipo::semplice;
+    if (tag_is(tipo, "doppio")) return Tipo::doppio;
+    if (tag_is(tipo, "icona")) return Tipo::icona;
+    if (tag_is(tipo, "motore") || tag_is(tipo, "lampada") || tag_is(tipo, "triplo") || tag_is(tipo, "quadro"))
+        return Tipo::elettrico;
     return Tipo::altro;
 }
 enum class Vie { sopra, sotto, sinistra, destra };
@@ -80,6 +81,11 @@ Misure misure(const cilindro& cl) {
 }
 
 // A move-to the first point and line-to each of the others.
+// Separate strokes, each pair of points one, handed over as one list.
+void tratti(Canvas& c, std::initializer_list<QPoint> coppie) {
+    c.segments(coppie.begin(), coppie.size());
+}
+
 void tratto(Canvas& c, std::initializer_list<QPoint> punti) {
     if (punti.size() == 2) {
         c.segments(punti.begin(), 2);
@@ -184,23 +190,25 @@ void finecorsa(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo
     const int x0 = m.x0, y0 = m.y0, P = m.P, M = m.M;
     switch (stelo) {
     case Stelo::destra:
-        tratto(c, {{x0 + 3 * M + 2 * P, y0}, {x0 + 3 * M + 2 * P, y0 - P}});
-        tratto(c, {{x0 + 3 * M + 9 * P, y0}, {x0 + 3 * M + 9 * P, y0 - P}});
+        tratti(c, {{x0 + 3 * M + 2 * P, y0},
+                   {x0 + 3 * M + 2 * P, y0 - P},
+                   {x0 + 3 * M + 9 * P, y0},
+                   {x0 + 3 * M + 9 * P, y0 - P}});
         sensori(c, m, cl, indice, true, true);
         break;
     case Stelo::sinistra:
-        tratto(c, {{x0 - 2 * P, y0}, {x0 - 2 * P, y0 - P}});
-        tratto(c, {{x0 - 9 * P, y0}, {x0 - 9 * P, y0 - P}});
+        tratti(c, {{x0 - 2 * P, y0}, {x0 - 2 * P, y0 - P}, {x0 - 9 * P, y0}, {x0 - 9 * P, y0 - P}});
         sensori(c, m, cl, indice, true, false);
         break;
     case Stelo::giu:
-        tratto(c, {{x0, y0 + 3 * M + 2 * P}, {x0 - P, y0 + 3 * M + 2 * P}});
-        tratto(c, {{x0, y0 + 3 * M + 9 * P}, {x0 - P, y0 + 3 * M + 9 * P}});
+        tratti(c, {{x0, y0 + 3 * M + 2 * P},
+                   {x0 - P, y0 + 3 * M + 2 * P},
+                   {x0, y0 + 3 * M + 9 * P},
+                   {x0 - P, y0 + 3 * M + 9 * P}});
         sensori(c, m, cl, indice, false, true);
         break;
     case Stelo::su:
-        tratto(c, {{x0, y0 - 2 * P}, {x0 - P, y0 - 2 * P}});
-        tratto(c, {{x0, y0 - 9 * P}, {x0 - P, y0 - 9 * P}});
+        tratti(c, {{x0, y0 - 2 * P}, {x0 - P, y0 - 2 * P}, {x0, y0 - 9 * P}, {x0 - P, y0 - 9 * P}});
         sensori(c, m, cl, indice, false, false);
         break;
     }
@@ -215,12 +223,12 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
     case Stelo::destra: {
         tratto(c, {{x0, y0}, {x0 + 3 * M, y0}, {x0 + 3 * M, Y1}});
         tratto(c, {{x0 + 3 * M, Y2}, {x0 + 3 * M, y0 + M}, {x0, y0 + M}, {x0, y0}});
-        tratto(c, {{x0 + 2 * P + r, y0 + M}, {x0 + 2 * P + r, y0}});
-        tratto(c, {{x0 + 3 * P + r, y0 + M}, {x0 + 3 * P + r, y0}});
+        tratti(
+            c,
+            {{x0 + 2 * P + r, y0 + M}, {x0 + 2 * P + r, y0}, {x0 + 3 * P + r, y0 + M}, {x0 + 3 * P + r, y0}});
         const int fine = x0 + 3 * M + 2 * P + r;
         if (iso) {
-            tratto(c, {{x0 + 3 * P + r, Y1}, {fine + 1, Y1}});
-            tratto(c, {{fine, Y2}, {x0 + 3 * P + r, Y2}});
+            tratti(c, {{x0 + 3 * P + r, Y1}, {fine + 1, Y1}, {fine, Y2}, {x0 + 3 * P + r, Y2}});
         } else {
             tratto(c, {{x0 + 3 * P + r, Y1}, {fine, Y1}, {fine, Y2}, {x0 + 3 * P + r, Y2}});
         }
@@ -228,13 +236,11 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
     }
     case Stelo::sinistra: {
         tratto(c, {{x0, y0}, {x0 + 3 * M, y0}, {x0 + 3 * M, y0 + M}, {x0, y0 + M}, {x0, Y2}});
-        tratto(c, {{x0, Y1}, {x0, y0}});
-        tratto(c, {{x0 + 3 * M - 2 * P - r, y0}, {x0 + 3 * M - 2 * P - r, y0 + M}});
+        tratti(c, {{x0, Y1}, {x0, y0}, {x0 + 3 * M - 2 * P - r, y0}, {x0 + 3 * M - 2 * P - r, y0 + M}});
         tratto(c, {{x0 + 9 * P - r, y0}, {x0 + 9 * P - r, y0 + M}});
         const int fine = x0 - 2 * P - r;
         if (iso) {
-            tratto(c, {{x0 + 9 * P - r, Y1}, {fine - 1, Y1}});
-            tratto(c, {{fine, Y2}, {x0 + 9 * P - r, Y2}});
+            tratti(c, {{x0 + 9 * P - r, Y1}, {fine - 1, Y1}, {fine, Y2}, {x0 + 9 * P - r, Y2}});
         } else {
             tratto(c, {{x0 + 9 * P - r, Y1}, {fine, Y1}, {fine, Y2}, {x0 + 9 * P - r, Y2}});
         }
@@ -247,12 +253,12 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
                    {x0 + M, y0},
                    {x0 + M, y0 + 3 * M},
                    {X2, y0 + 3 * M}});
-        tratto(c, {{x0, y0 + 2 * P + r}, {x0 + M, y0 + 2 * P + r}});
-        tratto(c, {{x0, y0 + 3 * P + r}, {x0 + M, y0 + 3 * P + r}});
+        tratti(
+            c,
+            {{x0, y0 + 2 * P + r}, {x0 + M, y0 + 2 * P + r}, {x0, y0 + 3 * P + r}, {x0 + M, y0 + 3 * P + r}});
         const int fine = y0 + 3 * M + 2 * P + r;
         if (iso) {
-            tratto(c, {{X1, y0 + 3 * P + r}, {X1, fine + 1}});
-            tratto(c, {{X2, fine}, {X2, y0 + 3 * P + r}});
+            tratti(c, {{X1, y0 + 3 * P + r}, {X1, fine + 1}, {X2, fine}, {X2, y0 + 3 * P + r}});
         } else {
             tratto(c, {{X1, y0 + 3 * P + r}, {X1, fine}, {X2, fine}, {X2, y0 + 3 * P + r}});
         }
@@ -260,12 +266,13 @@ void corpo(Canvas& c, const Misure& m, const cilindro& cl, int indice, Stelo ste
     }
     case Stelo::su: {
         tratto(c, {{X1, y0}, {x0, y0}, {x0, y0 + 3 * M}, {x0 + M, y0 + 3 * M}, {x0 + M, y0}, {X2, y0}});
-        tratto(c, {{x0, y0 + 2 * M + P - r}, {x0 + M, y0 + 2 * M + P - r}});
-        tratto(c, {{x0, y0 + 2 * M + 2 * P - r}, {x0 + M, y0 + 2 * M + 2 * P - r}});
+        tratti(c, {{x0, y0 + 2 * M + P - r},
+                   {x0 + M, y0 + 2 * M + P - r},
+                   {x0, y0 + 2 * M + 2 * P - r},
+                   {x0 + M, y0 + 2 * M + 2 * P - r}});
         const int fine = y0 - 2 * P - r;
         if (iso) {
-            tratto(c, {{X1, y0 + 2 * M + P - r}, {X1, fine - 1}});
-            tratto(c, {{X2, fine}, {X2, y0 + 2 * M + P - r}});
+            tratti(c, {{X1, y0 + 2 * M + P - r}, {X1, fine - 1}, {X2, fine}, {X2, y0 + 2 * M + P - r}});
         } else {
             tratto(c, {{X1, y0 + 2 * M + P - r}, {X1, fine}, {X2, fine}, {X2, y0 + 2 * M + P - r}});
         }
@@ -287,7 +294,7 @@ void icona(Canvas& c, const Misure& m, const cilindro& cl) {
                {x0 + 12 * P, basso},
                {x0 + 12 * P, alto},
                {x0 + 11 * P, alto}});
-    const int passo = cl.get_stato_pressione() == "carico_des" ? 7 - m.s : m.s;
+    const int passo = tag_is(cl.get_stato_pressione(), "carico_des") ? 7 - m.s : m.s;
     const int y = truncate_toward_zero(y0 + 0.5 * P + (3 * P / 8) * passo);
     tratto(c, {{x0 + 11 * P, y}, {x0 + 12 * P, y}});
 }
@@ -409,16 +416,16 @@ void disegna_triangolo(Canvas& c, const char* direzione, int x, int y) {
     const std::string_view d = direzione;
     const int z1 = misura_zoom_1;
     const int h = misura_zoom_2 / 2;
-    if (d == "sotto") {
+    if (tag_is(d, "sotto")) {
         tratto(c, {{x, y}, {x, y + z1}});
         tratto(c, {{x - h, y + z1}, {x + h, y + z1}, {x, y + 2 * z1}, {x - h, y + z1}});
-    } else if (d == "sopra") {
+    } else if (tag_is(d, "sopra")) {
         tratto(c, {{x, y}, {x, y - z1}});
         tratto(c, {{x - h, y - z1}, {x + h, y - z1}, {x, y - 2 * z1}, {x - h, y - z1}});
-    } else if (d == "destra") {
+    } else if (tag_is(d, "destra")) {
         tratto(c, {{x, y}, {x + z1, y}});
         tratto(c, {{x + z1, y - h}, {x + z1, y + h}, {x + 2 * z1, y}, {x + z1, y - h}});
-    } else if (d == "sinistra") {
+    } else if (tag_is(d, "sinistra")) {
         tratto(c, {{x, y}, {x - z1, y}});
         tratto(c, {{x - z1, y - h}, {x - z1, y + h}, {x - 2 * z1, y}, {x - z1, y - h}});
     }

@@ -82,7 +82,7 @@ Base base(Canvas& c, const cilindro& cl, bool verticale) {
 }
 
 bool vista_europea() {
-    return regione == "Europa";
+    return tag_is(regione, "Europa");
 }
 
 void disegna_motore_elettrico(Canvas& c, const cilindro& cl) {
@@ -117,11 +117,11 @@ void disegna_lampada(Canvas& c, const cilindro& cl, int stampa) {
     if (!k.fuori()) {
         k.conduttori();
         // Outside a run every lamp is off, whatever the last run left in its record.
-        const bool spenta = simulazione_in_corso == 0 || cl.get_stato_pressione() == "scarico";
+        const bool spenta = simulazione_in_corso == 0 || tag_is(cl.get_stato_pressione(), "scarico");
         for (const ColoreLampada& v : colori_lampada)
             if (cl.get_primo_finecorsa() == v.parola) c.brush.colour = spenta ? v.spenta : v.accesa;
         // Printed terminal numbering wants every lamp white on paper.
-        if (stampa == 1 && numerazione_morsetti == "iec") c.brush.colour = QColor(255, 255, 255);
+        if (stampa == 1 && tag_is(numerazione_morsetti, "iec")) c.brush.colour = QColor(255, 255, 255);
         k.cerchio();
     }
     c.brush.colour = colore_sfondo;
@@ -155,26 +155,27 @@ void bobina_verticale(Canvas& c, const cilindro& cl, int indice) {
     k.conduttori();
     scatola(k, W);
     const std::string_view comando = cl.get_primo_finecorsa();
-    if (comando == "bista") {
+    if (tag_is(comando, "bista")) {
         k.tratto({{x0 - 2 * P - a, y0 + 2 * P}, {x0 - 2 * P - a, y0 + 5 * P}});
         k.tratto({{x0 + 2 * P + a, y0 + 2 * P}, {x0 + 2 * P + a, y0 + 5 * P}});
-    } else if (comando == "set" || comando == "reset") {
+    } else if (tag_is(comando, "set") || tag_is(comando, "reset")) {
         k.tratto({{truncate_toward_zero(x0 + 0.5 * P + 1), y0 + 2 * P},
                   {truncate_toward_zero(x0 - 0.5 * P - 1), y0 + 5 * P}});
-        if (comando == "set")
+        if (tag_is(comando, "set"))
             k.tratto({{truncate_toward_zero(x0 - 0.5 * P + 1), y0 + 2 * P},
                       {truncate_toward_zero(x0 - 1.5 * P - 1), y0 + 5 * P}});
         else
             k.tratto({{truncate_toward_zero(x0 + 1.5 * P + 1), y0 + 2 * P},
                       {truncate_toward_zero(x0 + 0.5 * P - 1), y0 + 5 * P}});
-    } else if (comando == "timer_off" || comando == "timer_on" || comando == "timer_impulso") {
+    } else if (tag_is(comando, "timer_off") || tag_is(comando, "timer_on") ||
+               tag_is(comando, "timer_impulso")) {
         const int xr = truncate_toward_zero(x0 - W - 1.5 * P);
         k.tratto({{x0 - W, y0 + 2 * P}, {xr, y0 + 2 * P}, {xr, y0 + 5 * P}, {x0 - W, y0 + 5 * P}});
-        if (comando == "timer_off") {
+        if (tag_is(comando, "timer_off")) {
             c.brush.colour = cl.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.fill_rect(xr, y0 + 2 * P, x0 - W, y0 + 5 * P);
             c.brush.colour = colore_sfondo;
-        } else if (comando == "timer_on") {
+        } else if (tag_is(comando, "timer_on")) {
             k.tratto({{x0 - W, y0 + 2 * P}, {xr, y0 + 5 * P}});
             k.tratto({{x0 - W, y0 + 5 * P}, {xr, y0 + 2 * P}});
         } else {
@@ -213,7 +214,7 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
     const int x0 = k.x0, y0 = k.y0, P = k.P, b = k.b, cc = k.cc, d = k.d;
     k.conduttori();
     k.cerchio();
-    if (cl.get_nome_sensore_1() == "1") {
+    if (tag_is(cl.get_nome_sensore_1(), "1")) {
         // A PLC output coil: blank the caps of the circle so that only its side arcs remain.
         c.pen.colour = colore_sfondo;
         const int L = k.L, T = k.T, R = k.R, B = k.B;
@@ -229,29 +230,29 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
     const std::string_view comando = cl.get_primo_finecorsa();
     const Lettere l{lettere_g[k.z - 1], x0 + lettere_x[k.z - 1], y0 + lettere_y[k.z - 1]};
     const int g = l.g, gx = l.gx, gy = l.gy;
-    if (comando == "set") {
+    if (tag_is(comando, "set")) {
         k.tratto({{x0 + 4 * P, y0 - P},
                   {x0 + 3 * P, y0 - P},
                   {x0 + 3 * P, y0},
                   {x0 + 4 * P, y0},
                   {x0 + 4 * P, y0 + P},
                   {x0 + 3 * P - 1, y0 + P}});
-    } else if (comando == "reset") {
+    } else if (tag_is(comando, "reset")) {
         k.tratto({{x0 + 3 * P, y0 + P - 1},
                   {x0 + 3 * P, y0 - P},
                   {x0 + 4 * P, y0 - P},
                   {x0 + 4 * P, y0},
                   {x0 + 3 * P, y0},
                   {x0 + 4 * P, y0 + P}});
-    } else if (comando == "timer_off") {
+    } else if (tag_is(comando, "timer_off")) {
         lettera_s(k, l);
         k.tratto({{gx + g, gy + 2 * g}, {gx + g, gy}, {gx + 2 * g, gy}, {gx + 2 * g, gy + g + 1}});
         k.tratto({{gx + 2 * g, gy + g}, {gx + g, gy + g}, {gx + 2 * g + 1, gy + 2 * g + 1}});
-    } else if (comando == "timer_on") {
+    } else if (tag_is(comando, "timer_on")) {
         lettera_s(k, l);
         k.tratto({{gx + g, gy + 2 * g}, {gx + g, gy}, {gx + 2 * g, gy}, {gx + 2 * g, gy + 2 * g + 1}});
         k.tratto({{gx + g, gy + g}, {gx + 2 * g, gy + g}});
-    } else if (comando == "timer_impulso") {
+    } else if (tag_is(comando, "timer_impulso")) {
         if (k.z >= 3) {
             const int e = k.z == 5 ? 1 : k.z == 6 ? 2 : 0;
             const int Y = truncate_toward_zero(y0 + 0.5 * P - b);
@@ -283,11 +284,11 @@ void solenoide_verticale(Canvas& c, const cilindro& cl, int indice) {
     k.conduttori();
     scatola(k, W);
     k.tratto({{x0 + W - 2 * P, y0 + 2 * P}, {x0 + W - 4 * P, y0 + 5 * P}});
-    if (etichettatura_contatti != "iec") return;
+    if (!tag_is(etichettatura_contatti, "iec")) return;
     // The link to the valve: dashes and an hourglass, right of the box unless the solenoid works
     // the left side of a bistable valve, plus a return spring on a monostable one.
     const int Y = truncate_toward_zero(y0 + 3.5 * P);
-    const bool destra = cl.get_monostabile() == 1 || cl.get_lato() == "sinistro";
+    const bool destra = cl.get_monostabile() == 1 || tag_is(cl.get_lato(), "sinistro");
     const int v = destra ? 1 : -1;
     const int e = destra ? x0 + W : x0 - W;
     for (double i = 0.5; i < 4; i += 1.0)
@@ -326,17 +327,17 @@ void disegna_attuatore_elettrico(Canvas& c, int indice) {
     if (indice < 1 || indice >= max_cilindri) return;
     const cilindro& cl = cilindri[static_cast<size_t>(indice)];
     const std::string_view tipo = cl.get_tipo();
-    if (tipo == "motore") {
+    if (tag_is(tipo, "motore")) {
         disegna_motore_elettrico(c, cl);
-    } else if (tipo == "lampada") {
+    } else if (tag_is(tipo, "lampada")) {
         disegna_lampada(c, cl, stampa_in_corso);
-    } else if (tipo == "triplo") {
-        if (cl.get_orientamento() == "sotto")
+    } else if (tag_is(tipo, "triplo")) {
+        if (tag_is(cl.get_orientamento(), "sotto"))
             bobina_verticale(c, cl, indice);
         else
             bobina_orizzontale(c, cl);
-    } else if (tipo == "quadro") {
-        if (cl.get_orientamento() == "sotto")
+    } else if (tag_is(tipo, "quadro")) {
+        if (tag_is(cl.get_orientamento(), "sotto"))
             solenoide_verticale(c, cl, indice);
         else
             solenoide_orizzontale(c, cl);

@@ -9,6 +9,7 @@
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/standard_colours.h"
+#include "drawing/tag.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -149,7 +150,7 @@ void disegna_griglia_2d(const QColor&, const QColor& sfondo, const std::string& 
         {clBlack, clGreen, clGray},    {clBlue, clSilver, clGray},     {clNavy, clGreen, clGray},
         {clSkyBlue, clGray, clGray},
     };
-    const bool punti = stile == "PUNTI";
+    const bool punti = tag_is(stile, "PUNTI");
     const Penna* scelta = nullptr;
     for (const Penna& r : tabella)
         if (r.sfondo.rgb() == sfondo.rgb()) {
@@ -160,7 +161,7 @@ void disegna_griglia_2d(const QColor&, const QColor& sfondo, const std::string& 
         c.pen.colour = punti ? scelta->punti : scelta->linee;
     else if (punti)
         c.pen.colour = clGreen;
-    if (!punti && stile != "LINEE") return;
+    if (!punti && !tag_is(stile, "LINEE")) return;
 
     const int passo = 7 * passo_griglia;
     if (passo <= 0) return;

@@ -100,9 +100,9 @@ constexpr FiguraComando leva_sinistra[24] = {
 const FiguraComando* figura(const std::string& posizione, Orientamento o) {
     if (o == Orientamento::altro || livello_zoom < 1 || livello_zoom > 6) return nullptr;
     const int riga = static_cast<int>(o) * 6 + livello_zoom - 1;
-    if (posizione == "NO") return &leva_centro[riga];
-    if (posizione == "DE") return &leva_destra[riga];
-    if (posizione == "SI") return &leva_sinistra[riga];
+    if (tag_is(posizione, "NO")) return &leva_centro[riga];
+    if (tag_is(posizione, "DE")) return &leva_destra[riga];
+    if (tag_is(posizione, "SI")) return &leva_sinistra[riga];
     return nullptr;
 }
 

@@ -75,7 +75,7 @@ int FontExtent::widest(const Canvas& c, size_t bytes) {
 
 LabelsOutside::LabelsOutside(const Canvas& c)
     : canvas_(c),
-      never_(etichette_riquadrate == "si" || passo_griglia <= 0 || !c.wholly_outside(-2, -2, -1, -1)),
+      never_(tag_is(etichette_riquadrate, "si") || passo_griglia <= 0 || !c.wholly_outside(-2, -2, -1, -1)),
       around_(never_ ? 0 : 8 * modulo_griglia), font_(c) {
     around_ += 2 * font_.height();
     if (never_) return;
@@ -147,15 +147,16 @@ namespace {
 
 bool free_text_shown(const labella& t) {
     const std::string& vis = t.get_visibilita();
-    if (vis.size() == 3) return (vis == "due" && vista_3d == 0) || (vis == "tre" && vista_3d == 1);
-    return vis == "cinque";
+    if (vis.size() == 3)
+        return (tag_is(vis, "due") && vista_3d == 0) || (tag_is(vis, "tre") && vista_3d == 1);
+    return tag_is(vis, "cinque");
 }
 
 // Puts the free text's font, its colour aside, on the canvas, over the font of the pass.
 void free_text_face(Canvas& c, const labella& t) {
     const std::string& stile = t.get_stile();
-    if (stile == "Bold") c.font.bold = true;
-    if (stile == "Underline") c.font.underline = true;
+    if (tag_is(stile, "Bold")) c.font.bold = true;
+    if (tag_is(stile, "Underline")) c.font.underline = true;
     c.font.name = t.get_carattere();
     c.font.size = t.get_dimensione();
 }
@@ -221,8 +222,8 @@ class FreeTextsOutside {
     // The text's font over the pass's: either the canvas's state gives the same.
     static Face face_of(const Canvas& c, const labella& t) {
         const std::string& stile = t.get_stile();
-        const long long bold = c.font.bold || stile == "Bold", italic = c.font.italic;
-        const long long underline = c.font.underline || stile == "Underline";
+        const long long bold = c.font.bold || tag_is(stile, "Bold"), italic = c.font.italic;
+        const long long underline = c.font.underline || tag_is(stile, "Underline");
         return {&t.get_carattere(),
                 static_cast<long long>(t.get_dimensione()) << 3 | bold << 2 | italic << 1 | underline};
     }
@@ -305,15 +306,15 @@ namespace {
 bool timer_kind(const std::string& t) {
     switch (t.size()) {
     case 3:
-        return t == "ton" || t == "tof" || t == "rto";
+        return tag_is(t, "ton") || tag_is(t, "tof") || tag_is(t, "rto");
     case 7:
-        return t == "impulso";
+        return tag_is(t, "impulso");
     case 11:
-        return t == "ritardo_ins" || t == "ritardo_dis";
+        return tag_is(t, "ritardo_ins") || tag_is(t, "ritardo_dis");
     case 14:
-        return t == "ritardo_doppio";
+        return tag_is(t, "ritardo_doppio");
     case 15:
-        return t == "ritardo_ins_uno" || t == "ritardo_dis_uno";
+        return tag_is(t, "ritardo_ins_uno") || tag_is(t, "ritardo_dis_uno");
     default:
         return false;
     }

@@ -5,6 +5,7 @@
 #include "sheet/globals.h"
 #include "document/clear.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/tag.h"
 #include "sheet/picking_state.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -22,7 +23,7 @@ void disegna_linee() {
         const linea& l = linee[static_cast<size_t>(i)];
         if (l.get_presente() != 1 || i == linea_in_costruzione) continue;
         const std::string& tratto = l.get_tratto();
-        c.pen.style = tratto == "solid" || tratto.empty() ? PenStyle::solid : PenStyle::dash;
+        c.pen.style = tag_is(tratto, "solid") || tratto.empty() ? PenStyle::solid : PenStyle::dash;
         if (simulazione_in_corso == 1)
             c.pen.colour = l.get_attiva() == 1 ? colore_carica : colore_scarica;
         else

@@ -8,6 +8,7 @@
 #include "drawing/logic_figures.h"
 #include "drawing/logic_strokes.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/tag.h"
 #include "model/plc_operands.h"
 #include "model/store.h"
 
@@ -23,7 +24,7 @@ constexpr std::array<std::array<int, 6>, 4> dy_righe{{
 }};
 
 bool verticale(const std::string& o) {
-    return o == "sop" || o == "sot";
+    return tag_is(o, "sop") || tag_is(o, "sot");
 }
 
 // The text font of the PLC-style members above zoom level 1; at level 2 only upright elements
@@ -75,11 +76,13 @@ void contorni_contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0) {
             seg(c, x0 + 2 * m, y0 + a, x0 + 2 * m + 2 * p + 1, y0 + a);
         }
     }
-    if (l.get_tipo() == "conta_giu") {
-        if (o == "sop") chain(c, {{x0, y0 + 2 * m}, {x0 + p, y0 + 2 * m - p}, {x0 + 2 * p, y0 + 2 * m}});
-        if (o == "sot") chain(c, {{x0 + m, y0}, {x0 + 5 * p, y0 + p}, {x0 + 6 * p, y0}});
-        if (o == "des") chain(c, {{x0, y0}, {x0 + p, y0 + p}, {x0, y0 + 2 * p}});
-        if (o == "sin") chain(c, {{x0 + 2 * m, y0 + m}, {x0 + 2 * m - p, y0 + 5 * p}, {x0 + 2 * m, y0 + 6 * p}});
+    if (tag_is(l.get_tipo(), "conta_giu")) {
+        if (tag_is(o, "sop"))
+            chain(c, {{x0, y0 + 2 * m}, {x0 + p, y0 + 2 * m - p}, {x0 + 2 * p, y0 + 2 * m}});
+        if (tag_is(o, "sot")) chain(c, {{x0 + m, y0}, {x0 + 5 * p, y0 + p}, {x0 + 6 * p, y0}});
+        if (tag_is(o, "des")) chain(c, {{x0, y0}, {x0 + p, y0 + p}, {x0, y0 + 2 * p}});
+        if (tag_is(o, "sin"))
+            chain(c, {{x0 + 2 * m, y0 + m}, {x0 + 2 * m - p, y0 + 5 * p}, {x0 + 2 * m, y0 + 6 * p}});
     }
 }
 
@@ -93,7 +96,7 @@ void contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0, bool conto
     static constexpr std::array<std::array<int, 2>, 6> sdraiato_dy{{{2, -2}, {2, -2}, {2, -1}, {2, 0}, {2, 0}, {2, 0}}};
     static constexpr std::array<std::array<int, 2>, 6> altro{{{1, -1}, {0, 4}, {1, -2}, {1, -2}, {1, 4}, {1, 6}}};
     static constexpr std::array<std::array<int, 2>, 6> altro_dy{{{2, 0}, {3, -2}, {3, -1}, {3, 0}, {3, 0}, {3, 0}}};
-    const bool di_lato = o == "des" || o == "sin";
+    const bool di_lato = tag_is(o, "des") || tag_is(o, "sin");
     const auto& sx = (di_lato ? sdraiato : altro)[static_cast<size_t>(z)];
     const auto& sy = (di_lato ? sdraiato_dy : altro_dy)[static_cast<size_t>(z)];
     const TestiElemento testi(c, l.get_selezionato() == 1);
@@ -111,22 +114,23 @@ void contatore_elettrico(Canvas& c, const logico& l, int x0, int y0, bool contor
     const TestiElemento testi(c, l.get_selezionato() == 1);
     carattere(c, l.get_orientamento());
     if (zoom_index() == 0) carattere_piccolo(c);
-    scrivi_riga(c, x0, y0, 1, l.get_tipo() == "conta_su" ? "CTU" : "CTD");
+    scrivi_riga(c, x0, y0, 1, tag_is(l.get_tipo(), "conta_su") ? "CTU" : "CTD");
     scrivi_riga(c, x0, y0, 2, std::to_string(l.get_valore_preimpostato()));
     scrivi_riga(c, x0, y0, 3, std::to_string(l.get_valore_corrente()));
 }
 
 void contatore_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const std::string& t = l.get_tipo();
-    if (contorni && t == "conta_doppio")
+    if (contorni && tag_is(t, "conta_doppio"))
         scatola(c, x0, y0, 23 * passo_griglia, {1, 8, 15, 22}, true);
     else if (contorni)
         scatola(c, x0, y0, 9 * passo_griglia, {1, 8}, true);
     const TestiElemento testi(c, l.get_selezionato() == 1);
     carattere(c, l.get_orientamento());
     if (zoom_index() == 0) carattere_piccolo(c);
-    scrivi_riga(c, x0, y0, 1, t == "conta_su" ? "CTU" : t == "conta_giu" ? "CTD" : "CT");
-    if (t == "conta_giu" || t == "conta_doppio") scrivi_riga(c, x0, y0, 2, std::to_string(l.get_valore_preimpostato()));
+    scrivi_riga(c, x0, y0, 1, tag_is(t, "conta_su") ? "CTU" : tag_is(t, "conta_giu") ? "CTD" : "CT");
+    if (tag_is(t, "conta_giu") || tag_is(t, "conta_doppio"))
+        scrivi_riga(c, x0, y0, 2, std::to_string(l.get_valore_preimpostato()));
     scrivi_riga(c, x0, y0, 3, std::to_string(l.get_valore_corrente()));
 }
 
@@ -143,12 +147,12 @@ std::string secondo_operando(const logico& l, int i) {
 }
 
 std::string simbolo_confronto(const std::string& t) {
-    if (t == "uguale") return "==";
-    if (t == "diverso") return "!=";
-    if (t == "maggiore") return ">";
-    if (t == "minore") return "<";
-    if (t == "minore_uguale") return "<=";
-    if (t == "maggiore_uguale") return ">=";
+    if (tag_is(t, "uguale")) return "==";
+    if (tag_is(t, "diverso")) return "!=";
+    if (tag_is(t, "maggiore")) return ">";
+    if (tag_is(t, "minore")) return "<";
+    if (tag_is(t, "minore_uguale")) return "<=";
+    if (tag_is(t, "maggiore_uguale")) return ">=";
     return {};
 }
 
@@ -180,11 +184,11 @@ void operazione(Canvas& c, const logico& l, int x0, int y0, int i) {
     }
     const std::string& t = l.get_tipo();
     scrivi_riga(c, x0, y0, 1,
-                t == "addizione"         ? "ADD"
-                : t == "sottrazione"     ? "SUB"
-                : t == "moltiplicazione" ? "MUL"
-                : t == "divisione"       ? "DIV"
-                                         : "");
+                tag_is(t, "addizione")         ? "ADD"
+                : tag_is(t, "sottrazione")     ? "SUB"
+                : tag_is(t, "moltiplicazione") ? "MUL"
+                : tag_is(t, "divisione")       ? "DIV"
+                                               : "");
     scrivi_riga(c, x0, y0, 2, primo_operando(l, i));
     scrivi_riga(c, x0, y0, 3, secondo_operando(l, i));
     scrivi_riga(c, x0, y0, 4,
@@ -192,7 +196,7 @@ void operazione(Canvas& c, const logico& l, int x0, int y0, int i) {
 }
 
 bool e_conteggio(const std::string& t) {
-    return t == "conta_su" || t == "conta_giu";
+    return tag_is(t, "conta_su") || tag_is(t, "conta_giu");
 }
 
 } // namespace
@@ -200,8 +204,9 @@ bool e_conteggio(const std::string& t) {
 bool e_contatore_o_operazione(const logico& l) {
     const std::string& t = l.get_tipo();
     const int f = l.get_famiglia();
-    return (e_conteggio(t) && (f == 1 || f == 2)) || ((e_conteggio(t) || t == "conta_doppio") && f == 3) ||
-           ((f == 4 || f == 5) && t != "sequenziatore");
+    return (e_conteggio(t) && (f == 1 || f == 2)) ||
+           ((e_conteggio(t) || tag_is(t, "conta_doppio")) && f == 3) ||
+           ((f == 4 || f == 5) && !tag_is(t, "sequenziatore"));
 }
 
 void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i) {
@@ -218,13 +223,13 @@ void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i)
         if (e_conteggio(t)) contatore_elettrico(c, l, x0, y0, contorni);
         break;
     case 3:
-        if (e_conteggio(t) || t == "conta_doppio") contatore_plc(c, l, x0, y0, contorni);
+        if (e_conteggio(t) || tag_is(t, "conta_doppio")) contatore_plc(c, l, x0, y0, contorni);
         break;
     case 4:
-        if (t != "sequenziatore") confronto(c, l, x0, y0, i);
+        if (!tag_is(t, "sequenziatore")) confronto(c, l, x0, y0, i);
         break;
     case 5:
-        if (t != "sequenziatore") operazione(c, l, x0, y0, i);
+        if (!tag_is(t, "sequenziatore")) operazione(c, l, x0, y0, i);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "drawing/logic_figures.h"
 #include "drawing/logic_strokes.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/tag.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
@@ -13,10 +14,10 @@
 namespace {
 
 std::string simbolo_porta(const std::string& t) {
-    if (t == "and" || t == "nand" || t == "andi") return "&";
-    if (t == "or" || t == "nor" || t == "ori") return ">=1";
-    if (t == "yes") return "=";
-    if (t == "not") return "1";
+    if (tag_is(t, "and") || tag_is(t, "nand") || tag_is(t, "andi")) return "&";
+    if (tag_is(t, "or") || tag_is(t, "nor") || tag_is(t, "ori")) return ">=1";
+    if (tag_is(t, "yes")) return "=";
+    if (tag_is(t, "not")) return "1";
     return {};
 }
 
@@ -27,8 +28,8 @@ int posizione_negazione(const std::string& t, const std::string& o) {
     static constexpr std::array<int, 4> ingresso{7, 3, 5, 1};
     for (size_t k = 0; k < ori.size(); ++k) {
         if (o != ori[k]) continue;
-        if (t == "nand" || t == "nor" || t == "not") return uscita[k];
-        if (t == "andi" || t == "ori") return ingresso[k];
+        if (tag_is(t, "nand") || tag_is(t, "nor") || tag_is(t, "not")) return uscita[k];
+        if (tag_is(t, "andi") || tag_is(t, "ori")) return ingresso[k];
     }
     return 0;
 }
@@ -67,31 +68,31 @@ void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
     // strokes of ">=1", sets the pen position, and the circle keeps it. At level 1 the negation is
     // two strokes that move the pen, so it is drawn all the same.
     const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0, 3 * p, 3 * p, 7 * p, 7 * p);
-    const bool terminali = o == "des" || o == "sin" || o == "sop" || o == "sot";
+    const bool terminali = tag_is(o, "des") || tag_is(o, "sin") || tag_is(o, "sop") || tag_is(o, "sot");
     if (contorni) {
         if (z1)
             chain(c, {{x0, y0 - 2}, {x0 + m, y0 - 2}, {x0 + m, y0 + m + 1}, {x0, y0 + m + 1}, {x0, y0 - 2}});
         else
             chain(c, {{x0, y0}, {x0 + m, y0}, {x0 + m, y0 + m}, {x0, y0 + m}, {x0, y0}});
-        if (o == "des") {
+        if (tag_is(o, "des")) {
             seg(c, x0 - 2 * p, y0 + p, x0, y0 + p);
             seg(c, x0 - 2 * p, y0 + 3 * p, x0, y0 + 3 * p);
             seg(c, x0 + m, y0 + 2 * p, x0 + m + 2 * p + 1, y0 + 2 * p);
-        } else if (o == "sin") {
+        } else if (tag_is(o, "sin")) {
             seg(c, x0 + m, y0 + p, x0 + m + 2 * p + 1, y0 + p);
             seg(c, x0 + m + 1, y0 + 3 * p, x0 + m + 2 * p + 1, y0 + 3 * p);
             seg(c, x0 - 2 * p, y0 + 2 * p, x0, y0 + 2 * p);
-        } else if (o == "sop") {
+        } else if (tag_is(o, "sop")) {
             seg(c, x0 + p, z1 ? y0 + m + 1 : y0 + m, x0 + p, y0 + m + 2 * p + 1);
             seg(c, x0 + 3 * p, y0 + m, x0 + 3 * p, y0 + m + 2 * p + 1);
             seg(c, x0 + 2 * p, y0, x0 + 2 * p, y0 - 2 * p - 1);
-        } else if (o == "sot") {
+        } else if (tag_is(o, "sot")) {
             seg(c, x0 + p, z1 ? y0 - 2 : y0, x0 + p, y0 - 2 * p - 1);
             seg(c, x0 + 3 * p, y0, x0 + 3 * p, y0 - 2 * p - 1);
             seg(c, x0 + 2 * p, y0 + m, x0 + 2 * p, y0 + m + 2 * p + 1);
         }
     }
-    if (simbolo == ">=1")
+    if (tag_is(simbolo, ">=1"))
         disegna_simbolo_maggiore_uguale(c, x0, y0);
     else
         scrivi_simbolo(c, l, simbolo, x0, y0);
@@ -194,29 +195,29 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
     const auto ch3 = [&](int a, int b, int x, int y, int u, int v) {
         chain(c, {{x0 + a, y0 + b}, {x0 + x, y0 + y}, {x0 + u, y0 + v}});
     };
-    const bool largo = o == "sop" || o == "sot";
+    const bool largo = tag_is(o, "sop") || tag_is(o, "sot");
     if (largo)
         chain(c, {{x0, y0}, {x0 + 2 * M, y0}, {x0 + 2 * M, y0 + M}, {x0, y0 + M}, {x0, y0}});
     else
         chain(c, {{x0, y0}, {x0 + M, y0}, {x0 + M, y0 + 2 * M}, {x0, y0 + 2 * M}, {x0, y0}});
-    if (!largo && o != "des" && o != "sin") return; // an unknown orientation: the body alone
+    if (!largo && !tag_is(o, "des") && !tag_is(o, "sin")) return; // an unknown orientation: the body alone
     if (largo) {
         s(-2 * P, 2 * P, 0, 2 * P);
         s(2 * M, 2 * P, 2 * M + 2 * P + 1, 2 * P);
-        if (o == "sop")
+        if (tag_is(o, "sop"))
             s(M, 0, M, -2 * P - 1);
         else
             s(M, M, M, M + 2 * P + 1);
     } else {
         s(2 * P, 0, 2 * P, -2 * P - 1);
         s(2 * P, 2 * M, 2 * P, 2 * M + 2 * P + 1);
-        if (o == "des")
+        if (tag_is(o, "des"))
             s(M, M, M + 2 * P + 1, M);
         else
             s(0, M, -2 * P - 1, M);
     }
     const int k = P / 2;
-    if (t == "and_press") {
+    if (tag_is(t, "and_press")) {
         if (largo) {
             s(2 * P, 0, 2 * P, P);
             s(6 * P, 0, 6 * P, P);
@@ -240,7 +241,7 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
         s(0, 2 * P, 2 * M, 2 * P);
         ch3(2 * P, P, P, 2 * P, 2 * P + 1, 3 * P + 1);
         ch3(6 * P, P, 7 * P, 2 * P, 6 * P - 1, 3 * P + 1);
-        if (o == "sop")
+        if (tag_is(o, "sop"))
             s(M, 0, M, 2 * P);
         else
             s(M, M, M, 2 * P);
@@ -248,7 +249,7 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
         s(2 * P, 0, 2 * P, 2 * M);
         ch3(P, 2 * P, 2 * P, P, 3 * P + 1, 2 * P + 1);
         ch3(P, 6 * P, 2 * P, 7 * P, 3 * P + 1, 6 * P - 1);
-        if (o == "sin")
+        if (tag_is(o, "sin"))
             s(0, M, 2 * P, M);
         else
             s(M, M, 2 * P, M);
@@ -270,11 +271,11 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
         y2 -= 4;
     }
     const bool grande = z >= 3 && z <= 6;
-    if (o == "sot") {
+    if (tag_is(o, "sot")) {
         int d = M + (grande ? -4 : 0) + (z == 5 || z == 6 ? -1 : 0);
         x1 += d;
         x2 += d;
-    } else if (o == "sin") {
+    } else if (tag_is(o, "sin")) {
         if (grande) {
             x1 -= 2;
             x2 -= 2;
@@ -283,7 +284,7 @@ void disegna_figura_valvola_pressione(Canvas& c, const logico& l, int x0, int y0
         }
         y1 += M;
         y2 += M;
-    } else if (o == "des") {
+    } else if (tag_is(o, "des")) {
         if (grande) {
             x1 -= 2;
             x2 -= 2;
@@ -299,7 +300,7 @@ void disegna_figura_logico(Canvas& c, const logico& l, int x0, int y0) {
     if (e_porta_logica(t)) disegna_figura_porta(c, l, x0, y0);
     if (e_valvola_pressione(t)) disegna_figura_valvola_pressione(c, l, x0, y0);
     if (e_memoria(t)) disegna_figura_memoria(c, l, x0, y0);
-    if (t == "sequenziatore") disegna_figura_sequenziatore(c, l, x0, y0);
+    if (tag_is(t, "sequenziatore")) disegna_figura_sequenziatore(c, l, x0, y0);
     if (e_contatore_o_operazione(l)) disegna_figura_contatore(c, l, x0, y0);
     if (e_temporizzatore(t)) disegna_figura_temporizzatore(c, l, x0, y0);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/logic_figures.h"
+#include "drawing/tag.h"
 #include "model/logico.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
@@ -47,14 +48,14 @@ void disegna_figura_memoria(Canvas& c, const logico& l, int x0, int y0) {
     const int k = per_zoom({2, 3, 4, 5, 7, 10});
     const Tratto d(c, x0, y0);
     for (int j = 0; j < 4; ++j) {
-        if (o == "des" || o == "sin")
+        if (tag_is(o, "des") || tag_is(o, "sin"))
             d.seg(2 * j * P + k, 4 * P, (2 * j + 1) * P + k, 4 * P);
         else
             d.seg(4 * P, 2 * j * P + k, 4 * P, (2 * j + 1) * P + k);
     }
     d.chain({{0, 0}, {2 * M, 0}, {2 * M, 2 * M}, {0, 2 * M}, {0, 0}});
-    const bool due = t == "mem_2";
-    if (o == "des") {
+    const bool due = tag_is(t, "mem_2");
+    if (tag_is(o, "des")) {
         d.seg(-2 * P, 2 * P, 0, 2 * P);
         d.seg(-2 * P, 6 * P, 0, 6 * P);
         d.seg(0, 4 * P, -P, 4 * P);
@@ -65,9 +66,9 @@ void disegna_figura_memoria(Canvas& c, const logico& l, int x0, int y0) {
             d.seg(2 * M, 6 * P, 2 * M + P, 6 * P);
             d.seg(2 * M + P, 5 * P + 1, 2 * M + P, 7 * P);
         }
-        if (t == "mem_1_ap") d.seg(P + k, 2 * P, 3 * P, 2 * P);
-        if (t == "mem_1_dp") d.seg(P + k, 6 * P, 3 * P, 6 * P);
-    } else if (o == "sin") {
+        if (tag_is(t, "mem_1_ap")) d.seg(P + k, 2 * P, 3 * P, 2 * P);
+        if (tag_is(t, "mem_1_dp")) d.seg(P + k, 6 * P, 3 * P, 6 * P);
+    } else if (tag_is(o, "sin")) {
         d.seg(2 * M + 1, 6 * P, 2 * M + 2 * P + 1, 6 * P);
         d.seg(2 * M, 2 * P, 2 * M + 2 * P + 1, 2 * P);
         d.seg(2 * M, 4 * P, 2 * M + P, 4 * P);
@@ -78,9 +79,9 @@ void disegna_figura_memoria(Canvas& c, const logico& l, int x0, int y0) {
             d.seg(0, 2 * P, -P, 2 * P);
             d.seg(-P, P + 1, -P, 3 * P);
         }
-        if (t == "mem_1_ap") d.seg(2 * M - P - k, 6 * P, 2 * M - 3 * P, 6 * P);
-        if (t == "mem_1_dp") d.seg(2 * M - P - k, 2 * P, 2 * M - 3 * P, 2 * P);
-    } else if (o == "sop") {
+        if (tag_is(t, "mem_1_ap")) d.seg(2 * M - P - k, 6 * P, 2 * M - 3 * P, 6 * P);
+        if (tag_is(t, "mem_1_dp")) d.seg(2 * M - P - k, 2 * P, 2 * M - 3 * P, 2 * P);
+    } else if (tag_is(o, "sop")) {
         d.seg(2 * P, 2 * M, 2 * P, 2 * M + 2 * P + 1);
         d.seg(6 * P, 2 * M, 6 * P, 2 * M + 2 * P + 1);
         d.seg(4 * P, 2 * M, 4 * P, 2 * M + P);
@@ -91,9 +92,9 @@ void disegna_figura_memoria(Canvas& c, const logico& l, int x0, int y0) {
             d.seg(6 * P, 0, 6 * P, -P);
             d.seg(5 * P + 1, -P, 7 * P, -P);
         }
-        if (t == "mem_1_ap") d.seg(2 * P, 2 * M - P - k, 2 * P, 2 * M - 3 * P);
-        if (t == "mem_1_dp") d.seg(6 * P, 2 * M - P - k, 6 * P, 2 * M - 3 * P);
-    } else if (o == "sot") {
+        if (tag_is(t, "mem_1_ap")) d.seg(2 * P, 2 * M - P - k, 2 * P, 2 * M - 3 * P);
+        if (tag_is(t, "mem_1_dp")) d.seg(6 * P, 2 * M - P - k, 6 * P, 2 * M - 3 * P);
+    } else if (tag_is(o, "sot")) {
         d.seg(6 * P, 0, 6 * P, -2 * P - 1);
         d.seg(2 * P, 0, 2 * P, -2 * P - 1);
         d.seg(4 * P, 0, 4 * P, -P);
@@ -104,18 +105,18 @@ void disegna_figura_memoria(Canvas& c, const logico& l, int x0, int y0) {
             d.seg(2 * P, 2 * M, 2 * P, 2 * M + P);
             d.seg(P + 1, 2 * M + P, 3 * P, 2 * M + P);
         }
-        if (t == "mem_1_ap") d.seg(6 * P, P + k, 6 * P, 3 * P);
-        if (t == "mem_1_dp") d.seg(2 * P, P + k, 2 * P, 3 * P);
+        if (tag_is(t, "mem_1_ap")) d.seg(6 * P, P + k, 6 * P, 3 * P);
+        if (tag_is(t, "mem_1_dp")) d.seg(2 * P, P + k, 2 * P, 3 * P);
     }
 }
 
 void disegna_figura_sequenziatore(Canvas& c, const logico& l, int x0, int y0) {
-    if (l.get_tipo() != "sequenziatore") return;
+    if (!tag_is(l.get_tipo(), "sequenziatore")) return;
     const std::string& o = l.get_orientamento();
     const int P = passo_griglia, M = modulo_griglia;
     const int d = per_zoom({1, 1, 2, 2, 3, 5});
     const int n = l.get_famiglia();
-    const bool orizzontale = o == "sop" || o == "sot";
+    const bool orizzontale = tag_is(o, "sop") || tag_is(o, "sot");
     const Tratto t(c, x0, y0);
     for (int k = 0; k < n; ++k) {
         for (int j = 0; j < 4; ++j) {
@@ -141,14 +142,14 @@ void disegna_figura_sequenziatore(Canvas& c, const logico& l, int x0, int y0) {
         for (int k = 1; k < n; ++k)
             t.seg(0, k * M, M, k * M);
     }
-    if (o == "des" || o == "sin") {
+    if (tag_is(o, "des") || tag_is(o, "sin")) {
         for (int k = 1; k <= n; ++k) {
             t.seg(0, k * M - 2 * P, -P - 1, k * M - 2 * P);
             t.seg(M, k * M - 2 * P, M + P + 1, k * M - 2 * P);
         }
         t.seg(P, -P, P, -2 * P - 1);
         t.seg(3 * P, L + P, 3 * P, L + 2 * P + 1);
-        if (o == "des")
+        if (tag_is(o, "des"))
             t.seg(P, L + P, P, L + 2 * P + 1);
         else
             t.seg(3 * P, -P, 3 * P, -2 * P - 1);
@@ -159,7 +160,7 @@ void disegna_figura_sequenziatore(Canvas& c, const logico& l, int x0, int y0) {
         }
         t.seg(-P, 3 * P, -2 * P - 1, 3 * P);
         t.seg(L + P, P, L + 2 * P + 1, P);
-        if (o == "sop")
+        if (tag_is(o, "sop"))
             t.seg(L + P, 3 * P, L + 2 * P + 1, 3 * P);
         else
             t.seg(-P, P, -2 * P - 1, P);

@@ -8,6 +8,7 @@
 #include "drawing/logic_figures.h"
 #include "drawing/logic_strokes.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/tag.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -25,17 +26,17 @@ int f(double passi) {
 }
 
 bool verticale(const std::string& o) {
-    return o == "sop" || o == "sot";
+    return tag_is(o, "sop") || tag_is(o, "sot");
 }
 
 bool e_timer_plc(const std::string& t) {
-    return t.size() == 3 && (t == "ton" || t == "tof" || t == "rto");
+    return t.size() == 3 && (tag_is(t, "ton") || tag_is(t, "tof") || tag_is(t, "rto"));
 }
 bool e_modulo(const std::string& t) {
-    return t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis";
+    return tag_is(t, "impulso") || tag_is(t, "ritardo_ins") || tag_is(t, "ritardo_dis");
 }
 bool e_valvola_ritardo(const std::string& t) {
-    return t == "ritardo_ins_uno" || t == "ritardo_dis_uno" || t == "ritardo_doppio";
+    return tag_is(t, "ritardo_ins_uno") || tag_is(t, "ritardo_dis_uno") || tag_is(t, "ritardo_doppio");
 }
 // The kinds whose shown running time is filtered.
 bool tempo_filtrato(const std::string& t) {
@@ -44,9 +45,9 @@ bool tempo_filtrato(const std::string& t) {
     case 3:
         return e_timer_plc(t);
     case 11:
-        return t == "ritardo_ins";
+        return tag_is(t, "ritardo_ins");
     case 15:
-        return t == "ritardo_ins_uno";
+        return tag_is(t, "ritardo_ins_uno");
     default:
         return false;
     }
@@ -75,7 +76,7 @@ void timer_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const size_t k = static_cast<size_t>(z);
     const int x = x0 + p / 2 + dx[k];
     const std::string& t = l.get_tipo();
-    c.text_out(x, y0 + p + dy[0][k], t == "ton" ? "TON" : t == "tof" ? "TOF" : "RTO");
+    c.text_out(x, y0 + p + dy[0][k], tag_is(t, "ton") ? "TON" : tag_is(t, "tof") ? "TOF" : "RTO");
     c.text_out(x, y0 + 4 * p + dy[1][k], std::to_string(l.get_ritardo_impostato()));
     c.text_out(x, y0 + 6 * p + dy[2][k], std::to_string(l.get_ritardo_residuo()));
 }
@@ -109,19 +110,19 @@ void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     else
         chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
     const int l2 = 2 * p + 1;
-    if (o == "sop") {
+    if (tag_is(o, "sop")) {
         s_(p, 0, p, -l2);
         s_(p, 2 * m, p, 2 * m + l2);
         s_(5 * p, 2 * m, 5 * p, 2 * m + l2);
-    } else if (o == "sot") {
+    } else if (tag_is(o, "sot")) {
         s_(p, 0, p, -l2);
         s_(5 * p, 0, 5 * p, -l2);
         s_(5 * p, 2 * m, 5 * p, 2 * m + l2);
-    } else if (o == "des") {
+    } else if (tag_is(o, "des")) {
         s_(0, p, -l2, p);
         s_(0, 5 * p, -l2, 5 * p);
         s_(2 * m, p, 2 * m + l2, p);
-    } else if (o == "sin") {
+    } else if (tag_is(o, "sin")) {
         s_(0, 5 * p, -l2, 5 * p);
         s_(2 * m, p, 2 * m + l2, p);
         s_(2 * m, 5 * p, 2 * m + l2, 5 * p);
@@ -130,11 +131,11 @@ void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
         s_(2 * m, p, 2 * m + l2, p);
     }
     const int s = verticale(o) ? h : 0;
-    if (t == "impulso" || t == "ritardo_dis") {
+    if (tag_is(t, "impulso") || tag_is(t, "ritardo_dis")) {
         c.move_to(x0 + p + s, y0 + 4 * p);
         for (auto [a, b] : std::initializer_list<std::array<int, 2>>{{2 * p, 4 * p}, {2 * p, 2 * p}, {3 * p, 2 * p}, {3 * p, 4 * p}})
             c.line_to(x0 + a + s, y0 + b);
-        if (t == "impulso") c.line_to(x0 + 4 * p + s, y0 + 4 * p);
+        if (tag_is(t, "impulso")) c.line_to(x0 + 4 * p + s, y0 + 4 * p);
         disegna_freccia_regolazione(x0 + s, y0);
     } else if (verticale(o)) {
         s_(p, 3 * p, 5 * p, 3 * p);
@@ -158,7 +159,7 @@ void modulo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
     const TestiElemento testi(c, l.get_selezionato() == 1);
     c.font.name = "Arial";
     if (z != 1 || verticale(o)) c.font.size = dimensioni[static_cast<size_t>(z)];
-    const auto [dx, dy] = posto_tempo(o == "des" || o == "sin");
+    const auto [dx, dy] = posto_tempo(tag_is(o, "des") || tag_is(o, "sin"));
     c.text_out(x0 + dx, y0 + dy, tempo_mostrato(l, i));
 }
 
@@ -220,7 +221,7 @@ void sfera(Canvas& c, int x0, int y0, double x1) {
 void valvola_ritardo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia;
     const std::string& t = l.get_tipo();
-    const bool doppio = t == "ritardo_doppio";
+    const bool doppio = tag_is(t, "ritardo_doppio");
     const int d = doppio ? 10 * p : 0;
     const int z = livello_zoom == 1 ? 2 : 0;
     chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + f(5.5)}, {x0, y0 + f(5.5)}, {x0, y0}});
@@ -241,12 +242,13 @@ void valvola_ritardo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     c.arc(x + 5 * p, y0 - 2 * p + z, x + 8 * p, y0 - 5 * p - z, x + f(6.5) + 1, y0 - 2 * p, x + f(6.5), y0 - 5 * p);
     strozzatura(c, x0, y0, 0);
     if (doppio) strozzatura(c, x0, y0, d);
-    ritegno(c, x0, y0, 0, t != "ritardo_dis_uno");
+    ritegno(c, x0, y0, 0, !tag_is(t, "ritardo_dis_uno"));
     if (doppio) ritegno(c, x0, y0, d, false);
     static constexpr std::array<int, 6> b{2, 3, 0, 1, 2, 3};
     const int zi = zoom_index();
     const double h = p / 2;
-    const double x1 = p + h + 1.5 * p + (t == "ritardo_dis_uno" ? p - h : (zi >= 0 ? b[static_cast<size_t>(zi)] : 0));
+    const double x1 =
+        p + h + 1.5 * p + (tag_is(t, "ritardo_dis_uno") ? p - h : (zi >= 0 ? b[static_cast<size_t>(zi)] : 0));
     sfera(c, x0, y0, x1);
     if (doppio) sfera(c, x0, y0, x1 + (p - h) + (livello_zoom <= 2 ? -2 : 0) + d);
 }
@@ -254,7 +256,7 @@ void valvola_ritardo_contorni(Canvas& c, const logico& l, int x0, int y0) {
 void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
     if (contorni) valvola_ritardo_contorni(c, l, x0, y0);
     const int p = passo_griglia;
-    const bool doppio = l.get_tipo() == "ritardo_doppio";
+    const bool doppio = tag_is(l.get_tipo(), "ritardo_doppio");
     const int zi = zoom_index();
     if (zi < 0) return;
     static constexpr std::array<int, 6> dimensioni{6, 6, 12, 14, 18, 24};

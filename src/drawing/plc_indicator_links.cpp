@@ -1,4 +1,5 @@
 #include "drawing/plc_indicator_links.h"
+#include "drawing/tag.h"
 
 #include "model/store.h"
 
@@ -16,8 +17,8 @@ bool timer_logico(const logico& l) {
 
 bool bobina_timer(const cilindro& c) {
     const std::string& k = c.get_primo_finecorsa();
-    return !c.get_nome().empty() && c.get_tipo() == "triplo" &&
-           (k == "timer_on" || k == "timer_off" || k == "timer_impulso");
+    return !c.get_nome().empty() && tag_is(c.get_tipo(), "triplo") &&
+           (tag_is(k, "timer_on") || tag_is(k, "timer_off") || tag_is(k, "timer_impulso"));
 }
 
 bool contatore(const logico& l) {
@@ -69,13 +70,13 @@ int elemento_indicatore(int i, bool& in_cilindri) {
     const lampada& l = lampade[static_cast<size_t>(i)];
     const std::string& testo = etichette_indirizzo_lampade[static_cast<size_t>(i)].get_testo();
     const std::string& nome = l.get_nome();
-    if (l.get_tipo() == "contatore") {
+    if (tag_is(l.get_tipo(), "contatore")) {
         const int s = slot_da_testo(testo, max_logici);
         if (s != 0 && contatore(logici[static_cast<size_t>(s)]) && logici[static_cast<size_t>(s)].get_nome() == nome)
             return s;
         return cerca_contatore_indicabile(nome);
     }
-    if (l.get_tipo() == "temporizzatore") {
+    if (tag_is(l.get_tipo(), "temporizzatore")) {
         // The slot is of `logici` when the logic element there bears the name, else of `cilindri`.
         const int s = slot_da_testo(testo, max_logici);
         if (s != 0 && timer_logico(logici[static_cast<size_t>(s)]) && logici[static_cast<size_t>(s)].get_nome() == nome)

@@ -163,14 +163,14 @@ void disegna_indicatore(Canvas& c, int i, const lampada& l, int x0, int y0) {
     // The slot kept in the address label is read defensively (plc_indicator_links.h): a bad one
     // leaves the value empty.
     if (const int e = elemento_indicatore(i, in_cilindri); e != 0) {
-        if (l.get_tipo() == "contatore") {
+        if (tag_is(l.get_tipo(), "contatore")) {
             A = std::to_string(logici[static_cast<size_t>(e)].get_valore_corrente());
         } else if (in_cilindri) {
             A = std::to_string(cilindri[static_cast<size_t>(e)].get_conteggio_timer());
         } else {
             const logico& k = logici[static_cast<size_t>(e)];
             A = tempo_mostrato(k, e); // as the timer shows it
-            if (k.get_tipo() == "ritardo_doppio") {
+            if (tag_is(k.get_tipo(), "ritardo_doppio")) {
                 B = std::to_string(k.get_secondo_ritardo_residuo());
                 doppio = true;
             }
@@ -223,25 +223,26 @@ void disegna_pulsante_plc(Canvas& c, const pulsante& b) {
     c.pen.colour = penna_contorno(b.get_selezionato(), colore_inattivo);
     // Off the picture a push-button leaves only what its drawing would: the pen colour of its last
     // stroke and, for the square model, the pen at the end of its last line.
-    if (b.get_modo() == "bista" && box_fuori(c, x0 - P - 2, y0 - P - 2, x0 + 8 * P + 2, y0 + 4 * P + 2)) {
+    if (tag_is(b.get_modo(), "bista") &&
+        box_fuori(c, x0 - P - 2, y0 - P - 2, x0 + 8 * P + 2, y0 + 4 * P + 2)) {
         if (!in_corsa()) c.pen.colour = Qt::white;
         return;
     }
-    if (b.get_modo() == "mono" && box_fuori(c, x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1)) {
+    if (tag_is(b.get_modo(), "mono") && box_fuori(c, x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1)) {
         if (giu)
             c.move_to(x0 + 2, y0 + 3 * P - 2);
         else
             c.move_to(x0 + 3 * P - 2, y0 + 3 * P - 1);
         return;
     }
-    if (b.get_modo() == "bista") {
+    if (tag_is(b.get_modo(), "bista")) {
         c.polygon(leva(x0, y0, giu));
         pomello(c, x0, y0, giu);
         if (!in_corsa()) {
             c.pen.colour = Qt::white;
             c.ellipse(x0 - 2, y0 + 2, t(x0 + P / 2.0 - 2), t(y0 + P / 2.0 + 2));
         }
-    } else if (b.get_modo() == "mono") {
+    } else if (tag_is(b.get_modo(), "mono")) {
         c.rectangle(x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1);
         if (giu)
             linee(c, {{{x0 + 2, y0 + 2}, {x0 + 3 * P - 2, y0 + 2}},
@@ -263,7 +264,7 @@ void disegna_pulsante_cablato(Canvas& c, pulsante& b) {
     const QColor luce = Qt::white, ombra(128, 128, 128);
     const CanvasBrush prima = c.brush;
     const CanvasBrush argento{QColor(192, 192, 192), BrushStyle::solid};
-    if (b.get_modo() == "bista") {
+    if (tag_is(b.get_modo(), "bista")) {
         c.pen.colour = contorno;
         c.brush = argento;
         c.polygon(leva(x0, y0, giu));
@@ -297,7 +298,7 @@ void disegna_pulsante_cablato(Canvas& c, pulsante& b) {
             c.ellipse(x0 + 6 * P + 1, y0, t(x0 + 6.5 * P + 1), t(y0 + P / 2.0));
         else
             c.ellipse(x0 + 6 * P - 2, y0, t(x0 + 6.5 * P - 2), t(y0 + P / 2.0));
-    } else if (b.get_modo() == "mono") {
+    } else if (tag_is(b.get_modo(), "mono")) {
         c.pen.colour = contorno;
         c.brush = argento;
         c.rectangle(x0, y0, x0 + 3 * P + 1, y0 + 3 * P + 1);
@@ -321,11 +322,11 @@ void disegna_pulsante_cablato(Canvas& c, pulsante& b) {
 
 QColor colore_lampada_plc(const std::string& colore) {
     using namespace colori;
-    if (colore == "verde") return clLime;
-    if (colore == "giallo") return clYellow;
-    if (colore == "rosso") return clRed;
-    if (colore == "blu") return clAqua;
-    if (colore == "bianco") return clWhite;
+    if (tag_is(colore, "verde")) return clLime;
+    if (tag_is(colore, "giallo")) return clYellow;
+    if (tag_is(colore, "rosso")) return clRed;
+    if (tag_is(colore, "blu")) return clAqua;
+    if (tag_is(colore, "bianco")) return clWhite;
     return clBtnFace;
 }
 
@@ -480,7 +481,8 @@ struct DueEtichette {
     const lampada& l = lampade[static_cast<size_t>(i)];
     if (l.get_presente() != 1 || l.get_nome().empty()) return {};
     const labella& nome = etichette_nome_lampade[static_cast<size_t>(i)];
-    const bool nome_visibile = l.get_tipo() == "plc" || (l.get_tipo() == "cablato" && vista_3d == 1);
+    const bool nome_visibile =
+        tag_is(l.get_tipo(), "plc") || (tag_is(l.get_tipo(), "cablato") && vista_3d == 1);
     const labella& indirizzo = etichette_indirizzo_lampade[static_cast<size_t>(i)];
     return {nome.get_presente() == 1 && nome_visibile ? &nome : nullptr,
             indirizzo.get_presente() == 1 ? &indirizzo : nullptr};
@@ -489,7 +491,7 @@ struct DueEtichette {
 [[gnu::always_inline]] inline DueEtichette etichette_pulsante(int i) {
     const pulsante& b = pulsanti[static_cast<size_t>(i)];
     if (b.get_presente() != 1 || b.get_nome().empty()) return {};
-    if (vista_3d != 1 && b.get_tipo() == "cablato") return {}; // labelled in the 3D view only
+    if (vista_3d != 1 && tag_is(b.get_tipo(), "cablato")) return {}; // labelled in the 3D view only
     const labella& nome = etichette_nome_pulsanti[static_cast<size_t>(i)];
     const labella& indirizzo = etichette_indirizzo_pulsanti[static_cast<size_t>(i)];
     return {nome.get_presente() == 1 ? &nome : nullptr, indirizzo.get_presente() == 1 ? &indirizzo : nullptr};
@@ -544,11 +546,11 @@ void disegna_lampade() {
         if (l.get_presente() != 1) continue;
         const int x0 = px(l.get_x()), y0 = py(l.get_y());
         const std::string& tipo = l.get_tipo();
-        if (tipo == "plc")
+        if (tag_is(tipo, "plc"))
             disegna_lampada_plc(c, l, x0, y0);
-        else if (vista_3d == 1 && tipo == "cablato")
+        else if (vista_3d == 1 && tag_is(tipo, "cablato"))
             disegna_lampada_cablata(c, l, x0, y0);
-        else if (vista_3d == 1 && (tipo == "contatore" || tipo == "temporizzatore"))
+        else if (vista_3d == 1 && (tag_is(tipo, "contatore") || tag_is(tipo, "temporizzatore")))
             disegna_indicatore(c, i, l, x0, y0);
     }
 }
@@ -559,7 +561,7 @@ void disegna_pulsanti_plc() {
     if (vista_3d == 1) c.brush.colour = colore_sfondo;
     for (int i = 1; i < max_pulsanti; ++i) {
         const pulsante& b = pulsanti[static_cast<size_t>(i)];
-        if (b.get_tipo() == "plc" && b.get_presente() == 1) disegna_pulsante_plc(c, b);
+        if (tag_is(b.get_tipo(), "plc") && b.get_presente() == 1) disegna_pulsante_plc(c, b);
     }
     if (vista_3d == 1) c.brush.colour = colore_sfondo_3d;
 }
@@ -569,6 +571,6 @@ void disegna_pulsanti_cablati() {
     Canvas& c = sheet_canvas();
     for (int i = 1; i < max_pulsanti; ++i) {
         pulsante& b = pulsanti[static_cast<size_t>(i)];
-        if (b.get_tipo() == "cablato" && b.get_presente() == 1) disegna_pulsante_cablato(c, b);
+        if (tag_is(b.get_tipo(), "cablato") && b.get_presente() == 1) disegna_pulsante_cablato(c, b);
     }
 }

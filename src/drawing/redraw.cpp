@@ -26,6 +26,7 @@
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "drawing/marked_points.h"
+#include "drawing/tag.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ void draw_actuators(Canvas& c) {
         if (simulazione_in_corso == 1) {
             // During a run energised electric actuators show, the selection does not.
             const std::string& tipo = a.get_tipo();
-            const bool eccitato = a.get_stato_pressione() == "carico" && tipo != "semplice" &&
-                                  tipo != "doppio" && tipo != "icona";
+            const bool eccitato = tag_is(a.get_stato_pressione(), "carico") && !tag_is(tipo, "semplice") &&
+                                  !tag_is(tipo, "doppio") && !tag_is(tipo, "icona");
             c.pen.colour = eccitato ? colore_attivo : colore_inattivo;
         } else {
             c.pen.colour = colour_by_selection(a.get_selezionato());
@@ -229,7 +230,7 @@ void paint_pass(Canvas& c) {
     }
 
     SavedFont saved = set_level_font(c);
-    if (griglia_riferimento == "si") disegna_griglia_riferimento();
+    if (tag_is(griglia_riferimento, "si")) disegna_griglia_riferimento();
     draw_valves(c);
     restore_font(c, saved);
 

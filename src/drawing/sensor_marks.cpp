@@ -44,16 +44,17 @@ struct Segno {
 void disegna_segno_sensore(Canvas& c, const std::string& asse, const std::string& verso, int x, int y,
                            const std::string& posizione, int cilindro) {
     PostoSensore posto;
-    if (posizione == "sinistro")
+    if (tag_is(posizione, "sinistro"))
         posto = PostoSensore::sinistro;
-    else if (posizione == "centro")
+    else if (tag_is(posizione, "centro"))
         posto = PostoSensore::centro;
-    else if (posizione == "destro")
+    else if (tag_is(posizione, "destro"))
         posto = PostoSensore::destro;
     else
         return;
-    const bool orizzontale = asse == "oriz";
-    disegna_segno_sensore(c, orizzontale, orizzontale ? verso == "des" : verso == "sot", x, y, posto, cilindro);
+    const bool orizzontale = tag_is(asse, "oriz");
+    disegna_segno_sensore(c, orizzontale, orizzontale ? tag_is(verso, "des") : tag_is(verso, "sot"), x, y,
+                          posto, cilindro);
 }
 
 void disegna_segno_sensore(Canvas& c, bool orizzontale, bool avanti, int x, int y, PostoSensore posto,
@@ -62,8 +63,8 @@ void disegna_segno_sensore(Canvas& c, bool orizzontale, bool avanti, int x, int 
     if (cilindro != 0) {
         if (cilindro < 0 || cilindro >= max_cilindri) return;
         const std::string& tipo = cilindri[static_cast<size_t>(cilindro)].get_tipo_sensori();
-        elettrico = tipo == "elettrico";
-        if (!elettrico && tipo != "pneumatico") return;
+        elettrico = tag_is(tipo, "elettrico");
+        if (!elettrico && !tag_is(tipo, "pneumatico")) return;
     }
 
     const int s = passo_griglia;

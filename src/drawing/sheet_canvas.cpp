@@ -2,19 +2,19 @@
 
 #include "platform/canvas.h"
 
-namespace {
+namespace sheet_canvas_detail {
 Canvas* current = nullptr;
-}
 
-Canvas& sheet_canvas() {
-    if (!current) {
-        // Until the main window sets its picture, drawing goes nowhere (and is not recorded).
-        static Canvas fallback;
-        fallback.set_recording(false);
-        current = &fallback;
-    }
-    return *current;
+Canvas& fallback() {
+    // Until the main window sets its picture, drawing goes nowhere (and is not recorded).
+    static Canvas canvas;
+    canvas.set_recording(false);
+    current = &canvas;
+    return canvas;
 }
+} // namespace sheet_canvas_detail
+
+using sheet_canvas_detail::current;
 
 void set_sheet_canvas(Canvas* canvas) { current = canvas; }
 

@@ -3,7 +3,17 @@
 // on it; the main window points it at its picture, tests point it at a recording canvas.
 class Canvas;
 
-Canvas& sheet_canvas();
+namespace sheet_canvas_detail {
+extern Canvas* current; // null until the main window or a test sets it
+Canvas& fallback();     // the canvas that draws nowhere, made current
+} // namespace sheet_canvas_detail
+
+// In line: painters ask for it around every call to the canvas, a couple of million times a
+// second at zoom 1.
+inline Canvas& sheet_canvas() {
+    if (Canvas* c = sheet_canvas_detail::current) return *c;
+    return sheet_canvas_detail::fallback();
+}
 void set_sheet_canvas(Canvas* canvas);
 
 // Points the painters at another canvas while it lives (a printer's page, a picture of another

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <string>
 
+#include "drawing/tag.h"
 #include "sheet/globals.h"
 #include "model/store.h"
 
@@ -29,10 +30,10 @@ inline QPoint label_position(int gx, int gy) {
 enum class Orientamento { ori_nor, ori_cap, ver_des, ver_sin, altro };
 
 inline Orientamento parse_orientation(const std::string& tag) {
-    if (tag == "ori_nor") return Orientamento::ori_nor;
-    if (tag == "ori_cap") return Orientamento::ori_cap;
-    if (tag == "ver_des") return Orientamento::ver_des;
-    if (tag == "ver_sin") return Orientamento::ver_sin;
+    if (tag_is(tag, "ori_nor")) return Orientamento::ori_nor;
+    if (tag_is(tag, "ori_cap")) return Orientamento::ori_cap;
+    if (tag_is(tag, "ver_des")) return Orientamento::ver_des;
+    if (tag_is(tag, "ver_sin")) return Orientamento::ver_sin;
     return Orientamento::altro;
 }
 

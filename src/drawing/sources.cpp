@@ -13,6 +13,7 @@
 #include "sheet/picking_state.h"
 #include "sheet/placement.h"
 #include "drawing/element_painters.h"
+#include "drawing/tag.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -140,10 +141,10 @@ bool is_block_pole(int i) {
 }
 
 int air_column(std::string_view o) {
-    if (o == "ver_des") return 0;
-    if (o == "ver_sin") return 1;
-    if (o == "ori_nor") return 2;
-    if (o == "ori_cap") return 3;
+    if (tag_is(o, "ver_des")) return 0;
+    if (tag_is(o, "ver_sin")) return 1;
+    if (tag_is(o, "ori_nor")) return 2;
+    if (tag_is(o, "ori_cap")) return 3;
     return -1;
 }
 
@@ -155,7 +156,7 @@ void air_source(const sorgente& s, const SourceCanvas& t, std::string_view orien
     const std::string fissata = s.get_forma().empty() ? forma_aria_fissata(s.get_forma()) : std::string();
     const std::string_view forma =
         s.get_forma().empty() ? std::string_view(fissata) : std::string_view(s.get_forma());
-    if (forma == "triangolo") {
+    if (tag_is(forma, "triangolo")) {
         const int h = g / 2;
         struct Triangolo {
             Pt stelo, b1, b2;
@@ -173,7 +174,7 @@ void air_source(const sorgente& s, const SourceCanvas& t, std::string_view orien
         t.linea(f.stelo);
         return;
     }
-    if (forma != "palla") return;
+    if (!tag_is(forma, "palla")) return;
     const Ball& f = palle[livello_zoom - 1][col];
     t.tratto({0, 0}, f.stelo);
     t.ellipse_of(f.cerchio);
@@ -182,7 +183,7 @@ void air_source(const sorgente& s, const SourceCanvas& t, std::string_view orien
 
 void polo(const sorgente& s, const SourceCanvas& t, std::string_view orientamento) {
     const bool piu = std::string_view(s.get_polarita()) == "piu";
-    const int col = orientamento == "destra" ? 0 : orientamento == "sotto" ? 1 : -1;
+    const int col = tag_is(orientamento, "destra") ? 0 : tag_is(orientamento, "sotto") ? 1 : -1;
     if (std::string_view(s.get_forma()) == "num") {
         CanvasFont& font = t.c.font;
         const std::string nome = font.name;
@@ -231,7 +232,7 @@ void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
 void disegna_sorgente_su(Canvas& c, const sorgente& s, int px, int py) {
     if (livello_zoom < 1 || livello_zoom > 6) return;
     const SourceCanvas t{c, px, py};
-    if (s.get_polarita() == "aria")
+    if (tag_is(s.get_polarita(), "aria"))
         air_source(s, t, s.get_orientamento());
     else
         polo(s, t, s.get_orientamento());
@@ -239,7 +240,7 @@ void disegna_sorgente_su(Canvas& c, const sorgente& s, int px, int py) {
 
 void inserisci_sorgente(const std::string& polarita, const std::string& orientamento,
                         const std::string& forma) {
-    const std::string ori = polarita == "aria" ? "ori_nor" : orientamento;
+    const std::string ori = tag_is(polarita, "aria") ? "ori_nor" : orientamento;
     int slot = 0;
     for (int i = 1; i < max_sorgenti && slot == 0; ++i)
         if (sorgenti[static_cast<size_t>(i)].get_presente() == 0) slot = i;
@@ -252,7 +253,7 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     s.set_orientamento(ori);
     s.set_selezionato(1);
     s.set_polarita(polarita);
-    s.set_forma(polarita == "aria" ? forma_aria_fissata(forma) : forma);
+    s.set_forma(tag_is(polarita, "aria") ? forma_aria_fissata(forma) : forma);
     s.set_snap(snap_box_checked ? 1 : 0);
 
     indice_nuova_sorgente = slot;

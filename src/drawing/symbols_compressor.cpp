@@ -3,6 +3,7 @@
 
 #include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
+#include "drawing/tag.h"
 #include "model/simbolo.h"
 
 namespace {
@@ -54,12 +55,12 @@ void pressostato_lato(const Glyph& g, bool destra) {
 
 void pressostato(const Glyph& g, const std::string& o) {
     const int k = alzata();
-    if (o == "des" || o == "sin") {
+    if (tag_is(o, "des") || tag_is(o, "sin")) {
         g.poly({{0, 0}, {4, 0}, {4, 6}, {0, 6}, {0, 0}});
         g.line({2, 0}, {2, -1});
         g.line({2, -2}, {2, -3, 0, -1});
         // Rows 3 to 8 in their order: the lead first, then the terminals.
-        pressostato_lato(g, o == "des");
+        pressostato_lato(g, tag_is(o, "des"));
         g.spring({8, -2}, "ver_des");
         g.arrow({4, 7.5, 0, -k}, "DESTRA_SALI_52");
         g.line({4, 7.5, 0, -k}, {0.5, 8.5, 0, -k});
@@ -70,18 +71,18 @@ void pressostato(const Glyph& g, const std::string& o) {
     t.poly({{0, 0}, {4, 0}, {4, 6}, {0, 6}, {0, 0}});
     g.line({0, 2}, {-1, 2, -1});
     t.line({2, -2}, {2, -3, 0, -1});
-    pressostato_lato(t, o == "giu");
+    pressostato_lato(t, tag_is(o, "giu"));
     g.spring({6, 0}, "ori_nor");
     g.arrow({8.5, 0, -k + 2}, "SU_DESTRA");
     g.line({7.5, 4, -k}, {8.5, 0.5, -k});
 }
 
 void serbatoio(const Glyph& g, const std::string& o) {
-    const bool orizzontale = o == "des" || o == "sin";
-    if (!orizzontale && o != "su" && o != "giu") return;
+    const bool orizzontale = tag_is(o, "des") || tag_is(o, "sin");
+    if (!orizzontale && !tag_is(o, "su") && !tag_is(o, "giu")) return;
     // "su" is "sin" transposed and "giu" is "des" transposed.
     const Glyph t = orizzontale ? g : g.transposed();
-    const bool destra = o == "des" || o == "giu";
+    const bool destra = tag_is(o, "des") || tag_is(o, "giu");
     t.line({-2, 2}, {0, 2});
     t.line({10, 2}, {12, 2, 1});
     t.line({3, 0}, {3, -1, 0, -1});
@@ -97,7 +98,7 @@ void serbatoio(const Glyph& g, const std::string& o) {
 }
 
 void compressore(const Glyph& g, const std::string& o) {
-    if (o == "su" || o == "giu") {
+    if (tag_is(o, "su") || tag_is(o, "giu")) {
         const Correzione inizio = a_zoom({1, 2, 5}, {0, 1});
         g.line(piu({2, 1.5}, inizio), {2, -1, 0, -1});
         g.line(piu({2, 3.5}, inizio), {2, 6, 0, 1});
@@ -108,7 +109,7 @@ void compressore(const Glyph& g, const std::string& o) {
         g.poly({piu({2, 0.5}, su), piu({1.5, 1.5}, su), piu({2.5, 1.5}, su), piu({2, 0.5}, su)});
         const Correzione cerchio = a_zoom({1}, {1, 0});
         g.ellipse(piu({0, 0.5}, cerchio), piu({4, 4.5}, cerchio));
-        if (o == "su") {
+        if (tag_is(o, "su")) {
             g.poly({piu({2, 0.5}, cerchio), piu({1.5, 1.5}, cerchio), piu({2.5, 1.5}, cerchio),
                     piu({2, 0.5}, cerchio)});
         } else {
@@ -127,16 +128,16 @@ void compressore(const Glyph& g, const std::string& o) {
     g.line({3, 1}, {3, -1});
     const Correzione cerchio = livello_zoom == 1 ? Correzione{3, -1} : a_zoom({2, 5}, {2, -1});
     g.ellipse(piu({0.5, 1}, cerchio), piu({4.5, 5}, cerchio));
-    if (o == "des")
+    if (tag_is(o, "des"))
         g.poly({piu({4.5, 3}, cerchio), piu({3.5, 2.5}, cerchio), piu({3.5, 3.5}, cerchio),
                 piu({4.5, 3}, cerchio)});
-    else if (o == "sin")
+    else if (tag_is(o, "sin"))
         g.poly({piu({0.5, 3}, cerchio), piu({1.5, 2.5}, cerchio), piu({1.5, 3.5}, cerchio),
                 piu({0.5, 3}, cerchio)});
 }
 
 void motore(const Glyph& g, const std::string& o) {
-    if (o == "des" || o == "sin") {
+    if (tag_is(o, "des") || tag_is(o, "sin")) {
         const Correzione albero = a_zoom({1, 2, 5}, {-1, 0});
         g.line(piu({1, 2}, albero), piu({-2, 2, -1}, albero));
         g.line(piu({1, 3}, albero), piu({-2, 3, -1}, albero));
@@ -147,7 +148,7 @@ void motore(const Glyph& g, const std::string& o) {
         return;
     }
     // "su", "giu"; any other tag draws their circle and letter without the shaft.
-    if (o == "su" || o == "giu") {
+    if (tag_is(o, "su") || tag_is(o, "giu")) {
         g.line({1, 6}, {1, 3.5});
         g.line({2, 6}, {2, 3.5});
     }
@@ -157,13 +158,13 @@ void motore(const Glyph& g, const std::string& o) {
 }
 
 void manometro(const Glyph& g, const std::string& o) {
-    if (o == "su")
+    if (tag_is(o, "su"))
         g.line({2, 3}, {2, 5});
-    else if (o == "giu")
+    else if (tag_is(o, "giu"))
         g.line({2, 0, 0, 1}, {2, -2, 0, -1});
-    else if (o == "des")
+    else if (tag_is(o, "des"))
         g.line({-1, 2}, {1, 2});
-    else if (o == "sin")
+    else if (tag_is(o, "sin"))
         g.line({3, 2}, {6, 2, 1});
     static constexpr int testa_a[6] = {4, 4, 6, 6, 8, 8};
     static constexpr int testa_b[6] = {2, 2, 3, 3, 4, 4};
@@ -172,7 +173,7 @@ void manometro(const Glyph& g, const std::string& o) {
         g.line(h, {h.a, h.b, h.px + ta, h.py + tb});
         g.line(h, {h.a, h.b, h.px + tb, h.py + ta});
     };
-    if (o == "su" || o == "giu") {
+    if (tag_is(o, "su") || tag_is(o, "giu")) {
         const Correzione quadrante = livello_zoom == 2 ? Correzione{1, 0} : a_zoom({5}, {-1, -1});
         g.ellipse(piu({0.5, 0}, quadrante), piu({3.5, 3}, quadrante));
         const Correzione ago = livello_zoom == 1   ? Correzione{0, 1}
@@ -196,14 +197,14 @@ void manometro(const Glyph& g, const std::string& o) {
 void disegna_compressori(const Glyph& g) {
     const std::string& t = g.s.get_tipo();
     const std::string& o = g.s.get_orientamento();
-    if (t == "pressost")
+    if (tag_is(t, "pressost"))
         pressostato(g, o);
-    else if (t == "serbat")
+    else if (tag_is(t, "serbat"))
         serbatoio(g, o);
-    else if (t == "compress")
+    else if (tag_is(t, "compress"))
         compressore(g, o);
-    else if (t == "motor")
+    else if (tag_is(t, "motor"))
         motore(g, o);
-    else if (t == "manom")
+    else if (tag_is(t, "manom"))
         manometro(g, o);
 }

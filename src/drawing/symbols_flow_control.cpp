@@ -4,6 +4,7 @@
 
 #include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
+#include "drawing/tag.h"
 #include "model/simbolo.h"
 
 namespace {
@@ -13,9 +14,9 @@ using Palla = std::array<int, 4>; // left, top, right, bottom in pixels from the
 using TabellaPalle = std::array<std::array<Palla, 4>, 6>;
 
 int colonna(const std::string& o) {
-    if (o == "su") return 0;
-    if (o == "giu") return 1;
-    if (o == "des") return 2;
+    if (tag_is(o, "su")) return 0;
+    if (tag_is(o, "giu")) return 1;
+    if (tag_is(o, "des")) return 2;
     return 3;
 }
 
@@ -53,27 +54,27 @@ constexpr TabellaPalle palle_bypass{{
 }};
 
 bool orientamento_noto(const std::string& o) {
-    return o == "su" || o == "giu" || o == "des" || o == "sin";
+    return tag_is(o, "su") || tag_is(o, "giu") || tag_is(o, "des") || tag_is(o, "sin");
 }
 
 void non_ritorno(const Glyph& g, const std::string& o) {
     // Without one of the four tags the valve has no place for its ball: nothing is drawn.
-    if (o == "su") {
+    if (tag_is(o, "su")) {
         g.line({0, 0}, {0, 3});
         g.line({0, 5, 0, -3}, {0, 8, 0, 1});
         g.line({0, 3}, {-1, 4});
         g.line({0, 3}, {1, 4});
-    } else if (o == "giu") {
+    } else if (tag_is(o, "giu")) {
         g.line({0, 0}, {0, 3, 0, 3});
         g.line({0, 5}, {0, 8, 0, 1});
         g.line({0, 5}, {-1, 4});
         g.line({0, 5}, {1, 4});
-    } else if (o == "des") {
+    } else if (tag_is(o, "des")) {
         g.line({0, 1}, {4, 1});
         g.line({8, 1}, {5, 1, -1});
         g.line({5, 1}, {4, 0});
         g.line({5, 1}, {4, 2});
-    } else if (o == "sin") {
+    } else if (tag_is(o, "sin")) {
         g.line({0, 1}, {3, 1, 1});
         g.line({8, 1}, {5, 1, -1});
         g.line({4, 0}, {3, 1});
@@ -108,7 +109,7 @@ void linea_pilota(const Glyph& g, char lato) {
 
 void non_ritorno_pilotata(const Glyph& g, const std::string& t, const std::string& o) {
     g.poly({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}});
-    if (o == "des" || o == "sin") {
+    if (tag_is(o, "des") || tag_is(o, "sin")) {
         g.line({-2, 2}, {0, 2});
         g.line({6, 2}, {4, 2, -1});
     } else {
@@ -116,21 +117,21 @@ void non_ritorno_pilotata(const Glyph& g, const std::string& t, const std::strin
         g.line({2, 6}, {2, 4, 0, -1});
     }
     if (!orientamento_noto(o)) return;
-    const bool apre = t == "ape_pil";
+    const bool apre = tag_is(t, "ape_pil");
     // The pilot of "ape_pil" leaves on the side of port 2, that of "chiu_pil" on the side of port 1.
     char lato = 'l';
-    if (o == "su") lato = apre ? 't' : 'b';
-    if (o == "giu") lato = apre ? 'b' : 't';
-    if (o == "des") lato = apre ? 'r' : 'l';
-    if (o == "sin") lato = apre ? 'l' : 'r';
+    if (tag_is(o, "su")) lato = apre ? 't' : 'b';
+    if (tag_is(o, "giu")) lato = apre ? 'b' : 't';
+    if (tag_is(o, "des")) lato = apre ? 'r' : 'l';
+    if (tag_is(o, "sin")) lato = apre ? 'l' : 'r';
     linea_pilota(g, lato);
-    if (o == "su") {
+    if (tag_is(o, "su")) {
         g.line({3, 2}, {2, 1});
         g.line({2, 1}, {1, 2, -1, 1});
-    } else if (o == "giu") {
+    } else if (tag_is(o, "giu")) {
         g.line({1, 2}, {2, 3});
         g.line({3, 2}, {2, 3, -1, 1});
-    } else if (o == "des") {
+    } else if (tag_is(o, "des")) {
         g.line({3, 2}, {2, 1});
         g.line({3, 2}, {2, 3});
     } else {
@@ -144,8 +145,8 @@ void strozzatore(const Glyph& g, const std::string& t, const std::string& o) {
     static constexpr int spinta_j[6] = {1, 0, 0, 0, 0, 0};
     static constexpr int spinta_k[6] = {3, 2, 1, 1, 1, 1};
     const int j = per_zoom(spinta_j), k = per_zoom(spinta_k);
-    const bool regolabile = t == "stro_bid_reg" || t == "stro_uni_reg";
-    const bool orizzontale = o == "des" || o == "sin";
+    const bool regolabile = tag_is(t, "stro_bid_reg") || tag_is(t, "stro_uni_reg");
+    const bool orizzontale = tag_is(o, "des") || tag_is(o, "sin");
     if (orizzontale) {
         g.line({0, 1}, {8, 1, 1});
         g.arc({2.5, 0.5, -2, 2 - j}, {5.5, -2.5, 2, -2 - j}, {2.5, 1, 1, -j}, {5.5, 1, 0, -j});
@@ -165,21 +166,21 @@ void strozzatore(const Glyph& g, const std::string& t, const std::string& o) {
             g.line({-0.5, 3.5}, {0, 4});
         }
     }
-    if (t != "stro_uni_no" && t != "stro_uni_reg") return;
+    if (!tag_is(t, "stro_uni_no") && !tag_is(t, "stro_uni_reg")) return;
     // The bypass with its check valve.
     const bool piccolo = livello_zoom == 1 || livello_zoom == 2;
-    if (o == "su") {
+    if (tag_is(o, "su")) {
         g.poly({{1, 1}, {4, 1}, {4, 3}, {5, 4}});
         g.line({4, 3}, {3, 4});
         g.poly({{1, 7}, {4, 7}, {4, 5, 0, piccolo ? -5 : -2}});
-    } else if (o == "giu") {
+    } else if (tag_is(o, "giu")) {
         g.poly({{1, 1}, {4, 1}, {4, piccolo ? 5.0 : 3.0}});
         g.poly({{1, 7}, {4, 7}, {4, 5}, {3, 4}, {4, 5}, {5, 4}});
-    } else if (o == "des") {
+    } else if (tag_is(o, "des")) {
         g.poly({{1, 1}, {1, 4}, {4, 4}});
         g.line({5, 4}, {4, 5});
         g.poly({{7, 1}, {7, 4}, {5, 4}, {4, 3}});
-    } else if (o == "sin") {
+    } else if (tag_is(o, "sin")) {
         g.poly({{1, 1}, {1, 4}, {3, 4}, {4, 5}});
         g.line({3, 4}, {4, 3});
         g.poly({{7, 1}, {7, 4}, {5, 4, piccolo ? -3 : 0}});
@@ -194,9 +195,9 @@ void strozzatore(const Glyph& g, const std::string& t, const std::string& o) {
 void disegna_regolatori_flusso(const Glyph& g) {
     const std::string& t = g.s.get_tipo();
     const std::string& o = g.s.get_orientamento();
-    if (t == "ape_pil" || t == "chiu_pil")
+    if (tag_is(t, "ape_pil") || tag_is(t, "chiu_pil"))
         non_ritorno_pilotata(g, t, o);
-    else if (t == "non_rit")
+    else if (tag_is(t, "non_rit"))
         non_ritorno(g, o);
     else
         strozzatore(g, t, o);

@@ -5,13 +5,14 @@
 
 #include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
+#include "drawing/tag.h"
 #include "model/simbolo.h"
 
 namespace {
 
 void unita_frl(const Glyph& g, std::string_view o) {
-    const bool orizzontale = o == "des" || o == "sin";
-    if (!orizzontale && o != "su" && o != "giu") return;
+    const bool orizzontale = tag_is(o, "des") || tag_is(o, "sin");
+    if (!orizzontale && !tag_is(o, "su") && !tag_is(o, "giu")) return;
     const Glyph f = orizzontale ? g : g.transposed();
     const bool piccolo = livello_zoom == 1 || livello_zoom == 2;
     const bool grande = livello_zoom == 5 || livello_zoom == 6;
@@ -35,20 +36,20 @@ void unita_frl(const Glyph& g, std::string_view o) {
 
 void silenziatore(const Glyph& g, std::string_view o) {
     Glyph f = g;
-    if (o == "su") {
-    } else if (o == "giu") {
+    if (tag_is(o, "su")) {
+    } else if (tag_is(o, "giu")) {
         f.specchio_y = true;
         f.my = 7;
-    } else if (o == "sin") {
+    } else if (tag_is(o, "sin")) {
         f.trasposto = true;
-    } else if (o == "des") {
+    } else if (tag_is(o, "des")) {
         f.trasposto = true;
         f.specchio_x = true;
         f.mx = 7;
     } else {
         return;
     }
-    if (o == "des")
+    if (tag_is(o, "des"))
         g.line({0, 1}, {2, 1});
     else
         f.line({1, 5}, {1, 7, 0, 1});
@@ -80,14 +81,14 @@ void tratti_filtro(const Glyph& f, int quanti) {
 }
 
 void accessorio_a_rombo(const Glyph& g, std::string_view t, std::string_view o) {
-    const bool orizzontale = o == "des" || o == "sin";
+    const bool orizzontale = tag_is(o, "des") || tag_is(o, "sin");
     const Glyph f = orizzontale ? g.transposed() : g;
-    if (t == "lubri" || t == "essic" || t == "raff" || t == "risc") {
+    if (tag_is(t, "lubri") || tag_is(t, "essic") || tag_is(t, "raff") || tag_is(t, "risc")) {
         rombo(g);
         attacchi(g, orizzontale);
     }
-    if (t == "lubri") f.line({0, 2}, {1, 2});
-    if (t == "essic") {
+    if (tag_is(t, "lubri")) f.line({0, 2}, {1, 2});
+    if (tag_is(t, "essic")) {
         // Listed per form: the horizontal form is not the vertical one's strokes in order.
         if (orizzontale) {
             g.line({1, 3}, {3, 3});
@@ -97,8 +98,8 @@ void accessorio_a_rombo(const Glyph& g, std::string_view t, std::string_view o) 
             g.line({3, 1}, {3, 3});
         }
     }
-    if (t == "raff" || t == "risc") {
-        const double bordo_a = t == "raff" ? 0 : 2, bordo_b = t == "raff" ? 4 : 2;
+    if (tag_is(t, "raff") || tag_is(t, "risc")) {
+        const double bordo_a = tag_is(t, "raff") ? 0 : 2, bordo_b = tag_is(t, "raff") ? 4 : 2;
         if (orizzontale) {
             g.arrow({2, bordo_a}, "SU");
             g.arrow({2, bordo_b}, "GIU");
@@ -109,33 +110,33 @@ void accessorio_a_rombo(const Glyph& g, std::string_view t, std::string_view o) 
         g.line({2, 0}, {2, 4});
         g.line({0, 2}, {4, 2});
     }
-    if (t == "filtro" || t == "fil_con_man" || t == "fil_con_aut") {
+    if (tag_is(t, "filtro") || tag_is(t, "fil_con_man") || tag_is(t, "fil_con_aut")) {
         attacchi(g, orizzontale);
         rombo(g);
-        tratti_filtro(f, t == "filtro" ? 4 : 3);
-        if (t != "filtro") f.line({3, 1}, {3, 3});
-        if (t == "fil_con_aut") f.poly({{3, 1, 0, 3}, {4, 2, -3}, {3, 3, 0, -3}});
+        tratti_filtro(f, tag_is(t, "filtro") ? 4 : 3);
+        if (!tag_is(t, "filtro")) f.line({3, 1}, {3, 3});
+        if (tag_is(t, "fil_con_aut")) f.poly({{3, 1, 0, 3}, {4, 2, -3}, {3, 3, 0, -3}});
     }
 }
 
 void scaricatore_condensa(const Glyph& g, std::string_view t, std::string_view o) {
-    const bool aut = t == "con_aut";
-    if (o == "su") {
+    const bool aut = tag_is(t, "con_aut");
+    if (tag_is(o, "su")) {
         g.line({2, 4}, {2, 6, 0, 1});
         rombo(g);
         g.line({1, 1}, {3, 1});
         if (aut) g.poly({{1, 1, 3}, {2, 0, 0, 3}, {3, 1, -3}});
-    } else if (o == "giu") {
+    } else if (tag_is(o, "giu")) {
         g.line({2, 0}, {2, -2});
         rombo(g);
         g.line({1, 3}, {3, 3});
         if (aut) g.poly({{1, 3, 3}, {2, 4, 0, -3}, {3, 3, -3}});
-    } else if (o == "des") {
+    } else if (tag_is(o, "des")) {
         g.line({-2, 2}, {0, 2});
         rombo(g);
         g.line({3, 1}, {3, 3});
         if (aut) g.poly({{3, 1, 0, 3}, {4, 2, -3}, {3, 3, 0, -3}});
-    } else if (o == "sin") {
+    } else if (tag_is(o, "sin")) {
         g.line({6, 2}, {4, 2});
         rombo(g);
         g.line({1, 1}, {1, 3});
@@ -150,11 +151,11 @@ void scaricatore_condensa(const Glyph& g, std::string_view t, std::string_view o
 void disegna_accessori(const Glyph& g) {
     const std::string_view t = g.s.get_tipo();
     const std::string_view o = g.s.get_orientamento();
-    if (t == "frml")
+    if (tag_is(t, "frml"))
         unita_frl(g, o);
-    else if (t == "silenzio")
+    else if (tag_is(t, "silenzio"))
         silenziatore(g, o);
-    else if (t == "con_man" || t == "con_aut")
+    else if (tag_is(t, "con_man") || tag_is(t, "con_aut"))
         scaricatore_condensa(g, t, o);
     else
         accessorio_a_rombo(g, t, o);

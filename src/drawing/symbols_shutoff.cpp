@@ -4,6 +4,7 @@
 
 #include "sheet/globals.h"
 #include "drawing/symbol_glyph.h"
+#include "drawing/tag.h"
 #include "model/simbolo.h"
 #include "platform/canvas.h"
 
@@ -11,15 +12,15 @@ namespace {
 
 // "su" and "giu" lie horizontally; "sin" is "su" transposed and "des" is "giu" transposed.
 void scarico_rapido(const Glyph& g, const std::string& o) {
-    const bool verticale = o == "sin" || o == "des";
-    if (!verticale && o != "su" && o != "giu") return;
+    const bool verticale = tag_is(o, "sin") || tag_is(o, "des");
+    if (!verticale && !tag_is(o, "su") && !tag_is(o, "giu")) return;
     const Glyph t = verticale ? g.transposed() : g;
-    const bool sopra = o == "su" || o == "sin";
+    const bool sopra = tag_is(o, "su") || tag_is(o, "sin");
     t.poly({{0, 0}, {8, 0}, {8, 4}, {0, 4}, {0, 0}});
     t.line({-2, 2}, {0, 2});
     if (sopra)
         t.line({4, 0}, {4, -2, 0, -1});
-    else if (o == "giu")
+    else if (tag_is(o, "giu"))
         t.line({4, 2}, {4, 6, 0, 1});
     else
         g.line({2, 4}, {6, 4}); // "des": one pixel shorter than the transposed stub
@@ -54,8 +55,8 @@ void scarico_rapido(const Glyph& g, const std::string& o) {
 }
 
 void farfalla(const Glyph& g, const std::string& t, const std::string& o) {
-    const bool orizzontale = o == "des" || o == "sin";
-    if (!orizzontale && o != "su" && o != "giu") return;
+    const bool orizzontale = tag_is(o, "des") || tag_is(o, "sin");
+    if (!orizzontale && !tag_is(o, "su") && !tag_is(o, "giu")) return;
     // The vertical form is the horizontal one transposed.
     const Glyph f = orizzontale ? g : g.transposed();
     const int h = livello_zoom == 1 || livello_zoom == 2 ? 1 : 0;
@@ -65,7 +66,7 @@ void farfalla(const Glyph& g, const std::string& t, const std::string& o) {
     f.line({4, 1}, {4, 0});
     f.line({3.5, 0, 1}, {4.5, 0, h});
     const u8 azionato = g.s.get_azionato();
-    const bool aperta = t == "far_na" ? azionato == 0 : azionato == 1;
+    const bool aperta = tag_is(t, "far_na") ? azionato == 0 : azionato == 1;
     if (!aperta) return;
     g.c.brush.colour = g.colore;
     f.polygon({{2, 0}, {2, 2}, {4, 1}});
@@ -79,7 +80,7 @@ void farfalla(const Glyph& g, const std::string& t, const std::string& o) {
 void disegna_scarico_e_farfalle(const Glyph& g) {
     const std::string& t = g.s.get_tipo();
     const std::string& o = g.s.get_orientamento();
-    if (t == "sca_rap")
+    if (tag_is(t, "sca_rap"))
         scarico_rapido(g, o);
     else
         farfalla(g, t, o);

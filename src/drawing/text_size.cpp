@@ -1,4 +1,5 @@
 #include "drawing/text_size.h"
+#include "drawing/tag.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,7 @@ void passo_testi_zoom() {
     if (zoom_tutto_in_corso == 1 || zoom_finestra_in_corso == 1) return;
     for (int i = 1; i < max_testi; ++i) {
         if (testi[static_cast<size_t>(i)].get_presente() != 1) continue;
-        if (verso_zoom == "piu")
+        if (tag_is(verso_zoom, "piu"))
             ingrandisci_testo(i);
         else
             riduci_testo(i);

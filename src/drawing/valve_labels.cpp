@@ -57,17 +57,17 @@ void etichetta_nome(const valvola& v, int i) {
     if (v.get_numero_vie() != 10) {
         write_text(pl.x(), pl.y(), t);
         const int np = v.get_numero_posizioni();
-        if (etichette_riquadrate == "si" && (np == 2 || np == 3))
+        if (tag_is(etichette_riquadrate, "si") && (np == 2 || np == 3))
             scrivi_testo_riquadrato(t, pl.x(), pl.y(), colore);
         c.font.colour = colore_inattivo;
         return;
     }
     const std::string& tipo = v.get_comando_sinistro();
-    if (tipo == "LEVA" || tipo == "PULSANTE" || tipo == "CONTATTO") {
+    if (tag_is(tipo, "LEVA") || tag_is(tipo, "PULSANTE") || tag_is(tipo, "CONTATTO")) {
         const int ox = livello_zoom == 1 ? 3 * p : livello_zoom == 2 ? p : 0;
         const int oy = livello_zoom == 1 ? 2 * p : livello_zoom == 2 ? truncate_toward_zero(1.5 * p) : p;
         write_text(pl.x() - ox, pl.y() - oy + p, t);
-        if (numerazione_morsetti == "iec")
+        if (tag_is(numerazione_morsetti, "iec"))
             write_text(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p + p), v.get_colore_iec());
         c.font.colour = colore_inattivo;
     } else {
@@ -75,7 +75,7 @@ void etichetta_nome(const valvola& v, int i) {
     }
     // Terminal numbers go with the name label.
     c.font.colour = v.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-    if (numerazione_morsetti == "iec") {
+    if (tag_is(numerazione_morsetti, "iec")) {
         static constexpr int dx_tab[6] = {4, 3, 0, 0, 0, 0};
         static constexpr int e_tab[6] = {0, 1, 1, 2, 2, 2};
         const int z = std::clamp(livello_zoom, 1, 6) - 1;
@@ -92,9 +92,9 @@ void operator_label(const valvola& v, const labella& a, const std::string& modo,
                     const std::string& indirizzo) {
     if (a.get_presente() != 1) return;
     static const std::string nessuno;
-    const std::string& testo = v.get_numero_posizioni() == 1 || modo == "nome" ? a.get_testo()
-                               : modo == "indirizzo"                           ? indirizzo
-                                                                               : nessuno;
+    const std::string& testo = v.get_numero_posizioni() == 1 || tag_is(modo, "nome") ? a.get_testo()
+                               : tag_is(modo, "indirizzo")                           ? indirizzo
+                                                                                     : nessuno;
     Canvas& c = sheet_canvas();
     c.font.colour = a.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     const QPoint p = pos(a);

@@ -70,9 +70,6 @@ Direction closed_port_direction(Lato lato) {
     return d;
 }
 
-void move(Canvas& c, QPoint p) {
-    c.move_to(p.x(), p.y());
-}
 void line(Canvas& c, QPoint p) {
     c.line_to(p.x(), p.y());
 }
@@ -145,10 +142,10 @@ void solenoide(const Operator& op) {
 } // namespace
 
 Lato parse_side(const std::string& tag) {
-    if (tag == "sopra") return Lato::sopra;
-    if (tag == "sotto") return Lato::sotto;
-    if (tag == "destra") return Lato::destra;
-    if (tag == "sinistra") return Lato::sinistra;
+    if (tag_is(tag, "sopra")) return Lato::sopra;
+    if (tag_is(tag, "sotto")) return Lato::sotto;
+    if (tag_is(tag, "destra")) return Lato::destra;
+    if (tag_is(tag, "sinistra")) return Lato::sinistra;
     return Lato::nessuno;
 }
 
@@ -167,12 +164,12 @@ void disegna_triangolo_scarico(Lato direzione, int x, int y) {
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
     Canvas& c = sheet_canvas();
-    move(c, p);
-    line(c, p + m1 * d.d);
-    move(c, p + m1 * d.d - h2 * d.w);
-    line(c, p + m1 * d.d + h2 * d.w);
+    // The stem and the triangle's base as one list of two strokes, then its two other sides.
+    const QPoint base = p + m1 * d.d;
+    const QPoint tratti[4] = {p, base, base - h2 * d.w, base + h2 * d.w};
+    c.segments(tratti, 4);
     line(c, p + 2 * m1 * d.d);
-    line(c, p + m1 * d.d - h2 * d.w);
+    line(c, base - h2 * d.w);
 }
 
 void disegna_via_chiusa(Lato direzione, int x, int y) {

@@ -38,25 +38,25 @@ enum class Posizione { no, si, altro };
 enum class Comando { elettrico, pn, bottone, rotella, leva, molla, niente, altro };
 
 Tipo parse_tipo(std::string_view t) {
-    if (t == "A") return Tipo::a;
-    if (t == "B") return Tipo::b;
+    if (tag_is(t, "A")) return Tipo::a;
+    if (tag_is(t, "B")) return Tipo::b;
     return Tipo::altro;
 }
 
 Posizione parse_posizione(std::string_view p) {
-    if (p == "NO") return Posizione::no;
-    if (p == "SI") return Posizione::si;
+    if (tag_is(p, "NO")) return Posizione::no;
+    if (tag_is(p, "SI")) return Posizione::si;
     return Posizione::altro;
 }
 
 Comando parse_comando(std::string_view c) {
-    if (c == "ELETTRICO") return Comando::elettrico;
-    if (c == "PN") return Comando::pn;
-    if (c == "BOTTONE") return Comando::bottone;
-    if (c == "ROTELLA") return Comando::rotella;
-    if (c == "LEVA") return Comando::leva;
-    if (c == "MOLLA") return Comando::molla;
-    if (c == "NIENTE") return Comando::niente;
+    if (tag_is(c, "ELETTRICO")) return Comando::elettrico;
+    if (tag_is(c, "PN")) return Comando::pn;
+    if (tag_is(c, "BOTTONE")) return Comando::bottone;
+    if (tag_is(c, "ROTELLA")) return Comando::rotella;
+    if (tag_is(c, "LEVA")) return Comando::leva;
+    if (tag_is(c, "MOLLA")) return Comando::molla;
+    if (tag_is(c, "NIENTE")) return Comando::niente;
     return Comando::altro;
 }
 
@@ -526,8 +526,8 @@ void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
             const Body riposo{o, rx, ry};
             if (const Ports* p = porte(r.vie)) draw_ports(riposo, *p);
             if (o == Orientamento::ori_nor && livello_zoom >= 1 && livello_zoom <= 6) {
-                const bool iso = norma_porte == "iso";
-                if (iso || norma_porte == "din") {
+                const bool iso = tag_is(norma_porte, "iso");
+                if (iso || tag_is(norma_porte, "din")) {
                     write_port_names(r, riposo, iso);
                     if (iso) write_pilot_numbers(r, corpo);
                 }

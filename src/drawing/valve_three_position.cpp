@@ -11,6 +11,7 @@
 #include "drawing/sheet_canvas.h"
 #include "drawing/valve_parts.h"
 #include "drawing/valve_three_position_figure.h"
+#include "drawing/tag.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -76,19 +77,19 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
     const Orientamento ori = f.ori;
     const Attuatori a{f, ori};
     const std::string_view azionamento = v.get_comando_destro();
-    if (azionamento == "ELE_MOL") {
+    if (tag_is(azionamento, "ELE_MOL")) {
         const QPoint d = a.punto(SOLENOIDE_DESTRO), s = a.punto(SINISTRO);
         disegna_solenoide_des(d.x(), d.y(), ori);
         disegna_solenoide_sin(s.x(), s.y(), ori);
         a.molla(a.punto(MOLLA_DESTRA));
         a.molla(a.molla_sinistra(MOLLA_SINISTRA));
-    } else if (azionamento == "PNE_MOL") {
+    } else if (tag_is(azionamento, "PNE_MOL")) {
         // The pilot lines stretch or shrink by a square so that their outer ends stay put.
         const QPoint d = a.punto(PILOTA_DESTRO), s = a.punto(SINISTRO);
-        if (pos == "SI") {
+        if (tag_is(pos, "SI")) {
             disegna_pilota_des_1(d.x(), d.y(), ori);
             disegna_pilota_sin_3(s.x(), s.y(), ori);
-        } else if (pos == "DE") {
+        } else if (tag_is(pos, "DE")) {
             disegna_pilota_des_3(d.x(), d.y(), ori);
             disegna_pilota_sin_1(s.x(), s.y(), ori);
         } else {
@@ -97,12 +98,12 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
         }
         a.molla(a.punto(MOLLA_DESTRA));
         a.molla(a.molla_sinistra(MOLLA_SINISTRA));
-    } else if (azionamento == "LEV_MOL") {
+    } else if (tag_is(azionamento, "LEV_MOL")) {
         const QPoint l = a.punto(LEVA);
         disegna_leva_tre_posizioni(f.c, l.x(), l.y(), posizione, v.get_orientamento());
         a.molla(a.punto(MOLLA_DESTRA));
         a.molla(a.molla_sinistra(MOLLA_SOTTO_LEVA));
-    } else if (azionamento == "LEV_LEV") {
+    } else if (tag_is(azionamento, "LEV_LEV")) {
         disegna_leva_tre_posizioni(f.c, f.ox, f.oy, posizione, v.get_orientamento());
     }
 }
@@ -114,8 +115,9 @@ void disegna_attuatori(const FiguraTrePosizioni& f, const valvola& v, const std:
 // numbers of the normal orientation within three.
 bool fuori_dal_disegno(const Canvas& c, const FiguraTrePosizioni& f, std::string_view posizione,
                        std::string_view azionamento) {
-    if (posizione != "NO" && posizione != "SI" && posizione != "DE") return false;
-    if (azionamento != "ELE_MOL" && azionamento != "PNE_MOL" && azionamento != "LEV_MOL") return false;
+    if (!tag_is(posizione, "NO") && !tag_is(posizione, "SI") && !tag_is(posizione, "DE")) return false;
+    if (!tag_is(azionamento, "ELE_MOL") && !tag_is(azionamento, "PNE_MOL") && !tag_is(azionamento, "LEV_MOL"))
+        return false;
     const int m = modulo_griglia;
     const int margine = 2 + std::max(c.pen.width, 1);
     const int testi = f.ori == Orientamento::ori_nor ? m : 0;
@@ -164,6 +166,14 @@ void FiguraTrePosizioni::linea(Griglia da, Griglia a) const {
     c.segments(punti, 2);
 }
 
+void FiguraTrePosizioni::linee(std::initializer_list<Griglia> coppie) const {
+    QPoint punti[8];
+    size_t n = 0;
+    for (const Griglia& g : coppie)
+        if (n < std::size(punti)) punti[n++] = pixel(g);
+    c.segments(punti, n);
+}
+
 void FiguraTrePosizioni::tratto(std::initializer_list<Griglia> punti) const {
     bool primo = true;
     for (const Griglia& g : punti) {
@@ -192,8 +202,8 @@ void disegna_valvola_tre_posizioni(int indice) {
     // The box slides one square so that the active square lies between the ports.
     QPoint spostamento;
     const std::string_view pos = posizione;
-    if (pos == "SI" || pos == "DE") {
-        const int s = pos == "SI" ? m : -m;
+    if (tag_is(pos, "SI") || tag_is(pos, "DE")) {
+        const int s = tag_is(pos, "SI") ? m : -m;
         switch (o) {
         case Orientamento::ori_nor:
             spostamento = {s, 0};
@@ -224,7 +234,7 @@ void disegna_valvola_tre_posizioni(int indice) {
     }
     disegna_riquadro(f);
     disegna_percorsi_tre_posizioni(f, v, colore);
-    if (pos != "NO" && pos != "SI" && pos != "DE") return;
+    if (!tag_is(pos, "NO") && !tag_is(pos, "SI") && !tag_is(pos, "DE")) return;
     // Ports and their labels stay where the lines meet them; pilot numbers move with the box.
     disegna_porte_tre_posizioni({c, o, riposo.x(), riposo.y()}, v.get_numero_vie());
     if (o == Orientamento::ori_nor) scrivi_etichette_tre_posizioni(c, v, posizione, riposo, origine);

@@ -25,6 +25,8 @@ struct FiguraTrePosizioni {
     // Pixel of an "ori_nor" grid point, with a pixel correction that turns with the figure.
     QPoint pixel(Griglia p, QPoint correzione = {}) const;
     void linea(Griglia da, Griglia a) const;
+    // Separate strokes, each pair of points one (eight points at most), handed over as one list.
+    void linee(std::initializer_list<Griglia> coppie) const;
     // One stroke through the points.
     void tratto(std::initializer_list<Griglia> punti) const;
 };

@@ -9,6 +9,7 @@
 #include "drawing/flow_arrows.h"
 #include "drawing/valve_parts.h"
 #include "drawing/valve_three_position_figure.h"
+#include "drawing/tag.h"
 #include "model/valvola.h"
 #include "platform/canvas.h"
 
@@ -45,29 +46,25 @@ void chiusa(const FiguraTrePosizioni& f, Griglia p, const Lati& t) {
 }
 
 void cinque_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
-    f.linea({2, 4}, {1, 0});
-    f.linea({3, 0}, {3, 4});
-    f.linea({9, 0}, {9, 4});
-    f.linea({11, 0}, {10, 4});
+    f.linee({{2, 4}, {1, 0}, {3, 0}, {3, 4}, {9, 0}, {9, 4}, {11, 0}, {10, 4}});
     freccia(f, {1, 0}, SU_SINISTRA_52, colore);
     freccia(f, {11, 0}, SU_DESTRA, colore);
     freccia(f, {3, 4}, GIU, colore);
     freccia(f, {9, 4}, GIU, colore);
     chiusa(f, {1, 4}, CHIUSA_SOTTO);
     chiusa(f, {11, 4}, CHIUSA_SOTTO);
-    if (centro == "CHIUSI") {
+    if (tag_is(centro, "CHIUSI")) {
         chiusa(f, {5, 4}, CHIUSA_SOTTO);
         chiusa(f, {6, 4}, CHIUSA_SOTTO);
         chiusa(f, {7, 4}, CHIUSA_SOTTO);
         chiusa(f, {5, 0}, CHIUSA_SOPRA);
         chiusa(f, {7, 0}, CHIUSA_SOPRA);
-    } else if (centro == "APERTI") {
+    } else if (tag_is(centro, "APERTI")) {
         chiusa(f, {6, 4}, CHIUSA_SOTTO);
-        f.linea({5, 0}, {5, 4});
-        f.linea({7, 0}, {7, 4});
+        f.linee({{5, 0}, {5, 4}, {7, 0}, {7, 4}});
         freccia(f, {5, 4}, GIU, colore);
         freccia(f, {7, 4}, GIU, colore);
-    } else if (centro == "BLOCCATI") {
+    } else if (tag_is(centro, "BLOCCATI")) {
         chiusa(f, {5, 4}, CHIUSA_SOTTO);
         chiusa(f, {7, 4}, CHIUSA_SOTTO);
         f.tratto({{5, 0}, {5, 2}, {7, 2}, {7, 0}});
@@ -78,25 +75,22 @@ void cinque_vie(const FiguraTrePosizioni& f, std::string_view centro, const QCol
 }
 
 void quattro_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
-    f.linea({3, 4}, {1, 0});
-    f.linea({3, 0}, {1, 4});
-    f.linea({9, 0}, {9, 4});
-    f.linea({11, 0}, {11, 4});
+    f.linee({{3, 4}, {1, 0}, {3, 0}, {1, 4}, {9, 0}, {9, 4}, {11, 0}, {11, 4}});
     freccia(f, {3, 0}, SU_DESTRA_44, colore);
     freccia(f, {9, 0}, SU, colore);
     freccia(f, {3, 4}, GIU_DESTRA, colore);
     freccia(f, {11, 4}, GIU, colore);
-    if (centro == "CHIUSI") {
+    if (tag_is(centro, "CHIUSI")) {
         chiusa(f, {5, 4}, CHIUSA_SOTTO);
         chiusa(f, {7, 4}, CHIUSA_SOTTO);
         chiusa(f, {5, 0}, CHIUSA_SOPRA);
         chiusa(f, {7, 0}, CHIUSA_SOPRA);
-    } else if (centro == "APERTI") {
+    } else if (tag_is(centro, "APERTI")) {
         chiusa(f, {5, 4}, CHIUSA_SOTTO);
         f.linea({7, 0}, {7, 4});
         freccia(f, {7, 4}, GIU, colore);
         f.tratto({{7, 2}, {5, 2}, {5, 0}});
-    } else if (centro == "BLOCCATI") {
+    } else if (tag_is(centro, "BLOCCATI")) {
         chiusa(f, {7, 4}, CHIUSA_SOTTO);
         f.tratto({{5, 0}, {5, 2}, {7, 2}, {7, 0}});
         freccia(f, {5, 0}, SU, colore);
@@ -106,14 +100,13 @@ void quattro_vie(const FiguraTrePosizioni& f, std::string_view centro, const QCo
 }
 
 void tre_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
-    f.linea({1, 4}, {1, 0});
-    f.linea({9, 0}, {11, 4});
+    f.linee({{1, 4}, {1, 0}, {9, 0}, {11, 4}});
     freccia(f, {1, 0}, SU, colore);
     freccia(f, {11, 4}, GIU_DESTRA, colore);
     chiusa(f, {3, 4}, CHIUSA_SOTTO);
     chiusa(f, {9, 4}, CHIUSA_SOTTO);
     // Open and pressure centres of a three-way valve leave the centre square empty.
-    if (centro == "CHIUSI") {
+    if (tag_is(centro, "CHIUSI")) {
         chiusa(f, {5, 4}, CHIUSA_SOTTO);
         chiusa(f, {7, 4}, CHIUSA_SOTTO);
         chiusa(f, {5, 0}, CHIUSA_SOPRA);
@@ -192,13 +185,13 @@ void scrivi_numeri_pilota(Canvas& c, const valvola& v, const std::string& posizi
     }
     const std::string& azionamento = v.get_comando_destro();
     // Solenoid numbers are written at rest only.
-    if (azionamento == "ELE_MOL" && posizione != "NO") return;
+    if (tag_is(azionamento, "ELE_MOL") && !tag_is(posizione, "NO")) return;
     const int g = passo_griglia;
     const int alzata = livello_zoom == 1 ? 3 * g : livello_zoom == 2 ? truncate_toward_zero(2.5 * g) : 2 * g;
     static constexpr int correzione_sinistro[6] = {0, 0, 0, 4, 15, 19};
     static constexpr int correzione_destro[6] = {-1, 2, 4, 2, 0, 0};
     // A lever on the left takes the upper half of the end: its number goes one step higher.
-    const int alzata_sinistro = alzata + (azionamento == "LEV_MOL" ? g : 0);
+    const int alzata_sinistro = alzata + (tag_is(azionamento, "LEV_MOL") ? g : 0);
     c.text_out(o.x() - 3 * g + correzione_sinistro[z], o.y() - alzata_sinistro, sinistro);
     c.text_out(o.x() + 13 * g + correzione_destro[z], o.y() - alzata, destro);
 }
@@ -265,8 +258,8 @@ void disegna_porte_tre_posizioni(const FiguraTrePosizioni& riposo, int vie) {
 
 void scrivi_etichette_tre_posizioni(Canvas& c, const valvola& v, const std::string& posizione, QPoint riposo,
                                     QPoint origine) {
-    const bool iso = norma_porte == "iso";
-    if ((!iso && norma_porte != "din") || livello_zoom < 1 || livello_zoom > 6) return;
+    const bool iso = tag_is(norma_porte, "iso");
+    if ((!iso && !tag_is(norma_porte, "din")) || livello_zoom < 1 || livello_zoom > 6) return;
     const size_t z = static_cast<size_t>(livello_zoom - 1);
     const int g = passo_griglia;
     for (const Etichetta& e : etichette(v.get_numero_vie())) {
