@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/engine/actuator_kind.h"
 #include "simulation/engine/cell_coupling.h"
 #include "simulation/engine/coil_latches.h"
 #include "simulation/engine/contacts.h"
@@ -33,7 +34,7 @@ struct Attuatori {
     unsigned passo = 0;
     std::vector<int> rele;         // relays ("triplo")
     std::vector<int> plc_mono;     // step 8: PLC output coils with a "mono" command
-    std::vector<int> passo_12;     // step 12: PLC coils, and the others but solenoids and cylinders
+    std::vector<int> passo_12;     // step 12: actuators but solenoids, cylinders and icons
     std::vector<int> solenoidi;    // steps 14 and 25
     std::vector<int> temporizzati; // step 15: relays with a timer command
 };
@@ -45,18 +46,20 @@ const Attuatori& attuatori_del_passo() {
     Attuatori& a = attuatori;
     for (std::vector<int>* l : {&a.rele, &a.plc_mono, &a.passo_12, &a.solenoidi, &a.temporizzati})
         l->clear();
+    using engine::TipoAttuatore;
     for (const int i : engine::cilindri_usati()) {
         const cilindro& c = cilindri[at(i)];
-        const std::string& t = c.get_tipo();
-        const std::string& cmd = c.get_primo_finecorsa();
-        const bool plc = bobina_plc(i);
-        if (t == "triplo"sv) a.rele.push_back(i);
-        if (plc && cmd == "mono"sv) a.plc_mono.push_back(i);
-        if (t == "quadro"sv)
+        const TipoAttuatore t = engine::tipo_attuatore(c.get_tipo());
+        // An icon is left out of step 12: its evaluation does nothing.
+        if (t == TipoAttuatore::quadro)
             a.solenoidi.push_back(i);
-        else if (plc || (t != "semplice"sv && t != "doppio"sv))
+        else if (t != TipoAttuatore::semplice && t != TipoAttuatore::doppio && t != TipoAttuatore::icona)
             a.passo_12.push_back(i);
-        if (t == "triplo"sv && (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv))
+        if (t != TipoAttuatore::triplo) continue;
+        const std::string& cmd = c.get_primo_finecorsa();
+        a.rele.push_back(i);
+        if (cmd == "mono"sv && c.get_nome_sensore_1() == "1"sv) a.plc_mono.push_back(i); // a PLC coil
+        if (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv)
             a.temporizzati.push_back(i);
     }
     a.passo = passo;
