@@ -94,7 +94,9 @@ TEST(LinePressure, AGroupNothingFeedsStaysDrainedUntilALinkArrivesBetweenPasses)
     linea_da_a(1, 0, 0, 0, 5);
     linea_da_a(2, 0, 5, 9, 5);
     gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
-    auto attive = [] { return std::to_string(linee[1].get_attiva()) + std::to_string(linee[2].get_attiva()); };
+    auto attive = [] {
+        return std::to_string(linee[1].get_attiva()) + std::to_string(linee[2].get_attiva());
+    };
     {
         const engine::PassoRete passo;
         imposta_stato_gruppo(1, 1);
@@ -115,6 +117,34 @@ TEST(LinePressure, AGroupNothingFeedsStaysDrainedUntilALinkArrivesBetweenPasses)
         const engine::PassoRete passo;
         aggiorna_pressione_linee();
         EXPECT_EQ(attive(), "00");
+    }
+}
+
+// Groups are solved in their order and a line in two groups keeps what the later one gave it:
+// groups nothing feeds, on either side of a fed one, still each write their lines in their turn.
+TEST(LinePressure, ALineInTwoGroupsKeepsWhatTheLaterOneGaveIt) {
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        azzera_gruppi_linee();
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        sorgenti[1].set_presente(1);
+        for (int l = 1; l <= 5; ++l)
+            linea_da_a(l, 0, 2 * l, 9, 2 * l), linee[static_cast<size_t>(l)].set_attiva(1);
+        linee[3].set_stato_48(1); // on the source
+        gruppi_linee[1][1] = 1;
+        gruppi_linee[2][1] = 2;
+        gruppi_linee[3][1] = 3, gruppi_linee[3][2] = 2;
+        gruppi_linee[4][1] = 4, gruppi_linee[4][2] = 2;
+        gruppi_linee[6][1] = 5;
+        auto attive = [] {
+            std::string s;
+            for (int l = 1; l <= 5; ++l)
+                s += std::to_string(linee[static_cast<size_t>(l)].get_attiva());
+            return s;
+        };
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(), "00100") << in_un_passo;
     }
 }
 
