@@ -49,6 +49,21 @@ inline bool simbolo_presente(int i) {
     return slot(i, max_simboli) && simboli[at(i)].get_presente() == 1;
 }
 
+// Text fields written from literals are written only when they change: comparing with a literal
+// costs less than making the string, and most writes of a pass leave the field as it was.
+template <std::size_t N> bool vale(const std::string& campo, const char (&testo)[N]) {
+    return campo == std::string_view(testo, N - 1);
+}
+template <std::size_t N> void imposta_posizione(valvola& v, const char (&posizione)[N]) {
+    if (!vale(v.get_posizione(), posizione)) v.set_posizione(posizione);
+}
+template <std::size_t N> void imposta_posizione_memorizzata(valvola& v, const char (&posizione)[N]) {
+    if (!vale(v.get_posizione_memorizzata(), posizione)) v.set_posizione_memorizzata(posizione);
+}
+template <std::size_t N> void imposta_pressione(cilindro& c, const char (&stato)[N]) {
+    if (!vale(c.get_stato_pressione(), stato)) c.set_stato_pressione(stato);
+}
+
 // Grid point times the current grid step.
 Punto pixel(int gx, int gy);
 // First and last vertex of line i in sheet pixels; (0, 0) for an empty slot.
