@@ -22,10 +22,10 @@ const std::string vuoto, carico_sin = "carico_sin", carico_des = "carico_des", c
 // literal costs less than copying the kept string.
 void scrivi_pressione(cilindro& c, const std::string* stato) {
     const std::string& s = c.get_stato_pressione();
-    const bool uguale = stato == &carico_sin   ? s == "carico_sin"sv
-                        : stato == &carico_des ? s == "carico_des"sv
-                        : stato == &carico     ? s == "carico"sv
-                        : stato == &scarico    ? s == "scarico"sv
+    const bool uguale = stato == &carico_sin   ? engine::vale(s, "carico_sin")
+                        : stato == &carico_des ? engine::vale(s, "carico_des")
+                        : stato == &carico     ? engine::vale(s, "carico")
+                        : stato == &scarico    ? engine::vale(s, "scarico")
                                                : s.empty();
     if (!uguale) c.set_stato_pressione(*stato);
 }
@@ -33,10 +33,10 @@ void scrivi_pressione(cilindro& c, const std::string* stato) {
 void scrivi_stelo(cilindro& c, int p) {
     const std::string& s = c.get_stato_stelo();
     if (p == 7) {
-        if (s != "fuori"sv) c.set_stato_stelo(fuori);
+        if (!engine::vale(s, "fuori")) c.set_stato_stelo(fuori);
     } else if (p == 0) {
-        if (s != "dentro"sv) c.set_stato_stelo(dentro);
-    } else if (s != "intermedio"sv) {
+        if (!engine::vale(s, "dentro")) c.set_stato_stelo(dentro);
+    } else if (!engine::vale(s, "intermedio")) {
         c.set_stato_stelo(intermedio);
     }
 }
@@ -100,13 +100,13 @@ bool programma_consente(int p) {
 bool tiene_fuori(int i) {
     if (!engine::slot(i, max_cilindri)) return false;
     const cilindro& c = cilindri[at(i)];
-    return c.get_stato_stelo() == "fuori"sv && c.get_stato_pressione() == "carico_sin"sv;
+    return engine::vale(c.get_stato_stelo(), "fuori") && c.get_stato_pressione() == "carico_sin"sv;
 }
 
 bool tiene_dentro(int i) {
     if (!engine::slot(i, max_cilindri)) return false;
     const cilindro& c = cilindri[at(i)];
-    return c.get_stato_stelo() == "dentro"sv && c.get_stato_pressione() == "carico_des"sv;
+    return engine::vale(c.get_stato_stelo(), "dentro") && c.get_stato_pressione() == "carico_des"sv;
 }
 
 void valuta_cilindro(int i) {
@@ -116,7 +116,7 @@ void valuta_cilindro(int i) {
     cilindro& c = cilindri[at(i)];
     const TipoAttuatore tipo = engine::tipo_attuatore(c.get_tipo());
     if (tipo == TipoAttuatore::icona) return;
-    const bool era_scarico = c.get_stato_pressione() == "scarico"sv;
+    const bool era_scarico = engine::vale(c.get_stato_pressione(), "scarico");
     // The pressure state is worked out from nothing, kept here and written once: until then the
     // evaluation reads its own state from here only. It always points at one of the kept strings,
     // so comparing pointers compares the states.
@@ -129,13 +129,13 @@ void valuta_cilindro(int i) {
 
     auto scrivi = [&](const std::string& stato) { pressione = &stato; };
     auto carica_1 = [&] {
-        if (!(pressione == &carico_des && c.get_stato_stelo() == "dentro"sv)) {
+        if (!(pressione == &carico_des && engine::vale(c.get_stato_stelo(), "dentro"))) {
             scrivi(carico_sin);
             f1 = true;
         }
     };
     auto carica_2 = [&] {
-        if (!(pressione == &carico_sin && c.get_stato_stelo() == "fuori"sv)) {
+        if (!(pressione == &carico_sin && engine::vale(c.get_stato_stelo(), "fuori"))) {
             scrivi(carico_des);
             f2 = true;
         }

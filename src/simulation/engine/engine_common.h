@@ -3,6 +3,7 @@
 // positions (grid units times the grid step, no scroll offset) of line ends and elements.
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,9 @@ inline bool simbolo_presente(int i) {
 
 // Text fields written from literals are written only when they change: comparing with a literal
 // costs less than making the string, and most writes of a pass leave the field as it was.
+// The length is the literal's, so the compare is a few loads instead of a loop.
 template <std::size_t N> bool vale(const std::string& campo, const char (&testo)[N]) {
-    return campo == std::string_view(testo, N - 1);
+    return campo.size() == N - 1 && std::memcmp(campo.data(), testo, N - 1) == 0;
 }
 template <std::size_t N> void imposta_posizione(valvola& v, const char (&posizione)[N]) {
     if (!vale(v.get_posizione(), posizione)) v.set_posizione(posizione);

@@ -1,6 +1,7 @@
 #include "simulation/engine/network_pass.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulation/engine/actuator_kind.h"
@@ -66,6 +67,50 @@ const Attuatori& attuatori_del_passo() {
     return a;
 }
 
+// The logic units the pass's own steps walk, found by one walk when the pass opens (anew at each
+// step outside one): presence, kinds and families never change within a pass.
+enum class Unita : u8 { sequenziatore, memoria, contatore, operazione_plc, temporizzatore, timer_plc, porta };
+
+Unita unita(const logico& u) {
+    const std::string& t = u.get_tipo();
+    if (t == "sequenziatore"sv) return Unita::sequenziatore;
+    if (engine::is_memoria(t)) return Unita::memoria;
+    if (engine::is_contatore(t)) return Unita::contatore;
+    if (u.get_famiglia() == 4 || u.get_famiglia() == 5) return Unita::operazione_plc;
+    if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv || t == "ritardo_doppio"sv ||
+        t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv)
+        return Unita::temporizzatore;
+    if (engine::is_timer_plc(t)) return Unita::timer_plc;
+    return Unita::porta;
+}
+
+struct Logici {
+    unsigned passo = 0;
+    std::vector<std::pair<int, Unita>> presenti; // step 20, in slot order
+    std::vector<int> memorie;                    // steps 18 and 29
+    std::vector<int> timer_plc;                  // PLC timers by their kind, whatever their family
+};
+Logici logici_passo;
+
+const Logici& logici_del_passo() {
+    const unsigned passo = engine::passo_corrente();
+    if (passo != 0 && logici_passo.passo == passo) return logici_passo;
+    Logici& l = logici_passo;
+    l.presenti.clear();
+    l.memorie.clear();
+    l.timer_plc.clear();
+    for (int i = 1; i < max_logici; ++i) {
+        if (!engine::logico_presente(i)) continue;
+        const logico& u = logici[at(i)];
+        const Unita k = unita(u);
+        l.presenti.emplace_back(i, k);
+        if (k == Unita::memoria) l.memorie.push_back(i);
+        if (engine::is_timer_plc(u.get_tipo())) l.timer_plc.push_back(i);
+    }
+    l.passo = passo;
+    return l;
+}
+
 void impulsi() {
     for (const int i : attuatori_del_passo().rele) {
         cilindro& c = cilindri[at(i)];
@@ -73,9 +118,8 @@ void impulsi() {
         invecchia(p);
         c.set_stato_impulso(p);
     }
-    for (int i = 1; i < max_logici; ++i) {
+    for (const int i : logici_del_passo().timer_plc) {
         logico& u = logici[at(i)];
-        if (u.get_presente() != 1 || !engine::is_timer_plc(u.get_tipo())) continue;
         int p = u.get_stato_impulso();
         invecchia(p);
         u.set_stato_impulso(p);
@@ -149,32 +193,37 @@ void solenoidi() {
 }
 
 void memorie() {
-    for (int i = 1; i < max_logici; ++i)
-        if (engine::logico_presente(i) && engine::is_memoria(logici[at(i)].get_tipo())) valuta_memoria(i);
+    for (const int i : logici_del_passo().memorie)
+        valuta_memoria(i);
 }
 
 void elementi_logici() {
-    for (int i = 1; i < max_logici; ++i) {
-        if (!engine::logico_presente(i)) continue;
+    for (const auto& [i, k] : logici_del_passo().presenti) {
         const logico& u = logici[at(i)];
-        const std::string& t = u.get_tipo();
         const int p = u.get_programma_plc();
         const bool blocco_attivo = engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1;
-        if (t == "sequenziatore"sv) {
+        switch (k) {
+        case Unita::sequenziatore:
             valuta_sequenziatore(i);
-        } else if (engine::is_memoria(t)) {
+            break;
+        case Unita::memoria:
             valuta_memoria(i);
-        } else if (engine::is_contatore(t)) {
+            break;
+        case Unita::contatore:
             if (!(u.get_famiglia() == 3 && p >= 1 && !blocco_attivo)) valuta_contatore(i);
-        } else if (u.get_famiglia() == 4 || u.get_famiglia() == 5) {
+            break;
+        case Unita::operazione_plc:
             valuta_operazione_plc(i);
-        } else if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv ||
-                   t == "ritardo_doppio"sv || t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv) {
+            break;
+        case Unita::temporizzatore:
             valuta_temporizzatore(i);
-        } else if (engine::is_timer_plc(t)) {
+            break;
+        case Unita::timer_plc:
             if (p < 1 || blocco_attivo) valuta_timer_plc(i);
-        } else {
+            break;
+        case Unita::porta:
             valuta_porta_logica(i);
+            break;
         }
     }
 }
