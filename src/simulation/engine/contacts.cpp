@@ -45,7 +45,8 @@ enum Nome : u8 {
     sensore_3 = 32,
 };
 
-struct PianoComando {
+// Eight bytes: a plan comes back in one register and goes into the table in one store.
+struct alignas(8) PianoComando {
     Comando comando = Comando::nessuno;
     bool sinistro_riconosciuto = false, destro_riconosciuto = false; // solenoids
     bool molla = false, elettrico = false;                           // the right-hand command
