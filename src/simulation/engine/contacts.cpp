@@ -45,13 +45,14 @@ enum Nome : u8 {
     sensore_3 = 32,
 };
 
-// Eight bytes: a plan comes back in one register and goes into the table in one store.
-struct alignas(8) PianoComando {
+// Four bytes, the flags in one: a plan is put together in one register, comes back in it and goes
+// into the table in one store.
+struct alignas(4) PianoComando {
     Comando comando = Comando::nessuno;
-    bool sinistro_riconosciuto = false, destro_riconosciuto = false; // solenoids
-    bool molla = false, elettrico = false;                           // the right-hand command
-    bool rele = false;                                               // a "CONTATTO" contact
     u8 nomi = 0;
+    bool sinistro_riconosciuto : 1 = false, destro_riconosciuto : 1 = false; // solenoids
+    bool molla : 1 = false, elettrico : 1 = false;                           // the right-hand command
+    bool rele : 1 = false;                                                   // a "CONTATTO" contact
 };
 
 // `nomina` tells whether a name of an actuator names the valve; only a contact can be a coil's.
