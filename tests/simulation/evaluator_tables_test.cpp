@@ -149,6 +149,10 @@ TEST(ActuatorRules, EachPortBindingGivesItsState) {
          },
          "carico_des"},
         {"nothing bound: the spring returns", "semplice", [](cilindro&) {}, "carico_des"},
+        {"a tag that only looks like a source binds nothing", "semplice",
+         [](cilindro& c) { porta(c, 1, "sorgenta", 1); }, "carico_des"},
+        {"a tag that only looks like a line binds nothing", "doppio",
+         [](cilindro& c) { linea_viva(2, 1), porta(c, 2, "lineb", 2); }, ""},
         {"nothing bound, double-acting", "doppio", [](cilindro&) {}, ""},
     };
     for (const Caso& caso : casi) {
@@ -215,24 +219,66 @@ TEST(ActuatorRules, RodStepsByTheReadyFlagAndTheThreshold) {
         u8 pronto;
         int a;
         u8 pronto_dopo;
+        const char* stelo; // written over whatever the field held
     };
     const std::vector<Caso> casi = {
-        {0, 0, 1, 7, 0}, // a zero threshold is the whole stroke
-        {0, 7, 1, 7, 0}, // also at the end, clearing the flag
-        {3, 2, 1, 3, 0}, // one step
-        {3, 7, 1, 7, 1}, // at the end the flag stays
-        {3, 2, 0, 2, 0}, // no step without the flag
+        {0, 0, 1, 7, 0, "fuori"},      // a zero threshold is the whole stroke
+        {0, 7, 1, 7, 0, "fuori"},      // also at the end, clearing the flag
+        {3, 2, 1, 3, 0, "intermedio"}, // one step
+        {3, 7, 1, 7, 1, "fuori"},      // at the end the flag stays
+        {3, 2, 0, 2, 0, "intermedio"}, // no step without the flag
+        {3, 0, 0, 0, 0, "dentro"},
     };
     for (const Caso& k : casi) {
         motore_pulito();
         cilindro& c = attuatore(1, "A", "semplice");
         porta(c, 1, "sorgente", 1);
         c.set_avanzamento_stelo(k.da);
+        c.set_stato_stelo("stale");
         soglia_passi[1] = k.soglia;
         passo_dovuto[1] = k.pronto;
         valuta_cilindro(1);
         EXPECT_EQ(c.get_avanzamento_stelo(), k.a) << k.soglia << " " << k.da;
         EXPECT_EQ(passo_dovuto[1], k.pronto_dopo) << k.soglia << " " << k.da;
+        EXPECT_EQ(c.get_stato_stelo(), k.stelo) << k.soglia << " " << k.da;
+    }
+}
+
+// The kind is the whole tag: a tag that only looks like a kind's is no kind, whose ports decide
+// nothing. An icon is left as it was.
+TEST(ActuatorRules, EachKindIsToldByItsWholeTag) {
+    struct Caso {
+        const char* tipo;
+        const char* libero;  // nothing bound
+        const char* seconda; // the second port on a live line
+    };
+    const std::vector<Caso> casi = {
+        {"semplice", "carico_des", "carico_des"},
+        {"doppio", "", "carico_des"},
+        {"triplo", "scarico", "scarico"},
+        {"quadro", "scarico", "scarico"},
+        {"lampada", "scarico", "scarico"},
+        {"motore", "scarico", "scarico"},
+        {"icona", "stale", "stale"},
+        {"doppia", "", ""},
+        {"dopp", "", ""},
+        {"tripla", "", ""},
+        {"mosaic", "", ""},
+        {"lampade", "", ""},
+        {"semplici", "", ""},
+        {"icone", "", ""},
+        {"", "", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tipo);
+        for (const bool legata : {false, true}) {
+            motore_pulito();
+            cilindro& c = attuatore(1, "A", k.tipo);
+            c.set_stato_pressione("stale");
+            if (legata) linea_viva(2, 1), porta(c, 2, "linea", 2);
+            valuta_cilindro(1);
+            EXPECT_EQ(c.get_stato_pressione(), legata ? k.seconda : k.libero);
+        }
     }
 }
 

@@ -31,6 +31,14 @@ valvola& valvola_5_2(int v, const char* tipo, const char* pos, u8 alimentata) {
     return val;
 }
 
+// The lines 1..n's states, one digit each.
+std::string attive(int n) {
+    std::string s;
+    for (int l = 1; l <= n; ++l)
+        s += std::to_string(linee[static_cast<size_t>(l)].get_attiva());
+    return s;
+}
+
 } // namespace
 
 // Inside a pass the solver reads the links once; every state it depends on must still be read anew.
@@ -58,30 +66,24 @@ TEST(LinePressure, AVentAnywhereDrainsTheGroupInsideAPassAsOutsideOne) {
         gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
         gruppi_linee[3][1] = 3;
         gruppi_linee[4][1] = 4;
-        auto attive = [] {
-            std::string s;
-            for (int l = 1; l <= 4; ++l)
-                s += std::to_string(linee[static_cast<size_t>(l)].get_attiva());
-            return s;
-        };
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "0010") << in_un_passo;
+        EXPECT_EQ(attive(4), "0010") << in_un_passo;
 
         valvole[1].set_posizione("SI"); // now port 1 is charged
         contatto.set_alimentata(1);
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "1101") << in_un_passo;
+        EXPECT_EQ(attive(4), "1101") << in_un_passo;
 
         // A pole of a PLC block feeds only while its block is active.
         sorgenti[1].set_programma_plc(2);
         contatto.set_alimentata(0);
         simboli[1].set_pressione_2(1);
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "0001") << in_un_passo;
+        EXPECT_EQ(attive(4), "0001") << in_un_passo;
         programmi[2].set_attivo(1);
         simboli[1].set_pressione_2(0);
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "1100") << in_un_passo;
+        EXPECT_EQ(attive(4), "1100") << in_un_passo;
     }
 }
 
@@ -94,27 +96,48 @@ TEST(LinePressure, AGroupNothingFeedsStaysDrainedUntilALinkArrivesBetweenPasses)
     linea_da_a(1, 0, 0, 0, 5);
     linea_da_a(2, 0, 5, 9, 5);
     gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
-    auto attive = [] { return std::to_string(linee[1].get_attiva()) + std::to_string(linee[2].get_attiva()); };
     {
         const engine::PassoRete passo;
         imposta_stato_gruppo(1, 1);
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "00");
+        EXPECT_EQ(attive(2), "00");
         imposta_stato_gruppo(1, 1);
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "00");
+        EXPECT_EQ(attive(2), "00");
     }
     linee[2].set_stato_49(1); // its far end now on the source
     {
         const engine::PassoRete passo;
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "11");
+        EXPECT_EQ(attive(2), "11");
     }
     linee[2].set_stato_49(0);
     {
         const engine::PassoRete passo;
         aggiorna_pressione_linee();
-        EXPECT_EQ(attive(), "00");
+        EXPECT_EQ(attive(2), "00");
+    }
+}
+
+// Groups are solved in their order and a line in two groups keeps what the later one gave it:
+// groups nothing feeds, on either side of a fed one, still each write their lines in their turn.
+TEST(LinePressure, ALineInTwoGroupsKeepsWhatTheLaterOneGaveIt) {
+    for (const bool in_un_passo : {false, true}) {
+        motore_pulito();
+        azzera_gruppi_linee();
+        std::optional<engine::PassoRete> passo;
+        if (in_un_passo) passo.emplace();
+        sorgenti[1].set_presente(1);
+        for (int l = 1; l <= 5; ++l)
+            linea_da_a(l, 0, 2 * l, 9, 2 * l), linee[static_cast<size_t>(l)].set_attiva(1);
+        linee[3].set_stato_48(1); // on the source
+        gruppi_linee[1][1] = 1;
+        gruppi_linee[2][1] = 2;
+        gruppi_linee[3][1] = 3, gruppi_linee[3][2] = 2;
+        gruppi_linee[4][1] = 4, gruppi_linee[4][2] = 2;
+        gruppi_linee[6][1] = 5;
+        aggiorna_pressione_linee();
+        EXPECT_EQ(attive(5), "00100") << in_un_passo;
     }
 }
 

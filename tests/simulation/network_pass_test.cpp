@@ -42,6 +42,31 @@ TEST(NetworkPass, AgesTimerPulsesCountsActuationAndReleasesUnloaderSensors) {
     EXPECT_EQ(w.get_durata_azionamento(), 100);
 }
 
+// The pass finds its logic units and their kinds once: a unit placed or a kind changed between
+// two passes counts in the second. A PLC timer's pulse ages, an unsupplied memory forgets.
+TEST(NetworkPass, LogicUnitsAreWalkedAsWhatTheyAreInEachPass) {
+    motore_pulito();
+    azzera_stato_simulazione();
+    logico& gate = logici[1];
+    gate.set_presente(1), gate.set_tipo("and"), gate.set_stato_impulso(1), gate.set_memoria_sinistra(1);
+    logico& absent = logici[2];
+    absent.set_tipo("ton"), absent.set_stato_impulso(1);
+    valuta_circuito();
+    EXPECT_EQ(gate.get_stato_impulso(), 1);
+    EXPECT_EQ(gate.get_memoria_sinistra(), 1);
+    EXPECT_EQ(absent.get_stato_impulso(), 1);
+
+    gate.set_tipo("ton");
+    absent.set_presente(1);
+    valuta_circuito();
+    EXPECT_EQ(gate.get_stato_impulso(), 2);
+    EXPECT_EQ(absent.get_stato_impulso(), 2);
+
+    gate.set_tipo("mem_1");
+    valuta_circuito();
+    EXPECT_EQ(gate.get_memoria_sinistra(), 0);
+}
+
 TEST(NetworkPass, BlocksFollowTheirCallsAndTwoOutputMemoriesStartLeftOnce) {
     motore_pulito();
     azzera_stato_simulazione();

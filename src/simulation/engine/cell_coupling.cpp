@@ -4,6 +4,7 @@
 
 #include "cell/plate_drive.h"
 #include "cell/rod_motion.h"
+#include "simulation/engine/actuator_kind.h"
 #include "simulation/engine/cell_gripper.h"
 #include "simulation/engine/cell_transport.h"
 #include "simulation/engine/cylinder_evaluator.h"
@@ -113,11 +114,12 @@ void muovi_assi(cilindro& c) {
 } // namespace
 
 void aggiorna_cella() {
+    using engine::TipoAttuatore;
     for (const int i : engine::cilindri_usati()) {
         cilindro& c = cilindri[at(i)];
-        const std::string& t = c.get_tipo();
-        if (t != "semplice"sv && t != "doppio"sv && t != "icona"sv) continue;
-        valuta_cilindro(i);
+        const TipoAttuatore t = engine::tipo_attuatore(c.get_tipo());
+        if (t != TipoAttuatore::semplice && t != TipoAttuatore::doppio && t != TipoAttuatore::icona) continue;
+        if (t != TipoAttuatore::icona) valuta_cilindro(i); // an icon's evaluation does nothing
         muovi_assi(c);
     }
     for (int v = 1; v < max_valvole; ++v) {

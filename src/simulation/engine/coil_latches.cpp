@@ -1,6 +1,7 @@
 #include "simulation/engine/coil_latches.h"
 
 #include "model/name_checks_circuit.h"
+#include "simulation/engine/actuator_kind.h"
 #include "simulation/engine/cylinder_evaluator.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/run_state_reset.h"
@@ -12,14 +13,6 @@ using namespace std::string_view_literals;
 using engine::at;
 
 namespace {
-
-bool candidata(int i, bool plc) {
-    if (!engine::cilindro_usato(i)) return false;
-    const cilindro& c = cilindri[at(i)];
-    const std::string& cmd = c.get_primo_finecorsa();
-    return c.get_tipo() == "triplo"sv && (cmd == "set"sv || cmd == "reset"sv) &&
-           (c.get_nome_sensore_1() == "1"sv) == plc;
-}
 
 const std::string carico = "carico";
 const std::string scarico = "scarico";
@@ -119,9 +112,12 @@ const Elenchi& bobine() {
     elenchi.plc.clear();
     elenchi.plc_con_icona.clear();
     for (const int i : engine::cilindri_usati()) {
-        if (candidata(i, false)) elenchi.cablate.push_back(i);
-        if (candidata(i, true)) elenchi.plc.push_back(i);
-        if (bobina_plc(i) && cilindri[at(i)].get_icona_collegata() != 0) elenchi.plc_con_icona.push_back(i);
+        const cilindro& c = cilindri[at(i)];
+        if (engine::tipo_attuatore(c.get_tipo()) != engine::TipoAttuatore::triplo) continue;
+        const bool plc = c.get_nome_sensore_1() == "1"sv;
+        const std::string& cmd = c.get_primo_finecorsa();
+        if (cmd == "set"sv || cmd == "reset"sv) (plc ? elenchi.plc : elenchi.cablate).push_back(i);
+        if (plc && c.get_icona_collegata() != 0) elenchi.plc_con_icona.push_back(i);
     }
     elenchi.passo = engine::passo_corrente();
     return elenchi;

@@ -45,12 +45,14 @@ enum Nome : u8 {
     sensore_3 = 32,
 };
 
-struct PianoComando {
+// Four bytes, the flags in one: a plan is put together in one register, comes back in it and goes
+// into the table in one store.
+struct alignas(4) PianoComando {
     Comando comando = Comando::nessuno;
-    bool sinistro_riconosciuto = false, destro_riconosciuto = false; // solenoids
-    bool molla = false, elettrico = false;                           // the right-hand command
-    bool rele = false;                                               // a "CONTATTO" contact
     u8 nomi = 0;
+    bool sinistro_riconosciuto : 1 = false, destro_riconosciuto : 1 = false; // solenoids
+    bool molla : 1 = false, elettrico : 1 = false;                           // the right-hand command
+    bool rele : 1 = false;                                                   // a "CONTATTO" contact
 };
 
 // `nomina` tells whether a name of an actuator names the valve; only a contact can be a coil's.
@@ -130,7 +132,10 @@ engine::PianiDelPasso<PianoComando, max_valvole, engine::valvole_usate, piano_co
 
 void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
     const std::string& pos = v.get_posizione();
-    if (pos == "SI"sv || pos == "DE"sv) v.set_posizione_memorizzata(pos);
+    if (pos == "SI"sv)
+        engine::imposta_posizione_memorizzata(v, "SI");
+    else if (pos == "DE"sv)
+        engine::imposta_posizione_memorizzata(v, "DE");
     const bool sin = p.sinistro_riconosciuto && carico(v.get_attuatore_sinistro());
     const bool des = p.destro_riconosciuto && carico(v.get_attuatore_destro());
     if (sin && des) {
@@ -138,22 +143,22 @@ void valvola_tre_posizioni(const PianoComando& p, valvola& v) {
         // side there is nothing to remember and it keeps its position.
         if (!v.get_posizione_memorizzata().empty()) v.set_posizione(v.get_posizione_memorizzata());
     } else if (sin) {
-        v.set_posizione("SI");
+        engine::imposta_posizione(v, "SI");
     } else if (des) {
-        v.set_posizione("DE");
+        engine::imposta_posizione(v, "DE");
     } else {
-        v.set_posizione("NO");
+        engine::imposta_posizione(v, "NO");
     }
 }
 
 void valvola_elettrica(const PianoComando& p, valvola& v) {
     const bool sin = p.sinistro_riconosciuto && carico(v.get_attuatore_sinistro());
     if (p.molla) {
-        if (p.sinistro_riconosciuto) v.set_posizione(sin ? "SI" : "NO");
+        if (p.sinistro_riconosciuto) engine::imposta_posizione(v, sin ? "SI" : "NO");
     } else if (p.elettrico) {
         const bool des = p.destro_riconosciuto && carico(v.get_attuatore_destro());
-        if (sin && !des) v.set_posizione("SI");
-        if (des && !sin) v.set_posizione("NO");
+        if (sin && !des) engine::imposta_posizione(v, "SI");
+        if (des && !sin) engine::imposta_posizione(v, "NO");
     }
 }
 
@@ -161,7 +166,7 @@ void valvola_elettrica(const PianoComando& p, valvola& v) {
 void segui_attuatori(const PianoComando& p, valvola& v) {
     const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
     const bool era_si = v.get_posizione() == "SI"sv;
-    auto imposta = [&](bool acceso) { v.set_posizione(acceso ? "SI" : "NO"); };
+    auto imposta = [&](bool acceso) { engine::imposta_posizione(v, acceso ? "SI" : "NO"); };
     if (p.nomi & primo_finecorsa) imposta(corsa(c) == 0);
     if (p.nomi & secondo_finecorsa) imposta(corsa(c) == 7);
     if (p.nomi & bobina) {
@@ -170,7 +175,7 @@ void segui_attuatori(const PianoComando& p, valvola& v) {
         // A normally closed relay contact holds for the pass in which its coil dropped out.
         if (p.rele && era_si && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
             v.get_tipo() == "B"sv)
-            v.set_posizione("SI");
+            engine::imposta_posizione(v, "SI");
     }
     if (p.nomi & sensore_1) imposta(corsa(r) == 2);
     if (p.nomi & sensore_2) imposta(corsa(r) == 4);
@@ -214,24 +219,25 @@ void valuta_contatto(int vi) {
     const bool plc = v.get_numero_posizioni() == 1;
     const int b1 = v.get_primo_rele(), b2 = v.get_secondo_rele();
     const bool bobine = engine::slot(b1, max_cilindri);
-    if (plc && bobine && b2 == 0) v.set_posizione(carico(b1) ? "SI" : "NO");
-    if (plc && bobine && b2 != 0) v.set_posizione(carico(b1) && carico(b2) ? "SI" : "NO");
+    if (plc && bobine && b2 == 0) engine::imposta_posizione(v, carico(b1) ? "SI" : "NO");
+    if (plc && bobine && b2 != 0) engine::imposta_posizione(v, carico(b1) && carico(b2) ? "SI" : "NO");
     const int p = v.get_pulsante_contatto();
     if (plc && engine::slot(p, max_pulsanti)) {
         const pulsante& pb = pulsanti[at(p)];
-        if (pb.get_contatto() == "NA"sv) v.set_posizione(pb.get_premuto() == 1 ? "SI" : "NO");
-        if (pb.get_contatto() == "NC"sv) v.set_posizione(pb.get_premuto() == 1 ? "NO" : "SI");
+        if (pb.get_contatto() == "NA"sv) engine::imposta_posizione(v, pb.get_premuto() == 1 ? "SI" : "NO");
+        if (pb.get_contatto() == "NC"sv) engine::imposta_posizione(v, pb.get_premuto() == 1 ? "NO" : "SI");
     }
     const int cont = v.get_contatore_contatto();
-    if (engine::slot(cont, max_logici)) v.set_posizione(logici[at(cont)].get_uscita() == 1 ? "SI" : "NO");
+    if (engine::slot(cont, max_logici))
+        engine::imposta_posizione(v, logici[at(cont)].get_uscita() == 1 ? "SI" : "NO");
     const int t = v.get_timer_contatto();
     const bool timer = engine::slot(t, max_logici);
-    if (timer) v.set_posizione(logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
+    if (timer) engine::imposta_posizione(v, logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
     // Normally closed: the pass in which the coil or timer dropped out keeps the contact operated.
     if (era_si && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
         ((bobine && cilindri[at(b1)].get_stato_impulso() == 1) ||
          (timer && logici[at(t)].get_stato_impulso() == 1)))
-        v.set_posizione("SI");
+        engine::imposta_posizione(v, "SI");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/name_checks_circuit.h"
+#include "simulation/engine/actuator_kind.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/junction_links.h"
 #include "simulation/engine/step_counters.h"
@@ -17,8 +18,27 @@ namespace {
 const std::string vuoto, carico_sin = "carico_sin", carico_des = "carico_des", carico = "carico",
                          scarico = "scarico", fuori = "fuori", dentro = "dentro", intermedio = "intermedio";
 
-bool is_elettrico(const std::string& t) {
-    return t == "triplo"sv || t == "quadro"sv || t == "lampada"sv || t == "motore"sv;
+// A state write that leaves the field alone when it holds the state already: a compare with a
+// literal costs less than copying the kept string.
+void scrivi_pressione(cilindro& c, const std::string* stato) {
+    const std::string& s = c.get_stato_pressione();
+    const bool uguale = stato == &carico_sin   ? engine::vale(s, "carico_sin")
+                        : stato == &carico_des ? engine::vale(s, "carico_des")
+                        : stato == &carico     ? engine::vale(s, "carico")
+                        : stato == &scarico    ? engine::vale(s, "scarico")
+                                               : s.empty();
+    if (!uguale) c.set_stato_pressione(*stato);
+}
+
+void scrivi_stelo(cilindro& c, int p) {
+    const std::string& s = c.get_stato_stelo();
+    if (p == 7) {
+        if (!engine::vale(s, "fuori")) c.set_stato_stelo(fuori);
+    } else if (p == 0) {
+        if (!engine::vale(s, "dentro")) c.set_stato_stelo(dentro);
+    } else if (!engine::vale(s, "intermedio")) {
+        c.set_stato_stelo(intermedio);
+    }
 }
 
 // Whether symbol s, bound to a port of actuator i with tag t, holds that port under pressure. A
@@ -80,44 +100,48 @@ bool programma_consente(int p) {
 bool tiene_fuori(int i) {
     if (!engine::slot(i, max_cilindri)) return false;
     const cilindro& c = cilindri[at(i)];
-    return c.get_stato_stelo() == "fuori"sv && c.get_stato_pressione() == "carico_sin"sv;
+    return engine::vale(c.get_stato_stelo(), "fuori") && c.get_stato_pressione() == "carico_sin"sv;
 }
 
 bool tiene_dentro(int i) {
     if (!engine::slot(i, max_cilindri)) return false;
     const cilindro& c = cilindri[at(i)];
-    return c.get_stato_stelo() == "dentro"sv && c.get_stato_pressione() == "carico_des"sv;
+    return engine::vale(c.get_stato_stelo(), "dentro") && c.get_stato_pressione() == "carico_des"sv;
 }
 
 void valuta_cilindro(int i) {
+    using engine::ElementoPorta;
+    using engine::TipoAttuatore;
     if (!engine::cilindro_usato(i)) return;
     cilindro& c = cilindri[at(i)];
-    const std::string& tipo = c.get_tipo();
-    if (tipo == "icona"sv) return;
-    const bool era_scarico = c.get_stato_pressione() == "scarico"sv;
+    const TipoAttuatore tipo = engine::tipo_attuatore(c.get_tipo());
+    if (tipo == TipoAttuatore::icona) return;
+    const bool era_scarico = engine::vale(c.get_stato_pressione(), "scarico");
     // The pressure state is worked out from nothing, kept here and written once: until then the
-    // evaluation reads its own state from here only.
+    // evaluation reads its own state from here only. It always points at one of the kept strings,
+    // so comparing pointers compares the states.
     const std::string* pressione = &vuoto;
     bool f1 = false, f2 = false;
-    const bool cilindrico = tipo == "semplice"sv || tipo == "doppio"sv;
-    const bool elettrico = is_elettrico(tipo);
-    const bool due_porte = tipo == "doppio"sv || elettrico;
+    const bool semplice = tipo == TipoAttuatore::semplice;
+    const bool cilindrico = semplice || tipo == TipoAttuatore::doppio;
+    const bool elettrico = engine::is_elettrico(tipo);
+    const bool due_porte = tipo == TipoAttuatore::doppio || elettrico;
 
     auto scrivi = [&](const std::string& stato) { pressione = &stato; };
     auto carica_1 = [&] {
-        if (!(pressione == &carico_des && c.get_stato_stelo() == "dentro"sv)) {
+        if (!(pressione == &carico_des && engine::vale(c.get_stato_stelo(), "dentro"))) {
             scrivi(carico_sin);
             f1 = true;
         }
     };
     auto carica_2 = [&] {
-        if (!(pressione == &carico_sin && c.get_stato_stelo() == "fuori"sv)) {
+        if (!(pressione == &carico_sin && engine::vale(c.get_stato_stelo(), "fuori"))) {
             scrivi(carico_des);
             f2 = true;
         }
     };
     auto molla = [&] {
-        if (tipo == "semplice"sv) {
+        if (semplice) {
             scrivi(carico_des);
             f2 = true;
         }
@@ -127,31 +151,31 @@ void valuta_cilindro(int i) {
         f1 = true;
     };
 
-    const std::string& el1 = c.get_elemento_porta_1();
-    const std::string& el2 = c.get_elemento_porta_2();
+    const ElementoPorta el1 = engine::elemento_porta(c.get_elemento_porta_1());
+    const ElementoPorta el2 = engine::elemento_porta(c.get_elemento_porta_2());
     const int k1 = c.get_indice_porta_1();
     const int k2 = c.get_indice_porta_2();
 
-    if (el1 == "sorgente"sv) {
+    if (el1 == ElementoPorta::sorgente) {
         carica_1();
         if (elettrico) forza_1();
     }
-    if (el2 == "sorgente"sv) {
+    if (el2 == ElementoPorta::sorgente) {
         carica_2();
         if (elettrico) f2 = true;
     }
-    if (el1 == "giunzione"sv && !cilindrico && giunzione_alimentata(k1) == 1) forza_1();
-    if (el1 == "simbolo"sv && engine::slot(k1, max_simboli)) {
+    if (el1 == ElementoPorta::giunzione && !cilindrico && giunzione_alimentata(k1) == 1) forza_1();
+    if (el1 == ElementoPorta::simbolo && engine::slot(k1, max_simboli)) {
         if (simbolo_in_pressione(k1, i, "pos", carica_1))
             carica_1();
         else
             molla();
         f1 = true;
     }
-    if (el2 == "simbolo"sv && tipo == "doppio"sv && engine::slot(k2, max_simboli)) {
+    if (el2 == ElementoPorta::simbolo && tipo == TipoAttuatore::doppio && engine::slot(k2, max_simboli)) {
         if (simbolo_in_pressione(k2, i, "neg", carica_2)) carica_2();
     }
-    if (el1 == "valvola"sv && engine::slot(k1, max_valvole)) {
+    if (el1 == ElementoPorta::valvola && engine::slot(k1, max_valvole)) {
         const valvola& v = valvole[at(k1)];
         if (v.get_alimentata() == 1) {
             f1 = true;
@@ -161,10 +185,10 @@ void valuta_cilindro(int i) {
             molla();
         }
     }
-    if (el2 == "valvola"sv && due_porte && engine::slot(k2, max_valvole) &&
+    if (el2 == ElementoPorta::valvola && due_porte && engine::slot(k2, max_valvole) &&
         valvole[at(k2)].get_alimentata() == 1)
         carica_2();
-    if (el1 == "linea"sv && engine::slot(k1, max_linee)) {
+    if (el1 == ElementoPorta::linea && engine::slot(k1, max_linee)) {
         if (linee[at(k1)].get_attiva() == 1) {
             carica_1();
             if (elettrico) forza_1();
@@ -176,9 +200,10 @@ void valuta_cilindro(int i) {
             }
         }
     }
-    if (el2 == "linea"sv && due_porte && engine::slot(k2, max_linee) && linee[at(k2)].get_attiva() == 1)
+    if (el2 == ElementoPorta::linea && due_porte && engine::slot(k2, max_linee) &&
+        linee[at(k2)].get_attiva() == 1)
         carica_2();
-    if (el1 == "porta"sv && engine::slot(k1, max_logici)) {
+    if (el1 == ElementoPorta::porta && engine::slot(k1, max_logici)) {
         if (uscita_logica(k1, c.get_lato_morsetto_1(), c.get_sequenziatore_pos(), c.get_passo_pos()))
             carica_1();
         else
@@ -188,26 +213,26 @@ void valuta_cilindro(int i) {
             u.get_uscita() == 1)
             forza_1();
     }
-    if (el2 == "porta"sv && due_porte && engine::slot(k2, max_logici) &&
+    if (el2 == ElementoPorta::porta && due_porte && engine::slot(k2, max_logici) &&
         uscita_logica(k2, c.get_lato_morsetto_2(), c.get_sequenziatore_neg(), c.get_passo_neg()))
         carica_2();
 
-    const std::string& direzione = tipo == "motore"sv ? *pressione : vuoto;
-    if (tipo == "semplice"sv) {
+    // A motor also steps its rod the way its ports pushed it before its terminals decide.
+    const std::string* const direzione = tipo == TipoAttuatore::motore ? pressione : &vuoto;
+    if (semplice) {
         if (!f1) scrivi(carico_des);
     } else if (elettrico) {
         scrivi(f1 && f2 ? carico : scarico);
     }
-    if (tipo == "triplo"sv && !era_scarico && pressione == &scarico) c.set_stato_impulso(1);
-    c.set_stato_pressione(*pressione);
+    if (tipo == TipoAttuatore::triplo && !era_scarico && pressione == &scarico) c.set_stato_impulso(1);
+    scrivi_pressione(c, pressione);
 
     // A rod outside its stroke (a bad value from elsewhere) is brought back within it.
     int p = c.get_avanzamento_stelo();
     p = p < 0 ? 0 : (p > 7 ? 7 : p);
-    const std::string& stato = c.get_stato_pressione();
     if (passo_dovuto[at(i)] == 1) {
         const bool tutta_corsa = soglia_passi[at(i)] == 0;
-        if (stato == "carico_sin"sv || direzione == "carico_sin"sv) {
+        if (pressione == &carico_sin || direzione == &carico_sin) {
             if (tutta_corsa) {
                 p = 7;
                 passo_dovuto[at(i)] = 0;
@@ -215,7 +240,7 @@ void valuta_cilindro(int i) {
                 ++p;
                 passo_dovuto[at(i)] = 0;
             }
-        } else if (stato == "carico_des"sv || direzione == "carico_des"sv) {
+        } else if (pressione == &carico_des || direzione == &carico_des) {
             if (tutta_corsa) {
                 p = 0;
                 passo_dovuto[at(i)] = 0;
@@ -225,14 +250,14 @@ void valuta_cilindro(int i) {
             }
         }
     }
-    c.set_stato_stelo(p == 7 ? fuori : (p == 0 ? dentro : intermedio));
+    scrivi_stelo(c, p);
     c.set_avanzamento_stelo(p);
 
-    if (tipo == "motore"sv && c.get_icona_motore() != 0) muovi_icona(c.get_icona_motore(), i);
-    if (tipo == "lampada"sv && engine::slot(c.get_lampada_collegata(), max_lampade)) {
+    if (tipo == TipoAttuatore::motore && c.get_icona_motore() != 0) muovi_icona(c.get_icona_motore(), i);
+    if (tipo == TipoAttuatore::lampada && engine::slot(c.get_lampada_collegata(), max_lampade)) {
         lampada& l = lampade[at(c.get_lampada_collegata())];
-        if (stato == "carico"sv) l.set_accesa(1);
-        if (stato == "scarico"sv) l.set_accesa(0);
+        if (pressione == &carico) l.set_accesa(1);
+        if (pressione == &scarico) l.set_accesa(0);
     }
 }
 

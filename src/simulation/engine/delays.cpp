@@ -18,7 +18,7 @@ bool numero_valido(int n) {
 }
 
 // Preset and number of the element that owns the timer; false when there is none.
-bool timer_di(int i, const std::string& tipo, bool secondo, float& preset, int& numero) {
+bool timer_di(int i, std::string_view tipo, bool secondo, float& preset, int& numero) {
     if (tipo == "porta"sv) {
         if (!engine::slot(i, max_logici)) return false;
         const logico& l = logici[engine::at(i)];
@@ -58,13 +58,13 @@ void carica_ritardo(int n) {
     ritardo_corrente = stati_ritardo[engine::at(n)];
 }
 
-void salva_ritardo(int n, const std::string& sigla) {
+void salva_ritardo(int n, std::string_view sigla) {
     if (!numero_valido(n)) return;
     ritardo_corrente.sigla = sigla;
     stati_ritardo[engine::at(n)] = ritardo_corrente;
 }
 
-void ritardo_impulso(int i, int ingresso, const std::string& tipo) {
+void ritardo_impulso(int i, int ingresso, std::string_view tipo) {
     float p = 0;
     int n = 0;
     if (!timer_di(i, tipo, false, p, n)) return;
@@ -96,7 +96,7 @@ void ritardo_impulso(int i, int ingresso, const std::string& tipo) {
     salva_ritardo(n, "SI");
 }
 
-void ritardo_diseccitazione(int i, int ingresso, const std::string& tipo) {
+void ritardo_diseccitazione(int i, int ingresso, std::string_view tipo) {
     float p = 0;
     int n = 0;
     if (!timer_di(i, tipo, true, p, n)) return;
@@ -126,7 +126,7 @@ void ritardo_diseccitazione(int i, int ingresso, const std::string& tipo) {
     salva_ritardo(n, "SA");
 }
 
-void ritardo_eccitazione(int i, int ingresso, const std::string& sigla, const std::string& tipo) {
+void ritardo_eccitazione(int i, int ingresso, std::string_view sigla, std::string_view tipo) {
     float p = 0;
     int n = 0;
     if (!timer_di(i, tipo, false, p, n)) return;
@@ -169,7 +169,7 @@ void ritardo_eccitazione(int i, int ingresso, const std::string& sigla, const st
     salva_ritardo(n, sigla);
 }
 
-void azzera_ritardo(int i, const std::string& sigla) {
+void azzera_ritardo(int i, std::string_view sigla) {
     if (!engine::slot(i, max_logici)) return;
     const int n = logici[engine::at(i)].get_numero();
     if (!numero_valido(n)) return;

@@ -235,10 +235,11 @@ struct PianoRete {
     unsigned passo = 0;
     std::array<PianoLinea, max_linee> linee;
     std::vector<ValvolaLungo> valvole_lungo;
-    // Each group with lines: its root, then where its lines start and end in `righe`.
-    // inerte: no line of it can feed or vent it, so it always ends unpressurised.
+    // Each group with lines, in group order: where its lines start and end in `righe`.
+    // inerte: no line of it can feed or vent it, so it always ends unpressurised. Consecutive
+    // inert groups are kept as one: their lines are written in the same order either way.
     struct Gruppo {
-        int g, da, a;
+        int da, a;
         bool inerte;
     };
     std::vector<Gruppo> gruppi;
@@ -265,7 +266,11 @@ const PianoRete& piano_del_passo() {
             r.linee[at(l)] = piano_linea(l); // only grouped lines are ever solved
             inerte = inerte && r.linee[at(l)].inerte();
         }
-        r.gruppi.push_back({g, da, static_cast<int>(r.righe.size()), inerte});
+        const int a = static_cast<int>(r.righe.size());
+        if (inerte && !r.gruppi.empty() && r.gruppi.back().inerte && r.gruppi.back().a == da)
+            r.gruppi.back().a = a;
+        else
+            r.gruppi.push_back({da, a, inerte});
     }
     r.passo = engine::passo_corrente();
     return r;

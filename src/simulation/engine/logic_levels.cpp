@@ -55,7 +55,7 @@ bool uscita_di(int q, int i, quale dove) {
     return u.get_memoria_sinistra() == 1;
 }
 
-bool da_valvola(int v, lettura_valvola modo, const std::string& porta) {
+bool da_valvola(int v, lettura_valvola modo, std::string_view porta) {
     if (!engine::slot(v, max_valvole)) return false;
     const valvola& val = valvole[at(v)];
     const bool alimentata = val.get_alimentata() == 1;
@@ -77,7 +77,7 @@ bool da_valvola(int v, lettura_valvola modo, const std::string& porta) {
     return false;
 }
 
-bool leggi(int i, quale dove, const std::string& el, int k, const std::string& porta_valvola,
+bool leggi(int i, quale dove, const std::string& el, int k, std::string_view porta_valvola,
            const accettati& a) {
     if (el == "sorgente"sv) return a.sorgente;
     if (el == "linea"sv) return a.linea && engine::slot(k, max_linee) && linee[at(k)].get_attiva() == 1;

@@ -1,8 +1,10 @@
 #include "simulation/engine/network_pass.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "simulation/engine/actuator_kind.h"
 #include "simulation/engine/cell_coupling.h"
 #include "simulation/engine/coil_latches.h"
 #include "simulation/engine/contacts.h"
@@ -33,7 +35,7 @@ struct Attuatori {
     unsigned passo = 0;
     std::vector<int> rele;         // relays ("triplo")
     std::vector<int> plc_mono;     // step 8: PLC output coils with a "mono" command
-    std::vector<int> passo_12;     // step 12: PLC coils, and the others but solenoids and cylinders
+    std::vector<int> passo_12;     // step 12: actuators but solenoids, cylinders and icons
     std::vector<int> solenoidi;    // steps 14 and 25
     std::vector<int> temporizzati; // step 15: relays with a timer command
 };
@@ -45,22 +47,68 @@ const Attuatori& attuatori_del_passo() {
     Attuatori& a = attuatori;
     for (std::vector<int>* l : {&a.rele, &a.plc_mono, &a.passo_12, &a.solenoidi, &a.temporizzati})
         l->clear();
+    using engine::TipoAttuatore;
     for (const int i : engine::cilindri_usati()) {
         const cilindro& c = cilindri[at(i)];
-        const std::string& t = c.get_tipo();
-        const std::string& cmd = c.get_primo_finecorsa();
-        const bool plc = bobina_plc(i);
-        if (t == "triplo"sv) a.rele.push_back(i);
-        if (plc && cmd == "mono"sv) a.plc_mono.push_back(i);
-        if (t == "quadro"sv)
+        const TipoAttuatore t = engine::tipo_attuatore(c.get_tipo());
+        // An icon is left out of step 12: its evaluation does nothing.
+        if (t == TipoAttuatore::quadro)
             a.solenoidi.push_back(i);
-        else if (plc || (t != "semplice"sv && t != "doppio"sv))
+        else if (t != TipoAttuatore::semplice && t != TipoAttuatore::doppio && t != TipoAttuatore::icona)
             a.passo_12.push_back(i);
-        if (t == "triplo"sv && (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv))
+        if (t != TipoAttuatore::triplo) continue;
+        const std::string& cmd = c.get_primo_finecorsa();
+        a.rele.push_back(i);
+        if (cmd == "mono"sv && c.get_nome_sensore_1() == "1"sv) a.plc_mono.push_back(i); // a PLC coil
+        if (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv)
             a.temporizzati.push_back(i);
     }
     a.passo = passo;
     return a;
+}
+
+// The logic units the pass's own steps walk, found by one walk when the pass opens (anew at each
+// step outside one): presence, kinds and families never change within a pass.
+enum class Unita : u8 { sequenziatore, memoria, contatore, operazione_plc, temporizzatore, timer_plc, porta };
+
+Unita unita(const logico& u) {
+    const std::string& t = u.get_tipo();
+    if (t == "sequenziatore"sv) return Unita::sequenziatore;
+    if (engine::is_memoria(t)) return Unita::memoria;
+    if (engine::is_contatore(t)) return Unita::contatore;
+    if (u.get_famiglia() == 4 || u.get_famiglia() == 5) return Unita::operazione_plc;
+    if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv || t == "ritardo_doppio"sv ||
+        t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv)
+        return Unita::temporizzatore;
+    if (engine::is_timer_plc(t)) return Unita::timer_plc;
+    return Unita::porta;
+}
+
+struct Logici {
+    unsigned passo = 0;
+    std::vector<std::pair<int, Unita>> presenti; // step 20, in slot order
+    std::vector<int> memorie;                    // steps 18 and 29
+    std::vector<int> timer_plc;                  // PLC timers by their kind, whatever their family
+};
+Logici logici_passo;
+
+const Logici& logici_del_passo() {
+    const unsigned passo = engine::passo_corrente();
+    if (passo != 0 && logici_passo.passo == passo) return logici_passo;
+    Logici& l = logici_passo;
+    l.presenti.clear();
+    l.memorie.clear();
+    l.timer_plc.clear();
+    for (int i = 1; i < max_logici; ++i) {
+        if (!engine::logico_presente(i)) continue;
+        const logico& u = logici[at(i)];
+        const Unita k = unita(u);
+        l.presenti.emplace_back(i, k);
+        if (k == Unita::memoria) l.memorie.push_back(i);
+        if (engine::is_timer_plc(u.get_tipo())) l.timer_plc.push_back(i);
+    }
+    l.passo = passo;
+    return l;
 }
 
 void impulsi() {
@@ -70,9 +118,8 @@ void impulsi() {
         invecchia(p);
         c.set_stato_impulso(p);
     }
-    for (int i = 1; i < max_logici; ++i) {
+    for (const int i : logici_del_passo().timer_plc) {
         logico& u = logici[at(i)];
-        if (u.get_presente() != 1 || !engine::is_timer_plc(u.get_tipo())) continue;
         int p = u.get_stato_impulso();
         invecchia(p);
         u.set_stato_impulso(p);
@@ -146,32 +193,37 @@ void solenoidi() {
 }
 
 void memorie() {
-    for (int i = 1; i < max_logici; ++i)
-        if (engine::logico_presente(i) && engine::is_memoria(logici[at(i)].get_tipo())) valuta_memoria(i);
+    for (const int i : logici_del_passo().memorie)
+        valuta_memoria(i);
 }
 
 void elementi_logici() {
-    for (int i = 1; i < max_logici; ++i) {
-        if (!engine::logico_presente(i)) continue;
+    for (const auto& [i, k] : logici_del_passo().presenti) {
         const logico& u = logici[at(i)];
-        const std::string& t = u.get_tipo();
         const int p = u.get_programma_plc();
         const bool blocco_attivo = engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1;
-        if (t == "sequenziatore"sv) {
+        switch (k) {
+        case Unita::sequenziatore:
             valuta_sequenziatore(i);
-        } else if (engine::is_memoria(t)) {
+            break;
+        case Unita::memoria:
             valuta_memoria(i);
-        } else if (engine::is_contatore(t)) {
+            break;
+        case Unita::contatore:
             if (!(u.get_famiglia() == 3 && p >= 1 && !blocco_attivo)) valuta_contatore(i);
-        } else if (u.get_famiglia() == 4 || u.get_famiglia() == 5) {
+            break;
+        case Unita::operazione_plc:
             valuta_operazione_plc(i);
-        } else if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv ||
-                   t == "ritardo_doppio"sv || t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv) {
+            break;
+        case Unita::temporizzatore:
             valuta_temporizzatore(i);
-        } else if (engine::is_timer_plc(t)) {
+            break;
+        case Unita::timer_plc:
             if (p < 1 || blocco_attivo) valuta_timer_plc(i);
-        } else {
+            break;
+        case Unita::porta:
             valuta_porta_logica(i);
+            break;
         }
     }
 }

@@ -89,7 +89,7 @@ u8 segnale_simbolo(valvola& val, int v, bool sinistro, int k) {
     if (t == "compress"sv) {
         if (s.get_collegamento_numero_7() != v) return 0;
         if (sinistro && s.get_collegamento_tipo_7() == "sin"sv) {
-            val.set_posizione("SI");
+            engine::imposta_posizione(val, "SI");
             return 1;
         }
         return !sinistro && s.get_collegamento_tipo_7() == "des"sv ? 1 : 0;
@@ -117,7 +117,7 @@ u8 segnale(valvola& val, int v, bool sinistro, const Pilota& p) {
     case Fonte::linea:
         return linee[at(p.k)].get_attiva() == 1 ? 1 : 0;
     case Fonte::sorgente:
-        if (sinistro) val.set_posizione("SI");
+        if (sinistro) engine::imposta_posizione(val, "SI");
         return 1;
     case Fonte::porta:
         return logici[at(p.k)].get_uscita() == 1 ? 1 : 0;
@@ -138,18 +138,22 @@ void aziona(int v, const PianoPiloti& p) {
     case Pilotaggio::nessuno:
         return;
     case Pilotaggio::tre_posizioni: {
-        const std::string prima = val.get_posizione();
-        if (prima == "SI"sv || prima == "DE"sv) val.set_posizione_memorizzata(prima);
+        // What it held before its pilots are read: a source there may set it.
+        const bool prima_de = val.get_posizione() == "DE"sv;
+        if (prima_de)
+            engine::imposta_posizione_memorizzata(val, "DE");
+        else if (val.get_posizione() == "SI"sv)
+            engine::imposta_posizione_memorizzata(val, "SI");
         const u8 L = segnale(val, v, true, p.sin);
         const u8 R = segnale(val, v, false, p.des);
         if (L && R)
-            val.set_posizione(prima == "DE"sv ? "DE" : "SI");
+            engine::imposta_posizione(val, prima_de ? "DE" : "SI");
         else if (L)
-            val.set_posizione("SI");
+            engine::imposta_posizione(val, "SI");
         else if (R)
-            val.set_posizione("DE");
+            engine::imposta_posizione(val, "DE");
         else
-            val.set_posizione("NO");
+            engine::imposta_posizione(val, "NO");
         return;
     }
     case Pilotaggio::doppio: {
@@ -157,24 +161,24 @@ void aziona(int v, const PianoPiloti& p) {
         const u8 L = segnale(val, v, true, p.sin);
         const u8 R = segnale(val, v, false, p.des);
         if (L && R)
-            val.set_posizione(era_no ? "NO" : "SI");
+            engine::imposta_posizione(val, era_no ? "NO" : "SI");
         else if (L)
-            val.set_posizione("SI");
+            engine::imposta_posizione(val, "SI");
         else if (R)
-            val.set_posizione("NO");
+            engine::imposta_posizione(val, "NO");
         return;
     }
     case Pilotaggio::sinistro: {
         // Only the left pilot's signal can write: the right one is not asked.
         if (segnale(val, v, true, p.sin))
-            val.set_posizione("SI");
+            engine::imposta_posizione(val, "SI");
         else if (p.molla)
-            val.set_posizione("NO");
+            engine::imposta_posizione(val, "NO");
         return;
     }
     case Pilotaggio::destro: {
         segnale(val, v, true, p.sin); // a source or compressor there still sets "SI"
-        if (segnale(val, v, false, p.des)) val.set_posizione("NO");
+        if (segnale(val, v, false, p.des)) engine::imposta_posizione(val, "NO");
         return;
     }
     }

@@ -66,7 +66,7 @@ bool is_ritardo_pneumatico(const std::string& t) {
 void valuta_timer_plc(int i) {
     if (!engine::logico_presente(i)) return;
     logico& l = logici[at(i)];
-    const std::string t = l.get_tipo();
+    const std::string& t = l.get_tipo();
     if (!engine::is_timer_plc(t)) return;
     const u8 vecchia = l.get_uscita();
     const int n = l.get_numero();
@@ -126,7 +126,7 @@ void valuta_timer_plc(int i) {
 void valuta_temporizzatore(int i) {
     if (!engine::logico_presente(i)) return;
     logico& l = logici[at(i)];
-    const std::string t = l.get_tipo();
+    const std::string& t = l.get_tipo();
     if (!is_ritardo_pneumatico(t)) return;
     const int n = l.get_numero();
     const bool a = livelli::primo_ingresso(i, livelli::base_simbolo());
@@ -171,21 +171,21 @@ void valuta_temporizzatore(int i) {
 void valuta_rele_temporizzato(int c) {
     if (!engine::cilindro_usato(c)) return;
     cilindro& cil = cilindri[at(c)];
-    const std::string modo = cil.get_primo_finecorsa();
+    const std::string& modo = cil.get_primo_finecorsa();
     const int n = cil.get_numero_timer();
-    const std::string vecchio = cil.get_stato_pressione();
-    const int in = vecchio == "carico"sv ? 1 : 0;
+    const bool era_scarico = cil.get_stato_pressione() == "scarico"sv;
+    const int in = cil.get_stato_pressione() == "carico"sv ? 1 : 0;
     if (modo == "timer_on"sv) {
         ritardo_eccitazione(c, in, "SE", "cil");
         if (acceso(n)) {
-            cil.set_stato_pressione("carico");
+            engine::imposta_pressione(cil, "carico");
             cil.set_conteggio_timer(0);
         } else {
-            cil.set_stato_pressione("scarico");
+            engine::imposta_pressione(cil, "scarico");
         }
         if (in == 0) {
             cil.set_conteggio_timer(0);
-            cil.set_stato_pressione("scarico");
+            engine::imposta_pressione(cil, "scarico");
         }
         cil.set_conteggio_timer(
             tempo_mostrato(stato(n).secondi, cil.get_tempo_timer(), cil.get_conteggio_timer()));
@@ -194,9 +194,12 @@ void valuta_rele_temporizzato(int c) {
             ritardo_diseccitazione(c, in, "cil");
         else
             ritardo_impulso(c, in, "cil");
-        cil.set_stato_pressione(acceso(n) ? "carico" : "scarico");
+        const bool acceso_ora = acceso(n);
+        if (acceso_ora)
+            engine::imposta_pressione(cil, "carico");
+        else
+            engine::imposta_pressione(cil, "scarico");
         cil.set_conteggio_timer(stato(n).secondi);
-        if (modo == "timer_impulso"sv && vecchio != "scarico"sv && cil.get_stato_pressione() == "scarico"sv)
-            cil.set_stato_impulso(1);
+        if (modo == "timer_impulso"sv && !era_scarico && !acceso_ora) cil.set_stato_impulso(1);
     }
 }

@@ -10,7 +10,7 @@ using engine::at;
 
 namespace {
 
-enum class famiglia { contatto, tre_posizioni, due_posizioni };
+enum class famiglia : u8 { contatto, tre_posizioni, due_posizioni };
 
 bool passa(const valvola& v) {
     return v.get_tipo() == "A"sv ? v.get_posizione() != "NO"sv : v.get_posizione() == "NO"sv;
@@ -120,12 +120,13 @@ void sensori_plc_scaricatori(int i) {
 // kind, name or way count. A supply the valve has no rule for is no source at all.
 enum class Fonte : u8 { nessuna, valvola, sorgente, simbolo, porta, memoria_sinistra, memoria_destra, linea };
 
+// Eight bytes: a plan comes back in one register.
 struct PianoAlimentazione {
     Fonte fonte = Fonte::nessuna;
     famiglia f = famiglia::due_posizioni;
-    int k = 0; // the source's slot, in range
     // A PLC ladder contact: once fed, it feeds the namesakes of an unloader's PLC sensor.
     bool scaricatori = false;
+    int k = 0; // the source's slot, in range
     bool agisce() const { return fonte != Fonte::nessuna || scaricatori; }
 };
 

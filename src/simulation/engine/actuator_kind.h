@@ -1,0 +1,66 @@
+#pragma once
+// The kinds of actuator and of the element an actuator port is bound to, from their tags: the
+// length and a letter pick the one tag to compare, instead of a chain of compares on every
+// evaluation.
+#include <string_view>
+
+#include "model/record.h"
+
+namespace engine {
+
+enum class TipoAttuatore : u8 { altro, semplice, doppio, triplo, quadro, lampada, motore, icona };
+
+[[gnu::always_inline]] inline TipoAttuatore tipo_attuatore(std::string_view t) {
+    using T = TipoAttuatore;
+    auto se = [t](std::string_view tag, T tipo) { return t == tag ? tipo : T::altro; };
+    switch (t.size()) {
+    case 5:
+        return se("icona", T::icona);
+    case 6:
+        switch (t[0]) {
+        case 'd':
+            return se("doppio", T::doppio);
+        case 't':
+            return se("triplo", T::triplo);
+        case 'q':
+            return se("quadro", T::quadro);
+        case 'm':
+            return se("motore", T::motore);
+        default:
+            return T::altro;
+        }
+    case 7:
+        return se("lampada", T::lampada);
+    case 8:
+        return se("semplice", T::semplice);
+    default:
+        return T::altro;
+    }
+}
+
+// Relay coils, solenoids, lamps and motors: fed between two terminals.
+inline bool is_elettrico(TipoAttuatore t) {
+    return t == TipoAttuatore::triplo || t == TipoAttuatore::quadro || t == TipoAttuatore::lampada ||
+           t == TipoAttuatore::motore;
+}
+
+enum class ElementoPorta : u8 { nessuno, sorgente, giunzione, simbolo, valvola, linea, porta };
+
+[[gnu::always_inline]] inline ElementoPorta elemento_porta(std::string_view e) {
+    using E = ElementoPorta;
+    auto se = [e](std::string_view tag, E el) { return e == tag ? el : E::nessuno; };
+    switch (e.size()) {
+    case 5:
+        return e[0] == 'l' ? se("linea", E::linea) : se("porta", E::porta);
+    case 7:
+        return e[0] == 's' ? se("simbolo", E::simbolo) : se("valvola", E::valvola);
+    case 8:
+        return se("sorgente", E::sorgente);
+    case 9:
+        return se("giunzione", E::giunzione);
+    default:
+        return E::nessuno;
+    }
+}
+
+} // namespace engine
