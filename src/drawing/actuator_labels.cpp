@@ -197,6 +197,7 @@ void limit_switch_labels(const cilindro& cl, int i) {
 // The places about which the actuator's labels are written, and the longest text they can show
 // (a time left, a colour code or a terminal number is shorter than 12 bytes).
 bool actuator_labels_outside(LabelsOutside& outside, const cilindro& cl, int i) {
+    if (outside.reaches_in(QPoint(cl.get_x(), cl.get_y()))) return false;
     QPoint places[4];
     size_t n = 0;
     places[n++] = QPoint(cl.get_x(), cl.get_y());

@@ -63,6 +63,16 @@ class LabelsOutside {
         return left || above || right || below;
     }
 
+    // Whether a text written about this place may show on the picture however short it is: the
+    // element's labels are then not wholly outside, wherever its other labels are and however long
+    // (a longer text reaches farther). Asked first, it spares an element on the picture reading
+    // its labels' places and lengths.
+    bool reaches_in(QPoint place) {
+        if (never_) return true;
+        const GridBounds& g = bounds(0);
+        return place.x() > g.left && place.y() > g.top && place.x() < g.right && place.y() < g.bottom;
+    }
+
   private:
     // The grid lines on and beyond which a place's labels of one length lie outside the picture:
     // to its left when x <= left, and so on.

@@ -105,6 +105,7 @@ void operator_label(const valvola& v, const labella& a, const std::string& modo,
 // The places about which the valve's labels and terminal numbers are written, and the longest
 // text they can show.
 bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
+    if (outside.reaches_in(QPoint(v.get_x(), v.get_y()))) return false;
     const labella& nome = etichette_nome_valvola[static_cast<size_t>(i)];
     const labella& primo = etichette_primo_solenoide[static_cast<size_t>(i)];
     const labella& secondo = etichette_secondo_solenoide[static_cast<size_t>(i)];
