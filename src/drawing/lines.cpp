@@ -28,8 +28,10 @@ bool path_outside(const GridCut& cut, const tracciato& t, int n) {
             if (!beyond(v)) return false;
         return true;
     };
-    return all([&](int v) { return t.get_x(v) <= cut.left; }) || all([&](int v) { return t.get_y(v) <= cut.top; }) ||
-           all([&](int v) { return t.get_x(v) >= cut.right; }) || all([&](int v) { return t.get_y(v) >= cut.bottom; });
+    return all([&](int v) { return t.get_x(v) <= cut.left; }) ||
+           all([&](int v) { return t.get_y(v) <= cut.top; }) ||
+           all([&](int v) { return t.get_x(v) >= cut.right; }) ||
+           all([&](int v) { return t.get_y(v) >= cut.bottom; });
 }
 } // namespace
 
