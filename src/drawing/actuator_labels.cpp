@@ -201,14 +201,16 @@ bool actuator_labels_outside(LabelsOutside& outside, const cilindro& cl, int i) 
     QPoint places[4];
     size_t n = 0;
     places[n++] = QPoint(cl.get_x(), cl.get_y());
-    for (const auto* tabella : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
+    for (const auto* tabella :
+         {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
         const labella& l = (*tabella)[static_cast<size_t>(i)];
         if (l.get_presente() == 1) places[n++] = QPoint(l.get_x(), l.get_y());
     }
-    const size_t longest = std::max({cl.get_nome().size(), cl.get_nome_sensore_3().size(),
-                                     cl.get_primo_finecorsa().size(), cl.get_secondo_finecorsa().size(),
-                                     cl.get_indirizzo_primo_finecorsa().size(),
-                                     cl.get_indirizzo_secondo_finecorsa().size(), size_t{12}});
+    // The lengths' bits together: no length has a bit more.
+    const size_t longest = cl.get_nome().size() | cl.get_nome_sensore_3().size() |
+                           cl.get_primo_finecorsa().size() | cl.get_secondo_finecorsa().size() |
+                           cl.get_indirizzo_primo_finecorsa().size() |
+                           cl.get_indirizzo_secondo_finecorsa().size() | size_t{12};
     return outside(std::span<const QPoint>(places, n), longest);
 }
 

@@ -46,21 +46,22 @@ class LabelsOutside {
   public:
     explicit LabelsOutside(const Canvas& c);
     // Whether the labels written about these places (the labels' places and the element's origin,
-    // in grid steps), none longer than `longest` bytes, lie wholly outside the picture: a label
-    // painter writes each text, sign and terminal number within eight modules of its place. False
-    // while a box is drawn around labels: the box leaves its colour on the pen for what follows.
+    // in grid steps), none longer than `longest` bytes (a bound: the longest may be shorter), lie
+    // wholly outside the picture: a label painter writes each text, sign and terminal number within
+    // eight modules of its place. False while a box is drawn around labels: the box leaves its
+    // colour on the pen for what follows.
     bool operator()(std::span<const QPoint> places, size_t longest) {
         if (never_ || places.empty()) return false;
         if (longest >= by_length_.size()) return far_reaching(places, longest);
         const GridBounds& g = bounds(longest);
-        bool left = true, above = true, right = true, below = true;
+        // The sides of the picture every place so far lies beyond, one bit each.
+        unsigned sides = 15;
         for (const QPoint& p : places) {
-            left &= p.x() <= g.left;
-            above &= p.y() <= g.top;
-            right &= p.x() >= g.right;
-            below &= p.y() >= g.bottom;
+            sides &= unsigned(p.x() <= g.left) | unsigned(p.y() <= g.top) << 1 |
+                     unsigned(p.x() >= g.right) << 2 | unsigned(p.y() >= g.bottom) << 3;
+            if (sides == 0) return false;
         }
-        return left || above || right || below;
+        return true;
     }
 
     // Whether a text written about this place may show on the picture however short it is: the

@@ -114,10 +114,10 @@ bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
     places[n++] = QPoint(v.get_x(), v.get_y());
     for (const labella* l : {&nome, &primo, &secondo})
         if (l->get_presente() == 1) places[n++] = QPoint(l->get_x(), l->get_y());
-    const size_t longest = std::max({v.get_nome().size(), primo.get_testo().size(), secondo.get_testo().size(),
-                                     v.get_indirizzo_sinistro().size(), v.get_indirizzo_destro().size(),
-                                     v.get_colore_iec().size(), v.get_morsetto_1().size(),
-                                     v.get_morsetto_2().size()});
+    // The lengths' bits together: no length has a bit more.
+    const size_t longest = v.get_nome().size() | primo.get_testo().size() | secondo.get_testo().size() |
+                           v.get_indirizzo_sinistro().size() | v.get_indirizzo_destro().size() |
+                           v.get_colore_iec().size() | v.get_morsetto_1().size() | v.get_morsetto_2().size();
     return outside(std::span<const QPoint>(places, n), longest);
 }
 
