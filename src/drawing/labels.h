@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -54,14 +55,15 @@ class LabelsOutside {
         if (never_ || places.empty()) return false;
         if (longest >= by_length_.size()) return far_reaching(places, longest);
         const GridBounds& g = bounds(longest);
-        // The sides of the picture every place so far lies beyond, one bit each.
-        unsigned sides = 15;
-        for (const QPoint& p : places) {
-            sides &= unsigned(p.x() <= g.left) | unsigned(p.y() <= g.top) << 1 |
-                     unsigned(p.x() >= g.right) << 2 | unsigned(p.y() >= g.bottom) << 3;
-            if (sides == 0) return false;
+        // The places' bounding box against the bounds: a few moves for each place.
+        int left = places.front().x(), right = left, top = places.front().y(), bottom = top;
+        for (const QPoint& p : places.subspan(1)) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
         }
-        return true;
+        return right <= g.left || bottom <= g.top || left >= g.right || top >= g.bottom;
     }
 
     // Whether a text written about this place may show on the picture however short it is: the
