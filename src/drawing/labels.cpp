@@ -66,11 +66,10 @@ FontExtent::FontExtent(const Canvas& c) : height_(c.text_height({})) {
     widest_.fill(-1);
 }
 
-int FontExtent::widest(const Canvas& c, size_t bytes) {
-    if (bytes >= widest_.size()) return c.widest_text(bytes);
-    int& known = widest_[bytes];
-    if (known < 0) known = c.widest_text(bytes);
-    return known;
+int FontExtent::measure(const Canvas& c, size_t bytes) {
+    const int w = c.widest_text(bytes);
+    if (bytes < widest_.size()) widest_[bytes] = w;
+    return w;
 }
 
 LabelsOutside::LabelsOutside(const Canvas& c)

@@ -27,8 +27,12 @@ class FontExtent {
     explicit FontExtent(const Canvas& c);
     FontExtent() = default; // to be assigned a font's before use
     int height() const { return height_; }
-    // No text of this many bytes is wider.
-    int widest(const Canvas& c, size_t bytes);
+    // No text of this many bytes is wider. In line for a width asked before: the free texts and
+    // the label painters ask it of every text or element a pass.
+    int widest(const Canvas& c, size_t bytes) {
+        if (bytes < widest_.size() && widest_[bytes] >= 0) return widest_[bytes];
+        return measure(c, bytes);
+    }
     // Where a text of so many bytes written at (x, y) may paint: its cell, and the cell's height
     // around it that the canvas keeps for glyphs reaching beyond it.
     QRect reach(const Canvas& c, int x, int y, size_t bytes) {
@@ -37,6 +41,8 @@ class FontExtent {
     }
 
   private:
+    int measure(const Canvas& c, size_t bytes);
+
     int height_ = 0;
     std::array<int, 32> widest_; // by bytes, -1 until asked
 };
