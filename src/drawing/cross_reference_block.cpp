@@ -1,6 +1,5 @@
 // The contact cross-reference block: a two-column table of the normally-open and normally-closed
 // contacts of a relay coil, names written by hand.
-#include <QRect>
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -50,12 +49,16 @@ bool fuori(const Glyph& g, std::initializer_list<int> x, std::initializer_list<i
             lungo = std::max(lungo, nome->size());
     if (lungo > (1 << 16)) return false; // no name is this long: drawn as it is
     const int a = c.text_height({});
-    QRect box(QPoint(std::min(x) - a, std::min(y) - a),
-              QPoint(std::max(x) + c.widest_text(lungo) + a, std::max(y) + 2 * a));
+    int left = std::min(x) - a, top = std::min(y) - a;
+    int right = std::max(x) + c.widest_text(lungo) + a, bottom = std::max(y) + 2 * a;
     const int m = std::max(c.pen.width, 1);
-    for (const QPoint& p : punti)
-        box |= QRect(p - QPoint(m, m), p + QPoint(m, m));
-    return c.wholly_outside(box.left(), box.top(), box.right(), box.bottom());
+    for (const QPoint& p : punti) {
+        left = std::min(left, p.x() - m);
+        top = std::min(top, p.y() - m);
+        right = std::max(right, p.x() + m);
+        bottom = std::max(bottom, p.y() + m);
+    }
+    return c.wholly_outside(left, top, right, bottom);
 }
 
 } // namespace
