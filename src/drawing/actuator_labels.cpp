@@ -34,8 +34,8 @@ void write_text(int x, int y, const std::string& t) {
     sheet_canvas().text_out(x, y, t);
 }
 
-QPoint pos(const labella& l) {
-    return label_position(l.get_x(), l.get_y());
+QPoint pos(const LabelGrid& g, const labella& l) {
+    return g(l.get_x(), l.get_y());
 }
 
 // Terminal marks of vertical coils, solenoids and of lamps.
@@ -54,23 +54,24 @@ void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, cons
 // The time left shows on the coil's time label. A coil whose time label is not in use (read from a
 // document that gives it no place) has nowhere to show it: drawn anyway, it came out at the sheet's
 // origin, a stray number over the rulers.
-void write_time_left(const cilindro& cl, int i) {
+void write_time_left(const LabelGrid& g, const cilindro& cl, int i) {
     const std::string& k = cl.get_primo_finecorsa();
     if (!tag_is(k, "timer_off") && !tag_is(k, "timer_impulso") && !tag_is(k, "timer_on")) return;
     const labella& etichetta = etichette_primo_finecorsa[static_cast<size_t>(i)];
     if (etichetta.get_presente() != 1) return;
-    const QPoint p = pos(etichetta);
+    const QPoint p = pos(g, etichetta);
     write_text(p.x(), p.y(), std::to_string(cl.get_tempo_timer() - cl.get_conteggio_timer()));
 }
 
-void coil_label(const cilindro& cl, int i, const labella& l, const std::string& t, const QPoint& e) {
+void coil_label(const LabelGrid& g, const cilindro& cl, int i, const labella& l, const std::string& t,
+                const QPoint& e) {
     Canvas& c = sheet_canvas();
     const int p = passo_griglia;
-    const QPoint pl = pos(l);
+    const QPoint pl = pos(g, l);
     if (!tag_is(cl.get_orientamento(), "sotto")) {
         write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
-        write_time_left(cl, i);
+        write_time_left(g, cl, i);
         return;
     }
     if (tag_is(etichettatura_contatti, "letterale")) {
@@ -90,15 +91,16 @@ void coil_label(const cilindro& cl, int i, const labella& l, const std::string& 
             write_text(pl.x() - m - 2, pl.y() - m, t);
         }
     }
-    write_time_left(cl, i);
+    write_time_left(g, cl, i);
     const bool reset = tag_is(cl.get_primo_finecorsa(), "reset");
     write_terminals(cl, e, reset ? "B1" : "A1", reset ? "B2" : "A2");
 }
 
-void solenoide(const cilindro& cl, int i, const labella& l, std::string t, const QPoint& e) {
+void solenoide(const LabelGrid& g, const cilindro& cl, int i, const labella& l, std::string t,
+               const QPoint& e) {
     Canvas& c = sheet_canvas();
     const int p = passo_griglia;
-    const QPoint pl = pos(l);
+    const QPoint pl = pos(g, l);
     if (!tag_is(cl.get_orientamento(), "sotto")) {
         write_text(pl.x(), pl.y(), t);
         c.font.colour = colore_inattivo;
@@ -147,9 +149,10 @@ const char* colour_code(const std::string& parola) {
     return nullptr;
 }
 
-void lamp_or_motor_label(const cilindro& cl, const labella& l, const std::string& t, const QPoint& e) {
+void lamp_or_motor_label(const LabelGrid& g, const cilindro& cl, const labella& l, const std::string& t,
+                         const QPoint& e) {
     Canvas& c = sheet_canvas();
-    const QPoint pl = pos(l);
+    const QPoint pl = pos(g, l);
     if (tag_is(cl.get_tipo(), "lampada")) {
         const int p = passo_griglia;
         const LabelOffsets& z = label_offsets();
@@ -168,7 +171,7 @@ void lamp_or_motor_label(const cilindro& cl, const labella& l, const std::string
     c.font.colour = colore_inattivo;
 }
 
-void limit_switch_labels(const cilindro& cl, int i) {
+void limit_switch_labels(const LabelGrid& g, const cilindro& cl, int i) {
     Canvas& c = sheet_canvas();
     const bool riquadra = tag_is(etichette_riquadrate, "si") &&
                           (tag_is(cl.get_tipo(), "semplice") || tag_is(cl.get_tipo(), "doppio"));
@@ -187,7 +190,7 @@ void limit_switch_labels(const cilindro& cl, int i) {
         const std::string& testo = *scritto;
         const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
         c.font.colour = colore;
-        const QPoint p = pos(l);
+        const QPoint p = pos(g, l);
         write_text(p.x(), p.y(), testo);
         if (riquadra) scrivi_testo_riquadrato(testo, p.x(), p.y(), colore);
         c.font.colour = colore_inattivo;
@@ -197,17 +200,20 @@ void limit_switch_labels(const cilindro& cl, int i) {
 // The places about which the actuator's labels are written, and the longest text they can show
 // (a time left, a colour code or a terminal number is shorter than 12 bytes).
 bool actuator_labels_outside(LabelsOutside& outside, const cilindro& cl, int i) {
+    if (outside.reaches_in(QPoint(cl.get_x(), cl.get_y()))) return false;
     QPoint places[4];
     size_t n = 0;
     places[n++] = QPoint(cl.get_x(), cl.get_y());
-    for (const auto* tabella : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
+    for (const auto* tabella :
+         {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
         const labella& l = (*tabella)[static_cast<size_t>(i)];
         if (l.get_presente() == 1) places[n++] = QPoint(l.get_x(), l.get_y());
     }
-    const size_t longest = std::max({cl.get_nome().size(), cl.get_nome_sensore_3().size(),
-                                     cl.get_primo_finecorsa().size(), cl.get_secondo_finecorsa().size(),
-                                     cl.get_indirizzo_primo_finecorsa().size(),
-                                     cl.get_indirizzo_secondo_finecorsa().size(), size_t{12}});
+    // The lengths' bits together: no length has a bit more.
+    const size_t longest = cl.get_nome().size() | cl.get_nome_sensore_3().size() |
+                           cl.get_primo_finecorsa().size() | cl.get_secondo_finecorsa().size() |
+                           cl.get_indirizzo_primo_finecorsa().size() |
+                           cl.get_indirizzo_secondo_finecorsa().size() | size_t{12};
     return outside(std::span<const QPoint>(places, n), longest);
 }
 
@@ -234,6 +240,7 @@ void disegna_etichette_cilindri() {
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
     LabelsOutside outside(c);
+    const LabelGrid griglia;
     int always = 0; // looked for at the first element left out
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& cl = cilindri[static_cast<size_t>(i)];
@@ -254,15 +261,15 @@ void disegna_etichette_cilindri() {
             const std::string& t = *nome;
             const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.font.colour = colore;
-            const QPoint e = label_position(cl.get_x(), cl.get_y());
+            const QPoint e = griglia(cl.get_x(), cl.get_y());
             if (tag_is(tipo, "triplo")) {
-                coil_label(cl, i, l, t, e);
+                coil_label(griglia, cl, i, l, t, e);
             } else if (tag_is(tipo, "quadro")) {
-                solenoide(cl, i, l, t, e);
+                solenoide(griglia, cl, i, l, t, e);
             } else if (tag_is(tipo, "lampada") || tag_is(tipo, "motore")) {
-                lamp_or_motor_label(cl, l, t, e);
+                lamp_or_motor_label(griglia, cl, l, t, e);
             } else {
-                const QPoint p = pos(l);
+                const QPoint p = pos(griglia, l);
                 write_text(p.x(), p.y(), t);
                 if (tag_is(etichette_riquadrate, "si") &&
                     (tag_is(tipo, "semplice") || tag_is(tipo, "doppio")))
@@ -270,7 +277,7 @@ void disegna_etichette_cilindri() {
                 c.font.colour = colore_inattivo;
             }
         }
-        limit_switch_labels(cl, i);
+        limit_switch_labels(griglia, cl, i);
     }
     c.font.size = dimensione;
 }

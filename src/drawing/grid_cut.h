@@ -34,9 +34,10 @@ struct GridCut {
         right = clamped(ceil_div(static_cast<long long>(c.width()) + offset_x + reach, step));
         bottom = clamped(ceil_div(static_cast<long long>(c.height()) + offset_y + reach, step));
     }
-    // Whether what is drawn about the grid point, and as many grid steps farther as `beyond`,
-    // lies wholly outside the picture.
-    bool outside(int x, int y, long long beyond = 0) const {
+    // Whether what is drawn about the grid point lies wholly outside the picture.
+    bool outside(int x, int y) const { return on && (x <= left || y <= top || x >= right || y >= bottom); }
+    // The same for what reaches as many grid steps farther as `beyond`.
+    bool outside(int x, int y, long long beyond) const {
         return on && (x + beyond <= left || y + beyond <= top || x - beyond >= right || y - beyond >= bottom);
     }
 

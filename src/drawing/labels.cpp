@@ -66,11 +66,10 @@ FontExtent::FontExtent(const Canvas& c) : height_(c.text_height({})) {
     widest_.fill(-1);
 }
 
-int FontExtent::widest(const Canvas& c, size_t bytes) {
-    if (bytes >= widest_.size()) return c.widest_text(bytes);
-    int& known = widest_[bytes];
-    if (known < 0) known = c.widest_text(bytes);
-    return known;
+int FontExtent::measure(const Canvas& c, size_t bytes) {
+    const int w = c.widest_text(bytes);
+    if (bytes < widest_.size()) widest_[bytes] = w;
+    return w;
 }
 
 LabelsOutside::LabelsOutside(const Canvas& c)
@@ -192,7 +191,7 @@ class FreeTextsOutside {
         const size_t bytes = t.get_testo().size();
         Font* f = find(face_of(c, t));
         if (!f || bytes >= f->known.size() || !f->known[bytes]) return Answer::unknown;
-        return decide(c, t, boxed, f->extent) ? Answer::outside : Answer::inside;
+        return decide(c, t, boxed, f->extent, griglia_) ? Answer::outside : Answer::inside;
     }
     // The canvas is in the text's font.
     bool measured(Canvas& c, const labella& t, bool boxed) {
@@ -205,7 +204,7 @@ class FreeTextsOutside {
         }
         const size_t bytes = t.get_testo().size();
         if (bytes < f->known.size()) f->known[bytes] = true;
-        return decide(c, t, boxed, f->extent);
+        return decide(c, t, boxed, f->extent, griglia_);
     }
 
   private:
@@ -238,9 +237,10 @@ class FreeTextsOutside {
         return nullptr;
     }
     // The extent's font was measured with texts of this length.
-    static bool decide(const Canvas& c, const labella& t, bool boxed, FontExtent& f) {
+    static bool decide(const Canvas& c, const labella& t, bool boxed, FontExtent& f,
+                       const LabelGrid& griglia) {
         const std::string& testo = t.get_testo();
-        const QPoint p = label_position(t.get_x(), t.get_y());
+        const QPoint p = griglia(t.get_x(), t.get_y());
         const int x = p.x(), y = p.y();
         const QRect cell = f.reach(c, x, y, testo.size());
         int left = cell.left(), top = cell.top(), right = cell.right(), bottom = cell.bottom();
@@ -255,6 +255,7 @@ class FreeTextsOutside {
         return c.wholly_outside(left, top, right, bottom);
     }
     bool never_;
+    LabelGrid griglia_;
     std::array<Font, 16> fonts_;
     size_t used_ = 0, next_ = 0, last_ = 0;
 };
@@ -344,12 +345,13 @@ void disegna_etichette_logici() {
     const bool cut = c.wholly_outside(-2, -2, -1, -1);
     FontExtent font;
     if (cut) font = FontExtent(c);
+    const LabelGrid griglia;
     int always = 0; // looked for at the first label left out
     for (int i = 1; i < max_logici; ++i) {
         if (logici[static_cast<size_t>(i)].get_presente() != 1) continue;
         const labella* e = logic_label(i);
         if (!e) continue;
-        const QPoint p = label_position(e->get_x(), e->get_y());
+        const QPoint p = griglia(e->get_x(), e->get_y());
         const std::string& nome = logici[static_cast<size_t>(i)].get_nome();
         if (cut) {
             const QRect r = font.reach(c, p.x(), p.y(), nome.size());

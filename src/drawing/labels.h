@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -26,8 +27,12 @@ class FontExtent {
     explicit FontExtent(const Canvas& c);
     FontExtent() = default; // to be assigned a font's before use
     int height() const { return height_; }
-    // No text of this many bytes is wider.
-    int widest(const Canvas& c, size_t bytes);
+    // No text of this many bytes is wider. In line for a width asked before: the free texts and
+    // the label painters ask it of every text or element a pass.
+    int widest(const Canvas& c, size_t bytes) {
+        if (bytes < widest_.size() && widest_[bytes] >= 0) return widest_[bytes];
+        return measure(c, bytes);
+    }
     // Where a text of so many bytes written at (x, y) may paint: its cell, and the cell's height
     // around it that the canvas keeps for glyphs reaching beyond it.
     QRect reach(const Canvas& c, int x, int y, size_t bytes) {
@@ -36,6 +41,8 @@ class FontExtent {
     }
 
   private:
+    int measure(const Canvas& c, size_t bytes);
+
     int height_ = 0;
     std::array<int, 32> widest_; // by bytes, -1 until asked
 };
@@ -46,21 +53,33 @@ class LabelsOutside {
   public:
     explicit LabelsOutside(const Canvas& c);
     // Whether the labels written about these places (the labels' places and the element's origin,
-    // in grid steps), none longer than `longest` bytes, lie wholly outside the picture: a label
-    // painter writes each text, sign and terminal number within eight modules of its place. False
-    // while a box is drawn around labels: the box leaves its colour on the pen for what follows.
+    // in grid steps), none longer than `longest` bytes (a bound: the longest may be shorter), lie
+    // wholly outside the picture: a label painter writes each text, sign and terminal number within
+    // eight modules of its place. False while a box is drawn around labels: the box leaves its
+    // colour on the pen for what follows.
     bool operator()(std::span<const QPoint> places, size_t longest) {
         if (never_ || places.empty()) return false;
         if (longest >= by_length_.size()) return far_reaching(places, longest);
         const GridBounds& g = bounds(longest);
-        bool left = true, above = true, right = true, below = true;
-        for (const QPoint& p : places) {
-            left &= p.x() <= g.left;
-            above &= p.y() <= g.top;
-            right &= p.x() >= g.right;
-            below &= p.y() >= g.bottom;
+        // The places' bounding box against the bounds: a few moves for each place.
+        int left = places.front().x(), right = left, top = places.front().y(), bottom = top;
+        for (const QPoint& p : places.subspan(1)) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
         }
-        return left || above || right || below;
+        return right <= g.left || bottom <= g.top || left >= g.right || top >= g.bottom;
+    }
+
+    // Whether a text written about this place may show on the picture however short it is: the
+    // element's labels are then not wholly outside, wherever its other labels are and however long
+    // (a longer text reaches farther). Asked first, it spares an element on the picture reading
+    // its labels' places and lengths.
+    bool reaches_in(QPoint place) {
+        if (never_) return true;
+        const GridBounds& g = bounds(0);
+        return place.x() > g.left && place.y() > g.top && place.x() < g.right && place.y() < g.bottom;
     }
 
   private:

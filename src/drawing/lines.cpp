@@ -4,7 +4,9 @@
 
 #include "sheet/globals.h"
 #include "document/clear.h"
+#include "drawing/grid_cut.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/sheet_geometry.h"
 #include "drawing/tag.h"
 #include "sheet/picking_state.h"
 #include "model/store.h"
@@ -15,10 +17,27 @@ namespace {
 int vertici(const tracciato& t) {
     return std::clamp(t.get_numero_vertici(), 0, max_vertici);
 }
+
+// Whether the first n vertices of the path (the pen's width around them included) lie all left of
+// the picture, all above it, all right or all below: the line then draws nothing on it. Each side
+// is a walk of its own, which ends at the first vertex not beyond it.
+bool path_outside(const GridCut& cut, const tracciato& t, int n) {
+    if (!cut.on) return false;
+    const auto all = [n](auto beyond) {
+        for (int v = 1; v <= n; ++v)
+            if (!beyond(v)) return false;
+        return true;
+    };
+    return all([&](int v) { return t.get_x(v) <= cut.left; }) ||
+           all([&](int v) { return t.get_y(v) <= cut.top; }) ||
+           all([&](int v) { return t.get_x(v) >= cut.right; }) ||
+           all([&](int v) { return t.get_y(v) >= cut.bottom; });
+}
 } // namespace
 
 void disegna_linee() {
     Canvas& c = sheet_canvas();
+    const GridCut cut(c, passo_griglia, scostamento_x, scostamento_y, std::max(c.pen.width, 1));
     for (int i = 1; i < max_linee; ++i) {
         const linea& l = linee[static_cast<size_t>(i)];
         if (l.get_presente() != 1 || i == linea_in_costruzione) continue;
@@ -31,19 +50,9 @@ void disegna_linee() {
         const tracciato& t = tracciati[static_cast<size_t>(i)];
         const int n = vertici(t);
         // A line wholly outside the picture only moves the pen to its end.
-        int left = t.get_x(1), right = left, top = t.get_y(1), bottom = top;
-        for (int v = 2; v <= n; ++v) {
-            left = std::min(left, t.get_x(v));
-            right = std::max(right, t.get_x(v));
-            top = std::min(top, t.get_y(v));
-            bottom = std::max(bottom, t.get_y(v));
-        }
-        const int p = passo_griglia;
-        const int m = std::max(c.pen.width, 1);
-        if (c.wholly_outside(left * p - scostamento_x - m, top * p - scostamento_y - m, right * p - scostamento_x + m,
-                             bottom * p - scostamento_y + m)) {
+        if (path_outside(cut, t, n)) {
             const int last = std::max(n, 1);
-            c.move_to(t.get_x(last) * p - scostamento_x, t.get_y(last) * p - scostamento_y);
+            c.move_to(pixel_x(t.get_x(last)), pixel_y(t.get_y(last)));
             continue;
         }
         c.move_to(t.get_x(1) * passo_griglia - scostamento_x, t.get_y(1) * passo_griglia - scostamento_y);

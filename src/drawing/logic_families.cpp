@@ -3,6 +3,7 @@
 // once per record and pass, in one table.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -215,12 +216,12 @@ class MembriFuori {
     int numero_ = 0, nome_ = 0; // the widest texts of so many bytes
 };
 
-// The records in use during the pass, with their walks.
-struct Membro {
-    int indice;
-    unsigned famiglie;
+// The records each walk draws during the pass, in the array's order.
+struct Walk {
+    std::array<int, max_logici> indici;
+    size_t quanti = 0;
 };
-std::array<Membro, max_logici> membri;
+std::array<Walk, numero_walk> walks;
 
 } // namespace
 
@@ -270,39 +271,40 @@ void disegna_temporizzatori() {
 
 void disegna_famiglie_logiche() {
     Canvas& c = sheet_canvas();
-    size_t n = 0;
+    for (Walk& w : walks)
+        w.quanti = 0;
+    int ultimo = 0;               // the last record in use
+    unsigned famiglie_ultimo = 0; // and its walks
     for (int i = 1; i < max_logici; ++i) {
         const logico& l = logici[static_cast<size_t>(i)];
-        if (l.get_presente() == 1) membri[n++] = {i, famiglie(l)};
+        if (l.get_presente() != 1) continue;
+        ultimo = i;
+        famiglie_ultimo = famiglie(l);
+        for (unsigned f = famiglie_ultimo; f != 0; f &= f - 1) {
+            Walk& w = walks[static_cast<size_t>(std::countr_zero(f))];
+            w.indici[w.quanti++] = i;
+        }
     }
-    if (n == 0) return;
+    if (ultimo == 0) return;
     auto colore = [](const logico& l) -> const QColor& {
         return l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     };
     const MembriFuori fuori(c);
     for (unsigned f = 0; f < numero_walk; ++f) {
         const Famiglia w = static_cast<Famiglia>(f);
+        const Walk& walk = walks[f];
         // Members wholly outside the picture are left out but for the walk's last one: each member
         // sets the pen position whatever it was, and gets its pen colour from the walk.
-        size_t ultimo_del_walk = n;
-        for (size_t k = n; k-- > 0;)
-            if ((membri[k].famiglie & bit(w)) != 0) {
-                ultimo_del_walk = k;
-                break;
-            }
-        for (size_t k = 0; k < n; ++k) {
-            if ((membri[k].famiglie & bit(w)) == 0) continue;
-            const int i = membri[k].indice;
+        for (size_t k = 0; k < walk.quanti; ++k) {
+            const int i = walk.indici[k];
             const logico& l = logici[static_cast<size_t>(i)];
             const int x0 = l.get_x() * passo_griglia - scostamento_x,
                       y0 = l.get_y() * passo_griglia - scostamento_y;
-            if (k != ultimo_del_walk && fuori(c, w, l, x0, y0)) continue;
+            if (k + 1 != walk.quanti && fuori(c, w, l, x0, y0)) continue;
             c.pen.colour = colore(l);
             disegna_membro(w, c, l, x0, y0, i);
         }
         // A walk gives every record in use its pen colour, drawn or not: the last one's stays.
-        const Membro& ultimo = membri[n - 1];
-        if ((ultimo.famiglie & bit(static_cast<Famiglia>(f))) == 0)
-            c.pen.colour = colore(logici[static_cast<size_t>(ultimo.indice)]);
+        if ((famiglie_ultimo & bit(w)) == 0) c.pen.colour = colore(logici[static_cast<size_t>(ultimo)]);
     }
 }

@@ -460,15 +460,15 @@ class EtichetteFuori {
         if (mai_) return false;
         const size_t byte = e.get_testo().size();
         if (byte > 1 << 16) return false; // no label is this long: drawn as it is
-        const int s = passo_griglia;
-        const QRect r = carattere_.reach(c, (e.get_x() - scostamento_x / s) * s,
-                                         (e.get_y() - scostamento_y / s) * s, byte);
+        const QPoint p = griglia_(e.get_x(), e.get_y());
+        const QRect r = carattere_.reach(c, p.x(), p.y(), byte);
         return c.wholly_outside(r.left(), r.top(), r.right(), r.bottom());
     }
 
   private:
     bool mai_;
     FontExtent carattere_;
+    LabelGrid griglia_;
 };
 
 // The labels a lamp or push-button shows: its name and its address, either may be missing.

@@ -122,11 +122,12 @@ void draw_simple_families(Canvas& c) {
         c.pen.colour = colour_by_selection(s.get_selezionato());
         disegna_simbolo(i, s.get_x(), s.get_y());
     }
+    const BlockPoles poli;
     for (int i = 1; i < max_sorgenti; ++i) {
         const sorgente& s = sorgenti[static_cast<size_t>(i)];
         if (s.get_presente() != 1) continue;
         c.pen.colour = colour_by_selection(s.get_selezionato());
-        disegna_sorgente(i, s.get_x(), s.get_y(), s.get_orientamento());
+        disegna_sorgente(i, s.get_x(), s.get_y(), s.get_orientamento(), poli);
     }
     // Dots wholly outside the picture are left out, but for the last one: drawn, it leaves the pen
     // where a full pass leaves it (the canvas then paints nothing of it).

@@ -27,6 +27,19 @@ inline QPoint label_position(int gx, int gy) {
     return {(gx - scostamento_x / p) * p, (gy - scostamento_y / p) * p};
 }
 
+// label_position for the many labels of a painter's pass: the offsets' whole grid steps worked out
+// once instead of two divisions a label.
+class LabelGrid {
+  public:
+    LabelGrid()
+        : p_(passo_griglia), x0_(p_ != 0 ? scostamento_x / p_ * p_ : 0),
+          y0_(p_ != 0 ? scostamento_y / p_ * p_ : 0) {}
+    QPoint operator()(int gx, int gy) const { return {gx * p_ - x0_, gy * p_ - y0_}; }
+
+  private:
+    int p_, x0_, y0_;
+};
+
 enum class Orientamento { ori_nor, ori_cap, ver_des, ver_sin, altro };
 
 inline Orientamento parse_orientation(const std::string& tag) {

@@ -131,15 +131,6 @@ bool figura_fuori(const Canvas& c, int px, int py) {
     return c.wholly_outside(px - r, py - r, px + r, py + r);
 }
 
-bool is_block_pole(int i) {
-    for (int p = 1; p < max_programmi; ++p) {
-        const programma& b = programmi[static_cast<size_t>(p)];
-        if (b.get_presente() == 1 && (b.get_indice_polo_piu() == i || b.get_indice_polo_meno() == i))
-            return true;
-    }
-    return false;
-}
-
 int air_column(std::string_view o) {
     if (tag_is(o, "ver_des")) return 0;
     if (tag_is(o, "ver_sin")) return 1;
@@ -215,10 +206,22 @@ void polo(const sorgente& s, const SourceCanvas& t, std::string_view orientament
 
 } // namespace
 
+BlockPoles::BlockPoles() {
+    for (int p = 1; p < max_programmi; ++p) {
+        const programma& b = programmi[static_cast<size_t>(p)];
+        if (b.get_presente() != 1) continue;
+        for (const int polo : {b.get_indice_polo_piu(), b.get_indice_polo_meno()})
+            if (polo >= 1 && polo < max_sorgenti) of_block_.set(static_cast<size_t>(polo));
+    }
+}
+
 void disegna_sorgente(int i, int x, int y, const std::string& orientamento) {
+    disegna_sorgente(i, x, y, orientamento, BlockPoles());
+}
+
+void disegna_sorgente(int i, int x, int y, const std::string& orientamento, const BlockPoles& poli) {
     if (i < 1 || i >= max_sorgenti || livello_zoom < 1 || livello_zoom > 6) return;
-    // A PLC block draws its own poles.
-    if (is_block_pole(i)) return;
+    if (poli.has(i)) return;
     const sorgente& s = sorgenti[static_cast<size_t>(i)];
     Canvas& c = sheet_canvas();
     const int px = x * passo_griglia - scostamento_x, py = y * passo_griglia - scostamento_y;

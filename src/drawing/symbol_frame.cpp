@@ -1,5 +1,7 @@
 #include "drawing/symbol_frame.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -69,6 +71,16 @@ Gruppo gruppo(std::string_view t) {
     return Gruppo::nessuno;
 }
 
+// Whether an accessory at the glyph's anchor lies wholly outside the picture: its strokes and
+// shapes stay within two grid steps before the anchor and nine after it, either way, and eight
+// pixels and an arrow head beyond; the accessories draw through the glyph alone.
+bool accessory_outside(const Glyph& g) {
+    const Canvas& c = g.c;
+    const int freccia = std::max(std::abs(misura_zoom_1), std::abs(misura_zoom_2));
+    const int m = 8 + freccia + std::max(c.pen.width, 1) + 2;
+    return c.wholly_outside(g.x0 - 2 * g.u - m, g.y0 - 2 * g.u - m, g.x0 + 9 * g.u + m, g.y0 + 9 * g.u + m);
+}
+
 } // namespace
 
 int per_zoom(const int (&valori)[6]) {
@@ -95,11 +107,22 @@ QPoint Glyph::at(Off o) const {
 }
 
 void Glyph::line(Off p, Off q) const {
+    if (fuori) {
+        const QPoint fine = at(q);
+        c.move_to(fine.x(), fine.y());
+        return;
+    }
     const QPoint punti[2] = {at(p), at(q)};
     c.segments(punti, 2);
 }
 
 void Glyph::poly(std::initializer_list<Off> pts) const {
+    if (fuori) {
+        if (pts.size() == 0) return;
+        const QPoint fine = at(*(pts.end() - 1));
+        c.move_to(fine.x(), fine.y());
+        return;
+    }
     bool primo = true;
     for (const Off& o : pts) {
         const QPoint p = at(o);
@@ -112,11 +135,13 @@ void Glyph::poly(std::initializer_list<Off> pts) const {
 }
 
 void Glyph::ellipse(Off p, Off q) const {
+    if (fuori) return;
     const QPoint a = at(p), b = at(q);
     c.ellipse(a.x(), a.y(), b.x(), b.y());
 }
 
 void Glyph::arc(Off p, Off q, Off da, Off a_) const {
+    if (fuori) return;
     const int riflessioni = int(trasposto) + int(specchio_x) + int(specchio_y);
     if (riflessioni % 2 == 1) std::swap(da, a_);
     const QPoint p1 = at(p), p2 = at(q), s = at(da), e = at(a_);
@@ -124,6 +149,7 @@ void Glyph::arc(Off p, Off q, Off da, Off a_) const {
 }
 
 void Glyph::polygon(std::initializer_list<Off> pts) const {
+    if (fuori) return;
     // The symbols' polygons are small: their points on the stack.
     constexpr size_t most = 8;
     if (pts.size() > most) {
@@ -141,10 +167,15 @@ void Glyph::polygon(std::initializer_list<Off> pts) const {
 }
 
 void Glyph::ball(int l, int t, int r, int b) const {
+    if (fuori) return;
     c.ellipse(x0 + l, y0 + t, x0 + r, y0 + b);
 }
 
 void Glyph::arrow(Off tip, const std::string& direzione) const {
+    if (fuori) {
+        if (punta_freccia(direzione) != Punta::nessuna) c.brush.colour = colore_sfondo;
+        return;
+    }
     const QPoint p = at(tip);
     disegna_punta_freccia(c, p.x(), p.y(), direzione, colore);
 }
@@ -184,7 +215,13 @@ void disegna_record_simbolo(Canvas& canvas, const simbolo& s, int x, int y) {
         disegna_riferimenti_contatti(g);
         break;
     case Gruppo::accessori:
-        disegna_accessori(g);
+        if (accessory_outside(g)) {
+            Glyph fuori = g;
+            fuori.fuori = true;
+            disegna_accessori(fuori);
+        } else {
+            disegna_accessori(g);
+        }
         break;
     case Gruppo::regolatori:
         disegna_regolatori_flusso(g);

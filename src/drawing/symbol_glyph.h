@@ -28,6 +28,10 @@ struct Glyph {
     bool trasposto = false;
     bool specchio_x = false, specchio_y = false;
     double mx = 0, my = 0;
+    // A figure wholly outside the picture is only walked: a stroke moves the pen to its end, as
+    // drawing it leaves the pen, an arrow head gives the brush its colour back, shapes are left
+    // out. The spring draws as ever.
+    bool fuori = false;
 
     QPoint at(Off o) const;
     void line(Off p, Off q) const;

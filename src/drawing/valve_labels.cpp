@@ -16,8 +16,8 @@ void write_text(int x, int y, const std::string& t) {
     sheet_canvas().text_out(x, y, t);
 }
 
-QPoint pos(const labella& l) {
-    return label_position(l.get_x(), l.get_y());
+QPoint pos(const LabelGrid& g, const labella& l) {
+    return g(l.get_x(), l.get_y());
 }
 
 // Horizontal correction of the terminal numbers by the length of the longer one.
@@ -39,7 +39,7 @@ int terminal_correction(int n) {
     }
 }
 
-void etichetta_nome(const valvola& v, int i) {
+void etichetta_nome(const LabelGrid& g, const valvola& v, int i) {
     Canvas& c = sheet_canvas();
     const labella& l = etichette_nome_valvola[static_cast<size_t>(i)];
     if (l.get_presente() != 1) return;
@@ -53,7 +53,7 @@ void etichetta_nome(const valvola& v, int i) {
     const std::string& t = *nome;
     const QColor colore = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     c.font.colour = colore;
-    const QPoint pl = pos(l);
+    const QPoint pl = pos(g, l);
     if (v.get_numero_vie() != 10) {
         write_text(pl.x(), pl.y(), t);
         const int np = v.get_numero_posizioni();
@@ -80,7 +80,7 @@ void etichetta_nome(const valvola& v, int i) {
         static constexpr int e_tab[6] = {0, 1, 1, 2, 2, 2};
         const int z = std::clamp(livello_zoom, 1, 6) - 1;
         const int n = std::max(utf16_length(v.get_morsetto_1()), utf16_length(v.get_morsetto_2()));
-        const QPoint e = label_position(v.get_x(), v.get_y());
+        const QPoint e = g(v.get_x(), v.get_y());
         const int x = e.x() - 2 * p - dx_tab[z] + terminal_correction(n);
         write_text(x, e.y() + e_tab[z], v.get_morsetto_1());
         write_text(x, truncate_toward_zero(e.y() + 5.5 * p), v.get_morsetto_2());
@@ -88,7 +88,7 @@ void etichetta_nome(const valvola& v, int i) {
     c.font.colour = colore_inattivo;
 }
 
-void operator_label(const valvola& v, const labella& a, const std::string& modo,
+void operator_label(const LabelGrid& g, const valvola& v, const labella& a, const std::string& modo,
                     const std::string& indirizzo) {
     if (a.get_presente() != 1) return;
     static const std::string nessuno;
@@ -97,7 +97,7 @@ void operator_label(const valvola& v, const labella& a, const std::string& modo,
                                                                                      : nessuno;
     Canvas& c = sheet_canvas();
     c.font.colour = a.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
-    const QPoint p = pos(a);
+    const QPoint p = pos(g, a);
     write_text(p.x(), p.y(), testo);
     c.font.colour = colore_inattivo;
 }
@@ -105,6 +105,7 @@ void operator_label(const valvola& v, const labella& a, const std::string& modo,
 // The places about which the valve's labels and terminal numbers are written, and the longest
 // text they can show.
 bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
+    if (outside.reaches_in(QPoint(v.get_x(), v.get_y()))) return false;
     const labella& nome = etichette_nome_valvola[static_cast<size_t>(i)];
     const labella& primo = etichette_primo_solenoide[static_cast<size_t>(i)];
     const labella& secondo = etichette_secondo_solenoide[static_cast<size_t>(i)];
@@ -113,10 +114,10 @@ bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
     places[n++] = QPoint(v.get_x(), v.get_y());
     for (const labella* l : {&nome, &primo, &secondo})
         if (l->get_presente() == 1) places[n++] = QPoint(l->get_x(), l->get_y());
-    const size_t longest = std::max({v.get_nome().size(), primo.get_testo().size(), secondo.get_testo().size(),
-                                     v.get_indirizzo_sinistro().size(), v.get_indirizzo_destro().size(),
-                                     v.get_colore_iec().size(), v.get_morsetto_1().size(),
-                                     v.get_morsetto_2().size()});
+    // The lengths' bits together: no length has a bit more.
+    const size_t longest = v.get_nome().size() | primo.get_testo().size() | secondo.get_testo().size() |
+                           v.get_indirizzo_sinistro().size() | v.get_indirizzo_destro().size() |
+                           v.get_colore_iec().size() | v.get_morsetto_1().size() | v.get_morsetto_2().size();
     return outside(std::span<const QPoint>(places, n), longest);
 }
 
@@ -137,6 +138,7 @@ void disegna_etichette_valvole() {
     const int dimensione = c.font.size;
     if (livello_zoom == 2) c.font.size = 5;
     LabelsOutside outside(c);
+    const LabelGrid griglia;
     int always = 0; // looked for at the first element left out
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
@@ -145,11 +147,11 @@ void disegna_etichette_valvole() {
             if (always == 0) always = first_written_always(max_valvole, labels_set_pen_and_colour);
             if (i < always) continue;
         }
-        etichetta_nome(v, i);
-        operator_label(v, etichette_primo_solenoide[static_cast<size_t>(i)], v.get_etichetta_sinistra(),
-                       v.get_indirizzo_sinistro());
-        operator_label(v, etichette_secondo_solenoide[static_cast<size_t>(i)], v.get_etichetta_destra(),
-                       v.get_indirizzo_destro());
+        etichetta_nome(griglia, v, i);
+        operator_label(griglia, v, etichette_primo_solenoide[static_cast<size_t>(i)],
+                       v.get_etichetta_sinistra(), v.get_indirizzo_sinistro());
+        operator_label(griglia, v, etichette_secondo_solenoide[static_cast<size_t>(i)],
+                       v.get_etichetta_destra(), v.get_indirizzo_destro());
     }
     c.font.size = dimensione;
 }

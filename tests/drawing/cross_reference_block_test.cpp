@@ -108,3 +108,26 @@ TEST_F(CrossReferenceBlock, SelectedTextIsRedAndTheFontComesBack) {
             EXPECT_EQ(op.font.size, 5);
         }
 }
+
+// A block wholly off the picture is left out but for its last text and the lines after it: swept
+// across each edge of a small picture at every zoom level, with long names reaching far to the
+// right and with an empty last row, it paints the same pixels and leaves the pen and the font
+// where drawing it whole leaves them.
+TEST_F(CrossReferenceBlock, BlockOffThePictureLeftOut) {
+    struct Case {
+        std::array<std::string, 4> na, nc;
+    };
+    const Case cases[] = {
+        {{"K1", "", "", ""}, {"", "", "", ""}},
+        {{"KA101", "K2", "K3", "KM12345"}, {"K5", "KA10000000", "K7", "KLONGNAME1"}},
+        {{"A", "B", "C", ""}, {"D", "E", "F", ""}},
+    };
+    for (const Case& k : cases) {
+        nomi(k.na, k.nc);
+        for (int livello = 1; livello <= 6; ++livello) {
+            zoom(livello);
+            expect_same_with_and_without_the_cut_across_the_edges([] { disegna_simbolo(1, 10, 10); },
+                                                                  k.nc[1] + " zoom " + std::to_string(livello), -80, 40);
+        }
+    }
+}

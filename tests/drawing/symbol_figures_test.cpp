@@ -382,3 +382,20 @@ TEST_F(SymbolFigures, VerticalAndHorizontalPairsDrawTheSamePictures) {
     EXPECT_EQ(apre.size(), chiude.size());
     EXPECT_NE(apre, chiude);
 }
+
+// An accessory wholly off the picture is only walked: swept across each edge of a small picture,
+// every kind in every orientation paints the same pixels and leaves the pen where its last stroke
+// ends and the brush as its arrow heads leave it, as drawing it does.
+TEST_F(SymbolFigures, AccessoriesOffThePictureLeftOut) {
+    for (const char* tipo : {"frml", "silenzio", "con_man", "con_aut", "lubri", "essic", "raff", "risc", "filtro",
+                             "fil_con_man", "fil_con_aut"})
+        for (const char* ori : {"des", "sin", "su", "giu"}) {
+            metti(tipo, ori);
+            for (int livello : {1, 3, 6}) {
+                zoom(livello);
+                expect_same_with_and_without_the_cut_across_the_edges(
+                    [] { disegna_simbolo(1, 10, 10); },
+                    std::string(tipo) + " " + ori + " zoom " + std::to_string(livello), -80, 40);
+            }
+        }
+}
