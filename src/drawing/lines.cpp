@@ -104,18 +104,11 @@ void disegna_motore(int i) {
 }
 
 void elimina_linee_difettose() {
-    // A segment is faulty when it is diagonal (both coordinates change) or of zero length (neither
-    // does): in both cases its two changes are alike. Deleting a line touches no other line, so
-    // one walk deletes the same lines as a walk for each kind of fault.
+    // A line with a diagonal segment or one of zero length goes. Deleting a line touches no other
+    // line, so one walk deletes the same lines as a walk for each kind of fault.
     for (int i = 1; i < max_linee; ++i) {
         if (linee[static_cast<size_t>(i)].get_presente() != 1) continue;
         const tracciato& t = tracciati[static_cast<size_t>(i)];
-        const int n = vertici(t);
-        for (int v = 2; v <= n; ++v) {
-            if ((t.get_x(v) != t.get_x(v - 1)) == (t.get_y(v) != t.get_y(v - 1))) {
-                cancella_linea(i);
-                break;
-            }
-        }
+        if (t.segmento_difettoso(vertici(t))) cancella_linea(i);
     }
 }

@@ -107,6 +107,13 @@ class tracciato {
     void set_y(int i, int v) {
         if (in_range(i)) y_[i] = v;
     }
+    // Whether a segment between two of the vertices 1..n (n within range) is diagonal (both
+    // coordinates change) or of zero length (neither does): in both cases its two changes are alike.
+    bool segmento_difettoso(int n) const {
+        for (int v = 2; v <= n; ++v)
+            if ((x_[v] != x_[v - 1]) == (y_[v] != y_[v - 1])) return true;
+        return false;
+    }
 
   private:
     static bool in_range(int i) { return i >= 1 && i <= max_vertici; }
