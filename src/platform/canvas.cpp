@@ -1098,7 +1098,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
-    if (box.isEmpty() || outside(box, m)) return;
+    if (box.isEmpty() || outside_with_margin(box, m)) return;
     DrawOp op = with_pen_and_brush(DrawOp::rectangle);
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
     list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
@@ -1107,7 +1107,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty() || brush.style == BrushStyle::clear || outside(box, 0)) return;
+    if (box.isEmpty() || brush.style == BrushStyle::clear || outside_with_margin(box, 0)) return;
     DrawOp op;
     op.kind = DrawOp::fill_rect;
     op.brush_colour = rgba64(brush.colour);
@@ -1120,7 +1120,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
-    if (box.isEmpty() || outside(box, m)) return;
+    if (box.isEmpty() || outside_with_margin(box, m)) return;
     DrawOp op = with_pen_and_brush(DrawOp::ellipse);
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
     list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
@@ -1154,7 +1154,7 @@ void Canvas::list_points(int kind, const QPoint* points, size_t n) {
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
-    if (box.isEmpty() || outside(box, m)) return;
+    if (box.isEmpty() || outside_with_margin(box, m)) return;
     const QRectF geometry(box);
     const double start = ellipse_angle(geometry, x3, y3);
     double span = ellipse_angle(geometry, x4, y4) - start;
@@ -1175,6 +1175,17 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     if (recording_) record(CanvasOp::pie, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
     draw_arc(true, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// In line where the text is the one of the frame before.
+[[gnu::always_inline]] inline const CanvasText& Canvas::measure(const CanvasFontEntry& e, std::string_view text) const {
+    if (!in_frame_) return e.measure(text);
+    const size_t at = measured_at_++;
+    if (at < measured_.size()) {
+        const MeasuredText& m = measured_[at];
+        if (m.font == &e && m.drops == e.texts.drops() && same_bytes(m.text, text)) return *m.measured;
+    }
+    return measure_again(e, text, at);
 }
 
 void Canvas::text_out(int x, int y, const std::string& text) {
@@ -1229,14 +1240,11 @@ void Canvas::settle_text_width() const {
     pos_.rx() += pending_entry_->width_of(pending_text_);
 }
 
-const CanvasText& Canvas::measure(const CanvasFontEntry& e, std::string_view text) const {
+const CanvasText& Canvas::measure_again(const CanvasFontEntry& e, std::string_view text, size_t at) const {
     // Beyond this many texts a frame has no memory of them: a redraw asks for a few thousand.
     constexpr size_t most = 1 << 16;
-    if (!in_frame_) return e.measure(text);
-    const size_t at = measured_at_++;
     if (at < measured_.size()) {
         MeasuredText& m = measured_[at];
-        if (m.font == &e && m.drops == e.texts.drops() && same_bytes(m.text, text)) return *m.measured;
         const CanvasText& t = e.measure(text);
         m.font = &e;
         m.drops = e.texts.drops();

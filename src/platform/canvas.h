@@ -404,6 +404,12 @@ private:
     // submit_hashed, its common case (the frame listed, the list with room) in line.
     void list_or_submit(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
                         std::string_view text = {});
+    // The text measured when it is not the one the frame before measured at `at`.
+    const CanvasText& measure_again(const CanvasFontEntry& e, std::string_view text, size_t at) const;
+    // outside() of the box grown by `m`, in line.
+    bool outside_with_margin(const QRect& box, int m) {
+        return outside(box.left() - m, box.top() - m, box.right() + m, box.bottom() + m);
+    }
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

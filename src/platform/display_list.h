@@ -80,11 +80,13 @@ class DisplayList {
     void start();
     // Lists an operation of hash `hash` that may touch the pixels of `box`. In line: every
     // operation of a frame but the runs of segments comes this way.
-    void add(const DrawOp& op, std::uint64_t hash, const QRect& box) {
+    [[gnu::always_inline]] void add(const DrawOp& op, std::uint64_t hash, const QRect& box) {
         const TileSpan t = tiles_of(box);
-        if (t.left == t.right && t.top == t.bottom) { // most texts and small shapes
-            std::uint64_t& tile_hash = now_[static_cast<size_t>(t.top * tiles_x_ + t.left)];
-            tile_hash = fold_into(tile_hash, hash);
+        if (t.top == t.bottom && t.left <= t.right) { // most texts and small shapes: a row of a tile or two
+            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+            row[t.left] = fold_into(row[t.left], hash);
+            for (int x = t.left + 1; x <= t.right; ++x)
+                row[x] = fold_into(row[x], hash);
         } else if (t.left <= t.right && t.top <= t.bottom) {
             std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
             for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
