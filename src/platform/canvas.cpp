@@ -298,7 +298,7 @@ bool Canvas::outside(const QRect& bounds, int margin) {
                    bounds.bottom() + margin);
 }
 
-QRect Canvas::points_box(const QPoint* points, size_t n) {
+inline QRect Canvas::points_box(const QPoint* points, size_t n) {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (size_t i = 1; i < n; ++i) {
         left = std::min(left, points[i].x());

@@ -137,9 +137,25 @@ class DisplayList {
     // Adds a text's bytes; where they went.
     std::uint32_t add_text(std::string_view text) {
         const size_t at = bytes_used_;
-        if (bytes_.size() - at < text.size()) grow_bytes(text.size());
-        std::memcpy(bytes_.data() + at, text.data(), text.size());
-        bytes_used_ = at + text.size();
+        const size_t n = text.size();
+        if (bytes_.size() - at < n) grow_bytes(n);
+        char* to = bytes_.data() + at;
+        const char* from = text.data();
+        // Most texts are short: copied a word or two at a time instead of by a call.
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(to, from, n);
+        }
+        bytes_used_ = at + n;
         return static_cast<std::uint32_t>(at);
     }
     std::uint32_t add_image(const QImage& image);

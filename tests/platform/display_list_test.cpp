@@ -513,6 +513,9 @@ TEST(DisplayList, AnOperationChangedInOneThingOnlyIsDrawnAgain) {
     const Case cases[] = {
         {"text: its bytes, the same length", text, [](Item& i) { i.text = "K13"; }},
         {"text: its bytes, one more", text, [](Item& i) { i.text = "K123"; }},
+        {"text: one byte", text, [](Item& i) { i.text = "Y"; }},
+        {"text: twelve bytes", text, [](Item& i) { i.text = "Cylinder 1A2"; }},
+        {"text: twenty bytes", text, [](Item& i) { i.text = "Valve 1V1 (5/2 way)"; }},
         {"text: its font's size", text, [](Item& i) { i.w = 6; }},
         {"text: bold", text, [](Item& i) { i.h = 1; }},
         {"text: its colour", text, [](Item& i) { i.pen = QColor(0, 0, 200); }},
