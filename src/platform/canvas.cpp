@@ -1204,6 +1204,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         return;
     }
     width_pending_ = false;
+    const size_t measured_at = measured_at_;
     const CanvasText& measured = measure(e, text);
     const int w = measured.width;
     pos_.rx() += w;
@@ -1220,6 +1221,17 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     }
     op.v[0] = x, op.v[1] = y, op.v[2] = w, op.v[3] = e.height;
     op.count = static_cast<std::uint32_t>(text.size());
+    // The text the frame before listed at this point of the frame, with the same font and bytes
+    // (measure found them), most often has the same corner and colours: then its hash and box are
+    // those worked out then.
+    MeasuredText* last = in_frame_ && measured_at < measured_.size() ? &measured_[measured_at] : nullptr;
+    const std::uint64_t corner = pair(x, y);
+    if (last && last->listed && last->at == corner && last->colour == op.pen_colour &&
+        last->cell_colour == op.brush_colour && last->brush_style == op.brush_style &&
+        last->on_picture == on_picture_) {
+        list_or_submit(op, last->hash, last->box, nullptr, text);
+        return;
+    }
     // On a picture a text is drawn from its layout, whose glyphs' pixels (and a margin) are known:
     // with its cell and a pixel around it (underline, the opaque fill) they are all it paints, often
     // a row of tiles less than the cell's height around it that any text may reach.
@@ -1232,7 +1244,18 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     } else {
         box = QRect(QPoint(x - e.height, y - e.height), QPoint(x + w + e.height, y + 2 * e.height));
     }
-    list_or_submit(op, text_hash_of(op, measured.hash), box, nullptr, text);
+    const std::uint64_t hash = text_hash_of(op, measured.hash);
+    if (last) {
+        last->listed = true;
+        last->on_picture = on_picture_;
+        last->brush_style = op.brush_style;
+        last->at = corner;
+        last->colour = op.pen_colour;
+        last->cell_colour = op.brush_colour;
+        last->hash = hash;
+        last->box = box;
+    }
+    list_or_submit(op, hash, box, nullptr, text);
 }
 
 void Canvas::settle_text_width() const {
@@ -1250,10 +1273,17 @@ const CanvasText& Canvas::measure_again(const CanvasFontEntry& e, std::string_vi
         m.drops = e.texts.drops();
         m.text.assign(text);
         m.measured = &t;
+        m.listed = false;
         return t;
     }
     const CanvasText& t = e.measure(text);
-    if (at < most) measured_.push_back(MeasuredText{&e, e.texts.drops(), std::string(text), &t});
+    if (at < most) {
+        MeasuredText& m = measured_.emplace_back();
+        m.font = &e;
+        m.drops = e.texts.drops();
+        m.text.assign(text);
+        m.measured = &t;
+    }
     return t;
 }
 

@@ -349,6 +349,14 @@ private:
         std::uint64_t drops = 0; // of the font's cache, when found
         std::string text;
         const CanvasText* measured = nullptr;
+        // When the text was listed from here: what its hash and box were worked out from, and them.
+        bool listed = false;
+        bool on_picture = false;
+        std::uint8_t brush_style = 0;
+        std::uint64_t at = 0; // the cell's corner
+        std::uint64_t colour = 0, cell_colour = 0;
+        std::uint64_t hash = 0;
+        QRect box;
     };
     mutable std::vector<MeasuredText> measured_;
     mutable size_t measured_at_ = 0;

@@ -489,8 +489,10 @@ TEST(DisplayList, TextsWhoseGlyphsLeaveTheirCellAcrossATileEdgeDrawAsStraight) {
     }
 }
 
-// Each kind of operation is hashed from only the words its pixels depend on: an operation changed
-// in any one of them, everything else alike, is still drawn again.
+// Each kind of operation is hashed from only the words its pixels depend on, and a text of the
+// font and bytes the frame before had at the same point takes the hash and box worked out then
+// when nothing else changed: an operation changed in any one thing, everything else alike, is
+// still drawn again.
 TEST(DisplayList, AnOperationChangedInOneThingOnlyIsDrawnAgain) {
     struct Case {
         const char* what;
