@@ -112,39 +112,51 @@ std::uint64_t point_word(QPoint p) {
     return pair(p.x(), p.y());
 }
 
-// Everything an operation's pixels depend on. Each word of the operation goes through a mix of
-// its own, one to one (a key, an odd multiplier and a shift of the high bits down), before they
-// are added: a change of any one word always changes the hash, and the multiplications of the
-// words overlap instead of waiting for each other. Without the shift, changes confined to the
-// high bits of two words (a pen's and a brush's alpha) would cancel out far too often.
-// `text_hash` stands for the text's bytes.
-// In line: submit asks it of every operation.
-[[gnu::always_inline]] inline std::uint64_t hash_of(const DrawOp& op, const QPoint* points,
-                                                    std::uint64_t text_hash, const QImage* image) {
-    const std::uint64_t words[8] = {
-        static_cast<std::uint64_t>(op.kind) | static_cast<std::uint64_t>(op.pen_style) << 8 |
-            static_cast<std::uint64_t>(op.pen_mode) << 16 | static_cast<std::uint64_t>(op.brush_style) << 24 |
-            static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.pen_width)) << 32,
-        op.pen_colour,
-        op.brush_colour,
-        reinterpret_cast<std::uintptr_t>(op.font),
-        pair(op.v[0], op.v[1]),
-        pair(op.v[2], op.v[3]),
-        pair(op.v[4], op.v[5]),
-        op.count,
-    };
+// An operation's words, each through a mix of its own, one to one (a key, an odd multiplier and a
+// shift of the high bits down), then added and mixed once more: a change of any one word always
+// changes the sum, and the multiplications of the words overlap instead of waiting for each other.
+// Without the shift, changes confined to the high bits of two words (a pen's and a brush's alpha)
+// would cancel out far too often. Each kind of operation is always hashed from the same words.
+template <size_t N>
+[[gnu::always_inline]] inline std::uint64_t mixed_words(const std::uint64_t (&words)[N]) {
+    static_assert(N <= 8);
     static constexpr std::uint64_t odd[8] = {
         0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0xD6E8FEB86659FD93ull,
         0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull};
     std::uint64_t sum = 0;
     // Unrolled, the words stay in registers (the compiler keeps the loop otherwise).
 #pragma GCC unroll 8
-    for (int i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < N; ++i) {
         const std::uint64_t m = (words[i] ^ odd[(i + 3) & 7]) * odd[i];
         sum += m ^ (m >> 29);
     }
     OpHash h;
     h.add(sum);
+    return h.h;
+}
+
+// The word of an operation's kind and the styles and width of its pen and brush.
+inline std::uint64_t kind_word(const DrawOp& op) {
+    return static_cast<std::uint64_t>(op.kind) | static_cast<std::uint64_t>(op.pen_style) << 8 |
+           static_cast<std::uint64_t>(op.pen_mode) << 16 | static_cast<std::uint64_t>(op.brush_style) << 24 |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.pen_width)) << 32;
+}
+
+// Everything an operation's pixels depend on, from every word it has; `text_hash` stands for the
+// text's bytes.
+[[gnu::always_inline]] inline std::uint64_t hash_of(const DrawOp& op, const QPoint* points,
+                                                    std::uint64_t text_hash, const QImage* image) {
+    OpHash h;
+    h.h = mixed_words({
+        kind_word(op),
+        op.pen_colour,
+        op.brush_colour,
+        reinterpret_cast<std::uintptr_t>(op.font),
+        pair(op.v[0], op.v[1]),
+        pair(op.v[2], op.v[3]),
+        pair(op.v[4], op.v[5]),
+        std::uint64_t{op.count},
+    });
     if (points)
         for (std::uint32_t i = 0; i < op.count; ++i)
             h.add(point_word(points[i]));
@@ -155,6 +167,28 @@ std::uint64_t point_word(QPoint p) {
               static_cast<std::uint64_t>(static_cast<std::uint32_t>(image->height())) << 32);
     }
     return h.h;
+}
+
+// The same for a shape in a box (rectangle, ellipse, arc, pie): it has no font nor points.
+[[gnu::always_inline]] inline std::uint64_t box_hash_of(const DrawOp& op) {
+    return mixed_words({kind_word(op), op.pen_colour, op.brush_colour, pair(op.v[0], op.v[1]),
+                        pair(op.v[2], op.v[3]), pair(op.v[4], op.v[5])});
+}
+
+// The same for a polygon or polyline: its points instead of a box.
+[[gnu::always_inline]] inline std::uint64_t points_hash_of(const DrawOp& op, const QPoint* points) {
+    OpHash h;
+    h.h = mixed_words({kind_word(op), op.pen_colour, op.brush_colour, std::uint64_t{op.count}});
+    for (std::uint32_t i = 0; i < op.count; ++i)
+        h.add(point_word(points[i]));
+    return h.h;
+}
+
+// The same for a text, whose cell's width and height and byte count follow from its font and
+// bytes: the font, the cell's corner and `text_hash`, the hash of its bytes.
+[[gnu::always_inline]] inline std::uint64_t text_hash_of(const DrawOp& op, std::uint64_t text_hash) {
+    return mixed_words({kind_word(op), op.pen_colour, op.brush_colour, reinterpret_cast<std::uintptr_t>(op.font),
+                        pair(op.v[0], op.v[1]), text_hash});
 }
 
 // A thin dashed or dotted outline of several strokes: the stroker skips the strokes a clip leaves
@@ -264,7 +298,7 @@ bool Canvas::outside(const QRect& bounds, int margin) {
                    bounds.bottom() + margin);
 }
 
-QRect Canvas::points_box(const QPoint* points, size_t n) {
+inline QRect Canvas::points_box(const QPoint* points, size_t n) {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (size_t i = 1; i < n; ++i) {
         left = std::min(left, points[i].x());
@@ -362,7 +396,7 @@ void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::
 
 namespace {
 
-DrawOp op_with_pen(int kind, const CanvasPen& pen) {
+[[gnu::always_inline]] inline DrawOp op_with_pen(int kind, const CanvasPen& pen) {
     DrawOp op;
     op.kind = static_cast<DrawOp::Kind>(kind);
     op.pen_colour = rgba64(pen.colour);
@@ -378,11 +412,11 @@ constexpr int run_reach = 4 * DisplayList::tile;
 
 } // namespace
 
-DrawOp Canvas::with_pen(int kind) const {
+[[gnu::always_inline]] inline DrawOp Canvas::with_pen(int kind) const {
     return op_with_pen(kind, pen);
 }
 
-DrawOp Canvas::with_pen_and_brush(int kind) const {
+[[gnu::always_inline]] inline DrawOp Canvas::with_pen_and_brush(int kind) const {
     DrawOp op = with_pen(kind);
     op.brush_colour = rgba64(brush.colour);
     op.brush_style = static_cast<std::uint8_t>(brush.style);
@@ -395,9 +429,22 @@ bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {
            opaque(op.brush_colour) && box.contains(view_);
 }
 
+[[gnu::always_inline]] inline void Canvas::list_op(DrawOp& op, std::uint64_t hash, const QRect& box,
+                                                   const QPoint* points, std::string_view text) {
+    if (points) op.data = list_->add_points(points, op.count);
+    if (op.kind == DrawOp::text) op.data = list_->add_text(text);
+    list_->add(op, hash, box);
+    changed();
+}
+
 void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::string_view text,
                     const QImage* image, std::uint64_t text_hash) {
-    close_run();
+    submit_hashed(op, list_ ? hash_of(op, points, text_hash, image) : 0, box, points, text, image);
+}
+
+void Canvas::submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points,
+                           std::string_view text, const QImage* image) {
+    if (run_.open) close_run();
     if (list_ && list_->frame == DisplayList::Frame::awaiting_first) {
         if (covers_picture(op, box)) {
             list_->start();
@@ -408,12 +455,8 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     }
     if (list_ && list_->frame == DisplayList::Frame::listing) {
         if (list_->held() < list_->overlay_limit) {
-            const std::uint64_t h = hash_of(op, points, text_hash, image);
-            if (points) op.data = list_->add_points(points, op.count);
-            if (op.kind == DrawOp::text) op.data = list_->add_text(text);
             if (image) op.data = list_->add_image(*image);
-            list_->add(op, h, box);
-            changed();
+            list_op(op, hash, box, points, text);
             return;
         }
         draw_frame_straight();
@@ -421,6 +464,18 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
     QPainter* p = painter_for_straight();
     if (!p) return;
     draw(p, op, points, text, image, nullptr);
+}
+
+[[gnu::always_inline]] inline void Canvas::list_or_submit(DrawOp& op, std::uint64_t hash, const QRect& box,
+                                                          const QPoint* points, std::string_view text) {
+    if (list_ && list_->frame == DisplayList::Frame::listing) {
+        if (run_.open) close_run();
+        if (list_->held() < list_->overlay_limit) {
+            list_op(op, hash, box, points, text);
+            return;
+        }
+    }
+    submit_hashed(op, hash, box, points, text);
 }
 
 namespace {
@@ -1043,32 +1098,32 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
-    if (box.isEmpty() || outside(box, m)) return;
+    if (box.isEmpty() || outside_with_margin(box, m)) return;
     DrawOp op = with_pen_and_brush(DrawOp::rectangle);
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    submit(op, box.adjusted(-m, -m, m, m));
+    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
 }
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
-    if (box.isEmpty() || brush.style == BrushStyle::clear || outside(box, 0)) return;
+    if (box.isEmpty() || brush.style == BrushStyle::clear || outside_with_margin(box, 0)) return;
     DrawOp op;
     op.kind = DrawOp::fill_rect;
     op.brush_colour = rgba64(brush.colour);
     op.brush_style = static_cast<std::uint8_t>(brush.style);
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    submit(op, box);
+    list_or_submit(op, box_hash_of(op), box);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
-    if (box.isEmpty() || outside(box, m)) return;
+    if (box.isEmpty() || outside_with_margin(box, m)) return;
     DrawOp op = with_pen_and_brush(DrawOp::ellipse);
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    submit(op, box.adjusted(-m, -m, m, m));
+    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
@@ -1093,13 +1148,13 @@ void Canvas::list_points(int kind, const QPoint* points, size_t n) {
     if (outside(box.left(), box.top(), box.right(), box.bottom())) return;
     DrawOp op = kind == DrawOp::polygon ? with_pen_and_brush(kind) : with_pen(kind);
     op.count = static_cast<std::uint32_t>(n);
-    submit(op, box, points);
+    list_or_submit(op, points_hash_of(op, points), box, points);
 }
 
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
-    if (box.isEmpty() || outside(box, m)) return;
+    if (box.isEmpty() || outside_with_margin(box, m)) return;
     const QRectF geometry(box);
     const double start = ellipse_angle(geometry, x3, y3);
     double span = ellipse_angle(geometry, x4, y4) - start;
@@ -1109,7 +1164,7 @@ void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, 
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
     op.v[4] = static_cast<int>(std::lround(start * 16));
     op.v[5] = static_cast<int>(std::lround(span * 16));
-    submit(op, box.adjusted(-m, -m, m, m));
+    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -1120,6 +1175,17 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     if (recording_) record(CanvasOp::pie, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
     draw_arc(true, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// In line where the text is the one of the frame before.
+[[gnu::always_inline]] inline const CanvasText& Canvas::measure(const CanvasFontEntry& e, std::string_view text) const {
+    if (!in_frame_) return e.measure(text);
+    const size_t at = measured_at_++;
+    if (at < measured_.size()) {
+        const MeasuredText& m = measured_[at];
+        if (m.font == &e && m.drops == e.texts.drops() && same_bytes(m.text, text)) return *m.measured;
+    }
+    return measure_again(e, text, at);
 }
 
 void Canvas::text_out(int x, int y, const std::string& text) {
@@ -1138,6 +1204,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         return;
     }
     width_pending_ = false;
+    const size_t measured_at = measured_at_;
     const CanvasText& measured = measure(e, text);
     const int w = measured.width;
     pos_.rx() += w;
@@ -1154,6 +1221,17 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     }
     op.v[0] = x, op.v[1] = y, op.v[2] = w, op.v[3] = e.height;
     op.count = static_cast<std::uint32_t>(text.size());
+    // The text the frame before listed at this point of the frame, with the same font and bytes
+    // (measure found them), most often has the same corner and colours: then its hash and box are
+    // those worked out then.
+    MeasuredText* last = in_frame_ && measured_at < measured_.size() ? &measured_[measured_at] : nullptr;
+    const std::uint64_t corner = pair(x, y);
+    if (last && last->listed && last->at == corner && last->colour == op.pen_colour &&
+        last->cell_colour == op.brush_colour && last->brush_style == op.brush_style &&
+        last->on_picture == on_picture_) {
+        list_or_submit(op, last->hash, last->box, nullptr, text);
+        return;
+    }
     // On a picture a text is drawn from its layout, whose glyphs' pixels (and a margin) are known:
     // with its cell and a pixel around it (underline, the opaque fill) they are all it paints, often
     // a row of tiles less than the cell's height around it that any text may reach.
@@ -1166,7 +1244,18 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     } else {
         box = QRect(QPoint(x - e.height, y - e.height), QPoint(x + w + e.height, y + 2 * e.height));
     }
-    submit(op, box, nullptr, text, nullptr, measured.hash);
+    const std::uint64_t hash = text_hash_of(op, measured.hash);
+    if (last) {
+        last->listed = true;
+        last->on_picture = on_picture_;
+        last->brush_style = op.brush_style;
+        last->at = corner;
+        last->colour = op.pen_colour;
+        last->cell_colour = op.brush_colour;
+        last->hash = hash;
+        last->box = box;
+    }
+    list_or_submit(op, hash, box, nullptr, text);
 }
 
 void Canvas::settle_text_width() const {
@@ -1174,23 +1263,27 @@ void Canvas::settle_text_width() const {
     pos_.rx() += pending_entry_->width_of(pending_text_);
 }
 
-const CanvasText& Canvas::measure(const CanvasFontEntry& e, std::string_view text) const {
+const CanvasText& Canvas::measure_again(const CanvasFontEntry& e, std::string_view text, size_t at) const {
     // Beyond this many texts a frame has no memory of them: a redraw asks for a few thousand.
     constexpr size_t most = 1 << 16;
-    if (!in_frame_) return e.measure(text);
-    const size_t at = measured_at_++;
     if (at < measured_.size()) {
         MeasuredText& m = measured_[at];
-        if (m.font == &e && m.drops == e.texts.drops() && m.text == text) return *m.measured;
         const CanvasText& t = e.measure(text);
         m.font = &e;
         m.drops = e.texts.drops();
         m.text.assign(text);
         m.measured = &t;
+        m.listed = false;
         return t;
     }
     const CanvasText& t = e.measure(text);
-    if (at < most) measured_.push_back(MeasuredText{&e, e.texts.drops(), std::string(text), &t});
+    if (at < most) {
+        MeasuredText& m = measured_.emplace_back();
+        m.font = &e;
+        m.drops = e.texts.drops();
+        m.text.assign(text);
+        m.measured = &t;
+    }
     return t;
 }
 

@@ -349,6 +349,14 @@ private:
         std::uint64_t drops = 0; // of the font's cache, when found
         std::string text;
         const CanvasText* measured = nullptr;
+        // When the text was listed from here: what its hash and box were worked out from, and them.
+        bool listed = false;
+        bool on_picture = false;
+        std::uint8_t brush_style = 0;
+        std::uint64_t at = 0; // the cell's corner
+        std::uint64_t colour = 0, cell_colour = 0;
+        std::uint64_t hash = 0;
+        QRect box;
     };
     mutable std::vector<MeasuredText> measured_;
     mutable size_t measured_at_ = 0;
@@ -367,10 +375,10 @@ private:
         return static_cast<std::uint8_t>(f.bold | f.italic << 1 | f.underline << 2);
     }
     static bool same_face(const RecentFont& r, const CanvasFont& f) {
-        return r.size == f.size && r.styles == styles_of(f) && same_name(r.name, f.name);
+        return r.size == f.size && r.styles == styles_of(f) && same_bytes(r.name, f.name);
     }
-    // Font names are short: compared a word or two at a time instead of by a call.
-    static bool same_name(const std::string& a, const std::string& b) {
+    // Font names and most texts are short: compared a word or two at a time instead of by a call.
+    static bool same_bytes(std::string_view a, std::string_view b) {
         const size_t n = a.size();
         if (n != b.size()) return false;
         const char* p = a.data();
@@ -381,6 +389,7 @@ private:
         if (n >= 4 && n < 8)
             return word<std::uint32_t>(p) == word<std::uint32_t>(q) &&
                    word<std::uint32_t>(p + n - 4) == word<std::uint32_t>(q + n - 4);
+        if (n > 0 && n < 4) return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
         return a == b;
     }
     template <typename T> static T word(const char* p) {
@@ -393,6 +402,22 @@ private:
     mutable size_t next_recent_font_ = 0;
     mutable size_t last_font_ = 0; // the one found last
     int font_dpi_ = 96;
+
+    // The cost of each listed operation.
+    // submit with the operation's hash, worked out by the caller from the words its kind uses.
+    void submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
+                       std::string_view text = {}, const QImage* image = nullptr);
+    // The operation becomes the list's next, with its points and text.
+    void list_op(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points, std::string_view text);
+    // submit_hashed, its common case (the frame listed, the list with room) in line.
+    void list_or_submit(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
+                        std::string_view text = {});
+    // The text measured when it is not the one the frame before measured at `at`.
+    const CanvasText& measure_again(const CanvasFontEntry& e, std::string_view text, size_t at) const;
+    // outside() of the box grown by `m`, in line.
+    bool outside_with_margin(const QRect& box, int m) {
+        return outside(box.left() - m, box.top() - m, box.right() + m, box.bottom() + m);
+    }
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

@@ -23,20 +23,10 @@ void DisplayList::lay_out(QSize size) {
 void DisplayList::start() {
     ops_.clear();
     points_used_ = 0;
-    bytes_.clear();
+    bytes_used_ = 0;
     images_.clear();
     std::fill(now_.begin(), now_.end(), tile_seed);
     overlay_limit = SIZE_MAX;
-}
-
-// In line: every operation of a frame comes this way.
-[[gnu::always_inline]] inline void DisplayList::push(const DrawOp& listed, TileSpan t) {
-    DrawOp& op = ops_.emplace_back(listed);
-    op.tile_left = static_cast<std::int16_t>(t.left);
-    op.tile_top = static_cast<std::int16_t>(t.top);
-    op.tile_right = static_cast<std::int16_t>(t.right);
-    op.tile_bottom = static_cast<std::int16_t>(t.bottom);
-    pending = true;
 }
 
 void DisplayList::add_folded(const DrawOp& op, const QRect& box) {
@@ -80,18 +70,6 @@ void DisplayList::fold_straight(std::uint64_t hash, bool along_x, int lo, int hi
     }
 }
 
-void DisplayList::add(const DrawOp& listed, std::uint64_t hash, const QRect& box) {
-    // The tiles found once, for the fold and for the operation.
-    const TileSpan t = tiles_of(box);
-    if (t.left <= t.right && t.top <= t.bottom) {
-        std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
-        for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
-            for (int x = t.left; x <= t.right; ++x)
-                row[x] = fold_into(row[x], hash);
-    }
-    push(listed, t);
-}
-
 void DisplayList::grow_points(size_t more) {
     points_.resize(std::max(points_used_ + more, std::max<size_t>(1024, 2 * points_.size())));
 }
@@ -104,10 +82,8 @@ std::uint32_t DisplayList::add_points(const QPoint* points, size_t n) {
     return static_cast<std::uint32_t>(at);
 }
 
-std::uint32_t DisplayList::add_text(std::string_view text) {
-    const auto at = static_cast<std::uint32_t>(bytes_.size());
-    bytes_.append(text);
-    return at;
+void DisplayList::grow_bytes(size_t more) {
+    bytes_.resize(std::max(bytes_used_ + more, std::max<size_t>(4096, 2 * bytes_.size())));
 }
 
 std::uint32_t DisplayList::add_image(const QImage& image) {

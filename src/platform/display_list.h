@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,23 @@ class DisplayList {
 
     // Empties the list for a new frame (the memory stays for the next one).
     void start();
-    void add(const DrawOp& op, std::uint64_t hash, const QRect& box);
+    // Lists an operation of hash `hash` that may touch the pixels of `box`. In line: every
+    // operation of a frame but the runs of segments comes this way.
+    [[gnu::always_inline]] void add(const DrawOp& op, std::uint64_t hash, const QRect& box) {
+        const TileSpan t = tiles_of(box);
+        if (t.top == t.bottom && t.left <= t.right) { // most texts and small shapes: a row of a tile or two
+            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+            row[t.left] = fold_into(row[t.left], hash);
+            for (int x = t.left + 1; x <= t.right; ++x)
+                row[x] = fold_into(row[x], hash);
+        } else if (t.left <= t.right && t.top <= t.bottom) {
+            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+            for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
+                for (int x = t.left; x <= t.right; ++x)
+                    row[x] = fold_into(row[x], hash);
+        }
+        push(op, t);
+    }
     // A part of an operation listed later: folded into the tiles of its own box, so that the
     // operation's other parts do not mark those tiles.
     void fold(std::uint64_t hash, const QRect& box) {
@@ -117,7 +134,30 @@ class DisplayList {
         points_used_ = at + 2;
         return static_cast<std::uint32_t>(at);
     }
-    std::uint32_t add_text(std::string_view text);
+    // Adds a text's bytes; where they went.
+    std::uint32_t add_text(std::string_view text) {
+        const size_t at = bytes_used_;
+        const size_t n = text.size();
+        if (bytes_.size() - at < n) grow_bytes(n);
+        char* to = bytes_.data() + at;
+        const char* from = text.data();
+        // Most texts are short: copied a word or two at a time instead of by a call.
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(to, from, n);
+        }
+        bytes_used_ = at + n;
+        return static_cast<std::uint32_t>(at);
+    }
     std::uint32_t add_image(const QImage& image);
 
     const std::vector<DrawOp>& ops() const { return ops_; }
@@ -125,7 +165,7 @@ class DisplayList {
     size_t held() const { return ops_.size() + points_used_ / 2; }
     const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
     std::string_view text(const DrawOp& op) const {
-        return std::string_view(bytes_).substr(op.data, op.count);
+        return std::string_view(bytes_.data() + op.data, op.count);
     }
     const QImage& image(const DrawOp& op) const { return images_[op.data]; }
 
@@ -155,7 +195,14 @@ class DisplayList {
                 std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
     }
     // The operation becomes the list's next, meeting the tiles `t`.
-    void push(const DrawOp& op, TileSpan t);
+    void push(const DrawOp& op, TileSpan t) {
+        DrawOp& listed = ops_.emplace_back(op);
+        listed.tile_left = static_cast<std::int16_t>(t.left);
+        listed.tile_top = static_cast<std::int16_t>(t.top);
+        listed.tile_right = static_cast<std::int16_t>(t.right);
+        listed.tile_bottom = static_cast<std::int16_t>(t.bottom);
+        pending = true;
+    }
     QSize size_;
     int tiles_x_ = 0, tiles_y_ = 0;
     std::vector<DrawOp> ops_;
@@ -164,7 +211,10 @@ class DisplayList {
     std::vector<QPoint> points_;
     size_t points_used_ = 0;
     void grow_points(size_t more);
-    std::string bytes_;
+    // The text pool, kept from frame to frame as the point pool is.
+    std::vector<char> bytes_;
+    size_t bytes_used_ = 0;
+    void grow_bytes(size_t more);
     std::vector<QImage> images_;
     std::vector<std::uint64_t> now_, shown_;
     bool shown_valid_ = false;

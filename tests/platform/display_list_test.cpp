@@ -488,3 +488,61 @@ TEST(DisplayList, TextsWhoseGlyphsLeaveTheirCellAcrossATileEdgeDrawAsStraight) {
         }
     }
 }
+
+// Each kind of operation is hashed from only the words its pixels depend on, and a text of the
+// font and bytes the frame before had at the same point takes the hash and box worked out then
+// when nothing else changed: an operation changed in any one thing, everything else alike, is
+// still drawn again.
+TEST(DisplayList, AnOperationChangedInOneThingOnlyIsDrawnAgain) {
+    struct Case {
+        const char* what;
+        Item before;
+        std::function<void(Item&)> change;
+    };
+    Item text;
+    text.kind = 8;
+    text.x = 40, text.y = 30, text.w = 4, text.h = 0;
+    text.text = "K12";
+    text.pen = Qt::black;
+    text.brush = QColor(250, 250, 210);
+    Item shape;
+    shape.kind = 2;
+    shape.x = 40, shape.y = 30, shape.w = 60, shape.h = 40;
+    shape.pen = Qt::black;
+    shape.brush = QColor(200, 30, 30);
+    Item polygon = shape;
+    polygon.kind = 4;
+    const Case cases[] = {
+        {"text: its bytes, the same length", text, [](Item& i) { i.text = "K13"; }},
+        {"text: its bytes, one more", text, [](Item& i) { i.text = "K123"; }},
+        {"text: one byte", text, [](Item& i) { i.text = "Y"; }},
+        {"text: twelve bytes", text, [](Item& i) { i.text = "Cylinder 1A2"; }},
+        {"text: twenty bytes", text, [](Item& i) { i.text = "Valve 1V1 (5/2 way)"; }},
+        {"text: its font's size", text, [](Item& i) { i.w = 6; }},
+        {"text: bold", text, [](Item& i) { i.h = 1; }},
+        {"text: its colour", text, [](Item& i) { i.pen = QColor(0, 0, 200); }},
+        {"text: its cell's colour", text, [](Item& i) { i.brush = QColor(180, 250, 250); }},
+        {"text: a clear cell", text, [](Item& i) { i.brush_style = BrushStyle::clear; }},
+        {"text: one pixel lower", text, [](Item& i) { ++i.y; }},
+        {"ellipse: its pen's width", shape, [](Item& i) { i.width = 3; }},
+        {"ellipse: its pen's style", shape, [](Item& i) { i.style = PenStyle::dot; }},
+        {"ellipse: xor", shape, [](Item& i) { i.xor_ = true; }},
+        {"ellipse: its brush's style", shape, [](Item& i) { i.brush_style = BrushStyle::cross; }},
+        {"ellipse: one pixel wider", shape, [](Item& i) { ++i.w; }},
+        {"ellipse into a rectangle", shape, [](Item& i) { i.kind = 1; }},
+        {"arc into a pie", [&] { Item a = shape; a.kind = 6; return a; }(), [](Item& i) { i.kind = 7; }},
+        {"polygon: its last point", polygon, [](Item& i) { ++i.h; }},
+        {"polygon: its brush's colour", polygon, [](Item& i) { i.brush = QColor(30, 200, 30); }},
+        {"polygon into a polyline", polygon, [](Item& i) { i.kind = 5; }},
+    };
+    for (const Case& k : cases) {
+        Scene s;
+        s.items = {k.before};
+        Pair pair;
+        pair.frame(s);
+        k.change(s.items[0]);
+        pair.frame(s);
+        EXPECT_EQ(differing(pair.listed_image, pair.straight_image), 0) << k.what;
+        EXPECT_GT(pair.listed.last_rasterise().tiles_differing, 0) << k.what;
+    }
+}
