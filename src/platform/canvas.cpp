@@ -7,7 +7,9 @@
 #include <QPolygon>
 #include <QRect>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -229,6 +231,7 @@ void Canvas::set_device(QPaintDevice* device) {
         f.styles = no_styles;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
+    run_.quick = false;
     run_.hashed = false;
     if (list_) {
         list_->start();
@@ -277,6 +280,7 @@ QRect Canvas::points_box(const QPoint* points, size_t n) {
 
 void Canvas::set_recording(bool on) {
     recording_ = on;
+    run_.quick = false; // a recording canvas records every segment
 }
 
 int Canvas::width() const {
@@ -425,18 +429,26 @@ void Canvas::submit(DrawOp& op, const QRect& box, const QPoint* points, std::str
 
 namespace {
 
+template <typename T> T bytes_at(const void* p, size_t at) {
+    T w;
+    std::memcpy(&w, static_cast<const char*>(p) + at, sizeof w);
+    return w;
+}
+
 // Whether two pens have the same bytes, which are then the same pen: a colour given otherwise
-// (its unused bytes unlike) only starts another run. Compared a word at a time: a run asks it of
-// every segment.
+// (its unused bytes unlike) only starts another run. A run asks it of every segment: the colour
+// is compared two words at a time, width, style and mode one each, each load within what one
+// store of a painter setting the pen wrote (a load across two stores waits for both).
 [[gnu::always_inline]] inline bool same_pen_bytes(const CanvasPen& a, const CanvasPen& b) {
-    static_assert(std::is_trivially_copyable_v<CanvasPen> && sizeof(CanvasPen) == 28);
-    std::uint64_t wa[3], wb[3];
-    std::uint32_t ta, tb;
-    std::memcpy(wa, &a, sizeof wa);
-    std::memcpy(wb, &b, sizeof wb);
-    std::memcpy(&ta, reinterpret_cast<const char*>(&a) + sizeof wa, sizeof ta);
-    std::memcpy(&tb, reinterpret_cast<const char*>(&b) + sizeof wb, sizeof tb);
-    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (ta ^ tb)) == 0;
+    static_assert(std::is_trivially_copyable_v<CanvasPen> && sizeof(CanvasPen) == 28 &&
+                  offsetof(CanvasPen, width) == 16 && offsetof(CanvasPen, style) == 20 &&
+                  offsetof(CanvasPen, mode) == 24);
+    const auto w0 = bytes_at<std::uint64_t>(&a, 0) ^ bytes_at<std::uint64_t>(&b, 0);
+    const auto w1 = bytes_at<std::uint64_t>(&a, 8) ^ bytes_at<std::uint64_t>(&b, 8);
+    const auto w2 = bytes_at<std::uint32_t>(&a, 16) ^ bytes_at<std::uint32_t>(&b, 16);
+    const auto w3 = bytes_at<std::uint32_t>(&a, 20) ^ bytes_at<std::uint32_t>(&b, 20);
+    const auto w4 = bytes_at<std::uint32_t>(&a, 24) ^ bytes_at<std::uint32_t>(&b, 24);
+    return (w0 | w1 | (w2 | w3 | w4)) == 0;
 }
 
 } // namespace
@@ -444,21 +456,40 @@ namespace {
 void Canvas::open_run() {
     run_.open = true;
     run_.count = 0;
+    run_.first = list_->next_point();
+    // An empty box: the first pair's box is taken as it is.
+    run_.left = run_.top = INT_MAX;
+    run_.right = run_.bottom = INT_MIN;
     // Most often the pen of the run before (a text between two runs of ticks).
-    if (run_.hashed && same_pen_bytes(pen, run_.pen)) return;
-    run_.hashed = true;
-    run_.pen = pen;
-    run_.styled_thin = pen.width <= 1 && pen.style != PenStyle::solid && pen.style != PenStyle::clear;
-    run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
-                 pen.colour.alpha() == 255;
-    DrawOp op = with_pen(DrawOp::run);
-    op.v[4] = run_.spans;
-    run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+    if (!run_.hashed || !same_pen_bytes(pen, run_.pen)) {
+        run_.hashed = true;
+        run_.pen = pen;
+        run_.margin = pen_margin();
+        run_.styled_thin = pen.width <= 1 && pen.style != PenStyle::solid && pen.style != PenStyle::clear;
+        run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid &&
+                     pen.mode == PenMode::copy && pen.colour.alpha() == 255;
+        DrawOp op = with_pen(DrawOp::run);
+        op.v[4] = run_.spans;
+        run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+    }
+    // Whatever ends one of these closes the run or clears the flag (set_recording, set_device, ...).
+    run_.quick = in_frame_ && !recording_ && cut_outside_ && !view_.isNull() && !run_.styled_thin;
+}
+
+void Canvas::restart_run(int left, int top, int right, int bottom) {
+    const bool quick = run_.quick;
+    close_run();
+    run_.open = true;
+    run_.quick = quick;
+    run_.count = 0;
+    run_.first = list_->next_point();
+    run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
 }
 
 void Canvas::close_run() {
     if (!run_.open) return;
     run_.open = false;
+    run_.quick = false;
     if (run_.count == 0 || !list_) return;
     DrawOp op = op_with_pen(DrawOp::run, run_.pen);
     op.v[4] = run_.spans;
@@ -946,10 +977,7 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         const int rl = std::min(left, run_.left), rt = std::min(top, run_.top);
         const int rr = std::max(right, run_.right), rb = std::max(bottom, run_.bottom);
         if (rr - rl >= run_reach || rb - rt >= run_reach) {
-            close_run();
-            run_.open = true;
-            run_.count = 0;
-            run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+            restart_run(left, top, right, bottom);
         } else {
             run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
         }
@@ -973,6 +1001,46 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
     changed();
 }
 
+// What list_segment does for a run's segment (see SegmentRun::quick), with only what such a run
+// needs: no pen to compare or open a run for, no thin styled pen. A row or column of a run of
+// spans is tested against the picture by its own pixels, not the pen's margin around them: the
+// pixels between those boxes lie off the picture anyway.
+[[gnu::always_inline]] inline void Canvas::quick_segment(QPoint from, QPoint to) {
+    if (from == to) return;
+    int left, top, right, bottom;
+    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
+        const QRect span = row_or_column(from, to);
+        left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
+    } else {
+        const int m = run_.margin;
+        left = std::min(from.x(), to.x()) - m, top = std::min(from.y(), to.y()) - m;
+        right = std::max(from.x(), to.x()) + m, bottom = std::max(from.y(), to.y()) + m;
+    }
+    // The view's left and top are 0.
+    if (right < 0 || bottom < 0 || left > view_.right() || top > view_.bottom()) {
+        changed();
+        return;
+    }
+    const int rl = std::min(left, run_.left), rt = std::min(top, run_.top);
+    const int rr = std::max(right, run_.right), rb = std::max(bottom, run_.bottom);
+    if (rr - rl >= run_reach || rb - rt >= run_reach) [[unlikely]] {
+        if (run_.count == 0)
+            run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+        else
+            restart_run(left, top, right, bottom);
+    } else {
+        run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
+    }
+    OpHash h;
+    h.h = run_.pen_hash;
+    h.add(point_word(from));
+    h.add(point_word(to));
+    list_->fold_meeting(h.h, left, top, right, bottom);
+    list_->add_pair(from, to);
+    run_.count += 2;
+    changed();
+}
+
 void Canvas::fold_straight(QPoint from, QPoint to, int left, int top, int right, int bottom) {
     const bool along_x = from.y() == to.y();
     const QRect r = row_or_column(from, to);
@@ -987,6 +1055,18 @@ void Canvas::fold_straight(QPoint from, QPoint to, int left, int top, int right,
 }
 
 void Canvas::line_to(int x, int y) {
+    // Most segments of a frame: the pen of the open run, from a pen position that is settled.
+    if (run_.quick && !width_pending_ && same_pen_bytes(pen, run_.pen)) [[likely]] {
+        const QPoint from = pos_;
+        set_pos(x, y);
+        quick_segment(from, QPoint(x, y));
+        return;
+    }
+    any_line_to(x, y);
+}
+
+// Apart from the short path, so that the short path saves no registers for this one's calls.
+[[gnu::noinline]] void Canvas::any_line_to(int x, int y) {
     settle_pen_pos();
     const int from_x = pos_.x(), from_y = pos_.y();
     const QPoint from(from_x, from_y), to(x, y);
@@ -1027,6 +1107,16 @@ void Canvas::segments(const QPoint* points, size_t n) {
     }
     if (n < 2) return;
     width_pending_ = false;
+    if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
+        close_run();
+        open_run();
+    }
+    if (run_.quick) {
+        for (size_t i = 0; i + 1 < n; i += 2)
+            quick_segment(points[i], points[i + 1]);
+        pos_ = points[(n & ~size_t{1}) - 1];
+        return;
+    }
     const int m = pen_margin();
     for (size_t i = 0; i + 1 < n; i += 2) {
         const QPoint from = points[i], to = points[i + 1];

@@ -192,7 +192,10 @@ public:
     int height() const;
 
     // Whether operations wholly outside the device are left out (on; a test compares both ways).
-    void set_cut_outside(bool on) { cut_outside_ = on; }
+    void set_cut_outside(bool on) {
+        cut_outside_ = on;
+        run_.quick = false;
+    }
     // True when the canvas leaves out what lies outside its device and the box (corners
     // included) does: a painter may then skip a whole element whose drawing stays in the box.
     // Never while recording: a test sees every operation the painters ask for.
@@ -319,6 +322,10 @@ private:
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
         bool hashed = false; // pen_hash and spans are those of `pen` on this device
+        // Open within a frame being listed, not recording, cutting what lies outside a device,
+        // with a pen other than a thin styled one: a segment of its pen takes the short path.
+        bool quick = false;
+        int margin = 1;                     // pen_margin() of `pen`
         std::uint32_t first = 0, count = 0; // in the list's point pool
         int left = 0, top = 0, right = -1, bottom = -1; // every pixel the pairs may paint
     };
@@ -393,6 +400,16 @@ private:
     mutable size_t next_recent_font_ = 0;
     mutable size_t last_font_ = 0; // the one found last
     int font_dpi_ = 96;
+
+    // --- Segments of the open run's pen ---
+    // Lists a segment of a quick run (see SegmentRun::quick): its box, the test against the
+    // picture, its hash folded into its tiles and its pair stored.
+    inline void quick_segment(QPoint from, QPoint to);
+    // The run's box grew too wide: the pairs so far become an operation, a run of the same pen
+    // begins with the box given.
+    void restart_run(int left, int top, int right, int bottom);
+    // line_to of any other segment, listed or drawn.
+    void any_line_to(int x, int y);
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",
