@@ -455,11 +455,11 @@ template <typename T> T bytes_at(const void* p, size_t at) {
 
 void Canvas::open_run() {
     run_.open = true;
-    run_.count = 0;
+    run_.extent.count = 0;
     run_.first = list_->next_point();
     // An empty box: the first pair's box is taken as it is.
-    run_.left = run_.top = INT_MAX;
-    run_.right = run_.bottom = INT_MIN;
+    run_.extent.left = run_.extent.top = INT_MAX;
+    run_.extent.right = run_.extent.bottom = INT_MIN;
     // Most often the pen of the run before (a text between two runs of ticks).
     if (!run_.hashed || !same_pen_bytes(pen, run_.pen)) {
         run_.hashed = true;
@@ -473,29 +473,30 @@ void Canvas::open_run() {
         run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
     }
     // Whatever ends one of these closes the run or clears the flag (set_recording, set_device, ...).
-    run_.quick = in_frame_ && !recording_ && cut_outside_ && !view_.isNull() && !run_.styled_thin;
+    run_.quick = in_frame_ && !recording_ && cut_outside_ && !view_.isNull();
 }
 
-void Canvas::restart_run(int left, int top, int right, int bottom) {
+void Canvas::restart_run(Extent done) {
     const bool quick = run_.quick;
+    run_.extent = done;
     close_run();
     run_.open = true;
     run_.quick = quick;
-    run_.count = 0;
     run_.first = list_->next_point();
-    run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+    run_.extent = Extent{};
 }
 
 void Canvas::close_run() {
     if (!run_.open) return;
     run_.open = false;
     run_.quick = false;
-    if (run_.count == 0 || !list_) return;
+    if (run_.extent.count == 0 || !list_) return;
     DrawOp op = op_with_pen(DrawOp::run, run_.pen);
     op.v[4] = run_.spans;
     op.data = run_.first;
-    op.count = run_.count;
-    list_->add_folded(op, QRect(QPoint(run_.left, run_.top), QPoint(run_.right, run_.bottom)));
+    op.count = run_.extent.count;
+    list_->add_folded(
+        op, QRect(QPoint(run_.extent.left, run_.extent.top), QPoint(run_.extent.right, run_.extent.bottom)));
 }
 
 QPainter* Canvas::painter_for_straight() {
@@ -971,15 +972,17 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         const QRect span = row_or_column(from, to);
         left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
     }
-    if (run_.count == 0) {
-        run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+    if (run_.extent.count == 0) {
+        run_.extent.left = left, run_.extent.top = top, run_.extent.right = right,
+        run_.extent.bottom = bottom;
     } else {
-        const int rl = std::min(left, run_.left), rt = std::min(top, run_.top);
-        const int rr = std::max(right, run_.right), rb = std::max(bottom, run_.bottom);
+        const int rl = std::min(left, run_.extent.left), rt = std::min(top, run_.extent.top);
+        const int rr = std::max(right, run_.extent.right), rb = std::max(bottom, run_.extent.bottom);
         if (rr - rl >= run_reach || rb - rt >= run_reach) {
-            restart_run(left, top, right, bottom);
+            restart_run(run_.extent);
+            run_.extent = Extent{left, top, right, bottom, 0};
         } else {
-            run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
+            run_.extent.left = rl, run_.extent.top = rt, run_.extent.right = rr, run_.extent.bottom = rb;
         }
     }
     // A styled pen's segment over three tiles or more (65 pixels or more, both non-negative) along
@@ -996,49 +999,53 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         list_->fold(h.h, left, top, right, bottom);
     }
     const std::uint32_t at = list_->add_pair(from, to);
-    if (run_.count == 0) run_.first = at;
-    run_.count += 2;
+    if (run_.extent.count == 0) run_.first = at;
+    run_.extent.count += 2;
     changed();
 }
 
 // What list_segment does for a run's segment (see SegmentRun::quick), with only what such a run
-// needs: no pen to compare or open a run for, no thin styled pen. A row or column of a run of
+// needs: no pen to compare or open a run for. A row or column of a run of
 // spans is tested against the picture by its own pixels, not the pen's margin around them: the
 // pixels between those boxes lie off the picture anyway.
-[[gnu::always_inline]] inline void Canvas::quick_segment(QPoint from, QPoint to) {
-    if (from == to) return;
+[[gnu::always_inline]] inline bool Canvas::quick_segment(std::uint64_t from, std::uint64_t to,
+                                                         Extent& extent) {
+    if (from == to) return false;
+    const auto fx = static_cast<std::int32_t>(from), fy = static_cast<std::int32_t>(from >> 32);
+    const auto tx = static_cast<std::int32_t>(to), ty = static_cast<std::int32_t>(to >> 32);
     int left, top, right, bottom;
-    if (run_.spans && (from.x() == to.x() || from.y() == to.y())) {
-        const QRect span = row_or_column(from, to);
+    if (run_.spans && (fx == tx || fy == ty)) {
+        const QRect span = row_or_column(QPoint(fx, fy), QPoint(tx, ty));
         left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
     } else {
         const int m = run_.margin;
-        left = std::min(from.x(), to.x()) - m, top = std::min(from.y(), to.y()) - m;
-        right = std::max(from.x(), to.x()) + m, bottom = std::max(from.y(), to.y()) + m;
+        left = std::min(fx, tx) - m, top = std::min(fy, ty) - m;
+        right = std::max(fx, tx) + m, bottom = std::max(fy, ty) + m;
     }
     // The view's left and top are 0.
-    if (right < 0 || bottom < 0 || left > view_.right() || top > view_.bottom()) {
-        changed();
-        return;
-    }
-    const int rl = std::min(left, run_.left), rt = std::min(top, run_.top);
-    const int rr = std::max(right, run_.right), rb = std::max(bottom, run_.bottom);
+    if (right < 0 || bottom < 0 || left > view_.right() || top > view_.bottom()) return true;
+    const int rl = std::min(left, extent.left), rt = std::min(top, extent.top);
+    const int rr = std::max(right, extent.right), rb = std::max(bottom, extent.bottom);
     if (rr - rl >= run_reach || rb - rt >= run_reach) [[unlikely]] {
-        if (run_.count == 0)
-            run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
-        else
-            restart_run(left, top, right, bottom);
+        if (extent.count != 0) restart_run(extent);
+        extent = Extent{left, top, right, bottom, 0};
     } else {
-        run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
+        extent.left = rl, extent.top = rt, extent.right = rr, extent.bottom = rb;
     }
-    OpHash h;
-    h.h = run_.pen_hash;
-    h.add(point_word(from));
-    h.add(point_word(to));
-    list_->fold_meeting(h.h, left, top, right, bottom);
-    list_->add_pair(from, to);
-    run_.count += 2;
-    changed();
+    // As in list_segment: a thin styled pen's long row or column is folded by what each tile holds.
+    if (run_.styled_thin && ((right - left) | (bottom - top)) >= 2 * DisplayList::tile &&
+        (fx == tx || fy == ty)) [[unlikely]] {
+        fold_straight(QPoint(fx, fy), QPoint(tx, ty), left, top, right, bottom);
+    } else {
+        OpHash h;
+        h.h = run_.pen_hash;
+        h.add(from);
+        h.add(to);
+        list_->fold_meeting(h.h, left, top, right, bottom);
+    }
+    list_->add_pair_words(from, to);
+    extent.count += 2;
+    return true;
 }
 
 void Canvas::fold_straight(QPoint from, QPoint to, int left, int top, int right, int bottom) {
@@ -1057,9 +1064,10 @@ void Canvas::fold_straight(QPoint from, QPoint to, int left, int top, int right,
 void Canvas::line_to(int x, int y) {
     // Most segments of a frame: the pen of the open run, from a pen position that is settled.
     if (run_.quick && !width_pending_ && same_pen_bytes(pen, run_.pen)) [[likely]] {
-        const QPoint from = pos_;
+        const auto from = bytes_at<std::uint64_t>(&pos_, 0);
+        const std::uint64_t to = pair(x, y);
         set_pos(x, y);
-        quick_segment(from, QPoint(x, y));
+        if (quick_segment(from, to, run_.extent)) changed();
         return;
     }
     any_line_to(x, y);
@@ -1068,6 +1076,20 @@ void Canvas::line_to(int x, int y) {
 // Apart from the short path, so that the short path saves no registers for this one's calls.
 [[gnu::noinline]] void Canvas::any_line_to(int x, int y) {
     settle_pen_pos();
+    // Within a frame, a run of the pen begins (the pen changed, or another operation closed the
+    // run): most often a quick one.
+    if (!recording_ && in_frame_ && list_ && list_->frame == DisplayList::Frame::listing) {
+        if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
+            close_run();
+            open_run();
+        }
+        if (run_.quick) {
+            const auto from = bytes_at<std::uint64_t>(&pos_, 0);
+            set_pos(x, y);
+            if (quick_segment(from, pair(x, y), run_.extent)) changed();
+            return;
+        }
+    }
     const int from_x = pos_.x(), from_y = pos_.y();
     const QPoint from(from_x, from_y), to(x, y);
     pos_ = to;
@@ -1112,9 +1134,18 @@ void Canvas::segments(const QPoint* points, size_t n) {
         open_run();
     }
     if (run_.quick) {
+        // The run's extent kept in registers, the generation grown once by as many changes.
+        Extent extent = run_.extent;
+        std::uint64_t changes = 0;
         for (size_t i = 0; i + 1 < n; i += 2)
-            quick_segment(points[i], points[i + 1]);
+            changes += quick_segment(bytes_at<std::uint64_t>(points + i, 0),
+                                     bytes_at<std::uint64_t>(points + i + 1, 0), extent);
+        run_.extent = extent;
         pos_ = points[(n & ~size_t{1}) - 1];
+        if (changes) {
+            generation_ += changes - 1;
+            changed();
+        }
         return;
     }
     const int m = pen_margin();

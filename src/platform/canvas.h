@@ -315,6 +315,11 @@ private:
     // The segments listed since the last other operation, all drawn with one pen: one operation
     // of the list whose point pairs each fold their own tiles, so that a ruler's ticks or a
     // symbol's outline cost a pair of points each instead of an operation each.
+    // What a run's pairs hold: every pixel they may paint, and how many points.
+    struct Extent {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        std::uint32_t count = 0;
+    };
     struct SegmentRun {
         bool open = false;
         bool spans = false; // the pen fills rows and columns (see segment_as_rect)
@@ -322,12 +327,12 @@ private:
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
         bool hashed = false; // pen_hash and spans are those of `pen` on this device
-        // Open within a frame being listed, not recording, cutting what lies outside a device,
-        // with a pen other than a thin styled one: a segment of its pen takes the short path.
+        // Open within a frame being listed, not recording, cutting what lies outside a device:
+        // a segment of its pen takes the short path.
         bool quick = false;
         int margin = 1;                     // pen_margin() of `pen`
-        std::uint32_t first = 0, count = 0; // in the list's point pool
-        int left = 0, top = 0, right = -1, bottom = -1; // every pixel the pairs may paint
+        std::uint32_t first = 0;            // in the list's point pool
+        Extent extent;
     };
     SegmentRun run_;
     // A run of the current pen begins (segments are listed by line_to).
@@ -402,12 +407,13 @@ private:
     int font_dpi_ = 96;
 
     // --- Segments of the open run's pen ---
-    // Lists a segment of a quick run (see SegmentRun::quick): its box, the test against the
-    // picture, its hash folded into its tiles and its pair stored.
-    inline void quick_segment(QPoint from, QPoint to);
-    // The run's box grew too wide: the pairs so far become an operation, a run of the same pen
-    // begins with the box given.
-    void restart_run(int left, int top, int right, int bottom);
+    // Lists a segment of a quick run (see SegmentRun::quick), its ends as words (x in the low
+    // half): its box, the test against the picture, its hash folded into its tiles and its pair
+    // stored. `extent` is the run's, or a copy of it kept by a loop. False when it is nothing.
+    inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent);
+    // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
+    // same pen begins (its extent is the caller's to set).
+    void restart_run(Extent done);
     // line_to of any other segment, listed or drawn.
     void any_line_to(int x, int y);
 };

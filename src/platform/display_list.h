@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,16 @@ class DisplayList {
     std::uint32_t add_points(const QPoint* points, size_t n);
     // Where the next point added goes.
     std::uint32_t next_point() const { return static_cast<std::uint32_t>(points_used_); }
+    // Adds two points given as words (x in the low half).
+    void add_pair_words(std::uint64_t a, std::uint64_t b) {
+        const size_t at = points_used_;
+        if (points_.size() - at < 2) grow_points(2);
+        static_assert(sizeof(QPoint) == sizeof a);
+        char* p = reinterpret_cast<char*>(points_.data() + at);
+        std::memcpy(p, &a, sizeof a);
+        std::memcpy(p + sizeof a, &b, sizeof b);
+        points_used_ = at + 2;
+    }
     // Adds two points; where the first went.
     std::uint32_t add_pair(QPoint a, QPoint b) {
         const size_t at = points_used_;

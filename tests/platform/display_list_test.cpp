@@ -494,6 +494,14 @@ TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
              c.line_to(W - 5, H - 5);
              c.line_to(W - 20, H - 20);
          }},
+        {"a thin styled pen's long row and column whose far ends move",
+         [](Canvas& c, int f) {
+             c.pen = CanvasPen{Qt::red, 1, PenStyle::dash, PenMode::copy};
+             c.move_to(10, 100);
+             c.line_to(250 + 12 * f, 100);
+             c.move_to(150, 190);
+             c.line_to(150, 40 - 10 * f);
+         }},
         {"pairs in bulk: alike, outside, crossing the picture, after a text",
          [](Canvas& c, int f) {
              c.pen = CanvasPen{Qt::magenta, 1, PenStyle::solid, PenMode::copy};
