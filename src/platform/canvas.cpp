@@ -7,7 +7,9 @@
 #include <QPolygon>
 #include <QRect>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -263,6 +265,7 @@ void Canvas::set_device(QPaintDevice* device) {
         f.styles = no_styles;
     // Another picture: what the list held was drawn on the one before.
     run_.open = false;
+    run_.quick = false;
     run_.hashed = false;
     if (list_) {
         list_->start();
@@ -311,6 +314,7 @@ inline QRect Canvas::points_box(const QPoint* points, size_t n) {
 
 void Canvas::set_recording(bool on) {
     recording_ = on;
+    run_.quick = false; // a recording canvas records every segment
 }
 
 int Canvas::width() const {
@@ -480,46 +484,74 @@ void Canvas::submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, con
 
 namespace {
 
+template <typename T> T bytes_at(const void* p, size_t at) {
+    T w;
+    std::memcpy(&w, static_cast<const char*>(p) + at, sizeof w);
+    return w;
+}
+
 // Whether two pens have the same bytes, which are then the same pen: a colour given otherwise
-// (its unused bytes unlike) only starts another run. Compared a word at a time: a run asks it of
-// every segment.
+// (its unused bytes unlike) only starts another run. A run asks it of every segment: the colour
+// is compared two words at a time, width, style and mode one each, each load within what one
+// store of a painter setting the pen wrote (a load across two stores waits for both).
 [[gnu::always_inline]] inline bool same_pen_bytes(const CanvasPen& a, const CanvasPen& b) {
-    static_assert(std::is_trivially_copyable_v<CanvasPen> && sizeof(CanvasPen) == 28);
-    std::uint64_t wa[3], wb[3];
-    std::uint32_t ta, tb;
-    std::memcpy(wa, &a, sizeof wa);
-    std::memcpy(wb, &b, sizeof wb);
-    std::memcpy(&ta, reinterpret_cast<const char*>(&a) + sizeof wa, sizeof ta);
-    std::memcpy(&tb, reinterpret_cast<const char*>(&b) + sizeof wb, sizeof tb);
-    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (ta ^ tb)) == 0;
+    static_assert(std::is_trivially_copyable_v<CanvasPen> && sizeof(CanvasPen) == 28 &&
+                  offsetof(CanvasPen, width) == 16 && offsetof(CanvasPen, style) == 20 &&
+                  offsetof(CanvasPen, mode) == 24);
+    const auto w0 = bytes_at<std::uint64_t>(&a, 0) ^ bytes_at<std::uint64_t>(&b, 0);
+    const auto w1 = bytes_at<std::uint64_t>(&a, 8) ^ bytes_at<std::uint64_t>(&b, 8);
+    const auto w2 = bytes_at<std::uint32_t>(&a, 16) ^ bytes_at<std::uint32_t>(&b, 16);
+    const auto w3 = bytes_at<std::uint32_t>(&a, 20) ^ bytes_at<std::uint32_t>(&b, 20);
+    const auto w4 = bytes_at<std::uint32_t>(&a, 24) ^ bytes_at<std::uint32_t>(&b, 24);
+    return (w0 | w1 | (w2 | w3 | w4)) == 0;
 }
 
 } // namespace
 
 void Canvas::open_run() {
     run_.open = true;
-    run_.count = 0;
+    run_.extent.count = 0;
+    run_.first = list_->next_point();
+    // An empty box: the first pair's box is taken as it is.
+    run_.extent.left = run_.extent.top = INT_MAX;
+    run_.extent.right = run_.extent.bottom = INT_MIN;
     // Most often the pen of the run before (a text between two runs of ticks).
-    if (run_.hashed && same_pen_bytes(pen, run_.pen)) return;
-    run_.hashed = true;
-    run_.pen = pen;
-    run_.styled_thin = pen.width <= 1 && pen.style != PenStyle::solid && pen.style != PenStyle::clear;
-    run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid && pen.mode == PenMode::copy &&
-                 pen.colour.alpha() == 255;
-    DrawOp op = with_pen(DrawOp::run);
-    op.v[4] = run_.spans;
-    run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+    if (!run_.hashed || !same_pen_bytes(pen, run_.pen)) {
+        run_.hashed = true;
+        run_.pen = pen;
+        run_.margin = pen_margin();
+        run_.styled_thin = pen.width <= 1 && pen.style != PenStyle::solid && pen.style != PenStyle::clear;
+        run_.spans = on_picture_ && pen.width <= 1 && pen.style == PenStyle::solid &&
+                     pen.mode == PenMode::copy && pen.colour.alpha() == 255;
+        DrawOp op = with_pen(DrawOp::run);
+        op.v[4] = run_.spans;
+        run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+    }
+    // Whatever ends one of these closes the run or clears the flag (set_recording, set_device, ...).
+    run_.quick = in_frame_ && !recording_ && cut_outside_ && !view_.isNull();
+}
+
+void Canvas::restart_run(Extent done) {
+    const bool quick = run_.quick;
+    run_.extent = done;
+    close_run();
+    run_.open = true;
+    run_.quick = quick;
+    run_.first = list_->next_point();
+    run_.extent = Extent{};
 }
 
 void Canvas::close_run() {
     if (!run_.open) return;
     run_.open = false;
-    if (run_.count == 0 || !list_) return;
+    run_.quick = false;
+    if (run_.extent.count == 0 || !list_) return;
     DrawOp op = op_with_pen(DrawOp::run, run_.pen);
     op.v[4] = run_.spans;
     op.data = run_.first;
-    op.count = run_.count;
-    list_->add_folded(op, QRect(QPoint(run_.left, run_.top), QPoint(run_.right, run_.bottom)));
+    op.count = run_.extent.count;
+    list_->add_folded(
+        op, QRect(QPoint(run_.extent.left, run_.extent.top), QPoint(run_.extent.right, run_.extent.bottom)));
 }
 
 QPainter* Canvas::painter_for_straight() {
@@ -995,18 +1027,17 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         const QRect span = row_or_column(from, to);
         left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
     }
-    if (run_.count == 0) {
-        run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+    if (run_.extent.count == 0) {
+        run_.extent.left = left, run_.extent.top = top, run_.extent.right = right,
+        run_.extent.bottom = bottom;
     } else {
-        const int rl = std::min(left, run_.left), rt = std::min(top, run_.top);
-        const int rr = std::max(right, run_.right), rb = std::max(bottom, run_.bottom);
+        const int rl = std::min(left, run_.extent.left), rt = std::min(top, run_.extent.top);
+        const int rr = std::max(right, run_.extent.right), rb = std::max(bottom, run_.extent.bottom);
         if (rr - rl >= run_reach || rb - rt >= run_reach) {
-            close_run();
-            run_.open = true;
-            run_.count = 0;
-            run_.left = left, run_.top = top, run_.right = right, run_.bottom = bottom;
+            restart_run(run_.extent);
+            run_.extent = Extent{left, top, right, bottom, 0};
         } else {
-            run_.left = rl, run_.top = rt, run_.right = rr, run_.bottom = rb;
+            run_.extent.left = rl, run_.extent.top = rt, run_.extent.right = rr, run_.extent.bottom = rb;
         }
     }
     // A styled pen's segment over three tiles or more (65 pixels or more, both non-negative) along
@@ -1023,9 +1054,53 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         list_->fold(h.h, left, top, right, bottom);
     }
     const std::uint32_t at = list_->add_pair(from, to);
-    if (run_.count == 0) run_.first = at;
-    run_.count += 2;
+    if (run_.extent.count == 0) run_.first = at;
+    run_.extent.count += 2;
     changed();
+}
+
+// What list_segment does for a run's segment (see SegmentRun::quick), with only what such a run
+// needs: no pen to compare or open a run for. A row or column of a run of
+// spans is tested against the picture by its own pixels, not the pen's margin around them: the
+// pixels between those boxes lie off the picture anyway.
+[[gnu::always_inline]] inline bool Canvas::quick_segment(std::uint64_t from, std::uint64_t to,
+                                                         Extent& extent) {
+    if (from == to) return false;
+    const auto fx = static_cast<std::int32_t>(from), fy = static_cast<std::int32_t>(from >> 32);
+    const auto tx = static_cast<std::int32_t>(to), ty = static_cast<std::int32_t>(to >> 32);
+    int left, top, right, bottom;
+    if (run_.spans && (fx == tx || fy == ty)) {
+        const QRect span = row_or_column(QPoint(fx, fy), QPoint(tx, ty));
+        left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
+    } else {
+        const int m = run_.margin;
+        left = std::min(fx, tx) - m, top = std::min(fy, ty) - m;
+        right = std::max(fx, tx) + m, bottom = std::max(fy, ty) + m;
+    }
+    // The view's left and top are 0.
+    if (right < 0 || bottom < 0 || left > view_.right() || top > view_.bottom()) return true;
+    const int rl = std::min(left, extent.left), rt = std::min(top, extent.top);
+    const int rr = std::max(right, extent.right), rb = std::max(bottom, extent.bottom);
+    if (rr - rl >= run_reach || rb - rt >= run_reach) [[unlikely]] {
+        if (extent.count != 0) restart_run(extent);
+        extent = Extent{left, top, right, bottom, 0};
+    } else {
+        extent.left = rl, extent.top = rt, extent.right = rr, extent.bottom = rb;
+    }
+    // As in list_segment: a thin styled pen's long row or column is folded by what each tile holds.
+    if (run_.styled_thin && ((right - left) | (bottom - top)) >= 2 * DisplayList::tile &&
+        (fx == tx || fy == ty)) [[unlikely]] {
+        fold_straight(QPoint(fx, fy), QPoint(tx, ty), left, top, right, bottom);
+    } else {
+        OpHash h;
+        h.h = run_.pen_hash;
+        h.add(from);
+        h.add(to);
+        list_->fold_meeting(h.h, left, top, right, bottom);
+    }
+    list_->add_pair_words(from, to);
+    extent.count += 2;
+    return true;
 }
 
 void Canvas::fold_straight(QPoint from, QPoint to, int left, int top, int right, int bottom) {
@@ -1042,7 +1117,34 @@ void Canvas::fold_straight(QPoint from, QPoint to, int left, int top, int right,
 }
 
 void Canvas::line_to(int x, int y) {
+    // Most segments of a frame: the pen of the open run, from a pen position that is settled.
+    if (run_.quick && !width_pending_ && same_pen_bytes(pen, run_.pen)) [[likely]] {
+        const auto from = bytes_at<std::uint64_t>(&pos_, 0);
+        const std::uint64_t to = pair(x, y);
+        set_pos(x, y);
+        if (quick_segment(from, to, run_.extent)) changed();
+        return;
+    }
+    any_line_to(x, y);
+}
+
+// Apart from the short path, so that the short path saves no registers for this one's calls.
+[[gnu::noinline]] void Canvas::any_line_to(int x, int y) {
     settle_pen_pos();
+    // Within a frame, a run of the pen begins (the pen changed, or another operation closed the
+    // run): most often a quick one.
+    if (!recording_ && in_frame_ && list_ && list_->frame == DisplayList::Frame::listing) {
+        if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
+            close_run();
+            open_run();
+        }
+        if (run_.quick) {
+            const auto from = bytes_at<std::uint64_t>(&pos_, 0);
+            set_pos(x, y);
+            if (quick_segment(from, pair(x, y), run_.extent)) changed();
+            return;
+        }
+    }
     const int from_x = pos_.x(), from_y = pos_.y();
     const QPoint from(from_x, from_y), to(x, y);
     pos_ = to;
@@ -1082,6 +1184,25 @@ void Canvas::segments(const QPoint* points, size_t n) {
     }
     if (n < 2) return;
     width_pending_ = false;
+    if (!run_.open || !same_pen_bytes(pen, run_.pen)) {
+        close_run();
+        open_run();
+    }
+    if (run_.quick) {
+        // The run's extent kept in registers, the generation grown once by as many changes.
+        Extent extent = run_.extent;
+        std::uint64_t changes = 0;
+        for (size_t i = 0; i + 1 < n; i += 2)
+            changes += quick_segment(bytes_at<std::uint64_t>(points + i, 0),
+                                     bytes_at<std::uint64_t>(points + i + 1, 0), extent);
+        run_.extent = extent;
+        pos_ = points[(n & ~size_t{1}) - 1];
+        if (changes) {
+            generation_ += changes - 1;
+            changed();
+        }
+        return;
+    }
     const int m = pen_margin();
     for (size_t i = 0; i + 1 < n; i += 2) {
         const QPoint from = points[i], to = points[i + 1];

@@ -192,7 +192,10 @@ public:
     int height() const;
 
     // Whether operations wholly outside the device are left out (on; a test compares both ways).
-    void set_cut_outside(bool on) { cut_outside_ = on; }
+    void set_cut_outside(bool on) {
+        cut_outside_ = on;
+        run_.quick = false;
+    }
     // True when the canvas leaves out what lies outside its device and the box (corners
     // included) does: a painter may then skip a whole element whose drawing stays in the box.
     // Never while recording: a test sees every operation the painters ask for.
@@ -312,6 +315,11 @@ private:
     // The segments listed since the last other operation, all drawn with one pen: one operation
     // of the list whose point pairs each fold their own tiles, so that a ruler's ticks or a
     // symbol's outline cost a pair of points each instead of an operation each.
+    // What a run's pairs hold: every pixel they may paint, and how many points.
+    struct Extent {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        std::uint32_t count = 0;
+    };
     struct SegmentRun {
         bool open = false;
         bool spans = false; // the pen fills rows and columns (see segment_as_rect)
@@ -319,8 +327,12 @@ private:
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
         bool hashed = false; // pen_hash and spans are those of `pen` on this device
-        std::uint32_t first = 0, count = 0; // in the list's point pool
-        int left = 0, top = 0, right = -1, bottom = -1; // every pixel the pairs may paint
+        // Open within a frame being listed, not recording, cutting what lies outside a device:
+        // a segment of its pen takes the short path.
+        bool quick = false;
+        int margin = 1;                     // pen_margin() of `pen`
+        std::uint32_t first = 0;            // in the list's point pool
+        Extent extent;
     };
     SegmentRun run_;
     // A run of the current pen begins (segments are listed by line_to).
@@ -403,7 +415,7 @@ private:
     mutable size_t last_font_ = 0; // the one found last
     int font_dpi_ = 96;
 
-    // The cost of each listed operation.
+    // --- Texts and shapes listed ---
     // submit with the operation's hash, worked out by the caller from the words its kind uses.
     void submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
                        std::string_view text = {}, const QImage* image = nullptr);
@@ -418,6 +430,17 @@ private:
     bool outside_with_margin(const QRect& box, int m) {
         return outside(box.left() - m, box.top() - m, box.right() + m, box.bottom() + m);
     }
+
+    // --- Segments of the open run's pen ---
+    // Lists a segment of a quick run (see SegmentRun::quick), its ends as words (x in the low
+    // half): its box, the test against the picture, its hash folded into its tiles and its pair
+    // stored. `extent` is the run's, or a copy of it kept by a loop. False when it is nothing.
+    inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent);
+    // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
+    // same pen begins (its extent is the caller's to set).
+    void restart_run(Extent done);
+    // line_to of any other segment, listed or drawn.
+    void any_line_to(int x, int y);
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

@@ -29,6 +29,10 @@ void DisplayList::start() {
     overlay_limit = SIZE_MAX;
 }
 
+void DisplayList::fold_apart(std::uint64_t hash, int left, int top, int right, int bottom) {
+    fold(hash, left, top, right, bottom);
+}
+
 void DisplayList::add_folded(const DrawOp& op, const QRect& box) {
     push(op, tiles_of(box));
 }

@@ -115,6 +115,17 @@ class DisplayList {
             for (int x = tl; x <= tr; ++x)
                 row[x] = fold_into(row[x], hash);
     }
+    // The same for a box that meets the picture: most parts lie in one tile (a tick, a short
+    // stroke), found by its corners alone.
+    void fold_meeting(std::uint64_t hash, int left, int top, int right, int bottom) {
+        if (static_cast<unsigned>((left ^ right) | (top ^ bottom)) < static_cast<unsigned>(tile)) {
+            std::uint64_t& t =
+                now_[static_cast<size_t>((top >> tile_shift) * tiles_x_ + (left >> tile_shift))];
+            t = fold_into(t, hash);
+            return;
+        }
+        fold_apart(hash, left, top, right, bottom);
+    }
     // A thin segment along a row (`along_x`) or a column painting the pixels `lo` .. `hi` along it,
     // folded into the tiles of the box (its edges as above): each tile with `hash` and the part of
     // lo .. hi that lies in the tile or next to it, so that a segment whose far end moves changes
@@ -124,6 +135,18 @@ class DisplayList {
     // An operation whose parts were folded.
     void add_folded(const DrawOp& op, const QRect& box);
     std::uint32_t add_points(const QPoint* points, size_t n);
+    // Where the next point added goes.
+    std::uint32_t next_point() const { return static_cast<std::uint32_t>(points_used_); }
+    // Adds two points given as words (x in the low half).
+    void add_pair_words(std::uint64_t a, std::uint64_t b) {
+        const size_t at = points_used_;
+        if (points_.size() - at < 2) grow_points(2);
+        static_assert(sizeof(QPoint) == sizeof a);
+        char* p = reinterpret_cast<char*>(points_.data() + at);
+        std::memcpy(p, &a, sizeof a);
+        std::memcpy(p + sizeof a, &b, sizeof b);
+        points_used_ = at + 2;
+    }
     // Adds two points; where the first went.
     std::uint32_t add_pair(QPoint a, QPoint b) {
         const size_t at = points_used_;
@@ -182,6 +205,8 @@ class DisplayList {
     bool meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const;
 
   private:
+    // fold, out of line.
+    void fold_apart(std::uint64_t hash, int left, int top, int right, int bottom);
     static std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
         const std::uint64_t h = (tile_hash ^ op_hash) * 0xBF58476D1CE4E5B9ull;
         return h ^ (h >> 29);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -387,6 +388,184 @@ TEST(DisplayList, SegmentsOfOnePenListedTogetherDrawAsStraightAndOnlyNearAChange
             EXPECT_EQ(region.boundingRect(), QRect(at * 3 / 32 * 32, 0, 32, 32) & QRect(0, 0, W, H))
                 << "frame " << f;
         }
+    }
+}
+
+// Segments of one pen follow each other with whatever may change between them: the pen in one of
+// its fields, a text left out beyond the picture (the pen position then lacks its width until
+// asked), rows and columns just on or just off an edge, segments longer than a run reaches, pairs
+// handed over in bulk. Each frame moves things a little; every frame looks as drawn straight and
+// leaves the same pen position.
+TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&, int)> draw; // the frame's number
+    };
+    const Case cases[] = {
+        {"the pen changing in one field at a time",
+         [](Canvas& c, int f) {
+             const CanvasPen black{Qt::black, 1, PenStyle::solid, PenMode::copy};
+             const CanvasPen pens[] = {
+                 black,
+                 {Qt::black, 2 + f % 2, PenStyle::solid, PenMode::copy},
+                 {Qt::black, 1, PenStyle::dash, PenMode::copy},
+                 {Qt::black, 1, PenStyle::solid, PenMode::xor_},
+                 {QColor(0, 0, 0, 120), 1, PenStyle::solid, PenMode::copy},
+                 {QColor(0, 0, 1), 1, PenStyle::solid, PenMode::copy},
+                 {Qt::black, 1, PenStyle::clear, PenMode::copy},
+             };
+             c.move_to(5, 5);
+             for (int i = 0; i < 14; ++i) {
+                 c.pen = pens[static_cast<size_t>(i % 7)];
+                 c.line_to(5 + (i + 1) * 19, 5 + (i % 2) * (30 + f));
+                 c.line_to(5 + (i + 1) * 19, 60 + i * 9);
+             }
+             // Fields set one by one over a pen that was the run's.
+             c.pen = CanvasPen{Qt::red, 1, PenStyle::solid, PenMode::copy};
+             c.move_to(10, 150);
+             c.line_to(100, 150);
+             c.pen.width = 3;
+             c.line_to(100, 180 - f);
+             c.pen.width = 1;
+             c.pen.colour.setAlpha(90);
+             c.line_to(10, 180);
+             c.pen.colour.setAlpha(255);
+             c.line_to(10, 150 + f);
+             c.pen.mode = PenMode::xor_;
+             c.line_to(60, 160 + f);
+             c.pen.mode = PenMode::copy;
+             c.pen.style = PenStyle::dash;
+             c.line_to(150, 160);
+             c.pen.style = PenStyle::solid;
+             c.line_to(150, 130 + f);
+         }},
+        {"texts left out beyond the picture between segments",
+         [](Canvas& c, int f) {
+             c.pen = CanvasPen{Qt::blue, 1, PenStyle::solid, PenMode::copy};
+             c.move_to(20, 20);
+             c.line_to(60, 20);
+             c.text_out(-300, 40 + f, "left out");
+             c.line_to(80, 90); // from past the text
+             c.text_out(W + 5, 70, "beyond");
+             c.line_to(W - 10, 120 + f);
+             c.text_out(50, -100, "above");
+             const QPoint pairs[] = {{30, 100}, {30, 140}, {40, 100}, {70 + f, 140}};
+             c.segments(pairs, 4);
+             c.line_to(120, 140);
+         }},
+        {"rows and columns on, beside and beyond every edge",
+         [](Canvas& c, int f) {
+             for (const CanvasPen& p : {CanvasPen{Qt::red, 1, PenStyle::solid, PenMode::copy},
+                                        CanvasPen{Qt::darkGreen, 3, PenStyle::solid, PenMode::copy}}) {
+                 c.pen = p;
+                 for (int d : {-2, -1, 0, 1}) {
+                     c.move_to(10 + f, d);
+                     c.line_to(50, d);
+                     c.move_to(60, H - 1 - d);
+                     c.line_to(20, H - 1 - d);
+                     c.move_to(d, 30);
+                     c.line_to(d, 70 + f);
+                     c.move_to(W - 1 - d, 90);
+                     c.line_to(W - 1 - d, 40);
+                 }
+                 // Ends just off the picture, the rest on it.
+                 c.move_to(-1, 100);
+                 c.line_to(40, 100);
+                 c.move_to(W, 110);
+                 c.line_to(W - 40 - f, 110);
+             }
+             // A wide pen along a tile's edge paints the tiles on both sides.
+             c.move_to(64, 120);
+             c.line_to(64, 150 + f * 5);
+             c.move_to(100, 128);
+             c.line_to(140 + f * 5, 128);
+         }},
+        {"segments longer than a run reaches, first and among short ones",
+         [](Canvas& c, int f) {
+             c.pen = CanvasPen{Qt::black, 1, PenStyle::solid, PenMode::copy};
+             c.move_to(3, 190);
+             c.line_to(W - 3, 190 - f); // the run's first
+             c.line_to(W - 3, 185);
+             for (int i = 0; i < 10; ++i) {
+                 c.move_to(10 + i * 28, 30);
+                 c.line_to(10 + i * 28, 40 + f * i % 7);
+             }
+             c.move_to(5, 5);
+             c.line_to(W - 5, H - 5);
+             c.line_to(W - 20, H - 20);
+         }},
+        {"a thin styled pen's long row and column whose far ends move",
+         [](Canvas& c, int f) {
+             c.pen = CanvasPen{Qt::red, 1, PenStyle::dash, PenMode::copy};
+             c.move_to(10, 100);
+             c.line_to(250 + 12 * f, 100);
+             c.move_to(150, 190);
+             c.line_to(150, 40 - 10 * f);
+         }},
+        {"pairs in bulk: alike, outside, crossing the picture, after a text",
+         [](Canvas& c, int f) {
+             c.pen = CanvasPen{Qt::magenta, 1, PenStyle::solid, PenMode::copy};
+             c.text_out(30, 30, "T1");
+             const QPoint pairs[] = {{40, 50},         {40, 50},   {-20, 60},  {-5, 60},  {-20, 70},
+                                     {W + 20, 70 + f}, {100, 80},  {140, 120}, {150, 90}, {150, 91},
+                                     {W + 5, 3},       {W + 9, 3}, {200, 150}, {230, 150}};
+             c.segments(pairs, std::size(pairs));
+             c.line_to(230, 170);
+             c.pen.style = PenStyle::dot; // a thin styled pen takes the general way
+             c.segments(pairs + 4, 6);
+             c.line_to(260, 20);
+         }},
+    };
+    for (const Case& k : cases) {
+        Pair pair;
+        for (int f = 0; f < 3; ++f) {
+            auto frame = [&](Canvas& c) {
+                c.begin_frame();
+                c.brush.colour = Qt::white;
+                c.brush.style = BrushStyle::solid;
+                c.fill_rect(0, 0, W, H);
+                k.draw(c, f);
+                c.end_frame();
+            };
+            frame(pair.straight);
+            pair.straight.end_paint();
+            frame(pair.listed);
+            pair.listed.rasterise();
+            ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0) << k.what << ", frame " << f;
+            EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos()) << k.what << ", frame " << f;
+        }
+    }
+}
+
+// Recording switched on within a frame, a run of segments open: the segments that follow are
+// recorded, from the pen position as it stands, as they are listed and drawn.
+TEST(DisplayList, RecordingSwitchedOnWithinAFrameSeesEverySegmentAfter) {
+    Pair pair;
+    auto frame = [](Canvas& c) {
+        c.begin_frame();
+        c.fill(Qt::white);
+        c.move_to(10, 10);
+        c.line_to(50, 10);
+        c.text_out(-200, 30, "out");
+        c.set_recording(true);
+        c.line_to(50, 40);
+        const QPoint pairs[] = {{60, 10}, {60, 40}, {70, 10}, {90, 30}};
+        c.segments(pairs, 4);
+        c.end_frame();
+        c.set_recording(false);
+    };
+    frame(pair.straight);
+    pair.straight.end_paint();
+    frame(pair.listed);
+    pair.listed.rasterise();
+    EXPECT_EQ(differing(pair.listed_image, pair.straight_image), 0);
+    const QPoint after_text(-200 + pair.listed.text_width("out"), 30);
+    const std::vector<std::vector<QPoint>> expected = {
+        {after_text, {50, 40}}, {{60, 10}}, {{60, 10}, {60, 40}}, {{70, 10}}, {{70, 10}, {90, 30}}};
+    for (const Canvas* c : {&pair.listed, &pair.straight}) {
+        ASSERT_EQ(c->ops().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(c->ops()[i].points, expected[i]) << "operation " << i;
     }
 }
 
