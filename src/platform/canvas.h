@@ -393,6 +393,16 @@ private:
     mutable size_t next_recent_font_ = 0;
     mutable size_t last_font_ = 0; // the one found last
     int font_dpi_ = 96;
+
+    // Rasterising the tiles that differ: what draw_tiles draws, rectangle by rectangle (kept from
+    // one rasterising to the next).
+    struct TilePiece {
+        QRect clip;       // one rectangle of the tiles drawn again, or a dashed outline's own
+        int group;        // the rectangles drawn together: their first
+        std::uint32_t op; // in the list
+    };
+    std::vector<TilePiece> pieces_;
+    std::vector<int> group_of_; // each rectangle's link towards its group
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",
