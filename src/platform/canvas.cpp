@@ -684,13 +684,15 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         apply(p, Use::text, op);
         // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
         const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
-        if (t.layout && direct && run_clip_ && !strictly_inside(t.ink.translated(cell.topLeft()), *run_clip_))
+        if (t.layout && direct && run_clip_ && !glyphs_through_clip_ &&
+            !strictly_inside(t.ink.translated(cell.topLeft()), *run_clip_)) {
             draw_cut_text(*static_cast<const QImage*>(device_), direct->bits, direct->bytes_per_line, *run_clip_,
                           text_box(cell.x(), cell.y(), cell.width(), e.height), cell.topLeft(), e, *t.layout,
                           op.pen_colour);
-        else if (t.layout)
+        } else if (t.layout) {
             p->drawStaticText(cell.topLeft(), *t.layout); // placed by the top of its line
-        else
+            glyphs_through_clip_ = run_clip_ != nullptr;
+        } else
             p->drawText(QPoint(cell.x(), cell.y() + e.ascent),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         break;
@@ -839,7 +841,29 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         std::sort(tiles.begin(), tiles.end());
         stats_.tiles_differing = static_cast<int>(tiles.size());
         const std::vector<QRect> rows = list_->rectangles(tiles);
-        region.setRects(rows.data(), static_cast<int>(rows.size()));
+        // The region in its fewest bands, as the screen repaints it a rectangle at a time: rows of
+        // tiles whose runs are alike (a band's sides) are one band.
+        std::vector<QRect> bands;
+        bands.reserve(rows.size());
+        size_t band = 0; // where the last band begins
+        for (size_t i = 0; i < rows.size();) {
+            size_t j = i + 1;
+            while (j < rows.size() && rows[j].top() == rows[i].top())
+                ++j;
+            bool alike = i > 0 && bands.size() - band == j - i && bands[band].bottom() + 1 == rows[i].top();
+            for (size_t k = 0; alike && k < j - i; ++k)
+                alike = bands[band + k].left() == rows[i + k].left() && bands[band + k].right() == rows[i + k].right();
+            if (alike) {
+                for (size_t k = 0; k < j - i; ++k)
+                    bands[band + k].setBottom(rows[i + k].bottom());
+            } else {
+                band = bands.size();
+                bands.insert(bands.end(), rows.begin() + static_cast<std::ptrdiff_t>(i),
+                             rows.begin() + static_cast<std::ptrdiff_t>(j));
+            }
+            i = j;
+        }
+        region.setRects(bands.data(), static_cast<int>(bands.size()));
         // Runs of tiles over the same columns in rows one below the other are one rectangle of the
         // clip (a band's sides, a column of changes): fewer rectangles, fewer operations meeting
         // several, and fewer changes of the painter's clip.
@@ -943,11 +967,20 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     });
     QRect clipped; // the painter's clip
     run_clip_ = &clipped;
-    for (const TilePiece& piece : pieces_) {
+    for (size_t k = 0; k < pieces_.size(); ++k) {
+        const TilePiece& piece = pieces_[k];
         if (piece.clip != clipped) {
             p->setClipRect(piece.clip);
             clipped = piece.clip;
             one[0] = piece.clip;
+            // The painter's first glyphs through a new clip cost it a table of the clip's rows as
+            // tall as the picture, worth making for several texts; for a few, those the clip cuts
+            // through are drawn on a picture of their own (see draw_cut_text).
+            constexpr int several = 4;
+            int texts = 0;
+            for (size_t j = k; j < pieces_.size() && pieces_[j].clip == clipped && texts < several; ++j)
+                texts += ops[pieces_[j].op].kind == DrawOp::text;
+            glyphs_through_clip_ = texts >= several;
         }
         draw_op(ops[piece.op]);
     }

@@ -403,6 +403,9 @@ private:
     };
     std::vector<TilePiece> pieces_;
     std::vector<int> group_of_; // each rectangle's link towards its group
+    // Texts are drawn through the painter's clip even where it cuts them (it has, or is worth,
+    // its table of rows for glyphs).
+    bool glyphs_through_clip_ = false;
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",
