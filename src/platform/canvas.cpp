@@ -518,6 +518,11 @@ QRect text_box(int x, int y, int w, int h) {
     return QRect(QPoint(x - h, y - h), QPoint(x + w + h, y + 2 * h));
 }
 
+// Whether two rectangles, neither empty, share a pixel.
+inline bool overlap(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Whether nothing of the box lies on or beyond the clip's edges.
 bool strictly_inside(const QRect& box, const QRect& clip) {
     return box.left() > clip.left() && box.right() < clip.right() && box.top() > clip.top() &&
@@ -595,11 +600,15 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         break;
     case DrawOp::run: {
         const int m = op.pen_width > 1 ? op.pen_width : 1;
+        // A thin solid pen draws each line alone, whatever the order: the lines are handed over
+        // together, the painter's work for a call done once.
+        const bool together = op.pen_width <= 1 && op.pen_style == static_cast<std::uint8_t>(PenStyle::solid);
+        run_lines_.clear();
         for (std::uint32_t i = 0; i + 1 < op.count; i += 2) {
             const QPoint from = points[i], to = points[i + 1];
             if (op.v[4] && (from.x() == to.x() || from.y() == to.y())) {
                 const QRect r = row_or_column(from, to);
-                if (run_clip_ && !run_clip_->intersects(r)) continue;
+                if (run_clip_ && !overlap(*run_clip_, r)) continue;
                 if (direct) {
                     direct->fill(r, op.pen_colour);
                 } else {
@@ -607,10 +616,21 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
                     p->fillRect(r, colour_of(op.pen_colour));
                 }
             } else {
-                if (run_clip_ && !run_clip_->intersects(segment_box(from, to, m))) continue;
+                if (run_clip_ && !overlap(*run_clip_, segment_box(from, to, m))) continue;
+                if (together && from != to) {
+                    const QPoint last = point_before(from, to);
+                    if (last != from) {
+                        run_lines_.emplace_back(from, last);
+                        continue;
+                    }
+                }
                 apply(p, Use::shape, op);
                 draw_segment(p, op, from, to);
             }
+        }
+        if (!run_lines_.empty()) {
+            apply(p, Use::shape, op);
+            p->drawLines(run_lines_.data(), static_cast<int>(run_lines_.size()));
         }
         break;
     }

@@ -32,6 +32,7 @@
 // records. The window's canvas never records: it would hold every operation of every frame.
 #include <QColor>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -406,6 +407,7 @@ private:
     // Texts are drawn through the painter's clip even where it cuts them (it has, or is worth,
     // its table of rows for glyphs).
     bool glyphs_through_clip_ = false;
+    std::vector<QLine> run_lines_; // a run's lines drawn together
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",
