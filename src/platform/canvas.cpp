@@ -160,7 +160,8 @@ std::uint64_t point_word(QPoint p) {
 
 // A thin dashed or dotted outline of several strokes: the stroker skips the strokes a clip leaves
 // out without stepping on in the dash pattern, so it is only drawn with its every pixel inside the clip.
-bool dashed_outline(const DrawOp& op) {
+// In line: asked of every operation of the list when tiles are drawn again.
+[[gnu::always_inline]] inline bool dashed_outline(const DrawOp& op) {
     const bool styled = op.pen_width <= 1 && op.pen_style != static_cast<std::uint8_t>(PenStyle::solid) &&
                         op.pen_style != static_cast<std::uint8_t>(PenStyle::clear);
     if (!styled) return false;
@@ -872,7 +873,8 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
                 ++j;
             bool alike = i > 0 && bands.size() - band == j - i && bands[band].bottom() + 1 == rows[i].top();
             for (size_t k = 0; alike && k < j - i; ++k)
-                alike = bands[band + k].left() == rows[i + k].left() && bands[band + k].right() == rows[i + k].right();
+                alike = bands[band + k].left() == rows[i + k].left() &&
+                        bands[band + k].right() == rows[i + k].right();
             if (alike) {
                 for (size_t k = 0; k < j - i; ++k)
                     bands[band + k].setBottom(rows[i + k].bottom());
@@ -981,14 +983,19 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     }
     for (TilePiece& piece : pieces_)
         piece.group = group(piece.group);
-    // By rectangle (or rectangles drawn together), each in the list's order.
-    std::sort(pieces_.begin(), pieces_.end(), [](const TilePiece& a, const TilePiece& b) {
-        return a.group != b.group ? a.group < b.group : a.op < b.op;
-    });
+    // By rectangle (or rectangles drawn together), each in the list's order: counted, then placed.
+    group_start_.assign(clip.size() + 1, 0);
+    for (const TilePiece& piece : pieces_)
+        ++group_start_[static_cast<size_t>(piece.group) + 1];
+    for (size_t g = 1; g < group_start_.size(); ++g)
+        group_start_[g] += group_start_[g - 1];
+    by_rectangle_.resize(pieces_.size());
+    for (const TilePiece& piece : pieces_)
+        by_rectangle_[static_cast<size_t>(group_start_[static_cast<size_t>(piece.group)]++)] = piece;
     QRect clipped; // the painter's clip
     run_clip_ = &clipped;
-    for (size_t k = 0; k < pieces_.size(); ++k) {
-        const TilePiece& piece = pieces_[k];
+    for (size_t k = 0; k < by_rectangle_.size(); ++k) {
+        const TilePiece& piece = by_rectangle_[k];
         if (piece.clip != clipped) {
             p->setClipRect(piece.clip);
             clipped = piece.clip;
@@ -998,8 +1005,10 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
             // through are drawn on a picture of their own (see draw_cut_text).
             constexpr int several = 4;
             int texts = 0;
-            for (size_t j = k; j < pieces_.size() && pieces_[j].clip == clipped && texts < several; ++j)
-                texts += ops[pieces_[j].op].kind == DrawOp::text;
+            for (size_t j = k; j < by_rectangle_.size() && texts < several; ++j) {
+                if (by_rectangle_[j].clip != clipped) break;
+                texts += ops[by_rectangle_[j].op].kind == DrawOp::text;
+            }
             glyphs_through_clip_ = texts >= several;
         }
         draw_op(ops[piece.op]);

@@ -404,6 +404,8 @@ private:
     };
     std::vector<TilePiece> pieces_;
     std::vector<int> group_of_; // each rectangle's link towards its group
+    std::vector<int> group_start_;        // where each group's pieces go in by_rectangle_
+    std::vector<TilePiece> by_rectangle_; // the pieces in the order they are drawn
     // Texts are drawn through the painter's clip even where it cuts them (it has, or is worth,
     // its table of rows for glyphs).
     bool glyphs_through_clip_ = false;
