@@ -862,30 +862,7 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         std::sort(tiles.begin(), tiles.end());
         stats_.tiles_differing = static_cast<int>(tiles.size());
         const std::vector<QRect> rows = list_->rectangles(tiles);
-        // The region in its fewest bands, as the screen repaints it a rectangle at a time: rows of
-        // tiles whose runs are alike (a band's sides) are one band.
-        std::vector<QRect> bands;
-        bands.reserve(rows.size());
-        size_t band = 0; // where the last band begins
-        for (size_t i = 0; i < rows.size();) {
-            size_t j = i + 1;
-            while (j < rows.size() && rows[j].top() == rows[i].top())
-                ++j;
-            bool alike = i > 0 && bands.size() - band == j - i && bands[band].bottom() + 1 == rows[i].top();
-            for (size_t k = 0; alike && k < j - i; ++k)
-                alike = bands[band + k].left() == rows[i + k].left() &&
-                        bands[band + k].right() == rows[i + k].right();
-            if (alike) {
-                for (size_t k = 0; k < j - i; ++k)
-                    bands[band + k].setBottom(rows[i + k].bottom());
-            } else {
-                band = bands.size();
-                bands.insert(bands.end(), rows.begin() + static_cast<std::ptrdiff_t>(i),
-                             rows.begin() + static_cast<std::ptrdiff_t>(j));
-            }
-            i = j;
-        }
-        region.setRects(bands.data(), static_cast<int>(bands.size()));
+        region.setRects(rows.data(), static_cast<int>(rows.size()));
         // Runs of tiles over the same columns in rows one below the other are one rectangle of the
         // clip (a band's sides, a column of changes): fewer rectangles, fewer operations meeting
         // several, and fewer changes of the painter's clip.
