@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <type_traits>
 #include <numbers>
 
@@ -195,7 +196,8 @@ inline std::uint64_t kind_word(const DrawOp& op) {
 
 // A thin dashed or dotted outline of several strokes: the stroker skips the strokes a clip leaves
 // out without stepping on in the dash pattern, so it is only drawn with its every pixel inside the clip.
-bool dashed_outline(const DrawOp& op) {
+// In line: asked of every operation of the list when tiles are drawn again.
+[[gnu::always_inline]] inline bool dashed_outline(const DrawOp& op) {
     const bool styled = op.pen_width <= 1 && op.pen_style != static_cast<std::uint8_t>(PenStyle::solid) &&
                         op.pen_style != static_cast<std::uint8_t>(PenStyle::clear);
     if (!styled) return false;
@@ -219,6 +221,22 @@ QRect box_rect(const DrawOp& op) {
 
 } // namespace
 
+namespace {
+
+// A row of 32-bit pixels set to one value. The library's wide fill writes a row of tiles many
+// pixels a store; the loop, as compiled here, one (a background drawn again under a band's edges
+// is most of the pixels written).
+inline void fill_pixels(quint32* p, int n, quint32 value) {
+    static_assert(sizeof(wchar_t) == sizeof(quint32));
+    if (n >= 16)
+        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), static_cast<size_t>(n));
+    else
+        for (int i = 0; i < n; ++i)
+            p[i] = value;
+}
+
+} // namespace
+
 // The picture's own pixels: opaque solid fills are written straight into them, within the clip.
 struct Canvas::Direct {
     uchar* bits = nullptr;
@@ -232,7 +250,7 @@ struct Canvas::Direct {
             if (x.isEmpty()) continue;
             for (int y = x.top(); y <= x.bottom(); ++y) {
                 quint32* row = reinterpret_cast<quint32*>(bits + static_cast<qsizetype>(y) * bytes_per_line);
-                std::fill_n(row + x.left(), x.width(), value);
+                fill_pixels(row + x.left(), x.width(), value);
             }
         }
     }
@@ -588,6 +606,11 @@ QRect text_box(int x, int y, int w, int h) {
     return QRect(QPoint(x - h, y - h), QPoint(x + w + h, y + 2 * h));
 }
 
+// Whether two rectangles, neither empty, share a pixel.
+inline bool overlap(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Whether nothing of the box lies on or beyond the clip's edges.
 bool strictly_inside(const QRect& box, const QRect& clip) {
     return box.left() > clip.left() && box.right() < clip.right() && box.top() > clip.top() &&
@@ -665,11 +688,15 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         break;
     case DrawOp::run: {
         const int m = op.pen_width > 1 ? op.pen_width : 1;
+        // A thin solid pen draws each line alone, whatever the order: the lines are handed over
+        // together, the painter's work for a call done once.
+        const bool together = op.pen_width <= 1 && op.pen_style == static_cast<std::uint8_t>(PenStyle::solid);
+        run_lines_.clear();
         for (std::uint32_t i = 0; i + 1 < op.count; i += 2) {
             const QPoint from = points[i], to = points[i + 1];
             if (op.v[4] && (from.x() == to.x() || from.y() == to.y())) {
                 const QRect r = row_or_column(from, to);
-                if (run_clip_ && !run_clip_->intersects(r)) continue;
+                if (run_clip_ && !overlap(*run_clip_, r)) continue;
                 if (direct) {
                     direct->fill(r, op.pen_colour);
                 } else {
@@ -677,10 +704,21 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
                     p->fillRect(r, colour_of(op.pen_colour));
                 }
             } else {
-                if (run_clip_ && !run_clip_->intersects(segment_box(from, to, m))) continue;
+                if (run_clip_ && !overlap(*run_clip_, segment_box(from, to, m))) continue;
+                if (together && from != to) {
+                    const QPoint last = point_before(from, to);
+                    if (last != from) {
+                        run_lines_.emplace_back(from, last);
+                        continue;
+                    }
+                }
                 apply(p, Use::shape, op);
                 draw_segment(p, op, from, to);
             }
+        }
+        if (!run_lines_.empty()) {
+            apply(p, Use::shape, op);
+            p->drawLines(run_lines_.data(), static_cast<int>(run_lines_.size()));
         }
         break;
     }
@@ -754,13 +792,15 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         apply(p, Use::text, op);
         // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
         const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
-        if (t.layout && direct && run_clip_ && !strictly_inside(t.ink.translated(cell.topLeft()), *run_clip_))
+        if (t.layout && direct && run_clip_ && !glyphs_through_clip_ &&
+            !strictly_inside(t.ink.translated(cell.topLeft()), *run_clip_)) {
             draw_cut_text(*static_cast<const QImage*>(device_), direct->bits, direct->bytes_per_line, *run_clip_,
                           text_box(cell.x(), cell.y(), cell.width(), e.height), cell.topLeft(), e, *t.layout,
                           op.pen_colour);
-        else if (t.layout)
+        } else if (t.layout) {
             p->drawStaticText(cell.topLeft(), *t.layout); // placed by the top of its line
-        else
+            glyphs_through_clip_ = run_clip_ != nullptr;
+        } else
             p->drawText(QPoint(cell.x(), cell.y() + e.ascent),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         break;
@@ -939,19 +979,10 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
             bottom = std::max(bottom, t / across);
         }
     }
-    // Tiles are drawn again through one rectangle of the region at a time: the raster engine draws
-    // a shape clipped to a rectangle many times faster than one clipped to a region of many. An
-    // operation meeting several rectangles is drawn in each; they do not overlap, so every pixel
-    // is drawn once, as through the region.
     std::vector<QRect> one(1, view_);
     direct.clip = whole ? &clip : &one;
-    QRect clipped; // the painter's clip
-    std::vector<int> meeting;
-    const int across = (view_.width() + DisplayList::tile - 1) / DisplayList::tile;
-    for (const DrawOp& op : list_->ops()) {
-        if (!whole &&
-            (op.tile_right < left || op.tile_left > right || op.tile_bottom < top || op.tile_top > bottom))
-            continue;
+    const std::vector<DrawOp>& ops = list_->ops();
+    auto draw_op = [&](const DrawOp& op) {
         const QPoint* points =
             op.kind == DrawOp::polygon || op.kind == DrawOp::polyline || op.kind == DrawOp::run
                 ? list_->points(op)
@@ -959,44 +990,92 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         const std::string_view text = op.kind == DrawOp::text ? list_->text(op) : std::string_view();
         const QImage* image =
             op.kind == DrawOp::image || op.kind == DrawOp::stretch ? &list_->image(op) : nullptr;
-        if (whole) {
-            draw(p, op, points, text, image, straight ? &direct : nullptr);
-            ++stats_.drawn;
+        draw(p, op, points, text, image, straight ? &direct : nullptr);
+    };
+    if (whole) {
+        for (const DrawOp& op : ops)
+            draw_op(op);
+        stats_.drawn = ops.size();
+        end_painter();
+        return region;
+    }
+    // Tiles are drawn again through one rectangle of the clip at a time: the raster engine draws a
+    // shape clipped to a rectangle many times faster than one clipped to a region of many, and each
+    // new clip costs it a table of the clip's rows for the next glyphs. The rectangles are drawn one
+    // after the other, each with the operations meeting it in the list's order: they do not overlap,
+    // so every pixel is drawn by the same operations in the same order as through the region, and
+    // the clip is set once a rectangle. A dashed outline is drawn once through one rectangle holding
+    // it whole (its tiles are all drawn again): the rectangles it spans are then drawn together, an
+    // operation at a time, in the list's order.
+    const int across = (view_.width() + DisplayList::tile - 1) / DisplayList::tile;
+    group_of_.resize(clip.size());
+    for (size_t i = 0; i < clip.size(); ++i)
+        group_of_[i] = static_cast<int>(i);
+    auto group = [this](int r) {
+        while (group_of_[static_cast<size_t>(r)] != r)
+            r = group_of_[static_cast<size_t>(r)] =
+                group_of_[static_cast<size_t>(group_of_[static_cast<size_t>(r)])];
+        return r;
+    };
+    pieces_.clear();
+    std::vector<int> meeting;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        if (op.tile_right < left || op.tile_left > right || op.tile_bottom < top || op.tile_top > bottom)
             continue;
-        }
-        // The tiles drawn again that the operation meets: when they make a rectangle (a dashed
-        // outline's always do) it is drawn once, through that rectangle.
         meeting.clear();
-        int marked = 0, mleft = across, mtop = list_->tiles(), mright = -1, mbottom = -1;
         for (int y = op.tile_top; y <= op.tile_bottom; ++y)
             for (int x = op.tile_left; x <= op.tile_right; ++x) {
                 const int r = rect_of_tile_[static_cast<size_t>(y * across + x)];
-                if (r < 0) continue;
-                ++marked;
-                mleft = std::min(mleft, x), mright = std::max(mright, x);
-                mtop = std::min(mtop, y), mbottom = std::max(mbottom, y);
-                if (std::find(meeting.begin(), meeting.end(), r) == meeting.end()) meeting.push_back(r);
+                if (r >= 0 && std::find(meeting.begin(), meeting.end(), r) == meeting.end())
+                    meeting.push_back(r);
             }
-        if (marked == 0) continue;
-        // Within one rectangle of the region it is drawn through that one: the painter keeps its
-        // clip from the operation before, and a new clip costs a clip mask for the next glyphs.
-        if (meeting.size() > 1 && marked == (mright - mleft + 1) * (mbottom - mtop + 1))
-            meeting.assign(1, -1);
-        for (int r : meeting) {
-            const QRect c = r >= 0 ? clip[static_cast<size_t>(r)]
-                                   : QRect(mleft * DisplayList::tile, mtop * DisplayList::tile,
-                                           (mright - mleft + 1) * DisplayList::tile,
-                                           (mbottom - mtop + 1) * DisplayList::tile) &
-                                         view_;
-            if (c != clipped) {
-                p->setClipRect(c);
-                clipped = c;
-                one[0] = c;
-            }
-            run_clip_ = &clipped;
-            draw(p, op, points, text, image, straight ? &direct : nullptr);
+        if (meeting.empty()) continue;
+        ++stats_.drawn;
+        const auto at = static_cast<std::uint32_t>(i);
+        if (meeting.size() > 1 && dashed_outline(op)) {
+            for (int r : meeting)
+                group_of_[static_cast<size_t>(group(r))] = group(meeting[0]);
+            const QRect whole_op(op.tile_left * DisplayList::tile, op.tile_top * DisplayList::tile,
+                                 (op.tile_right - op.tile_left + 1) * DisplayList::tile,
+                                 (op.tile_bottom - op.tile_top + 1) * DisplayList::tile);
+            pieces_.push_back(TilePiece{whole_op & view_, meeting[0], at});
+            continue;
         }
-        stats_.drawn += !meeting.empty();
+        for (int r : meeting)
+            pieces_.push_back(TilePiece{clip[static_cast<size_t>(r)], r, at});
+    }
+    for (TilePiece& piece : pieces_)
+        piece.group = group(piece.group);
+    // By rectangle (or rectangles drawn together), each in the list's order: counted, then placed.
+    group_start_.assign(clip.size() + 1, 0);
+    for (const TilePiece& piece : pieces_)
+        ++group_start_[static_cast<size_t>(piece.group) + 1];
+    for (size_t g = 1; g < group_start_.size(); ++g)
+        group_start_[g] += group_start_[g - 1];
+    by_rectangle_.resize(pieces_.size());
+    for (const TilePiece& piece : pieces_)
+        by_rectangle_[static_cast<size_t>(group_start_[static_cast<size_t>(piece.group)]++)] = piece;
+    QRect clipped; // the painter's clip
+    run_clip_ = &clipped;
+    for (size_t k = 0; k < by_rectangle_.size(); ++k) {
+        const TilePiece& piece = by_rectangle_[k];
+        if (piece.clip != clipped) {
+            p->setClipRect(piece.clip);
+            clipped = piece.clip;
+            one[0] = piece.clip;
+            // The painter's first glyphs through a new clip cost it a table of the clip's rows as
+            // tall as the picture, worth making for several texts; for a few, those the clip cuts
+            // through are drawn on a picture of their own (see draw_cut_text).
+            constexpr int several = 4;
+            int texts = 0;
+            for (size_t j = k; j < by_rectangle_.size() && texts < several; ++j) {
+                if (by_rectangle_[j].clip != clipped) break;
+                texts += ops[by_rectangle_[j].op].kind == DrawOp::text;
+            }
+            glyphs_through_clip_ = texts >= several;
+        }
+        draw_op(ops[piece.op]);
     }
     run_clip_ = nullptr;
     end_painter();

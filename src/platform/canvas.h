@@ -32,6 +32,7 @@
 // records. The window's canvas never records: it would hold every operation of every frame.
 #include <QColor>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -441,6 +442,22 @@ private:
     void restart_run(Extent done);
     // line_to of any other segment, listed or drawn.
     void any_line_to(int x, int y);
+
+    // Rasterising the tiles that differ: what draw_tiles draws, rectangle by rectangle (kept from
+    // one rasterising to the next).
+    struct TilePiece {
+        QRect clip;       // one rectangle of the tiles drawn again, or a dashed outline's own
+        int group;        // the rectangles drawn together: their first
+        std::uint32_t op; // in the list
+    };
+    std::vector<TilePiece> pieces_;
+    std::vector<int> group_of_; // each rectangle's link towards its group
+    std::vector<int> group_start_;        // where each group's pieces go in by_rectangle_
+    std::vector<TilePiece> by_rectangle_; // the pieces in the order they are drawn
+    // Texts are drawn through the painter's clip even where it cuts them (it has, or is worth,
+    // its table of rows for glyphs).
+    bool glyphs_through_clip_ = false;
+    std::vector<QLine> run_lines_; // a run's lines drawn together
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

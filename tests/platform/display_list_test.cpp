@@ -725,3 +725,56 @@ TEST(DisplayList, AnOperationChangedInOneThingOnlyIsDrawnAgain) {
         EXPECT_GT(pair.listed.last_rasterise().tiles_differing, 0) << k.what;
     }
 }
+
+// Tiles drawn again apart are drawn a rectangle of them at a time. Here a fill moving under a
+// dashed outline draws the outline again whole, through the two rectangles it spans, between an
+// opaque fill under it and one over it, with texts cut by the rectangles' edges (a few of them,
+// drawn on a picture of their own, or several, drawn through the painter's clip): all as straight.
+TEST(DisplayList, OperationsOverlappingInRectanglesDrawnApartDrawAsStraight) {
+    struct Case {
+        const char* what;
+        int texts;
+    };
+    const Case cases[] = {{"a few texts cut", 2}, {"several texts cut", 7}};
+    for (const Case& k : cases) {
+        Scene s;
+        auto fill = [](int x, int y, int w, int h, QColor c) {
+            Item it;
+            it.kind = 3;
+            it.x = x, it.y = y, it.w = w, it.h = h;
+            it.brush = c;
+            return it;
+        };
+        s.items.push_back(fill(60, 70, 10, 10, Qt::red)); // the one that moves
+        s.items.push_back(fill(50, 60, 100, 50, Qt::darkGreen));
+        Item outline;
+        outline.kind = 1;
+        outline.x = 70, outline.y = 70, outline.w = 80, outline.h = 40;
+        outline.style = PenStyle::dash;
+        outline.brush_style = BrushStyle::clear;
+        s.items.push_back(outline);
+        s.items.push_back(fill(100, 90, 60, 30, Qt::blue));
+        for (int i = 0; i < k.texts; ++i) {
+            Item t;
+            t.kind = 8;
+            t.x = 26 + i * 17, t.y = 58 + (i % 3) * 14;
+            t.w = 8, t.h = i; // 14 points, bold every other one
+            t.pen = QColor(20 * i, 0, 120);
+            t.brush_style = i % 2 ? BrushStyle::solid : BrushStyle::clear;
+            t.text = i % 2 ? "Wfj" : "gÅ";
+            s.items.push_back(t);
+        }
+        Pair pair;
+        pair.frame(s);
+        for (int f = 0; f < 6; ++f) {
+            s.items[0].x = 60 + f * 3;
+            const QImage before = pair.listed_image.copy();
+            const QRegion region = pair.frame(s);
+            ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0) << k.what << ", frame " << f;
+            EXPECT_TRUE(inside(before, pair.listed_image, region)) << k.what << ", frame " << f;
+            EXPECT_FALSE(pair.listed.last_rasterise().whole) << k.what;
+            EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos()) << k.what;
+            EXPECT_EQ(pair.listed.font, pair.straight.font) << k.what;
+        }
+    }
+}
