@@ -21,14 +21,9 @@ inline int pixel_y(int gy) {
     return gy * passo_griglia - scostamento_y;
 }
 
-// The label rule: the scroll offset is taken in whole grid steps.
-inline QPoint label_position(int gx, int gy) {
-    const int p = passo_griglia;
-    return {(gx - scostamento_x / p) * p, (gy - scostamento_y / p) * p};
-}
-
-// label_position for the many labels of a painter's pass: the offsets' whole grid steps worked out
-// once instead of two divisions a label.
+// The label rule: the scroll offset is taken in whole grid steps. Kept by a painter for the many
+// labels of its pass, the offsets' whole grid steps are worked out once instead of two divisions a
+// label.
 class LabelGrid {
   public:
     LabelGrid()
@@ -39,6 +34,11 @@ class LabelGrid {
   private:
     int p_, x0_, y0_;
 };
+
+// The label rule for one label.
+inline QPoint label_position(int gx, int gy) {
+    return LabelGrid()(gx, gy);
+}
 
 enum class Orientamento { ori_nor, ori_cap, ver_des, ver_sin, altro };
 
