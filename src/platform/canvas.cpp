@@ -1294,6 +1294,33 @@ void Canvas::segments(const QPoint* points, size_t n) {
     pos_ = points[(n & ~size_t{1}) - 1];
 }
 
+void Canvas::lines_to(const QPoint* points, size_t n) {
+    if (n == 0) return;
+    // The first opens the run of the pen if need be (and settles the pen position); the others
+    // take the short path with the run's extent kept in registers and the generation grown once,
+    // or else are the calls themselves.
+    line_to(points[0].x(), points[0].y());
+    if (!run_.quick || !same_pen_bytes(pen, run_.pen)) {
+        for (size_t i = 1; i < n; ++i)
+            line_to(points[i].x(), points[i].y());
+        return;
+    }
+    Extent extent = run_.extent;
+    std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
+    std::uint64_t changes = 0;
+    for (size_t i = 1; i < n; ++i) {
+        const auto to = bytes_at<std::uint64_t>(points + i, 0);
+        changes += quick_segment(from, to, extent);
+        from = to;
+    }
+    run_.extent = extent;
+    pos_ = points[n - 1];
+    if (changes) {
+        generation_ += changes - 1;
+        changed();
+    }
+}
+
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::rectangle, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);

@@ -206,6 +206,11 @@ public:
         return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
     }
 
+    // --- Polylines handed over whole ---
+    // line_to each of the `n` points in turn (recorded call by call): a symbol's outline or a
+    // line's vertices listed without a call for each.
+    void lines_to(const QPoint* points, size_t n);
+
 private:
     enum class Use { shape, copy, text };
     struct Direct; // the picture's own pixels, for solid fills written straight into it
