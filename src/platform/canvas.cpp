@@ -115,6 +115,15 @@ std::uint64_t point_word(QPoint p) {
     return pair(p.x(), p.y());
 }
 
+// A run's segment, its ends as words: the pen's hash and the start mixed (one to one in the
+// start), the end put in (one to one in the end), mixed again as it is folded into each tile.
+// A change of the pen or of either end always changes it.
+inline std::uint64_t segment_hash(std::uint64_t pen_hash, std::uint64_t from, std::uint64_t to) {
+    std::uint64_t h = (pen_hash ^ from) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    return h ^ to;
+}
+
 // An operation's words, each through a mix of its own, one to one (a key, an odd multiplier and a
 // shift of the high bits down), then added and mixed once more: a change of any one word always
 // changes the sum, and the multiplications of the words overlap instead of waiting for each other.
@@ -528,7 +537,6 @@ template <typename T> T bytes_at(const void* p, size_t at) {
 
 void Canvas::open_run() {
     run_.open = true;
-    run_.extent.count = 0;
     run_.first = list_->next_point();
     // An empty box: the first pair's box is taken as it is.
     run_.extent.left = run_.extent.top = INT_MAX;
@@ -563,11 +571,11 @@ void Canvas::close_run() {
     if (!run_.open) return;
     run_.open = false;
     run_.quick = false;
-    if (run_.extent.count == 0 || !list_) return;
+    if (!list_ || list_->next_point() == run_.first) return;
     DrawOp op = op_with_pen(DrawOp::run, run_.pen);
     op.v[4] = run_.spans;
     op.data = run_.first;
-    op.count = run_.extent.count;
+    op.count = list_->next_point() - run_.first;
     list_->add_folded(
         op, QRect(QPoint(run_.extent.left, run_.extent.top), QPoint(run_.extent.right, run_.extent.bottom)));
 }
@@ -1106,15 +1114,14 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         const QRect span = row_or_column(from, to);
         left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
     }
-    if (run_.extent.count == 0) {
-        run_.extent.left = left, run_.extent.top = top, run_.extent.right = right,
-        run_.extent.bottom = bottom;
+    if (list_->next_point() == run_.first) {
+        run_.extent = Extent{left, top, right, bottom};
     } else {
         const int rl = std::min(left, run_.extent.left), rt = std::min(top, run_.extent.top);
         const int rr = std::max(right, run_.extent.right), rb = std::max(bottom, run_.extent.bottom);
         if (rr - rl >= run_reach || rb - rt >= run_reach) {
             restart_run(run_.extent);
-            run_.extent = Extent{left, top, right, bottom, 0};
+            run_.extent = Extent{left, top, right, bottom};
         } else {
             run_.extent.left = rl, run_.extent.top = rt, run_.extent.right = rr, run_.extent.bottom = rb;
         }
@@ -1126,15 +1133,9 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         (from.x() == to.x() || from.y() == to.y())) [[unlikely]] {
         fold_straight(from, to, left, top, right, bottom);
     } else {
-        OpHash h;
-        h.h = run_.pen_hash;
-        h.add(point_word(from));
-        h.add(point_word(to));
-        list_->fold(h.h, left, top, right, bottom);
+        list_->fold(segment_hash(run_.pen_hash, point_word(from), point_word(to)), left, top, right, bottom);
     }
-    const std::uint32_t at = list_->add_pair(from, to);
-    if (run_.extent.count == 0) run_.first = at;
-    run_.extent.count += 2;
+    list_->add_pair(from, to);
     changed();
 }
 
@@ -1161,8 +1162,8 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
     const int rl = std::min(left, extent.left), rt = std::min(top, extent.top);
     const int rr = std::max(right, extent.right), rb = std::max(bottom, extent.bottom);
     if (rr - rl >= run_reach || rb - rt >= run_reach) [[unlikely]] {
-        if (extent.count != 0) restart_run(extent);
-        extent = Extent{left, top, right, bottom, 0};
+        if (list_->next_point() != run_.first) restart_run(extent);
+        extent = Extent{left, top, right, bottom};
     } else {
         extent.left = rl, extent.top = rt, extent.right = rr, extent.bottom = rb;
     }
@@ -1171,14 +1172,9 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         (fx == tx || fy == ty)) [[unlikely]] {
         fold_straight(QPoint(fx, fy), QPoint(tx, ty), left, top, right, bottom);
     } else {
-        OpHash h;
-        h.h = run_.pen_hash;
-        h.add(from);
-        h.add(to);
-        list_->fold_meeting(h.h, left, top, right, bottom);
+        list_->fold_meeting(segment_hash(run_.pen_hash, from, to), left, top, right, bottom);
     }
     list_->add_pair_words(from, to);
-    extent.count += 2;
     return true;
 }
 

@@ -321,10 +321,9 @@ private:
     // The segments listed since the last other operation, all drawn with one pen: one operation
     // of the list whose point pairs each fold their own tiles, so that a ruler's ticks or a
     // symbol's outline cost a pair of points each instead of an operation each.
-    // What a run's pairs hold: every pixel they may paint, and how many points.
+    // Every pixel a run's pairs may paint (how many there are is where the point pool stands).
     struct Extent {
         int left = 0, top = 0, right = -1, bottom = -1;
-        std::uint32_t count = 0;
     };
     struct SegmentRun {
         bool open = false;
