@@ -552,6 +552,7 @@ void Canvas::open_run() {
         DrawOp op = with_pen(DrawOp::run);
         op.v[4] = run_.spans;
         run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+        run_.pen_colour = op.pen_colour;
     }
     // Whatever ends one of these closes the run or clears the flag (set_recording, set_device, ...).
     run_.quick = in_frame_ && !recording_ && cut_outside_ && !view_.isNull();
@@ -572,7 +573,12 @@ void Canvas::close_run() {
     run_.open = false;
     run_.quick = false;
     if (!list_ || list_->next_point() == run_.first) return;
-    DrawOp op = op_with_pen(DrawOp::run, run_.pen);
+    DrawOp op;
+    op.kind = DrawOp::run;
+    op.pen_colour = run_.pen_colour;
+    op.pen_width = run_.pen.width;
+    op.pen_style = static_cast<std::uint8_t>(run_.pen.style);
+    op.pen_mode = static_cast<std::uint8_t>(run_.pen.mode);
     op.v[4] = run_.spans;
     op.data = run_.first;
     op.count = list_->next_point() - run_.first;
@@ -1143,6 +1149,7 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
 // needs: no pen to compare or open a run for. A row or column of a run of
 // spans is tested against the picture by its own pixels, not the pen's margin around them: the
 // pixels between those boxes lie off the picture anyway.
+template <bool reserved>
 [[gnu::always_inline]] inline bool Canvas::quick_segment(std::uint64_t from, std::uint64_t to,
                                                          Extent& extent) {
     if (from == to) return false;
@@ -1174,7 +1181,7 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
     } else {
         list_->fold_meeting(segment_hash(run_.pen_hash, from, to), left, top, right, bottom);
     }
-    list_->add_pair_words(from, to);
+    list_->add_pair_words<!reserved>(from, to);
     return true;
 }
 
@@ -1267,9 +1274,10 @@ void Canvas::segments(const QPoint* points, size_t n) {
         // The run's extent kept in registers, the generation grown once by as many changes.
         Extent extent = run_.extent;
         std::uint64_t changes = 0;
+        list_->reserve_points(n);
         for (size_t i = 0; i + 1 < n; i += 2)
-            changes += quick_segment(bytes_at<std::uint64_t>(points + i, 0),
-                                     bytes_at<std::uint64_t>(points + i + 1, 0), extent);
+            changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
+                                           bytes_at<std::uint64_t>(points + i + 1, 0), extent);
         run_.extent = extent;
         pos_ = points[(n & ~size_t{1}) - 1];
         if (changes) {
@@ -1304,9 +1312,10 @@ void Canvas::lines_to(const QPoint* points, size_t n) {
     Extent extent = run_.extent;
     std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
     std::uint64_t changes = 0;
+    list_->reserve_points(2 * n);
     for (size_t i = 1; i < n; ++i) {
         const auto to = bytes_at<std::uint64_t>(points + i, 0);
-        changes += quick_segment(from, to, extent);
+        changes += quick_segment<true>(from, to, extent);
         from = to;
     }
     run_.extent = extent;

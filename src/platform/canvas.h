@@ -331,7 +331,8 @@ private:
         bool styled_thin = false; // a one-pixel pen with a pattern
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
-        bool hashed = false; // pen_hash and spans are those of `pen` on this device
+        std::uint64_t pen_colour = 0; // as the run's operation holds it
+        bool hashed = false;          // pen_hash, pen_colour and spans are those of `pen` on this device
         // Open within a frame being listed, not recording, cutting what lies outside a device:
         // a segment of its pen takes the short path.
         bool quick = false;
@@ -440,6 +441,8 @@ private:
     // Lists a segment of a quick run (see SegmentRun::quick), its ends as words (x in the low
     // half): its box, the test against the picture, its hash folded into its tiles and its pair
     // stored. `extent` is the run's, or a copy of it kept by a loop. False when it is nothing.
+    // `reserved`: the point pool has room for the pair.
+    template <bool reserved = false>
     inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent);
     // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
     // same pen begins (its extent is the caller's to set).
