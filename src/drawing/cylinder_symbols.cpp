@@ -91,14 +91,10 @@ void tratto(Canvas& c, std::initializer_list<QPoint> punti) {
         c.segments(punti.begin(), 2);
         return;
     }
-    bool primo = true;
-    for (const QPoint& p : punti) {
-        if (primo)
-            c.move_to(p.x(), p.y());
-        else
-            c.line_to(p.x(), p.y());
-        primo = false;
-    }
+    if (punti.size() == 0) return;
+    const QPoint* p = punti.begin();
+    c.move_to(p->x(), p->y());
+    c.lines_to(p + 1, punti.size() - 1);
 }
 
 // Step 4 and 5: port stubs, the exhaust of a single-acting cylinder and, in the ISO style, the

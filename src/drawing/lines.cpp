@@ -55,9 +55,12 @@ void disegna_linee() {
             c.move_to(pixel_x(t.get_x(last)), pixel_y(t.get_y(last)));
             continue;
         }
-        c.move_to(t.get_x(1) * passo_griglia - scostamento_x, t.get_y(1) * passo_griglia - scostamento_y);
+        QPoint punti[max_vertici];
         for (int v = 1; v <= n; ++v)
-            c.line_to(t.get_x(v) * passo_griglia - scostamento_x, t.get_y(v) * passo_griglia - scostamento_y);
+            punti[v - 1] = QPoint(t.get_x(v) * passo_griglia - scostamento_x,
+                                  t.get_y(v) * passo_griglia - scostamento_y);
+        c.move_to(t.get_x(1) * passo_griglia - scostamento_x, t.get_y(1) * passo_griglia - scostamento_y);
+        c.lines_to(punti, static_cast<size_t>(n));
     }
 }
 

@@ -175,15 +175,24 @@ void FiguraTrePosizioni::linee(std::initializer_list<Griglia> coppie) const {
 }
 
 void FiguraTrePosizioni::tratto(std::initializer_list<Griglia> punti) const {
+    // The vertices after the first are handed over together, a few at a time.
+    QPoint vertici[8];
+    size_t n = 0;
     bool primo = true;
     for (const Griglia& g : punti) {
         const QPoint p = pixel(g);
-        if (primo)
+        if (primo) {
             c.move_to(p.x(), p.y());
-        else
-            c.line_to(p.x(), p.y());
-        primo = false;
+            primo = false;
+            continue;
+        }
+        vertici[n++] = p;
+        if (n == std::size(vertici)) {
+            c.lines_to(vertici, n);
+            n = 0;
+        }
     }
+    c.lines_to(vertici, n);
 }
 
 void disegna_valvola_tre_posizioni(int indice) {

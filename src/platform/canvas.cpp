@@ -115,6 +115,15 @@ std::uint64_t point_word(QPoint p) {
     return pair(p.x(), p.y());
 }
 
+// A run's segment, its ends as words: the pen's hash and the start mixed (one to one in the
+// start), the end put in (one to one in the end), mixed again as it is folded into each tile.
+// A change of the pen or of either end always changes it.
+inline std::uint64_t segment_hash(std::uint64_t pen_hash, std::uint64_t from, std::uint64_t to) {
+    std::uint64_t h = (pen_hash ^ from) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    return h ^ to;
+}
+
 // An operation's words, each through a mix of its own, one to one (a key, an odd multiplier and a
 // shift of the high bits down), then added and mixed once more: a change of any one word always
 // changes the sum, and the multiplications of the words overlap instead of waiting for each other.
@@ -528,7 +537,6 @@ template <typename T> T bytes_at(const void* p, size_t at) {
 
 void Canvas::open_run() {
     run_.open = true;
-    run_.extent.count = 0;
     run_.first = list_->next_point();
     // An empty box: the first pair's box is taken as it is.
     run_.extent.left = run_.extent.top = INT_MAX;
@@ -544,6 +552,7 @@ void Canvas::open_run() {
         DrawOp op = with_pen(DrawOp::run);
         op.v[4] = run_.spans;
         run_.pen_hash = hash_of(op, nullptr, 0, nullptr);
+        run_.pen_colour = op.pen_colour;
     }
     // Whatever ends one of these closes the run or clears the flag (set_recording, set_device, ...).
     run_.quick = in_frame_ && !recording_ && cut_outside_ && !view_.isNull();
@@ -563,11 +572,16 @@ void Canvas::close_run() {
     if (!run_.open) return;
     run_.open = false;
     run_.quick = false;
-    if (run_.extent.count == 0 || !list_) return;
-    DrawOp op = op_with_pen(DrawOp::run, run_.pen);
+    if (!list_ || list_->next_point() == run_.first) return;
+    DrawOp op;
+    op.kind = DrawOp::run;
+    op.pen_colour = run_.pen_colour;
+    op.pen_width = run_.pen.width;
+    op.pen_style = static_cast<std::uint8_t>(run_.pen.style);
+    op.pen_mode = static_cast<std::uint8_t>(run_.pen.mode);
     op.v[4] = run_.spans;
     op.data = run_.first;
-    op.count = run_.extent.count;
+    op.count = list_->next_point() - run_.first;
     list_->add_folded(
         op, QRect(QPoint(run_.extent.left, run_.extent.top), QPoint(run_.extent.right, run_.extent.bottom)));
 }
@@ -1106,15 +1120,14 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         const QRect span = row_or_column(from, to);
         left = span.left(), top = span.top(), right = span.right(), bottom = span.bottom();
     }
-    if (run_.extent.count == 0) {
-        run_.extent.left = left, run_.extent.top = top, run_.extent.right = right,
-        run_.extent.bottom = bottom;
+    if (list_->next_point() == run_.first) {
+        run_.extent = Extent{left, top, right, bottom};
     } else {
         const int rl = std::min(left, run_.extent.left), rt = std::min(top, run_.extent.top);
         const int rr = std::max(right, run_.extent.right), rb = std::max(bottom, run_.extent.bottom);
         if (rr - rl >= run_reach || rb - rt >= run_reach) {
             restart_run(run_.extent);
-            run_.extent = Extent{left, top, right, bottom, 0};
+            run_.extent = Extent{left, top, right, bottom};
         } else {
             run_.extent.left = rl, run_.extent.top = rt, run_.extent.right = rr, run_.extent.bottom = rb;
         }
@@ -1126,15 +1139,9 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         (from.x() == to.x() || from.y() == to.y())) [[unlikely]] {
         fold_straight(from, to, left, top, right, bottom);
     } else {
-        OpHash h;
-        h.h = run_.pen_hash;
-        h.add(point_word(from));
-        h.add(point_word(to));
-        list_->fold(h.h, left, top, right, bottom);
+        list_->fold(segment_hash(run_.pen_hash, point_word(from), point_word(to)), left, top, right, bottom);
     }
-    const std::uint32_t at = list_->add_pair(from, to);
-    if (run_.extent.count == 0) run_.first = at;
-    run_.extent.count += 2;
+    list_->add_pair(from, to);
     changed();
 }
 
@@ -1142,6 +1149,7 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
 // needs: no pen to compare or open a run for. A row or column of a run of
 // spans is tested against the picture by its own pixels, not the pen's margin around them: the
 // pixels between those boxes lie off the picture anyway.
+template <bool reserved>
 [[gnu::always_inline]] inline bool Canvas::quick_segment(std::uint64_t from, std::uint64_t to,
                                                          Extent& extent) {
     if (from == to) return false;
@@ -1161,8 +1169,8 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
     const int rl = std::min(left, extent.left), rt = std::min(top, extent.top);
     const int rr = std::max(right, extent.right), rb = std::max(bottom, extent.bottom);
     if (rr - rl >= run_reach || rb - rt >= run_reach) [[unlikely]] {
-        if (extent.count != 0) restart_run(extent);
-        extent = Extent{left, top, right, bottom, 0};
+        if (list_->next_point() != run_.first) restart_run(extent);
+        extent = Extent{left, top, right, bottom};
     } else {
         extent.left = rl, extent.top = rt, extent.right = rr, extent.bottom = rb;
     }
@@ -1171,14 +1179,9 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
         (fx == tx || fy == ty)) [[unlikely]] {
         fold_straight(QPoint(fx, fy), QPoint(tx, ty), left, top, right, bottom);
     } else {
-        OpHash h;
-        h.h = run_.pen_hash;
-        h.add(from);
-        h.add(to);
-        list_->fold_meeting(h.h, left, top, right, bottom);
+        list_->fold_meeting(segment_hash(run_.pen_hash, from, to), left, top, right, bottom);
     }
-    list_->add_pair_words(from, to);
-    extent.count += 2;
+    list_->add_pair_words<!reserved>(from, to);
     return true;
 }
 
@@ -1271,9 +1274,10 @@ void Canvas::segments(const QPoint* points, size_t n) {
         // The run's extent kept in registers, the generation grown once by as many changes.
         Extent extent = run_.extent;
         std::uint64_t changes = 0;
+        list_->reserve_points(n);
         for (size_t i = 0; i + 1 < n; i += 2)
-            changes += quick_segment(bytes_at<std::uint64_t>(points + i, 0),
-                                     bytes_at<std::uint64_t>(points + i + 1, 0), extent);
+            changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
+                                           bytes_at<std::uint64_t>(points + i + 1, 0), extent);
         run_.extent = extent;
         pos_ = points[(n & ~size_t{1}) - 1];
         if (changes) {
@@ -1292,6 +1296,34 @@ void Canvas::segments(const QPoint* points, size_t n) {
         list_segment(from, to, left, top, right, bottom);
     }
     pos_ = points[(n & ~size_t{1}) - 1];
+}
+
+void Canvas::lines_to(const QPoint* points, size_t n) {
+    if (n == 0) return;
+    // The first opens the run of the pen if need be (and settles the pen position); the others
+    // take the short path with the run's extent kept in registers and the generation grown once,
+    // or else are the calls themselves.
+    line_to(points[0].x(), points[0].y());
+    if (!run_.quick || !same_pen_bytes(pen, run_.pen)) {
+        for (size_t i = 1; i < n; ++i)
+            line_to(points[i].x(), points[i].y());
+        return;
+    }
+    Extent extent = run_.extent;
+    std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
+    std::uint64_t changes = 0;
+    list_->reserve_points(2 * n);
+    for (size_t i = 1; i < n; ++i) {
+        const auto to = bytes_at<std::uint64_t>(points + i, 0);
+        changes += quick_segment<true>(from, to, extent);
+        from = to;
+    }
+    run_.extent = extent;
+    pos_ = points[n - 1];
+    if (changes) {
+        generation_ += changes - 1;
+        changed();
+    }
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {

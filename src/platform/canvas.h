@@ -206,6 +206,11 @@ public:
         return right < 0 || bottom < 0 || left >= view_.width() || top >= view_.height();
     }
 
+    // --- Polylines handed over whole ---
+    // line_to each of the `n` points in turn (recorded call by call): a symbol's outline or a
+    // line's vertices listed without a call for each.
+    void lines_to(const QPoint* points, size_t n);
+
 private:
     enum class Use { shape, copy, text };
     struct Direct; // the picture's own pixels, for solid fills written straight into it
@@ -316,10 +321,9 @@ private:
     // The segments listed since the last other operation, all drawn with one pen: one operation
     // of the list whose point pairs each fold their own tiles, so that a ruler's ticks or a
     // symbol's outline cost a pair of points each instead of an operation each.
-    // What a run's pairs hold: every pixel they may paint, and how many points.
+    // Every pixel a run's pairs may paint (how many there are is where the point pool stands).
     struct Extent {
         int left = 0, top = 0, right = -1, bottom = -1;
-        std::uint32_t count = 0;
     };
     struct SegmentRun {
         bool open = false;
@@ -327,7 +331,8 @@ private:
         bool styled_thin = false; // a one-pixel pen with a pattern
         CanvasPen pen;
         std::uint64_t pen_hash = 0;
-        bool hashed = false; // pen_hash and spans are those of `pen` on this device
+        std::uint64_t pen_colour = 0; // as the run's operation holds it
+        bool hashed = false;          // pen_hash, pen_colour and spans are those of `pen` on this device
         // Open within a frame being listed, not recording, cutting what lies outside a device:
         // a segment of its pen takes the short path.
         bool quick = false;
@@ -436,6 +441,8 @@ private:
     // Lists a segment of a quick run (see SegmentRun::quick), its ends as words (x in the low
     // half): its box, the test against the picture, its hash folded into its tiles and its pair
     // stored. `extent` is the run's, or a copy of it kept by a loop. False when it is nothing.
+    // `reserved`: the point pool has room for the pair.
+    template <bool reserved = false>
     inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent);
     // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
     // same pen begins (its extent is the caller's to set).

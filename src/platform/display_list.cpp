@@ -30,11 +30,25 @@ void DisplayList::start() {
 }
 
 void DisplayList::fold_apart(std::uint64_t hash, int left, int top, int right, int bottom) {
-    fold(hash, left, top, right, bottom);
-}
-
-void DisplayList::add_folded(const DrawOp& op, const QRect& box) {
-    push(op, tiles_of(box));
+    const int tl = std::max(0, left >> tile_shift), tt = std::max(0, top >> tile_shift);
+    const int tr = std::min(tiles_x_ - 1, right >> tile_shift),
+              tb = std::min(tiles_y_ - 1, bottom >> tile_shift);
+    std::uint64_t* t = now_.data() + static_cast<std::ptrdiff_t>(tt) * tiles_x_ + tl;
+    // Most are a row of tiles (a line along the grid, a stroke over a tile's side edge) or a
+    // column of them: one walk, no walk of rows.
+    if (tt == tb) {
+        for (std::uint64_t* const last = t + (tr - tl); t <= last; ++t)
+            *t = fold_into(*t, hash);
+        return;
+    }
+    if (tl == tr) {
+        for (int y = tt; y <= tb; ++y, t += tiles_x_)
+            *t = fold_into(*t, hash);
+        return;
+    }
+    for (int y = tt; y <= tb; ++y, t += tiles_x_)
+        for (int x = 0; x <= tr - tl; ++x)
+            t[x] = fold_into(t[x], hash);
 }
 
 void DisplayList::fold_straight(std::uint64_t hash, bool along_x, int lo, int hi, int left, int top,

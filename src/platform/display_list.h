@@ -133,14 +133,18 @@ class DisplayList {
     void fold_straight(std::uint64_t hash, bool along_x, int lo, int hi, int left, int top, int right,
                        int bottom);
     // An operation whose parts were folded.
-    void add_folded(const DrawOp& op, const QRect& box);
+    void add_folded(const DrawOp& op, const QRect& box) { push(op, tiles_of(box)); }
     std::uint32_t add_points(const QPoint* points, size_t n);
     // Where the next point added goes.
     std::uint32_t next_point() const { return static_cast<std::uint32_t>(points_used_); }
+    // Room for `n` more points, so that as many are added without a check (`checked` false).
+    void reserve_points(size_t n) {
+        if (points_.size() - points_used_ < n) grow_points(n);
+    }
     // Adds two points given as words (x in the low half).
-    void add_pair_words(std::uint64_t a, std::uint64_t b) {
+    template <bool checked = true> void add_pair_words(std::uint64_t a, std::uint64_t b) {
         const size_t at = points_used_;
-        if (points_.size() - at < 2) grow_points(2);
+        if (checked && points_.size() - at < 2) grow_points(2);
         static_assert(sizeof(QPoint) == sizeof a);
         char* p = reinterpret_cast<char*>(points_.data() + at);
         std::memcpy(p, &a, sizeof a);
@@ -205,7 +209,7 @@ class DisplayList {
     bool meets(const DrawOp& op, const std::vector<std::uint8_t>& marked) const;
 
   private:
-    // fold, out of line.
+    // fold_meeting of a box over more than one tile, out of line.
     void fold_apart(std::uint64_t hash, int left, int top, int right, int bottom);
     static std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
         const std::uint64_t h = (tile_hash ^ op_hash) * 0xBF58476D1CE4E5B9ull;

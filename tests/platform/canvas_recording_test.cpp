@@ -64,15 +64,22 @@ TEST(CanvasRecording, RecordsEachOperationWithTheStateAtThatMoment) {
     listing.fill(Qt::white);
     const std::vector<QPoint> strokes{{1, 1}, {1, 4}, {-20, 2}, {-20, 6}};
     listing.segments(strokes.data(), strokes.size());
+    const std::vector<QPoint> vertices{{-20, 6}, {5, 6}, {5, 20}};
+    listing.lines_to(vertices.data(), vertices.size());
     listing.end_frame();
     listing.end_paint();
     const auto& listed = listing.ops();
-    ASSERT_EQ(listed.size(), 5u);
+    ASSERT_EQ(listed.size(), 8u);
     EXPECT_EQ(listed[1].kind, CanvasOp::move_to);
     EXPECT_EQ(listed[2].points, (std::vector<QPoint>{{1, 1}, {1, 4}}));
     EXPECT_EQ(listed[3].points, (std::vector<QPoint>{{-20, 2}}));
     EXPECT_EQ(listed[4].kind, CanvasOp::line_to);
     EXPECT_EQ(listed[4].points, (std::vector<QPoint>{{-20, 2}, {-20, 6}}));
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        EXPECT_EQ(listed[5 + i].kind, CanvasOp::line_to);
+        EXPECT_EQ(listed[5 + i].points,
+                  (std::vector<QPoint>{i ? vertices[i - 1] : QPoint(-20, 6), vertices[i]}));
+    }
 }
 
 TEST(CanvasRecording, MeasuresTextWithoutDeviceAsOnAPicture) {

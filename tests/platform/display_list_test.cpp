@@ -515,6 +515,22 @@ TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
              c.segments(pairs + 4, 6);
              c.line_to(260, 20);
          }},
+        {"polylines handed over whole: repeated vertices, off and across the picture, beyond a run's reach",
+         [](Canvas& c, int f) {
+             c.pen = CanvasPen{Qt::darkBlue, 1, PenStyle::solid, PenMode::copy};
+             c.move_to(10, 10);
+             const QPoint outline[] = {{10, 10},         {60 + f, 10},  {60 + f, 10}, {60 + f, 50},
+                                       {-30, 50},        {-30, 80},     {W + 40, 80}, {W - 8, 80},
+                                       {W - 8, 190 - f}, {12, 190 - f}, {40, 120},    {40, 120 + f}};
+             c.lines_to(outline, std::size(outline));
+             c.text_out(-300, 20, "out");
+             c.lines_to(outline + 9, 3); // from past the text
+             c.pen.width = 3;
+             c.lines_to(outline + 1, 4);
+             c.pen = CanvasPen{Qt::red, 1, PenStyle::dash, PenMode::copy};
+             c.lines_to(outline + 4, 5);
+             c.lines_to(outline, 0);
+         }},
     };
     for (const Case& k : cases) {
         Pair pair;
@@ -535,6 +551,32 @@ TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
             EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos()) << k.what << ", frame " << f;
         }
     }
+}
+
+// A polyline handed over whole is, to whoever shows the picture, the calls it stands for: the
+// generation grows as much and the pen position ends alike, segments of no length and off the
+// picture included.
+TEST(DisplayList, APolylineHandedOverWholeChangesTheGenerationAsItsCalls) {
+    const QPoint vertices[] = {{5, 5}, {5, 5}, {40, 5}, {40, -30}, {-9, -30}, {-9, 60}, {200, 60}, {200, 60}};
+    Pair pair;
+    std::uint64_t grown[2];
+    int i = 0;
+    for (Canvas* c : {&pair.listed, &pair.straight}) {
+        c->set_display_list(true);
+        c->begin_frame();
+        c->fill(Qt::white);
+        c->move_to(5, 5);
+        const std::uint64_t before = c->generation();
+        if (c == &pair.listed)
+            c->lines_to(vertices, std::size(vertices));
+        else
+            for (const QPoint& v : vertices)
+                c->line_to(v.x(), v.y());
+        grown[i++] = c->generation() - before;
+        EXPECT_EQ(c->pen_pos(), QPoint(200, 60));
+        c->end_frame();
+    }
+    EXPECT_EQ(grown[0], grown[1]);
 }
 
 // Recording switched on within a frame, a run of segments open: the segments that follow are
