@@ -40,6 +40,7 @@ struct Canvas::MeasuredText {
     std::uint64_t hash = 0;
     QRect box;
     DrawOp op;
+    QSize tiles_for; // the size of the list whose tiles op holds, if any
 };
 
 namespace {
@@ -1445,10 +1446,20 @@ void Canvas::text_out(int x, int y, const std::string& text) {
             ++measured_at_;
             width_pending_ = false;
             set_pos(x + m.op.v[2], y);
-            list_or_submit(m.op, m.hash, m.box, nullptr, text);
+            if (list_ && list_->frame == DisplayList::Frame::listing && !run_.open &&
+                list_->held() < list_->overlay_limit && m.tiles_for == list_->size()) {
+                list_->add_text_in_tiles(m.op, m.hash, text);
+                changed();
+            } else {
+                list_or_submit(m.op, m.hash, m.box, nullptr, text);
+            }
             return;
         }
     }
+    text_out_anew(e, x, y, text);
+}
+
+void Canvas::text_out_anew(const CanvasFontEntry& e, int x, int y, const std::string& text) {
     pos_ = QPoint(x, y);
     // Glyphs may reach beyond their cell (italics, accents): a cell's height around it is kept.
     // A text that lies outside however wide it may be is not even looked up: the pen position
@@ -1504,6 +1515,11 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         m.hash = hash;
         m.box = box;
         m.op = op;
+        m.tiles_for = QSize();
+        if (list_) {
+            list_->set_tiles(m.op, box);
+            m.tiles_for = list_->size();
+        }
     }
     list_or_submit(op, hash, box, nullptr, text);
 }

@@ -380,7 +380,7 @@ private:
         return r.size == f.size && r.styles == styles_of(f) && same_bytes(r.name, f.name);
     }
     // Font names and most texts are short: compared a word or two at a time instead of by a call.
-    static bool same_bytes(std::string_view a, std::string_view b) {
+    [[gnu::always_inline]] static bool same_bytes(std::string_view a, std::string_view b) {
         const size_t n = a.size();
         if (n != b.size()) return false;
         const char* p = a.data();
@@ -447,6 +447,10 @@ private:
     // its table of rows for glyphs).
     bool glyphs_through_clip_ = false;
     std::vector<QLine> run_lines_; // a run's lines drawn together
+
+    // --- Texts listed again ---
+    // text_out of a text not listed as it was the frame before.
+    void text_out_anew(const CanvasFontEntry& e, int x, int y, const std::string& text);
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",
