@@ -38,8 +38,12 @@ QPoint pos(const LabelGrid& g, const labella& l) {
     return g(l.get_x(), l.get_y());
 }
 
+// The terminal marks, made once: a string made from a literal at every label costs a copy.
+const std::string morsetto_a1 = "A1", morsetto_a2 = "A2", morsetto_b1 = "B1", morsetto_b2 = "B2",
+                  morsetto_x1 = "X1", morsetto_x2 = "X2";
+
 // Terminal marks of vertical coils, solenoids and of lamps.
-void write_terminals(const cilindro& cl, const QPoint& e, const char* alto, const char* basso) {
+void write_terminals(const cilindro& cl, const QPoint& e, const std::string& alto, const std::string& basso) {
     Canvas& c = sheet_canvas();
     c.font.colour = cl.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
     if (tag_is(numerazione_morsetti, "iec")) {
@@ -93,7 +97,7 @@ void coil_label(const LabelGrid& g, const cilindro& cl, int i, const labella& l,
     }
     write_time_left(g, cl, i);
     const bool reset = tag_is(cl.get_primo_finecorsa(), "reset");
-    write_terminals(cl, e, reset ? "B1" : "A1", reset ? "B2" : "A2");
+    write_terminals(cl, e, reset ? morsetto_b1 : morsetto_a1, reset ? morsetto_b2 : morsetto_a2);
 }
 
 void solenoide(const LabelGrid& g, const cilindro& cl, int i, const labella& l, std::string t,
@@ -137,15 +141,17 @@ void solenoide(const LabelGrid& g, const cilindro& cl, int i, const labella& l, 
             write_text(pl.x() - 4 * p, pl.y() + 4 * p, t);
         c.font.colour = colore_inattivo;
     }
-    write_terminals(cl, e, "A1", "A2");
+    write_terminals(cl, e, morsetto_a1, morsetto_a2);
 }
 
-const char* colour_code(const std::string& parola) {
-    if (tag_is(parola, "white")) return "WH";
-    if (tag_is(parola, "red")) return "RD";
-    if (tag_is(parola, "yellow")) return "YE";
-    if (tag_is(parola, "green")) return "GN";
-    if (tag_is(parola, "blue")) return "BU";
+// The lamp's colour code, made once as the terminal marks are.
+const std::string* colour_code(const std::string& parola) {
+    static const std::string wh = "WH", rd = "RD", ye = "YE", gn = "GN", bu = "BU";
+    if (tag_is(parola, "white")) return &wh;
+    if (tag_is(parola, "red")) return &rd;
+    if (tag_is(parola, "yellow")) return &ye;
+    if (tag_is(parola, "green")) return &gn;
+    if (tag_is(parola, "blue")) return &bu;
     return nullptr;
 }
 
@@ -160,11 +166,11 @@ void lamp_or_motor_label(const LabelGrid& g, const cilindro& cl, const labella& 
         const int oy = truncate_toward_zero(z.oy * p);
         write_text(pl.x() - ox, pl.y() - oy, t);
         if (tag_is(numerazione_morsetti, "iec")) {
-            if (const char* codice = colour_code(cl.get_primo_finecorsa()))
-                write_text(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p), codice);
+            if (const std::string* codice = colour_code(cl.get_primo_finecorsa()))
+                write_text(pl.x() - ox, truncate_toward_zero(pl.y() + 0.5 * p), *codice);
         }
         c.font.colour = colore_inattivo;
-        write_terminals(cl, e, "X1", "X2");
+        write_terminals(cl, e, morsetto_x1, morsetto_x2);
         return;
     }
     write_text(pl.x(), pl.y(), t);

@@ -20,6 +20,29 @@
 #include "platform/canvas_pens.h"
 #include "platform/display_list.h"
 
+// The texts measured in the frame before, in the order they were asked for: a frame asks for the
+// same texts in the same order, so the i-th is most often the i-th of the frame before, found
+// without a look-up in the font's cache (a few thousand entries apart in memory).
+struct Canvas::MeasuredText {
+    const CanvasFontEntry* font = nullptr;
+    std::uint64_t drops = 0; // of the font's cache, when found
+    std::string text;
+    const CanvasText* measured = nullptr;
+    // When the text was listed from here: the operation as listed (its corner, width and colours)
+    // with its hash and box, and what else they and the tests against the picture depended on.
+    // A text listed again with all of them alike is listed as it was, without working anything out.
+    bool listed = false;
+    bool on_picture = false;
+    bool cut_outside = false;
+    BrushStyle brush_style = BrushStyle::solid;
+    std::uint64_t view = 0;                                  // the view's right and bottom edges
+    std::uint64_t font_colour[2] = {}, brush_colour[2] = {}; // the QColors' bytes
+    std::uint64_t hash = 0;
+    QRect box;
+    DrawOp op;
+    QSize tiles_for; // the size of the list whose tiles op holds, if any
+};
+
 namespace {
 
 
@@ -1420,9 +1443,55 @@ void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     return measure_again(e, text, at);
 }
 
+namespace {
+
+[[gnu::always_inline]] inline void colour_bytes(const QColor& c, std::uint64_t (&to)[2]) {
+    static_assert(sizeof(QColor) == sizeof to);
+    std::memcpy(to, &c, sizeof to);
+}
+
+[[gnu::always_inline]] inline bool same_colour_bytes(const QColor& c, const std::uint64_t (&b)[2]) {
+    std::uint64_t w[2];
+    colour_bytes(c, w);
+    return ((w[0] ^ b[0]) | (w[1] ^ b[1])) == 0;
+}
+
+} // namespace
+
+[[gnu::always_inline]] inline bool Canvas::listed_alike(const MeasuredText& m, int x, int y) const {
+    return m.listed && m.op.v[0] == x && m.op.v[1] == y && m.brush_style == brush.style &&
+           same_colour_bytes(font.colour, m.font_colour) &&
+           (brush.style != BrushStyle::solid || same_colour_bytes(brush.colour, m.brush_colour)) &&
+           m.on_picture == on_picture_ && m.cut_outside == cut_outside_ &&
+           m.view == pair(view_.right(), view_.bottom());
+}
+
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (recording_) record(CanvasOp::text_out, {QPoint(x, y)}, text);
     const CanvasFontEntry& e = font_entry();
+    // The text the frame before listed at this point of the frame, in the same font, with the same
+    // bytes, corner and colours on the same view, is listed as it was: it was not outside then, so
+    // it is not now, and its width, hash and box are those worked out then.
+    if (in_frame_ && measured_at_ < measured_.size()) {
+        MeasuredText& m = measured_[measured_at_];
+        if (m.font == &e && listed_alike(m, x, y) && m.drops == e.texts.drops() && same_bytes(m.text, text)) {
+            ++measured_at_;
+            width_pending_ = false;
+            set_pos(x + m.op.v[2], y);
+            if (list_ && list_->frame == DisplayList::Frame::listing && !run_.open &&
+                list_->held() < list_->overlay_limit && m.tiles_for == list_->size()) {
+                list_->add_text_in_tiles(m.op, m.hash, text);
+                changed();
+            } else {
+                list_or_submit(m.op, m.hash, m.box, nullptr, text);
+            }
+            return;
+        }
+    }
+    text_out_anew(e, x, y, text);
+}
+
+void Canvas::text_out_anew(const CanvasFontEntry& e, int x, int y, const std::string& text) {
     pos_ = QPoint(x, y);
     // Glyphs may reach beyond their cell (italics, accents): a cell's height around it is kept.
     // A text that lies outside however wide it may be is not even looked up: the pen position
@@ -1453,17 +1522,6 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     }
     op.v[0] = x, op.v[1] = y, op.v[2] = w, op.v[3] = e.height;
     op.count = static_cast<std::uint32_t>(text.size());
-    // The text the frame before listed at this point of the frame, with the same font and bytes
-    // (measure found them), most often has the same corner and colours: then its hash and box are
-    // those worked out then.
-    MeasuredText* last = in_frame_ && measured_at < measured_.size() ? &measured_[measured_at] : nullptr;
-    const std::uint64_t corner = pair(x, y);
-    if (last && last->listed && last->at == corner && last->colour == op.pen_colour &&
-        last->cell_colour == op.brush_colour && last->brush_style == op.brush_style &&
-        last->on_picture == on_picture_) {
-        list_or_submit(op, last->hash, last->box, nullptr, text);
-        return;
-    }
     // On a picture a text is drawn from its layout, whose glyphs' pixels (and a margin) are known:
     // with its cell and a pixel around it (underline, the opaque fill) they are all it paints, often
     // a row of tiles less than the cell's height around it that any text may reach.
@@ -1477,15 +1535,23 @@ void Canvas::text_out(int x, int y, const std::string& text) {
         box = QRect(QPoint(x - e.height, y - e.height), QPoint(x + w + e.height, y + 2 * e.height));
     }
     const std::uint64_t hash = text_hash_of(op, measured.hash);
-    if (last) {
-        last->listed = true;
-        last->on_picture = on_picture_;
-        last->brush_style = op.brush_style;
-        last->at = corner;
-        last->colour = op.pen_colour;
-        last->cell_colour = op.brush_colour;
-        last->hash = hash;
-        last->box = box;
+    if (in_frame_ && measured_at < measured_.size()) {
+        MeasuredText& m = measured_[measured_at];
+        m.listed = true;
+        m.on_picture = on_picture_;
+        m.cut_outside = cut_outside_;
+        m.brush_style = brush.style;
+        m.view = pair(view_.right(), view_.bottom());
+        colour_bytes(font.colour, m.font_colour);
+        colour_bytes(brush.colour, m.brush_colour);
+        m.hash = hash;
+        m.box = box;
+        m.op = op;
+        m.tiles_for = QSize();
+        if (list_) {
+            list_->set_tiles(m.op, box);
+            m.tiles_for = list_->size();
+        }
     }
     list_or_submit(op, hash, box, nullptr, text);
 }

@@ -362,20 +362,9 @@ private:
     // The texts measured in the frame before, in the order they were asked for: a frame asks for
     // the same texts in the same order, so the i-th is most often the i-th of the frame before,
     // found without a look-up in the font's cache (a few thousand entries apart in memory).
-    struct MeasuredText {
-        const CanvasFontEntry* font = nullptr;
-        std::uint64_t drops = 0; // of the font's cache, when found
-        std::string text;
-        const CanvasText* measured = nullptr;
-        // When the text was listed from here: what its hash and box were worked out from, and them.
-        bool listed = false;
-        bool on_picture = false;
-        std::uint8_t brush_style = 0;
-        std::uint64_t at = 0; // the cell's corner
-        std::uint64_t colour = 0, cell_colour = 0;
-        std::uint64_t hash = 0;
-        QRect box;
-    };
+    struct MeasuredText; // see canvas.cpp
+    // Whether a text at (x, y) would be listed as `m` was, its font and bytes aside.
+    bool listed_alike(const MeasuredText& m, int x, int y) const;
     mutable std::vector<MeasuredText> measured_;
     mutable size_t measured_at_ = 0;
     const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
@@ -396,7 +385,7 @@ private:
         return r.size == f.size && r.styles == styles_of(f) && same_bytes(r.name, f.name);
     }
     // Font names and most texts are short: compared a word or two at a time instead of by a call.
-    static bool same_bytes(std::string_view a, std::string_view b) {
+    [[gnu::always_inline]] static bool same_bytes(std::string_view a, std::string_view b) {
         const size_t n = a.size();
         if (n != b.size()) return false;
         const char* p = a.data();
@@ -465,6 +454,10 @@ private:
     // its table of rows for glyphs).
     bool glyphs_through_clip_ = false;
     std::vector<QLine> run_lines_; // a run's lines drawn together
+
+    // --- Texts listed again ---
+    // text_out of a text not listed as it was the frame before.
+    void text_out_anew(const CanvasFontEntry& e, int x, int y, const std::string& text);
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

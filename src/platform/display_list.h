@@ -82,17 +82,7 @@ class DisplayList {
     // operation of a frame but the runs of segments comes this way.
     [[gnu::always_inline]] void add(const DrawOp& op, std::uint64_t hash, const QRect& box) {
         const TileSpan t = tiles_of(box);
-        if (t.top == t.bottom && t.left <= t.right) { // most texts and small shapes: a row of a tile or two
-            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
-            row[t.left] = fold_into(row[t.left], hash);
-            for (int x = t.left + 1; x <= t.right; ++x)
-                row[x] = fold_into(row[x], hash);
-        } else if (t.left <= t.right && t.top <= t.bottom) {
-            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
-            for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
-                for (int x = t.left; x <= t.right; ++x)
-                    row[x] = fold_into(row[x], hash);
-        }
+        fold_tiles(hash, t);
         push(op, t);
     }
     // A part of an operation listed later: folded into the tiles of its own box, so that the
@@ -162,7 +152,7 @@ class DisplayList {
         return static_cast<std::uint32_t>(at);
     }
     // Adds a text's bytes; where they went.
-    std::uint32_t add_text(std::string_view text) {
+    [[gnu::always_inline]] std::uint32_t add_text(std::string_view text) {
         const size_t at = bytes_used_;
         const size_t n = text.size();
         if (bytes_.size() - at < n) grow_bytes(n);
@@ -186,6 +176,15 @@ class DisplayList {
         return static_cast<std::uint32_t>(at);
     }
     std::uint32_t add_image(const QImage& image);
+    // A text listed again as it was listed in a frame before: its operation keeps the tiles it
+    // met (set_tiles), on a list of the same size(), and the bytes it is listed with.
+    void set_tiles(DrawOp& op, const QRect& box) const { set_tile_fields(op, tiles_of(box)); }
+    [[gnu::always_inline]] void add_text_in_tiles(DrawOp& op, std::uint64_t hash, std::string_view text) {
+        op.data = add_text(text);
+        fold_tiles(hash, TileSpan{op.tile_left, op.tile_top, op.tile_right, op.tile_bottom});
+        ops_.push_back(op);
+        pending = true;
+    }
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     // What the list holds, as the overlay limit counts it: operations and pairs of points.
@@ -223,13 +222,29 @@ class DisplayList {
                 std::min(tiles_x_ - 1, box.right() >> tile_shift),
                 std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
     }
+    // Folds the hash into the tiles `t`.
+    [[gnu::always_inline]] void fold_tiles(std::uint64_t hash, TileSpan t) {
+        if (t.top == t.bottom && t.left <= t.right) { // most texts and small shapes: a row of a tile or two
+            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+            row[t.left] = fold_into(row[t.left], hash);
+            for (int x = t.left + 1; x <= t.right; ++x)
+                row[x] = fold_into(row[x], hash);
+        } else if (t.left <= t.right && t.top <= t.bottom) {
+            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+            for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
+                for (int x = t.left; x <= t.right; ++x)
+                    row[x] = fold_into(row[x], hash);
+        }
+    }
+    static void set_tile_fields(DrawOp& op, TileSpan t) {
+        op.tile_left = static_cast<std::int16_t>(t.left);
+        op.tile_top = static_cast<std::int16_t>(t.top);
+        op.tile_right = static_cast<std::int16_t>(t.right);
+        op.tile_bottom = static_cast<std::int16_t>(t.bottom);
+    }
     // The operation becomes the list's next, meeting the tiles `t`.
     void push(const DrawOp& op, TileSpan t) {
-        DrawOp& listed = ops_.emplace_back(op);
-        listed.tile_left = static_cast<std::int16_t>(t.left);
-        listed.tile_top = static_cast<std::int16_t>(t.top);
-        listed.tile_right = static_cast<std::int16_t>(t.right);
-        listed.tile_bottom = static_cast<std::int16_t>(t.bottom);
+        set_tile_fields(ops_.emplace_back(op), t);
         pending = true;
     }
     QSize size_;
