@@ -8,6 +8,7 @@
 #include "sheet/globals.h"
 #include "drawing/actuator_widths.h"
 #include "drawing/sheet_geometry.h"
+#include "drawing/stroke_list.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -28,18 +29,10 @@ struct Base {
     int L, T, R, B; // the circle's box
 
     void tratto(std::initializer_list<QPoint> punti) const {
-        if (punti.size() == 2) {
+        if (punti.size() == 2)
             c.segments(punti.begin(), 2);
-            return;
-        }
-        bool primo = true;
-        for (const QPoint& p : punti) {
-            if (primo)
-                c.move_to(p.x(), p.y());
-            else
-                c.line_to(p.x(), p.y());
-            primo = false;
-        }
+        else
+            draw_chain(c, punti);
     }
     void conduttori() const {
         if (verticale) {

@@ -48,3 +48,22 @@ template <size_t N> class StrokeList {
     };
     size_t n_ = 0;
 };
+
+// A move_to the first point and a line_to each of the others, handed to the canvas as one list of
+// segments.
+inline void draw_chain(Canvas& c, std::initializer_list<QPoint> points) {
+    const QPoint* p = points.begin();
+    const size_t n = points.size();
+    if (n < 2 || n > 16) {
+        for (size_t i = 0; i < n; ++i) {
+            if (i == 0)
+                c.move_to(p[i].x(), p[i].y());
+            else
+                c.line_to(p[i].x(), p[i].y());
+        }
+        return;
+    }
+    StrokeList<30> tratti;
+    tratti.chain(points);
+    tratti.draw(c);
+}
