@@ -31,6 +31,11 @@ template <size_t N> class StrokeList {
         assert(n_ >= 2);
         line(points_[n_ - 1], to);
     }
+    // Up to `most` points (pairs) that `write` writes from the given place: it returns how many.
+    template <typename Write> void write(size_t most, Write write) {
+        assert(n_ + most <= N);
+        n_ += write(points_ + n_);
+    }
     // Strokes from each point to the next.
     void chain(std::initializer_list<QPoint> points) {
         const QPoint* p = points.begin();

@@ -1,5 +1,6 @@
 #include "drawing/valve_parts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "drawing/sheet_canvas.h"
@@ -166,31 +167,44 @@ void disegna_via_chiusa(const std::string& direzione, int x, int y) {
     disegna_via_chiusa(parse_side(direzione), x, y);
 }
 
-void disegna_triangolo_scarico(Lato direzione, int x, int y) {
+size_t tratti_triangolo_scarico(Lato direzione, int x, int y, QPoint* tratti) {
     const Direction d = exhaust_direction(direzione);
-    if (!d.valida) return;
+    if (!d.valida) return 0;
     const int m1 = misura_zoom_1;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
-    Canvas& c = sheet_canvas();
     // The stem, the triangle's base, then its two other sides back to the base's first corner.
     const QPoint base = p + m1 * d.d;
     const QPoint sinistro = base - h2 * d.w, destro = base + h2 * d.w, apice = p + 2 * m1 * d.d;
-    const QPoint tratti[8] = {p, base, sinistro, destro, destro, apice, apice, sinistro};
-    c.segments(tratti, 8);
+    const QPoint punti[8] = {p, base, sinistro, destro, destro, apice, apice, sinistro};
+    std::copy(punti, punti + 8, tratti);
+    return 8;
 }
 
-void disegna_via_chiusa(Lato direzione, int x, int y) {
+size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti) {
     const Direction d = closed_port_direction(direzione);
-    if (!d.valida) return;
+    if (!d.valida) return 0;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
     const QPoint s = p + misura_zoom_1 * d.d;
     // The stem and the bar across it, centred on the stem: one pixel shorter at levels 1 and 3, one
     // longer at the others.
     const bool corta = livello_zoom == 1 || livello_zoom == 3;
-    const QPoint tratti[4] = {p, s, s - (corta ? h2 - 1 : h2) * d.w, s + (corta ? h2 : h2 + 1) * d.w};
-    sheet_canvas().segments(tratti, 4);
+    tratti[0] = p;
+    tratti[1] = s;
+    tratti[2] = s - (corta ? h2 - 1 : h2) * d.w;
+    tratti[3] = s + (corta ? h2 : h2 + 1) * d.w;
+    return 4;
+}
+
+void disegna_triangolo_scarico(Lato direzione, int x, int y) {
+    QPoint tratti[8];
+    sheet_canvas().segments(tratti, tratti_triangolo_scarico(direzione, x, y, tratti));
+}
+
+void disegna_via_chiusa(Lato direzione, int x, int y) {
+    QPoint tratti[4];
+    sheet_canvas().segments(tratti, tratti_via_chiusa(direzione, x, y, tratti));
 }
 
 void disegna_solenoide_sin(int x0, int y0, Orientamento orientamento) {

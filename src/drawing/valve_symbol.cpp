@@ -196,9 +196,13 @@ Lato exhaust_side(QPoint fuori) {
     return fuori.x() < 0 ? Lato::sinistra : Lato::destra;
 }
 
-// The body and its flow paths (if any) as one list of strokes, then the paths' arrow heads and
-// closed ports.
-void draw_body(const Body& corpo, const FlowPaths* p, const QColor& colore) {
+// The marks of closed ports, the port stubs and the exhaust marks, drawn one after the other: one
+// list of strokes.
+using PortStrokes = StrokeList<32>;
+
+// The body and its flow paths (if any) as one list of strokes, then the paths' arrow heads; their
+// closed ports are added to `porte`.
+void draw_body(const Body& corpo, const FlowPaths* p, const QColor& colore, PortStrokes& porte) {
     Canvas& c = sheet_canvas();
     StrokeList<18> tratti;
     body_strokes(tratti, corpo.ori, corpo.ox, corpo.oy);
@@ -214,7 +218,9 @@ void draw_body(const Body& corpo, const FlowPaths* p, const QColor& colore) {
     }
     for (const U& u : p->chiuse) {
         const QPoint q = corpo.pixel(u);
-        disegna_via_chiusa(closed_port_side(corpo.fuori(u)), q.x(), q.y());
+        porte.write(4, [&](QPoint* t) {
+            return tratti_via_chiusa(closed_port_side(corpo.fuori(u)), q.x(), q.y(), t);
+        });
     }
 }
 
@@ -242,19 +248,17 @@ const Ports* porte(int vie) {
     }
 }
 
-void draw_ports(const Body& corpo, const Ports& p) {
+void port_strokes(const Body& corpo, const Ports& p, PortStrokes& porte) {
     const int l = passo_griglia + 1;
-    std::array<QPoint, 6> monconi;
-    size_t n = 0;
     for (const U& u : p.monconi) {
         const QPoint a = corpo.pixel(u);
-        monconi[n++] = a;
-        monconi[n++] = a + l * corpo.fuori(u);
+        porte.line(a, a + l * corpo.fuori(u));
     }
-    sheet_canvas().segments(monconi.data(), n);
     for (const U& u : p.scarichi) {
         const QPoint a = corpo.pixel(u);
-        disegna_triangolo_scarico(exhaust_side(corpo.fuori(u)), a.x(), a.y());
+        porte.write(8, [&](QPoint* t) {
+            return tratti_triangolo_scarico(exhaust_side(corpo.fuori(u)), a.x(), a.y(), t);
+        });
     }
 }
 
@@ -513,10 +517,13 @@ void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
     if (o != Orientamento::altro) {
         const Body corpo{o, ox, oy};
         const bool due_posizioni = v.get_numero_posizioni() == 2;
-        draw_body(corpo, due_posizioni ? flow_paths(r.vie, r.tipo) : nullptr, colore);
+        PortStrokes tratti_porte;
+        draw_body(corpo, due_posizioni ? flow_paths(r.vie, r.tipo) : nullptr, colore, tratti_porte);
+        const Body riposo{o, rx, ry};
+        const Ports* p = r.pos != Posizione::altro && due_posizioni ? porte(r.vie) : nullptr;
+        if (p) port_strokes(riposo, *p, tratti_porte);
+        tratti_porte.draw(sheet_canvas());
         if (r.pos != Posizione::altro && due_posizioni) {
-            const Body riposo{o, rx, ry};
-            if (const Ports* p = porte(r.vie)) draw_ports(riposo, *p);
             if (o == Orientamento::ori_nor && livello_zoom >= 1 && livello_zoom <= 6) {
                 const bool iso = tag_is(norma_porte, "iso");
                 if (iso || tag_is(norma_porte, "din")) {
