@@ -36,6 +36,18 @@ inline void chain(Canvas& c, std::initializer_list<std::array<int, 2>> punti, in
     tratti.draw(c);
 }
 
+// The same strokes added to a list that is drawn later in one call.
+template <size_t N> void seg(StrokeList<N>& t, int a, int b, int x, int y) {
+    t.line({a, b}, {x, y});
+}
+template <size_t N> void chain(StrokeList<N>& t, std::initializer_list<std::array<int, 2>> punti) {
+    const std::array<int, 2>* p = punti.begin();
+    for (size_t i = 1; i < punti.size(); ++i)
+        t.line({p[i - 1][0], p[i - 1][1]}, {p[i][0], p[i][1]});
+}
+// A figure's outlines: strokes of the element's pen.
+using Contorni = StrokeList<32>;
+
 // Index 0..5 of the zoom level, or -1 outside 1..6.
 inline int zoom_index() {
     return livello_zoom >= 1 && livello_zoom <= 6 ? livello_zoom - 1 : -1;

@@ -100,15 +100,25 @@ std::array<int, 2> posto_tempo(bool di_lato) {
     }
 }
 
+// The adjustment arrow's strokes.
+template <size_t N> void freccia_regolazione(StrokeList<N>& tratti, int x, int y) {
+    const int p = passo_griglia, e = p / 2;
+    const int d = livello_zoom <= 2 ? 0 : livello_zoom <= 4 ? 1 : 2;
+    chain(tratti, {{x + p, y + 3 * p + e}, {x + 4 * p, y + 2 * p + e}, {x + 4 * p - e - 1, y + 2 * p + e}});
+    seg(tratti, x + 4 * p, y + 2 * p + e, x + 4 * p - e + 1, y + 2 * p + 2 * e - d);
+}
+
+// All of a module's outlines go to the canvas as one list of strokes.
 void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia, h = p / 2;
     const std::string& o = l.get_orientamento();
     const std::string& t = l.get_tipo();
-    auto s_ = [&](int a, int b, int x, int y) { seg(c, x0 + a, y0 + b, x0 + x, y0 + y); };
+    Contorni tratti;
+    auto s_ = [&](int a, int b, int x, int y) { seg(tratti, x0 + a, y0 + b, x0 + x, y0 + y); };
     if (verticale(o))
-        chain(c, {{x0, y0}, {x0 + 6 * p, y0}, {x0 + 6 * p, y0 + 2 * m}, {x0, y0 + 2 * m}, {x0, y0}});
+        chain(tratti, {{x0, y0}, {x0 + 6 * p, y0}, {x0 + 6 * p, y0 + 2 * m}, {x0, y0 + 2 * m}, {x0, y0}});
     else
-        chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
+        chain(tratti, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
     const int l2 = 2 * p + 1;
     if (tag_is(o, "sop")) {
         s_(p, 0, p, -l2);
@@ -132,22 +142,25 @@ void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     }
     const int s = verticale(o) ? h : 0;
     if (tag_is(t, "impulso") || tag_is(t, "ritardo_dis")) {
-        c.move_to(x0 + p + s, y0 + 4 * p);
-        for (auto [a, b] : std::initializer_list<std::array<int, 2>>{{2 * p, 4 * p}, {2 * p, 2 * p}, {3 * p, 2 * p}, {3 * p, 4 * p}})
-            c.line_to(x0 + a + s, y0 + b);
-        if (tag_is(t, "impulso")) c.line_to(x0 + 4 * p + s, y0 + 4 * p);
-        disegna_freccia_regolazione(x0 + s, y0);
+        chain(tratti, {{x0 + p + s, y0 + 4 * p},
+                       {x0 + 2 * p + s, y0 + 4 * p},
+                       {x0 + 2 * p + s, y0 + 2 * p},
+                       {x0 + 3 * p + s, y0 + 2 * p},
+                       {x0 + 3 * p + s, y0 + 4 * p}});
+        if (tag_is(t, "impulso")) tratti.line_to({x0 + 4 * p + s, y0 + 4 * p});
+        freccia_regolazione(tratti, x0 + s, y0);
     } else if (verticale(o)) {
         s_(p, 3 * p, 5 * p, 3 * p);
-        disegna_freccia_regolazione(x0 + h, y0);
+        freccia_regolazione(tratti, x0 + h, y0);
         s_(p, 3 * p - h, p, 3 * p + h);
         s_(5 * p, 3 * p - h, 5 * p, 3 * p + h);
     } else {
         s_(p, 2 * p, 5 * p, 2 * p);
-        disegna_freccia_regolazione(x0 + h, y0 - p);
+        freccia_regolazione(tratti, x0 + h, y0 - p);
         s_(p, 2 * p - h, p, 2 * p + h);
         s_(5 * p, 2 * p - h, 5 * p, 2 * p + h);
     }
+    tratti.draw(c);
 }
 
 void modulo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
@@ -282,10 +295,9 @@ void disegna_freccia_regolazione(int x, int y) {
 }
 
 void disegna_freccia_regolazione(Canvas& c, int x, int y) {
-    const int p = passo_griglia, e = p / 2;
-    const int d = livello_zoom <= 2 ? 0 : livello_zoom <= 4 ? 1 : 2;
-    chain(c, {{x + p, y + 3 * p + e}, {x + 4 * p, y + 2 * p + e}, {x + 4 * p - e - 1, y + 2 * p + e}});
-    seg(c, x + 4 * p, y + 2 * p + e, x + 4 * p - e + 1, y + 2 * p + 2 * e - d);
+    StrokeList<6> tratti;
+    freccia_regolazione(tratti, x, y);
+    tratti.draw(c);
 }
 
 void aggiorna_tempi_mostrati() {
