@@ -56,10 +56,12 @@ bool tempo_filtrato(const std::string& t) {
 void timer_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const int p = passo_griglia;
     if (contorni) {
-        chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
-        seg(c, x0, y0 + p, x0 - p - 1, y0 + p);
-        seg(c, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
-        seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+        Contorni t;
+        chain(t, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
+        seg(t, x0, y0 + p, x0 - p - 1, y0 + p);
+        seg(t, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
+        seg(t, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+        t.draw(c);
     }
     const int z = zoom_index();
     if (z < 0) return;
@@ -184,24 +186,32 @@ void strozzatura(Canvas& c, int x0, int y0, int d) {
     c.arc(x + f(2.5) - 2, y0 + f(2.5) - 2, x + f(5.5) + 2, y0 + f(5.5) + 2, x + f(5.5), y0 + f(2), x + f(2.5) + 1,
           y0 + f(2));
     const int ax = x + f(4.5), ay = y0 + f(0.5);
-    seg(c, ax, ay, x + f(3.5), y0 + f(3));
-    seg(c, ax, ay, x + f(4), y0 + f(1));
-    seg(c, ax, ay, x + f(4.5), y0 + f(1) + 1);
+    StrokeList<6> t;
+    seg(t, ax, ay, x + f(3.5), y0 + f(3));
+    seg(t, ax, ay, x + f(4), y0 + f(1));
+    seg(t, ax, ay, x + f(4.5), y0 + f(1) + 1);
+    t.draw(c);
 }
 
 // The check valve in the bypass: its seat open to the left (first valve of an on delay) or to
 // the right.
 void ritegno(Canvas& c, int x0, int y0, int d, bool a_sinistra) {
     const int p = passo_griglia, x = x0 + d;
+    StrokeList<12> t;
     if (a_sinistra) {
-        chain(c, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
-        chain(c, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 5 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
-        seg(c, x + 5 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
+        chain(t, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
+        chain(t, {{x + 7 * p, y0 + 2 * p},
+                  {x + 7 * p, y0 + 4 * p},
+                  {x + 5 * p, y0 + 4 * p},
+                  {x + 4 * p, y0 + 3 * p}});
+        seg(t, x + 5 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
     } else {
-        chain(c, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 3 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
-        chain(c, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
-        seg(c, x + 3 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
+        chain(t,
+              {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 3 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
+        chain(t, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
+        seg(t, x + 3 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
     }
+    t.draw(c);
 }
 
 // The ball of the check valve: x1 before the per-level corrections, then the box.
@@ -237,20 +247,27 @@ void valvola_ritardo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const bool doppio = tag_is(t, "ritardo_doppio");
     const int d = doppio ? 10 * p : 0;
     const int z = livello_zoom == 1 ? 2 : 0;
-    chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + f(5.5)}, {x0, y0 + f(5.5)}, {x0, y0}});
-    seg(c, x0 - 2 * p, y0 + 2 * p, x0 + 3 * m + 1, y0 + 2 * p);
+    // The bodies, the flow line and the reservoir's straight sides as one list of strokes.
+    Contorni tratti;
+    chain(tratti, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + f(5.5)}, {x0, y0 + f(5.5)}, {x0, y0}});
+    seg(tratti, x0 - 2 * p, y0 + 2 * p, x0 + 3 * m + 1, y0 + 2 * p);
     if (doppio) {
-        chain(c, {{x0 + 10 * p, y0}, {x0 + 18 * p, y0}, {x0 + 18 * p, y0 + f(5.5)}, {x0 + 10 * p, y0 + f(5.5)},
-                  {x0 + 10 * p, y0}});
-        seg(c, x0 + 8 * p - 1, y0 + 2 * p, x0 + 22 * p + 1, y0 + 2 * p);
-        chain(c, {{x0 + 20 * p, y0 + 2 * p}, {x0 + 20 * p, y0 - f(3.5)}, {x0 + 18 * p - 1, y0 - f(3.5)}});
+        chain(tratti, {{x0 + 10 * p, y0},
+                       {x0 + 18 * p, y0},
+                       {x0 + 18 * p, y0 + f(5.5)},
+                       {x0 + 10 * p, y0 + f(5.5)},
+                       {x0 + 10 * p, y0}});
+        seg(tratti, x0 + 8 * p - 1, y0 + 2 * p, x0 + 22 * p + 1, y0 + 2 * p);
+        chain(tratti,
+              {{x0 + 20 * p, y0 + 2 * p}, {x0 + 20 * p, y0 - f(3.5)}, {x0 + 18 * p - 1, y0 - f(3.5)}});
     } else {
-        chain(c, {{x0 + 10 * p, y0 + 2 * p}, {x0 + 10 * p, y0 - f(3.5)}, {x0 + 2 * m - 1, y0 - f(3.5)}});
+        chain(tratti, {{x0 + 10 * p, y0 + 2 * p}, {x0 + 10 * p, y0 - f(3.5)}, {x0 + 2 * m - 1, y0 - f(3.5)}});
     }
     // The reservoir.
     const int x = x0 + d;
-    seg(c, x + f(1.5), y0 - 2 * p + z, x + f(6.5) + 1, y0 - 2 * p + z);
-    seg(c, x + f(1.5), y0 - 5 * p - z, x + f(6.5), y0 - 5 * p - z);
+    seg(tratti, x + f(1.5), y0 - 2 * p + z, x + f(6.5) + 1, y0 - 2 * p + z);
+    seg(tratti, x + f(1.5), y0 - 5 * p - z, x + f(6.5), y0 - 5 * p - z);
+    tratti.draw(c);
     c.arc(x - z, y0 - 2 * p + z, x + 3 * p, y0 - 5 * p - z, x + f(1.5), y0 - 5 * p, x + f(1.5) + 1, y0 - 2 * p);
     c.arc(x + 5 * p, y0 - 2 * p + z, x + 8 * p, y0 - 5 * p - z, x + f(6.5) + 1, y0 - 2 * p, x + f(6.5), y0 - 5 * p);
     strozzatura(c, x0, y0, 0);
