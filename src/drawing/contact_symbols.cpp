@@ -9,6 +9,7 @@
 #include "drawing/sheet_canvas.h"
 #include "drawing/sensor_marks.h"
 #include "drawing/sheet_geometry.h"
+#include "drawing/stroke_list.h"
 #include "drawing/valve_symbol.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -41,15 +42,27 @@ struct ContactSymbol {
             c.segments(tratto, 2);
             return;
         }
-        bool primo = true;
-        for (const P& p : punti) {
-            const QPoint q = punto(p);
-            if (primo)
-                c.move_to(q.x(), q.y());
-            else
-                c.line_to(q.x(), q.y());
-            primo = false;
+        if (punti.size() < 2 || punti.size() > 16) {
+            bool primo = true;
+            for (const P& p : punti) {
+                const QPoint q = punto(p);
+                if (primo)
+                    c.move_to(q.x(), q.y());
+                else
+                    c.line_to(q.x(), q.y());
+                primo = false;
+            }
+            return;
         }
+        // A chain as one list of segments.
+        StrokeList<30> tratti;
+        QPoint da = punto(*punti.begin());
+        for (const P* p = punti.begin() + 1; p != punti.end(); ++p) {
+            const QPoint q = punto(*p);
+            tratti.line(da, q);
+            da = q;
+        }
+        tratti.draw(c);
     }
     // A dash of the actuator line at height y, from x1 to x2.
     void tratto(double x1, double x2, double y) const { polyline_of({{x1, y}, {x2, y}}); }

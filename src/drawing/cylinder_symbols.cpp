@@ -10,6 +10,7 @@
 #include "drawing/electric_actuators.h"
 #include "drawing/sensor_marks.h"
 #include "drawing/sheet_geometry.h"
+#include "drawing/stroke_list.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -388,22 +389,23 @@ void molla(Canvas& c, const Misure& m, Stelo stelo) {
     const int z = std::clamp(livello_zoom, 1, 6) - 1;
     const int s = std::clamp(m.s, 0, 7);
     const int* k = correzioni_molla[z][s];
+    StrokeList<14> tratti;
     if (k[0] == piatta) {
         // Compressed flat: short strokes straight across the bore.
-        for (int d = 2; d <= (z == 0 ? 4 : 8); d += 2) {
-            const QPoint a = punto(d, muro_opposto);
-            const QPoint b = punto(d, muro_inizio);
-            tratto(c, {a, b});
-        }
+        for (int d = 2; d <= (z == 0 ? 4 : 8); d += 2)
+            tratti.line(punto(d, muro_opposto), punto(d, muro_inizio));
+        tratti.draw(c);
         return;
     }
     const int passo = ((9 - m.s) * P) / 7;
-    c.move_to(inizio.x(), inizio.y());
+    QPoint da = inizio;
     for (int n = 1; n <= 6; ++n) {
         const QPoint p = punto(n * passo + k[n - 1], n % 2 ? muro_opposto : muro_inizio);
-        c.line_to(p.x(), p.y());
+        tratti.line(da, p);
+        da = p;
     }
-    c.line_to(chiusura.x(), chiusura.y());
+    tratti.line(da, chiusura);
+    tratti.draw(c);
 }
 
 } // namespace

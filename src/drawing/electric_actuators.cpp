@@ -8,6 +8,7 @@
 #include "sheet/globals.h"
 #include "drawing/actuator_widths.h"
 #include "drawing/sheet_geometry.h"
+#include "drawing/stroke_list.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 
@@ -28,27 +29,28 @@ struct Base {
     int L, T, R, B; // the circle's box
 
     void tratto(std::initializer_list<QPoint> punti) const {
-        if (punti.size() == 2) {
+        if (punti.size() == 2)
             c.segments(punti.begin(), 2);
-            return;
-        }
-        bool primo = true;
-        for (const QPoint& p : punti) {
-            if (primo)
-                c.move_to(p.x(), p.y());
-            else
-                c.line_to(p.x(), p.y());
-            primo = false;
+        else
+            draw_chain(c, punti);
+    }
+    // The same strokes added to a list that is drawn later in one call.
+    template <size_t N> void tratto(StrokeList<N>& tratti, std::initializer_list<QPoint> punti) const {
+        tratti.chain(punti);
+    }
+    template <size_t N> void conduttori(StrokeList<N>& tratti) const {
+        if (verticale) {
+            tratti.line({x0, y0}, {x0, y0 + 2 * P});
+            tratti.line({x0, y0 + 5 * P}, {x0, y0 + 7 * P + 1});
+        } else {
+            tratti.line({x0, y0}, {x0 + 2 * P, y0});
+            tratti.line({x0 + 5 * P, y0}, {x0 + 7 * P + 1, y0});
         }
     }
     void conduttori() const {
-        if (verticale) {
-            tratto({{x0, y0}, {x0, y0 + 2 * P}});
-            tratto({{x0, y0 + 5 * P}, {x0, y0 + 7 * P + 1}});
-        } else {
-            tratto({{x0, y0}, {x0 + 2 * P, y0}});
-            tratto({{x0 + 5 * P, y0}, {x0 + 7 * P + 1, y0}});
-        }
+        StrokeList<4> tratti;
+        conduttori(tratti);
+        tratti.draw(c);
     }
     void cerchio() const { c.ellipse(L, T, R, B); }
     // Whether the leads and the circle, and all that is drawn within it, lie wholly outside the
@@ -139,61 +141,67 @@ void disegna_lampada(Canvas& c, const cilindro& cl, int stampa) {
 }
 
 // The box of a coil or solenoid in the vertical look, W to each side of the leads.
-void scatola(const Base& k, int W) {
+template <size_t N> void scatola(StrokeList<N>& tratti, const Base& k, int W) {
     const int x0 = k.x0, y0 = k.y0, P = k.P;
-    k.tratto({{x0 - W, y0 + 2 * P},
-              {x0 - W, y0 + 5 * P},
-              {x0 + W, y0 + 5 * P},
-              {x0 + W, y0 + 2 * P},
-              {x0 - W, y0 + 2 * P}});
+    tratti.chain({{x0 - W, y0 + 2 * P},
+                  {x0 - W, y0 + 5 * P},
+                  {x0 + W, y0 + 5 * P},
+                  {x0 + W, y0 + 2 * P},
+                  {x0 - W, y0 + 2 * P}});
 }
 
+// Its strokes go to the canvas as one list, drawn before the fill of an off-delay timer's box.
 void bobina_verticale(Canvas& c, const cilindro& cl, int indice) {
     const Base k = base(c, cl, true);
     const int W = ingombro_simbolo_elettrico(indice);
     const int x0 = k.x0, y0 = k.y0, P = k.P, a = k.a, b = k.b, cc = k.cc, d = k.d;
-    k.conduttori();
-    scatola(k, W);
+    StrokeList<32> t;
+    k.conduttori(t);
+    scatola(t, k, W);
     const std::string_view comando = cl.get_primo_finecorsa();
     if (tag_is(comando, "bista")) {
-        k.tratto({{x0 - 2 * P - a, y0 + 2 * P}, {x0 - 2 * P - a, y0 + 5 * P}});
-        k.tratto({{x0 + 2 * P + a, y0 + 2 * P}, {x0 + 2 * P + a, y0 + 5 * P}});
+        k.tratto(t, {{x0 - 2 * P - a, y0 + 2 * P}, {x0 - 2 * P - a, y0 + 5 * P}});
+        k.tratto(t, {{x0 + 2 * P + a, y0 + 2 * P}, {x0 + 2 * P + a, y0 + 5 * P}});
     } else if (tag_is(comando, "set") || tag_is(comando, "reset")) {
-        k.tratto({{truncate_toward_zero(x0 + 0.5 * P + 1), y0 + 2 * P},
-                  {truncate_toward_zero(x0 - 0.5 * P - 1), y0 + 5 * P}});
+        k.tratto(t, {{truncate_toward_zero(x0 + 0.5 * P + 1), y0 + 2 * P},
+                     {truncate_toward_zero(x0 - 0.5 * P - 1), y0 + 5 * P}});
         if (tag_is(comando, "set"))
-            k.tratto({{truncate_toward_zero(x0 - 0.5 * P + 1), y0 + 2 * P},
-                      {truncate_toward_zero(x0 - 1.5 * P - 1), y0 + 5 * P}});
+            k.tratto(t, {{truncate_toward_zero(x0 - 0.5 * P + 1), y0 + 2 * P},
+                         {truncate_toward_zero(x0 - 1.5 * P - 1), y0 + 5 * P}});
         else
-            k.tratto({{truncate_toward_zero(x0 + 1.5 * P + 1), y0 + 2 * P},
-                      {truncate_toward_zero(x0 + 0.5 * P - 1), y0 + 5 * P}});
+            k.tratto(t, {{truncate_toward_zero(x0 + 1.5 * P + 1), y0 + 2 * P},
+                         {truncate_toward_zero(x0 + 0.5 * P - 1), y0 + 5 * P}});
     } else if (tag_is(comando, "timer_off") || tag_is(comando, "timer_on") ||
                tag_is(comando, "timer_impulso")) {
         const int xr = truncate_toward_zero(x0 - W - 1.5 * P);
-        k.tratto({{x0 - W, y0 + 2 * P}, {xr, y0 + 2 * P}, {xr, y0 + 5 * P}, {x0 - W, y0 + 5 * P}});
+        k.tratto(t, {{x0 - W, y0 + 2 * P}, {xr, y0 + 2 * P}, {xr, y0 + 5 * P}, {x0 - W, y0 + 5 * P}});
         if (tag_is(comando, "timer_off")) {
+            t.draw(c);
             c.brush.colour = cl.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
             c.fill_rect(xr, y0 + 2 * P, x0 - W, y0 + 5 * P);
             c.brush.colour = colore_sfondo;
+            return;
         } else if (tag_is(comando, "timer_on")) {
-            k.tratto({{x0 - W, y0 + 2 * P}, {xr, y0 + 5 * P}});
-            k.tratto({{x0 - W, y0 + 5 * P}, {xr, y0 + 2 * P}});
+            k.tratto(t, {{x0 - W, y0 + 2 * P}, {xr, y0 + 5 * P}});
+            k.tratto(t, {{x0 - W, y0 + 5 * P}, {xr, y0 + 2 * P}});
         } else {
             const int Y = truncate_toward_zero(y0 + 3.5 * P);
             const int e = x0 - W;
             if (k.z >= 3) {
                 const int x2 = e - 2 * b + 2 * cc - d;
                 const int x3 = e - 3 * b + cc;
-                k.tratto({{e - b + cc, Y}, {x2, Y}, {x2, Y - b}, {x3, Y - b}, {x3, Y}, {e - 4 * b + cc, Y}});
+                k.tratto(t,
+                         {{e - b + cc, Y}, {x2, Y}, {x2, Y - b}, {x3, Y - b}, {x3, Y}, {e - 4 * b + cc, Y}});
             } else if (k.z == 2) {
-                k.tratto({{e - 2, Y}, {e - 7, Y}});
-                k.tratto({{e - 4, Y}, {e - 4, Y - 3}});
+                k.tratto(t, {{e - 2, Y}, {e - 7, Y}});
+                k.tratto(t, {{e - 4, Y}, {e - 4, Y - 3}});
             } else {
-                k.tratto({{e - 1, Y}, {e - 4, Y}});
-                k.tratto({{e - 2, Y}, {e - 2, Y - 2}});
+                k.tratto(t, {{e - 1, Y}, {e - 4, Y}});
+                k.tratto(t, {{e - 2, Y}, {e - 2, Y - 2}});
             }
         }
     }
+    t.draw(c);
 }
 
 struct Lettere {
@@ -277,13 +285,13 @@ void bobina_orizzontale(Canvas& c, const cilindro& cl) {
     }
 }
 
-void solenoide_verticale(Canvas& c, const cilindro& cl, int indice) {
-    const Base k = base(c, cl, true);
+template <size_t N>
+void solenoide_verticale(StrokeList<N>& t, const Base& k, const cilindro& cl, int indice) {
     const int x0 = k.x0, y0 = k.y0, P = k.P;
     const int W = coil_box_half_width(indice);
-    k.conduttori();
-    scatola(k, W);
-    k.tratto({{x0 + W - 2 * P, y0 + 2 * P}, {x0 + W - 4 * P, y0 + 5 * P}});
+    k.conduttori(t);
+    scatola(t, k, W);
+    k.tratto(t, {{x0 + W - 2 * P, y0 + 2 * P}, {x0 + W - 4 * P, y0 + 5 * P}});
     if (!tag_is(etichettatura_contatti, "iec")) return;
     // The link to the valve: dashes and an hourglass, right of the box unless the solenoid works
     // the left side of a bistable valve, plus a return spring on a monostable one.
@@ -293,21 +301,29 @@ void solenoide_verticale(Canvas& c, const cilindro& cl, int indice) {
     const int e = destra ? x0 + W : x0 - W;
     for (double i = 0.5; i < 4; i += 1.0)
         k.tratto(
-            {{truncate_toward_zero(e + v * i * P), Y}, {truncate_toward_zero(e + v * (i + 0.5) * P), Y}});
-    k.tratto({{e + v * 3 * P, y0 + 2 * P},
-              {e + v * 5 * P, y0 + 2 * P},
-              {e + v * 3 * P, y0 + 5 * P},
-              {e + v * 5 * P, y0 + 5 * P},
-              {e + v * 3 * P, y0 + 2 * P}});
+            t, {{truncate_toward_zero(e + v * i * P), Y}, {truncate_toward_zero(e + v * (i + 0.5) * P), Y}});
+    k.tratto(t, {{e + v * 3 * P, y0 + 2 * P},
+                 {e + v * 5 * P, y0 + 2 * P},
+                 {e + v * 3 * P, y0 + 5 * P},
+                 {e + v * 5 * P, y0 + 5 * P},
+                 {e + v * 3 * P, y0 + 2 * P}});
     if (cl.get_monostabile() != 1) return;
     const int basso = truncate_toward_zero(y0 + 4.5 * P), alto = truncate_toward_zero(y0 + 2.5 * P);
-    k.tratto({{e + 4 * P, Y},
-              {e + 5 * P, Y},
-              {truncate_toward_zero(e + 5.5 * P), basso},
-              {truncate_toward_zero(e + 6.5 * P), alto},
-              {truncate_toward_zero(e + 7.5 * P), basso},
-              {truncate_toward_zero(e + 8.5 * P), alto},
-              {e + 9 * P, Y}});
+    k.tratto(t, {{e + 4 * P, Y},
+                 {e + 5 * P, Y},
+                 {truncate_toward_zero(e + 5.5 * P), basso},
+                 {truncate_toward_zero(e + 6.5 * P), alto},
+                 {truncate_toward_zero(e + 7.5 * P), basso},
+                 {truncate_toward_zero(e + 8.5 * P), alto},
+                 {e + 9 * P, Y}});
+}
+
+// Its strokes go to the canvas as one list.
+void solenoide_verticale(Canvas& c, const cilindro& cl, int indice) {
+    const Base k = base(c, cl, true);
+    StrokeList<48> t;
+    solenoide_verticale(t, k, cl, indice);
+    t.draw(c);
 }
 
 void solenoide_orizzontale(Canvas& c, const cilindro& cl) {

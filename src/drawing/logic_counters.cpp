@@ -54,36 +54,40 @@ void scrivi_riga(Canvas& c, int x0, int y0, int riga, const std::string& testo) 
 // The box of the PLC-style members with its input leads and, when asked, its output lead.
 void scatola(Canvas& c, int x0, int y0, int altezza, std::initializer_list<int> ingressi, bool uscita) {
     const int p = passo_griglia;
-    chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + altezza}, {x0, y0 + altezza}, {x0, y0}});
+    Contorni t;
+    chain(t, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + altezza}, {x0, y0 + altezza}, {x0, y0}});
     for (int a : ingressi)
-        seg(c, x0, y0 + a * p, x0 - p - 1, y0 + a * p);
-    if (uscita) seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+        seg(t, x0, y0 + a * p, x0 - p - 1, y0 + a * p);
+    if (uscita) seg(t, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+    t.draw(c);
 }
 
 void contorni_contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia;
     const std::string& o = l.get_orientamento();
+    Contorni t;
     if (verticale(o)) {
-        chain(c, {{x0, y0}, {x0 + 6 * p, y0}, {x0 + 6 * p, y0 + 2 * m}, {x0, y0 + 2 * m}, {x0, y0}});
+        chain(t, {{x0, y0}, {x0 + 6 * p, y0}, {x0 + 6 * p, y0 + 2 * m}, {x0, y0 + 2 * m}, {x0, y0}});
         for (int a : {p, 5 * p}) {
-            seg(c, x0 + a, y0, x0 + a, y0 - 2 * p - 1);
-            seg(c, x0 + a, y0 + 2 * m, x0 + a, y0 + 2 * m + 2 * p + 1);
+            seg(t, x0 + a, y0, x0 + a, y0 - 2 * p - 1);
+            seg(t, x0 + a, y0 + 2 * m, x0 + a, y0 + 2 * m + 2 * p + 1);
         }
     } else {
-        chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
+        chain(t, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
         for (int a : {p, 5 * p}) {
-            seg(c, x0, y0 + a, x0 - 2 * p - 1, y0 + a);
-            seg(c, x0 + 2 * m, y0 + a, x0 + 2 * m + 2 * p + 1, y0 + a);
+            seg(t, x0, y0 + a, x0 - 2 * p - 1, y0 + a);
+            seg(t, x0 + 2 * m, y0 + a, x0 + 2 * m + 2 * p + 1, y0 + a);
         }
     }
     if (tag_is(l.get_tipo(), "conta_giu")) {
         if (tag_is(o, "sop"))
-            chain(c, {{x0, y0 + 2 * m}, {x0 + p, y0 + 2 * m - p}, {x0 + 2 * p, y0 + 2 * m}});
-        if (tag_is(o, "sot")) chain(c, {{x0 + m, y0}, {x0 + 5 * p, y0 + p}, {x0 + 6 * p, y0}});
-        if (tag_is(o, "des")) chain(c, {{x0, y0}, {x0 + p, y0 + p}, {x0, y0 + 2 * p}});
+            chain(t, {{x0, y0 + 2 * m}, {x0 + p, y0 + 2 * m - p}, {x0 + 2 * p, y0 + 2 * m}});
+        if (tag_is(o, "sot")) chain(t, {{x0 + m, y0}, {x0 + 5 * p, y0 + p}, {x0 + 6 * p, y0}});
+        if (tag_is(o, "des")) chain(t, {{x0, y0}, {x0 + p, y0 + p}, {x0, y0 + 2 * p}});
         if (tag_is(o, "sin"))
-            chain(c, {{x0 + 2 * m, y0 + m}, {x0 + 2 * m - p, y0 + 5 * p}, {x0 + 2 * m, y0 + 6 * p}});
+            chain(t, {{x0 + 2 * m, y0 + m}, {x0 + 2 * m - p, y0 + 5 * p}, {x0 + 2 * m, y0 + 6 * p}});
     }
+    t.draw(c);
 }
 
 void contatore_pneumatico(Canvas& c, const logico& l, int x0, int y0, bool contorni) {

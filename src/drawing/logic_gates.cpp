@@ -70,27 +70,29 @@ void disegna_figura_porta(Canvas& c, const logico& l, int x0, int y0) {
     const bool contorni = zoom_index() < 0 || !contorni_fuori(c, x0, y0, 3 * p, 3 * p, 7 * p, 7 * p);
     const bool terminali = tag_is(o, "des") || tag_is(o, "sin") || tag_is(o, "sop") || tag_is(o, "sot");
     if (contorni) {
+        Contorni t;
         if (z1)
-            chain(c, {{x0, y0 - 2}, {x0 + m, y0 - 2}, {x0 + m, y0 + m + 1}, {x0, y0 + m + 1}, {x0, y0 - 2}});
+            chain(t, {{x0, y0 - 2}, {x0 + m, y0 - 2}, {x0 + m, y0 + m + 1}, {x0, y0 + m + 1}, {x0, y0 - 2}});
         else
-            chain(c, {{x0, y0}, {x0 + m, y0}, {x0 + m, y0 + m}, {x0, y0 + m}, {x0, y0}});
+            chain(t, {{x0, y0}, {x0 + m, y0}, {x0 + m, y0 + m}, {x0, y0 + m}, {x0, y0}});
         if (tag_is(o, "des")) {
-            seg(c, x0 - 2 * p, y0 + p, x0, y0 + p);
-            seg(c, x0 - 2 * p, y0 + 3 * p, x0, y0 + 3 * p);
-            seg(c, x0 + m, y0 + 2 * p, x0 + m + 2 * p + 1, y0 + 2 * p);
+            seg(t, x0 - 2 * p, y0 + p, x0, y0 + p);
+            seg(t, x0 - 2 * p, y0 + 3 * p, x0, y0 + 3 * p);
+            seg(t, x0 + m, y0 + 2 * p, x0 + m + 2 * p + 1, y0 + 2 * p);
         } else if (tag_is(o, "sin")) {
-            seg(c, x0 + m, y0 + p, x0 + m + 2 * p + 1, y0 + p);
-            seg(c, x0 + m + 1, y0 + 3 * p, x0 + m + 2 * p + 1, y0 + 3 * p);
-            seg(c, x0 - 2 * p, y0 + 2 * p, x0, y0 + 2 * p);
+            seg(t, x0 + m, y0 + p, x0 + m + 2 * p + 1, y0 + p);
+            seg(t, x0 + m + 1, y0 + 3 * p, x0 + m + 2 * p + 1, y0 + 3 * p);
+            seg(t, x0 - 2 * p, y0 + 2 * p, x0, y0 + 2 * p);
         } else if (tag_is(o, "sop")) {
-            seg(c, x0 + p, z1 ? y0 + m + 1 : y0 + m, x0 + p, y0 + m + 2 * p + 1);
-            seg(c, x0 + 3 * p, y0 + m, x0 + 3 * p, y0 + m + 2 * p + 1);
-            seg(c, x0 + 2 * p, y0, x0 + 2 * p, y0 - 2 * p - 1);
+            seg(t, x0 + p, z1 ? y0 + m + 1 : y0 + m, x0 + p, y0 + m + 2 * p + 1);
+            seg(t, x0 + 3 * p, y0 + m, x0 + 3 * p, y0 + m + 2 * p + 1);
+            seg(t, x0 + 2 * p, y0, x0 + 2 * p, y0 - 2 * p - 1);
         } else if (tag_is(o, "sot")) {
-            seg(c, x0 + p, z1 ? y0 - 2 : y0, x0 + p, y0 - 2 * p - 1);
-            seg(c, x0 + 3 * p, y0, x0 + 3 * p, y0 - 2 * p - 1);
-            seg(c, x0 + 2 * p, y0 + m, x0 + 2 * p, y0 + m + 2 * p + 1);
+            seg(t, x0 + p, z1 ? y0 - 2 : y0, x0 + p, y0 - 2 * p - 1);
+            seg(t, x0 + 3 * p, y0, x0 + 3 * p, y0 - 2 * p - 1);
+            seg(t, x0 + 2 * p, y0 + m, x0 + 2 * p, y0 + m + 2 * p + 1);
         }
+        t.draw(c);
     }
     if (tag_is(simbolo, ">=1"))
         disegna_simbolo_maggiore_uguale(c, x0, y0);

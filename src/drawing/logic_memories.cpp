@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/logic_figures.h"
+#include "drawing/logic_strokes.h"
 #include "drawing/tag.h"
 #include "model/logico.h"
 #include "platform/canvas.h"
@@ -22,16 +23,7 @@ class Tratto {
         c_.move_to(x0_ + a, y0_ + b);
         c_.line_to(x0_ + x, y0_ + y);
     }
-    void chain(std::initializer_list<std::array<int, 2>> punti) const {
-        bool primo = true;
-        for (const auto& p : punti) {
-            if (primo)
-                c_.move_to(x0_ + p[0], y0_ + p[1]);
-            else
-                c_.line_to(x0_ + p[0], y0_ + p[1]);
-            primo = false;
-        }
-    }
+    void chain(std::initializer_list<std::array<int, 2>> punti) const { ::chain(c_, punti, x0_, y0_); }
 
   private:
     Canvas& c_;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "drawing/sheet_canvas.h"
+#include "drawing/stroke_list.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "sheet/globals.h"
@@ -15,16 +16,37 @@ inline void seg(Canvas& c, int a, int b, int x, int y) {
     c.line_to(x, y);
 }
 
-inline void chain(Canvas& c, std::initializer_list<std::array<int, 2>> punti) {
-    bool primo = true;
-    for (const auto& p : punti) {
-        if (primo)
-            c.move_to(p[0], p[1]);
-        else
-            c.line_to(p[0], p[1]);
-        primo = false;
+// A move_to the first point and a line_to each of the others, moved by (dx, dy): handed to the
+// canvas as one list of segments.
+inline void chain(Canvas& c, std::initializer_list<std::array<int, 2>> punti, int dx = 0, int dy = 0) {
+    const std::array<int, 2>* p = punti.begin();
+    const size_t n = punti.size();
+    if (n < 2 || n > 16) {
+        for (size_t i = 0; i < n; ++i) {
+            if (i == 0)
+                c.move_to(dx + p[i][0], dy + p[i][1]);
+            else
+                c.line_to(dx + p[i][0], dy + p[i][1]);
+        }
+        return;
     }
+    StrokeList<30> tratti;
+    for (size_t i = 1; i < n; ++i)
+        tratti.line({dx + p[i - 1][0], dy + p[i - 1][1]}, {dx + p[i][0], dy + p[i][1]});
+    tratti.draw(c);
 }
+
+// The same strokes added to a list that is drawn later in one call.
+template <size_t N> void seg(StrokeList<N>& t, int a, int b, int x, int y) {
+    t.line({a, b}, {x, y});
+}
+template <size_t N> void chain(StrokeList<N>& t, std::initializer_list<std::array<int, 2>> punti) {
+    const std::array<int, 2>* p = punti.begin();
+    for (size_t i = 1; i < punti.size(); ++i)
+        t.line({p[i - 1][0], p[i - 1][1]}, {p[i][0], p[i][1]});
+}
+// A figure's outlines: strokes of the element's pen.
+using Contorni = StrokeList<32>;
 
 // Index 0..5 of the zoom level, or -1 outside 1..6.
 inline int zoom_index() {
@@ -47,9 +69,7 @@ class TestiElemento {
     TestiElemento(Canvas& c, bool selezionato) : c_(c), salvato_(c.font) {
         c.font.colour = selezionato ? colore_attivo : colore_inattivo;
     }
-    ~TestiElemento() {
-        c_.font = salvato_;
-    }
+    ~TestiElemento() { c_.font = salvato_; }
     TestiElemento(const TestiElemento&) = delete;
     TestiElemento& operator=(const TestiElemento&) = delete;
 

@@ -56,10 +56,12 @@ bool tempo_filtrato(const std::string& t) {
 void timer_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const int p = passo_griglia;
     if (contorni) {
-        chain(c, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
-        seg(c, x0, y0 + p, x0 - p - 1, y0 + p);
-        seg(c, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
-        seg(c, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+        Contorni t;
+        chain(t, {{x0, y0}, {x0 + 5 * p, y0}, {x0 + 5 * p, y0 + 9 * p}, {x0, y0 + 9 * p}, {x0, y0}});
+        seg(t, x0, y0 + p, x0 - p - 1, y0 + p);
+        seg(t, x0, y0 + 8 * p, x0 - p - 1, y0 + 8 * p);
+        seg(t, x0 + 5 * p, y0 + p, x0 + 6 * p + 1, y0 + p);
+        t.draw(c);
     }
     const int z = zoom_index();
     if (z < 0) return;
@@ -100,15 +102,25 @@ std::array<int, 2> posto_tempo(bool di_lato) {
     }
 }
 
+// The adjustment arrow's strokes.
+template <size_t N> void freccia_regolazione(StrokeList<N>& tratti, int x, int y) {
+    const int p = passo_griglia, e = p / 2;
+    const int d = livello_zoom <= 2 ? 0 : livello_zoom <= 4 ? 1 : 2;
+    chain(tratti, {{x + p, y + 3 * p + e}, {x + 4 * p, y + 2 * p + e}, {x + 4 * p - e - 1, y + 2 * p + e}});
+    seg(tratti, x + 4 * p, y + 2 * p + e, x + 4 * p - e + 1, y + 2 * p + 2 * e - d);
+}
+
+// All of a module's outlines go to the canvas as one list of strokes.
 void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const int p = passo_griglia, m = modulo_griglia, h = p / 2;
     const std::string& o = l.get_orientamento();
     const std::string& t = l.get_tipo();
-    auto s_ = [&](int a, int b, int x, int y) { seg(c, x0 + a, y0 + b, x0 + x, y0 + y); };
+    Contorni tratti;
+    auto s_ = [&](int a, int b, int x, int y) { seg(tratti, x0 + a, y0 + b, x0 + x, y0 + y); };
     if (verticale(o))
-        chain(c, {{x0, y0}, {x0 + 6 * p, y0}, {x0 + 6 * p, y0 + 2 * m}, {x0, y0 + 2 * m}, {x0, y0}});
+        chain(tratti, {{x0, y0}, {x0 + 6 * p, y0}, {x0 + 6 * p, y0 + 2 * m}, {x0, y0 + 2 * m}, {x0, y0}});
     else
-        chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
+        chain(tratti, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + 6 * p}, {x0, y0 + 6 * p}, {x0, y0}});
     const int l2 = 2 * p + 1;
     if (tag_is(o, "sop")) {
         s_(p, 0, p, -l2);
@@ -132,22 +144,25 @@ void modulo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     }
     const int s = verticale(o) ? h : 0;
     if (tag_is(t, "impulso") || tag_is(t, "ritardo_dis")) {
-        c.move_to(x0 + p + s, y0 + 4 * p);
-        for (auto [a, b] : std::initializer_list<std::array<int, 2>>{{2 * p, 4 * p}, {2 * p, 2 * p}, {3 * p, 2 * p}, {3 * p, 4 * p}})
-            c.line_to(x0 + a + s, y0 + b);
-        if (tag_is(t, "impulso")) c.line_to(x0 + 4 * p + s, y0 + 4 * p);
-        disegna_freccia_regolazione(x0 + s, y0);
+        chain(tratti, {{x0 + p + s, y0 + 4 * p},
+                       {x0 + 2 * p + s, y0 + 4 * p},
+                       {x0 + 2 * p + s, y0 + 2 * p},
+                       {x0 + 3 * p + s, y0 + 2 * p},
+                       {x0 + 3 * p + s, y0 + 4 * p}});
+        if (tag_is(t, "impulso")) tratti.line_to({x0 + 4 * p + s, y0 + 4 * p});
+        freccia_regolazione(tratti, x0 + s, y0);
     } else if (verticale(o)) {
         s_(p, 3 * p, 5 * p, 3 * p);
-        disegna_freccia_regolazione(x0 + h, y0);
+        freccia_regolazione(tratti, x0 + h, y0);
         s_(p, 3 * p - h, p, 3 * p + h);
         s_(5 * p, 3 * p - h, 5 * p, 3 * p + h);
     } else {
         s_(p, 2 * p, 5 * p, 2 * p);
-        disegna_freccia_regolazione(x0 + h, y0 - p);
+        freccia_regolazione(tratti, x0 + h, y0 - p);
         s_(p, 2 * p - h, p, 2 * p + h);
         s_(5 * p, 2 * p - h, 5 * p, 2 * p + h);
     }
+    tratti.draw(c);
 }
 
 void modulo(Canvas& c, const logico& l, int x0, int y0, int i, bool contorni) {
@@ -171,24 +186,32 @@ void strozzatura(Canvas& c, int x0, int y0, int d) {
     c.arc(x + f(2.5) - 2, y0 + f(2.5) - 2, x + f(5.5) + 2, y0 + f(5.5) + 2, x + f(5.5), y0 + f(2), x + f(2.5) + 1,
           y0 + f(2));
     const int ax = x + f(4.5), ay = y0 + f(0.5);
-    seg(c, ax, ay, x + f(3.5), y0 + f(3));
-    seg(c, ax, ay, x + f(4), y0 + f(1));
-    seg(c, ax, ay, x + f(4.5), y0 + f(1) + 1);
+    StrokeList<6> t;
+    seg(t, ax, ay, x + f(3.5), y0 + f(3));
+    seg(t, ax, ay, x + f(4), y0 + f(1));
+    seg(t, ax, ay, x + f(4.5), y0 + f(1) + 1);
+    t.draw(c);
 }
 
 // The check valve in the bypass: its seat open to the left (first valve of an on delay) or to
 // the right.
 void ritegno(Canvas& c, int x0, int y0, int d, bool a_sinistra) {
     const int p = passo_griglia, x = x0 + d;
+    StrokeList<12> t;
     if (a_sinistra) {
-        chain(c, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
-        chain(c, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 5 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
-        seg(c, x + 5 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
+        chain(t, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
+        chain(t, {{x + 7 * p, y0 + 2 * p},
+                  {x + 7 * p, y0 + 4 * p},
+                  {x + 5 * p, y0 + 4 * p},
+                  {x + 4 * p, y0 + 3 * p}});
+        seg(t, x + 5 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
     } else {
-        chain(c, {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 3 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
-        chain(c, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
-        seg(c, x + 3 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
+        chain(t,
+              {{x + p, y0 + 2 * p}, {x + p, y0 + 4 * p}, {x + 3 * p, y0 + 4 * p}, {x + 4 * p, y0 + 3 * p}});
+        chain(t, {{x + 7 * p, y0 + 2 * p}, {x + 7 * p, y0 + 4 * p}, {x + 4 * p, y0 + 4 * p}});
+        seg(t, x + 3 * p, y0 + 4 * p, x + 4 * p, y0 + 5 * p);
     }
+    t.draw(c);
 }
 
 // The ball of the check valve: x1 before the per-level corrections, then the box.
@@ -224,20 +247,27 @@ void valvola_ritardo_contorni(Canvas& c, const logico& l, int x0, int y0) {
     const bool doppio = tag_is(t, "ritardo_doppio");
     const int d = doppio ? 10 * p : 0;
     const int z = livello_zoom == 1 ? 2 : 0;
-    chain(c, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + f(5.5)}, {x0, y0 + f(5.5)}, {x0, y0}});
-    seg(c, x0 - 2 * p, y0 + 2 * p, x0 + 3 * m + 1, y0 + 2 * p);
+    // The bodies, the flow line and the reservoir's straight sides as one list of strokes.
+    Contorni tratti;
+    chain(tratti, {{x0, y0}, {x0 + 2 * m, y0}, {x0 + 2 * m, y0 + f(5.5)}, {x0, y0 + f(5.5)}, {x0, y0}});
+    seg(tratti, x0 - 2 * p, y0 + 2 * p, x0 + 3 * m + 1, y0 + 2 * p);
     if (doppio) {
-        chain(c, {{x0 + 10 * p, y0}, {x0 + 18 * p, y0}, {x0 + 18 * p, y0 + f(5.5)}, {x0 + 10 * p, y0 + f(5.5)},
-                  {x0 + 10 * p, y0}});
-        seg(c, x0 + 8 * p - 1, y0 + 2 * p, x0 + 22 * p + 1, y0 + 2 * p);
-        chain(c, {{x0 + 20 * p, y0 + 2 * p}, {x0 + 20 * p, y0 - f(3.5)}, {x0 + 18 * p - 1, y0 - f(3.5)}});
+        chain(tratti, {{x0 + 10 * p, y0},
+                       {x0 + 18 * p, y0},
+                       {x0 + 18 * p, y0 + f(5.5)},
+                       {x0 + 10 * p, y0 + f(5.5)},
+                       {x0 + 10 * p, y0}});
+        seg(tratti, x0 + 8 * p - 1, y0 + 2 * p, x0 + 22 * p + 1, y0 + 2 * p);
+        chain(tratti,
+              {{x0 + 20 * p, y0 + 2 * p}, {x0 + 20 * p, y0 - f(3.5)}, {x0 + 18 * p - 1, y0 - f(3.5)}});
     } else {
-        chain(c, {{x0 + 10 * p, y0 + 2 * p}, {x0 + 10 * p, y0 - f(3.5)}, {x0 + 2 * m - 1, y0 - f(3.5)}});
+        chain(tratti, {{x0 + 10 * p, y0 + 2 * p}, {x0 + 10 * p, y0 - f(3.5)}, {x0 + 2 * m - 1, y0 - f(3.5)}});
     }
     // The reservoir.
     const int x = x0 + d;
-    seg(c, x + f(1.5), y0 - 2 * p + z, x + f(6.5) + 1, y0 - 2 * p + z);
-    seg(c, x + f(1.5), y0 - 5 * p - z, x + f(6.5), y0 - 5 * p - z);
+    seg(tratti, x + f(1.5), y0 - 2 * p + z, x + f(6.5) + 1, y0 - 2 * p + z);
+    seg(tratti, x + f(1.5), y0 - 5 * p - z, x + f(6.5), y0 - 5 * p - z);
+    tratti.draw(c);
     c.arc(x - z, y0 - 2 * p + z, x + 3 * p, y0 - 5 * p - z, x + f(1.5), y0 - 5 * p, x + f(1.5) + 1, y0 - 2 * p);
     c.arc(x + 5 * p, y0 - 2 * p + z, x + 8 * p, y0 - 5 * p - z, x + f(6.5) + 1, y0 - 2 * p, x + f(6.5), y0 - 5 * p);
     strozzatura(c, x0, y0, 0);
@@ -282,10 +312,9 @@ void disegna_freccia_regolazione(int x, int y) {
 }
 
 void disegna_freccia_regolazione(Canvas& c, int x, int y) {
-    const int p = passo_griglia, e = p / 2;
-    const int d = livello_zoom <= 2 ? 0 : livello_zoom <= 4 ? 1 : 2;
-    chain(c, {{x + p, y + 3 * p + e}, {x + 4 * p, y + 2 * p + e}, {x + 4 * p - e - 1, y + 2 * p + e}});
-    seg(c, x + 4 * p, y + 2 * p + e, x + 4 * p - e + 1, y + 2 * p + 2 * e - d);
+    StrokeList<6> tratti;
+    freccia_regolazione(tratti, x, y);
+    tratti.draw(c);
 }
 
 void aggiorna_tempi_mostrati() {

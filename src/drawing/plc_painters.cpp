@@ -16,6 +16,7 @@
 #include "drawing/plc_indicator_links.h"
 #include "drawing/plc_painters.h"
 #include "drawing/sheet_canvas.h"
+#include "drawing/stroke_list.h"
 #include "drawing/sheet_geometry.h"
 #include "drawing/standard_colours.h"
 #include "model/store.h"
@@ -135,16 +136,14 @@ void disegna_lampada_cablata(Canvas& c, const lampada& l, int x0, int y0) {
     c.rectangle(x0, t(y0 + 1.5 * P), x0 + 3 * P + 1, y0 + 3 * P);
     c.brush = prima;
     const int alto = t(y0 + 1.5 * P + 1), basso = y0 + 3 * P - 1;
+    // Two light strokes on the left, two grey ones on the right: one list each.
     c.pen.colour = Qt::white;
-    for (int dx : {1, 2}) {
-        c.move_to(x0 + dx, alto);
-        c.line_to(x0 + dx, basso);
-    }
+    const QPoint chiari[4] = {{x0 + 1, alto}, {x0 + 1, basso}, {x0 + 2, alto}, {x0 + 2, basso}};
+    c.segments(chiari, 4);
     c.pen.colour = QColor(128, 128, 128);
-    for (int dx : {1, 2}) {
-        c.move_to(x0 + 3 * P - dx, alto);
-        c.line_to(x0 + 3 * P - dx, basso);
-    }
+    const QPoint scuri[4] = {
+        {x0 + 3 * P - 1, alto}, {x0 + 3 * P - 1, basso}, {x0 + 3 * P - 2, alto}, {x0 + 3 * P - 2, basso}};
+    c.segments(scuri, 4);
     c.pen.colour = colore_inattivo;
 }
 
@@ -209,11 +208,12 @@ bool premuto(const pulsante& b) {
     return in_corsa() && b.get_premuto() == 1;
 }
 
+// Separate strokes, handed to the canvas as one list.
 void linee(Canvas& c, std::initializer_list<std::pair<QPoint, QPoint>> tratti) {
-    for (const auto& [a, b] : tratti) {
-        c.move_to(a.x(), a.y());
-        c.line_to(b.x(), b.y());
-    }
+    StrokeList<16> lista;
+    for (const auto& [a, b] : tratti)
+        lista.line(a, b);
+    lista.draw(c);
 }
 
 void disegna_pulsante_plc(Canvas& c, const pulsante& b) {
@@ -341,12 +341,11 @@ void disegna_programma(int i, const QColor& colore) {
     // written after them sets the pen position, and the box gives the brush back.
     const bool corpo = !box_fuori(c, x0 + std::min(l, 0), y0, x0 + std::max(l, 0), y0 + 5 * s);
     if (corpo) {
-        c.move_to(x0, y0 + 5 * s);
-        c.line_to(x0, y0);
-        c.line_to(x0 + l, y0);
-        c.line_to(x0 + l, y0 + 5 * s);
-        c.move_to(x0, y0 + 4 * s);
-        c.line_to(x0 + l, y0 + 4 * s);
+        const QPoint contorno[8] = {{x0, y0 + 5 * s}, {x0, y0},
+                                    {x0, y0},         {x0 + l, y0},
+                                    {x0 + l, y0},     {x0 + l, y0 + 5 * s},
+                                    {x0, y0 + 4 * s}, {x0 + l, y0 + 4 * s}};
+        c.segments(contorno, 8);
     }
     const SavedLook look(c);
     c.brush.colour = colore;

@@ -5,6 +5,7 @@
 #include "sheet/globals.h"
 #include "drawing/sheet_geometry.h"
 #include "model/store.h"
+#include "drawing/stroke_list.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -19,24 +20,19 @@ constexpr Correzioni correzioni[6] = {
 };
 
 // Local coordinates (u along the body, v away from it) from the shifted anchor (a, b). Half
-// values are summed in floating point and truncated toward zero.
+// values are summed in floating point and truncated toward zero. The mark's strokes are handed to
+// the canvas together at the end.
 struct Segno {
-    Canvas& c;
     bool orizzontale;
     int a, b;
+    StrokeList<16> tratti;
 
     QPoint punto(double u, double v) const {
         if (orizzontale) return {truncate_toward_zero(a + u), truncate_toward_zero(b - v)};
         return {truncate_toward_zero(a - v), truncate_toward_zero(b + u)};
     }
-    void sposta(double u, double v) const {
-        const QPoint p = punto(u, v);
-        c.move_to(p.x(), p.y());
-    }
-    void linea(double u, double v) const {
-        const QPoint p = punto(u, v);
-        c.line_to(p.x(), p.y());
-    }
+    void tratto(double u1, double v1, double u2, double v2) { tratti.line(punto(u1, v1), punto(u2, v2)); }
+    void linea(double u, double v) { tratti.line_to(punto(u, v)); }
 };
 
 } // namespace
@@ -82,32 +78,27 @@ void disegna_segno_sensore(Canvas& c, bool orizzontale, bool avanti, int x, int 
         break;
     }
     if (!elettrico) spostamento += avanti ? 11 * s : -11 * s;
-    const Segno g{c, orizzontale, orizzontale ? x + spostamento : x, orizzontale ? y : y + spostamento};
+    Segno g{orizzontale, orizzontale ? x + spostamento : x, orizzontale ? y : y + spostamento, {}};
 
     if (!elettrico) {
-        g.sposta(3.5 * s + 1, 0);
         const int w = livello_zoom == 5 ? 1 : 0;
-        g.linea(4.5 * s + w, 0);
+        g.tratto(3.5 * s + 1, 0, 4.5 * s + w, 0);
         g.linea(4.5 * s + w, s);
+        g.tratti.draw(c);
         return;
     }
     const Correzioni& k = correzioni[std::clamp(livello_zoom, 1, 6) - 1];
     const int t = cilindro == 0 ? k.t : 0;
-    if (cilindro != 0) {
-        g.sposta(3.5 * s, s);
-        g.linea(4.5 * s + 1 + k.m, s);
-    }
-    g.sposta(4 * s, s);
-    g.linea(3.5 * s, 1.5 * s);
+    if (cilindro != 0) g.tratto(3.5 * s, s, 4.5 * s + 1 + k.m, s);
+    g.tratto(4 * s, s, 3.5 * s, 1.5 * s);
     g.linea(4 * s, 2 * s + k.m);
     g.linea(4.5 * s + k.m, 1.5 * s);
     g.linea(4 * s, s);
     const double alto = s + 3 * k.m + 2.5 * k.n + t;
     const double basso = 2 * s - k.m - 2 * k.n;
     const double primo = 3.5 * s + k.r + k.p + k.m + 2 * k.n;
-    g.sposta(primo, alto);
-    g.linea(primo, basso);
+    g.tratto(primo, alto, primo, basso);
     const double secondo = 3.5 * s + 2 * k.r - k.q - k.p + 3 * k.n;
-    g.sposta(secondo, alto);
-    g.linea(secondo, basso);
+    g.tratto(secondo, alto, secondo, basso);
+    g.tratti.draw(c);
 }

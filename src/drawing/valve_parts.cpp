@@ -1,9 +1,11 @@
 #include "drawing/valve_parts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
+#include "drawing/stroke_list.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -11,7 +13,8 @@ namespace {
 enum class End { primo, secondo };
 
 // Operator coordinates: [a, c] is a points a pixels out from the end edge (away from the body)
-// and c pixels across from the body's top edge (horizontal bodies) or left edge (vertical).
+// and c pixels across from the body's top edge (horizontal bodies) or left edge (vertical). Its
+// strokes are gathered and handed to the canvas together by draw().
 struct Operator {
     Orientamento ori;
     End estremo;
@@ -26,14 +29,11 @@ struct Operator {
         if (orizzontale(ori)) return lato_origine ? QPoint(x0 - a, y0 + c) : QPoint(x0 + m2 + a, y0 + c);
         return lato_origine ? QPoint(x0 + c, y0 - a) : QPoint(x0 + c, y0 + m2 + a);
     }
-    void shift(int a, int c) const {
-        const QPoint p = punto(a, c);
-        canvas.move_to(p.x(), p.y());
-    }
-    void linea(int a, int c) const {
-        const QPoint p = punto(a, c);
-        canvas.line_to(p.x(), p.y());
-    }
+    StrokeList<16> tratti{};
+
+    void tratto(int a1, int c1, int a2, int c2) { tratti.line(punto(a1, c1), punto(a2, c2)); }
+    void linea(int a, int c) { tratti.line_to(punto(a, c)); }
+    void draw() { tratti.draw(canvas); }
 };
 
 bool is_valid(Orientamento o) {
@@ -74,9 +74,10 @@ void line(Canvas& c, QPoint p) {
     c.line_to(p.x(), p.y());
 }
 
-// The pilot triangle's sides from the current point: base corners, then apex. At zoom level 1
-// it lies one step nearer the body, with its apex on the end edge.
-void pilot_triangle(const Operator& op) {
+// The pilot triangle's corners, its sides drawn from the current point to each in turn: base
+// corners, then apex. At zoom level 1 it lies one step nearer the body, with its apex on the end
+// edge.
+std::array<QPoint, 3> pilot_triangle(const Operator& op) {
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
     const int c1 = truncate_toward_zero(1.5 * g);
@@ -87,14 +88,18 @@ void pilot_triangle(const Operator& op) {
         base = 3 * m1 - g;
         apice = op.ori == Orientamento::ori_cap ? 2 : 0;
     }
-    op.linea(base, c1);
-    op.linea(base, c2);
-    op.linea(apice, 2 * g);
+    return {op.punto(base, c1), op.punto(base, c2), op.punto(apice, 2 * g)};
+}
+
+// The triangle alone, from the pen position the caller left.
+void triangle_sides(const Operator& op) {
+    for (const QPoint& p : pilot_triangle(op))
+        line(op.canvas, p);
 }
 
 enum class Stem { normale, corto_primo, corto_secondo };
 
-void pilota(const Operator& op, int k, Stem gambo, bool fine_corta) {
+void pilota(Operator op, int k, Stem gambo, bool fine_corta) {
     if (!is_valid(op.ori)) return;
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
@@ -104,13 +109,21 @@ void pilota(const Operator& op, int k, Stem gambo, bool fine_corta) {
         if (gambo == Stem::corto_secondo) stelo = op.ori == Orientamento::ori_cap ? 2 : 1;
         if (op.estremo == End::primo && op.ori == Orientamento::ver_sin) stelo = 0;
     }
-    op.shift(0, 2 * g);
-    if (stelo > 0) op.linea(stelo, 2 * g);
-    pilot_triangle(op);
+    // The stem, then the triangle's sides from its end.
+    QPoint da = op.punto(0, 2 * g);
+    if (stelo > 0) {
+        const QPoint a = op.punto(stelo, 2 * g);
+        op.tratti.line(da, a);
+        da = a;
+    }
+    for (const QPoint& p : pilot_triangle(op)) {
+        op.tratti.line(da, p);
+        da = p;
+    }
     const int inizio = livello_zoom == 1 ? 3 * m1 - g : 3 * m1;
     const int fine = k * modulo_griglia + (fine_corta && op.ori == Orientamento::ori_cap ? 0 : 1);
-    op.shift(inizio, 2 * g);
-    op.linea(fine, 2 * g);
+    op.tratto(inizio, 2 * g, fine, 2 * g);
+    op.draw();
 }
 
 Operator primo(int x0, int y0, Orientamento ori) {
@@ -120,23 +133,20 @@ Operator secondo(int x, int y0, Orientamento ori) {
     return {ori, End::secondo, x - 2 * modulo_griglia, y0};
 }
 
-void solenoide(const Operator& op) {
+void solenoide(Operator op) {
     if (!is_valid(op.ori)) return;
     const int g = passo_griglia;
-    op.shift(0, g);
-    op.linea(3 * g, g);
+    op.tratto(0, g, 3 * g, g);
     op.linea(3 * g, 3 * g);
     op.linea(0, 3 * g);
     // The diagonal keeps its slant on the screen whatever the end.
     const bool discendente =
         (op.estremo == End::primo) == (op.ori == Orientamento::ori_nor || op.ori == Orientamento::ver_sin);
-    if (discendente) {
-        op.shift(g, g);
-        op.linea(2 * g, 3 * g);
-    } else {
-        op.shift(2 * g, g);
-        op.linea(g, 3 * g);
-    }
+    if (discendente)
+        op.tratto(g, g, 2 * g, 3 * g);
+    else
+        op.tratto(2 * g, g, g, 3 * g);
+    op.draw();
 }
 
 } // namespace
@@ -157,32 +167,44 @@ void disegna_via_chiusa(const std::string& direzione, int x, int y) {
     disegna_via_chiusa(parse_side(direzione), x, y);
 }
 
-void disegna_triangolo_scarico(Lato direzione, int x, int y) {
+size_t tratti_triangolo_scarico(Lato direzione, int x, int y, QPoint* tratti) {
     const Direction d = exhaust_direction(direzione);
-    if (!d.valida) return;
+    if (!d.valida) return 0;
     const int m1 = misura_zoom_1;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
-    Canvas& c = sheet_canvas();
-    // The stem and the triangle's base as one list of two strokes, then its two other sides.
+    // The stem, the triangle's base, then its two other sides back to the base's first corner.
     const QPoint base = p + m1 * d.d;
-    const QPoint tratti[4] = {p, base, base - h2 * d.w, base + h2 * d.w};
-    c.segments(tratti, 4);
-    line(c, p + 2 * m1 * d.d);
-    line(c, base - h2 * d.w);
+    const QPoint sinistro = base - h2 * d.w, destro = base + h2 * d.w, apice = p + 2 * m1 * d.d;
+    const QPoint punti[8] = {p, base, sinistro, destro, destro, apice, apice, sinistro};
+    std::copy(punti, punti + 8, tratti);
+    return 8;
 }
 
-void disegna_via_chiusa(Lato direzione, int x, int y) {
+size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti) {
     const Direction d = closed_port_direction(direzione);
-    if (!d.valida) return;
+    if (!d.valida) return 0;
     const int h2 = misura_zoom_2 / 2;
     const QPoint p(x, y);
     const QPoint s = p + misura_zoom_1 * d.d;
     // The stem and the bar across it, centred on the stem: one pixel shorter at levels 1 and 3, one
     // longer at the others.
     const bool corta = livello_zoom == 1 || livello_zoom == 3;
-    const QPoint tratti[4] = {p, s, s - (corta ? h2 - 1 : h2) * d.w, s + (corta ? h2 : h2 + 1) * d.w};
-    sheet_canvas().segments(tratti, 4);
+    tratti[0] = p;
+    tratti[1] = s;
+    tratti[2] = s - (corta ? h2 - 1 : h2) * d.w;
+    tratti[3] = s + (corta ? h2 : h2 + 1) * d.w;
+    return 4;
+}
+
+void disegna_triangolo_scarico(Lato direzione, int x, int y) {
+    QPoint tratti[8];
+    sheet_canvas().segments(tratti, tratti_triangolo_scarico(direzione, x, y, tratti));
+}
+
+void disegna_via_chiusa(Lato direzione, int x, int y) {
+    QPoint tratti[4];
+    sheet_canvas().segments(tratti, tratti_via_chiusa(direzione, x, y, tratti));
 }
 
 void disegna_solenoide_sin(int x0, int y0, Orientamento orientamento) {
@@ -219,7 +241,7 @@ void disegna_pilota_des_3(int x, int y0, Orientamento o) {
 
 void disegna_triangolo_pilota_sin(int x0, int y0, Orientamento orientamento) {
     const Operator op = primo(x0, y0, orientamento);
-    if (is_valid(op.ori)) pilot_triangle(op);
+    if (is_valid(op.ori)) triangle_sides(op);
 }
 
 void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento) {
@@ -228,13 +250,13 @@ void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento) {
     switch (o) {
     case Orientamento::ori_nor:
     case Orientamento::ori_cap:
-        pilot_triangle({o, End::secondo, x - m2, y});
+        triangle_sides({o, End::secondo, x - m2, y});
         break;
     case Orientamento::ver_des:
-        pilot_triangle({o, End::secondo, x, y - m2});
+        triangle_sides({o, End::secondo, x, y - m2});
         break;
     case Orientamento::ver_sin:
-        pilot_triangle({o, End::secondo, x, y});
+        triangle_sides({o, End::secondo, x, y});
         break;
     case Orientamento::altro:
         break;
@@ -242,7 +264,7 @@ void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento) {
 }
 
 void disegna_molla(int x, int y0, int compressa, Orientamento orientamento) {
-    const Operator op = secondo(x, y0, orientamento);
+    Operator op = secondo(x, y0, orientamento);
     if (!is_valid(op.ori) || (compressa != 0 && compressa != 1)) return;
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
@@ -272,17 +294,17 @@ void disegna_molla(int x, int y0, int compressa, Orientamento orientamento) {
     }
     // In ori_cap and ver_sin the zigzag keeps its look on the screen and ends at the body edge.
     const bool rovescia = op.ori == Orientamento::ori_cap || op.ori == Orientamento::ver_sin;
-    for (int i = 0; i < n; ++i) {
-        const int a = rovescia ? lunghezza - punti[i].a : punti[i].a;
-        if (i == 0)
-            op.shift(a, punti[i].c);
-        else
-            op.linea(a, punti[i].c);
+    QPoint da = op.punto(rovescia ? lunghezza - punti[0].a : punti[0].a, punti[0].c);
+    for (int i = 1; i < n; ++i) {
+        const QPoint a = op.punto(rovescia ? lunghezza - punti[i].a : punti[i].a, punti[i].c);
+        op.tratti.line(da, a);
+        da = a;
     }
+    op.draw();
 }
 
 void disegna_camma_rotella(int x0, int y0, int, Orientamento orientamento) {
-    const Operator op = primo(x0, y0, orientamento);
+    Operator op = primo(x0, y0, orientamento);
     if (!is_valid(op.ori)) return;
     static constexpr int d_nor[6] = {7, 9, 16, 18, 27, 35};
     static constexpr int d_cap[6] = {7, 8, 14, 16, 25, 34};
@@ -294,13 +316,12 @@ void disegna_camma_rotella(int x0, int y0, int, Orientamento orientamento) {
                                                     : d_nor[z];
     const int g = passo_griglia;
     const int m1 = misura_zoom_1;
-    op.shift(d, truncate_toward_zero(0.5 * g));
-    op.linea(d, truncate_toward_zero(3.5 * g));
+    op.tratto(d, truncate_toward_zero(0.5 * g), d, truncate_toward_zero(3.5 * g));
     for (int j = 1; j <= 7; ++j) {
         const int cj = j * g / 2;
-        op.shift(d, cj);
-        op.linea(d + g, cj + m1);
+        op.tratto(d, cj, d + g, cj + m1);
     }
+    op.draw();
 }
 
 // The same parts, the orientation given as its tag.

@@ -3,6 +3,8 @@
 // the two ends of the body. Each draws straight lines with the caller's pen, sized by the zoom
 // level, in the valve's orientation. First-end painters take the body origin (x0, y0);
 // second-end painters take (x0 + 2M, y0).
+#include <QPoint>
+#include <cstddef>
 #include <string>
 
 #include "drawing/sheet_geometry.h"
@@ -14,6 +16,11 @@ Lato parse_side(const std::string& tag);
 
 void disegna_triangolo_scarico(Lato direzione, int x, int y);
 void disegna_via_chiusa(Lato direzione, int x, int y);
+// The same marks' strokes as pairs of points written to `tratti` (room for eight), for a painter
+// that hands a symbol's strokes to the canvas together: the number of points written, 0 for
+// nessuno.
+size_t tratti_triangolo_scarico(Lato direzione, int x, int y, QPoint* tratti);
+size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti);
 void disegna_triangolo_scarico(const std::string& direzione, int x, int y);
 void disegna_via_chiusa(const std::string& direzione, int x, int y);
 

@@ -12,6 +12,7 @@
 #include "drawing/flow_arrows.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
+#include "drawing/stroke_list.h"
 #include "drawing/valve_operators.h"
 #include "drawing/valve_parts.h"
 #include "model/store.h"
@@ -27,7 +28,8 @@ struct U {
 using Tags = std::array<Punta, 4>;
 constexpr Tags SU{Punta::su, Punta::giu, Punta::sinistra, Punta::destra};
 constexpr Tags GIU{Punta::giu, Punta::su, Punta::destra, Punta::sinistra};
-constexpr Tags S52{Punta::su_sinistra_52, Punta::giu_destra_52, Punta::sinistra_scendi_52, Punta::destra_sali_52};
+constexpr Tags S52{Punta::su_sinistra_52, Punta::giu_destra_52, Punta::sinistra_scendi_52,
+                   Punta::destra_sali_52};
 constexpr Tags SD{Punta::su_destra, Punta::giu_sinistra_52, Punta::sinistra_sali_52, Punta::destra_scendi_52};
 constexpr Tags SD44{Punta::su_destra_44, Punta::giu_sinistra_44, Punta::su_sinistra_32, Punta::giu_destra_32};
 constexpr Tags GD{Punta::giu_destra, Punta::su_sinistra, Punta::su_destra_32, Punta::giu_sinistra_32};
@@ -168,25 +170,16 @@ struct Body {
     }
 };
 
-void tratto(QPoint a, QPoint b) {
-    const QPoint punti[2] = {a, b};
-    sheet_canvas().segments(punti, 2);
-}
-
-void draw_body(Orientamento o, int ox, int oy) {
+// The body's outline and the line between its squares.
+template <size_t N> void body_strokes(StrokeList<N>& tratti, Orientamento o, int ox, int oy) {
     const int g = passo_griglia;
-    Canvas& c = sheet_canvas();
     const int w = orizzontale(o) ? 8 : 4;
     const int h = orizzontale(o) ? 4 : 8;
-    c.move_to(ox, oy);
-    c.line_to(ox + w * g, oy);
-    c.line_to(ox + w * g, oy + h * g);
-    c.line_to(ox, oy + h * g);
-    c.line_to(ox, oy);
+    tratti.chain({{ox, oy}, {ox + w * g, oy}, {ox + w * g, oy + h * g}, {ox, oy + h * g}, {ox, oy}});
     if (orizzontale(o))
-        tratto({ox + 4 * g, oy}, {ox + 4 * g, oy + 4 * g});
+        tratti.line({ox + 4 * g, oy}, {ox + 4 * g, oy + 4 * g});
     else
-        tratto({ox, oy + 4 * g}, {ox + 4 * g, oy + 4 * g});
+        tratti.line({ox, oy + 4 * g}, {ox + 4 * g, oy + 4 * g});
 }
 
 // The tag of a closed-port mark names its edge: left edge "destra", right edge "sinistra".
@@ -203,23 +196,31 @@ Lato exhaust_side(QPoint fuori) {
     return fuori.x() < 0 ? Lato::sinistra : Lato::destra;
 }
 
-void draw_flow_paths(const Body& corpo, const FlowPaths& p, const QColor& colore) {
+// The marks of closed ports, the port stubs and the exhaust marks, drawn one after the other: one
+// list of strokes.
+using PortStrokes = StrokeList<32>;
+
+// The body and its flow paths (if any) as one list of strokes, then the paths' arrow heads; their
+// closed ports are added to `porte`.
+void draw_body(const Body& corpo, const FlowPaths* p, const QColor& colore, PortStrokes& porte) {
     Canvas& c = sheet_canvas();
-    std::array<QPoint, 8> tratti;
-    size_t n = 0;
-    for (const auto& s : p.segmenti) {
-        tratti[n++] = corpo.pixel(s.first);
-        tratti[n++] = corpo.pixel(s.second);
-    }
-    c.segments(tratti.data(), n);
+    StrokeList<18> tratti;
+    body_strokes(tratti, corpo.ori, corpo.ox, corpo.oy);
+    if (p)
+        for (const auto& s : p->segmenti)
+            tratti.line(corpo.pixel(s.first), corpo.pixel(s.second));
+    tratti.draw(c);
+    if (!p) return;
     const size_t colonna = static_cast<size_t>(column(corpo.ori));
-    for (const Freccia& f : p.frecce) {
+    for (const Freccia& f : p->frecce) {
         const QPoint q = corpo.pixel(f.punto);
         disegna_punta_freccia(c, q.x(), q.y(), (*f.tags)[colonna], colore);
     }
-    for (const U& u : p.chiuse) {
+    for (const U& u : p->chiuse) {
         const QPoint q = corpo.pixel(u);
-        disegna_via_chiusa(closed_port_side(corpo.fuori(u)), q.x(), q.y());
+        porte.write(4, [&](QPoint* t) {
+            return tratti_via_chiusa(closed_port_side(corpo.fuori(u)), q.x(), q.y(), t);
+        });
     }
 }
 
@@ -247,19 +248,17 @@ const Ports* porte(int vie) {
     }
 }
 
-void draw_ports(const Body& corpo, const Ports& p) {
+void port_strokes(const Body& corpo, const Ports& p, PortStrokes& porte) {
     const int l = passo_griglia + 1;
-    std::array<QPoint, 6> monconi;
-    size_t n = 0;
     for (const U& u : p.monconi) {
         const QPoint a = corpo.pixel(u);
-        monconi[n++] = a;
-        monconi[n++] = a + l * corpo.fuori(u);
+        porte.line(a, a + l * corpo.fuori(u));
     }
-    sheet_canvas().segments(monconi.data(), n);
     for (const U& u : p.scarichi) {
         const QPoint a = corpo.pixel(u);
-        disegna_triangolo_scarico(exhaust_side(corpo.fuori(u)), a.x(), a.y());
+        porte.write(8, [&](QPoint* t) {
+            return tratti_triangolo_scarico(exhaust_side(corpo.fuori(u)), a.x(), a.y(), t);
+        });
     }
 }
 
@@ -516,15 +515,15 @@ void draw_valve_body(const Record& r, int x, int y, const QColor& colore) {
     }
 
     if (o != Orientamento::altro) {
-        draw_body(o, ox, oy);
         const Body corpo{o, ox, oy};
         const bool due_posizioni = v.get_numero_posizioni() == 2;
-        if (due_posizioni) {
-            if (const FlowPaths* p = flow_paths(r.vie, r.tipo)) draw_flow_paths(corpo, *p, colore);
-        }
+        PortStrokes tratti_porte;
+        draw_body(corpo, due_posizioni ? flow_paths(r.vie, r.tipo) : nullptr, colore, tratti_porte);
+        const Body riposo{o, rx, ry};
+        const Ports* p = r.pos != Posizione::altro && due_posizioni ? porte(r.vie) : nullptr;
+        if (p) port_strokes(riposo, *p, tratti_porte);
+        tratti_porte.draw(sheet_canvas());
         if (r.pos != Posizione::altro && due_posizioni) {
-            const Body riposo{o, rx, ry};
-            if (const Ports* p = porte(r.vie)) draw_ports(riposo, *p);
             if (o == Orientamento::ori_nor && livello_zoom >= 1 && livello_zoom <= 6) {
                 const bool iso = tag_is(norma_porte, "iso");
                 if (iso || tag_is(norma_porte, "din")) {

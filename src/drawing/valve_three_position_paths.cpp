@@ -7,6 +7,7 @@
 
 #include "sheet/globals.h"
 #include "drawing/flow_arrows.h"
+#include "drawing/stroke_list.h"
 #include "drawing/valve_parts.h"
 #include "drawing/valve_three_position_figure.h"
 #include "drawing/tag.h"
@@ -45,28 +46,50 @@ void chiusa(const FiguraTrePosizioni& f, Griglia p, const Lati& t) {
     disegna_via_chiusa(tag(t, f), q.x(), q.y());
 }
 
+// Closed-port marks drawn one after the other, handed to the canvas as one list of strokes.
+class Chiuse {
+  public:
+    explicit Chiuse(const FiguraTrePosizioni& f) : f_(f) {}
+    void add(Griglia p, const Lati& t) {
+        const QPoint q = f_.pixel(p);
+        tratti_.write(4, [&](QPoint* o) { return tratti_via_chiusa(tag(t, f_), q.x(), q.y(), o); });
+    }
+    void draw() { tratti_.draw(f_.c); }
+
+  private:
+    const FiguraTrePosizioni& f_;
+    StrokeList<28> tratti_;
+};
+
 void cinque_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor& colore) {
     f.linee({{2, 4}, {1, 0}, {3, 0}, {3, 4}, {9, 0}, {9, 4}, {11, 0}, {10, 4}});
     freccia(f, {1, 0}, SU_SINISTRA_52, colore);
     freccia(f, {11, 0}, SU_DESTRA, colore);
     freccia(f, {3, 4}, GIU, colore);
     freccia(f, {9, 4}, GIU, colore);
-    chiusa(f, {1, 4}, CHIUSA_SOTTO);
-    chiusa(f, {11, 4}, CHIUSA_SOTTO);
-    if (tag_is(centro, "CHIUSI")) {
-        chiusa(f, {5, 4}, CHIUSA_SOTTO);
-        chiusa(f, {6, 4}, CHIUSA_SOTTO);
-        chiusa(f, {7, 4}, CHIUSA_SOTTO);
-        chiusa(f, {5, 0}, CHIUSA_SOPRA);
-        chiusa(f, {7, 0}, CHIUSA_SOPRA);
-    } else if (tag_is(centro, "APERTI")) {
+    Chiuse chiuse(f);
+    chiuse.add({1, 4}, CHIUSA_SOTTO);
+    chiuse.add({11, 4}, CHIUSA_SOTTO);
+    const bool chiusi = tag_is(centro, "CHIUSI");
+    if (chiusi) {
+        chiuse.add({5, 4}, CHIUSA_SOTTO);
+        chiuse.add({6, 4}, CHIUSA_SOTTO);
+        chiuse.add({7, 4}, CHIUSA_SOTTO);
+        chiuse.add({5, 0}, CHIUSA_SOPRA);
+        chiuse.add({7, 0}, CHIUSA_SOPRA);
+    }
+    chiuse.draw();
+    if (chiusi) return;
+    if (tag_is(centro, "APERTI")) {
         chiusa(f, {6, 4}, CHIUSA_SOTTO);
         f.linee({{5, 0}, {5, 4}, {7, 0}, {7, 4}});
         freccia(f, {5, 4}, GIU, colore);
         freccia(f, {7, 4}, GIU, colore);
     } else if (tag_is(centro, "BLOCCATI")) {
-        chiusa(f, {5, 4}, CHIUSA_SOTTO);
-        chiusa(f, {7, 4}, CHIUSA_SOTTO);
+        Chiuse bloccati(f);
+        bloccati.add({5, 4}, CHIUSA_SOTTO);
+        bloccati.add({7, 4}, CHIUSA_SOTTO);
+        bloccati.draw();
         f.tratto({{5, 0}, {5, 2}, {7, 2}, {7, 0}});
         freccia(f, {5, 0}, SU, colore);
         freccia(f, {7, 0}, SU, colore);
@@ -81,10 +104,12 @@ void quattro_vie(const FiguraTrePosizioni& f, std::string_view centro, const QCo
     freccia(f, {3, 4}, GIU_DESTRA, colore);
     freccia(f, {11, 4}, GIU, colore);
     if (tag_is(centro, "CHIUSI")) {
-        chiusa(f, {5, 4}, CHIUSA_SOTTO);
-        chiusa(f, {7, 4}, CHIUSA_SOTTO);
-        chiusa(f, {5, 0}, CHIUSA_SOPRA);
-        chiusa(f, {7, 0}, CHIUSA_SOPRA);
+        Chiuse chiuse(f);
+        chiuse.add({5, 4}, CHIUSA_SOTTO);
+        chiuse.add({7, 4}, CHIUSA_SOTTO);
+        chiuse.add({5, 0}, CHIUSA_SOPRA);
+        chiuse.add({7, 0}, CHIUSA_SOPRA);
+        chiuse.draw();
     } else if (tag_is(centro, "APERTI")) {
         chiusa(f, {5, 4}, CHIUSA_SOTTO);
         f.linea({7, 0}, {7, 4});
@@ -103,14 +128,16 @@ void tre_vie(const FiguraTrePosizioni& f, std::string_view centro, const QColor&
     f.linee({{1, 4}, {1, 0}, {9, 0}, {11, 4}});
     freccia(f, {1, 0}, SU, colore);
     freccia(f, {11, 4}, GIU_DESTRA, colore);
-    chiusa(f, {3, 4}, CHIUSA_SOTTO);
-    chiusa(f, {9, 4}, CHIUSA_SOTTO);
+    Chiuse chiuse(f);
+    chiuse.add({3, 4}, CHIUSA_SOTTO);
+    chiuse.add({9, 4}, CHIUSA_SOTTO);
     // Open and pressure centres of a three-way valve leave the centre square empty.
     if (tag_is(centro, "CHIUSI")) {
-        chiusa(f, {5, 4}, CHIUSA_SOTTO);
-        chiusa(f, {7, 4}, CHIUSA_SOTTO);
-        chiusa(f, {5, 0}, CHIUSA_SOPRA);
+        chiuse.add({5, 4}, CHIUSA_SOTTO);
+        chiuse.add({7, 4}, CHIUSA_SOTTO);
+        chiuse.add({5, 0}, CHIUSA_SOPRA);
     }
+    chiuse.draw();
 }
 
 // Labels by zoom level 1..6.
@@ -238,22 +265,21 @@ void disegna_porte_tre_posizioni(const FiguraTrePosizioni& riposo, int vie) {
     default:
         return;
     }
+    // The exhaust marks and the stubs as one list of strokes.
+    StrokeList<22> tratti;
     const Lato scarico = tag(SCARICO_SOTTO, riposo);
     for (size_t i = 0; i < p->n_scarichi; ++i) {
         const QPoint q = riposo.pixel(p->scarichi[i]);
-        disegna_triangolo_scarico(scarico, q.x(), q.y());
+        tratti.write(8, [&](QPoint* o) { return tratti_triangolo_scarico(scarico, q.x(), q.y(), o); });
     }
     // Each stub reaches one grid step and one pixel out of the box.
     for (size_t i = 0; i < p->n_su; ++i) {
         const Griglia g = p->su[i];
-        const QPoint a = riposo.pixel(g);
-        const QPoint b = riposo.pixel({g.x, g.y - 1}, {0, -1});
-        const QPoint tratto[2] = {a, b};
-        riposo.c.segments(tratto, 2);
+        tratti.line(riposo.pixel(g), riposo.pixel({g.x, g.y - 1}, {0, -1}));
     }
     const Griglia g = p->giu;
-    const QPoint tratto[2] = {riposo.pixel(g), riposo.pixel({g.x, g.y + 1}, {0, 1})};
-    riposo.c.segments(tratto, 2);
+    tratti.line(riposo.pixel(g), riposo.pixel({g.x, g.y + 1}, {0, 1}));
+    tratti.draw(riposo.c);
 }
 
 void scrivi_etichette_tre_posizioni(Canvas& c, const valvola& v, const std::string& posizione, QPoint riposo,

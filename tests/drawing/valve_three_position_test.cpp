@@ -381,13 +381,14 @@ TEST_F(V3, ActuatorsAtBothEndsInEveryOrientationZoomAndPosition) {
                     const auto ops = attuatori(v);
                     const std::string caso =
                         std::to_string(livello) + " " + ori + " " + pos + " " + azionamento;
-                    // The left spring is drawn last: six strokes.
-                    ASSERT_GE(ops.size(), 7u) << caso;
+                    // The left spring is drawn last: six strokes, each a move_to and a line_to.
+                    ASSERT_GE(ops.size(), 13u) << caso;
                     std::vector<QPoint> molla;
-                    for (auto it = ops.end() - 6; it != ops.end(); ++it) {
-                        ASSERT_EQ(it->kind, CanvasOp::line_to) << caso;
-                        molla.push_back(it->points[0]);
-                        molla.push_back(it->points[1]);
+                    for (auto it = ops.end() - 12; it != ops.end(); it += 2) {
+                        ASSERT_EQ(it->kind, CanvasOp::move_to) << caso;
+                        ASSERT_EQ((it + 1)->kind, CanvasOp::line_to) << caso;
+                        molla.push_back((it + 1)->points[0]);
+                        molla.push_back((it + 1)->points[1]);
                     }
                     // In "ori_nor" terms: out of the left end, and across from the top edge.
                     const int s = std::string(pos) == "SI" ? m : std::string(pos) == "DE" ? -m : 0;

@@ -1,0 +1,74 @@
+#pragma once
+// Strokes of one pen gathered on the stack and handed to the canvas in one call.
+#include <QPoint>
+#include <cassert>
+#include <cstddef>
+#include <initializer_list>
+
+#include "platform/canvas.h"
+
+// Up to N points, taken in pairs: each pair is drawn as a move_to its first point and a line_to
+// its second, in the order added, and the pen is left at the last point. The canvas lists them
+// without a call for each and records them as those calls. A chain of line_to calls becomes one
+// pair a stroke (the same pixels: each stroke leaves out its end). Nothing the painter does
+// between adding and drawing may change the pen, or the strokes are drawn with the later pen.
+template <size_t N> class StrokeList {
+    static_assert(N % 2 == 0, "points come in pairs");
+
+  public:
+    StrokeList() {} // the points are written before they are read
+    StrokeList(const StrokeList&) = delete;
+    StrokeList& operator=(const StrokeList&) = delete;
+
+    void line(QPoint from, QPoint to) {
+        assert(n_ + 2 <= N);
+        points_[n_] = from;
+        points_[n_ + 1] = to;
+        n_ += 2;
+    }
+    // A stroke from the end of the last one.
+    void line_to(QPoint to) {
+        assert(n_ >= 2);
+        line(points_[n_ - 1], to);
+    }
+    // Up to `most` points (pairs) that `write` writes from the given place: it returns how many.
+    template <typename Write> void write(size_t most, Write write) {
+        assert(n_ + most <= N);
+        n_ += write(points_ + n_);
+    }
+    // Strokes from each point to the next.
+    void chain(std::initializer_list<QPoint> points) {
+        const QPoint* p = points.begin();
+        for (size_t i = 1; i < points.size(); ++i)
+            line(p[i - 1], p[i]);
+    }
+    void draw(Canvas& c) {
+        c.segments(points_, n_);
+        n_ = 0;
+    }
+
+  private:
+    union {
+        QPoint points_[N]; // not cleared: a painter makes thousands of lists a frame
+    };
+    size_t n_ = 0;
+};
+
+// A move_to the first point and a line_to each of the others, handed to the canvas as one list of
+// segments.
+inline void draw_chain(Canvas& c, std::initializer_list<QPoint> points) {
+    const QPoint* p = points.begin();
+    const size_t n = points.size();
+    if (n < 2 || n > 16) {
+        for (size_t i = 0; i < n; ++i) {
+            if (i == 0)
+                c.move_to(p[i].x(), p[i].y());
+            else
+                c.line_to(p[i].x(), p[i].y());
+        }
+        return;
+    }
+    StrokeList<30> tratti;
+    tratti.chain(points);
+    tratti.draw(c);
+}
