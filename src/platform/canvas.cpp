@@ -86,13 +86,14 @@ namespace {
 
 // QColor::rgba64 is a call into the library, made for every operation listed. A colour given as
 // RGB (every painter's) holds its channels right after its spec, alpha first, 16 bits each: the
-// layout Qt keeps for all of Qt 6.
+// layout Qt keeps for all of Qt 6. Read as one word, alpha is its low quarter and QRgba64 wants it
+// on top, red to blue in the same order below it: the word turned by a quarter.
 std::uint64_t rgba64(const QColor& c) {
     static_assert(sizeof(QColor) == 16 && sizeof(QColor::Spec) == 4);
     if (c.spec() != QColor::Rgb) return static_cast<std::uint64_t>(c.rgba64());
-    std::uint16_t ch[4]; // alpha, red, green, blue
-    std::memcpy(ch, reinterpret_cast<const char*>(&c) + sizeof(QColor::Spec), sizeof ch);
-    return ch[1] | std::uint64_t{ch[2]} << 16 | std::uint64_t{ch[3]} << 32 | std::uint64_t{ch[0]} << 48;
+    std::uint64_t w; // alpha, red, green, blue from the low end
+    std::memcpy(&w, reinterpret_cast<const char*>(&c) + sizeof(QColor::Spec), sizeof w);
+    return std::rotr(w, 16);
 }
 
 QColor colour_of(std::uint64_t c) {
