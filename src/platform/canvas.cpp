@@ -493,7 +493,7 @@ void Canvas::submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, con
                                                           const QPoint* points, std::string_view text) {
     if (list_ && list_->frame == DisplayList::Frame::listing) {
         if (run_.open) close_run();
-        if (list_->held() < list_->overlay_limit) {
+        if (list_->has_room()) {
             list_op(op, hash, box, points, text);
             return;
         }
@@ -1327,6 +1327,46 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
 }
 
+// In line in polygon and polyline, the kind known there: a redraw fills thousands of arrow heads.
+[[gnu::always_inline]] inline void Canvas::list_points(int kind, const QPoint* points, size_t n) {
+    if (n < 2) return;
+    // The box is worked out once, for the test against the device and for the list. While a frame
+    // is listed the points are copied into the list's room for points in the same pass (most
+    // shapes are a few points, an arrow head three): they become the list's if the shape is listed.
+    const int m = pen_margin();
+    QPoint* kept = list_ && list_->frame == DisplayList::Frame::listing ? list_->point_room(n) : nullptr;
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    if (kept) {
+        kept[0] = points[0];
+        for (size_t i = 1; i < n; ++i) {
+            const QPoint p = points[i];
+            kept[i] = p;
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+    } else {
+        const QRect b = points_box(points, n);
+        left = b.left(), top = b.top(), right = b.right(), bottom = b.bottom();
+    }
+    if (outside(left - m, top - m, right + m, bottom + m)) return;
+    const QRect box(QPoint(left - m, top - m), QPoint(right + m, bottom + m));
+    DrawOp op = kind == DrawOp::polygon ? with_pen_and_brush(kind) : with_pen(kind);
+    op.count = static_cast<std::uint32_t>(n);
+    const std::uint64_t hash = points_hash_of(op, points);
+    if (kept) {
+        if (run_.open) close_run(); // lists the run's operation, its points are already in
+        if (list_->has_room()) {
+            op.data = list_->take_points(n);
+            list_->add(op, hash, box);
+            changed();
+            return;
+        }
+    }
+    submit_hashed(op, hash, box, points);
+}
+
 void Canvas::polygon(const std::vector<QPoint>& points) {
     polygon(points.data(), points.size());
 }
@@ -1339,17 +1379,6 @@ void Canvas::polygon(const QPoint* points, size_t n) {
 void Canvas::polyline(const std::vector<QPoint>& points) {
     if (recording_) record(CanvasOp::polyline, points);
     list_points(DrawOp::polyline, points.data(), points.size());
-}
-
-void Canvas::list_points(int kind, const QPoint* points, size_t n) {
-    if (n < 2) return;
-    // The box is worked out once, for the test against the device and for the list.
-    const int m = pen_margin();
-    const QRect box = points_box(points, n).adjusted(-m, -m, m, m);
-    if (outside(box.left(), box.top(), box.right(), box.bottom())) return;
-    DrawOp op = kind == DrawOp::polygon ? with_pen_and_brush(kind) : with_pen(kind);
-    op.count = static_cast<std::uint32_t>(n);
-    list_or_submit(op, points_hash_of(op, points), box, points);
 }
 
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -135,6 +135,18 @@ class DisplayList {
     // An operation whose parts were folded.
     void add_folded(const DrawOp& op, const QRect& box);
     std::uint32_t add_points(const QPoint* points, size_t n);
+    // Room for `n` points after the list's: what is written there becomes the list's by
+    // take_points(n), unless other points are added first.
+    QPoint* point_room(size_t n) {
+        if (points_.size() - points_used_ < n) grow_points(n);
+        return points_.data() + points_used_;
+    }
+    // The `n` points written in the room become the list's; where the first is.
+    std::uint32_t take_points(size_t n) {
+        const size_t at = points_used_;
+        points_used_ = at + n;
+        return static_cast<std::uint32_t>(at);
+    }
     // Where the next point added goes.
     std::uint32_t next_point() const { return static_cast<std::uint32_t>(points_used_); }
     // Adds two points given as words (x in the low half).
@@ -186,6 +198,9 @@ class DisplayList {
     const std::vector<DrawOp>& ops() const { return ops_; }
     // What the list holds, as the overlay limit counts it: operations and pairs of points.
     size_t held() const { return ops_.size() + points_used_ / 2; }
+    // Whether held() is below the overlay limit: within a frame, where there is none, without
+    // counting.
+    bool has_room() const { return overlay_limit == SIZE_MAX || held() < overlay_limit; }
     const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
     std::string_view text(const DrawOp& op) const {
         return std::string_view(bytes_.data() + op.data, op.count);
