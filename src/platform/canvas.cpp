@@ -173,10 +173,20 @@ inline std::uint64_t kind_word(const DrawOp& op) {
     return h.h;
 }
 
-// The same for a shape in a box (rectangle, ellipse, arc, pie): it has no font nor points.
+// The same for a shape in a box (rectangle, ellipse): it has no font, points nor rays.
 [[gnu::always_inline]] inline std::uint64_t box_hash_of(const DrawOp& op) {
+    return mixed_words({kind_word(op), op.pen_colour, op.brush_colour, pair(op.v[0], op.v[1]), pair(op.v[2], op.v[3])});
+}
+
+// The same for an arc or a pie: a box and the rays.
+[[gnu::always_inline]] inline std::uint64_t arc_hash_of(const DrawOp& op) {
     return mixed_words({kind_word(op), op.pen_colour, op.brush_colour, pair(op.v[0], op.v[1]),
                         pair(op.v[2], op.v[3]), pair(op.v[4], op.v[5])});
+}
+
+// The same for a fill of a box: no pen either.
+[[gnu::always_inline]] inline std::uint64_t fill_hash_of(const DrawOp& op) {
+    return mixed_words({kind_word(op), op.brush_colour, pair(op.v[0], op.v[1]), pair(op.v[2], op.v[3])});
 }
 
 // The same for a polygon or polyline: its points instead of a box.
@@ -1314,7 +1324,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     op.brush_colour = rgba64(brush.colour);
     op.brush_style = static_cast<std::uint8_t>(brush.style);
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    list_or_submit(op, box_hash_of(op), box);
+    list_or_submit(op, fill_hash_of(op), box);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -1394,7 +1404,7 @@ void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, 
     op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
     op.v[4] = static_cast<int>(std::lround(start * 16));
     op.v[5] = static_cast<int>(std::lround(span * 16));
-    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
+    list_or_submit(op, arc_hash_of(op), box.adjusted(-m, -m, m, m));
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -50,7 +50,7 @@ struct DrawOp {
     std::int32_t v[6]{};
     std::uint32_t data = 0, count = 0;
     // The tiles the operation may touch (list only).
-    std::int16_t tile_left = 0, tile_top = 0, tile_right = -1, tile_bottom = -1;
+    std::int32_t tile_left = 0, tile_top = 0, tile_right = -1, tile_bottom = -1;
 };
 
 class DisplayList {
@@ -237,10 +237,10 @@ class DisplayList {
     // The operation becomes the list's next, meeting the tiles `t`.
     void push(const DrawOp& op, TileSpan t) {
         DrawOp& listed = ops_.emplace_back(op);
-        listed.tile_left = static_cast<std::int16_t>(t.left);
-        listed.tile_top = static_cast<std::int16_t>(t.top);
-        listed.tile_right = static_cast<std::int16_t>(t.right);
-        listed.tile_bottom = static_cast<std::int16_t>(t.bottom);
+        listed.tile_left = t.left;
+        listed.tile_top = t.top;
+        listed.tile_right = t.right;
+        listed.tile_bottom = t.bottom;
         pending = true;
     }
     QSize size_;
