@@ -429,13 +429,17 @@ void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::
 
 namespace {
 
-[[gnu::always_inline]] inline DrawOp op_with_pen(int kind, const CanvasPen& pen) {
-    DrawOp op;
+[[gnu::always_inline]] inline void set_op_pen(DrawOp& op, int kind, const CanvasPen& pen) {
     op.kind = static_cast<DrawOp::Kind>(kind);
     op.pen_colour = rgba64(pen.colour);
     op.pen_width = pen.width;
     op.pen_style = static_cast<std::uint8_t>(pen.style);
     op.pen_mode = static_cast<std::uint8_t>(pen.mode);
+}
+
+[[gnu::always_inline]] inline DrawOp op_with_pen(int kind, const CanvasPen& pen) {
+    DrawOp op;
+    set_op_pen(op, kind, pen);
     return op;
 }
 
@@ -450,10 +454,19 @@ constexpr int run_reach = 4 * DisplayList::tile;
 }
 
 [[gnu::always_inline]] inline DrawOp Canvas::with_pen_and_brush(int kind) const {
-    DrawOp op = with_pen(kind);
+    DrawOp op;
+    set_pen_and_brush(op, kind);
+    return op;
+}
+
+[[gnu::always_inline]] inline void Canvas::set_pen(DrawOp& op, int kind) const {
+    set_op_pen(op, kind, pen);
+}
+
+[[gnu::always_inline]] inline void Canvas::set_pen_and_brush(DrawOp& op, int kind) const {
+    set_op_pen(op, kind, pen);
     op.brush_colour = rgba64(brush.colour);
     op.brush_style = static_cast<std::uint8_t>(brush.style);
-    return op;
 }
 
 bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {
@@ -509,6 +522,20 @@ void Canvas::submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, con
         }
     }
     submit_hashed(op, hash, box, points, text);
+}
+
+template <typename Make> [[gnu::always_inline]] inline void Canvas::list_shape(const QRect& box, Make make) {
+    if (list_ && list_->frame == DisplayList::Frame::listing) {
+        if (run_.open) close_run();
+        if (list_->has_room()) {
+            list_->add_made(box, make);
+            changed();
+            return;
+        }
+    }
+    DrawOp op;
+    const std::uint64_t hash = make(op);
+    submit_hashed(op, hash, box);
 }
 
 namespace {
@@ -1310,21 +1337,24 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
     if (box.isEmpty() || outside_with_margin(box, m)) return;
-    DrawOp op = with_pen_and_brush(DrawOp::rectangle);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) {
+        set_pen_and_brush(op, DrawOp::rectangle);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        return box_hash_of(op);
+    });
 }
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
     if (box.isEmpty() || brush.style == BrushStyle::clear || outside_with_margin(box, 0)) return;
-    DrawOp op;
-    op.kind = DrawOp::fill_rect;
-    op.brush_colour = rgba64(brush.colour);
-    op.brush_style = static_cast<std::uint8_t>(brush.style);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    list_or_submit(op, fill_hash_of(op), box);
+    list_shape(box, [&](DrawOp& op) {
+        op.kind = DrawOp::fill_rect;
+        op.brush_colour = rgba64(brush.colour);
+        op.brush_style = static_cast<std::uint8_t>(brush.style);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        return fill_hash_of(op);
+    });
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -1332,9 +1362,11 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
     if (box.isEmpty() || outside_with_margin(box, m)) return;
-    DrawOp op = with_pen_and_brush(DrawOp::ellipse);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) {
+        set_pen_and_brush(op, DrawOp::ellipse);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        return box_hash_of(op);
+    });
 }
 
 // In line in polygon and polyline, the kind known there: a redraw fills thousands of arrow heads.

@@ -458,6 +458,15 @@ private:
     // its table of rows for glyphs).
     bool glyphs_through_clip_ = false;
     std::vector<QLine> run_lines_; // a run's lines drawn together
+
+    // --- Shapes listed in place ---
+    // A shape that may touch the pixels of `box`: `make(op)` writes its fields into a default
+    // operation and gives its hash. Within a frame being listed the operation is made as the
+    // list's next, else it is submitted.
+    template <typename Make> void list_shape(const QRect& box, Make make);
+    // The pen's (and brush's) state into an operation made in place.
+    void set_pen(DrawOp& op, int kind) const;
+    void set_pen_and_brush(DrawOp& op, int kind) const;
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

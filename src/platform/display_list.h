@@ -82,18 +82,21 @@ class DisplayList {
     // operation of a frame but the runs of segments comes this way.
     [[gnu::always_inline]] void add(const DrawOp& op, std::uint64_t hash, const QRect& box) {
         const TileSpan t = tiles_of(box);
-        if (t.top == t.bottom && t.left <= t.right) { // most texts and small shapes: a row of a tile or two
-            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
-            row[t.left] = fold_into(row[t.left], hash);
-            for (int x = t.left + 1; x <= t.right; ++x)
-                row[x] = fold_into(row[x], hash);
-        } else if (t.left <= t.right && t.top <= t.bottom) {
-            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
-            for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
-                for (int x = t.left; x <= t.right; ++x)
-                    row[x] = fold_into(row[x], hash);
-        }
+        fold_span(hash, t);
         push(op, t);
+    }
+    // The same for an operation made in place as the list's next: `make(op)` writes the fields
+    // its kind uses into a default one and gives its hash (no copy of it is made first).
+    template <typename Make> [[gnu::always_inline]] void add_made(const QRect& box, Make make) {
+        DrawOp& op = ops_.emplace_back();
+        const std::uint64_t hash = make(op);
+        const TileSpan t = tiles_of(box);
+        fold_span(hash, t);
+        op.tile_left = t.left;
+        op.tile_top = t.top;
+        op.tile_right = t.right;
+        op.tile_bottom = t.bottom;
+        pending = true;
     }
     // A part of an operation listed later: folded into the tiles of its own box, so that the
     // operation's other parts do not mark those tiles.
@@ -233,6 +236,20 @@ class DisplayList {
         return {std::max(0, box.left() >> tile_shift), std::max(0, box.top() >> tile_shift),
                 std::min(tiles_x_ - 1, box.right() >> tile_shift),
                 std::min(tiles_y_ - 1, box.bottom() >> tile_shift)};
+    }
+    // Folds `hash` into the tiles `t`.
+    [[gnu::always_inline]] void fold_span(std::uint64_t hash, TileSpan t) {
+        if (t.top == t.bottom && t.left <= t.right) { // most texts and small shapes: a row of a tile or two
+            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+            row[t.left] = fold_into(row[t.left], hash);
+            for (int x = t.left + 1; x <= t.right; ++x)
+                row[x] = fold_into(row[x], hash);
+        } else if (t.left <= t.right && t.top <= t.bottom) {
+            std::uint64_t* row = now_.data() + static_cast<std::ptrdiff_t>(t.top) * tiles_x_;
+            for (int y = t.top; y <= t.bottom; ++y, row += tiles_x_)
+                for (int x = t.left; x <= t.right; ++x)
+                    row[x] = fold_into(row[x], hash);
+        }
     }
     // The operation becomes the list's next, meeting the tiles `t`.
     void push(const DrawOp& op, TileSpan t) {
