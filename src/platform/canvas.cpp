@@ -1432,11 +1432,16 @@ void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, 
     double span = ellipse_angle(geometry, x4, y4) - start;
     while (span <= 0) // the same ray twice gives the whole ellipse
         span += 360;
-    DrawOp op = pie ? with_pen_and_brush(DrawOp::pie) : with_pen(DrawOp::arc);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    op.v[4] = static_cast<int>(std::lround(start * 16));
-    op.v[5] = static_cast<int>(std::lround(span * 16));
-    list_or_submit(op, arc_hash_of(op), box.adjusted(-m, -m, m, m));
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) {
+        if (pie)
+            set_pen_and_brush(op, DrawOp::pie);
+        else
+            set_pen(op, DrawOp::arc);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        op.v[4] = static_cast<int>(std::lround(start * 16));
+        op.v[5] = static_cast<int>(std::lround(span * 16));
+        return arc_hash_of(op);
+    });
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
