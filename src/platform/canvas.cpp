@@ -1337,7 +1337,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
     if (box.isEmpty() || outside_with_margin(box, m)) return;
-    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) {
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) __attribute__((always_inline)) {
         set_pen_and_brush(op, DrawOp::rectangle);
         op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
         return box_hash_of(op);
@@ -1348,7 +1348,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
     if (box.isEmpty() || brush.style == BrushStyle::clear || outside_with_margin(box, 0)) return;
-    list_shape(box, [&](DrawOp& op) {
+    list_shape(box, [&](DrawOp& op) __attribute__((always_inline)) {
         op.kind = DrawOp::fill_rect;
         op.brush_colour = rgba64(brush.colour);
         op.brush_style = static_cast<std::uint8_t>(brush.style);
@@ -1362,7 +1362,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
     if (box.isEmpty() || outside_with_margin(box, m)) return;
-    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) {
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) __attribute__((always_inline)) {
         set_pen_and_brush(op, DrawOp::ellipse);
         op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
         return box_hash_of(op);
@@ -1432,7 +1432,7 @@ void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, 
     double span = ellipse_angle(geometry, x4, y4) - start;
     while (span <= 0) // the same ray twice gives the whole ellipse
         span += 360;
-    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) {
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) __attribute__((always_inline)) {
         if (pie)
             set_pen_and_brush(op, DrawOp::pie);
         else
