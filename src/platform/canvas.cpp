@@ -453,12 +453,6 @@ constexpr int run_reach = 4 * DisplayList::tile;
     return op_with_pen(kind, pen);
 }
 
-[[gnu::always_inline]] inline DrawOp Canvas::with_pen_and_brush(int kind) const {
-    DrawOp op;
-    set_pen_and_brush(op, kind);
-    return op;
-}
-
 [[gnu::always_inline]] inline void Canvas::set_pen(DrawOp& op, int kind) const {
     set_op_pen(op, kind, pen);
 }
@@ -1394,18 +1388,28 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     }
     if (outside(left - m, top - m, right + m, bottom + m)) return;
     const QRect box(QPoint(left - m, top - m), QPoint(right + m, bottom + m));
-    DrawOp op = kind == DrawOp::polygon ? with_pen_and_brush(kind) : with_pen(kind);
-    op.count = static_cast<std::uint32_t>(n);
-    const std::uint64_t hash = points_hash_of(op, points);
+    auto make = [&](DrawOp& op) __attribute__((always_inline)) {
+        if (kind == DrawOp::polygon)
+            set_pen_and_brush(op, kind);
+        else
+            set_pen(op, kind);
+        op.count = static_cast<std::uint32_t>(n);
+        return points_hash_of(op, points);
+    };
     if (kept) {
         if (run_.open) close_run(); // lists the run's operation, its points are already in
         if (list_->has_room()) {
-            op.data = list_->take_points(n);
-            list_->add(op, hash, box);
+            const std::uint32_t data = list_->take_points(n);
+            list_->add_made(box, [&](DrawOp& op) __attribute__((always_inline)) {
+                op.data = data;
+                return make(op);
+            });
             changed();
             return;
         }
     }
+    DrawOp op;
+    const std::uint64_t hash = make(op);
     submit_hashed(op, hash, box, points);
 }
 

@@ -222,9 +222,8 @@ private:
     // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
     bool segment_as_rect(QPoint from, QPoint to) const;
     void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-    // An operation with the current pen, brush or font.
+    // An operation with the current pen.
     DrawOp with_pen(int kind) const;
-    DrawOp with_pen_and_brush(int kind) const;
     // Sends an operation to the list or straight to the device; `box` holds every pixel it may
     // touch. `points`, `text` and `image` are what the operation's pool entries hold.
     void submit(DrawOp& op, const QRect& box, const QPoint* points = nullptr, std::string_view text = {},
