@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,8 +62,9 @@ void disegna_etichetta(Canvas& c, const labella& e) {
 
 // Lamp body colours by the Italian colour word, unlit and lit; an unknown word keeps the brush.
 bool colori_lampada(const std::string& colore, QColor& spenta, QColor& accesa) {
+    // Names as views: a name of another length is passed over by its length alone.
     static const struct {
-        const char* nome;
+        std::string_view nome;
         QColor spenta, accesa;
     } tabella[] = {
         {"bianco", QColor(109, 109, 109), QColor(255, 255, 255)}, // unlit: the grey of grey text

@@ -109,13 +109,14 @@ namespace {
 
 // QColor::rgba64 is a call into the library, made for every operation listed. A colour given as
 // RGB (every painter's) holds its channels right after its spec, alpha first, 16 bits each: the
-// layout Qt keeps for all of Qt 6.
+// layout Qt keeps for all of Qt 6. Read as one word, alpha is its low quarter and QRgba64 wants it
+// on top, red to blue in the same order below it: the word turned by a quarter.
 std::uint64_t rgba64(const QColor& c) {
     static_assert(sizeof(QColor) == 16 && sizeof(QColor::Spec) == 4);
     if (c.spec() != QColor::Rgb) return static_cast<std::uint64_t>(c.rgba64());
-    std::uint16_t ch[4]; // alpha, red, green, blue
-    std::memcpy(ch, reinterpret_cast<const char*>(&c) + sizeof(QColor::Spec), sizeof ch);
-    return ch[1] | std::uint64_t{ch[2]} << 16 | std::uint64_t{ch[3]} << 32 | std::uint64_t{ch[0]} << 48;
+    std::uint64_t w; // alpha, red, green, blue from the low end
+    std::memcpy(&w, reinterpret_cast<const char*>(&c) + sizeof(QColor::Spec), sizeof w);
+    return std::rotr(w, 16);
 }
 
 QColor colour_of(std::uint64_t c) {
@@ -204,10 +205,20 @@ inline std::uint64_t kind_word(const DrawOp& op) {
     return h.h;
 }
 
-// The same for a shape in a box (rectangle, ellipse, arc, pie): it has no font nor points.
+// The same for a shape in a box (rectangle, ellipse): it has no font, points nor rays.
 [[gnu::always_inline]] inline std::uint64_t box_hash_of(const DrawOp& op) {
+    return mixed_words({kind_word(op), op.pen_colour, op.brush_colour, pair(op.v[0], op.v[1]), pair(op.v[2], op.v[3])});
+}
+
+// The same for an arc or a pie: a box and the rays.
+[[gnu::always_inline]] inline std::uint64_t arc_hash_of(const DrawOp& op) {
     return mixed_words({kind_word(op), op.pen_colour, op.brush_colour, pair(op.v[0], op.v[1]),
                         pair(op.v[2], op.v[3]), pair(op.v[4], op.v[5])});
+}
+
+// The same for a fill of a box: no pen either.
+[[gnu::always_inline]] inline std::uint64_t fill_hash_of(const DrawOp& op) {
+    return mixed_words({kind_word(op), op.brush_colour, pair(op.v[0], op.v[1]), pair(op.v[2], op.v[3])});
 }
 
 // The same for a polygon or polyline: its points instead of a box.
@@ -450,13 +461,17 @@ void Canvas::record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::
 
 namespace {
 
-[[gnu::always_inline]] inline DrawOp op_with_pen(int kind, const CanvasPen& pen) {
-    DrawOp op;
+[[gnu::always_inline]] inline void set_op_pen(DrawOp& op, int kind, const CanvasPen& pen) {
     op.kind = static_cast<DrawOp::Kind>(kind);
     op.pen_colour = rgba64(pen.colour);
     op.pen_width = pen.width;
     op.pen_style = static_cast<std::uint8_t>(pen.style);
     op.pen_mode = static_cast<std::uint8_t>(pen.mode);
+}
+
+[[gnu::always_inline]] inline DrawOp op_with_pen(int kind, const CanvasPen& pen) {
+    DrawOp op;
+    set_op_pen(op, kind, pen);
     return op;
 }
 
@@ -470,11 +485,14 @@ constexpr int run_reach = 4 * DisplayList::tile;
     return op_with_pen(kind, pen);
 }
 
-[[gnu::always_inline]] inline DrawOp Canvas::with_pen_and_brush(int kind) const {
-    DrawOp op = with_pen(kind);
+[[gnu::always_inline]] inline void Canvas::set_pen(DrawOp& op, int kind) const {
+    set_op_pen(op, kind, pen);
+}
+
+[[gnu::always_inline]] inline void Canvas::set_pen_and_brush(DrawOp& op, int kind) const {
+    set_op_pen(op, kind, pen);
     op.brush_colour = rgba64(brush.colour);
     op.brush_style = static_cast<std::uint8_t>(brush.style);
-    return op;
 }
 
 bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {
@@ -524,12 +542,26 @@ void Canvas::submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, con
                                                           const QPoint* points, std::string_view text) {
     if (list_ && list_->frame == DisplayList::Frame::listing) {
         if (run_.open) close_run();
-        if (list_->held() < list_->overlay_limit) {
+        if (list_->has_room()) {
             list_op(op, hash, box, points, text);
             return;
         }
     }
     submit_hashed(op, hash, box, points, text);
+}
+
+template <typename Make> [[gnu::always_inline]] inline void Canvas::list_shape(const QRect& box, Make make) {
+    if (list_ && list_->frame == DisplayList::Frame::listing) {
+        if (run_.open) close_run();
+        if (list_->has_room()) {
+            list_->add_made(box, make);
+            changed();
+            return;
+        }
+    }
+    DrawOp op;
+    const std::uint64_t hash = make(op);
+    submit_hashed(op, hash, box);
 }
 
 namespace {
@@ -1354,21 +1386,24 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
     if (box.isEmpty() || outside_with_margin(box, m)) return;
-    DrawOp op = with_pen_and_brush(DrawOp::rectangle);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) __attribute__((always_inline)) {
+        set_pen_and_brush(op, DrawOp::rectangle);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        return box_hash_of(op);
+    });
 }
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
     if (recording_) record(CanvasOp::fill_rect, {QPoint(x1, y1), QPoint(x2, y2)});
     const QRect box = box_of(x1, y1, x2, y2);
     if (box.isEmpty() || brush.style == BrushStyle::clear || outside_with_margin(box, 0)) return;
-    DrawOp op;
-    op.kind = DrawOp::fill_rect;
-    op.brush_colour = rgba64(brush.colour);
-    op.brush_style = static_cast<std::uint8_t>(brush.style);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    list_or_submit(op, box_hash_of(op), box);
+    list_shape(box, [&](DrawOp& op) __attribute__((always_inline)) {
+        op.kind = DrawOp::fill_rect;
+        op.brush_colour = rgba64(brush.colour);
+        op.brush_style = static_cast<std::uint8_t>(brush.style);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        return fill_hash_of(op);
+    });
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -1376,9 +1411,61 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
     if (box.isEmpty() || outside_with_margin(box, m)) return;
-    DrawOp op = with_pen_and_brush(DrawOp::ellipse);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) __attribute__((always_inline)) {
+        set_pen_and_brush(op, DrawOp::ellipse);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        return box_hash_of(op);
+    });
+}
+
+// In line in polygon and polyline, the kind known there: a redraw fills thousands of arrow heads.
+[[gnu::always_inline]] inline void Canvas::list_points(int kind, const QPoint* points, size_t n) {
+    if (n < 2) return;
+    // The box is worked out once, for the test against the device and for the list. While a frame
+    // is listed the points are copied into the list's room for points in the same pass (most
+    // shapes are a few points, an arrow head three): they become the list's if the shape is listed.
+    const int m = pen_margin();
+    QPoint* kept = list_ && list_->frame == DisplayList::Frame::listing ? list_->point_room(n) : nullptr;
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    if (kept) {
+        kept[0] = points[0];
+        for (size_t i = 1; i < n; ++i) {
+            const QPoint p = points[i];
+            kept[i] = p;
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+    } else {
+        const QRect b = points_box(points, n);
+        left = b.left(), top = b.top(), right = b.right(), bottom = b.bottom();
+    }
+    if (outside(left - m, top - m, right + m, bottom + m)) return;
+    const QRect box(QPoint(left - m, top - m), QPoint(right + m, bottom + m));
+    auto make = [&](DrawOp& op) __attribute__((always_inline)) {
+        if (kind == DrawOp::polygon)
+            set_pen_and_brush(op, kind);
+        else
+            set_pen(op, kind);
+        op.count = static_cast<std::uint32_t>(n);
+        return points_hash_of(op, points);
+    };
+    if (kept) {
+        if (run_.open) close_run(); // lists the run's operation, its points are already in
+        if (list_->has_room()) {
+            const std::uint32_t data = list_->take_points(n);
+            list_->add_made(box, [&](DrawOp& op) __attribute__((always_inline)) {
+                op.data = data;
+                return make(op);
+            });
+            changed();
+            return;
+        }
+    }
+    DrawOp op;
+    const std::uint64_t hash = make(op);
+    submit_hashed(op, hash, box, points);
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
@@ -1395,17 +1482,6 @@ void Canvas::polyline(const std::vector<QPoint>& points) {
     list_points(DrawOp::polyline, points.data(), points.size());
 }
 
-void Canvas::list_points(int kind, const QPoint* points, size_t n) {
-    if (n < 2) return;
-    // The box is worked out once, for the test against the device and for the list.
-    const int m = pen_margin();
-    const QRect box = points_box(points, n).adjusted(-m, -m, m, m);
-    if (outside(box.left(), box.top(), box.right(), box.bottom())) return;
-    DrawOp op = kind == DrawOp::polygon ? with_pen_and_brush(kind) : with_pen(kind);
-    op.count = static_cast<std::uint32_t>(n);
-    list_or_submit(op, points_hash_of(op, points), box, points);
-}
-
 void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const QRect box = box_of(x1, y1, x2, y2);
     const int m = pen_margin();
@@ -1415,11 +1491,16 @@ void Canvas::draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, 
     double span = ellipse_angle(geometry, x4, y4) - start;
     while (span <= 0) // the same ray twice gives the whole ellipse
         span += 360;
-    DrawOp op = pie ? with_pen_and_brush(DrawOp::pie) : with_pen(DrawOp::arc);
-    op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
-    op.v[4] = static_cast<int>(std::lround(start * 16));
-    op.v[5] = static_cast<int>(std::lround(span * 16));
-    list_or_submit(op, box_hash_of(op), box.adjusted(-m, -m, m, m));
+    list_shape(box.adjusted(-m, -m, m, m), [&](DrawOp& op) __attribute__((always_inline)) {
+        if (pie)
+            set_pen_and_brush(op, DrawOp::pie);
+        else
+            set_pen(op, DrawOp::arc);
+        op.v[0] = box.x(), op.v[1] = box.y(), op.v[2] = box.width(), op.v[3] = box.height();
+        op.v[4] = static_cast<int>(std::lround(start * 16));
+        op.v[5] = static_cast<int>(std::lround(span * 16));
+        return arc_hash_of(op);
+    });
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -227,9 +227,8 @@ private:
     // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
     bool segment_as_rect(QPoint from, QPoint to) const;
     void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-    // An operation with the current pen, brush or font.
+    // An operation with the current pen.
     DrawOp with_pen(int kind) const;
-    DrawOp with_pen_and_brush(int kind) const;
     // Sends an operation to the list or straight to the device; `box` holds every pixel it may
     // touch. `points`, `text` and `image` are what the operation's pool entries hold.
     void submit(DrawOp& op, const QRect& box, const QPoint* points = nullptr, std::string_view text = {},
@@ -458,6 +457,15 @@ private:
     // --- Texts listed again ---
     // text_out of a text not listed as it was the frame before.
     void text_out_anew(const CanvasFontEntry& e, int x, int y, const std::string& text);
+
+    // --- Shapes listed in place ---
+    // A shape that may touch the pixels of `box`: `make(op)` writes its fields into a default
+    // operation and gives its hash. Within a frame being listed the operation is made as the
+    // list's next, else it is submitted.
+    template <typename Make> void list_shape(const QRect& box, Make make);
+    // The pen's (and brush's) state into an operation made in place.
+    void set_pen(DrawOp& op, int kind) const;
+    void set_pen_and_brush(DrawOp& op, int kind) const;
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

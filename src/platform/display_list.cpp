@@ -93,11 +93,8 @@ void DisplayList::grow_points(size_t more) {
 }
 
 std::uint32_t DisplayList::add_points(const QPoint* points, size_t n) {
-    const size_t at = points_used_;
-    if (points_.size() - at < n) grow_points(n);
-    std::copy_n(points, n, points_.data() + at);
-    points_used_ = at + n;
-    return static_cast<std::uint32_t>(at);
+    std::copy_n(points, n, point_room(n));
+    return take_points(n);
 }
 
 void DisplayList::grow_bytes(size_t more) {

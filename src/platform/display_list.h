@@ -50,7 +50,7 @@ struct DrawOp {
     std::int32_t v[6]{};
     std::uint32_t data = 0, count = 0;
     // The tiles the operation may touch (list only).
-    std::int16_t tile_left = 0, tile_top = 0, tile_right = -1, tile_bottom = -1;
+    std::int32_t tile_left = 0, tile_top = 0, tile_right = -1, tile_bottom = -1;
 };
 
 class DisplayList {
@@ -84,6 +84,16 @@ class DisplayList {
         const TileSpan t = tiles_of(box);
         fold_tiles(hash, t);
         push(op, t);
+    }
+    // The same for an operation made in place as the list's next: `make(op)` writes the fields
+    // its kind uses into a default one and gives its hash (no copy of it is made first).
+    template <typename Make> [[gnu::always_inline]] void add_made(const QRect& box, Make make) {
+        DrawOp& op = ops_.emplace_back();
+        const std::uint64_t hash = make(op);
+        const TileSpan t = tiles_of(box);
+        fold_tiles(hash, t);
+        set_tile_fields(op, t);
+        pending = true;
     }
     // A part of an operation listed later: folded into the tiles of its own box, so that the
     // operation's other parts do not mark those tiles.
@@ -125,6 +135,18 @@ class DisplayList {
     // An operation whose parts were folded.
     void add_folded(const DrawOp& op, const QRect& box) { push(op, tiles_of(box)); }
     std::uint32_t add_points(const QPoint* points, size_t n);
+    // Room for `n` points after the list's: what is written there becomes the list's by
+    // take_points(n), unless other points are added first.
+    QPoint* point_room(size_t n) {
+        if (points_.size() - points_used_ < n) grow_points(n);
+        return points_.data() + points_used_;
+    }
+    // The `n` points written in the room become the list's; where the first is.
+    std::uint32_t take_points(size_t n) {
+        const size_t at = points_used_;
+        points_used_ = at + n;
+        return static_cast<std::uint32_t>(at);
+    }
     // Where the next point added goes.
     std::uint32_t next_point() const { return static_cast<std::uint32_t>(points_used_); }
     // Room for `n` more points, so that as many are added without a check (`checked` false).
@@ -189,6 +211,9 @@ class DisplayList {
     const std::vector<DrawOp>& ops() const { return ops_; }
     // What the list holds, as the overlay limit counts it: operations and pairs of points.
     size_t held() const { return ops_.size() + points_used_ / 2; }
+    // Whether held() is below the overlay limit: within a frame, where there is none, without
+    // counting.
+    bool has_room() const { return overlay_limit == SIZE_MAX || held() < overlay_limit; }
     const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
     std::string_view text(const DrawOp& op) const {
         return std::string_view(bytes_.data() + op.data, op.count);
@@ -237,10 +262,10 @@ class DisplayList {
         }
     }
     static void set_tile_fields(DrawOp& op, TileSpan t) {
-        op.tile_left = static_cast<std::int16_t>(t.left);
-        op.tile_top = static_cast<std::int16_t>(t.top);
-        op.tile_right = static_cast<std::int16_t>(t.right);
-        op.tile_bottom = static_cast<std::int16_t>(t.bottom);
+        op.tile_left = t.left;
+        op.tile_top = t.top;
+        op.tile_right = t.right;
+        op.tile_bottom = t.bottom;
     }
     // The operation becomes the list's next, meeting the tiles `t`.
     void push(const DrawOp& op, TileSpan t) {

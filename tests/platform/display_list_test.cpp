@@ -733,6 +733,8 @@ TEST(DisplayList, AnOperationChangedInOneThingOnlyIsDrawnAgain) {
     shape.brush = QColor(200, 30, 30);
     Item polygon = shape;
     polygon.kind = 4;
+    Item fill = shape;
+    fill.kind = 3;
     const Case cases[] = {
         {"text: its bytes, the same length", text, [](Item& i) { i.text = "K13"; }},
         {"text: its bytes, one more", text, [](Item& i) { i.text = "K123"; }},
@@ -755,6 +757,10 @@ TEST(DisplayList, AnOperationChangedInOneThingOnlyIsDrawnAgain) {
         {"polygon: its last point", polygon, [](Item& i) { ++i.h; }},
         {"polygon: its brush's colour", polygon, [](Item& i) { i.brush = QColor(30, 200, 30); }},
         {"polygon into a polyline", polygon, [](Item& i) { i.kind = 5; }},
+        {"fill: its colour", fill, [](Item& i) { i.brush = QColor(30, 200, 30); }},
+        {"fill: its brush's style", fill, [](Item& i) { i.brush_style = BrushStyle::bdiagonal; }},
+        {"fill: one pixel lower", fill, [](Item& i) { ++i.y; }},
+        {"fill: one pixel taller", fill, [](Item& i) { ++i.h; }},
     };
     for (const Case& k : cases) {
         Scene s;
