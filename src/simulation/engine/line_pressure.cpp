@@ -83,7 +83,8 @@ Estremo estremo(int i, bool inizio) {
     return e; // the remaining links (sequencer and counter inputs) contribute nothing
 }
 
-PianoLinea piano_linea(int i) {
+// Inlined into the walk that fills the pass's table, which asks for the plan of every slot in use.
+[[gnu::always_inline]] inline PianoLinea piano_linea(int i) {
     const linea& l = linee[at(i)];
     PianoLinea piano;
     piano.inizio = estremo(i, true);
