@@ -2,9 +2,13 @@
 // The kinds of actuator and of the element an actuator port is bound to, from their tags: the
 // length and a letter pick the one tag to compare, instead of a chain of compares on every
 // evaluation.
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "model/record.h"
+#include "model/store.h"
 
 namespace engine {
 
@@ -37,6 +41,15 @@ enum class TipoAttuatore : u8 { altro, semplice, doppio, triplo, quadro, lampada
         return T::altro;
     }
 }
+
+// The kind of every actuator slot in use, and the relays' slots in slot order: inside a pass found
+// once for it by one walk, outside one found anew at each call. `tipo` holds nothing sure for a
+// slot not in use.
+struct TipiAttuatori {
+    std::array<TipoAttuatore, max_cilindri> tipo{};
+    std::vector<int> rele;
+};
+const TipiAttuatori& tipi_attuatori();
 
 // Relay coils, solenoids, lamps and motors: fed between two terminals.
 inline bool is_elettrico(TipoAttuatore t) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "simulation/engine/actuator_kind.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/name_case.h"
 
@@ -185,12 +186,11 @@ void segui_attuatori(const PianoComando& p, valvola& v) {
 } // namespace
 
 void aggiorna_lampade_uscite() {
-    for (const int c : engine::cilindri_usati()) {
+    for (const int c : engine::tipi_attuatori().rele) {
         const cilindro& b = cilindri[at(c)];
         const std::string& cmd = b.get_primo_finecorsa();
         const int l = b.get_lampada_comandata();
-        if (b.get_tipo() != "triplo"sv || (cmd != "mono"sv && cmd != "set"sv && cmd != "reset"sv) || l == 0)
-            continue;
+        if ((cmd != "mono"sv && cmd != "set"sv && cmd != "reset"sv) || l == 0) continue;
         if (!engine::slot(l, max_lampade)) continue;
         lampada& lamp = lampade[at(l)];
         lamp.set_accesa(b.get_stato_pressione() == "carico"sv && lamp.get_indice_uscita_plc() != 0 ? 1 : 0);

@@ -293,9 +293,9 @@ void muovi_icona(int icona, int pilota) {
 }
 
 void valuta_bobine_plc() {
-    for (const int i : engine::cilindri_usati()) {
-        if (!bobina_plc(i)) continue;
+    for (const int i : engine::tipi_attuatori().rele) {
         const cilindro& c = cilindri[at(i)];
+        if (c.get_nome_sensore_1() != "1"sv) continue; // not a PLC coil
         if (ha_prefisso_interno(c.get_nome()) != 0) continue;
         if (programma_consente(c.get_programma_plc())) valuta_cilindro(i);
     }

@@ -1,6 +1,7 @@
 #include "simulation/engine/engine_common.h"
 
 #include "sheet/globals.h"
+#include "simulation/engine/actuator_kind.h"
 
 using namespace std::string_view_literals;
 
@@ -48,6 +49,21 @@ const std::vector<int>& cilindri_usati() {
 }
 const std::vector<int>& simboli_presenti() {
     return in_uso_nel_passo<simbolo_presente, max_simboli>();
+}
+
+const TipiAttuatori& tipi_attuatori() {
+    static TipiAttuatori tipi;
+    static unsigned trovati_in = 0;
+    const unsigned passo = passo_corrente();
+    if (passo != 0 && trovati_in == passo) return tipi;
+    tipi.rele.clear();
+    for (const int i : cilindri_usati()) {
+        const TipoAttuatore t = tipo_attuatore(cilindri[at(i)].get_tipo());
+        tipi.tipo[at(i)] = t;
+        if (t == TipoAttuatore::triplo) tipi.rele.push_back(i);
+    }
+    trovati_in = passo;
+    return tipi;
 }
 
 Punto pixel(int gx, int gy) {

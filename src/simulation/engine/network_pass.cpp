@@ -48,9 +48,10 @@ const Attuatori& attuatori_del_passo() {
     for (std::vector<int>* l : {&a.rele, &a.plc_mono, &a.passo_12, &a.solenoidi, &a.temporizzati})
         l->clear();
     using engine::TipoAttuatore;
+    const engine::TipiAttuatori& tipi = engine::tipi_attuatori();
     for (const int i : engine::cilindri_usati()) {
         const cilindro& c = cilindri[at(i)];
-        const TipoAttuatore t = engine::tipo_attuatore(c.get_tipo());
+        const TipoAttuatore t = tipi.tipo[at(i)];
         // An icon is left out of step 12: its evaluation does nothing.
         if (t == TipoAttuatore::quadro)
             a.solenoidi.push_back(i);
