@@ -1,6 +1,8 @@
 #include "simulation/engine/network_pass.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,16 +74,50 @@ const Attuatori& attuatori_del_passo() {
 // step outside one): presence, kinds and families never change within a pass.
 enum class Unita : u8 { sequenziatore, memoria, contatore, operazione_plc, temporizzatore, timer_plc, porta };
 
-Unita unita(const logico& u) {
-    const std::string& t = u.get_tipo();
-    if (t == "sequenziatore"sv) return Unita::sequenziatore;
-    if (engine::is_memoria(t)) return Unita::memoria;
-    if (engine::is_contatore(t)) return Unita::contatore;
+// What a kind's tag names by itself; the family decides between an operation and a timer.
+enum class Tag : u8 { sequenziatore, memoria, contatore, temporizzatore, timer_plc, altro };
+
+// By the length first, then the one or few tags of that length.
+Tag tag(std::string_view t) {
+    auto uno_di = [t](std::initializer_list<std::string_view> tags, Tag k) {
+        for (const std::string_view s : tags)
+            if (t == s) return k;
+        return Tag::altro;
+    };
+    switch (t.size()) {
+    case 3:
+        return uno_di({"ton"sv, "tof"sv, "rto"sv}, Tag::timer_plc);
+    case 5:
+        return uno_di({"mem_2"sv, "mem_1"sv}, Tag::memoria);
+    case 7:
+        return uno_di({"impulso"sv}, Tag::temporizzatore);
+    case 8:
+        return t[0] == 'm' ? uno_di({"mem_1_ap"sv, "mem_1_dp"sv}, Tag::memoria)
+                           : uno_di({"conta_su"sv}, Tag::contatore);
+    case 9:
+        return uno_di({"conta_giu"sv}, Tag::contatore);
+    case 11:
+        return uno_di({"ritardo_ins"sv, "ritardo_dis"sv}, Tag::temporizzatore);
+    case 12:
+        return uno_di({"conta_doppio"sv}, Tag::contatore);
+    case 13:
+        return uno_di({"sequenziatore"sv}, Tag::sequenziatore);
+    case 14:
+        return uno_di({"ritardo_doppio"sv}, Tag::temporizzatore);
+    case 15:
+        return uno_di({"ritardo_ins_uno"sv, "ritardo_dis_uno"sv}, Tag::temporizzatore);
+    default:
+        return Tag::altro;
+    }
+}
+
+Unita unita(const logico& u, Tag k) {
+    if (k == Tag::sequenziatore) return Unita::sequenziatore;
+    if (k == Tag::memoria) return Unita::memoria;
+    if (k == Tag::contatore) return Unita::contatore;
     if (u.get_famiglia() == 4 || u.get_famiglia() == 5) return Unita::operazione_plc;
-    if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv || t == "ritardo_doppio"sv ||
-        t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv)
-        return Unita::temporizzatore;
-    if (engine::is_timer_plc(t)) return Unita::timer_plc;
+    if (k == Tag::temporizzatore) return Unita::temporizzatore;
+    if (k == Tag::timer_plc) return Unita::timer_plc;
     return Unita::porta;
 }
 
@@ -103,10 +139,11 @@ const Logici& logici_del_passo() {
     for (int i = 1; i < max_logici; ++i) {
         if (!engine::logico_presente(i)) continue;
         const logico& u = logici[at(i)];
-        const Unita k = unita(u);
+        const Tag t = tag(u.get_tipo());
+        const Unita k = unita(u, t);
         l.presenti.emplace_back(i, k);
         if (k == Unita::memoria) l.memorie.push_back(i);
-        if (engine::is_timer_plc(u.get_tipo())) l.timer_plc.push_back(i);
+        if (t == Tag::timer_plc) l.timer_plc.push_back(i);
     }
     l.passo = passo;
     return l;
