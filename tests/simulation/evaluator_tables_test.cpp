@@ -624,6 +624,46 @@ TEST(ContactRules, RollersAndSensorsSwitchAtTheirTravel) {
             }
 }
 
+// A contact named by several names of its actuators takes the word of the last one (limit
+// switches, then the coil, then the sensors); a normally closed relay contact that was operated
+// holds for the pass in which its coil dropped out.
+TEST(ContactRules, TheLastNameThatNamesAContactDecides) {
+    struct Caso {
+        const char* tipo; // the contact's
+        bool finecorsa, sensore;
+        int corsa;
+        const char *pressione, *prima, *dopo;
+    };
+    const std::vector<Caso> casi = {
+        {"A", true, true, 0, "scarico", "NO", "NO"},   // the limit switch says on, the sensor off
+        {"A", true, true, 2, "scarico", "NO", "SI"},   // the other way round
+        {"A", false, true, 3, "carico", "NO", "NO"},   // the coil says on, the sensor off
+        {"A", false, false, 3, "carico", "NO", "SI"},  // the coil alone
+        {"B", false, false, 3, "scarico", "SI", "SI"}, // normally closed: held as the coil drops out
+        {"B", false, false, 3, "scarico", "NO", "NO"}, {"A", false, false, 3, "scarico", "SI", "NO"},
+        {"B", false, true, 2, "scarico", "SI", "SI"}, // the sensor has the last word
+        {"B", false, true, 3, "scarico", "SI", "NO"},
+    };
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            std::optional<engine::PassoRete> passo;
+            if (in_un_passo) passo.emplace();
+            cilindro& c = attuatore(1, "K1", "triplo");
+            c.set_secondo_finecorsa("K1"), c.set_stato_pressione(k.pressione), c.set_stato_impulso(1);
+            c.set_avanzamento_stelo(k.corsa);
+            if (k.finecorsa) c.set_primo_finecorsa("k1");
+            if (k.sensore) c.set_nome_sensore_1("k1");
+            valvola& v = valvole[1];
+            v.set_nome("K1"), v.set_comando_sinistro("CONTATTO"), v.set_numero_vie(10);
+            v.set_tipo(k.tipo), v.set_posizione(k.prima);
+            v.set_attuatore_sinistro(1), v.set_rotella_collegata(1);
+            valuta_comandi_valvole();
+            EXPECT_EQ(v.get_posizione(), k.dopo) << k.tipo << k.finecorsa << k.sensore << k.corsa
+                                                 << k.pressione << k.prima << " " << in_un_passo;
+        }
+}
+
 // Inside a pass what names a contact is found once; the coil and the rod are read at every call.
 TEST(ContactRules, ARelayContactFollowsItsCoilAndARollerOnlyItsRodInsideAPassAsOutsideOne) {
     for (const bool in_un_passo : {false, true}) {

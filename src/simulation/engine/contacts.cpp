@@ -165,22 +165,25 @@ void valvola_elettrica(const PianoComando& p, valvola& v) {
 
 // A roller valve or a contact follows the rods of the actuators whose names name it.
 void segui_attuatori(const PianoComando& p, valvola& v) {
+    if (p.nomi == 0) return;
     const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
-    const bool era_si = v.get_posizione() == "SI"sv;
-    auto imposta = [&](bool acceso) { engine::imposta_posizione(v, acceso ? "SI" : "NO"); };
-    if (p.nomi & primo_finecorsa) imposta(corsa(c) == 0);
-    if (p.nomi & secondo_finecorsa) imposta(corsa(c) == 7);
+    // Each name that names the valve sets it on or off in turn: the last one decides, and the
+    // position is written once.
+    bool acceso = false;
+    if (p.nomi & primo_finecorsa) acceso = corsa(c) == 0;
+    if (p.nomi & secondo_finecorsa) acceso = corsa(c) == 7;
     if (p.nomi & bobina) {
         const cilindro& a = cilindri[at(c)];
-        imposta(a.get_stato_pressione() == "carico"sv);
+        acceso = a.get_stato_pressione() == "carico"sv;
         // A normally closed relay contact holds for the pass in which its coil dropped out.
-        if (p.rele && era_si && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
+        if (p.rele && !acceso && v.get_posizione() == "SI"sv && a.get_stato_impulso() == 1 &&
             v.get_tipo() == "B"sv)
-            engine::imposta_posizione(v, "SI");
+            acceso = true;
     }
-    if (p.nomi & sensore_1) imposta(corsa(r) == 2);
-    if (p.nomi & sensore_2) imposta(corsa(r) == 4);
-    if (p.nomi & sensore_3) imposta(corsa(r) == 6);
+    if (p.nomi & sensore_1) acceso = corsa(r) == 2;
+    if (p.nomi & sensore_2) acceso = corsa(r) == 4;
+    if (p.nomi & sensore_3) acceso = corsa(r) == 6;
+    engine::imposta_posizione(v, acceso ? "SI" : "NO");
 }
 
 } // namespace
