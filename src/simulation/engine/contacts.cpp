@@ -218,29 +218,32 @@ engine::PianiDelPasso<bool, max_valvole, engine::valvole_usate, contatto_plc, ve
 
 void valuta_contatto(int vi) {
     valvola& v = valvole[at(vi)];
-    const bool era_si = v.get_posizione() == "SI"sv;
+    // Each binding sets the contact on or off in turn: the last one decides, and the position is
+    // written once, if any did.
+    enum : u8 { nessuno, spento, acceso } stato = nessuno;
+    auto imposta = [&](bool on) { stato = on ? acceso : spento; };
     const bool plc = v.get_numero_posizioni() == 1;
     const int b1 = v.get_primo_rele(), b2 = v.get_secondo_rele();
     const bool bobine = engine::slot(b1, max_cilindri);
-    if (plc && bobine && b2 == 0) engine::imposta_posizione(v, carico(b1) ? "SI" : "NO");
-    if (plc && bobine && b2 != 0) engine::imposta_posizione(v, carico(b1) && carico(b2) ? "SI" : "NO");
+    if (plc && bobine) imposta(carico(b1) && (b2 == 0 || carico(b2)));
     const int p = v.get_pulsante_contatto();
     if (plc && engine::slot(p, max_pulsanti)) {
         const pulsante& pb = pulsanti[at(p)];
-        if (pb.get_contatto() == "NA"sv) engine::imposta_posizione(v, pb.get_premuto() == 1 ? "SI" : "NO");
-        if (pb.get_contatto() == "NC"sv) engine::imposta_posizione(v, pb.get_premuto() == 1 ? "NO" : "SI");
+        if (pb.get_contatto() == "NA"sv) imposta(pb.get_premuto() == 1);
+        if (pb.get_contatto() == "NC"sv) imposta(pb.get_premuto() != 1);
     }
     const int cont = v.get_contatore_contatto();
-    if (engine::slot(cont, max_logici))
-        engine::imposta_posizione(v, logici[at(cont)].get_uscita() == 1 ? "SI" : "NO");
+    if (engine::slot(cont, max_logici)) imposta(logici[at(cont)].get_uscita() == 1);
     const int t = v.get_timer_contatto();
     const bool timer = engine::slot(t, max_logici);
-    if (timer) engine::imposta_posizione(v, logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
+    if (timer) imposta(logici[at(t)].get_uscita() == 1);
+    if (stato == nessuno) return;
     // Normally closed: the pass in which the coil or timer dropped out keeps the contact operated.
-    if (era_si && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
+    if (stato == spento && v.get_posizione() == "SI"sv && v.get_tipo() == "B"sv &&
         ((bobine && cilindri[at(b1)].get_stato_impulso() == 1) ||
          (timer && logici[at(t)].get_stato_impulso() == 1)))
-        engine::imposta_posizione(v, "SI");
+        stato = acceso;
+    engine::imposta_posizione(v, stato == acceso ? "SI" : "NO");
 }
 
 } // namespace
