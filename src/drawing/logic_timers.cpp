@@ -310,8 +310,10 @@ void filtra(std::string& testo, const logico& l, int i) {
             {"14"sv, {"15"sv, "16"sv, ""sv, ""sv}},
         }};
         bool vicino = false;
-        // Only a text of one or two characters can be one of them.
-        if (testo.size() <= 2) {
+        // Only a text of one or two characters starting with 9 or 1 can be one of them. Past the
+        // first match the rest of the walk changes nothing: a text taken from the remembered one
+        // meets its own entry further on, and the remembered text, the same, is not above it.
+        if (testo.size() <= 2 && (testo[0] == '9' || testo[0] == '1')) {
             for (const auto& [da, sopra] : vicini) {
                 if (testo != da) continue;
                 vicino = true;
@@ -322,6 +324,7 @@ void filtra(std::string& testo, const logico& l, int i) {
                     testo = ultimo;
                 else
                     ultimo = testo;
+                break;
             }
         }
         if (!vicino && numero(testo) < n) testo = std::to_string(n);
