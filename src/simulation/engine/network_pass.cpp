@@ -35,9 +35,9 @@ void invecchia(int& impulso) {
 // step outside one): kinds, PLC coils and commands never change within a pass.
 struct Attuatori {
     unsigned passo = 0;
-    std::vector<int> rele;         // relays ("triplo")
     std::vector<int> plc_mono;     // step 8: PLC output coils with a "mono" command
-    std::vector<int> passo_12;     // step 12: actuators but solenoids, cylinders and icons
+    // Step 12: actuators but solenoids, cylinders and icons, and whether each is a PLC coil.
+    std::vector<std::pair<int, bool>> passo_12;
     std::vector<int> solenoidi;    // steps 14 and 25
     std::vector<int> temporizzati; // step 15: relays with a timer command
 };
@@ -47,8 +47,9 @@ const Attuatori& attuatori_del_passo() {
     const unsigned passo = engine::passo_corrente();
     if (passo != 0 && attuatori.passo == passo) return attuatori;
     Attuatori& a = attuatori;
-    for (std::vector<int>* l : {&a.rele, &a.plc_mono, &a.passo_12, &a.solenoidi, &a.temporizzati})
+    for (std::vector<int>* l : {&a.plc_mono, &a.solenoidi, &a.temporizzati})
         l->clear();
+    a.passo_12.clear();
     using engine::TipoAttuatore;
     const engine::TipiAttuatori& tipi = engine::tipi_attuatori();
     for (const int i : engine::cilindri_usati()) {
@@ -58,10 +59,9 @@ const Attuatori& attuatori_del_passo() {
         if (t == TipoAttuatore::quadro)
             a.solenoidi.push_back(i);
         else if (t != TipoAttuatore::semplice && t != TipoAttuatore::doppio && t != TipoAttuatore::icona)
-            a.passo_12.push_back(i);
+            a.passo_12.emplace_back(i, t == TipoAttuatore::triplo && c.get_nome_sensore_1() == "1"sv);
         if (t != TipoAttuatore::triplo) continue;
         const std::string& cmd = c.get_primo_finecorsa();
-        a.rele.push_back(i);
         if (cmd == "mono"sv && c.get_nome_sensore_1() == "1"sv) a.plc_mono.push_back(i); // a PLC coil
         if (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv)
             a.temporizzati.push_back(i);
@@ -150,7 +150,7 @@ const Logici& logici_del_passo() {
 }
 
 void impulsi() {
-    for (const int i : attuatori_del_passo().rele) {
+    for (const int i : engine::tipi_attuatori().rele) {
         cilindro& c = cilindri[at(i)];
         int p = c.get_stato_impulso();
         invecchia(p);
@@ -314,8 +314,8 @@ void valuta_circuito() {
     sweep_contatti();
     sweep_piloti(true);                                // 10
     sweep_valvole();                                   // 11
-    for (const int i : attuatori_del_passo().passo_12) // 12
-        if (!bobina_plc(i) || programma_consente(cilindri[at(i)].get_programma_plc())) valuta_cilindro(i);
+    for (const auto& [i, bobina] : attuatori_del_passo().passo_12) // 12
+        if (!bobina || programma_consente(cilindri[at(i)].get_programma_plc())) valuta_cilindro(i);
     sweep_latch(true);                                     // 13
     solenoidi();                                           // 14
     for (const int i : attuatori_del_passo().temporizzati) // 15
