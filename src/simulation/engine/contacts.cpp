@@ -27,8 +27,9 @@ bool solenoide_riconosciuto(int s, const labella& etichetta) {
 }
 
 bool is_contatto(const std::string& cmd) {
-    return cmd == "CONTATTO"sv || cmd == "TIMER_RITAP"sv || cmd == "TIMER_RICHIUS"sv ||
-           cmd == "TIMER_IMPULSO"sv || cmd == "SENSORE"sv || cmd == "FINECORSA"sv;
+    using engine::vale;
+    return vale(cmd, "CONTATTO") || vale(cmd, "TIMER_RITAP") || vale(cmd, "TIMER_RICHIUS") ||
+           vale(cmd, "TIMER_IMPULSO") || vale(cmd, "SENSORE") || vale(cmd, "FINECORSA");
 }
 
 // What operates a valve, from its commands, links and names and those of its actuators: a pass
@@ -84,19 +85,20 @@ PianoComando piano_comando(int vi) {
     const std::string& N = v.get_nome();
     const std::string& sin = v.get_comando_sinistro();
     const std::string& des = v.get_comando_destro();
-    if (des == "ELE_MOL"sv) {
+    using engine::vale;
+    if (vale(des, "ELE_MOL")) {
         p.comando = Comando::tre_posizioni;
-    } else if (sin == "ELETTRICO"sv) {
+    } else if (vale(sin, "ELETTRICO")) {
         p.comando = Comando::elettrica;
-        p.molla = des == "MOLLA"sv;
-        p.elettrico = des == "ELETTRICO"sv;
-    } else if (sin == "ROTELLA"sv) {
+        p.molla = vale(des, "MOLLA");
+        p.elettrico = vale(des, "ELETTRICO");
+    } else if (vale(sin, "ROTELLA")) {
         p.comando = Comando::rotella;
         p.nomi = nomi_degli_attuatori(v, false, [&](const std::string& f) { return N == f; });
         return p;
     } else if (is_contatto(sin)) {
         p.comando = Comando::contatto;
-        p.rele = sin == "CONTATTO"sv;
+        p.rele = vale(sin, "CONTATTO");
         // Also by the name with its letters' case swapped.
         p.nomi = nomi_degli_attuatori(
             v, true, [&](const std::string& f) { return N == f || (!f.empty() && uguale_invertito(N, f)); });
