@@ -1,6 +1,5 @@
 #include "simulation/engine/network_pass.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,34 +77,30 @@ enum class Unita : u8 { sequenziatore, memoria, contatore, operazione_plc, tempo
 enum class Tag : u8 { sequenziatore, memoria, contatore, temporizzatore, timer_plc, altro };
 
 // By the length first, then the one or few tags of that length.
-Tag tag(std::string_view t) {
-    auto uno_di = [t](std::initializer_list<std::string_view> tags, Tag k) {
-        for (const std::string_view s : tags)
-            if (t == s) return k;
-        return Tag::altro;
-    };
+Tag tag(const std::string& t) {
+    using engine::vale;
     switch (t.size()) {
     case 3:
-        return uno_di({"ton"sv, "tof"sv, "rto"sv}, Tag::timer_plc);
+        return vale(t, "ton") || vale(t, "tof") || vale(t, "rto") ? Tag::timer_plc : Tag::altro;
     case 5:
-        return uno_di({"mem_2"sv, "mem_1"sv}, Tag::memoria);
+        return vale(t, "mem_2") || vale(t, "mem_1") ? Tag::memoria : Tag::altro;
     case 7:
-        return uno_di({"impulso"sv}, Tag::temporizzatore);
+        return vale(t, "impulso") ? Tag::temporizzatore : Tag::altro;
     case 8:
-        return t[0] == 'm' ? uno_di({"mem_1_ap"sv, "mem_1_dp"sv}, Tag::memoria)
-                           : uno_di({"conta_su"sv}, Tag::contatore);
+        if (vale(t, "mem_1_ap") || vale(t, "mem_1_dp")) return Tag::memoria;
+        return vale(t, "conta_su") ? Tag::contatore : Tag::altro;
     case 9:
-        return uno_di({"conta_giu"sv}, Tag::contatore);
+        return vale(t, "conta_giu") ? Tag::contatore : Tag::altro;
     case 11:
-        return uno_di({"ritardo_ins"sv, "ritardo_dis"sv}, Tag::temporizzatore);
+        return vale(t, "ritardo_ins") || vale(t, "ritardo_dis") ? Tag::temporizzatore : Tag::altro;
     case 12:
-        return uno_di({"conta_doppio"sv}, Tag::contatore);
+        return vale(t, "conta_doppio") ? Tag::contatore : Tag::altro;
     case 13:
-        return uno_di({"sequenziatore"sv}, Tag::sequenziatore);
+        return vale(t, "sequenziatore") ? Tag::sequenziatore : Tag::altro;
     case 14:
-        return uno_di({"ritardo_doppio"sv}, Tag::temporizzatore);
+        return vale(t, "ritardo_doppio") ? Tag::temporizzatore : Tag::altro;
     case 15:
-        return uno_di({"ritardo_ins_uno"sv, "ritardo_dis_uno"sv}, Tag::temporizzatore);
+        return vale(t, "ritardo_ins_uno") || vale(t, "ritardo_dis_uno") ? Tag::temporizzatore : Tag::altro;
     default:
         return Tag::altro;
     }
