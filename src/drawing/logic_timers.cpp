@@ -55,6 +55,75 @@ bool tempo_filtrato(const std::string& t) {
     }
 }
 
+// The filter of the running time shown by timer l in slot i (one of the filtered kinds): the text
+// comes in as the time is and leaves as it is to be shown.
+void filtra(std::string& testo, const logico& l, int i) {
+    int& n = ultimo_tempo_mostrato[static_cast<size_t>(i)];
+    std::string& ultimo = ultimo_testo_mostrato[static_cast<size_t>(i)];
+    const int vecchio = n;
+    auto numero = [](std::string_view s) {
+        // Shown times are small; anything that is not a plain number of nine digits at most counts
+        // as 0.
+        if (s.empty() || s.size() > 9) return 0;
+        int v = 0;
+        for (const char ch : s) {
+            if (ch < '0' || ch > '9') return 0;
+            v = 10 * v + (ch - '0');
+        }
+        return v;
+    };
+    if (l.get_uscita() == 1) {
+        n = 0;
+        ultimo.assign(1, '0');
+    } else {
+        // Around the step from two digits to one the shown text may lag a little: keep the
+        // higher text just remembered.
+        using namespace std::string_view_literals;
+        static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 4>>, 6> vicini{{
+            {"9"sv, {"10"sv, "11"sv, "12"sv, "13"sv}},
+            {"10"sv, {"11"sv, "12"sv, "13"sv, ""sv}},
+            {"11"sv, {"12"sv, "13"sv, ""sv, ""sv}},
+            {"12"sv, {"13"sv, "14"sv, ""sv, ""sv}},
+            {"13"sv, {"14"sv, "15"sv, ""sv, ""sv}},
+            {"14"sv, {"15"sv, "16"sv, ""sv, ""sv}},
+        }};
+        bool vicino = false;
+        // Only a text of one or two characters starting with 9 or 1 can be one of them. Past the
+        // first match the rest of the walk changes nothing: a text taken from the remembered one
+        // meets its own entry further on, and the remembered text, the same, is not above it.
+        if (testo.size() <= 2 && (testo[0] == '9' || testo[0] == '1')) {
+            for (const auto& [da, sopra] : vicini) {
+                if (testo != da) continue;
+                vicino = true;
+                bool trovato = false;
+                for (const std::string_view s : sopra)
+                    if (!s.empty() && ultimo == s) trovato = true;
+                if (trovato)
+                    testo = ultimo;
+                else
+                    ultimo = testo;
+                break;
+            }
+        }
+        if (!vicino && numero(testo) < n) testo = std::to_string(n);
+        n = numero(testo);
+        if (l.get_ritardo_residuo() == 0) {
+            const int trovato = n;
+            n = 0;
+            ultimo.assign(1, '0');
+            if (l.get_ritardo_impostato() > vecchio + 2) {
+                testo = std::to_string(vecchio);
+                n = trovato;
+                ultimo = testo;
+            }
+        }
+    }
+    if (l.get_conteggio_attivo() == 0) {
+        testo.assign(1, '0');
+        n = 0;
+    }
+}
+
 void timer_plc(Canvas& c, const logico& l, int x0, int y0, bool contorni) {
     const int p = passo_griglia;
     if (contorni) {
@@ -275,75 +344,6 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i, bool con
     if (doppio)
         c.text_out(x0 + static_cast<int>(12 * p + dx), y0 + static_cast<int>(oy + dy),
                    std::to_string(l.get_secondo_ritardo_residuo()));
-}
-
-// The filter of the running time shown by timer l in slot i (one of the filtered kinds): the text
-// comes in as the time is and leaves as it is to be shown.
-void filtra(std::string& testo, const logico& l, int i) {
-    int& n = ultimo_tempo_mostrato[static_cast<size_t>(i)];
-    std::string& ultimo = ultimo_testo_mostrato[static_cast<size_t>(i)];
-    const int vecchio = n;
-    auto numero = [](std::string_view s) {
-        // Shown times are small; anything that is not a plain number of nine digits at most counts
-        // as 0.
-        if (s.empty() || s.size() > 9) return 0;
-        int v = 0;
-        for (const char ch : s) {
-            if (ch < '0' || ch > '9') return 0;
-            v = 10 * v + (ch - '0');
-        }
-        return v;
-    };
-    if (l.get_uscita() == 1) {
-        n = 0;
-        ultimo.assign(1, '0');
-    } else {
-        // Around the step from two digits to one the shown text may lag a little: keep the
-        // higher text just remembered.
-        using namespace std::string_view_literals;
-        static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 4>>, 6> vicini{{
-            {"9"sv, {"10"sv, "11"sv, "12"sv, "13"sv}},
-            {"10"sv, {"11"sv, "12"sv, "13"sv, ""sv}},
-            {"11"sv, {"12"sv, "13"sv, ""sv, ""sv}},
-            {"12"sv, {"13"sv, "14"sv, ""sv, ""sv}},
-            {"13"sv, {"14"sv, "15"sv, ""sv, ""sv}},
-            {"14"sv, {"15"sv, "16"sv, ""sv, ""sv}},
-        }};
-        bool vicino = false;
-        // Only a text of one or two characters starting with 9 or 1 can be one of them. Past the
-        // first match the rest of the walk changes nothing: a text taken from the remembered one
-        // meets its own entry further on, and the remembered text, the same, is not above it.
-        if (testo.size() <= 2 && (testo[0] == '9' || testo[0] == '1')) {
-            for (const auto& [da, sopra] : vicini) {
-                if (testo != da) continue;
-                vicino = true;
-                bool trovato = false;
-                for (const std::string_view s : sopra)
-                    if (!s.empty() && ultimo == s) trovato = true;
-                if (trovato)
-                    testo = ultimo;
-                else
-                    ultimo = testo;
-                break;
-            }
-        }
-        if (!vicino && numero(testo) < n) testo = std::to_string(n);
-        n = numero(testo);
-        if (l.get_ritardo_residuo() == 0) {
-            const int trovato = n;
-            n = 0;
-            ultimo.assign(1, '0');
-            if (l.get_ritardo_impostato() > vecchio + 2) {
-                testo = std::to_string(vecchio);
-                n = trovato;
-                ultimo = testo;
-            }
-        }
-    }
-    if (l.get_conteggio_attivo() == 0) {
-        testo.assign(1, '0');
-        n = 0;
-    }
 }
 
 } // namespace
