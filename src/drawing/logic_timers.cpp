@@ -2,7 +2,9 @@
 // of the timing function) and time-delay valves (one input: valve, throttle, check valve and air
 // reservoir). The running time shown for the on-delay kinds is filtered so it never steps back.
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "drawing/element_painters.h"
 #include "drawing/logic_figures.h"
@@ -50,6 +52,75 @@ bool tempo_filtrato(const std::string& t) {
         return tag_is(t, "ritardo_ins_uno");
     default:
         return false;
+    }
+}
+
+// The filter of the running time shown by timer l in slot i (one of the filtered kinds): the text
+// comes in as the time is and leaves as it is to be shown.
+void filtra(std::string& testo, const logico& l, int i) {
+    int& n = ultimo_tempo_mostrato[static_cast<size_t>(i)];
+    std::string& ultimo = ultimo_testo_mostrato[static_cast<size_t>(i)];
+    const int vecchio = n;
+    auto numero = [](std::string_view s) {
+        // Shown times are small; anything that is not a plain number of nine digits at most counts
+        // as 0.
+        if (s.empty() || s.size() > 9) return 0;
+        int v = 0;
+        for (const char ch : s) {
+            if (ch < '0' || ch > '9') return 0;
+            v = 10 * v + (ch - '0');
+        }
+        return v;
+    };
+    if (l.get_uscita() == 1) {
+        n = 0;
+        ultimo.assign(1, '0');
+    } else {
+        // Around the step from two digits to one the shown text may lag a little: keep the
+        // higher text just remembered.
+        using namespace std::string_view_literals;
+        static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 4>>, 6> vicini{{
+            {"9"sv, {"10"sv, "11"sv, "12"sv, "13"sv}},
+            {"10"sv, {"11"sv, "12"sv, "13"sv, ""sv}},
+            {"11"sv, {"12"sv, "13"sv, ""sv, ""sv}},
+            {"12"sv, {"13"sv, "14"sv, ""sv, ""sv}},
+            {"13"sv, {"14"sv, "15"sv, ""sv, ""sv}},
+            {"14"sv, {"15"sv, "16"sv, ""sv, ""sv}},
+        }};
+        bool vicino = false;
+        // Only a text of one or two characters starting with 9 or 1 can be one of them. Past the
+        // first match the rest of the walk changes nothing: a text taken from the remembered one
+        // meets its own entry further on, and the remembered text, the same, is not above it.
+        if (testo.size() <= 2 && (testo[0] == '9' || testo[0] == '1')) {
+            for (const auto& [da, sopra] : vicini) {
+                if (testo != da) continue;
+                vicino = true;
+                bool trovato = false;
+                for (const std::string_view s : sopra)
+                    if (!s.empty() && ultimo == s) trovato = true;
+                if (trovato)
+                    testo = ultimo;
+                else
+                    ultimo = testo;
+                break;
+            }
+        }
+        if (!vicino && numero(testo) < n) testo = std::to_string(n);
+        n = numero(testo);
+        if (l.get_ritardo_residuo() == 0) {
+            const int trovato = n;
+            n = 0;
+            ultimo.assign(1, '0');
+            if (l.get_ritardo_impostato() > vecchio + 2) {
+                testo = std::to_string(vecchio);
+                n = trovato;
+                ultimo = testo;
+            }
+        }
+    }
+    if (l.get_conteggio_attivo() == 0) {
+        testo.assign(1, '0');
+        n = 0;
     }
 }
 
@@ -321,8 +392,14 @@ void aggiorna_tempi_mostrati() {
     for (int i = 1; i < max_logici; ++i) {
         const logico& l = logici[static_cast<size_t>(i)];
         if (l.get_presente() != 1 || !tempo_filtrato(l.get_tipo())) continue;
-        tempo_aggiornato[static_cast<size_t>(i)] =
-            filtra_tempo_mostrato(std::to_string(l.get_ritardo_residuo()), i);
+        // The time is written into the text kept for the slot, which holds a short text without
+        // a block of its own, and filtered there.
+        std::string& testo = tempo_aggiornato[static_cast<size_t>(i)];
+        std::array<char, 16> cifre{};
+        const char* fine =
+            std::to_chars(cifre.data(), cifre.data() + cifre.size(), l.get_ritardo_residuo()).ptr;
+        testo.assign(cifre.data(), static_cast<size_t>(fine - cifre.data()));
+        filtra(testo, l, i);
     }
 }
 
@@ -338,65 +415,7 @@ std::string tempo_mostrato(const logico& l, int i) {
 std::string filtra_tempo_mostrato(std::string testo, int i) {
     if (i < 1 || i >= max_logici) return testo;
     const logico& l = logici[static_cast<size_t>(i)];
-    const std::string& t = l.get_tipo();
-    if (!tempo_filtrato(t)) return testo;
-    int& n = ultimo_tempo_mostrato[static_cast<size_t>(i)];
-    std::string& ultimo = ultimo_testo_mostrato[static_cast<size_t>(i)];
-    const int vecchio = n;
-    auto numero = [](const std::string& s) {
-        // Shown times are small; anything that is not a plain number of nine digits at most counts
-        // as 0.
-        if (s.empty() || s.size() > 9) return 0;
-        int v = 0;
-        for (const char ch : s) {
-            if (ch < '0' || ch > '9') return 0;
-            v = 10 * v + (ch - '0');
-        }
-        return v;
-    };
-    if (l.get_uscita() == 1) {
-        n = 0;
-        ultimo = "0";
-    } else {
-        // Around the step from two digits to one the shown text may lag a little: keep the
-        // higher text just remembered.
-        static const std::array<std::pair<const char*, std::array<const char*, 4>>, 6> vicini{{
-            {"9", {"10", "11", "12", "13"}},
-            {"10", {"11", "12", "13", nullptr}},
-            {"11", {"12", "13", nullptr, nullptr}},
-            {"12", {"13", "14", nullptr, nullptr}},
-            {"13", {"14", "15", nullptr, nullptr}},
-            {"14", {"15", "16", nullptr, nullptr}},
-        }};
-        bool vicino = false;
-        for (const auto& [da, sopra] : vicini) {
-            if (testo != da) continue;
-            vicino = true;
-            bool trovato = false;
-            for (const char* s : sopra)
-                if (s && ultimo == s) trovato = true;
-            if (trovato)
-                testo = ultimo;
-            else
-                ultimo = testo;
-        }
-        if (!vicino && numero(testo) < n) testo = std::to_string(n);
-        n = numero(testo);
-        if (l.get_ritardo_residuo() == 0) {
-            const int trovato = n;
-            n = 0;
-            ultimo = "0";
-            if (l.get_ritardo_impostato() > vecchio + 2) {
-                testo = std::to_string(vecchio);
-                n = trovato;
-                ultimo = testo;
-            }
-        }
-    }
-    if (l.get_conteggio_attivo() == 0) {
-        testo = "0";
-        n = 0;
-    }
+    if (tempo_filtrato(l.get_tipo())) filtra(testo, l, i);
     return testo;
 }
 

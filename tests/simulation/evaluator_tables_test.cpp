@@ -624,6 +624,46 @@ TEST(ContactRules, RollersAndSensorsSwitchAtTheirTravel) {
             }
 }
 
+// A contact named by several names of its actuators takes the word of the last one (limit
+// switches, then the coil, then the sensors); a normally closed relay contact that was operated
+// holds for the pass in which its coil dropped out.
+TEST(ContactRules, TheLastNameThatNamesAContactDecides) {
+    struct Caso {
+        const char* tipo; // the contact's
+        bool finecorsa, sensore;
+        int corsa;
+        const char *pressione, *prima, *dopo;
+    };
+    const std::vector<Caso> casi = {
+        {"A", true, true, 0, "scarico", "NO", "NO"},   // the limit switch says on, the sensor off
+        {"A", true, true, 2, "scarico", "NO", "SI"},   // the other way round
+        {"A", false, true, 3, "carico", "NO", "NO"},   // the coil says on, the sensor off
+        {"A", false, false, 3, "carico", "NO", "SI"},  // the coil alone
+        {"B", false, false, 3, "scarico", "SI", "SI"}, // normally closed: held as the coil drops out
+        {"B", false, false, 3, "scarico", "NO", "NO"}, {"A", false, false, 3, "scarico", "SI", "NO"},
+        {"B", false, true, 2, "scarico", "SI", "SI"}, // the sensor has the last word
+        {"B", false, true, 3, "scarico", "SI", "NO"},
+    };
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            std::optional<engine::PassoRete> passo;
+            if (in_un_passo) passo.emplace();
+            cilindro& c = attuatore(1, "K1", "triplo");
+            c.set_secondo_finecorsa("K1"), c.set_stato_pressione(k.pressione), c.set_stato_impulso(1);
+            c.set_avanzamento_stelo(k.corsa);
+            if (k.finecorsa) c.set_primo_finecorsa("k1");
+            if (k.sensore) c.set_nome_sensore_1("k1");
+            valvola& v = valvole[1];
+            v.set_nome("K1"), v.set_comando_sinistro("CONTATTO"), v.set_numero_vie(10);
+            v.set_tipo(k.tipo), v.set_posizione(k.prima);
+            v.set_attuatore_sinistro(1), v.set_rotella_collegata(1);
+            valuta_comandi_valvole();
+            EXPECT_EQ(v.get_posizione(), k.dopo) << k.tipo << k.finecorsa << k.sensore << k.corsa
+                                                 << k.pressione << k.prima << " " << in_un_passo;
+        }
+}
+
 // Inside a pass what names a contact is found once; the coil and the rod are read at every call.
 TEST(ContactRules, ARelayContactFollowsItsCoilAndARollerOnlyItsRodInsideAPassAsOutsideOne) {
     for (const bool in_un_passo : {false, true}) {
@@ -737,6 +777,52 @@ TEST(ContactRules, PlcContactsFollowTheirBindingsInsideAPassAsOutsideOne) {
         valuta_contatti();
         EXPECT_EQ(posizioni(), "SINONOSI") << in_un_passo;
     }
+}
+
+// A ladder contact with several bindings takes the word of the last one (coils, button, counter,
+// timer); a normally closed one that was operated holds for the pass in which its coil or timer
+// dropped out; one bound to nothing keeps its position whatever it is.
+TEST(ContactRules, APlcContactTakesTheLastBindingsWordAndANormallyClosedOneHolds) {
+    struct Caso {
+        const char* tipo;
+        const char* prima;
+        int bobina, seconda, timer; // -1: not bound; else on (1) or off (0)
+        int impulso;                // of the coil and the timer
+        const char* dopo;
+    };
+    const std::vector<Caso> casi = {
+        {"A", "NO", 1, -1, 0, 0, "NO"},   {"A", "NO", 0, -1, 1, 0, "SI"},  {"A", "NO", 1, 0, -1, 0, "NO"},
+        {"A", "NO", 1, 1, -1, 0, "SI"},   {"B", "SI", 0, -1, -1, 1, "SI"}, {"B", "SI", 0, -1, -1, 0, "NO"},
+        {"B", "SI", -1, -1, 0, 1, "SI"},  {"B", "NO", 0, -1, -1, 1, "NO"}, {"A", "SI", 0, -1, -1, 1, "NO"},
+        {"B", "DE", -1, -1, -1, 1, "DE"}, {"B", "SI", 1, -1, -1, 1, "SI"},
+    };
+    for (const bool in_un_passo : {false, true})
+        for (const Caso& k : casi) {
+            motore_pulito();
+            std::optional<engine::PassoRete> passo;
+            if (in_un_passo) passo.emplace();
+            valvola& v = valvole[1];
+            v.set_nome("C1"), v.set_numero_vie(10), v.set_numero_posizioni(1),
+                v.set_comando_sinistro("CONTATTO");
+            v.set_tipo(k.tipo), v.set_posizione(k.prima);
+            if (k.bobina >= 0) {
+                cilindro& c = attuatore(1, "K1", "triplo");
+                c.set_stato_pressione(k.bobina ? "carico" : "scarico"), c.set_stato_impulso(k.impulso);
+                v.set_primo_rele(1);
+            }
+            if (k.seconda >= 0) {
+                attuatore(2, "K1", "triplo").set_stato_pressione(k.seconda ? "carico" : "scarico");
+                v.set_secondo_rele(2);
+            }
+            if (k.timer >= 0) {
+                logici[3].set_presente(1), logici[3].set_uscita(k.timer),
+                    logici[3].set_stato_impulso(k.impulso);
+                v.set_timer_contatto(3);
+            }
+            valuta_contatti();
+            EXPECT_EQ(v.get_posizione(), k.dopo)
+                << k.tipo << k.prima << k.bobina << k.seconda << k.timer << k.impulso << " " << in_un_passo;
+        }
 }
 
 TEST(ContactRules, ThreePositionSolenoidValveTable) {

@@ -67,6 +67,29 @@ TEST(NetworkPass, LogicUnitsAreWalkedAsWhatTheyAreInEachPass) {
     EXPECT_EQ(gate.get_memoria_sinistra(), 0);
 }
 
+// The pass finds its actuators' kinds once: a kind changed between two passes counts in the
+// second. A relay output drives its PLC lamp, any other actuator leaves the lamp alone.
+TEST(NetworkPass, ActuatorsAreWalkedAsWhatTheyAreInEachPass) {
+    motore_pulito();
+    azzera_stato_simulazione();
+    cilindro& k = cilindri[1];
+    k.set_nome("K1"), k.set_tipo("doppio"), k.set_primo_finecorsa("mono"), k.set_lampada_comandata(1);
+    lampada& l = lampade[1];
+    l.set_indice_uscita_plc(1), l.set_accesa(1);
+    valuta_circuito();
+    EXPECT_EQ(l.get_accesa(), 1);
+
+    k.set_tipo("triplo"); // an unfed relay: its lamp goes out
+    valuta_circuito();
+    EXPECT_EQ(k.get_stato_pressione(), "scarico");
+    EXPECT_EQ(l.get_accesa(), 0);
+
+    k.set_tipo("doppio");
+    l.set_accesa(1);
+    valuta_circuito();
+    EXPECT_EQ(l.get_accesa(), 1);
+}
+
 TEST(NetworkPass, BlocksFollowTheirCallsAndTwoOutputMemoriesStartLeftOnce) {
     motore_pulito();
     azzera_stato_simulazione();

@@ -115,9 +115,10 @@ void muovi_assi(cilindro& c) {
 
 void aggiorna_cella() {
     using engine::TipoAttuatore;
+    const engine::TipiAttuatori& tipi = engine::tipi_attuatori();
     for (const int i : engine::cilindri_usati()) {
         cilindro& c = cilindri[at(i)];
-        const TipoAttuatore t = engine::tipo_attuatore(c.get_tipo());
+        const TipoAttuatore t = tipi.tipo[at(i)];
         if (t != TipoAttuatore::semplice && t != TipoAttuatore::doppio && t != TipoAttuatore::icona) continue;
         if (t != TipoAttuatore::icona) valuta_cilindro(i); // an icon's evaluation does nothing
         muovi_assi(c);

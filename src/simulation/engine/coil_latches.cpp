@@ -111,9 +111,8 @@ const Elenchi& bobine() {
     elenchi.cablate.clear();
     elenchi.plc.clear();
     elenchi.plc_con_icona.clear();
-    for (const int i : engine::cilindri_usati()) {
+    for (const int i : engine::tipi_attuatori().rele) {
         const cilindro& c = cilindri[at(i)];
-        if (engine::tipo_attuatore(c.get_tipo()) != engine::TipoAttuatore::triplo) continue;
         const bool plc = c.get_nome_sensore_1() == "1"sv;
         const std::string& cmd = c.get_primo_finecorsa();
         if (cmd == "set"sv || cmd == "reset"sv) (plc ? elenchi.plc : elenchi.cablate).push_back(i);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "simulation/engine/actuator_kind.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/name_case.h"
 
@@ -26,8 +27,9 @@ bool solenoide_riconosciuto(int s, const labella& etichetta) {
 }
 
 bool is_contatto(const std::string& cmd) {
-    return cmd == "CONTATTO"sv || cmd == "TIMER_RITAP"sv || cmd == "TIMER_RICHIUS"sv ||
-           cmd == "TIMER_IMPULSO"sv || cmd == "SENSORE"sv || cmd == "FINECORSA"sv;
+    using engine::vale;
+    return vale(cmd, "CONTATTO") || vale(cmd, "TIMER_RITAP") || vale(cmd, "TIMER_RICHIUS") ||
+           vale(cmd, "TIMER_IMPULSO") || vale(cmd, "SENSORE") || vale(cmd, "FINECORSA");
 }
 
 // What operates a valve, from its commands, links and names and those of its actuators: a pass
@@ -83,19 +85,20 @@ PianoComando piano_comando(int vi) {
     const std::string& N = v.get_nome();
     const std::string& sin = v.get_comando_sinistro();
     const std::string& des = v.get_comando_destro();
-    if (des == "ELE_MOL"sv) {
+    using engine::vale;
+    if (vale(des, "ELE_MOL")) {
         p.comando = Comando::tre_posizioni;
-    } else if (sin == "ELETTRICO"sv) {
+    } else if (vale(sin, "ELETTRICO")) {
         p.comando = Comando::elettrica;
-        p.molla = des == "MOLLA"sv;
-        p.elettrico = des == "ELETTRICO"sv;
-    } else if (sin == "ROTELLA"sv) {
+        p.molla = vale(des, "MOLLA");
+        p.elettrico = vale(des, "ELETTRICO");
+    } else if (vale(sin, "ROTELLA")) {
         p.comando = Comando::rotella;
         p.nomi = nomi_degli_attuatori(v, false, [&](const std::string& f) { return N == f; });
         return p;
     } else if (is_contatto(sin)) {
         p.comando = Comando::contatto;
-        p.rele = sin == "CONTATTO"sv;
+        p.rele = vale(sin, "CONTATTO");
         // Also by the name with its letters' case swapped.
         p.nomi = nomi_degli_attuatori(
             v, true, [&](const std::string& f) { return N == f || (!f.empty() && uguale_invertito(N, f)); });
@@ -164,33 +167,35 @@ void valvola_elettrica(const PianoComando& p, valvola& v) {
 
 // A roller valve or a contact follows the rods of the actuators whose names name it.
 void segui_attuatori(const PianoComando& p, valvola& v) {
+    if (p.nomi == 0) return;
     const int c = v.get_attuatore_sinistro(), r = v.get_rotella_collegata();
-    const bool era_si = v.get_posizione() == "SI"sv;
-    auto imposta = [&](bool acceso) { engine::imposta_posizione(v, acceso ? "SI" : "NO"); };
-    if (p.nomi & primo_finecorsa) imposta(corsa(c) == 0);
-    if (p.nomi & secondo_finecorsa) imposta(corsa(c) == 7);
+    // Each name that names the valve sets it on or off in turn: the last one decides, and the
+    // position is written once.
+    bool acceso = false;
+    if (p.nomi & primo_finecorsa) acceso = corsa(c) == 0;
+    if (p.nomi & secondo_finecorsa) acceso = corsa(c) == 7;
     if (p.nomi & bobina) {
         const cilindro& a = cilindri[at(c)];
-        imposta(a.get_stato_pressione() == "carico"sv);
+        acceso = a.get_stato_pressione() == "carico"sv;
         // A normally closed relay contact holds for the pass in which its coil dropped out.
-        if (p.rele && era_si && v.get_posizione() == "NO"sv && a.get_stato_impulso() == 1 &&
+        if (p.rele && !acceso && v.get_posizione() == "SI"sv && a.get_stato_impulso() == 1 &&
             v.get_tipo() == "B"sv)
-            engine::imposta_posizione(v, "SI");
+            acceso = true;
     }
-    if (p.nomi & sensore_1) imposta(corsa(r) == 2);
-    if (p.nomi & sensore_2) imposta(corsa(r) == 4);
-    if (p.nomi & sensore_3) imposta(corsa(r) == 6);
+    if (p.nomi & sensore_1) acceso = corsa(r) == 2;
+    if (p.nomi & sensore_2) acceso = corsa(r) == 4;
+    if (p.nomi & sensore_3) acceso = corsa(r) == 6;
+    engine::imposta_posizione(v, acceso ? "SI" : "NO");
 }
 
 } // namespace
 
 void aggiorna_lampade_uscite() {
-    for (const int c : engine::cilindri_usati()) {
+    for (const int c : engine::tipi_attuatori().rele) {
         const cilindro& b = cilindri[at(c)];
         const std::string& cmd = b.get_primo_finecorsa();
         const int l = b.get_lampada_comandata();
-        if (b.get_tipo() != "triplo"sv || (cmd != "mono"sv && cmd != "set"sv && cmd != "reset"sv) || l == 0)
-            continue;
+        if ((cmd != "mono"sv && cmd != "set"sv && cmd != "reset"sv) || l == 0) continue;
         if (!engine::slot(l, max_lampade)) continue;
         lampada& lamp = lampade[at(l)];
         lamp.set_accesa(b.get_stato_pressione() == "carico"sv && lamp.get_indice_uscita_plc() != 0 ? 1 : 0);
@@ -215,29 +220,32 @@ engine::PianiDelPasso<bool, max_valvole, engine::valvole_usate, contatto_plc, ve
 
 void valuta_contatto(int vi) {
     valvola& v = valvole[at(vi)];
-    const bool era_si = v.get_posizione() == "SI"sv;
+    // Each binding sets the contact on or off in turn: the last one decides, and the position is
+    // written once, if any did.
+    enum : u8 { nessuno, spento, acceso } stato = nessuno;
+    auto imposta = [&](bool on) { stato = on ? acceso : spento; };
     const bool plc = v.get_numero_posizioni() == 1;
     const int b1 = v.get_primo_rele(), b2 = v.get_secondo_rele();
     const bool bobine = engine::slot(b1, max_cilindri);
-    if (plc && bobine && b2 == 0) engine::imposta_posizione(v, carico(b1) ? "SI" : "NO");
-    if (plc && bobine && b2 != 0) engine::imposta_posizione(v, carico(b1) && carico(b2) ? "SI" : "NO");
+    if (plc && bobine) imposta(carico(b1) && (b2 == 0 || carico(b2)));
     const int p = v.get_pulsante_contatto();
     if (plc && engine::slot(p, max_pulsanti)) {
         const pulsante& pb = pulsanti[at(p)];
-        if (pb.get_contatto() == "NA"sv) engine::imposta_posizione(v, pb.get_premuto() == 1 ? "SI" : "NO");
-        if (pb.get_contatto() == "NC"sv) engine::imposta_posizione(v, pb.get_premuto() == 1 ? "NO" : "SI");
+        if (pb.get_contatto() == "NA"sv) imposta(pb.get_premuto() == 1);
+        if (pb.get_contatto() == "NC"sv) imposta(pb.get_premuto() != 1);
     }
     const int cont = v.get_contatore_contatto();
-    if (engine::slot(cont, max_logici))
-        engine::imposta_posizione(v, logici[at(cont)].get_uscita() == 1 ? "SI" : "NO");
+    if (engine::slot(cont, max_logici)) imposta(logici[at(cont)].get_uscita() == 1);
     const int t = v.get_timer_contatto();
     const bool timer = engine::slot(t, max_logici);
-    if (timer) engine::imposta_posizione(v, logici[at(t)].get_uscita() == 1 ? "SI" : "NO");
+    if (timer) imposta(logici[at(t)].get_uscita() == 1);
+    if (stato == nessuno) return;
     // Normally closed: the pass in which the coil or timer dropped out keeps the contact operated.
-    if (era_si && v.get_posizione() == "NO"sv && v.get_tipo() == "B"sv &&
+    if (stato == spento && v.get_posizione() == "SI"sv && v.get_tipo() == "B"sv &&
         ((bobine && cilindri[at(b1)].get_stato_impulso() == 1) ||
          (timer && logici[at(t)].get_stato_impulso() == 1)))
-        engine::imposta_posizione(v, "SI");
+        stato = acceso;
+    engine::imposta_posizione(v, stato == acceso ? "SI" : "NO");
 }
 
 } // namespace

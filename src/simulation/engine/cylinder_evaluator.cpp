@@ -156,66 +156,69 @@ void valuta_cilindro(int i) {
     const int k1 = c.get_indice_porta_1();
     const int k2 = c.get_indice_porta_2();
 
-    if (el1 == ElementoPorta::sorgente) {
-        carica_1();
-        if (elettrico) forza_1();
-    }
-    if (el2 == ElementoPorta::sorgente) {
-        carica_2();
-        if (elettrico) f2 = true;
-    }
-    if (el1 == ElementoPorta::giunzione && !cilindrico && giunzione_alimentata(k1) == 1) forza_1();
-    if (el1 == ElementoPorta::simbolo && engine::slot(k1, max_simboli)) {
-        if (simbolo_in_pressione(k1, i, "pos", carica_1))
-            carica_1();
-        else
-            molla();
-        f1 = true;
-    }
-    if (el2 == ElementoPorta::simbolo && tipo == TipoAttuatore::doppio && engine::slot(k2, max_simboli)) {
-        if (simbolo_in_pressione(k2, i, "neg", carica_2)) carica_2();
-    }
-    if (el1 == ElementoPorta::valvola && engine::slot(k1, max_valvole)) {
-        const valvola& v = valvole[at(k1)];
-        if (v.get_alimentata() == 1) {
-            f1 = true;
-            const int vie = v.get_numero_vie();
-            if (vie == 2 || vie == 3 || vie == 10) carica_1();
-        } else {
-            molla();
-        }
-    }
-    if (el2 == ElementoPorta::valvola && due_porte && engine::slot(k2, max_valvole) &&
-        valvole[at(k2)].get_alimentata() == 1)
-        carica_2();
-    if (el1 == ElementoPorta::linea && engine::slot(k1, max_linee)) {
-        if (linee[at(k1)].get_attiva() == 1) {
+    // An actuator bound to nothing at either port skips the port rules.
+    if (el1 != ElementoPorta::nessuno || el2 != ElementoPorta::nessuno) {
+        if (el1 == ElementoPorta::sorgente) {
             carica_1();
             if (elettrico) forza_1();
-        } else {
-            molla();
-            if (elettrico) {
-                scrivi(carico_des);
-                f2 = true;
+        }
+        if (el2 == ElementoPorta::sorgente) {
+            carica_2();
+            if (elettrico) f2 = true;
+        }
+        if (el1 == ElementoPorta::giunzione && !cilindrico && giunzione_alimentata(k1) == 1) forza_1();
+        if (el1 == ElementoPorta::simbolo && engine::slot(k1, max_simboli)) {
+            if (simbolo_in_pressione(k1, i, "pos", carica_1))
+                carica_1();
+            else
+                molla();
+            f1 = true;
+        }
+        if (el2 == ElementoPorta::simbolo && tipo == TipoAttuatore::doppio && engine::slot(k2, max_simboli)) {
+            if (simbolo_in_pressione(k2, i, "neg", carica_2)) carica_2();
+        }
+        if (el1 == ElementoPorta::valvola && engine::slot(k1, max_valvole)) {
+            const valvola& v = valvole[at(k1)];
+            if (v.get_alimentata() == 1) {
+                f1 = true;
+                const int vie = v.get_numero_vie();
+                if (vie == 2 || vie == 3 || vie == 10) carica_1();
+            } else {
+                molla();
             }
         }
+        if (el2 == ElementoPorta::valvola && due_porte && engine::slot(k2, max_valvole) &&
+            valvole[at(k2)].get_alimentata() == 1)
+            carica_2();
+        if (el1 == ElementoPorta::linea && engine::slot(k1, max_linee)) {
+            if (linee[at(k1)].get_attiva() == 1) {
+                carica_1();
+                if (elettrico) forza_1();
+            } else {
+                molla();
+                if (elettrico) {
+                    scrivi(carico_des);
+                    f2 = true;
+                }
+            }
+        }
+        if (el2 == ElementoPorta::linea && due_porte && engine::slot(k2, max_linee) &&
+            linee[at(k2)].get_attiva() == 1)
+            carica_2();
+        if (el1 == ElementoPorta::porta && engine::slot(k1, max_logici)) {
+            if (uscita_logica(k1, c.get_lato_morsetto_1(), c.get_sequenziatore_pos(), c.get_passo_pos()))
+                carica_1();
+            else
+                molla();
+            const logico& u = logici[at(k1)];
+            if (due_porte && !engine::is_memoria(u.get_tipo()) && u.get_tipo() != "sequenziatore"sv &&
+                u.get_uscita() == 1)
+                forza_1();
+        }
+        if (el2 == ElementoPorta::porta && due_porte && engine::slot(k2, max_logici) &&
+            uscita_logica(k2, c.get_lato_morsetto_2(), c.get_sequenziatore_neg(), c.get_passo_neg()))
+            carica_2();
     }
-    if (el2 == ElementoPorta::linea && due_porte && engine::slot(k2, max_linee) &&
-        linee[at(k2)].get_attiva() == 1)
-        carica_2();
-    if (el1 == ElementoPorta::porta && engine::slot(k1, max_logici)) {
-        if (uscita_logica(k1, c.get_lato_morsetto_1(), c.get_sequenziatore_pos(), c.get_passo_pos()))
-            carica_1();
-        else
-            molla();
-        const logico& u = logici[at(k1)];
-        if (due_porte && !engine::is_memoria(u.get_tipo()) && u.get_tipo() != "sequenziatore"sv &&
-            u.get_uscita() == 1)
-            forza_1();
-    }
-    if (el2 == ElementoPorta::porta && due_porte && engine::slot(k2, max_logici) &&
-        uscita_logica(k2, c.get_lato_morsetto_2(), c.get_sequenziatore_neg(), c.get_passo_neg()))
-        carica_2();
 
     // A motor also steps its rod the way its ports pushed it before its terminals decide.
     const std::string* const direzione = tipo == TipoAttuatore::motore ? pressione : &vuoto;
@@ -293,9 +296,9 @@ void muovi_icona(int icona, int pilota) {
 }
 
 void valuta_bobine_plc() {
-    for (const int i : engine::cilindri_usati()) {
-        if (!bobina_plc(i)) continue;
+    for (const int i : engine::tipi_attuatori().rele) {
         const cilindro& c = cilindri[at(i)];
+        if (c.get_nome_sensore_1() != "1"sv) continue; // not a PLC coil
         if (ha_prefisso_interno(c.get_nome()) != 0) continue;
         if (programma_consente(c.get_programma_plc())) valuta_cilindro(i);
     }

@@ -1,6 +1,7 @@
 #include "simulation/engine/engine_common.h"
 
 #include "sheet/globals.h"
+#include "simulation/engine/actuator_kind.h"
 
 using namespace std::string_view_literals;
 
@@ -31,9 +32,15 @@ template <bool (*in_uso)(int), int N> const std::vector<int>& in_uso_nel_passo()
     static unsigned trovati_in = 0;
     const unsigned passo = passo_corrente();
     if (passo != 0 && trovati_in == passo) return slot;
-    slot.clear();
-    for (int i = 1; i < N; ++i)
-        if (in_uso(i)) slot.push_back(i);
+    // Every slot is written at the next free place, which moves on only for a slot in use: no
+    // capacity check or branch for each of up to a thousand slots.
+    slot.resize(N);
+    std::size_t n = 0;
+    for (int i = 1; i < N; ++i) {
+        slot[n] = i;
+        n += in_uso(i) ? 1 : 0;
+    }
+    slot.resize(n);
     trovati_in = passo;
     return slot;
 }
@@ -48,6 +55,21 @@ const std::vector<int>& cilindri_usati() {
 }
 const std::vector<int>& simboli_presenti() {
     return in_uso_nel_passo<simbolo_presente, max_simboli>();
+}
+
+const TipiAttuatori& tipi_attuatori() {
+    static TipiAttuatori tipi;
+    static unsigned trovati_in = 0;
+    const unsigned passo = passo_corrente();
+    if (passo != 0 && trovati_in == passo) return tipi;
+    tipi.rele.clear();
+    for (const int i : cilindri_usati()) {
+        const TipoAttuatore t = tipo_attuatore(cilindri[at(i)].get_tipo());
+        tipi.tipo[at(i)] = t;
+        if (t == TipoAttuatore::triplo) tipi.rele.push_back(i);
+    }
+    trovati_in = passo;
+    return tipi;
 }
 
 Punto pixel(int gx, int gy) {

@@ -53,16 +53,20 @@ inline bool simbolo_presente(int i) {
 // Text fields written from literals are written only when they change: comparing with a literal
 // costs less than making the string, and most writes of a pass leave the field as it was.
 // The length is the literal's, so the compare is a few loads instead of a loop.
-template <std::size_t N> bool vale(const std::string& campo, const char (&testo)[N]) {
+template <std::size_t N>
+[[gnu::always_inline]] inline bool vale(const std::string& campo, const char (&testo)[N]) {
     return campo.size() == N - 1 && std::memcmp(campo.data(), testo, N - 1) == 0;
 }
-template <std::size_t N> void imposta_posizione(valvola& v, const char (&posizione)[N]) {
+template <std::size_t N>
+[[gnu::always_inline]] inline void imposta_posizione(valvola& v, const char (&posizione)[N]) {
     if (!vale(v.get_posizione(), posizione)) v.set_posizione(posizione);
 }
-template <std::size_t N> void imposta_posizione_memorizzata(valvola& v, const char (&posizione)[N]) {
+template <std::size_t N>
+[[gnu::always_inline]] inline void imposta_posizione_memorizzata(valvola& v, const char (&posizione)[N]) {
     if (!vale(v.get_posizione_memorizzata(), posizione)) v.set_posizione_memorizzata(posizione);
 }
-template <std::size_t N> void imposta_pressione(cilindro& c, const char (&stato)[N]) {
+template <std::size_t N>
+[[gnu::always_inline]] inline void imposta_pressione(cilindro& c, const char (&stato)[N]) {
     if (!vale(c.get_stato_pressione(), stato)) c.set_stato_pressione(stato);
 }
 

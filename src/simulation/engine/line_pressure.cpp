@@ -51,9 +51,15 @@ struct PianoLinea {
     }
 };
 
-Estremo estremo(int i, bool inizio) {
+// One version for each end: every field read is the end's own, without a choice at each read.
+template <bool inizio> Estremo estremo(int i) {
     const linea& l = linee[at(i)];
-    auto campo = [&](int a, int b) { return inizio ? a : b; };
+    auto campo = [](int a, int b) {
+        if constexpr (inizio)
+            return a;
+        else
+            return b;
+    };
     Estremo e;
     auto regola = [&](Regola r, int k, int bound) {
         if (engine::slot(k, bound)) e.regola = r, e.k = k;
@@ -83,11 +89,12 @@ Estremo estremo(int i, bool inizio) {
     return e; // the remaining links (sequencer and counter inputs) contribute nothing
 }
 
-PianoLinea piano_linea(int i) {
+// Inlined into the walk that fills the pass's table, which asks for the plan of every slot in use.
+[[gnu::always_inline]] inline PianoLinea piano_linea(int i) {
     const linea& l = linee[at(i)];
     PianoLinea piano;
-    piano.inizio = estremo(i, true);
-    piano.fine = estremo(i, false);
+    piano.inizio = estremo<true>(i);
+    piano.fine = estremo<false>(i);
     const int k = l.get_logico_uscita();
     if (engine::slot(k, max_logici)) piano.logico_uscita = k;
     piano.sempre_carica = l.get_stato_50() != 0;

@@ -30,5 +30,10 @@ bool uguale_invertito(const std::string& nome, const std::string& altro) {
         if (j == altro.size() || altro[j] != atteso) return false;
         ++j;
     }
-    return altro.size() - j == nome.size() - i && altro.compare(j, std::string::npos, nome, i) == 0;
+    // The rest, from the first digit on, as it is: names are short, a plain loop beats a compare
+    // of the two tails through the library.
+    if (altro.size() - j != nome.size() - i) return false;
+    for (; i < nome.size(); ++i, ++j)
+        if (altro[j] != nome[i]) return false;
+    return true;
 }

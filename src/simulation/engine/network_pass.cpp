@@ -1,6 +1,7 @@
 #include "simulation/engine/network_pass.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,9 +34,9 @@ void invecchia(int& impulso) {
 // step outside one): kinds, PLC coils and commands never change within a pass.
 struct Attuatori {
     unsigned passo = 0;
-    std::vector<int> rele;         // relays ("triplo")
     std::vector<int> plc_mono;     // step 8: PLC output coils with a "mono" command
-    std::vector<int> passo_12;     // step 12: actuators but solenoids, cylinders and icons
+    // Step 12: actuators but solenoids, cylinders and icons, and whether each is a PLC coil.
+    std::vector<std::pair<int, bool>> passo_12;
     std::vector<int> solenoidi;    // steps 14 and 25
     std::vector<int> temporizzati; // step 15: relays with a timer command
 };
@@ -45,20 +46,21 @@ const Attuatori& attuatori_del_passo() {
     const unsigned passo = engine::passo_corrente();
     if (passo != 0 && attuatori.passo == passo) return attuatori;
     Attuatori& a = attuatori;
-    for (std::vector<int>* l : {&a.rele, &a.plc_mono, &a.passo_12, &a.solenoidi, &a.temporizzati})
+    for (std::vector<int>* l : {&a.plc_mono, &a.solenoidi, &a.temporizzati})
         l->clear();
+    a.passo_12.clear();
     using engine::TipoAttuatore;
+    const engine::TipiAttuatori& tipi = engine::tipi_attuatori();
     for (const int i : engine::cilindri_usati()) {
         const cilindro& c = cilindri[at(i)];
-        const TipoAttuatore t = engine::tipo_attuatore(c.get_tipo());
+        const TipoAttuatore t = tipi.tipo[at(i)];
         // An icon is left out of step 12: its evaluation does nothing.
         if (t == TipoAttuatore::quadro)
             a.solenoidi.push_back(i);
         else if (t != TipoAttuatore::semplice && t != TipoAttuatore::doppio && t != TipoAttuatore::icona)
-            a.passo_12.push_back(i);
+            a.passo_12.emplace_back(i, t == TipoAttuatore::triplo && c.get_nome_sensore_1() == "1"sv);
         if (t != TipoAttuatore::triplo) continue;
         const std::string& cmd = c.get_primo_finecorsa();
-        a.rele.push_back(i);
         if (cmd == "mono"sv && c.get_nome_sensore_1() == "1"sv) a.plc_mono.push_back(i); // a PLC coil
         if (cmd == "timer_impulso"sv || cmd == "timer_off"sv || cmd == "timer_on"sv)
             a.temporizzati.push_back(i);
@@ -71,16 +73,46 @@ const Attuatori& attuatori_del_passo() {
 // step outside one): presence, kinds and families never change within a pass.
 enum class Unita : u8 { sequenziatore, memoria, contatore, operazione_plc, temporizzatore, timer_plc, porta };
 
-Unita unita(const logico& u) {
-    const std::string& t = u.get_tipo();
-    if (t == "sequenziatore"sv) return Unita::sequenziatore;
-    if (engine::is_memoria(t)) return Unita::memoria;
-    if (engine::is_contatore(t)) return Unita::contatore;
+// What a kind's tag names by itself; the family decides between an operation and a timer.
+enum class Tag : u8 { sequenziatore, memoria, contatore, temporizzatore, timer_plc, altro };
+
+// By the length first, then the one or few tags of that length.
+Tag tag(const std::string& t) {
+    using engine::vale;
+    switch (t.size()) {
+    case 3:
+        return vale(t, "ton") || vale(t, "tof") || vale(t, "rto") ? Tag::timer_plc : Tag::altro;
+    case 5:
+        return vale(t, "mem_2") || vale(t, "mem_1") ? Tag::memoria : Tag::altro;
+    case 7:
+        return vale(t, "impulso") ? Tag::temporizzatore : Tag::altro;
+    case 8:
+        if (vale(t, "mem_1_ap") || vale(t, "mem_1_dp")) return Tag::memoria;
+        return vale(t, "conta_su") ? Tag::contatore : Tag::altro;
+    case 9:
+        return vale(t, "conta_giu") ? Tag::contatore : Tag::altro;
+    case 11:
+        return vale(t, "ritardo_ins") || vale(t, "ritardo_dis") ? Tag::temporizzatore : Tag::altro;
+    case 12:
+        return vale(t, "conta_doppio") ? Tag::contatore : Tag::altro;
+    case 13:
+        return vale(t, "sequenziatore") ? Tag::sequenziatore : Tag::altro;
+    case 14:
+        return vale(t, "ritardo_doppio") ? Tag::temporizzatore : Tag::altro;
+    case 15:
+        return vale(t, "ritardo_ins_uno") || vale(t, "ritardo_dis_uno") ? Tag::temporizzatore : Tag::altro;
+    default:
+        return Tag::altro;
+    }
+}
+
+Unita unita(const logico& u, Tag k) {
+    if (k == Tag::sequenziatore) return Unita::sequenziatore;
+    if (k == Tag::memoria) return Unita::memoria;
+    if (k == Tag::contatore) return Unita::contatore;
     if (u.get_famiglia() == 4 || u.get_famiglia() == 5) return Unita::operazione_plc;
-    if (t == "impulso"sv || t == "ritardo_ins"sv || t == "ritardo_dis"sv || t == "ritardo_doppio"sv ||
-        t == "ritardo_ins_uno"sv || t == "ritardo_dis_uno"sv)
-        return Unita::temporizzatore;
-    if (engine::is_timer_plc(t)) return Unita::timer_plc;
+    if (k == Tag::temporizzatore) return Unita::temporizzatore;
+    if (k == Tag::timer_plc) return Unita::timer_plc;
     return Unita::porta;
 }
 
@@ -102,17 +134,18 @@ const Logici& logici_del_passo() {
     for (int i = 1; i < max_logici; ++i) {
         if (!engine::logico_presente(i)) continue;
         const logico& u = logici[at(i)];
-        const Unita k = unita(u);
+        const Tag t = tag(u.get_tipo());
+        const Unita k = unita(u, t);
         l.presenti.emplace_back(i, k);
         if (k == Unita::memoria) l.memorie.push_back(i);
-        if (engine::is_timer_plc(u.get_tipo())) l.timer_plc.push_back(i);
+        if (t == Tag::timer_plc) l.timer_plc.push_back(i);
     }
     l.passo = passo;
     return l;
 }
 
 void impulsi() {
-    for (const int i : attuatori_del_passo().rele) {
+    for (const int i : engine::tipi_attuatori().rele) {
         cilindro& c = cilindri[at(i)];
         int p = c.get_stato_impulso();
         invecchia(p);
@@ -276,8 +309,8 @@ void valuta_circuito() {
     sweep_contatti();
     sweep_piloti(true);                                // 10
     sweep_valvole();                                   // 11
-    for (const int i : attuatori_del_passo().passo_12) // 12
-        if (!bobina_plc(i) || programma_consente(cilindri[at(i)].get_programma_plc())) valuta_cilindro(i);
+    for (const auto& [i, bobina] : attuatori_del_passo().passo_12) // 12
+        if (!bobina || programma_consente(cilindri[at(i)].get_programma_plc())) valuta_cilindro(i);
     sweep_latch(true);                                     // 13
     solenoidi();                                           // 14
     for (const int i : attuatori_del_passo().temporizzati) // 15

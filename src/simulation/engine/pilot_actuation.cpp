@@ -56,7 +56,8 @@ Pilota pilota(const valvola& val, bool sinistro) {
     return p;
 }
 
-PianoPiloti piano_piloti(int v) {
+// Inlined into the walk that fills the pass's table, which asks for the plan of every slot in use.
+[[gnu::always_inline]] inline PianoPiloti piano_piloti(int v) {
     PianoPiloti p;
     if (!engine::valvola_usata(v)) return p;
     const valvola& val = valvole[at(v)];

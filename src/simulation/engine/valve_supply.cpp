@@ -130,7 +130,8 @@ struct PianoAlimentazione {
     bool agisce() const { return fonte != Fonte::nessuna || scaricatori; }
 };
 
-PianoAlimentazione piano_alimentazione(int i) {
+// Inlined into the walk that fills the pass's table, which asks for the plan of every slot in use.
+[[gnu::always_inline]] inline PianoAlimentazione piano_alimentazione(int i) {
     PianoAlimentazione p;
     if (!engine::valvola_usata(i)) return p;
     const valvola& v = valvole[at(i)];
