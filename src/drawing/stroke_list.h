@@ -1,9 +1,9 @@
 #pragma once
 // Strokes of one pen gathered on the stack and handed to the canvas in one call.
 #include <QPoint>
-#include <cassert>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -12,6 +12,8 @@
 // without a call for each and records them as those calls. A chain of line_to calls becomes one
 // pair a stroke (the same pixels: each stroke leaves out its end). Nothing the painter does
 // between adding and drawing may change the pen, or the strokes are drawn with the later pen.
+// N is sized for the painter's largest list; should a list ever hold more, the points it holds
+// move to the heap and the list goes on, so that it is never written beyond its end.
 template <size_t N> class StrokeList {
     static_assert(N % 2 == 0, "points come in pairs");
 
@@ -21,19 +23,28 @@ template <size_t N> class StrokeList {
     StrokeList& operator=(const StrokeList&) = delete;
 
     void line(QPoint from, QPoint to) {
-        assert(n_ + 2 <= N);
+        if (n_ + 2 > N) [[unlikely]]
+            spill();
         points_[n_] = from;
         points_[n_ + 1] = to;
         n_ += 2;
     }
     // A stroke from the end of the last one.
     void line_to(QPoint to) {
-        assert(n_ >= 2);
-        line(points_[n_ - 1], to);
+        if (n_ == 0 && more_.empty()) [[unlikely]]
+            return; // no stroke to go on from
+        line(n_ ? points_[n_ - 1] : more_.back(), to);
     }
     // Up to `most` points (pairs) that `write` writes from the given place: it returns how many.
     template <typename Write> void write(size_t most, Write write) {
-        assert(n_ + most <= N);
+        if (n_ + most > N) [[unlikely]]
+            spill();
+        if (most > N) [[unlikely]] {
+            std::vector<QPoint> written(most);
+            written.resize(write(written.data()));
+            more_.insert(more_.end(), written.begin(), written.end());
+            return;
+        }
         n_ += write(points_ + n_);
     }
     // Strokes from each point to the next.
@@ -43,6 +54,10 @@ template <size_t N> class StrokeList {
             line(p[i - 1], p[i]);
     }
     void draw(Canvas& c) {
+        if (!more_.empty()) [[unlikely]] {
+            c.segments(more_.data(), more_.size());
+            more_.clear();
+        }
         c.segments(points_, n_);
         n_ = 0;
     }
@@ -52,6 +67,11 @@ template <size_t N> class StrokeList {
         QPoint points_[N]; // not cleared: a painter makes thousands of lists a frame
     };
     size_t n_ = 0;
+    std::vector<QPoint> more_; // the points of a list that outgrew N, ahead of points_
+    void spill() {
+        more_.insert(more_.end(), points_, points_ + n_);
+        n_ = 0;
+    }
 };
 
 // A move_to the first point and a line_to each of the others, handed to the canvas as one list of
