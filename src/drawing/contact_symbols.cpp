@@ -35,34 +35,8 @@ struct ContactSymbol {
     QPoint punto(P p) const {
         return {truncate_toward_zero(rx + p.first), truncate_toward_zero(ry + p.second)};
     }
-    void polyline_of(std::initializer_list<P> punti) const {
-        Canvas& c = sheet_canvas();
-        if (punti.size() == 2) {
-            const QPoint tratto[2] = {punto(*punti.begin()), punto(*(punti.begin() + 1))};
-            c.segments(tratto, 2);
-            return;
-        }
-        if (punti.size() < 2 || punti.size() > 16) {
-            bool primo = true;
-            for (const P& p : punti) {
-                const QPoint q = punto(p);
-                if (primo)
-                    c.move_to(q.x(), q.y());
-                else
-                    c.line_to(q.x(), q.y());
-                primo = false;
-            }
-            return;
-        }
-        // A chain as one list of segments.
-        StrokeList<30> tratti;
-        QPoint da = punto(*punti.begin());
-        for (const P* p = punti.begin() + 1; p != punti.end(); ++p) {
-            const QPoint q = punto(*p);
-            tratti.line(da, q);
-            da = q;
-        }
-        tratti.draw(c);
+    [[gnu::always_inline]] void polyline_of(std::initializer_list<P> punti) const {
+        draw_chain(sheet_canvas(), punti, [this](P p) { return punto(p); });
     }
     // A dash of the actuator line at height y, from x1 to x2.
     void tratto(double x1, double x2, double y) const { polyline_of({{x1, y}, {x2, y}}); }

@@ -75,20 +75,31 @@ template <size_t N> class StrokeList {
 };
 
 // A move_to the first point and a line_to each of the others, handed to the canvas as one list of
-// segments.
-inline void draw_chain(Canvas& c, std::initializer_list<QPoint> points) {
-    const QPoint* p = points.begin();
-    const size_t n = points.size();
-    if (n < 2 || n > 16) {
-        for (size_t i = 0; i < n; ++i) {
-            if (i == 0)
-                c.move_to(p[i].x(), p[i].y());
-            else
-                c.line_to(p[i].x(), p[i].y());
+// segments; `map` gives each point's pixel.
+template <typename Point, typename Map>
+[[gnu::always_inline]] inline void draw_chain(Canvas& c, std::initializer_list<Point> points, Map map) {
+    if (points.size() == 2) { // a single stroke, most often: no list
+        const QPoint stroke[2] = {map(points.begin()[0]), map(points.begin()[1])};
+        c.segments(stroke, 2);
+        return;
+    }
+    if (points.size() < 2) {
+        if (points.size() == 1) {
+            const QPoint q = map(*points.begin());
+            c.move_to(q.x(), q.y());
         }
         return;
     }
     StrokeList<30> tratti;
-    tratti.chain(points);
+    QPoint from = map(*points.begin());
+    for (auto p = points.begin() + 1; p != points.end(); ++p) {
+        const QPoint to = map(*p);
+        tratti.line(from, to);
+        from = to;
+    }
     tratti.draw(c);
+}
+
+inline void draw_chain(Canvas& c, std::initializer_list<QPoint> points) {
+    draw_chain(c, points, [](QPoint p) { return p; });
 }
