@@ -192,9 +192,15 @@ std::uint64_t painter_passes() {
 void redraw_onto(Canvas& c) {
     const SheetCanvasScope scope(c);
     ++passate;
+    // The texts a pass measures on the window's measuring canvas (names whose width places a
+    // symbol) come in the same order every pass, as those it draws do: within a frame of that
+    // canvas too, each is found by its place instead of by a look-up in the font's cache.
+    Canvas& measures = window_canvas();
+    measures.begin_frame();
     c.begin_frame();
     paint_pass(c);
     c.end_frame();
+    measures.end_frame();
 }
 
 namespace {

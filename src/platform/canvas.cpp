@@ -15,6 +15,7 @@
 #include <cwchar>
 #include <type_traits>
 #include <numbers>
+#include <span>
 
 #include "platform/canvas_fonts.h"
 #include "platform/canvas_pens.h"
@@ -909,6 +910,7 @@ void Canvas::begin_frame() {
     close_run();
     in_frame_ = true;
     measured_at_ = 0;
+    batches_at_ = 0;
     if (!list_ || !paintable()) return;
     view_ = QRect(0, 0, device_->width(), device_->height());
     if (list_->size() != view_.size()) {
@@ -1206,7 +1208,7 @@ bool Canvas::segment_as_rect(QPoint from, QPoint to) const {
 // pixels between those boxes lie off the picture anyway.
 template <bool reserved>
 [[gnu::always_inline]] inline bool Canvas::quick_segment(std::uint64_t from, std::uint64_t to,
-                                                         Extent& extent) {
+                                                         Extent& extent, BatchNote* note) {
     if (from == to) return false;
     const auto fx = static_cast<std::int32_t>(from), fy = static_cast<std::int32_t>(from >> 32);
     const auto tx = static_cast<std::int32_t>(to), ty = static_cast<std::int32_t>(to >> 32);
@@ -1224,7 +1226,10 @@ template <bool reserved>
     const int rl = std::min(left, extent.left), rt = std::min(top, extent.top);
     const int rr = std::max(right, extent.right), rb = std::max(bottom, extent.bottom);
     if (rr - rl >= run_reach || rb - rt >= run_reach) [[unlikely]] {
-        if (list_->next_point() != run_.first) restart_run(extent);
+        if (list_->next_point() != run_.first) {
+            if (note) note->splits->push_back(RunSplit{list_->next_point(), extent});
+            restart_run(extent);
+        }
         extent = Extent{left, top, right, bottom};
     } else {
         extent.left = rl, extent.top = rt, extent.right = rr, extent.bottom = rb;
@@ -1233,6 +1238,11 @@ template <bool reserved>
     if (run_.styled_thin && ((right - left) | (bottom - top)) >= 2 * DisplayList::tile &&
         (fx == tx || fy == ty)) [[unlikely]] {
         fold_straight(QPoint(fx, fy), QPoint(tx, ty), left, top, right, bottom);
+    } else if (note) {
+        list_->fold_meeting_noting(segment_hash(run_.pen_hash, from, to), left, top, right, bottom,
+                                   *note->folds);
+        note->box = Extent{std::min(left, note->box.left), std::min(top, note->box.top),
+                           std::max(right, note->box.right), std::max(bottom, note->box.bottom)};
     } else {
         list_->fold_meeting(segment_hash(run_.pen_hash, from, to), left, top, right, bottom);
     }
@@ -1328,17 +1338,31 @@ void Canvas::segments(const QPoint* points, size_t n) {
     if (run_.quick) {
         // The run's extent kept in registers, the generation grown once by as many changes.
         Extent extent = run_.extent;
-        std::uint64_t changes = 0;
-        list_->reserve_points(n);
-        for (size_t i = 0; i + 1 < n; i += 2)
-            changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
-                                           bytes_at<std::uint64_t>(points + i + 1, 0), extent);
+        const size_t at = batches_at_++;
+        if (!listed_again(at, false, points, n, extent)) {
+            std::uint64_t changes = 0;
+            list_->reserve_points(n);
+            const std::uint32_t pairs_from = list_->next_point();
+            if (run_.styled_thin) {
+                for (size_t i = 0; i + 1 < n; i += 2)
+                    changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
+                                                   bytes_at<std::uint64_t>(points + i + 1, 0), extent);
+            } else {
+                const Extent entry = extent;
+                const bool entry_empty = pairs_from == run_.first;
+                BatchNote note = start_note();
+                for (size_t i = 0; i + 1 < n; i += 2)
+                    changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
+                                                   bytes_at<std::uint64_t>(points + i + 1, 0), extent, &note);
+                keep_batch(at, false, points, n, pairs_from, changes, note, entry, entry_empty, extent);
+            }
+            if (changes) {
+                generation_ += changes - 1;
+                changed();
+            }
+        }
         run_.extent = extent;
         pos_ = points[(n & ~size_t{1}) - 1];
-        if (changes) {
-            generation_ += changes - 1;
-            changed();
-        }
         return;
     }
     const int m = pen_margin();
@@ -1365,20 +1389,160 @@ void Canvas::lines_to(const QPoint* points, size_t n) {
         return;
     }
     Extent extent = run_.extent;
-    std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
-    std::uint64_t changes = 0;
-    list_->reserve_points(2 * n);
-    for (size_t i = 1; i < n; ++i) {
-        const auto to = bytes_at<std::uint64_t>(points + i, 0);
-        changes += quick_segment<true>(from, to, extent);
-        from = to;
+    const size_t at = batches_at_++;
+    if (!listed_again(at, true, points, n, extent)) {
+        std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
+        std::uint64_t changes = 0;
+        list_->reserve_points(2 * n);
+        const std::uint32_t pairs_from = list_->next_point();
+        if (run_.styled_thin) {
+            for (size_t i = 1; i < n; ++i) {
+                const auto to = bytes_at<std::uint64_t>(points + i, 0);
+                changes += quick_segment<true>(from, to, extent);
+                from = to;
+            }
+        } else {
+            const Extent entry = extent;
+            const bool entry_empty = pairs_from == run_.first;
+            BatchNote note = start_note();
+            for (size_t i = 1; i < n; ++i) {
+                const auto to = bytes_at<std::uint64_t>(points + i, 0);
+                changes += quick_segment<true>(from, to, extent, &note);
+                from = to;
+            }
+            keep_batch(at, true, points, n, pairs_from, changes, note, entry, entry_empty, extent);
+        }
+        if (changes) {
+            generation_ += changes - 1;
+            changed();
+        }
     }
     run_.extent = extent;
     pos_ = points[n - 1];
-    if (changes) {
-        generation_ += changes - 1;
+}
+
+namespace {
+
+// Whether `n` points are alike, compared a word at a time.
+[[gnu::always_inline]] inline bool same_points(const QPoint* a, const QPoint* b, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (bytes_at<std::uint64_t>(a + i, 0) != bytes_at<std::uint64_t>(b + i, 0)) return false;
+    return true;
+}
+
+} // namespace
+
+bool Canvas::listed_again(size_t at, bool lines, const QPoint* points, size_t n, Extent& extent) {
+    if (at >= batches_.size()) return false;
+    const Batch& b = batches_[at];
+    if (!b.known || b.lines != lines || b.points != n || b.pen_hash != run_.pen_hash ||
+        b.view != pair(view_.right(), view_.bottom()) || b.tiles_for != list_->size() ||
+        !same_points(batch_points_.data() + b.points_at, points, n))
+        return false;
+    const bool empty = list_->next_point() == run_.first;
+    if (b.splits) [[unlikely]] {
+        // The run splits where it split then, from the run as it was then.
+        if (empty != b.entry_empty || (!empty && std::memcmp(&extent, &b.entry, sizeof extent) != 0)) return false;
+        list_->fold_again(batch_folds_.data() + b.folds_at, b.folds);
+        const QPoint* pairs = batch_pairs_.data() + b.pairs_at;
+        std::uint32_t listed = 0;
+        for (const RunSplit& split : std::span(batch_splits_.data() + b.splits_at, b.splits)) {
+            list_->add_points(pairs + listed, split.points_before - listed);
+            listed = split.points_before;
+            restart_run(split.done);
+        }
+        list_->add_points(pairs + listed, b.pairs - listed);
+        extent = b.box;
+    } else if (b.pairs) {
+        // The call stayed within one run: it does again where the run was as long or empty, and
+        // where the run's box with its own stays within the run's reach (a box only grows).
+        if (empty) {
+            extent = b.box;
+        } else {
+            const Extent grown{std::min(extent.left, b.box.left), std::min(extent.top, b.box.top),
+                               std::max(extent.right, b.box.right), std::max(extent.bottom, b.box.bottom)};
+            if (grown.right - grown.left >= run_reach || grown.bottom - grown.top >= run_reach) return false;
+            extent = grown;
+        }
+        list_->fold_again(batch_folds_.data() + b.folds_at, b.folds);
+        std::memcpy(list_->point_room(b.pairs), batch_pairs_.data() + b.pairs_at, b.pairs * sizeof(QPoint));
+        list_->take_points(b.pairs);
+    }
+    if (b.changes) {
+        generation_ += b.changes - 1;
         changed();
     }
+    return true;
+}
+
+template <typename T>
+void Canvas::keep_part(std::vector<T>& pool, std::uint32_t& at, std::uint32_t& count, std::uint32_t& room,
+                       const T* from, size_t n) {
+    if (n > room) {
+        // Where it was is left for compact_batches() to take back.
+        batch_pool_waste_ += room;
+        at = static_cast<std::uint32_t>(pool.size());
+        room = static_cast<std::uint32_t>(n);
+        pool.insert(pool.end(), from, from + n);
+    } else {
+        std::copy_n(from, n, pool.begin() + at);
+    }
+    count = static_cast<std::uint32_t>(n);
+}
+
+Canvas::BatchNote Canvas::start_note() {
+    noted_folds_.clear();
+    noted_splits_.clear();
+    return BatchNote{&noted_folds_, &noted_splits_};
+}
+
+void Canvas::keep_batch(size_t at, bool lines, const QPoint* points, size_t n, std::uint32_t pairs_from,
+                        std::uint64_t changes, const BatchNote& note, const Extent& entry, bool entry_empty,
+                        const Extent& extent) {
+    if (at >= batches_.size()) batches_.resize(at + 1);
+    Batch& b = batches_[at];
+    b.pen_hash = run_.pen_hash;
+    b.view = pair(view_.right(), view_.bottom());
+    b.tiles_for = list_->size();
+    b.lines = lines;
+    b.changes = changes;
+    b.box = note.splits->empty() ? note.box : extent;
+    b.entry = entry;
+    b.entry_empty = entry_empty;
+    keep_part(batch_points_, b.points_at, b.points, b.points_room, points, n);
+    // The pairs the run lost at a split are still in the pool, one after the other.
+    keep_part(batch_pairs_, b.pairs_at, b.pairs, b.pairs_room, list_->points_from(pairs_from),
+              list_->next_point() - pairs_from);
+    keep_part(batch_folds_, b.folds_at, b.folds, b.folds_room, note.folds->data(), note.folds->size());
+    for (RunSplit& split : *note.splits)
+        split.points_before -= pairs_from;
+    keep_part(batch_splits_, b.splits_at, b.splits, b.splits_room, note.splits->data(), note.splits->size());
+    b.known = true;
+    const size_t held = batch_points_.size() + batch_pairs_.size() + batch_folds_.size() + batch_splits_.size();
+    if (batch_pool_waste_ > 65536 && batch_pool_waste_ > held / 2) compact_batches();
+}
+
+void Canvas::compact_batches() {
+    // Each batch keeps the room it has, so that the calls that grew it do not grow it again.
+    std::vector<QPoint> points, pairs;
+    std::vector<DisplayList::TileFold> folds;
+    std::vector<RunSplit> splits;
+    auto move = [](auto& to, const auto& from, std::uint32_t& at, std::uint32_t room) {
+        const auto begin = from.begin() + at;
+        at = static_cast<std::uint32_t>(to.size());
+        to.insert(to.end(), begin, begin + room);
+    };
+    for (Batch& b : batches_) {
+        move(points, batch_points_, b.points_at, b.points_room);
+        move(pairs, batch_pairs_, b.pairs_at, b.pairs_room);
+        move(folds, batch_folds_, b.folds_at, b.folds_room);
+        move(splits, batch_splits_, b.splits_at, b.splits_room);
+    }
+    batch_points_.swap(points);
+    batch_pairs_.swap(pairs);
+    batch_folds_.swap(folds);
+    batch_splits_.swap(splits);
+    batch_pool_waste_ = 0;
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -48,12 +49,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display_list.h"
+
 class QPaintDevice;
 class QPainter;
 struct CanvasFontEntry; // the measured font, see canvas_fonts.h
 struct CanvasText;
-struct DrawOp;          // an operation as it is drawn, see display_list.h
-class DisplayList;
 
 enum class PenStyle { solid, dash, dot, dash_dot, dash_dot_dot, clear };
 enum class PenMode { copy, xor_ };
@@ -121,6 +122,7 @@ public:
     // The display list (off unless asked for; the window's sheet picture has one).
     void set_display_list(bool on);
     bool has_display_list() const { return list_ != nullptr; }
+    const DisplayList* display_list() const { return list_.get(); }
     // A whole-picture pass begins and ends: its operations replace those of the frame before.
     void begin_frame();
     void end_frame();
@@ -430,8 +432,68 @@ private:
     // half): its box, the test against the picture, its hash folded into its tiles and its pair
     // stored. `extent` is the run's, or a copy of it kept by a loop. False when it is nothing.
     // `reserved`: the point pool has room for the pair.
+    // What a call that hands over many segments (segments, lines_to) lists, noted while it lists
+    // them: the tiles it folds, in order, and the box of the pairs it lists.
+    // Where the run was split: the points before it in the list's pool made an operation of the
+    // box `done`.
+    struct RunSplit {
+        std::uint32_t points_before;
+        Extent done;
+    };
+    struct BatchNote {
+        std::vector<DisplayList::TileFold>* folds;
+        std::vector<RunSplit>* splits;
+        Extent box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    };
     template <bool reserved = false>
-    inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent);
+    inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent, BatchNote* note = nullptr);
+    // A frame hands the canvas the same calls in the same order as the frame before, nearly all of
+    // them with the same points: such a call, on a quick run of the same pen on a picture of the same
+    // size, lists the same pairs and folds the same tiles with the same hashes as it did then.
+    // What each call of the frame before came to, by its place in the frame: its points and, where
+    // it stayed within one run, the pairs it listed, the tiles it folded and their box.
+    struct Batch {
+        std::uint64_t pen_hash = 0;
+        std::uint64_t view = 0; // right and bottom
+        QSize tiles_for;
+        std::uint64_t changes = 0; // what the generation grew by
+        // Within one run: the box of the pairs listed. Over several: the run's box at the end.
+        Extent box;
+        // A call that split the run does again only from the run as it found it then: empty, or
+        // of the box `entry`.
+        Extent entry;
+        bool entry_empty = false;
+        // Where its parts lie in the pools below, how many there are and how many fit there.
+        std::uint32_t points_at = 0, points = 0, points_room = 0;
+        std::uint32_t pairs_at = 0, pairs = 0, pairs_room = 0; // points, two a pair
+        std::uint32_t folds_at = 0, folds = 0, folds_room = 0;
+        std::uint32_t splits_at = 0, splits = 0, splits_room = 0; // points_before from the call's first point
+        bool lines = false; // lines_to: the points are a polyline, not pairs
+        bool known = false; // what it came to can be listed again
+    };
+    std::vector<Batch> batches_;
+    std::vector<QPoint> batch_points_, batch_pairs_;
+    std::vector<DisplayList::TileFold> batch_folds_;
+    std::vector<DisplayList::TileFold> noted_folds_;
+    std::vector<RunSplit> batch_splits_, noted_splits_;
+    size_t batches_at_ = 0;       // the place of the next call in this frame
+    size_t batch_pool_waste_ = 0; // pool entries no batch refers to any more
+    // The batch at `at`, when the call at that place lists what it listed in the frame before
+    // (`lines`, `points`, `n` as the call has them; the run of the pen is quick and its extent
+    // `extent`): its pairs are listed and its tiles folded again, and the run's extent grows.
+    bool listed_again(size_t at, bool lines, const QPoint* points, size_t n, Extent& extent);
+    // Keeps what the call at `at` came to for the next frame; `pairs_from` is where its pairs begin
+    // in the list's pool, `entry` and `entry_empty` the run as the call found it, `extent` as it
+    // left it.
+    void keep_batch(size_t at, bool lines, const QPoint* points, size_t n, std::uint32_t pairs_from,
+                    std::uint64_t changes, const BatchNote& note, const Extent& entry, bool entry_empty,
+                    const Extent& extent);
+    // Copies `n` things to a batch's part of `pool`, where it has room, or else to the pool's end.
+    template <typename T>
+    void keep_part(std::vector<T>& pool, std::uint32_t& at, std::uint32_t& count, std::uint32_t& room,
+                   const T* from, size_t n);
+    BatchNote start_note();
+    void compact_batches();
     // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
     // same pen begins (its extent is the caller's to set).
     void restart_run(Extent done);

@@ -51,6 +51,34 @@ void DisplayList::fold_apart(std::uint64_t hash, int left, int top, int right, i
             t[x] = fold_into(t[x], hash);
 }
 
+void DisplayList::fold_meeting_noting(std::uint64_t hash, int left, int top, int right, int bottom,
+                                      std::vector<TileFold>& noted) {
+    const int tl = std::max(0, left >> tile_shift), tt = std::max(0, top >> tile_shift);
+    const int tr = std::min(tiles_x_ - 1, right >> tile_shift),
+              tb = std::min(tiles_y_ - 1, bottom >> tile_shift);
+    // A call's parts mostly fall in a tile or two, one after the other: a few noted last are
+    // looked at, from the last.
+    constexpr size_t looked_at = 8;
+    for (int y = tt; y <= tb; ++y)
+        for (int x = tl; x <= tr; ++x) {
+            const auto i = static_cast<std::uint32_t>(y * tiles_x_ + x);
+            now_[i] = fold_into(now_[i], hash);
+            const size_t n = noted.size();
+            TileFold* last = nullptr;
+            for (size_t k = n; k > 0 && k + looked_at > n; --k)
+                if (noted[k - 1].tile == i) {
+                    last = &noted[k - 1];
+                    break;
+                }
+            if (last && last->times < most_folded) {
+                last->folded = fold_into(last->folded, hash);
+                ++last->times;
+            } else {
+                noted.push_back(TileFold{hash, i, 1});
+            }
+        }
+}
+
 void DisplayList::fold_straight(std::uint64_t hash, bool along_x, int lo, int hi, int left, int top,
                                 int right, int bottom) {
     const int tl = std::max(0, left >> tile_shift), tt = std::max(0, top >> tile_shift);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QRegion>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -126,6 +127,26 @@ class DisplayList {
         }
         fold_apart(hash, left, top, right, bottom);
     }
+    // What a part of a frame folded into one tile: `times` hashes in a row, folded into one (see
+    // fold_into: folding them one after the other multiplies the tile by K^times and adds
+    // `folded`). A frame that lists the same parts in the same order folds its tiles alike, so
+    // what it folded can be folded again as it was, each tile once.
+    struct TileFold {
+        std::uint64_t folded;
+        std::uint32_t tile;
+        std::uint32_t times;
+    };
+    static constexpr std::uint32_t most_folded = 31;
+    // fold_meeting that also adds each tile it folds to `noted`: to the last of its tile's among
+    // the last few of `noted` while it holds fewer than most_folded, or else as a new one.
+    void fold_meeting_noting(std::uint64_t hash, int left, int top, int right, int bottom,
+                             std::vector<TileFold>& noted);
+    // Folds the tiles as noted (on a list of the same size as when they were noted).
+    void fold_again(const TileFold* folds, size_t n) {
+        std::uint64_t* const tiles = now_.data();
+        for (const TileFold* const end = folds + n; folds != end; ++folds)
+            tiles[folds->tile] = tiles[folds->tile] * fold_powers[folds->times] + folds->folded;
+    }
     // A thin segment along a row (`along_x`) or a column painting the pixels `lo` .. `hi` along it,
     // folded into the tiles of the box (its edges as above): each tile with `hash` and the part of
     // lo .. hi that lies in the tile or next to it, so that a segment whose far end moves changes
@@ -215,6 +236,7 @@ class DisplayList {
     // counting.
     bool has_room() const { return overlay_limit == SIZE_MAX || held() < overlay_limit; }
     const QPoint* points(const DrawOp& op) const { return points_.data() + op.data; }
+    const QPoint* points_from(std::uint32_t at) const { return points_.data() + at; }
     std::string_view text(const DrawOp& op) const {
         return std::string_view(bytes_.data() + op.data, op.count);
     }
@@ -226,6 +248,9 @@ class DisplayList {
     // The picture was brought up to the list.
     void mark_shown();
     int tiles() const { return tiles_x_ * tiles_y_; }
+    // Each tile's hash of what the frame listed so far.
+    const std::vector<std::uint64_t>& tile_hashes() const { return now_; }
+    size_t points_held() const { return points_used_; }
     // The rectangles (within the picture) of the tiles listed, one run of tiles per row, in the
     // order a region is built from.
     std::vector<QRect> rectangles(const std::vector<int>& tiles) const;
@@ -235,10 +260,20 @@ class DisplayList {
   private:
     // fold_meeting of a box over more than one tile, out of line.
     void fold_apart(std::uint64_t hash, int left, int top, int right, int bottom);
+    // A tile's hash is a polynomial of the hashes folded into it, in their order: each fold
+    // multiplies it by an odd K and adds the hash (the hashes are mixed already). Two folds in a row
+    // are one: times K^2, plus the first times K plus the second.
+    static constexpr std::uint64_t fold_k = 0xBF58476D1CE4E5B9ull;
     static std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
-        const std::uint64_t h = (tile_hash ^ op_hash) * 0xBF58476D1CE4E5B9ull;
-        return h ^ (h >> 29);
+        return tile_hash * fold_k + op_hash;
     }
+    static constexpr std::array<std::uint64_t, most_folded + 1> fold_powers = [] {
+        std::array<std::uint64_t, most_folded + 1> p{};
+        p[0] = 1;
+        for (size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * fold_k;
+        return p;
+    }();
     struct TileSpan {
         int left, top, right, bottom;
     };

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -394,8 +395,9 @@ TEST(DisplayList, SegmentsOfOnePenListedTogetherDrawAsStraightAndOnlyNearAChange
 // Segments of one pen follow each other with whatever may change between them: the pen in one of
 // its fields, a text left out beyond the picture (the pen position then lacks its width until
 // asked), rows and columns just on or just off an edge, segments longer than a run reaches, pairs
-// handed over in bulk. Each frame moves things a little; every frame looks as drawn straight and
-// leaves the same pen position.
+// handed over in bulk, the same points handed over with another pen or after another run. Each
+// frame moves things a little; every frame looks as drawn straight and leaves the same pen
+// position.
 TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
     struct Case {
         const char* what;
@@ -531,6 +533,39 @@ TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
              c.lines_to(outline + 4, 5);
              c.lines_to(outline, 0);
          }},
+        {"calls whose points stay alike while their pen, kind or the run before them changes",
+         [](Canvas& c, int f) {
+             const QPoint points[] = {{20, 20}, {60, 20}, {60, 20}, {60, 50}, {100, 60}, {120, 90}};
+             c.pen = CanvasPen{Qt::black, 1, PenStyle::solid, PenMode::copy};
+             // Frame 1: the run begins near the calls; frame 2: far from them, beyond its reach.
+             if (f > 0) {
+                 c.move_to(f == 1 ? 30 : 280, 95);
+                 c.line_to(f == 1 ? 40 : 290, f == 1 ? 100 : 190);
+             }
+             c.segments(points, std::size(points));
+             c.lines_to(points, std::size(points));
+             // The pen changes colour, then width, the points staying.
+             c.pen = CanvasPen{f == 1 ? Qt::red : Qt::blue, f == 2 ? 3 : 1, PenStyle::solid, PenMode::copy};
+             c.segments(points, std::size(points));
+             // The same points handed over as pairs, then as a polyline.
+             c.pen = CanvasPen{Qt::darkGreen, 1, PenStyle::solid, PenMode::copy};
+             if (f == 1)
+                 c.lines_to(points + 1, 4);
+             else
+                 c.segments(points + 1, 4);
+             // Beyond the run's reach in the first frame only.
+             const QPoint across[] = {{5, 150}, {f == 0 ? 290 : 60, 150}, {10, 160}, {20, 170}};
+             c.segments(across, std::size(across));
+         }},
+        {"a call that splits its run the same way in every frame, the run before it growing a little",
+         [](Canvas& c, int f) {
+             c.pen = CanvasPen{Qt::magenta, 1, PenStyle::solid, PenMode::copy};
+             c.move_to(20, 100);
+             c.line_to(f == 2 ? 33 : 30, 110);
+             const QPoint around[] = {{10, 120}, {290, 120}, {290, 195}, {10, 195}, {10, 120}};
+             c.lines_to(around, std::size(around));
+             c.segments(around, 4);
+         }},
     };
     for (const Case& k : cases) {
         Pair pair;
@@ -546,6 +581,25 @@ TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
             frame(pair.straight);
             pair.straight.end_paint();
             frame(pair.listed);
+            // What a frame lists does not depend on the frames before it: a canvas that lists
+            // only this one lists the same operations, points and tiles.
+            QImage first_image(W, H, QImage::Format_RGB32);
+            first_image.fill(Qt::black);
+            Canvas first;
+            first.set_image(&first_image);
+            first.set_display_list(true);
+            frame(first);
+            const DisplayList& a = *pair.listed.display_list();
+            const DisplayList& b = *first.display_list();
+            ASSERT_EQ(a.ops().size(), b.ops().size()) << k.what << ", frame " << f;
+            for (size_t i = 0; i < a.ops().size(); ++i)
+                EXPECT_EQ(std::memcmp(&a.ops()[i], &b.ops()[i], sizeof(DrawOp)), 0)
+                    << k.what << ", frame " << f << ", operation " << i;
+            ASSERT_EQ(a.points_held(), b.points_held()) << k.what << ", frame " << f;
+            EXPECT_EQ(std::memcmp(a.points_from(0), b.points_from(0), a.points_held() * sizeof(QPoint)), 0)
+                << k.what << ", frame " << f;
+            EXPECT_EQ(a.tile_hashes(), b.tile_hashes()) << k.what << ", frame " << f;
+            first.end_paint();
             pair.listed.rasterise();
             ASSERT_EQ(differing(pair.listed_image, pair.straight_image), 0) << k.what << ", frame " << f;
             EXPECT_EQ(pair.listed.pen_pos(), pair.straight.pen_pos()) << k.what << ", frame " << f;
@@ -555,28 +609,31 @@ TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
 
 // A polyline handed over whole is, to whoever shows the picture, the calls it stands for: the
 // generation grows as much and the pen position ends alike, segments of no length and off the
-// picture included.
+// picture included, also in the next frame, which lists it again as it was.
 TEST(DisplayList, APolylineHandedOverWholeChangesTheGenerationAsItsCalls) {
     const QPoint vertices[] = {{5, 5}, {5, 5}, {40, 5}, {40, -30}, {-9, -30}, {-9, 60}, {200, 60}, {200, 60}};
     Pair pair;
-    std::uint64_t grown[2];
-    int i = 0;
-    for (Canvas* c : {&pair.listed, &pair.straight}) {
-        c->set_display_list(true);
-        c->begin_frame();
-        c->fill(Qt::white);
-        c->move_to(5, 5);
-        const std::uint64_t before = c->generation();
-        if (c == &pair.listed)
-            c->lines_to(vertices, std::size(vertices));
-        else
-            for (const QPoint& v : vertices)
-                c->line_to(v.x(), v.y());
-        grown[i++] = c->generation() - before;
-        EXPECT_EQ(c->pen_pos(), QPoint(200, 60));
-        c->end_frame();
+    // The second frame lists the polyline as the first listed it.
+    for (int frame = 0; frame < 2; ++frame) {
+        std::uint64_t grown[2];
+        int i = 0;
+        for (Canvas* c : {&pair.listed, &pair.straight}) {
+            c->set_display_list(true);
+            c->begin_frame();
+            c->fill(Qt::white);
+            c->move_to(5, 5);
+            const std::uint64_t before = c->generation();
+            if (c == &pair.listed)
+                c->lines_to(vertices, std::size(vertices));
+            else
+                for (const QPoint& v : vertices)
+                    c->line_to(v.x(), v.y());
+            grown[i++] = c->generation() - before;
+            EXPECT_EQ(c->pen_pos(), QPoint(200, 60));
+            c->end_frame();
+        }
+        EXPECT_EQ(grown[0], grown[1]) << "frame " << frame;
     }
-    EXPECT_EQ(grown[0], grown[1]);
 }
 
 // Recording switched on within a frame, a run of segments open: the segments that follow are
