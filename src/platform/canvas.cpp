@@ -1340,22 +1340,17 @@ void Canvas::segments(const QPoint* points, size_t n) {
         Extent extent = run_.extent;
         const size_t at = batches_at_++;
         if (!listed_again(at, false, points, n, extent)) {
-            std::uint64_t changes = 0;
             list_->reserve_points(n);
             const std::uint32_t pairs_from = list_->next_point();
-            if (run_.styled_thin) {
-                for (size_t i = 0; i + 1 < n; i += 2)
-                    changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
-                                                   bytes_at<std::uint64_t>(points + i + 1, 0), extent);
-            } else {
-                const Extent entry = extent;
-                const bool entry_empty = pairs_from == run_.first;
-                BatchNote note = start_note();
-                for (size_t i = 0; i + 1 < n; i += 2)
-                    changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
-                                                   bytes_at<std::uint64_t>(points + i + 1, 0), extent, &note);
-                keep_batch(at, false, points, n, pairs_from, changes, note, entry, entry_empty, extent);
-            }
+            const Extent entry = extent;
+            BatchNote note = start_note();
+            // A thin styled pen's long rows and columns fold their tiles as they fall: not noted.
+            BatchNote* const noting = run_.styled_thin ? nullptr : &note;
+            std::uint64_t changes = 0;
+            for (size_t i = 0; i + 1 < n; i += 2)
+                changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
+                                               bytes_at<std::uint64_t>(points + i + 1, 0), extent, noting);
+            if (noting) keep_batch(at, false, points, n, pairs_from, changes, note, entry, extent);
             if (changes) {
                 generation_ += changes - 1;
                 changed();
@@ -1391,27 +1386,19 @@ void Canvas::lines_to(const QPoint* points, size_t n) {
     Extent extent = run_.extent;
     const size_t at = batches_at_++;
     if (!listed_again(at, true, points, n, extent)) {
-        std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
-        std::uint64_t changes = 0;
         list_->reserve_points(2 * n);
         const std::uint32_t pairs_from = list_->next_point();
-        if (run_.styled_thin) {
-            for (size_t i = 1; i < n; ++i) {
-                const auto to = bytes_at<std::uint64_t>(points + i, 0);
-                changes += quick_segment<true>(from, to, extent);
-                from = to;
-            }
-        } else {
-            const Extent entry = extent;
-            const bool entry_empty = pairs_from == run_.first;
-            BatchNote note = start_note();
-            for (size_t i = 1; i < n; ++i) {
-                const auto to = bytes_at<std::uint64_t>(points + i, 0);
-                changes += quick_segment<true>(from, to, extent, &note);
-                from = to;
-            }
-            keep_batch(at, true, points, n, pairs_from, changes, note, entry, entry_empty, extent);
+        const Extent entry = extent;
+        BatchNote note = start_note();
+        BatchNote* const noting = run_.styled_thin ? nullptr : &note; // as in segments()
+        std::uint64_t changes = 0;
+        std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
+        for (size_t i = 1; i < n; ++i) {
+            const auto to = bytes_at<std::uint64_t>(points + i, 0);
+            changes += quick_segment<true>(from, to, extent, noting);
+            from = to;
         }
+        if (noting) keep_batch(at, true, points, n, pairs_from, changes, note, entry, extent);
         if (changes) {
             generation_ += changes - 1;
             changed();
@@ -1493,11 +1480,11 @@ void Canvas::keep_part(std::vector<T>& pool, std::uint32_t& at, std::uint32_t& c
 Canvas::BatchNote Canvas::start_note() {
     noted_folds_.clear();
     noted_splits_.clear();
-    return BatchNote{&noted_folds_, &noted_splits_};
+    return BatchNote{&noted_folds_, &noted_splits_, list_->next_point() == run_.first};
 }
 
 void Canvas::keep_batch(size_t at, bool lines, const QPoint* points, size_t n, std::uint32_t pairs_from,
-                        std::uint64_t changes, const BatchNote& note, const Extent& entry, bool entry_empty,
+                        std::uint64_t changes, const BatchNote& note, const Extent& entry,
                         const Extent& extent) {
     if (at >= batches_.size()) batches_.resize(at + 1);
     Batch& b = batches_[at];
@@ -1508,7 +1495,7 @@ void Canvas::keep_batch(size_t at, bool lines, const QPoint* points, size_t n, s
     b.changes = changes;
     b.box = note.splits->empty() ? note.box : extent;
     b.entry = entry;
-    b.entry_empty = entry_empty;
+    b.entry_empty = note.run_was_empty;
     keep_part(batch_points_, b.points_at, b.points, b.points_room, points, n);
     // The pairs the run lost at a split are still in the pool, one after the other.
     keep_part(batch_pairs_, b.pairs_at, b.pairs, b.pairs_room, list_->points_from(pairs_from),

@@ -428,30 +428,31 @@ private:
     }
 
     // --- Segments of the open run's pen ---
-    // Lists a segment of a quick run (see SegmentRun::quick), its ends as words (x in the low
-    // half): its box, the test against the picture, its hash folded into its tiles and its pair
-    // stored. `extent` is the run's, or a copy of it kept by a loop. False when it is nothing.
-    // `reserved`: the point pool has room for the pair.
-    // What a call that hands over many segments (segments, lines_to) lists, noted while it lists
-    // them: the tiles it folds, in order, and the box of the pairs it lists.
-    // Where the run was split: the points before it in the list's pool made an operation of the
+    // Where a run was split: the points before it in the list's pool made an operation of the
     // box `done`.
     struct RunSplit {
         std::uint32_t points_before;
         Extent done;
     };
+    // What a call that hands over many segments (segments, lines_to) lists, noted while it lists
+    // them: the tiles it folds, in order, where it splits the run, and the box of the pairs it lists.
     struct BatchNote {
         std::vector<DisplayList::TileFold>* folds;
         std::vector<RunSplit>* splits;
+        bool run_was_empty; // when the call began
         Extent box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     };
+    // Lists a segment of a quick run (see SegmentRun::quick), its ends as words (x in the low
+    // half): its box, the test against the picture, its hash folded into its tiles and its pair
+    // stored. `extent` is the run's, or a copy of it kept by a loop. False when it is nothing.
+    // `reserved`: the point pool has room for the pair. `note`: where what it does is noted.
     template <bool reserved = false>
     inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent, BatchNote* note = nullptr);
     // A frame hands the canvas the same calls in the same order as the frame before, nearly all of
     // them with the same points: such a call, on a quick run of the same pen on a picture of the same
     // size, lists the same pairs and folds the same tiles with the same hashes as it did then.
-    // What each call of the frame before came to, by its place in the frame: its points and, where
-    // it stayed within one run, the pairs it listed, the tiles it folded and their box.
+    // What each call came to when it was last listed, by its place in the frame: its points, the
+    // pairs it listed, the tiles it folded, where it split the run, and the run's box.
     struct Batch {
         std::uint64_t pen_hash = 0;
         std::uint64_t view = 0; // right and bottom
@@ -483,16 +484,16 @@ private:
     // `extent`): its pairs are listed and its tiles folded again, and the run's extent grows.
     bool listed_again(size_t at, bool lines, const QPoint* points, size_t n, Extent& extent);
     // Keeps what the call at `at` came to for the next frame; `pairs_from` is where its pairs begin
-    // in the list's pool, `entry` and `entry_empty` the run as the call found it, `extent` as it
-    // left it.
+    // in the list's pool, `entry` the run's box as the call found it, `extent` as it left it.
     void keep_batch(size_t at, bool lines, const QPoint* points, size_t n, std::uint32_t pairs_from,
-                    std::uint64_t changes, const BatchNote& note, const Extent& entry, bool entry_empty,
-                    const Extent& extent);
+                    std::uint64_t changes, const BatchNote& note, const Extent& entry, const Extent& extent);
+    // A note of the call that begins (its vectors emptied).
+    BatchNote start_note();
     // Copies `n` things to a batch's part of `pool`, where it has room, or else to the pool's end.
     template <typename T>
     void keep_part(std::vector<T>& pool, std::uint32_t& at, std::uint32_t& count, std::uint32_t& room,
                    const T* from, size_t n);
-    BatchNote start_note();
+    // The pools hold only what the batches refer to, each batch keeping its room.
     void compact_batches();
     // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
     // same pen begins (its extent is the caller's to set).
