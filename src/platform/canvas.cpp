@@ -1410,6 +1410,14 @@ void Canvas::lines_to(const QPoint* points, size_t n) {
 
 namespace {
 
+// The segments of a polyline of `n` points as pairs: each point and the next.
+inline void pairs_of_polyline(const QPoint* points, size_t n, QPoint* pairs) {
+    for (size_t i = 0; i + 1 < n; ++i, pairs += 2) {
+        pairs[0] = points[i];
+        pairs[1] = points[i + 1];
+    }
+}
+
 // Whether `n` points are alike, compared a word at a time.
 [[gnu::always_inline]] inline bool same_points(const QPoint* a, const QPoint* b, size_t n) {
     for (size_t i = 0; i < n; ++i)
@@ -1452,7 +1460,13 @@ bool Canvas::listed_again(size_t at, bool lines, const QPoint* points, size_t n,
             extent = grown;
         }
         list_->fold_again(batch_folds_.data() + b.folds_at, b.folds);
-        std::memcpy(list_->point_room(b.pairs), batch_pairs_.data() + b.pairs_at, b.pairs * sizeof(QPoint));
+        QPoint* const room = list_->point_room(b.pairs);
+        if (!b.every_pair)
+            std::memcpy(room, batch_pairs_.data() + b.pairs_at, b.pairs * sizeof(QPoint));
+        else if (!lines)
+            std::memcpy(room, points, b.pairs * sizeof(QPoint));
+        else
+            pairs_of_polyline(points, n, room);
         list_->take_points(b.pairs);
     }
     if (b.changes) {
@@ -1498,8 +1512,22 @@ void Canvas::keep_batch(size_t at, bool lines, const QPoint* points, size_t n, s
     b.entry_empty = note.run_was_empty;
     keep_part(batch_points_, b.points_at, b.points, b.points_room, points, n);
     // The pairs the run lost at a split are still in the pool, one after the other.
-    keep_part(batch_pairs_, b.pairs_at, b.pairs, b.pairs_room, list_->points_from(pairs_from),
-              list_->next_point() - pairs_from);
+    const QPoint* const pairs = list_->points_from(pairs_from);
+    const std::uint32_t listed = list_->next_point() - pairs_from;
+    b.every_pair = false;
+    if (note.splits->empty() && listed > 0) {
+        if (!lines) {
+            b.every_pair = listed == (n & ~size_t{1}) && same_points(pairs, points, listed);
+        } else if (listed == 2 * (n - 1)) {
+            b.every_pair = true;
+            for (size_t i = 0; i + 1 < n && b.every_pair; ++i)
+                b.every_pair = same_points(pairs + 2 * i, points + i, 2);
+        }
+    }
+    if (b.every_pair)
+        b.pairs = listed;
+    else
+        keep_part(batch_pairs_, b.pairs_at, b.pairs, b.pairs_room, pairs, listed);
     keep_part(batch_folds_, b.folds_at, b.folds, b.folds_room, note.folds->data(), note.folds->size());
     for (RunSplit& split : *note.splits)
         split.points_before -= pairs_from;

@@ -471,6 +471,9 @@ private:
         std::uint32_t splits_at = 0, splits = 0, splits_room = 0; // points_before from the call's first point
         bool lines = false; // lines_to: the points are a polyline, not pairs
         bool known = false; // what it came to can be listed again
+        // Every segment of the call was listed: its pairs are its points (or, of a polyline, each
+        // point and the next), not kept apart.
+        bool every_pair = false;
     };
     std::vector<Batch> batches_;
     std::vector<QPoint> batch_points_, batch_pairs_;

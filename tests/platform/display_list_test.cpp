@@ -544,6 +544,9 @@ TEST(DisplayList, SegmentsAmongPenChangesTextsAndEdgesDrawAsStraight) {
              }
              c.segments(points, std::size(points));
              c.lines_to(points, std::size(points));
+             const QPoint outline[] = {{150, 20}, {190, 20}, {190, 60}, {150, 60}, {150, 25}};
+             c.lines_to(outline, std::size(outline));
+             c.segments(outline, 4);
              // The pen changes colour, then width, the points staying.
              c.pen = CanvasPen{f == 1 ? Qt::red : Qt::blue, f == 2 ? 3 : 1, PenStyle::solid, PenMode::copy};
              c.segments(points, std::size(points));
