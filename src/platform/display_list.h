@@ -261,8 +261,9 @@ class DisplayList {
     // fold_meeting of a box over more than one tile, out of line.
     void fold_apart(std::uint64_t hash, int left, int top, int right, int bottom);
     // A tile's hash is a polynomial of the hashes folded into it, in their order: each fold
-    // multiplies it by an odd K and adds the hash (the hashes are mixed already). Two folds in a row
-    // are one: times K^2, plus the first times K plus the second.
+    // multiplies it by an odd K and adds the hash. K being odd, a change of any one hash always
+    // changes the tile. Two folds in a row are one: times K^2, plus the first times K plus the
+    // second.
     static constexpr std::uint64_t fold_k = 0xBF58476D1CE4E5B9ull;
     static std::uint64_t fold_into(std::uint64_t tile_hash, std::uint64_t op_hash) {
         return tile_hash * fold_k + op_hash;
