@@ -1351,10 +1351,7 @@ void Canvas::segments(const QPoint* points, size_t n) {
                 changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
                                                bytes_at<std::uint64_t>(points + i + 1, 0), extent, noting);
             if (noting) keep_batch(at, false, points, n, pairs_from, changes, note, entry, extent);
-            if (changes) {
-                generation_ += changes - 1;
-                changed();
-            }
+            changed(changes);
         }
         run_.extent = extent;
         pos_ = points[(n & ~size_t{1}) - 1];
@@ -1399,10 +1396,7 @@ void Canvas::lines_to(const QPoint* points, size_t n) {
             from = to;
         }
         if (noting) keep_batch(at, true, points, n, pairs_from, changes, note, entry, extent);
-        if (changes) {
-            generation_ += changes - 1;
-            changed();
-        }
+        changed(changes);
     }
     run_.extent = extent;
     pos_ = points[n - 1];
@@ -1469,10 +1463,7 @@ bool Canvas::listed_again(size_t at, bool lines, const QPoint* points, size_t n,
             pairs_of_polyline(points, n, room);
         list_->take_points(b.pairs);
     }
-    if (b.changes) {
-        generation_ += b.changes - 1;
-        changed();
-    }
+    changed(b.changes);
     return true;
 }
 

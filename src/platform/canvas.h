@@ -252,6 +252,12 @@ private:
         ++generation_;
         if (!change_signalled_ && change_signal_) signal_change();
     }
+    // As `times` calls of changed().
+    void changed(std::uint64_t times) {
+        if (times == 0) return;
+        generation_ += times - 1;
+        changed();
+    }
     void signal_change();
     void record(CanvasOp::Kind kind, std::vector<QPoint> points, const std::string& text = {});
     // True (and the operation counted as drawn) when the box, corners included, lies wholly
