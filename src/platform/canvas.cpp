@@ -1710,11 +1710,14 @@ namespace {
 } // namespace
 
 [[gnu::always_inline]] inline bool Canvas::listed_alike(const MeasuredText& m, int x, int y) const {
-    return m.listed && m.op.v[0] == x && m.op.v[1] == y && m.brush_style == brush.style &&
-           same_colour_bytes(font.colour, m.font_colour) &&
-           (brush.style != BrushStyle::solid || same_colour_bytes(brush.colour, m.brush_colour)) &&
-           m.on_picture == on_picture_ && m.cut_outside == cut_outside_ &&
-           m.view == pair(view_.right(), view_.bottom());
+    // One test, not a branch per field: after a chain of branches the compiler takes the path
+    // for a rare one and builds it for size (the operation's copy became a `rep movs`), yet nearly
+    // every text of a tick takes it.
+    return m.listed & (m.op.v[0] == x) & (m.op.v[1] == y) & (m.brush_style == brush.style) &
+           same_colour_bytes(font.colour, m.font_colour) &
+           ((brush.style != BrushStyle::solid) | same_colour_bytes(brush.colour, m.brush_colour)) &
+           (m.on_picture == on_picture_) & (m.cut_outside == cut_outside_) &
+           (m.view == pair(view_.right(), view_.bottom()));
 }
 
 void Canvas::text_out(int x, int y, const std::string& text) {
@@ -1723,14 +1726,17 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     // The text the frame before listed at this point of the frame, in the same font, with the same
     // bytes, corner and colours on the same view, is listed as it was: it was not outside then, so
     // it is not now, and its width, hash and box are those worked out then.
-    if (in_frame_ && measured_at_ < measured_.size()) {
+    if (in_frame_ && measured_at_ < measured_.size()) [[likely]] {
         MeasuredText& m = measured_[measured_at_];
-        if (m.font == &e && listed_alike(m, x, y) && m.drops == e.texts.drops() && same_bytes(m.text, text)) {
+        const bool alike = (m.font == &e) & listed_alike(m, x, y) & (m.drops == e.texts.drops());
+        if (alike && same_bytes(m.text, text)) [[likely]] {
             ++measured_at_;
             width_pending_ = false;
             set_pos(x + m.op.v[2], y);
-            if (list_ && list_->frame == DisplayList::Frame::listing && !run_.open &&
-                list_->held() < list_->overlay_limit && m.tiles_for == list_->size()) {
+            const bool in_tiles = list_ && ((list_->frame == DisplayList::Frame::listing) & !run_.open &
+                                            (list_->held() < list_->overlay_limit) &
+                                            (m.tiles_for == list_->size()));
+            if (in_tiles) [[likely]] {
                 list_->add_text_in_tiles(m.op, m.hash, text);
                 changed();
             } else {
