@@ -1319,6 +1319,26 @@ void Canvas::line_to(int x, int y) {
     }
 }
 
+template <typename List>
+[[gnu::always_inline]] inline void Canvas::list_batch(bool lines, const QPoint* points, size_t n,
+                                                      size_t pairs_room, List list) {
+    // The run's extent kept in registers, the generation grown once by as many changes.
+    Extent extent = run_.extent;
+    const size_t at = batches_at_++;
+    if (!listed_again(at, lines, points, n, extent)) {
+        list_->reserve_points(pairs_room);
+        const std::uint32_t pairs_from = list_->next_point();
+        const Extent entry = extent;
+        BatchNote note = start_note();
+        // A thin styled pen's long rows and columns fold their tiles as they fall: not noted.
+        BatchNote* const noting = run_.styled_thin ? nullptr : &note;
+        const std::uint64_t changes = list(extent, noting);
+        if (noting) keep_batch(at, lines, points, n, pairs_from, changes, note, entry, extent);
+        changed(changes);
+    }
+    run_.extent = extent;
+}
+
 void Canvas::segments(const QPoint* points, size_t n) {
     // Listed straight within a frame; otherwise (recording, drawing straight, after the frame)
     // as the calls themselves.
@@ -1336,24 +1356,14 @@ void Canvas::segments(const QPoint* points, size_t n) {
         open_run();
     }
     if (run_.quick) {
-        // The run's extent kept in registers, the generation grown once by as many changes.
-        Extent extent = run_.extent;
-        const size_t at = batches_at_++;
-        if (!listed_again(at, false, points, n, extent)) {
-            list_->reserve_points(n);
-            const std::uint32_t pairs_from = list_->next_point();
-            const Extent entry = extent;
-            BatchNote note = start_note();
-            // A thin styled pen's long rows and columns fold their tiles as they fall: not noted.
-            BatchNote* const noting = run_.styled_thin ? nullptr : &note;
+        auto pairs = [&](Extent& extent, BatchNote* noting) __attribute__((always_inline)) {
             std::uint64_t changes = 0;
             for (size_t i = 0; i + 1 < n; i += 2)
                 changes += quick_segment<true>(bytes_at<std::uint64_t>(points + i, 0),
                                                bytes_at<std::uint64_t>(points + i + 1, 0), extent, noting);
-            if (noting) keep_batch(at, false, points, n, pairs_from, changes, note, entry, extent);
-            changed(changes);
-        }
-        run_.extent = extent;
+            return changes;
+        };
+        list_batch(false, points, n, n, pairs);
         pos_ = points[(n & ~size_t{1}) - 1];
         return;
     }
@@ -1380,14 +1390,7 @@ void Canvas::lines_to(const QPoint* points, size_t n) {
             line_to(points[i].x(), points[i].y());
         return;
     }
-    Extent extent = run_.extent;
-    const size_t at = batches_at_++;
-    if (!listed_again(at, true, points, n, extent)) {
-        list_->reserve_points(2 * n);
-        const std::uint32_t pairs_from = list_->next_point();
-        const Extent entry = extent;
-        BatchNote note = start_note();
-        BatchNote* const noting = run_.styled_thin ? nullptr : &note; // as in segments()
+    auto polyline = [&](Extent& extent, BatchNote* noting) __attribute__((always_inline)) {
         std::uint64_t changes = 0;
         std::uint64_t from = bytes_at<std::uint64_t>(points, 0);
         for (size_t i = 1; i < n; ++i) {
@@ -1395,10 +1398,9 @@ void Canvas::lines_to(const QPoint* points, size_t n) {
             changes += quick_segment<true>(from, to, extent, noting);
             from = to;
         }
-        if (noting) keep_batch(at, true, points, n, pairs_from, changes, note, entry, extent);
-        changed(changes);
-    }
-    run_.extent = extent;
+        return changes;
+    };
+    list_batch(true, points, n, 2 * n, polyline);
     pos_ = points[n - 1];
 }
 

@@ -492,6 +492,11 @@ private:
     // (`lines`, `points`, `n` as the call has them; the run of the pen is quick and its extent
     // `extent`): its pairs are listed and its tiles folded again, and the run's extent grows.
     bool listed_again(size_t at, bool lines, const QPoint* points, size_t n, Extent& extent);
+    // A call of many segments on a quick run (`lines` and `points`, `n` as above): listed again as
+    // it was, or else by `list(extent, note)`, which lists its segments (with room for `pairs_room`
+    // points reserved) and gives how many changed, and kept for the next frame.
+    template <typename List>
+    void list_batch(bool lines, const QPoint* points, size_t n, size_t pairs_room, List list);
     // Keeps what the call at `at` came to for the next frame; `pairs_from` is where its pairs begin
     // in the list's pool, `entry` the run's box as the call found it, `extent` as it left it.
     void keep_batch(size_t at, bool lines, const QPoint* points, size_t n, std::uint32_t pairs_from,
