@@ -5,7 +5,7 @@
 #include <QPoint>
 
 #include "cell/projection.h"
-#include "cell/robot_geometry.h"
+#include "cell/cell_numbers.h"
 
 inline QPoint pixel_cella(double x, double y) {
     return {intero_troncato(x), intero_troncato(y)};
