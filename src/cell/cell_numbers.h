@@ -15,11 +15,17 @@ inline bool misura_di_cella(double v) {
     return std::fabs(v) <= misura_cella_massima;
 }
 
-// A coordinate truncated toward zero into an int; past the int range it stops at the range's end,
-// and a value that is no number gives 0. Every cell coordinate becomes a pixel through it.
+// The largest pixel a cell coordinate becomes, of either sign: half the int range, so that the
+// sum or the difference of two such pixels (a box's width, a margin, a step of the grid added)
+// still fits an int. Far off any screen, and far past what the largest cell gives at the
+// largest zoom.
+constexpr int pixel_cella_massimo = 1 << 30;
+
+// A coordinate truncated toward zero into an int; past pixel_cella_massimo it stops there, and a
+// value that is no number gives 0. Every cell coordinate becomes a pixel through it.
 inline int intero_troncato(double v) {
     if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
+    if (v >= pixel_cella_massimo) return pixel_cella_massimo;
+    if (v <= -pixel_cella_massimo) return -pixel_cella_massimo;
     return static_cast<int>(v);
 }

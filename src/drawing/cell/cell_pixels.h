@@ -1,7 +1,6 @@
 #pragma once
 // Screen points of the cell's painters: worked out as doubles and truncated toward zero, each
-// coordinate on its own, only when the canvas point is formed. A coordinate past the int range
-// (a document can place a body anywhere) stops at the range's end.
+// coordinate on its own, only when the canvas point is formed, through intero_troncato.
 #include <QPoint>
 
 #include "cell/projection.h"
