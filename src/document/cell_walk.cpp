@@ -171,6 +171,8 @@ CellWalk::CellWalk() : checking_(checking_only) {
         plan().active = false;
     } else {
         read_list().fill(0);
+        // A walk that reads line by line checks each line first: each feeder is noted once.
+        record().feeder_actuators.clear();
     }
 }
 
