@@ -144,6 +144,7 @@ chmod 700 "$home"
 out=$(run_probed "" gio open "$scratch/documents/a circuit.pn2")
 grep -qx "status=File Name: a circuit.pn2" <<<"$out" || fail "the opened document is not shown: $out"
 grep -q "^dialog=" <<<"$out" && fail "a message on opening a good document: $out"
+grep -qx "icon=yes" <<<"$out" || fail "the window has no icon: $out"
 # A broken document is refused with a message and the program goes on with an empty sheet.
 out=$(run_probed "" quorvane "$scratch/documents/broken.pn2")
 grep -q "^dialog=" <<<"$out" || fail "no message for a broken document: $out"

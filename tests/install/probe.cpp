@@ -5,6 +5,7 @@
 // program. Lines of the report:
 //   status=<the text of the status bar's first panel: the document's name>
 //   menus=<the titles of the main menus, separated by "|">
+//   icon=<yes when the window has an icon>
 //   dialog=<title>: <its texts>   for each other window on screen (a message, a refusal)
 // A program that shows no main window within 30 seconds gets "timeout" and exit code 3.
 #include <QAction>
@@ -12,9 +13,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <unistd.h>
@@ -39,6 +42,7 @@ QString report(QWidget* form) {
     if (auto* bar = form->findChild<QMenuBar*>())
         for (QAction* a : bar->actions()) menus << a->text();
     out += QStringLiteral("menus=") + menus.join(QLatin1Char('|')) + QLatin1Char('\n');
+    out += QStringLiteral("icon=") + (form->windowIcon().isNull() ? "no" : "yes") + QLatin1Char('\n');
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == form || !w->isVisible() || !w->isWindow()) continue;
         QStringList texts;
@@ -103,7 +107,16 @@ class ProbePlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
   public:
-    QObject* create(const QString&, const QString&) override { return new Probe; }
+    QObject* create(const QString&, const QString&) override {
+        // Where a desktop's platform theme looks for icons, which the offscreen platform does not
+        // say: the icon theme folders of the data folders.
+        QStringList paths;
+        for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            paths << folder + QStringLiteral("/icons");
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        return new Probe;
+    }
 };
 
 #include "probe.moc"
