@@ -34,7 +34,7 @@ as_student() { in_root runuser -u student -- env HOME=/home/student "$@"; }
 # What a desktop has before the program comes: the X server for the screenshots, the menus',
 # file types' and icons' machinery, and the tools that open documents.
 in_root apt-get update -qq
-in_root apt-get install -y -qq xvfb xauth xdotool imagemagick libglib2.0-bin xdg-utils shared-mime-info \
+in_root apt-get install -y -qq xvfb xauth xdotool x11-utils imagemagick libglib2.0-bin xdg-utils shared-mime-info \
     desktop-file-utils hicolor-icon-theme gtk-update-icon-cache >/dev/null
 in_root id student >/dev/null 2>&1 || in_root useradd -m -s /bin/bash student
 
@@ -45,6 +45,7 @@ snapshot() {
     in_root find / -xdev $prune -o -printf '%p %y %m %u\n' | LC_ALL=C sort
     in_root find / -xdev $prune -o -type f -print0 | in_root xargs -0 md5sum | LC_ALL=C sort -k2
 }
+in_root apt-get purge -y -qq --autoremove quorvane >/dev/null 2>&1 || true # from an earlier try
 snapshot >"$shots/before.txt"
 
 echo "== install"
@@ -62,23 +63,29 @@ as_student gio info -a standard::content-type,standard::icon "/home/student/Work
 # Starts the program with <how...> under Xvfb, screenshots the title panel, presses Enter, and
 # screenshots the window; then ends the program.
 try_start() { # <name> <how...>
-    local name=$1
-    shift
-    cat >"$root/tmp/try.sh" <<EOF
+    cat >"$root/tmp/try.sh" <<'EOF'
 set -u
-"\$@" >/tmp/launch.log 2>&1 &
-for i in \$(seq 100); do w=\$(xdotool search --name '^Quorvane\$' 2>/dev/null | head -1); [ -n "\$w" ] && break; sleep 0.2; done
-[ -n "\$w" ] || { echo "no window"; cat /tmp/launch.log; exit 1; }
+name=$1
+shift
+"$@" >/tmp/launch.log 2>&1 &
+for i in $(seq 100); do
+    w=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    sleep 0.2
+done
+[ -n "$w" ] || { echo "no window"; cat /tmp/launch.log; exit 1; }
+pid=$(xdotool getwindowpid "$w") && [ -n "$pid" ] || { echo "no process for the window"; exit 1; }
+echo "started: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+xprop -id "$w" WM_CLASS _NET_WM_ICON | cut -c1-60 | head -2
 sleep 3
-import -window root /tmp/$name-1-title.png
-xdotool windowfocus --sync "\$w" key Return
+import -window root "/tmp/$name-1-title.png"
+xdotool windowfocus --sync "$w" key Return
 sleep 3
-import -window root /tmp/$name-2-open.png
-echo "started: \$(tr '\0' ' ' </proc/\$(xdotool getwindowpid "\$w")/cmdline)"
-kill \$(xdotool getwindowpid "\$w")
+import -window root "/tmp/$name-2-open.png"
+kill "$pid"
 EOF
     as_student xvfb-run -a -s '-screen 0 1600x1000x24' sh /tmp/try.sh "$@"
-    mv "$root/tmp/$name"-*.png "$shots/"
+    mv "$root/tmp/$1"-*.png "$shots/"
 }
 echo "== from the desktop entry"
 try_start entry gio launch /usr/share/applications/example.quorvane.Quorvane.desktop
