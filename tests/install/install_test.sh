@@ -11,6 +11,7 @@
 #
 # Usage: install_test.sh <build folder> <source folder> <probe plugin> <version>
 set -uo pipefail
+umask 022 # the program runs as another user, who must read what the test lays out
 build=$1 source=$2 probe=$3 version=$4
 app_id=example.quorvane.Quorvane
 mime_type=application/x-quorvane
