@@ -1,0 +1,8 @@
+#pragma once
+// The groups of pictures of the manuals; each draws its pictures into the set in the set's language.
+class PictureSet;
+
+// The main window, its tool bar, status bar and component panels, and the title picture.
+void window_pictures(PictureSet& pictures);
+// The first circuit, step by step: its two dialogs, the elements placed, connected and running.
+void first_circuit_pictures(PictureSet& pictures);
