@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
         choose_language(pictures.italian());
         window_pictures(pictures);
         first_circuit_pictures(pictures);
+        element_pictures(pictures);
+        example_pictures(pictures);
+        cell_pictures(pictures);
         close_program();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_manual_pictures: %s\n", e.what());

@@ -12,11 +12,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -99,8 +101,12 @@ class Manual {
     void style_tables();
     void style_cover(const QTextBlock& b, int line);
     void paginate();
+    // The page of a block's first line: a block that does not fit at the foot of a page starts
+    // there with its top margin, and its lines move on to the next page.
     int page_of(const QTextBlock& b) const {
-        return static_cast<int>(doc_.documentLayout()->blockBoundingRect(b).top() / page_height);
+        double top = doc_.documentLayout()->blockBoundingRect(b).top();
+        if (b.layout() && b.layout()->lineCount() > 0) top += b.layout()->lineAt(0).y();
+        return static_cast<int>(top / page_height);
     }
 
     const ManualText& text_;
@@ -138,20 +144,19 @@ void Manual::style_heading(const QTextBlock& b, int level) {
 
 void Manual::style_figure(const QTextBlock& b, int index) {
     const Figure& fig = text_.figures.at(static_cast<size_t>(index));
-    const QString path = pictures_ + "/" + fig.picture + ".png";
-    const QImage image(path);
-    if (image.isNull()) throw ManualError(("missing picture " + path).toStdString());
-    const QUrl name(QString("figure:%1").arg(index));
-    doc_.addResource(QTextDocument::ImageResource, name, image);
-    // One pixel of a picture is a pixel of a 96-dot screen, unless the picture does not fit; image
-    // sizes are given in those pixels.
-    const double screen = 96.0 / dpi;
-    const double fit = std::min({1.0, text_width * screen / image.width(), 0.5 * text_height * screen / image.height()});
-    QTextImageFormat img;
-    img.setName(name.toString());
-    img.setWidth(image.width() * fit);
-    img.setHeight(image.height() * fit);
-
+    // One pixel of a picture is a pixel of a 96-dot screen, unless the pictures do not fit side by
+    // side in the text's width or in half its height; image sizes are given in those pixels.
+    const double screen = 96.0 / dpi, gap = 16;
+    std::vector<QImage> images;
+    double width = gap * (fig.pictures.size() - 1), height = 0;
+    for (const QString& picture : fig.pictures) {
+        const QString path = pictures_ + "/" + picture + ".png";
+        images.emplace_back(path);
+        if (images.back().isNull()) throw ManualError(("missing picture " + path).toStdString());
+        width += images.back().width();
+        height = std::max(height, double(images.back().height()));
+    }
+    const double fit = std::min({1.0, text_width * screen / width, 0.5 * text_height * screen / height});
     QTextCursor c(b);
     c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     c.removeSelectedText();
@@ -160,7 +165,23 @@ void Manual::style_figure(const QTextBlock& b, int index) {
     f.setTopMargin(dots(8));
     f.setBottomMargin(dots(3));
     c.setBlockFormat(f);
-    c.insertImage(img);
+    for (size_t k = 0; k < images.size(); ++k) {
+        const QUrl name(QString("figure:%1:%2").arg(index).arg(k));
+        doc_.addResource(QTextDocument::ImageResource, name, images[k]);
+        QTextImageFormat img;
+        img.setName(name.toString());
+        img.setWidth(images[k].width() * fit);
+        img.setHeight(images[k].height() * fit);
+        img.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        if (k > 0) {
+            // A blank as wide as the gap between two pictures.
+            QTextCharFormat space;
+            space.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            space.setFontLetterSpacing(gap * fit / screen);
+            c.insertText(" ", space);
+        }
+        c.insertImage(img);
+    }
     keep_.push_back(b);
 
     QTextBlockFormat cf;
@@ -299,17 +320,42 @@ void Manual::style_cover(const QTextBlock& b, int line) {
 // without its caption, a message without its advice), then writes the page numbers into the
 // contents; repeats until the pages no longer change.
 void Manual::paginate() {
-    for (int round = 0; round < 8; ++round) {
+    std::set<int> kept, broken;
+    for (const QTextBlock& b : keep_)
+        kept.insert(b.blockNumber());
+    auto set_break = [&](QTextBlock b, bool on) {
+        QTextBlockFormat f = b.blockFormat();
+        f.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        QTextCursor(b).setBlockFormat(f);
+        if (on)
+            broken.insert(b.blockNumber());
+        else
+            broken.erase(b.blockNumber());
+    };
+    for (int round = 0; round < 12; ++round) {
         bool moved = false;
         for (const QTextBlock& b : keep_) {
             const QTextBlock next = b.next();
-            if (!next.isValid() || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-            if (page_of(next) > page_of(b)) {
-                QTextBlockFormat f = b.blockFormat();
-                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(b).setBlockFormat(f);
-                moved = true;
+            if (!next.isValid() || page_of(next) <= page_of(b)) continue;
+            // What must stay together moves as a whole: a heading with the figure under it, a
+            // figure with its caption.
+            QTextBlock start = b;
+            while (start.previous().isValid() && kept.count(start.previous().blockNumber()) &&
+                   !(start.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+                start = start.previous();
+            if (start.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+                if (!broken.count(start.blockNumber())) continue; // a chapter: it starts a page already
+                if (start.previous().isValid() && kept.count(start.previous().blockNumber())) {
+                    set_break(start, false);
+                    start = start.previous();
+                } else {
+                    continue; // the whole group fills more than a page
+                }
             }
+            for (QTextBlock k = start.next(); k.isValid() && k.blockNumber() <= b.blockNumber(); k = k.next())
+                if (broken.count(k.blockNumber())) set_break(k, false);
+            set_break(start, true);
+            moved = true;
         }
         bool changed = false;
         for (size_t i = 0; i < contents_.size(); ++i) {

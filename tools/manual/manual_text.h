@@ -6,7 +6,8 @@
 // The source is plain Markdown with a few lines of our own:
 //   % Title                 the cover's title, then its subtitle (the first two "% " lines)
 //   % picture: name         the picture on the cover
-//   ![Caption](name)        alone on a line: a numbered figure of the picture "name"
+//   ![Caption](name)        alone on a line: a numbered figure of the picture "name";
+//   ![Caption](a,b)         a figure of pictures side by side
 //   {fig:name}              in the text: "Figure N" of that figure
 //   @@messages              the catalogue's messages, section by section ("@@messages cell": only
 //                           those of the work cell)
@@ -66,7 +67,7 @@ constexpr char16_t mark_cover = 0xE004;    // a line of the cover: "0" the produ
                                            // "2" the subtitle, "3" the picture
 
 struct Figure {
-    QString picture;
+    QStringList pictures;
     QString caption; // "Figure N. " and the caption's text
 };
 

@@ -93,6 +93,17 @@ void choose_language(bool italian) {
         Form1->EnglishClick();
 }
 
+void menu_command(const char* item) {
+    QAction* a = Form1->item(item);
+    if (!a) throw std::runtime_error(std::string("no menu item ") + item);
+    a->trigger();
+}
+
+void quietly(const std::function<void()>& action) {
+    ModalRecorder recorder;
+    action();
+}
+
 QImage framed(QWidget* dialog) {
     const QPixmap client = dialog->grab();
     constexpr int bar = 24;
@@ -195,9 +206,13 @@ void release() {
 }
 
 void open_example(const char* item) {
-    QAction* a = Form1->item(item);
-    if (!a) throw std::runtime_error(std::string("no menu item ") + item);
-    a->trigger();
+    ModalRecorder recorder;
+    recorder.replies = {answer_no, answer_no}; // the drawing before is not saved
+    menu_command(item);
+    for (const ModalRecord& r : recorder.records)
+        if (r.kind != ModalRecord::question)
+            throw std::runtime_error(std::string("example ") + item + ": the program showed " + r.name + " " +
+                                     std::to_string(r.number) + " " + r.text);
 }
 
 void close_example() {

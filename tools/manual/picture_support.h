@@ -36,6 +36,12 @@ void close_program();
 // Switches the program's language as its Language menu does.
 void choose_language(bool italian);
 
+// Runs a command of the main window's menus by its item's name, as a click on the item does.
+void menu_command(const char* item);
+// Runs an action with its messages and questions recorded apart (a question answered with its
+// first button), so that they do not count as refusals of a drawing step.
+void quietly(const std::function<void()>& action);
+
 // The dialog's client area as grabbed, under a title bar with its caption, as the desktop shows it.
 QImage framed(QWidget* dialog);
 // Runs `open` (a command that shows a dialog); when the dialog shows, `fill` sets its controls
