@@ -146,7 +146,7 @@ void Manual::style_figure(const QTextBlock& b, int index) {
     const Figure& fig = text_.figures.at(static_cast<size_t>(index));
     // One pixel of a picture is a pixel of a 96-dot screen, unless the pictures do not fit side by
     // side in the text's width or in half its height; image sizes are given in those pixels.
-    const double screen = 96.0 / dpi, gap = 16;
+    const double screen = 96.0 / dpi, gap = 40; // the room two em spaces take, and some to spare
     std::vector<QImage> images;
     double width = gap * (fig.pictures.size() - 1), height = 0;
     for (const QString& picture : fig.pictures) {
@@ -173,13 +173,7 @@ void Manual::style_figure(const QTextBlock& b, int index) {
         img.setWidth(images[k].width() * fit);
         img.setHeight(images[k].height() * fit);
         img.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        if (k > 0) {
-            // A blank as wide as the gap between two pictures.
-            QTextCharFormat space;
-            space.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            space.setFontLetterSpacing(gap * fit / screen);
-            c.insertText(" ", space);
-        }
+        if (k > 0) c.insertText(QString(2, QChar(0x2003))); // two em spaces between two pictures
         c.insertImage(img);
     }
     keep_.push_back(b);

@@ -75,10 +75,16 @@ void start_program(const std::string& data) {
     const QString d = QString::fromStdString(data), folder = QString::fromStdString(program_folder());
     copy_folder(d + "/D", folder + "/D");
     copy_folder(d + "/D3", folder + "/D3");
-    // A window that fits a page, the sheet laid out for it by a tick.
-    Form1->resize(1280, 800);
+    window_size(1280, 800); // a window that fits a page
+}
+
+void window_size(int width, int height) {
+    Form1->resize(width, height);
     larghezza_finestra = 0;
     tick();
+    // The Screen View box where the start-up puts it for a window of this size.
+    QWidget* box = Form1->disposizioni;
+    box->move(width - box->width() - 40, 50);
 }
 
 void close_program() {
@@ -157,7 +163,7 @@ QImage sheet_picture(int margin) {
     const QImage sheet = Form1->Image1.copy(visible);
     righelli_visibili = rulers;
     ridisegna_circuito();
-    const QRgb background = colore_sfondo.rgb();
+    const QRgb background = (vista_3d == 1 ? colore_sfondo_3d : colore_sfondo).rgb();
     int left = sheet.width(), right = -1, top = sheet.height(), bottom = -1;
     for (int y = 0; y < sheet.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
@@ -216,5 +222,8 @@ void open_example(const char* item) {
 }
 
 void close_example() {
+    ModalRecorder recorder;
+    recorder.replies = {answer_no, answer_no}; // nothing of the example is saved
     chiudi_esempio();
+    if (esempio_in_corso != 0) throw std::runtime_error("the example did not close");
 }
