@@ -16,6 +16,7 @@
 #include "app/tick.h"
 #include "device_press.h"
 #include "drawing/redraw.h"
+#include "editor/edit_commands.h"
 #include "platform/clock.h"
 #include "platform/forms/modal.h"
 #include "platform/paths.h"
@@ -150,6 +151,11 @@ QImage dialog_picture(const std::function<void()>& open, const std::function<voi
                          shown ? qPrintable(shown->objectName()) : "?", r.name.c_str(),
                          r.number >= 0 ? std::to_string(r.number).c_str() : r.text.c_str());
     return picture;
+}
+
+void forget_pending_command() {
+    azzera_attese_riquadro();
+    comando_corrente.clear();
 }
 
 QImage sheet_picture(int margin) {

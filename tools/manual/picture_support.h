@@ -52,6 +52,18 @@ QImage framed(QWidget* dialog);
 QImage dialog_picture(const std::function<void()>& open, const std::function<void(QDialog*)>& fill,
                       const std::function<void(QDialog*)>& after = {});
 
+// Drops what a creation dialog left waiting for the mouse (the dialog was not left with OK).
+void forget_pending_command();
+// A creation dialog opened by its menu item, filled by `fill` (given the dialog as its class),
+// grabbed, and left with nothing made.
+template <typename Dialog, typename Fill>
+QImage creation_page(const char* item, Fill fill) {
+    const QImage picture = dialog_picture([item] { menu_command(item); },
+                                          [&](QDialog* d) { fill(*static_cast<Dialog*>(d)); });
+    forget_pending_command();
+    return picture;
+}
+
 // The sheet as the window shows it, without the rulers, cropped to what is drawn on it with a
 // margin of `margin` pixels.
 QImage sheet_picture(int margin = 12);

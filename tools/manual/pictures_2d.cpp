@@ -44,15 +44,6 @@ QImage window_part(std::initializer_list<QWidget*> widgets) {
     return Form1->grab(r).toImage();
 }
 
-// A creation page opened by its menu item, filled, grabbed and left with nothing made.
-template <typename Dialog, typename Fill>
-QImage page(const char* item, Fill fill) {
-    const QImage picture = dialog_picture([item] { menu_command(item); },
-                                          [&](QDialog* d) { fill(*static_cast<Dialog*>(d)); });
-    azzera_attese_riquadro();
-    comando_corrente.clear();
-    return picture;
-}
 
 // The tool bar's buttons in two rows, cut at the simulation buttons, so that they stay legible on
 // the page.
@@ -179,7 +170,7 @@ void first_circuit_pictures(PictureSet& pictures) {
 }
 
 void element_pictures(PictureSet& pictures) {
-    pictures.save("valve-3pos", page<Tnew_valve>("Valve", [](Tnew_valve& v) {
+    pictures.save("valve-3pos", creation_page<Tnew_valve>("Valve", [](Tnew_valve& v) {
         v.tre_pos->setChecked(true);
         v.vie_5->setChecked(true);
         v.cen_chi->setChecked(true);
@@ -189,7 +180,7 @@ void element_pictures(PictureSet& pictures) {
         v.nome_secondo_sol->setEditText("Y2");
         v.eti_nome->setChecked(true);
     }));
-    pictures.save("cylinder-sensors", page<Tnew_cilindro>("Cylinder", [](Tnew_cilindro& c) {
+    pictures.save("cylinder-sensors", creation_page<Tnew_cilindro>("Cylinder", [](Tnew_cilindro& c) {
         c.Name->setText("B");
         c.combo_primo_fin->setEditText("b0");
         c.combo_secondo_fin->setEditText("b1");
@@ -200,93 +191,93 @@ void element_pictures(PictureSet& pictures) {
             c.nome_sensore[static_cast<size_t>(k)]->setEditText(QString("s%1").arg(k + 1));
         }
     }));
-    pictures.save("symbols", page<QDialog>("b_simboli_PN_menu", [](QDialog&) {}));
-    pictures.save("logic-units", page<Tlogica>("LogicUnits1", [](Tlogica& l) { l.and_->setChecked(true); }));
-    pictures.save("memory", page<Tlogica>("Memory", [](Tlogica&) {}));
-    pictures.save("sequencer", page<Tlogica>("Sequencer1", [](Tlogica& l) { l.numero->setText("4"); }));
-    pictures.save("timer", page<Tlogica>("Timer", [](Tlogica& l) {
+    pictures.save("symbols", creation_page<QDialog>("b_simboli_PN_menu", [](QDialog&) {}));
+    pictures.save("logic-units", creation_page<Tlogica>("LogicUnits1", [](Tlogica& l) { l.and_->setChecked(true); }));
+    pictures.save("memory", creation_page<Tlogica>("Memory", [](Tlogica&) {}));
+    pictures.save("sequencer", creation_page<Tlogica>("Sequencer1", [](Tlogica& l) { l.numero->setText("4"); }));
+    pictures.save("timer", creation_page<Tlogica>("Timer", [](Tlogica& l) {
         l.uno_input->setChecked(true);
         l.but_rit_ins->setChecked(true);
         l.ON_tempo->setText("3");
         l.Edit6->setText("T1");
     }));
-    pictures.save("counter", page<Tlogica>("Counter", [](Tlogica& l) {
+    pictures.save("counter", creation_page<Tlogica>("Counter", [](Tlogica& l) {
         l.counter_up->setChecked(true);
         l.cont->setText("3");
         l.campo_nome_porta->setText("C1");
         l.visua_nome->setChecked(true);
     }));
-    pictures.save("power", page<Tlogica>("Power", [](Tlogica&) {}));
-    pictures.save("contact", page<Tlogica>("Contacts", [](Tlogica& l) {
+    pictures.save("power", creation_page<Tlogica>("Power", [](Tlogica&) {}));
+    pictures.save("contact", creation_page<Tlogica>("Contacts", [](Tlogica& l) {
         electric()._contatto->setChecked(true);
         electric().N_O->setChecked(true);
         l.nome_contatto->setEditText("K1");
     }));
-    pictures.save("coil", page<Tlogica>("Coil", [](Tlogica& l) {
+    pictures.save("coil", creation_page<Tlogica>("Coil", [](Tlogica& l) {
         electric().rele_norm->setChecked(true);
         l.nome_rele->setEditText("K1");
     }));
-    pictures.save("solenoid", page<Tlogica>("Solenoids", [](Tlogica&) { electric().nome_solenoide->setEditText("Y1"); }));
-    pictures.save("lamp", page<Tlogica>("lampone", [](Tlogica&) {
+    pictures.save("solenoid", creation_page<Tlogica>("Solenoids", [](Tlogica&) { electric().nome_solenoide->setEditText("Y1"); }));
+    pictures.save("lamp", creation_page<Tlogica>("lampone", [](Tlogica&) {
         electric().lamp_green->setChecked(true);
         electric().nome_lamp->setText("H1");
         electric().bottone_nome->setChecked(true);
     }));
-    pictures.save("motor", page<Tmotore_nuovo>("menu_motore", [](Tmotore_nuovo& m) {
+    pictures.save("motor", creation_page<Tmotore_nuovo>("menu_motore", [](Tmotore_nuovo& m) {
         m.testo->setText("M1");
         m.nome_contatto->setEditText("KM1");
         m.label->setChecked(true);
     }));
-    pictures.save("cross-reference", page<Targo>("incrocio", [](Targo& a) {
+    pictures.save("cross-reference", creation_page<Targo>("incrocio", [](Targo& a) {
         a.na1->setText("3-B");
         a.na2->setText("7-C");
         a.nc1->setText("4-D");
     }));
 
     // PLC.
-    pictures.save("plc-block", page<TProgram>("prog_princ", [](TProgram& p) {
+    pictures.save("plc-block", creation_page<TProgram>("prog_princ", [](TProgram& p) {
         p.campo_nome->setText("Main");
         p.campo_larghezza->setText("4");
     }));
-    pictures.save("plc-call", page<TProgram>("chiamata_blocco_plc", [](TProgram& p) { p.nome_call->setText("Block1"); }));
-    pictures.save("plc-input", page<Tlogica>("input_plc", [](Tlogica& l) {
+    pictures.save("plc-call", creation_page<TProgram>("chiamata_blocco_plc", [](TProgram& p) { p.nome_call->setText("Block1"); }));
+    pictures.save("plc-input", creation_page<Tlogica>("input_plc", [](Tlogica& l) {
         l.nome_contatto->setEditText("SB1");
         electric().indirizzo_contatto->setText("I0.0");
     }));
-    pictures.save("plc-output", page<Tlogica>("output_plc", [](Tlogica& l) {
+    pictures.save("plc-output", creation_page<Tlogica>("output_plc", [](Tlogica& l) {
         l.nome_rele->setEditText("H1");
         electric().indirizzo_rele->setText("Q0.0");
     }));
-    pictures.save("plc-timer", page<Tlogica>("temporizzatore_plc", [](Tlogica& l) {
+    pictures.save("plc-timer", creation_page<Tlogica>("temporizzatore_plc", [](Tlogica& l) {
         l.ton->setChecked(true);
         l.nome_tim_plc->setText("T1");
         l.tempo_plc->setText("3");
     }));
-    pictures.save("plc-compare", page<Tlogica>("confronto_plc", [](Tlogica& l) {
+    pictures.save("plc-compare", creation_page<Tlogica>("confronto_plc", [](Tlogica& l) {
         l.maggiore_o_uguale->setChecked(true);
         l.campo_primo->setText("C1");
         l.campo_secondo->setText("20");
     }));
-    pictures.save("plc-math", page<Tlogica>("operazione_plc", [](Tlogica& l) {
+    pictures.save("plc-math", creation_page<Tlogica>("operazione_plc", [](Tlogica& l) {
         l.add->setChecked(true);
         l.campo_primo->setText("C1");
         l.campo_secondo->setText("5");
         l.campo_risultato->setText("C1");
     }));
-    pictures.save("plc-button", page<TProgram>("pulsante_plc", [](TProgram& p) {
+    pictures.save("plc-button", creation_page<TProgram>("pulsante_plc", [](TProgram& p) {
         p.campo_nome_pul->setText("SB1");
         p.campo_indirizzo_pul->setText("I0.0");
         p.mono_pul->setChecked(true);
     }));
-    pictures.save("plc-lamp", page<TProgram>("lampada_plc", [](TProgram& p) {
+    pictures.save("plc-lamp", creation_page<TProgram>("lampada_plc", [](TProgram& p) {
         p.campo_nome_lamp->setText("H1");
         p.campo_indi_lamp->setText("Q0.0");
         p.verde->setChecked(true);
     }));
-    pictures.save("text", page<Tedit_linea>("Text", [&pictures](Tedit_linea& e) {
+    pictures.save("text", creation_page<Tedit_linea>("Text", [&pictures](Tedit_linea& e) {
         e.nuovo_testo->setText(pictures.tr("Press S1 to start the cycle", "Premi S1 per avviare il ciclo"));
     }));
-    pictures.save("colours", page<QDialog>("Colors", [](QDialog&) {}));
+    pictures.save("colours", creation_page<QDialog>("Colors", [](QDialog&) {}));
     pictures.save("print", dialog_picture([] { show_modal(disponibile); }, {}));
 }
 

@@ -26,15 +26,6 @@ void open_cell_document(const char* file) {
     quietly([file] { carica_da_percorso(join_path(join_path(program_folder(), "D3"), file)); });
 }
 
-// A creation dialog of the cell opened by its menu item, filled, grabbed and left with nothing made.
-template <typename Dialog, typename Fill>
-QImage cell_page(const char* item, Fill fill) {
-    const QImage picture = dialog_picture([item] { menu_command(item); },
-                                          [&](QDialog* d) { fill(*static_cast<Dialog*>(d)); });
-    azzera_attese_riquadro();
-    comando_corrente.clear();
-    return picture;
-}
 
 // Fills the control of that name when the dialog has it (the feeder's and station's dialogs are
 // filled by name alone).
@@ -59,8 +50,7 @@ void layouts(PictureSet& pictures, const char* item, const char* name,
                            choose(r);
                            preview = r.figura->grab().toImage();
                        });
-        azzera_attese_riquadro();
-        comando_corrente.clear();
+        forget_pending_command();
         pictures.save(QString("%1-%2").arg(name).arg(++k), preview);
     }
 }
@@ -71,7 +61,7 @@ void cell_pictures(PictureSet& pictures) {
     // The robots' dialogs over the circuit of the cartesian robot's cell, whose cylinders the
     // actuator lists offer.
     open_cell_document("2.pn2");
-    pictures.save("cartesian-dialog", cell_page<Tcartesiano_new>("RobotCartesiano1", [](Tcartesiano_new& r) {
+    pictures.save("cartesian-dialog", creation_page<Tcartesiano_new>("RobotCartesiano1", [](Tcartesiano_new& r) {
         r.nome_cart->setText("R2");
         r.base_mobile->setChecked(true);
         r.corsa_base->setText("3");
@@ -92,7 +82,7 @@ void cell_pictures(PictureSet& pictures) {
                                   r.base_X->setChecked(true);
                                   r.pinze_B->setChecked(true);
                               }});
-    pictures.save("cylindrical-dialog", cell_page<Tcilindrico_new>("RobotCilindrico1", [](Tcilindrico_new& r) {
+    pictures.save("cylindrical-dialog", creation_page<Tcilindrico_new>("RobotCilindrico1", [](Tcilindrico_new& r) {
         r.nome_cil->setText("R2");
         const auto pos = r.liste_pos();
         const char* drives[] = {"B", "H", "Y", "W", "G"};
@@ -112,7 +102,7 @@ void cell_pictures(PictureSet& pictures) {
 
     // The devices of a line of pieces, over the transfer line's circuit.
     open_cell_document("4.pn2");
-    pictures.save("linear-dialog", cell_page<Ttrasportatore_new>("trasportatoreLineare1", [](Ttrasportatore_new& t) {
+    pictures.save("linear-dialog", creation_page<Ttrasportatore_new>("trasportatoreLineare1", [](Ttrasportatore_new& t) {
         t.campo_nome->setText("L2");
         t.lunghezza->setText("4");
         t.campo_pos->setEditText("B");
@@ -121,32 +111,32 @@ void cell_pictures(PictureSet& pictures) {
         t.nome_sensore_1->setEditText("s1");
         t.posizio_sensore->setText("2");
     }));
-    pictures.save("rotary-dialog", cell_page<Ttrasportatore_new>("trasportatoreRotativo1", [](Ttrasportatore_new& t) {
+    pictures.save("rotary-dialog", creation_page<Ttrasportatore_new>("trasportatoreRotativo1", [](Ttrasportatore_new& t) {
         t.campo_nome->setText("R1");
         t.campo_pos->setEditText("C");
     }));
-    pictures.save("feeder-dialog", cell_page<QDialog>("Alimentatore1", [](QDialog& d) {
+    pictures.save("feeder-dialog", creation_page<QDialog>("Alimentatore1", [](QDialog& d) {
         type_into(d, "nome", "F2");
         type_into(d, "attu_nome", "A");
     }));
-    pictures.save("station-dialog", cell_page<QDialog>("Scarico1", [](QDialog& d) {
+    pictures.save("station-dialog", creation_page<QDialog>("Scarico1", [](QDialog& d) {
         type_into(d, "nome_scarico", "U2");
         tick_box(d, "installa_sensor_sca");
         type_into(d, "nome_sensore_sca", "u2");
     }));
-    pictures.save("timer-indicator", cell_page<QDialog>("Tempor1", [](QDialog&) {}));
+    pictures.save("timer-indicator", creation_page<QDialog>("Tempor1", [](QDialog&) {}));
     for (int t = 1; t < 50; ++t)
         if (!trasportatori_lineari[static_cast<size_t>(t)].get_nome().empty()) {
             pictures.save("conveyor-edit", dialog_picture([t] { apri_modifica_trasportatore(true, t); }, {}));
             break;
         }
-    pictures.save("screen-colour", cell_page<QDialog>("Colori_3", [](QDialog&) {}));
+    pictures.save("screen-colour", creation_page<QDialog>("Colori_3", [](QDialog&) {}));
 
     // The buttons, lamps and counters the 3D screen repeats, over the faulty items indicator.
     open_cell_document("3.pn2");
-    pictures.save("counter-indicator", cell_page<QDialog>("Contator1", [](QDialog&) {}));
-    pictures.save("related-button", cell_page<QDialog>("Pulsante1", [](QDialog&) {}));
-    pictures.save("related-lamp", cell_page<QDialog>("Lampada1", [](QDialog&) {}));
+    pictures.save("counter-indicator", creation_page<QDialog>("Contator1", [](QDialog&) {}));
+    pictures.save("related-button", creation_page<QDialog>("Pulsante1", [](QDialog&) {}));
+    pictures.save("related-lamp", creation_page<QDialog>("Lampada1", [](QDialog&) {}));
 
     // The example cells playing in the 3D view, and the transfer line seen both ways.
     const char* cells[] = {"uno", "due", "tre", "quattro", "cinque", "sei"};
