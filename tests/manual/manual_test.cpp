@@ -160,20 +160,22 @@ TEST(Manuals, ShowPicturesThatWereMadeAndAreNotBlank) {
         for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
             const QRegularExpressionMatch p = picture.match(line.trimmed());
             if (!p.hasMatch()) continue;
-            const QString name = p.captured(1).isEmpty() ? p.captured(2) : p.captured(1);
-            SCOPED_TRACE(QString("%1: %2").arg(m.file, name).toStdString());
-            const QImage image(QString("%1/%2/%3.png").arg(QUORVANE_MANUAL_PICTURES, m.lang, name));
-            ASSERT_FALSE(image.isNull()) << "the picture was not made";
-            // Not one plain colour: the most common colour leaves at least 1% of the picture.
-            std::map<QRgb, int> colours;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    ++colours[image.pixel(x, y)];
-            int most = 0;
-            for (const auto& [c, n] : colours)
-                most = std::max(most, n);
-            EXPECT_LT(most, image.width() * image.height() * 99 / 100);
-            ++seen;
+            // A figure may show several pictures side by side.
+            for (const QString& name : (p.captured(1).isEmpty() ? p.captured(2) : p.captured(1)).split(',')) {
+                SCOPED_TRACE(QString("%1: %2").arg(m.file, name).toStdString());
+                const QImage image(QString("%1/%2/%3.png").arg(QUORVANE_MANUAL_PICTURES, m.lang, name));
+                ASSERT_FALSE(image.isNull()) << "the picture was not made";
+                // Not one plain colour: the most common colour leaves at least 1% of the picture.
+                std::map<QRgb, int> colours;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        ++colours[image.pixel(x, y)];
+                int most = 0;
+                for (const auto& [c, n] : colours)
+                    most = std::max(most, n);
+                EXPECT_LT(most, image.width() * image.height() * 99 / 100);
+                ++seen;
+            }
         }
     }
     EXPECT_GT(seen, 0);

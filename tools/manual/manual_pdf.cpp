@@ -259,7 +259,6 @@ void Manual::style() {
             QTextBlockFormat f = b.blockFormat();
             f.setTopMargin(dots(5));
             f.setBottomMargin(dots(1));
-            f.setNonBreakableLines(true);
             QTextCursor(b).setBlockFormat(f);
             if (b.next().text().startsWith(QChar(mark_advice))) keep_.push_back(b);
         } else if (mark == mark_advice) {
@@ -268,7 +267,6 @@ void Manual::style() {
             f.setLeftMargin(mm(9));
             f.setTopMargin(0);
             f.setBottomMargin(dots(4));
-            f.setNonBreakableLines(true);
             QTextCursor(b).setBlockFormat(f);
         } else if (!b.textList() && !QTextCursor(b).currentTable()) {
             QTextBlockFormat f = b.blockFormat();
