@@ -148,7 +148,7 @@ void Manual::style_figure(const QTextBlock& b, int index) {
     // side in the text's width or in half its height; image sizes are given in those pixels.
     const double screen = 96.0 / dpi, gap = 40; // the room two em spaces take, and some to spare
     std::vector<QImage> images;
-    double width = gap * (fig.pictures.size() - 1), height = 0;
+    double width = 0, height = 0;
     for (const QString& picture : fig.pictures) {
         const QString path = pictures_ + "/" + picture + ".png";
         images.emplace_back(path);
@@ -156,7 +156,8 @@ void Manual::style_figure(const QTextBlock& b, int index) {
         width += images.back().width();
         height = std::max(height, double(images.back().height()));
     }
-    const double fit = std::min({1.0, text_width * screen / width, 0.5 * text_height * screen / height});
+    const double room = text_width * screen - gap * static_cast<double>(images.size() - 1);
+    const double fit = std::min({1.0, room / width, 0.5 * text_height * screen / height});
     QTextCursor c(b);
     c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     c.removeSelectedText();
