@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache qt6-base-dev libgl-dev
           libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth
+          xvfb xauth poppler-utils
           librsvg2-bin desktop-file-utils appstream shared-mime-info libglib2.0-bin
           "$@")
 missing=()
