@@ -6,10 +6,10 @@
 //   - each example's running tick in the 3D view and in the 2D view: 1.0 F, p90 1.5 F;
 //   - the 3D view at rest (an example's cell open as a document): redraw and comparison 0.3 F,
 //     nothing painted;
-//   - a switch to the 3D view and back, and a 3D zoom step, each with the tick that follows it:
-//     one painter pass, 4 F;
+//   - a switch to the 3D view and back, and a 3D zoom step, in a running cell, each with the tick
+//     that follows it: one painter pass, 4 F;
 //   - the open of each example from its menu item with its first paint: 20 F;
-//   - a cell of N cartesian robots whose two axes are driven by levers thrown every tick: 20
+//   - a cell of N cartesian robots whose column and arm are driven by levers thrown every tick: 20
 //     robots 5 F, 37 (or as many as the part records hold) 8 F;
 //   - the heap over 10,000 running ticks in the 3D view; the wake-ups a second at rest.
 // Every tick reports the tiles it rasterised and whether the whole list was drawn.
@@ -102,15 +102,29 @@ class Program {
     }
     ModalRecorder& modal() { return modal_; }
 
+    // The document of a cell of `n` robots, or "" when the part records do not hold them. The
+    // cells are drawn the first time, by a program of their own: this one is started again after.
+    std::string robot_cell(int n) {
+        if (!robot_cells_made_) {
+            robot_cells_made_ = true;
+            distruggi_forme();
+            QDir().mkpath(folder_.path() + "/robots");
+            make_robot_cells(folder() + "/robots", QUORVANE_DATA);
+            start();
+        }
+        return robot_cell_path(n);
+    }
+
   private:
     Program() {
         copy_tree(QUORVANE_DATA, folder_.path());
-        QDir().mkpath(folder_.path() + "/robots");
-        make_robot_cells(folder() + "/robots", QUORVANE_DATA);
+        start();
+    }
+    void start() {
         set_program_folder(folder());
         // As the program's entry sets it: a gripper draws the piece it holds.
         cerca_pezzo_in_pinza_3d() = cerca_pezzo_in_pinza;
-        clock_ = 1000;
+        if (clock_ == 0) clock_ = 1000;
         set_test_clock(clock_);
         crea_forme();
         Form1->resize(W, H);
@@ -122,6 +136,7 @@ class Program {
     QTemporaryDir folder_;
     ModalRecorder modal_;
     double clock_ = 0;
+    bool robot_cells_made_ = false;
     long long tiles_ = 0, whole_ = 0, ticks_ = 0;
 };
 
@@ -217,11 +232,15 @@ void BM_CellAtRest(benchmark::State& state) {
 BENCHMARK(BM_CellAtRest)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // The switch each way and a 3D zoom step, each with the tick that follows it, on an example's
-// cell open as a document.
+// cell open as a document and running (an example's own playback keeps the view).
 void BM_CellSwitch(benchmark::State& state) {
     Program& p = Program::get();
     open_at_rest(static_cast<int>(state.range(0)));
     p.tick();
+    Form1->b_simClick();
+    for (int i = 0; i < 20; ++i)
+        p.tick();
+    state.counters["running"] = simulazione_in_corso == 1;
     auto to_3d = [&] {
         Form1->Pan_3DClick();
         p.paint();
@@ -267,6 +286,8 @@ void BM_CellSwitch(benchmark::State& state) {
         to_3d();
     }
     to_2d();
+    Form1->b_simClick(); // stop
+    p.tick();
 }
 BENCHMARK(BM_CellSwitch)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -275,7 +296,7 @@ BENCHMARK(BM_CellSwitch)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Itera
 void BM_CellRobots(benchmark::State& state) {
     Program& p = Program::get();
     const int wanted = static_cast<int>(state.range(0));
-    const std::string path = robot_cell_path(wanted);
+    const std::string path = p.robot_cell(wanted);
     if (path.empty()) {
         state.SkipWithError("no robot cell of that size");
         return;
@@ -288,10 +309,21 @@ void BM_CellRobots(benchmark::State& state) {
     p.modal().replies.clear();
     Form1->Pan_3DClick();
     p.tick();
+    p.modal().clear();
     Form1->b_simClick();
+    if (simulazione_in_corso != 1) {
+        std::string shown = "the run did not start:";
+        for (const ModalRecord& r : p.modal().records)
+            shown += " " + std::to_string(r.number) + " " + r.text;
+        state.SkipWithError(shown.c_str());
+        Form1->Pan_2DClick();
+        return;
+    }
     std::vector<int> levers;
-    for (int i = 1; i < max_valvole; ++i)
-        if (valvole[static_cast<size_t>(i)].get_comando_sinistro() == "LEVA") levers.push_back(i);
+    for (int i = 1; i < max_valvole; ++i) {
+        const valvola& v = valvole[static_cast<size_t>(i)];
+        if (!v.get_nome().empty() && v.get_comando_sinistro() == "LEVA") levers.push_back(i);
+    }
     int robots = 0;
     for (int r = 1; r < max_robot; ++r)
         robots += !elenco_robot[static_cast<size_t>(r)].get_nome().empty();
