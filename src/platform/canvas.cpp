@@ -986,7 +986,10 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     changed();
     QPainter* p = begin_paint();
     if (!p) return {};
-    const bool whole = !list_->shown_known() || differing.size() * 3 > static_cast<size_t>(list_->tiles());
+    // The tiles are drawn again, each operation only where it meets them, unless more than two
+    // thirds of them differ: beyond that drawing the whole list costs less (measured on the full
+    // document with everything changing, and on cells of many moving robots).
+    const bool whole = !list_->shown_known() || differing.size() * 3 > static_cast<size_t>(list_->tiles()) * 2;
     stats_.whole = whole;
     std::vector<QRect> clip;
     QRegion region;

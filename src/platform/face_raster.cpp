@@ -95,7 +95,7 @@ class ScanConverter {
         if (count_ == 0) return;
         std::sort(edges_.begin(), edges_.begin() + count_,
                   [](const Edge& a, const Edge& b) { return a.top < b.top; });
-        std::array<Edge*, 3 * (most_points + 1)> active{};
+        std::array<Edge*, 3 * (most_points + 1)> active;
         int n_active = 0;
         int next = 0;
         for (int y = edges_[0].top; y <= bottom_ && (n_active > 0 || next < count_); ++y) {
@@ -259,6 +259,29 @@ class Stroker {
     void pixel(int x, int y) const {
         if (x < p_.clip.x() || x > p_.clip.right() || y < p_.clip.y() || y > p_.clip.bottom()) return;
         p_.bits[x + p_.stride * y] = colour_;
+    }
+
+    // The pixels of a run along y from row y up to row ys (one pixel when y is not before ys), x
+    // stepping by xinc a row: only the rows within the clip are walked, x brought to the first of
+    // them in one step (the sum of the steps, exactly).
+    void column_run(FDot16 x, FDot16 xinc, int y, int ys) const {
+        const int n = y < ys ? ys - y : 1;
+        const int first = std::max(0, p_.clip.top() - y), end = std::min(n, p_.clip.bottom() + 1 - y);
+        x += first * xinc;
+        for (int k = first; k < end; ++k, x += xinc) {
+            const int px = static_cast<int>(x >> 16);
+            if (px >= p_.clip.left() && px <= p_.clip.right()) p_.bits[px + p_.stride * (y + k)] = colour_;
+        }
+    }
+    // The same along x.
+    void row_run(FDot16 y, FDot16 yinc, int x, int xs) const {
+        const int n = x < xs ? xs - x : 1;
+        const int first = std::max(0, p_.clip.left() - x), end = std::min(n, p_.clip.right() + 1 - x);
+        y += first * yinc;
+        for (int k = first; k < end; ++k, y += yinc) {
+            const int py = static_cast<int>(y >> 16);
+            if (py >= p_.clip.top() && py <= p_.clip.bottom()) p_.bits[x + k + p_.stride * py] = colour_;
+        }
     }
 
     // A closed polygon's outline (a path of points with an implicit close).
@@ -452,10 +475,7 @@ class Stroker {
                 }
                 last_dir_ = dir;
                 last_axis_aligned_ = axis_aligned;
-                do {
-                    pixel(static_cast<int>(x >> 16), y);
-                    x += xinc;
-                } while (++y < ys);
+                column_run(x, xinc, y, ys);
                 did_draw = true;
             }
         } else {
@@ -512,10 +532,7 @@ class Stroker {
                 }
                 last_dir_ = dir;
                 last_axis_aligned_ = axis_aligned;
-                do {
-                    pixel(x, static_cast<int>(y >> 16));
-                    y += yinc;
-                } while (++x < xs);
+                row_run(y, yinc, x, xs);
                 did_draw = true;
             }
         }
