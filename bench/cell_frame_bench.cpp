@@ -237,10 +237,18 @@ void BM_CellSwitch(benchmark::State& state) {
     Program& p = Program::get();
     open_at_rest(static_cast<int>(state.range(0)));
     p.tick();
+    p.modal().clear();
     Form1->b_simClick();
     for (int i = 0; i < 20; ++i)
         p.tick();
     state.counters["running"] = simulazione_in_corso == 1;
+    if (simulazione_in_corso != 1) {
+        // Measured at rest then; the label says why the run did not start.
+        std::string shown = "not running:";
+        for (const ModalRecord& r : p.modal().records)
+            shown += " message " + std::to_string(r.number);
+        state.SetLabel(shown);
+    }
     auto to_3d = [&] {
         Form1->Pan_3DClick();
         p.paint();
@@ -286,7 +294,7 @@ void BM_CellSwitch(benchmark::State& state) {
         to_3d();
     }
     to_2d();
-    Form1->b_simClick(); // stop
+    if (simulazione_in_corso == 1) Form1->b_simClick(); // stop
     p.tick();
 }
 BENCHMARK(BM_CellSwitch)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(2);
