@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheSheetUnderIt) {
     Form1->resize_image(Form1->Width(), Form1->Height());
     Form1->PaintBox1->update();
     const QImage window = Form1->grab().toImage();
-    QLabel* empty_panel = Form1->status_panels[2];
+    QWidget* empty_panel = Form1->status_panels[2];
     const QPoint inside = empty_panel->mapTo(Form1, empty_panel->rect().center());
     EXPECT_NE(window.pixelColor(inside), QColor(Qt::black));
 }
