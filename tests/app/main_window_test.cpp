@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, ALanguageCommandRecaptionsEveryItemAndHintAndIsStored) {
 
 TEST_F(MainWindowTest, KeptItemsAndTheSpellingOfTwoAccentsStayAsDesigned) {
     Form1->ItalianClick();
-    EXPECT_EQ(caption("lampone"), "Indicator Light");
+    EXPECT_EQ(caption("lampone"), "Spia Luminosa");
     EXPECT_EQ(caption("Report1"), "&Report");
     EXPECT_EQ(caption("Coil"), "&Relè");
     EXPECT_EQ(hint("b_rele"), "Relé");
