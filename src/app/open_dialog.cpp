@@ -109,9 +109,9 @@ void TOpen_attrezzatura::FormActivate() {
     } else if (lingua_corrente == "Italiano") {
         setWindowTitle(importa ? " Importa" : " Apri");
         O_open->setText(importa ? "Importa:" : "Apri:");
-        O_files->setText("Files:");
+        O_files->setText("File:");
         O_folders->setText("Cartelle:");
-        O_drives->setText("Drives:");
+        O_drives->setText("Unità:");
         O_filters->setText("Filtri:");
         O_cancel->setText("Annulla");
     }

@@ -153,10 +153,10 @@ void Tsave::FormActivate() {
     } else if (lingua_corrente == "Italiano") {
         setWindowTitle(selezione ? " Salva Selezione" : " Salva Con Nome");
         S_save->setText(selezione ? "Salva Selezione:" : "Salva Con Nome:");
-        S_files->setText("Files:");
+        S_files->setText("File:");
         S_folders->setText("Cartelle:");
         S_path->setText("Percorso:");
-        S_drives->setText("Drives:");
+        S_drives->setText("Unità:");
         S_filters->setText("Filtri:");
         S_cancel->setText("Annulla");
     }

@@ -44,7 +44,9 @@ class Sheet {
     int solenoid(const DatiSolenoide& d, P at);
     int lamp(const DatiLampada& d, P at);
     int pole(bool piu, P at);
-    int air(P at);
+    // An air source; turned by the property editor when it is to point another way ("ori_cap":
+    // hanging over its point, fed from below).
+    int air(P at, const std::string& orientamento = "ori_nor");
     int gate(const std::string& tipo, const std::string& orientamento, P at);
     int memory(const std::string& tipo, const std::string& orientamento, P at);
     int sequencer(int moduli, const std::string& orientamento, P at);
