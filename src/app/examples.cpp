@@ -184,7 +184,10 @@ void apri_esempio_2d(const std::string& nome_file) {
         esempio_non_caricato();
         return;
     }
-    simulazione_in_corso = 1; // circuit examples play without the pre-run checks
+    // Circuit examples play without the pre-run checks, always continuously: a step run the user
+    // made before leaves its mode behind.
+    modo_passo_passo = 0;
+    simulazione_in_corso = 1;
     wake_tick();
     blocca_per_esempio();
     f->ScrollBar_ve->show();

@@ -1047,3 +1047,32 @@ TEST_F(ExamplesTest, TheViewPanelTakesItsColoursBackWithACircuitExampleAfterA3DO
     Form1->Pan_2DClick();
     EXPECT_EQ(Form1->disposizioni->palette().color(QPalette::Window), window);
 }
+
+// A run the user made in step mode leaves its mode behind: every example opened after it plays
+// continuously, the circuit example with its push-buttons, the cell with its cycle in its view.
+TEST_F(ExamplesTest, AnExampleOpenedAfterAStepRunPlaysContinuously) {
+    Form1->b_sim_passoClick(); // the step run starts on the empty sheet
+    ASSERT_EQ(simulazione_in_corso, 1);
+    Form1->b_sim_passoClick(); // and stops
+    ASSERT_EQ(simulazione_in_corso, 0);
+    ASSERT_EQ(modo_passo_passo, 1);
+    const Item& circuit = items().front();
+    ASSERT_STREQ(circuit.item, "Ciclo1");
+    modal.replies = {answer_no};
+    Form1->item(circuit.item)->trigger();
+    ASSERT_EQ(esempio_in_corso, 1);
+    Play p;
+    p.tick(2);
+    circuit.play(p);
+    const CellItem& cell = cell_items().front();
+    for (const char* item : {cell.item3d, cell.item2d}) {
+        SCOPED_TRACE(item);
+        modal.replies = {answer_no};
+        Form1->item(item)->trigger();
+        ASSERT_EQ(esempio_in_corso, 1);
+        Play q;
+        plays_its_cycle(q, cell.cycle);
+    }
+    modal.replies = {answer_no};
+    Form1->item("Chiudi2")->trigger();
+}

@@ -114,10 +114,16 @@ u8 controlla_avvio() {
     return esito;
 }
 
-void avvia_arresta_simulazione(const std::string& modo) {
-    document_services().deselect_all();
+namespace {
+void imposta_modo(const std::string& modo) {
     if (modo == "continua") modo_passo_passo = 0;
     if (modo == "passo-passo") modo_passo_passo = 1;
+}
+} // namespace
+
+void avvia_arresta_simulazione(const std::string& modo) {
+    document_services().deselect_all();
+    imposta_modo(modo);
     if (simulazione_in_corso == 1) {
         ferma();
         return;
@@ -129,8 +135,10 @@ void avvia_arresta_simulazione(const std::string& modo) {
     simulation_services().focus_sheet();
 }
 
-void avvia_simulazione_esempio(const std::string&) {
+void avvia_simulazione_esempio(const std::string& modo) {
     document_services().deselect_all();
+    // The example plays in the mode it asks for, whatever mode the last run of the user's own was in.
+    imposta_modo(modo);
     if (controlla_avvio() != 0) return;
     avvia();
     simulation_services().focus_sheet();
