@@ -141,9 +141,7 @@ void install_simulation_services() {
     s.enable_command = enable_window_command;
     s.tick = [] { ciclo_simulazione(); };
     s.show_detail = [](const std::optional<std::string>& text) {
-        if (!la2) return;
-        if (text) la2->testo2->setText(QString::fromStdString(*text));
-        la2->testo2->show();
+        if (la2) la2->mostra_dettaglio(text);
     };
 }
 
