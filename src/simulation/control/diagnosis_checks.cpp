@@ -5,6 +5,7 @@
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
 #include "simulation/control/diagnosis.h"
+#include "simulation/control/start_report.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/sequencer_links.h"
@@ -206,7 +207,12 @@ u8 controlla_finecorsa_sensori() {
             if (sin == "CONTATTO" || sin == "SENSORE" || sin == "FINECORSA") guarda(valvole[at(v)]);
         }
         if ((!f1 || !f2) && !tipo_in(k.get_tipo(), {"triplo", "quadro", "lampada", "icona", "motore"})) {
-            segnala_messaggio(524);
+            // The second line names the cylinder and the limit switch that finds nothing.
+            const std::string& finecorsa = !f1 ? k.get_primo_finecorsa() : k.get_secondo_finecorsa();
+            std::string nomi = k.get_nome();
+            if (!finecorsa.empty())
+                nomi += (lingua_corrente == "Italiano" ? ", finecorsa: " : ", limit switch: ") + finecorsa;
+            segnala_errore_avvio("Cilindro: ", "Cylinder: ", nomi, 524);
             return 1;
         }
         for (int n = 0; n < 3; ++n)
