@@ -82,7 +82,8 @@ TEST(Examples, TwoDimensionalExampleEndsAtItsSymbolSet) {
     EXPECT_TRUE(giunzioni[1].get_presente());
     EXPECT_FALSE(giunzioni[2].get_presente());
     EXPECT_EQ(regione, "USA");
-    EXPECT_EQ(copia.attrezzatura2.count(), 2); // the tag and value lines of the symbol set dropped
+    // What follows the symbol set is the program's: the example counts as unchanged as it reads.
+    EXPECT_EQ(copia.attrezzatura2, document_text());
 }
 
 TEST(Examples, ThreeDimensionalExampleReadsTheCell) {

@@ -6,6 +6,7 @@
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/load_services.h"
+#include "document/save.h"
 #include "document/unsaved_check.h"
 #include "model/notify.h"
 #include "model/store.h"
@@ -50,7 +51,9 @@ void ferma() {
 // The start itself, once the chain has passed.
 void avvia() {
     simulation_services().lock_view();
-    copia.attrezzatura_run = copia.attrezzatura;
+    // The document as the run finds it, which Stop gives back: what the question before dropping
+    // the document compares and saves while the run lasts.
+    copia.attrezzatura_run = document_text();
     simulazione_in_corso = 1;
     simulation_services().show_run_pictures(true);
     simulation_services().lock_commands();

@@ -474,9 +474,9 @@ TEST_F(RunControl, TheClockCountsHoursFromTheElapsedTime) {
 
 TEST_F(RunControl, CancelAtTheEndOfARunChangesNothing) {
     apri("sim_single_acting.pn2");
+    V("V1").set_nome("V1b"); // an unsaved change
     avvia_arresta_simulazione("continua");
     tick();
-    V("V1").set_nome("V1b"); // an unsaved change
     document_services().ask_to_save = [](bool) { return SaveAnswer::cancel; };
     EXPECT_EQ(termina_simulazione(), 1);
     EXPECT_EQ(simulazione_in_corso, 1);
