@@ -1,5 +1,6 @@
 #include <string>
 
+#include "drawing/redraw.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -182,7 +183,11 @@ u8 controlla_estremi_linee() {
         if (!e_ok) marca_griglia(E);
         if (!s_ok || !e_ok) esito = 1;
     }
-    if (esito) segnala_messaggio(545);
+    if (esito) {
+        // The crosses are on the sheet before the message that points at them is read.
+        ridisegna_circuito();
+        segnala_messaggio(545);
+    }
     return esito;
 }
 
