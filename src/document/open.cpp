@@ -335,9 +335,10 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (f == DocumentFormat::pn2) srv.update_menu_marks();
     srv.centre_aiming_image();
     srv.close_open_dialog();
-    // The document counts as unchanged while it writes what it wrote once read: the file's own
-    // text may be of an older format or of an earlier writer.
-    if (apri) copia.attrezzatura2 = document_text();
+    // An older format's text is never what the program writes: the document counts as unchanged
+    // while it writes what it wrote once read, which its undo snapshot already holds. A ".pn2"
+    // file written by the program reads and writes itself unchanged: its own text stands.
+    if (apri && f != DocumentFormat::pn2) copia.attrezzatura2 = Azavorra.attrezzatura;
     return true;
 }
 
@@ -396,7 +397,7 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.update_menu_marks();
     srv.centre_aiming_image();
     clear_snapshots(); // the snapshots were of the document before
-    copia.attrezzatura2 = document_text();
+    if (formato != DocumentFormat::pn2) copia.attrezzatura2 = document_text();
     return true;
 }
 

@@ -80,16 +80,20 @@ std::array<labella, capacita_etichette_motori> etichette_indirizzo_motori;
 std::array<motore, capacita_motori> motori;
 
 namespace {
+// Assigned from one default record: the slots' strings keep their buffers, so the reset of a full
+// document allocates and frees nothing.
 template <typename A> void reset_all(A& array) {
+    static const typename A::value_type vuoto{};
     for (auto& slot : array)
-        slot = typename A::value_type{};
+        slot = vuoto;
 }
 } // namespace
 
 namespace {
 template <typename A> typename A::value_type& afresh(A& array, int slot) {
+    static const typename A::value_type vuoto{};
     auto& r = array[static_cast<std::size_t>(slot)];
-    r = typename A::value_type{};
+    r = vuoto;
     return r;
 }
 } // namespace
@@ -138,13 +142,10 @@ void azzera_elementi_documento() {
     posizioni_cella_salvate = 0;
     piastra_appoggio_1 = piastra{};
     piastra_appoggio_2 = piastra{};
-    for (auto& row : tabella_stringhe_1024_20)
-        reset_all(row);
     reset_all(cilindri_3d);
     reset_all(elenco_stringhe_300_a);
     reset_all(piastre);
     valori_piastre.fill(0.0f);
-    reset_all(elenco_stringhe_1000);
     reset_all(logici);
     reset_all(etichette_nome_cilindro);
     reset_all(etichette_nome_valvola);
@@ -196,6 +197,10 @@ void azzera_elementi_documento() {
 
 void ripristina_store_iniziale() {
     azzera_elementi_documento();
+    // Tables no document fills.
+    for (auto& row : tabella_stringhe_1024_20)
+        reset_all(row);
+    reset_all(elenco_stringhe_1000);
     modo_programma.clear();
     lingua_corrente = "Inglese";
     direzione_vista = "3d";
