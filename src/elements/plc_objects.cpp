@@ -33,7 +33,7 @@ void etichetta(labella& e, const std::string& testo, u8 presente) {
 }
 
 void polo(int slot, int programma_slot, const char* polarita) {
-    sorgente& s = sorgenti[static_cast<std::size_t>(slot)];
+    sorgente& s = nuova_sorgente_in(slot);
     s.set_presente(1);
     s.set_selezionato(1);
     s.set_orientamento("sotto");

@@ -292,12 +292,7 @@ TEST_F(ViewSwitch, TheOrderFollowsTheCellOnOpenNewAndTheFirstTick) {
         std::sort(k.begin(), k.end());
         return k;
     };
-    const std::string documento = folder + "/cell.pn2";
-    // The unloader's body as the unloader dialog makes it, of the kind "scarico".
-    std::string testo = read_file(std::string(QUORVANE_FIXTURES) + "/cell.pn2");
-    testo.replace(testo.find(",scaricatore,"), 13, ",scarico,");
-    write_file(documento, testo);
-    ASSERT_TRUE(carica_da_percorso(documento));
+    ASSERT_TRUE(carica_da_percorso(std::string(QUORVANE_FIXTURES) + "/cell.pn2"));
     EXPECT_EQ(kinds(), (std::vector<std::string>{"ali", "rot", "sca", "tra"}));
 
     ordine_disegno_3d[1] = {"tra", "299"}; // stale

@@ -650,7 +650,7 @@ void Sheet::save(const std::string& percorso) {
 
 void Sheet::save_as_opened(const std::string& percorso) {
     save(percorso);
-    if (!carica_esempio_3d(percorso)) throw ExampleError("cannot read " + percorso);
+    if (!carica_pn2(0, percorso)) throw ExampleError("cannot read " + percorso);
     check("open");
     save(percorso);
 }

@@ -121,9 +121,9 @@ class Sheet {
 
     // Writes the document where the save dialog would (the document takes that name).
     void save(const std::string& percorso);
-    // Opens the saved document as an example is opened and saves it again: what opening it adds
-    // (a cylindrical robot's name takes its blanks) is then in the file, and a file opened and
-    // saved stays as it is.
+    // Opens the saved document as File > Open opens it and saves it again: what opening it adds
+    // (the parts of a cylindrical robot take their names from the robot's) is then in the file,
+    // and the file opened with File > Open and saved, or opened as an example, stays as it is.
     void save_as_opened(const std::string& percorso);
 
   private:
