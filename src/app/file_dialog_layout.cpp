@@ -29,10 +29,10 @@ ControlliFile crea_controlli_file(QWidget* form, std::initializer_list<std::pair
 void didascalie_controlli_file(QLabel* files, QLabel* cartelle, QLabel* filtri, QLabel* unita, QPushButton* annulla) {
     const bool inglese = lingua_corrente == "Inglese";
     if (!inglese && lingua_corrente != "Italiano") return;
-    files->setText("Files:");
+    files->setText(inglese ? "Files:" : "File:");
     cartelle->setText(inglese ? "Folders:" : "Cartelle:");
     filtri->setText(inglese ? "Filters:" : "Filtri:");
-    unita->setText("Drives:");
+    unita->setText(inglese ? "Drives:" : "Unità:");
     annulla->setText(inglese ? "Cancel" : "Annulla");
     for (QLabel* l : {files, cartelle, filtri, unita}) l->adjustSize();
 }

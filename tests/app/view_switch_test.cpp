@@ -240,10 +240,11 @@ TEST_F(ViewSwitch, ZoomStepsAndDisplayCommandsOfTheThreeDView) {
     EXPECT_EQ(fattore_zoom_3d, 0.2);
     fattore_zoom_3d = 1.0;
 
-    // The scroll icon sits over the cell's origin.
+    // The scroll icon sits over the cell's origin, its centre on the grid of modules nearest to
+    // the origin's mark (250, 295).
     Form1->mirino->resize(40, 40);
     posiziona_icona_scroll();
-    EXPECT_EQ(Form1->mirino->pos(), QPoint(230, 275));
+    EXPECT_EQ(Form1->mirino->pos(), QPoint(224 - 20, 280 - 20));
 
     // The scroll icon needs the axes; hiding the axes hides it.
     Form1->sopClick();

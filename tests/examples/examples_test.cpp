@@ -1,6 +1,6 @@
 // The circuit examples of the "Demo 2D" menu as the user gets them: every file reads to the
-// records of the source it was made from, passes Verify Circuit and the checks before a run, and
-// opened from its menu item plays what its caption teaches. The work cells of the "Demo 3D" menu
+// records of the source it was made from, passes Verify Circuit and the checks before a run, is
+// drawn clear, and opened from its menu item plays what its caption teaches. The work cells of the "Demo 3D" menu
 // read and write themselves unchanged and, opened from either of their items, play their robot's
 // cycle over and over in the view the item names.
 #include <QAction>
@@ -18,6 +18,7 @@
 #include "document/open.h"
 #include "document/save.h"
 #include "examples_fixture.h"
+#include "sheet_figures.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
@@ -614,6 +615,15 @@ TEST_F(ExamplesTest, EveryFileReadsToTheRecordsOfItsSourceAndPassesTheChecks) {
         }
 
         passes_the_checks(modal);
+        // Drawn clear at the zoom level it opens at and the larger ones (the smaller ones write
+        // their texts in fonts that do not shrink with the sheet).
+        read_and_written(path);
+        for (int livello = 3; livello <= 6; ++livello) {
+            std::string elenco;
+            for (const std::string& d : difetti_del_disegno(livello))
+                elenco += "\n  " + d;
+            EXPECT_TRUE(elenco.empty()) << "zoom level " << livello << ":" << elenco;
+        }
     }
 }
 

@@ -257,7 +257,7 @@ void TProgram::prepara_pulsanti() {
             testo(box_cab_dopo, " New ", " Dopo ");
             testo(GroupBox8, " Features of the Selected Component ", " Caratteristiche del Componente Selezionato ");
             testo(Label11, "Related Component in 3D Screen", "Pulsante di Riferimento nello Schermo 3D");
-            testo(Button13, "Cancel", "Cancel");
+            testo(Button13, "Cancel", "Annulla");
             uncheck_all({new_cab_pneu, new_cab_ele});
             riempi_comandi_manuali(Combo_nome_new, "");
         } else {

@@ -125,7 +125,8 @@ void TProgram::crea_pagine_lampade() {
     nome_spia = elenco(GroupBox11, "nome_spia", 8, 38, 200);
     Label13 = scritta(GroupBox11, "Label13", 8, 70, 280);
     patacca = campo_fisso(GroupBox11, "patacca", 8, 90, 60);
-    pata = figura(GroupBox11, "pata", 90, 80, 48, 44);
+    // Under its caption, as on the edit page.
+    pata = figura(GroupBox11, "pata", 90, 90, 48, 44);
     CheckBox10 = spunta(GroupBox11, "CheckBox10", 8, 140);
     CheckBox11 = spunta(GroupBox11, "CheckBox11", 8, 164);
     Button15 = bottone(group_related_lamp, "Button15", "OK", 150, 272);
