@@ -497,7 +497,7 @@ TEST_F(RobotDialogs, TheFrameFitsTheBaseAtEveryZoom) {
         cart.nome_cart->setText(QString("R%1").arg(++n));
         cart.okClick(); // the activation sets the factor to 1; the user zooms afterwards
         fattore_zoom_3d = k.fattore;
-        const dimensioni_riquadro d = riquadro_robot(1);
+        const dimensioni_riquadro d = riquadro_dispositivo(DispositivoCella::robot_cartesiano, 1);
         EXPECT_EQ(d.larghezza, k.larghezza) << k.fattore;
         EXPECT_EQ(d.altezza, k.altezza) << k.fattore;
         TearDown();
