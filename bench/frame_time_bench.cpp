@@ -183,7 +183,7 @@ void BM_TickFullDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFullDocument)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// Every valve and contact switching and every rod moving at every tick: the list above a third of
+// Every valve and contact switching and every rod moving at every tick: the list above two thirds of
 // the tiles is drawn whole.
 void BM_TickFullDocumentEverythingChanging(benchmark::State& state) {
     documents_answer_no();

@@ -17,6 +17,10 @@ double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
+double percentile_90(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * 9 / 10)];
+}
 } // namespace
 
 Screen::Screen(const QImage& picture) : box_(std::make_unique<PaintBoxWidget>(&picture, nullptr)) {
@@ -70,5 +74,5 @@ RatioToF ratio_to_f(const std::function<void()>& job, int rounds, const std::fun
         jobs.push_back(j);
         fs.push_back((f1 + f2) / 2);
     }
-    return {median(ratios), median(jobs), median(fs)};
+    return {median(ratios), median(jobs), median(fs), percentile_90(ratios)};
 }

@@ -47,9 +47,9 @@ PairedTimes paired_median_ms(const std::function<void()>& first, const std::func
 void copy_sheet_picture();
 
 // A job measured against F: in every round F, the job and F again, the job's time divided by the
-// mean of the two; the median of these ratios, and the medians of the times. `prepare` runs
-// before each job, outside the measure.
+// mean of the two; the median of these ratios (and their 90th percentile), and the medians of the
+// times. `prepare` runs before each job, outside the measure.
 struct RatioToF {
-    double ratio, job_ms, f_ms;
+    double ratio, job_ms, f_ms, p90 = 0;
 };
 RatioToF ratio_to_f(const std::function<void()>& job, int rounds = 41, const std::function<void()>& prepare = {});

@@ -1,5 +1,6 @@
 // The program's entry: the application object, every form in its fixed order, the message loop.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/forms.h"
 #include "app/main_window.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     // No display name: the window system would add it to every caption that does not end with it,
     // and the windows' own captions already say what they are.
     Application::setApplicationName("Quorvane");
+    // Installed, the desktop knows the program by its entry and draws its windows with its icon.
+    Application::setDesktopFileName("example.quorvane.Quorvane");
+    Application::setWindowIcon(QIcon::fromTheme("quorvane"));
     for (int i = 1; i < argc; ++i)
         argomenti_programma.emplace_back(argv[i]);
 

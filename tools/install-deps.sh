@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when missing.
+# Installs the Debian packages the build, the program and the tests need, when missing, and those
+# named as arguments.
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache qt6-base-dev libgl-dev
           libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth)
+          xvfb xauth poppler-utils
+          librsvg2-bin desktop-file-utils appstream shared-mime-info libglib2.0-bin
+          "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,8 +30,11 @@ const ComandoPlc comandi[] = {
     {"pulsante_3", "nuovo_pulsante_cablato"},
     {"Pulsante1", "nuovo_pulsante_cablato"},
     {"lampada_3", "nuovo_related_lamp"},
+    {"Lampada1", "nuovo_related_lamp"},
     {"timer_3", "nuovo_timer_rife"},
+    {"Tempor1", "nuovo_timer_rife"},
     {"counter_3", "nuovo_contatore_rife"},
+    {"Contator1", "nuovo_contatore_rife"},
 };
 
 // A second main program is refused before the dialog opens, whatever command asks for it.

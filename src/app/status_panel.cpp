@@ -1,40 +1,69 @@
 #include "app/status_panel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
-#include <algorithm>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
+#include <algorithm>
 
-StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QLabel(parent), width_(width), last_(last) {
+StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QFrame(parent), width_(width), last_(last) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The others never grow past their width, so the room left goes to the last one.
     if (!last) setMaximumWidth(width);
     setSizePolicy(last ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
+    measure();
+}
+
+void StatusPanel::measure() {
+    text_width_ = fontMetrics().horizontalAdvance(text_) + 2 * frameWidth() + 2;
 }
 
 void StatusPanel::set_text(const QString& text) {
-    if (text == this->text()) return; // nothing to repaint
-    setText(text);                    // its least width follows the text
+    if (text == text_) return; // nothing to repaint
+    const QSize hint = sizeHint(), least = minimumSizeHint();
+    text_ = text;
+    measure();
+    // Only a text that changes what the panel asks of the bar lays the bar out again.
+    if (sizeHint() != hint || minimumSizeHint() != least) updateGeometry();
+    update(contentsRect());
     update_hint();
 }
 
-int StatusPanel::text_width() const {
-    return fontMetrics().horizontalAdvance(text()) + 2 * frameWidth() + 2 * margin() + 2;
-}
-
 QSize StatusPanel::sizeHint() const {
-    return {last_ ? std::max(width_, text_width()) : width_, QLabel::sizeHint().height()};
+    const int height = fontMetrics().height() + 2 * frameWidth();
+    return {last_ ? std::max(width_, text_width()) : width_, height};
 }
 
 QSize StatusPanel::minimumSizeHint() const {
     // In a narrow window the room a panel's text does not use goes first; the last panel keeps its
     // text whole as long as the others can give way.
     const int least = last_ ? text_width() : std::min(width_, text_width());
-    return {least, QLabel::minimumSizeHint().height()};
+    return {least, fontMetrics().height() + 2 * frameWidth()};
+}
+
+void StatusPanel::paintEvent(QPaintEvent*) {
+    // As a label draws a plain text in a frame: left and centred in height, indented by half an x.
+    QPainter p(this);
+    drawFrame(&p);
+    QRect r = contentsRect();
+    r.setLeft(r.left() + fontMetrics().horizontalAdvance(u'x') / 2);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter |
+                      (text_.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    style()->drawItemText(&p, r, flags, palette(), isEnabled(), text_, foregroundRole());
 }
 
 void StatusPanel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
+    QFrame::resizeEvent(event);
     update_hint();
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measure();
+        updateGeometry();
+    }
 }
 
 bool StatusBarOfPanels::event(QEvent* event) {
@@ -51,6 +80,7 @@ bool StatusBarOfPanels::event(QEvent* event) {
 }
 
 void StatusPanel::update_hint() {
-    const bool fits = fontMetrics().horizontalAdvance(text()) <= contentsRect().width() - 2 * margin();
-    setToolTip(fits ? QString() : text().trimmed());
+    const bool fits = fontMetrics().horizontalAdvance(text_) <= contentsRect().width();
+    const QString tip = fits ? QString() : text_.trimmed();
+    if (tip != toolTip()) setToolTip(tip);
 }

@@ -175,7 +175,7 @@ bool direzione_assiale(const std::string& direzione) {
 
 void passa_a_vista_3d() {
     if (!entra_in_vista_3d()) return;
-    ridisegna_circuito();
+    ridisegna_dopo_azione();
     dai_fuoco();
 }
 
@@ -214,7 +214,7 @@ void passa_a_vista_2d() {
         abilita(n, false);
     abilita("b_zoom_piu", true);
     abilita("b_zoom_meno", true);
-    ridisegna_circuito();
+    ridisegna_dopo_azione();
     mostra_stato_griglia();
     dai_fuoco();
 }
@@ -224,19 +224,19 @@ void imposta_vista_3d() {
     // commands change with the view, and the way back finds them saved.
     entra_in_vista_3d();
     direzione_obliqua();
-    ridisegna_circuito();
+    ridisegna_dopo_azione();
 }
 
 void imposta_direzione_vista(const std::string& direzione) {
     // From the 2D view an axis direction only waits for the next time the 3D view is shown.
-    if (direzione_assiale(direzione) && vista_3d == 1) ridisegna_circuito();
+    if (direzione_assiale(direzione) && vista_3d == 1) ridisegna_dopo_azione();
 }
 
 void imposta_vista_z_men() {
     entra_in_vista_3d();
     direzione_obliqua();
     direzione_assiale("z_men");
-    ridisegna_circuito();
+    ridisegna_dopo_azione();
 }
 
 void passo_zoom_3d(void (*passo)()) {
@@ -252,6 +252,7 @@ void posiziona_icona_scroll() {
     const int w = m->width(), h = m->height();
     m->move(static_cast<int>(origine_vista_3d_x - w / 2),
             static_cast<int>(origine_vista_3d_y - 1.25 * h + 25));
+    allinea_icona_scroll();
 }
 
 void commuta_assi_3d() {

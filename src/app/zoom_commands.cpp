@@ -39,7 +39,7 @@ void mostra_zoom_2d() {
 // The tail every zoom step runs, also at the bound: the 3D status text, a redraw, the focus.
 void coda_zoom() {
     if (Form1) Form1->set_status(6, std::string("     Zoom 3D = ") + testo_zoom_3d());
-    ridisegna_circuito();
+    ridisegna_dopo_azione();
     dai_fuoco();
 }
 

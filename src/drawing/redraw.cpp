@@ -171,6 +171,14 @@ void ridisegna_circuito() {
     redraw_onto(sheet_canvas());
 }
 
+void ridisegna_dopo_azione() {
+    if (simulazione_in_corso == 1 && modo_passo_passo == 0) {
+        togli_linee_difettose();
+        return;
+    }
+    ridisegna_circuito();
+}
+
 RedrawBatch::RedrawBatch() {
     ++aperti;
 }

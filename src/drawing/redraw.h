@@ -11,6 +11,10 @@ class Canvas;
 // Redraws the sheet onto its picture (the main window's, or what the tests point it at). The
 // defective lines are taken off first, as every redraw asked for after a change does.
 void ridisegna_circuito();
+// The redraw of a user action (a view switch, a zoom step): while a run goes on by itself its next
+// tick draws the sheet after the action anyway, and the action's own pass would be drawn over at
+// once; the action then leaves its picture to that tick. Otherwise as ridisegna_circuito.
+void ridisegna_dopo_azione();
 // The same pass onto `canvas`: every painter draws there while it runs, and the sheet picture
 // is in use again afterwards. The picture size is the canvas's own. The pass reads the records
 // and changes none: a second pass paints the same picture.

@@ -20,6 +20,8 @@
 #include "platform/canvas_fonts.h"
 #include "platform/canvas_pens.h"
 #include "platform/display_list.h"
+#include "platform/face_raster.h"
+#include "platform/pixel_rows.h"
 
 // The texts measured in the frame before, in the order they were asked for: a frame asks for the
 // same texts in the same order, so the i-th is most often the i-th of the frame before, found
@@ -265,27 +267,17 @@ QRect box_rect(const DrawOp& op) {
 
 } // namespace
 
-namespace {
-
-// A row of 32-bit pixels set to one value. The library's wide fill writes a row of tiles many
-// pixels a store; the loop, as compiled here, one (a background drawn again under a band's edges
-// is most of the pixels written).
-inline void fill_pixels(quint32* p, int n, quint32 value) {
-    static_assert(sizeof(wchar_t) == sizeof(quint32));
-    if (n >= 16)
-        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), static_cast<size_t>(n));
-    else
-        for (int i = 0; i < n; ++i)
-            p[i] = value;
-}
-
-} // namespace
-
 // The picture's own pixels: opaque solid fills are written straight into them, within the clip.
 struct Canvas::Direct {
     uchar* bits = nullptr;
     qsizetype bytes_per_line = 0;
     const std::vector<QRect>* clip = nullptr;
+    QRect device;
+
+    // Faces and thin lines written straight too (see face_raster.h).
+    FacePicture face() const {
+        return {reinterpret_cast<std::uint32_t*>(bits), bytes_per_line / 4, device, clip->data(), clip->size()};
+    }
 
     void fill(const QRect& r, std::uint64_t colour) const {
         const quint32 value = QRgba64::fromRgba64(colour).toArgb32();
@@ -761,6 +753,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         // A thin solid pen draws each line alone, whatever the order: the lines are handed over
         // together, the painter's work for a call done once.
         const bool together = op.pen_width <= 1 && op.pen_style == static_cast<std::uint8_t>(PenStyle::solid);
+        const bool straight = direct && face_raster::draws_pen(op);
         run_lines_.clear();
         for (std::uint32_t i = 0; i + 1 < op.count; i += 2) {
             const QPoint from = points[i], to = points[i + 1];
@@ -777,6 +770,11 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
                 if (run_clip_ && !overlap(*run_clip_, segment_box(from, to, m))) continue;
                 if (together && from != to) {
                     const QPoint last = point_before(from, to);
+                    const QPoint ends[] = {from, last};
+                    if (straight && face_raster::fits(ends, 2)) {
+                        face_raster::line(direct->face(), from, last, QRgba64::fromRgba64(op.pen_colour).toArgb32());
+                        continue;
+                    }
                     if (last != from) {
                         run_lines_.emplace_back(from, last);
                         continue;
@@ -815,6 +813,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         }
         break;
     case DrawOp::polygon:
+        if (direct && face_raster::draw_listed_polygon(op, points, direct->face())) break;
         apply(p, Use::shape, op);
         p->drawPolygon(points, static_cast<int>(op.count), Qt::OddEvenFill);
         break;
@@ -982,11 +981,15 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     if (straight) {
         direct.bits = picture->bits();
         direct.bytes_per_line = picture->bytesPerLine();
+        direct.device = picture->rect();
     }
     changed();
     QPainter* p = begin_paint();
     if (!p) return {};
-    const bool whole = !list_->shown_known() || differing.size() * 3 > static_cast<size_t>(list_->tiles());
+    // The tiles are drawn again, each operation only where it meets them, unless more than two
+    // thirds of them differ: beyond that drawing the whole list costs less (measured on the full
+    // document with everything changing, and on cells of many moving robots).
+    const bool whole = !list_->shown_known() || differing.size() * 3 > static_cast<size_t>(list_->tiles()) * 2;
     stats_.whole = whole;
     std::vector<QRect> clip;
     QRegion region;

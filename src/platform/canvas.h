@@ -23,7 +23,7 @@
 // begin_frame, the redraw's start, to the next one) are listed, not painted, and rasterise()
 // brings the picture up to the list, drawing again only the 32-pixel tiles whose operations
 // differ from those of the picture shown, clipped to them, through the same drawing code (the
-// whole list above a third of the tiles, nothing when nothing differs). Whatever reads the
+// whole list above two thirds of the tiles, nothing when nothing differs). Whatever reads the
 // picture's pixels calls rasterise() (or end_paint()) first. A frame that does not begin by
 // covering the whole picture draws straight on it, over what is there.
 // A test can have a canvas record the operations it is asked for, so a painter's test asserts

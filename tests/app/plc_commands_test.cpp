@@ -52,7 +52,8 @@ TEST_F(PlcCommands, MainProgramByButtonThenRedoIsRefused) {
     EXPECT_EQ(programmi[2].get_presente(), 0);
 }
 
-TEST_F(PlcCommands, PanelButtonsOpenTheirPages) {
+// The 3D menu's items open the same pages as the 3D panel's buttons.
+TEST_F(PlcCommands, PanelButtonsAndMenuItemsOpenTheirPages) {
     const std::pair<const char*, QGroupBox* TProgram::*> casi[] = {
         {"b_programma", &TProgram::Box_new},       {"b_chiamata", &TProgram::Box_new_call},
         {"b_pulsante", &TProgram::box_nuovo_pulsante}, {"b_lampada", &TProgram::box_nuova_lampada},
@@ -68,6 +69,18 @@ TEST_F(PlcCommands, PanelButtonsOpenTheirPages) {
         ASSERT_NE(b, nullptr) << bottone;
         b->click();
         EXPECT_EQ(vista, Program->*pagina) << bottone;
+    }
+    const std::pair<const char*, QGroupBox* TProgram::*> voci[] = {
+        {"Pulsante1", &TProgram::box_pulsante_cablato}, {"Lampada1", &TProgram::group_related_lamp},
+        {"Tempor1", &TProgram::group_timer},           {"Contator1", &TProgram::group_counter},
+    };
+    for (const auto& [voce, pagina] : voci) {
+        QGroupBox* vista = nullptr;
+        modal.on_form = [&vista](QDialog* d) {
+            if (d == Program) vista = Program->pagina_attiva();
+        };
+        Form1->item(voce)->trigger();
+        EXPECT_EQ(vista, Program->*pagina) << voce;
     }
 }
 

@@ -77,7 +77,9 @@ TEST_F(FrameRedraw, AFullDocumentChangingEverywhereOrInOnePlaceLooksAsDrawnStrai
             for (cilindro& c : cilindri)
                 if (!c.get_nome().empty()) c.set_avanzamento_stelo(tick % 8);
             frame();
-            EXPECT_TRUE(listed.last_rasterise().whole) << "zoom " << zoom;
+            // Drawn whole where more than two thirds of the tiles differ, else tile by tile.
+            const Canvas::RasterStats& st = listed.last_rasterise();
+            EXPECT_EQ(st.whole, st.tiles_differing * 3 > st.tiles * 2) << "zoom " << zoom;
             ASSERT_EQ(differing_now(), 0) << "zoom " << zoom << ", tick " << tick;
         }
         // One rod moves: only its tiles are drawn again; then nothing moves: nothing is drawn.

@@ -5,17 +5,13 @@
 //
 //   make_examples <repository> [file ...]
 #include <QApplication>
-#include <QLocale>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 
-#include "app/frame_services.h"
 #include "examples.h"
 #include "platform/forms/modal.h"
 #include "platform/process.h"
-#include "platform/shell.h"
 #include "sheet_builder.h"
 
 int main(int argc, char** argv) {
@@ -23,13 +19,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <repository> [file ...]\n", argv[0]);
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("LC_ALL", "C", 1);
-    std::setlocale(LC_ALL, "C");
+    set_up_offscreen_process();
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale::c());
-    set_viewer_launcher([](const std::string&) { return true; });
-    install_layer_services();
     ProcessExitRecorder no_exit;
     const std::string repository = argv[1];
     std::set<std::string> chosen(argv + 2, argv + argc);

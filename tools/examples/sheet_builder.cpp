@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QToolButton>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <memory>
 #include <set>
 
 #include "app/forms.h"
+#include "app/frame_services.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "document/open.h"
@@ -25,6 +29,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "platform/paths.h"
+#include "platform/shell.h"
 #include "sheet/globals.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/symbol_ports.h"
@@ -96,7 +101,16 @@ const char* junction_item(Net n) {
 
 } // namespace
 
+void set_up_offscreen_process() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("LC_ALL", "C", 1);
+    std::setlocale(LC_ALL, "C");
+}
+
 void start_program_for_examples(const std::string& data) {
+    QLocale::setDefault(QLocale::c());
+    set_viewer_launcher([](const std::string&) { return true; }); // no desktop viewer ever starts
+    install_layer_services();
     recorder = std::make_unique<ModalRecorder>();
     folder = std::make_unique<QTemporaryDir>();
     const QString c = folder->path();
@@ -264,13 +278,21 @@ int Sheet::pole(bool piu, P at) {
         position_in(sorgenti), on_sheet(at), passo_griglia, "pole");
 }
 
-int Sheet::air(P at) {
-    return place(
+int Sheet::air(P at, const std::string& orientamento) {
+    const int s = place(
         [&] {
             Form1->tool_button("b_sorgente_pan")->click();
             return waiting_source();
         },
         position_in(sorgenti), on_sheet(at), passo_griglia, "air source");
+    if (sorgenti[static_cast<size_t>(s)].get_orientamento() != orientamento) {
+        VociSorgenteAria v;
+        v.indice = s;
+        v.orientamento = orientamento;
+        applica_sorgente_aria(v);
+        check("air source turned");
+    }
+    return s;
 }
 
 int Sheet::gate(const std::string& tipo, const std::string& orientamento, P at) {
@@ -628,7 +650,7 @@ void Sheet::save(const std::string& percorso) {
 
 void Sheet::save_as_opened(const std::string& percorso) {
     save(percorso);
-    if (!carica_esempio_3d(percorso)) throw ExampleError("cannot read " + percorso);
+    if (!carica_pn2(0, percorso)) throw ExampleError("cannot read " + percorso);
     check("open");
     save(percorso);
 }

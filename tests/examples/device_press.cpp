@@ -1,0 +1,82 @@
+#include "device_press.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <vector>
+
+#include "app/main_window.h"
+#include "editor/manual_devices.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+
+namespace {
+
+struct Device {
+    int valve = 0, button = 0, symbol = 0;
+};
+
+// A push-button, lever or contact by its name; a shut-off valve by its kind.
+Device device_named(const std::string& name) {
+    for (int i = 1; i < max_simboli; ++i)
+        if (simboli[static_cast<size_t>(i)].get_presente() == 1 &&
+            simboli[static_cast<size_t>(i)].get_tipo() == name)
+            return {0, 0, i};
+    for (int i = 1; i < max_pulsanti; ++i)
+        if (pulsanti[static_cast<size_t>(i)].get_presente() == 1 &&
+            pulsanti[static_cast<size_t>(i)].get_nome() == name)
+            return {0, i};
+    for (int i = 1; i < max_valvole; ++i) {
+        const valvola& v = valvole[static_cast<size_t>(i)];
+        const std::string& c = v.get_comando_sinistro();
+        if (v.get_nome() == name && (c == "BOTTONE" || c == "LEVA" || c == "PULSANTE")) return {i, 0};
+    }
+    return {};
+}
+
+} // namespace
+
+QPoint press_point(const std::string& name) {
+    const Device d = device_named(name);
+    const size_t v = static_cast<size_t>(d.valve), b = static_cast<size_t>(d.button),
+                 s = static_cast<size_t>(d.symbol);
+    if (d.valve == 0 && d.button == 0 && d.symbol == 0) return {-1, -1};
+    const int g = passo_griglia;
+    const int x = d.valve ? valvole[v].get_x() : d.button ? pulsanti[b].get_x() : simboli[s].get_x();
+    const int y = d.valve ? valvole[v].get_y() : d.button ? pulsanti[b].get_y() : simboli[s].get_y();
+    std::vector<QPoint> hits;
+    for (int Y = (y - 6) * g + scarto_verticale; Y <= (y + 12) * g + scarto_verticale; ++Y)
+        for (int X = (x - 10) * g; X <= (x + 12) * g; ++X) {
+            if (d.valve) {
+                valvola& k = valvole[v];
+                const std::string before = k.get_posizione(), kept = k.get_posizione_memorizzata();
+                aziona_valvola(d.valve, X + scostamento_x, Y + scostamento_y);
+                const bool hit = k.get_posizione() != before;
+                k.set_posizione(before);
+                k.set_posizione_memorizzata(kept);
+                if (hit) hits.push_back({X, Y});
+            } else if (d.button) {
+                pulsante& p = pulsanti[b];
+                const u8 before = p.get_premuto();
+                premi_pulsante(d.button, X, Y);
+                const bool hit = p.get_premuto() != before;
+                p.set_premuto(before);
+                if (hit) hits.push_back({X, Y});
+            } else {
+                simbolo& r = simboli[s];
+                const u8 before = r.get_azionato();
+                aziona_regolatore(d.symbol, X + scostamento_x, Y + scostamento_y);
+                const bool hit = r.get_azionato() != before;
+                r.set_azionato(before);
+                if (hit) hits.push_back({X, Y});
+            }
+        }
+    if (hits.empty()) return {-1, -1};
+    return hits[hits.size() / 2];
+}
+
+void send_mouse(QEvent::Type t, QPoint p, Qt::MouseButtons held) {
+    QMouseEvent e(t, QPointF(p), Form1->PaintBox1->mapToGlobal(QPointF(p)), Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(Form1->PaintBox1, &e);
+}
+

@@ -1,0 +1,128 @@
+// Stands in for the user of the installed program. Loaded into the unchanged program as a Qt
+// generic plugin (QT_QPA_GENERIC_PLUGINS=quorvaneprobe), it waits for the main window, presses the
+// title panel's OK as a user would, picks the menu command named by $QUORVANE_PROBE_COMMAND if
+// any, and then writes what the window shows to the file $QUORVANE_PROBE_REPORT and ends the
+// program. Lines of the report:
+//   status=<the text of the status bar's first panel: the document's name>
+//   menus=<the titles of the main menus, separated by "|">
+//   icon=<yes when the window has an icon>
+//   dialog=<title>: <its texts>   for each other window on screen (a message, a refusal)
+// A program that shows no main window within 30 seconds gets "timeout" and exit code 3.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <unistd.h>
+
+namespace {
+
+QWidget* main_window() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form1") && w->isVisible()) return w;
+    return nullptr;
+}
+
+QString report(QWidget* form) {
+    QString out;
+    QString status;
+    if (auto* bar = form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))) {
+        // The panels paint their own text and show it as their "text" property.
+        for (QWidget* panel : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QVariant text = panel->property("text");
+            if (text.isValid()) {
+                status = text.toString();
+                break;
+            }
+        }
+    }
+    out += QStringLiteral("status=") + status.trimmed() + QLatin1Char('\n');
+    QStringList menus;
+    if (auto* bar = form->findChild<QMenuBar*>())
+        for (QAction* a : bar->actions()) menus << a->text();
+    out += QStringLiteral("menus=") + menus.join(QLatin1Char('|')) + QLatin1Char('\n');
+    out += QStringLiteral("icon=") + (form->windowIcon().isNull() ? "no" : "yes") + QLatin1Char('\n');
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == form || !w->isVisible() || !w->isWindow()) continue;
+        QStringList texts;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+        out += QStringLiteral("dialog=") + w->windowTitle().trimmed() + QStringLiteral(": ") +
+               texts.join(QStringLiteral(" / ")) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+[[noreturn]] void finish(const QString& text, int code) {
+    QFile file(qEnvironmentVariable("QUORVANE_PROBE_REPORT"));
+    if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
+    file.close();
+    _exit(code);
+}
+
+class Probe : public QObject {
+  public:
+    Probe() {
+        clock_.start();
+        timer_.setInterval(50);
+        connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+        timer_.start();
+    }
+
+  private:
+    // One step a tick. The presses run from a timer of their own, so that while a message box
+    // the program shows runs its own loop, the ticks go on.
+    void step() {
+        QWidget* form = main_window();
+        if (!form) {
+            if (clock_.elapsed() > 30000) finish(QStringLiteral("timeout\n"), 3);
+            return;
+        }
+        switch (stage_++) {
+        case 0: // let the window settle
+            break;
+        case 1:
+            if (auto* ok = form->findChild<QPushButton*>(QStringLiteral("starter_2")))
+                QTimer::singleShot(0, ok, [ok] { ok->click(); });
+            break;
+        case 2:
+            if (const QString name = qEnvironmentVariable("QUORVANE_PROBE_COMMAND"); !name.isEmpty())
+                if (auto* command = form->findChild<QAction*>(name))
+                    QTimer::singleShot(0, command, [command] { command->trigger(); });
+            break;
+        default:
+            finish(report(form), 0);
+        }
+    }
+
+    QTimer timer_;
+    QElapsedTimer clock_;
+    int stage_ = 0;
+};
+
+} // namespace
+
+class ProbePlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
+  public:
+    QObject* create(const QString&, const QString&) override {
+        // Where a desktop's platform theme looks for icons, which the offscreen platform does not
+        // say: the icon theme folders of the data folders.
+        QStringList paths;
+        for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            paths << folder + QStringLiteral("/icons");
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        return new Probe;
+    }
+};
+
+#include "probe.moc"

@@ -1,0 +1,14 @@
+#pragma once
+// The groups of pictures of the manuals; each draws its pictures into the set in the set's language.
+class PictureSet;
+
+// The main window, its tool bar, status bar and component panels, and the title picture.
+void window_pictures(PictureSet& pictures);
+// The first circuit, step by step: its two dialogs, the elements placed, connected and running.
+void first_circuit_pictures(PictureSet& pictures);
+// The dialogs of the elements, filled as for a small circuit; the colours and heading dialogs.
+void element_pictures(PictureSet& pictures);
+// Example circuits playing, the two symbol sets, and the PLC report of an example.
+void example_pictures(PictureSet& pictures);
+// The work cell: its dialogs, the 3D view and the example cells.
+void cell_pictures(PictureSet& pictures);

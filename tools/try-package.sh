@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Tries the Debian package on a clean Debian 12 system: a root made with debootstrap in a scratch
+# folder (made when missing; keep it outside the repository). Installs the package there with apt,
+# so that its dependencies come in; as an ordinary user under Xvfb, starts the program from its
+# desktop entry and by opening a document with gio open and with xdg-open, pressing Enter on the
+# title panel, and takes screenshots; then purges the package and lists what changed on the
+# system against before the install (nothing should). Run as root.
+#
+# Usage: tools/try-package.sh <scratch root> <package.deb> <screenshot folder>
+set -euo pipefail
+root=$(realpath -m "$1") deb=$(realpath "$2") shots=$(realpath -m "$3")
+[ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 1; }
+mkdir -p "$shots"
+if [ ! -x "$root/usr/bin/apt-get" ]; then
+    command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
+    debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
+fi
+
+mounted=()
+unmount_all() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -R "${mounted[i]}" || umount -lR "${mounted[i]}"; done
+}
+trap unmount_all EXIT
+mount_in() { mount "$@" && mounted+=("${!#}"); }
+mount_in -t proc proc "$root/proc"
+mount_in --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+mount_in -t sysfs -o ro sysfs "$root/sys"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+as_student() { in_root runuser -u student -- env HOME=/home/student "$@"; }
+
+# What a desktop has before the program comes: the X server for the screenshots, the menus',
+# file types' and icons' machinery, and the tools that open documents.
+in_root apt-get update -qq
+in_root apt-get install -y -qq xvfb xauth xdotool x11-utils imagemagick libglib2.0-bin xdg-utils shared-mime-info \
+    desktop-file-utils hicolor-icon-theme gtk-update-icon-cache >/dev/null
+in_root id student >/dev/null 2>&1 || in_root useradd -m -s /bin/bash student
+
+# Everything on the system but logs, caches of apt and dpkg's own records, and the user's home.
+snapshot() {
+    local prune='( -path /proc -o -path /sys -o -path /dev -o -path /tmp -o -path /run -o -path /var/log
+        -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /home -o -path /root ) -prune'
+    in_root find / -xdev $prune -o -printf '%p %y %m %u\n' | LC_ALL=C sort
+    in_root find / -xdev $prune -o -type f -print0 | in_root xargs -0 md5sum | LC_ALL=C sort -k2
+}
+in_root apt-get purge -y -qq --autoremove quorvane >/dev/null 2>&1 || true # from an earlier try
+snapshot >"$shots/before.txt"
+
+echo "== install"
+cp "$deb" "$root/tmp/"
+in_root apt-get install -y "/tmp/$(basename "$deb")" | tee "$shots/install.log" | grep -E "^(The following|  |Setting up|Processing)" || true
+in_root dpkg -s quorvane | grep -E "^(Status|Version|Depends)"
+
+echo "== file type and desktop entry as the desktop sees them"
+cp "$root/usr/lib/quorvane/D3/5.pn2" "$root/home/student/Working Isle.pn2"
+in_root chown student:student "/home/student/Working Isle.pn2"
+as_student xdg-mime query filetype "/home/student/Working Isle.pn2"
+as_student xdg-mime query default application/x-quorvane
+as_student gio info -a standard::content-type,standard::icon "/home/student/Working Isle.pn2" | grep standard::
+
+# Starts the program with <how...> under Xvfb, screenshots the title panel, presses Enter, and
+# screenshots the window; then ends the program.
+try_start() { # <name> <how...>
+    cat >"$root/tmp/try.sh" <<'EOF'
+set -u
+name=$1
+shift
+"$@" >/tmp/launch.log 2>&1 &
+for i in $(seq 100); do
+    w=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    sleep 0.2
+done
+[ -n "$w" ] || { echo "no window"; cat /tmp/launch.log; exit 1; }
+pid=$(xdotool getwindowpid "$w") && [ -n "$pid" ] || { echo "no process for the window"; exit 1; }
+echo "started: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+xprop -id "$w" WM_CLASS _NET_WM_ICON | cut -c1-60 | head -2
+sleep 3
+import -window root "/tmp/$name-1-title.png"
+xdotool windowfocus --sync "$w" key Return
+sleep 3
+import -window root "/tmp/$name-2-open.png"
+kill "$pid"
+EOF
+    as_student xvfb-run -a -s '-screen 0 1600x1000x24' sh /tmp/try.sh "$@"
+    mv "$root/tmp/$1"-*.png "$shots/"
+}
+echo "== from the desktop entry"
+try_start entry gio launch /usr/share/applications/example.quorvane.Quorvane.desktop
+echo "== a document opened with gio open"
+try_start gio-open gio open "/home/student/Working Isle.pn2"
+echo "== a document opened with xdg-open"
+try_start xdg-open xdg-open "/home/student/Working Isle.pn2"
+echo "== the user's settings"
+ls "$root/home/student/.config/quorvane/C"
+
+echo "== purge"
+in_root apt-get purge -y --autoremove quorvane | grep -E "^(The following|  |Removing|Purging|Processing)" || true
+snapshot >"$shots/after.txt"
+if diff "$shots/before.txt" "$shots/after.txt" >"$shots/left-behind.diff"; then
+    echo "nothing left behind: the system is as it was before the install"
+else
+    echo "left behind or changed:"
+    cat "$shots/left-behind.diff"
+fi
