@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "document/containers.h"
 #include "document/open.h"
 #include "document/save.h"
 #include "examples_fixture.h"
@@ -16,12 +15,6 @@
 #include "sheet/globals.h"
 
 namespace {
-
-std::string document_text() {
-    copia.attrezzatura.clear();
-    serialise_document(0);
-    return copia.attrezzatura.text();
-}
 
 bool open_file(const std::string& path) {
     if (path.ends_with(".pn0")) return carica_pn0(0, path);
@@ -83,7 +76,7 @@ TEST_F(ExamplesTest, StartAndStopGiveEveryDocumentBackExactly) {
         modal.clear();
         modal.replies = {answer_no};
         ASSERT_TRUE(open_file(path));
-        const std::string before = document_text();
+        const std::string before = document_text().text();
         Play p;
         Form1->item("b_sim_menu")->trigger();
         if (simulazione_in_corso == 1) {
@@ -92,6 +85,6 @@ TEST_F(ExamplesTest, StartAndStopGiveEveryDocumentBackExactly) {
         }
         p.tick(2); // Stop puts the records back on the next tick
         EXPECT_EQ(simulazione_in_corso, 0);
-        EXPECT_EQ(document_text(), before);
+        EXPECT_EQ(document_text().text(), before);
     }
 }
