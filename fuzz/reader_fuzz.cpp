@@ -5,8 +5,11 @@
 // The input is the file itself. An optional first line "#mode" chooses what reads the rest:
 //   #start (the default: a document named on the command line), #pn2, #pn0, #pn8 (the open
 //   dialog), #import, #undo, #settings, #catalogue, #bill.
-// so the fixtures seed it as they stand. Nothing may crash, reach past an array or hit undefined
-// behaviour, and a document the program accepted and then wrote must read back.
+// so the fixtures and the shipped examples seed it as they stand. Nothing may crash, reach past an
+// array or hit undefined behaviour, and a document the program accepted and then wrote must read
+// back. Every document accepted is then shown in the 3D view and run for 40 ticks: after Stop it
+// must write the same text as before the start.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,6 +34,7 @@
 #include "document/writer.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "platform/clock.h"
 #include "platform/forms/modal.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -78,6 +82,37 @@ void expect_written_document_reads_back() {
     }
 }
 
+std::string document_text() {
+    copia.attrezzatura.clear();
+    serialise_document(0);
+    return copia.attrezzatura.text();
+}
+
+// The document in the 3D view, drawn, run for 40 ticks and stopped: the run and its stop change
+// nothing of it.
+void run_in_the_cell_view() {
+    const std::string before = document_text();
+    Form1->Pan_3DClick();
+    static double clock = 1000.0;
+    auto tick = [] {
+        clock += 0.016;
+        set_test_clock(clock);
+        Form1->Timer1Timer();
+    };
+    Form1->item("b_sim_menu")->trigger(); // a start its checks refuse leaves the document too
+    for (int k = 0; k < 40 && simulazione_in_corso == 1; ++k)
+        tick();
+    if (simulazione_in_corso == 1) Form1->item("b_sim_menu")->trigger();
+    tick(); // the stop puts the records back on the next tick
+    const std::string after = document_text();
+    Form1->Pan_2DClick();
+    if (after != before) {
+        std::fprintf(stderr, "A run changed the document. Before:\n%s\nAfter Stop:\n%s\n", before.c_str(),
+                     after.c_str());
+        std::abort();
+    }
+}
+
 void read_document(const std::string& mode, const std::string& body) {
     const bool older = mode == "pn0" || mode == "pn8";
     const std::string path = setup->path("doc." + (older ? mode : std::string("pn2")));
@@ -105,7 +140,9 @@ void read_document(const std::string& mode, const std::string& body) {
         ripristina_undo();
         read = true;
     }
-    if (read) expect_written_document_reads_back();
+    if (!read) return;
+    expect_written_document_reads_back();
+    run_in_the_cell_view();
 }
 
 void read_settings(const std::string& body) {

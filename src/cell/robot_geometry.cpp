@@ -49,13 +49,6 @@ double corsa_in_radianti(int gradi) {
     return pi_greco * gradi * (1.0 / 180);
 }
 
-int intero_troncato(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-
 int parte_libera(bool anche_tipo) {
     for (int k = 1; k < max_cilindri_3d; ++k)
         if (libera(cilindri_3d[static_cast<std::size_t>(k)], anche_tipo)) return k;

@@ -3,6 +3,7 @@
 // outline of a plate, and the free slots of the part arrays.
 #include <string>
 
+#include "cell/cell_numbers.h"
 #include "model/cilindro3d.h"
 #include "model/piastra.h"
 
@@ -28,10 +29,6 @@ void metti_contorno_ottagono(piastra& p, double xc, double yc, double apotema, d
 double apotema_memorizzato(double apotema);
 // A rotation stroke in radians as the plates store it.
 double corsa_in_radianti(int gradi);
-
-// A coordinate truncated toward zero into an int; past the int range it stops at the range's end
-// (a document can hold any number), and a value that is no number gives 0.
-int intero_troncato(double v);
 
 // The first free slot from 1, or 0 when there is none: a box whose name is empty (and its kind
 // too, when `anche_tipo`), a plate whose numero_moduli is empty.

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cell/cell_numbers.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
 namespace {
-
-int intero(double v) {
-    return static_cast<int>(std::trunc(v));
-}
 
 bool nel_campo(int i, int limite) {
     return i >= 1 && i < limite;
@@ -60,7 +57,7 @@ struct Chiavi {
 };
 
 Chiavi chiavi(const Elemento& e) {
-    auto r = [](double v) { return arrotonda_a_passo(intero(v)); };
+    auto r = [](double v) { return arrotonda_a_passo(intero_troncato(v)); };
     if (e.cil) {
         const cilindro3D& c = cilindri_3d[static_cast<size_t>(e.indice)];
         return {r(c.get_chiave_ordine_1()), r(c.get_chiave_ordine_2()), r(c.get_chiave_ordine_3()),
@@ -155,17 +152,17 @@ void prepara_chiavi_profondita() {
         cilindro3D& c = cilindri_3d[static_cast<size_t>(i)];
         if (c.get_asse().empty()) continue;
         c.set_ordinato(0);
-        c.set_chiave_ordine_1(intero(c.get_vertice_12().get_x()));
-        c.set_chiave_ordine_2(intero(c.get_vertice_12().get_y()));
-        c.set_chiave_ordine_3(intero(c.get_vertice_10().get_x()));
-        c.set_chiave_ordine_4(intero(c.get_vertice_10().get_y()));
+        c.set_chiave_ordine_1(intero_troncato(c.get_vertice_12().get_x()));
+        c.set_chiave_ordine_2(intero_troncato(c.get_vertice_12().get_y()));
+        c.set_chiave_ordine_3(intero_troncato(c.get_vertice_10().get_x()));
+        c.set_chiave_ordine_4(intero_troncato(c.get_vertice_10().get_y()));
     }
     const int d = 7 * passo_griglia, h = d / 2;
     for (int i = 1; i < max_piastre; ++i) {
         piastra& p = piastre[static_cast<size_t>(i)];
         if (p.get_numero_moduli().empty()) continue;
         p.set_ordinato(0);
-        const int x = intero(p.get_punto_4().get_x()), y = intero(p.get_punto_4().get_y());
+        const int x = intero_troncato(p.get_punto_4().get_x()), y = intero_troncato(p.get_punto_4().get_y());
         int ax = x, ay = y, bx = x, by = y;
         if (p.get_nome() == "trasportatore") {
             const std::string& s = p.get_senso();

@@ -253,6 +253,9 @@ void read_valves(const LineFields& c, DocumentFormat f) {
     const int vie = parse_integer(c[9]);
     const int posizioni = parse_integer(c[10]);
     const bool contatto = vie == 10;
+    // The switching position is one of the three a valve or contact can stand in; a run would
+    // bring any other text back as the rest position.
+    if (c[5] != "NO" && c[5] != "SI" && c[5] != "DE") throw ReadError{};
 
     // Where the label groups begin, and the contact's snap field.
     const int inizio_gruppi = f == DocumentFormat::pn8 ? 11 : 15;

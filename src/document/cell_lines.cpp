@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cell/cell_numbers.h"
 #include "cell/robot_parts.h"
 #include "cell/robot_uninstall.h"
 #include "document/containers.h"
@@ -89,6 +90,7 @@ double parse_real(std::string_view testo) {
     double valore = 0.0;
     const auto [fine, errore] = std::from_chars(primo, ultimo, valore, std::chars_format::general);
     if (errore != std::errc{} || fine != ultimo || !std::isfinite(valore)) refuse();
+    if (!misura_di_cella(valore)) refuse();
     return valore;
 }
 

@@ -51,7 +51,7 @@ class CellLine {
 // very small and very large magnitudes; "NAN" for a value that is not a number.
 std::string real_text(double v);
 // Reads a real field: "." or "," before the fraction, the exponent form too; refuses anything else
-// (an empty field, "NAN", a number too large for a double).
+// (an empty field, "NAN", a number past misura_cella_massima, which no cell holds).
 double parse_real(std::string_view testo);
 
 // The slot a "risorse" line names: field 1 of a line whose field 0 is "risorse"; 0 when it names

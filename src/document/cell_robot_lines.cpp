@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "cell/cell_numbers.h"
 #include "cell/robot_names.h"
 #include "document/cell_line_readers.h"
 #include "document/cell_lines.h"
@@ -129,6 +130,8 @@ void read_fields(const CellFields& c, robot& r, const std::array<Field, N>& camp
             continue;
         }
         int v = parse_integer(c[k]);
+        // A stroke or a length: no robot dialog makes one past the cell's bound.
+        if (f.kind == Kind::number && !misura_di_cella(v)) throw ReadError{};
         if (f.kind == Kind::box) v = slots.box_slot(checked_index(v, max_cilindri_3d));
         if (f.kind == Kind::plate) v = slots.plate_slot(checked_index(v, max_piastre));
         (r.*f.set_number)(v);
@@ -157,6 +160,9 @@ int robot_line_slot(const CellFields& c) {
 
 void read_robot_line(const CellFields& c, robot& r, const CellSlotMap& slots) {
     robot_line_slot(c);
+    // Its name, actuators and colour come from the robot dialogs, which take no control character.
+    for (int k = 1; k < c.size(); ++k)
+        if (holds_control_character(c[k])) throw ReadError{};
     // A robot without a name would be a free slot holding settings: no line of ours has one.
     if (c[1].empty()) throw ReadError{};
     robot letto;

@@ -2,6 +2,7 @@
 // section beside its writer.
 #include <cmath>
 
+#include "cell/cell_numbers.h"
 #include "cell/point_rotations.h"
 #include "document/cell_walk.h"
 #include "document/reader_common.h"
@@ -146,9 +147,25 @@ void free_body_for_import(int corpo) {
         throw ReadError{message_import_full};
 }
 
+// No dialog lets a control character (a tab, a line break, a NUL) into a device's name, sensor,
+// address, actuator or colour: a line holding one is no line the program wrote.
+void refuse_control_characters(const LineFields& c) {
+    for (int k = 0; k < c.numero(); ++k)
+        if (holds_control_character(c[k])) throw ReadError{};
+}
+
 // A body's owner: the slot of its device, which the run uses as an index (0: none).
 int proprietario(std::string_view campo, int limite) {
     return checked_index(parse_integer(campo), limite);
+}
+
+// A coordinate or size of the cell: a number past the cell's bound is no cell the dialogs make.
+template <typename N> N cell_measure(N v) {
+    if (!misura_di_cella(static_cast<double>(v))) throw ReadError{};
+    return v;
+}
+int cell_integer(std::string_view campo) {
+    return cell_measure(parse_integer(campo));
 }
 
 // A box body: sizes dx, dy, dz and the reference corner px, py, pz, from six integer fields.
@@ -157,12 +174,12 @@ struct Box {
 };
 Box read_box(const LineFields& c, int primo_campo) {
     Box b{};
-    b.dx = parse_integer(c[primo_campo]);
-    b.dy = parse_integer(c[primo_campo + 1]);
-    b.dz = parse_integer(c[primo_campo + 2]);
-    b.px = parse_integer(c[primo_campo + 3]);
-    b.py = parse_integer(c[primo_campo + 4]);
-    b.pz = parse_integer(c[primo_campo + 5]);
+    b.dx = cell_integer(c[primo_campo]);
+    b.dy = cell_integer(c[primo_campo + 1]);
+    b.dz = cell_integer(c[primo_campo + 2]);
+    b.px = cell_integer(c[primo_campo + 3]);
+    b.py = cell_integer(c[primo_campo + 4]);
+    b.pz = cell_integer(c[primo_campo + 5]);
     return b;
 }
 
@@ -190,15 +207,16 @@ void build_body(int corpo, const Box& b, const std::string& nome) {
 } // namespace
 
 void read_rotary_conveyors(const LineFields& c) {
+    refuse_control_characters(c);
     const int s = checked_slot(parse_integer(c[0]), max_trasportatori_rotativi);
     const int p = checked_slot(parse_integer(c[2]), max_piastre);
-    const double cx = parse_decimal(c[11]);
-    const double cy = parse_decimal(c[12]);
-    const double cz = parse_decimal(c[13]);
-    const int moduli = parse_integer(c[15]);
+    const double cx = cell_measure(parse_decimal(c[11]));
+    const double cy = cell_measure(parse_decimal(c[12]));
+    const double cz = cell_measure(parse_decimal(c[13]));
+    const int moduli = cell_integer(c[15]);
     parse_integer(c[22]);
     const int valore_1 = proprietario(c[26], max_trasportatori_rotativi);
-    const double quota = parse_decimal(c[27]);
+    const double quota = cell_measure(parse_decimal(c[27]));
     free_for_import(trasportatori_rotativi, s);
     if (modo_importa == 1 && !piastre[static_cast<size_t>(p)].get_numero_moduli().empty())
         throw ReadError{message_import_full};
@@ -249,10 +267,11 @@ void read_rotary_conveyors(const LineFields& c) {
 }
 
 void read_linear_conveyors(const LineFields& c) {
+    refuse_control_characters(c);
     const int s = checked_slot(parse_integer(c[0]), max_trasportatori_lineari);
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
-    const int x = parse_integer(c[9]);
-    const int y = parse_integer(c[10]);
+    const int x = cell_integer(c[9]);
+    const int y = cell_integer(c[10]);
     const Box b = read_box(c, 11);
     // The sensor sits on one of the conveyor's cells (0: none).
     const int posizione_sensore = checked_index(parse_integer(c[21]), celle_per_trasportatore + 1);
@@ -292,10 +311,11 @@ void read_linear_conveyors(const LineFields& c) {
 }
 
 void read_unloaders(const LineFields& c) {
+    refuse_control_characters(c);
     const int s = checked_slot(parse_integer(c[0]), max_scaricatori);
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
-    const int x = parse_integer(c[6]);
-    const int y = parse_integer(c[7]);
+    const int x = cell_integer(c[6]);
+    const int y = cell_integer(c[7]);
     const Box b = read_box(c, 8);
     parse_integer(c[14]);
     const int valore_1 = proprietario(c[18], max_scaricatori);
@@ -322,17 +342,21 @@ void read_unloaders(const LineFields& c) {
 }
 
 void read_feeders(const LineFields& c) {
+    refuse_control_characters(c);
     const int s = checked_slot(parse_integer(c[0]), max_alimentatori);
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
-    const int x = parse_integer(c[10]);
-    const int y = parse_integer(c[11]);
+    const int x = cell_integer(c[10]);
+    const int y = cell_integer(c[11]);
     const Box b = read_box(c, 12);
     parse_integer(c[18]);
     const int valore_1 = proprietario(c[24], max_alimentatori);
     const int indice_sensore = checked_index(parse_integer(c[25]), max_valvole);
     free_for_import(alimentatori, s);
     free_body_for_import(corpo);
-    if (checking_only) return note_device_body(corpo);
+    if (checking_only) {
+        note_feeder_actuator(c.text(6));
+        return note_device_body(corpo);
+    }
 
     alimentatore& e = alimentatori[static_cast<size_t>(s)];
     e.set_nome(c.text(1));

@@ -1,6 +1,7 @@
 #include "document/cell_walk.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cell/robot_names.h"
 #include "cell/robot_parts.h"
@@ -15,9 +16,10 @@ template <int N> using Flags = std::array<u8, static_cast<std::size_t>(N)>;
 
 // What a check walk learnt of its text.
 struct TextRecord {
-    Flags<max_cilindri_3d> box_block{}, box_named{}, box_device{}, box_owned{}, fixed_base{};
-    Flags<max_piastre> plate_block{}, plate_named{}, plate_device{}, plate_owned{}, base_plate{};
+    Flags<max_cilindri_3d> box_block{}, box_named{}, box_device{}, fixed_base{};
+    Flags<max_piastre> plate_block{}, plate_named{}, plate_device{}, base_plate{};
     Flags<max_robot> robot_line{};
+    std::vector<std::string> feeder_actuators;
     std::array<std::string, max_robot> robot_name;
     std::array<RobotParts, max_robot> robot_parts;
     std::array<int, max_robot> robot_base_f{}, robot_base{};
@@ -92,27 +94,39 @@ bool allocate(const std::array<u8, N>& in_text, std::array<int, N>& nuovi, Liber
     return true;
 }
 
+// Robot `r` takes part `j` of a table: the part must be in the text and no other robot's, or
+// uninstalling one robot would free the other's part.
+template <std::size_t N>
+void take_part(const Flags<N>& in_text, std::array<int, N>& owner, int j, int r) {
+    if (j == 0) return;
+    const auto s = static_cast<std::size_t>(j);
+    if (!in_text[s] || (owner[s] != 0 && owner[s] != r)) damaged();
+    owner[s] = r;
+}
+
 void check_text_whole(TextRecord& t) {
+    std::array<int, max_cilindri_3d> box_owner{};
+    std::array<int, max_piastre> plate_owner{};
     for (int r = 1; r < max_robot; ++r) {
         if (!t.robot_line[static_cast<std::size_t>(r)]) continue;
+        // Two robots of one name could not be told apart by their parts' names or the run.
+        const std::string chiave = name_key(t.robot_name[static_cast<std::size_t>(r)]);
+        for (int altro = 1; altro < r; ++altro)
+            if (t.robot_line[static_cast<std::size_t>(altro)] &&
+                name_key(t.robot_name[static_cast<std::size_t>(altro)]) == chiave)
+                damaged();
         const RobotParts& p = t.robot_parts[static_cast<std::size_t>(r)];
-        for (const int b : p.boxes) {
-            if (b == 0) continue;
-            if (!t.box_block[static_cast<std::size_t>(b)]) damaged();
-            t.box_owned[static_cast<std::size_t>(b)] = 1;
-        }
-        for (const int q : p.plates) {
-            if (q == 0) continue;
-            if (!t.plate_block[static_cast<std::size_t>(q)]) damaged();
-            t.plate_owned[static_cast<std::size_t>(q)] = 1;
-        }
+        for (const int b : p.boxes)
+            take_part(t.box_block, box_owner, b, r);
+        for (const int q : p.plates)
+            take_part(t.plate_block, plate_owner, q, r);
         t.fixed_base[static_cast<std::size_t>(t.robot_base_f[static_cast<std::size_t>(r)])] = 1;
         t.base_plate[static_cast<std::size_t>(t.robot_base[static_cast<std::size_t>(r)])] = 1;
     }
     for (std::size_t j = 1; j < max_cilindri_3d; ++j)
-        if (t.box_block[j] && (!t.box_named[j] || !t.box_owned[j] || t.box_device[j])) damaged();
+        if (t.box_block[j] && (!t.box_named[j] || box_owner[j] == 0 || t.box_device[j])) damaged();
     for (std::size_t j = 1; j < max_piastre; ++j)
-        if (t.plate_block[j] && (!t.plate_named[j] || !t.plate_owned[j] || t.plate_device[j])) damaged();
+        if (t.plate_block[j] && (!t.plate_named[j] || plate_owner[j] == 0 || t.plate_device[j])) damaged();
 }
 
 // Refuses an Import whose robots do not fit the open document, before anything changes.
@@ -157,6 +171,8 @@ CellWalk::CellWalk() : checking_(checking_only) {
         plan().active = false;
     } else {
         read_list().fill(0);
+        // A walk that reads line by line checks each line first: each feeder is noted once.
+        record().feeder_actuators.clear();
     }
 }
 
@@ -249,6 +265,13 @@ void CellWalk::finish() {
 void note_device_body(int slot) {
     if (checking_only && slot > 0 && slot < max_cilindri_3d)
         record().box_device[static_cast<std::size_t>(slot)] = 1;
+}
+
+void note_feeder_actuator(const std::string& attuatore) {
+    if (!checking_only || attuatore.empty()) return;
+    std::vector<std::string>& noti = record().feeder_actuators;
+    if (std::find(noti.begin(), noti.end(), attuatore) != noti.end()) damaged();
+    noti.push_back(attuatore);
 }
 
 void note_device_plate(int slot) {

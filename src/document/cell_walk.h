@@ -4,8 +4,9 @@
 //
 // A check walk (`checking_only` set) reads each part and robot into a scratch record, writes
 // nothing, and at its end checks the text as a whole: every part block names its part, every part
-// belongs to a robot of the text, every part a robot names is in the text, and no part takes the
-// slot of a conveyor, feeder or unloader body of the same text. On Import it also gives each
+// belongs to one robot of the text and to one only, every part a robot names is in the text, no
+// two robots bear one name, and no part takes the slot of a conveyor, feeder or unloader body of
+// the same text. On Import it also gives each
 // robot, box part and plate a free slot of the open document, which the reading walk then uses for
 // every reference (the robots' part fields, the owner numbers of the bases, jaw 1's robot).
 // The reading walk clears each part's slot at its "risorse" line and reads the part into it.
@@ -50,6 +51,9 @@ class CellWalk {
 // A conveyor, feeder or unloader line of the text being checked takes this body or table slot.
 void note_device_body(int slot);
 void note_device_plate(int slot);
+// A feeder line of the text being checked is driven by `attuatore`: one cylinder drives one
+// feeder at most (the feeder dialog refuses a second), so a second one refuses the text.
+void note_feeder_actuator(const std::string& attuatore);
 
 // The robots the last reading walk read, by slot.
 const std::array<u8, max_robot>& robots_read();

@@ -72,6 +72,7 @@ void cancella_giunzione(int s) {
     if (!in(s, max_giunzioni)) return;
     giunzione& g = giunzioni[s];
     g.set_presente(0);
+    g.set_unita(0);
     g.set_selezionato(0);
     g.set_x(0);
     g.set_y(0);
@@ -421,6 +422,8 @@ void prepara_caricamento() {
     };
     libera(sorgenti, max_sorgenti);
     libera(giunzioni, max_giunzioni);
+    for (giunzione& g : giunzioni)
+        g.set_unita(0);
     libera(testi, max_testi);
     libera(logici, max_logici);
     libera(simboli, max_simboli);

@@ -70,7 +70,11 @@ void scrivi_sorgenti(u8 selezione) {
 void scrivi_giunzioni(u8 selezione) {
     write_section(
         "giunzioni", selezione, max_giunzioni,
-        [](int i) { return giunzioni[static_cast<size_t>(i)].get_presente() == 1; },
+        // A junction a run hides behind another on its point is still the document's.
+        [](int i) {
+            const giunzione& g = giunzioni[static_cast<size_t>(i)];
+            return g.get_presente() == 1 || g.get_unita() == 1;
+        },
         [](int i) { return giunzioni[static_cast<size_t>(i)].get_selezionato(); },
         [](int i, DocumentLine& riga) {
             const giunzione& g = giunzioni[static_cast<size_t>(i)];
@@ -208,6 +212,7 @@ void read_junctions(const LineFields& c) {
     g.set_y(y);
     g.set_snap(flag_field(c[3]));
     g.set_presente(1);
+    g.set_unita(0);
     if (modo_importa == 1) g.set_selezionato(1);
 }
 

@@ -54,6 +54,8 @@ bool has_sections(const TextList& righe, const WalkOptions& p) {
     return !testo;
 }
 
+} // namespace
+
 // The check pass: every line is converted and checked, nothing is written. On import the
 // elements of each kind must also fit the free slots of the open document.
 bool check_document(const TextList& righe, const WalkOptions& p) {
@@ -77,6 +79,8 @@ bool check_document(const TextList& righe, const WalkOptions& p) {
     }
     return true;
 }
+
+namespace {
 
 // The walk that writes. It has passed the check, so it cannot be refused; should it be anyway,
 // the message says so.

@@ -7,6 +7,9 @@
 
 #include "model/record.h"
 
+class TextList;
+struct WalkOptions;
+
 // `nome` is the path the open dialog shows; `importa` 1 merges the file into the open document.
 // They return true when the document was read.
 bool carica_pn2(u8 importa, const std::string& nome);
@@ -15,3 +18,8 @@ bool carica_pn8(u8 importa, const std::string& nome);
 bool carica_da_percorso(const std::string& percorso);
 bool carica_esempio_2d(const std::string& percorso);
 bool carica_esempio_3d(const std::string& percorso);
+
+// The check pass of every loader over a document text: each line converted and checked as the
+// walk `p` reads it, the text checked whole (cell blocks, and on import the free slots), nothing
+// written. False after the message of the first refusal.
+bool check_document(const TextList& righe, const WalkOptions& p);

@@ -1,8 +1,11 @@
 #include "document/reader_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+
+#include "model/text_fields.h"
 
 namespace {
 
@@ -70,6 +73,11 @@ double parse_decimal(std::string_view testo) {
     if (!(valore > -std::numeric_limits<double>::max() && valore < std::numeric_limits<double>::max()))
         refuse();
     return valore;
+}
+
+bool holds_control_character(std::string_view testo) {
+    return std::any_of(testo.begin(), testo.end(),
+                       [](unsigned char c) { return carattere_di_controllo(c); });
 }
 
 int checked_slot(int indice, int limite) {

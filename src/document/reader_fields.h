@@ -62,6 +62,10 @@ int checked_slot(int indice, int limite);
 // Refuses the line unless 0 <= indice < limite.
 int checked_index(int indice, int limite);
 
+// Whether the text holds a control character (below a blank, or DEL), which no dialog lets into a
+// text it stores.
+bool holds_control_character(std::string_view testo);
+
 // A flag field: "1" is true, anything else false.
 inline u8 flag_field(std::string_view testo) {
     return testo == "1" ? 1 : 0;

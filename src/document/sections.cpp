@@ -28,7 +28,7 @@ void setting_line(std::string_view tag, const LineFields& c, DocumentFormat) {
 
 constexpr bool yes = true, no = false;
 
-const std::array sections = {
+constexpr std::array sections = {
     DocumentSection{"cilindri", family::circuit, yes, yes, yes, with_format<read_cylinders>, scrivi_cilindri},
     DocumentSection{"valvole", family::circuit, yes, yes, yes, with_format<read_valves>, scrivi_valvole},
     DocumentSection{"linee", family::circuit, yes, yes, yes, without_format<read_lines>, scrivi_linee},

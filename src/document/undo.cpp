@@ -11,6 +11,7 @@
 #include "document/import_renumber.h"
 #include "document/line_walker.h"
 #include "document/load_services.h"
+#include "document/open.h"
 #include "document/reader.h"
 #include "document/reader_common.h"
 #include "model/notify.h"
@@ -51,24 +52,16 @@ void apply_settings() {
     srv.update_menu_marks();
 }
 
-// The cell lines of a snapshot are checked whole before the present state goes: a robot read in
-// part would lose parts. A damaged one leaves the present state as it is, with the message.
-bool cell_lines_readable(const TextList& righe) {
-    WalkOptions p;
-    p.format.reset();                // the circuit's lines are read one by one later
+// A snapshot is checked whole, by the same walk as a document opened, before the present state
+// goes: what Undo or Redo would restore must be a document that opens again (a robot read in part
+// would lose parts; a part on a device's body would be refused when saved and opened). A damaged
+// one leaves the present state as it is, with the message.
+bool snapshot_readable(const TextList& righe) {
     const u8 importa = modo_importa; // a snapshot is never read as an import
     modo_importa = 0;
-    checking_only = true;
-    int messaggio = 0;
-    try {
-        walk_lines(righe, p, nullptr);
-    } catch (const ReadError& e) {
-        messaggio = e.messaggio;
-    }
-    checking_only = false;
+    const bool leggibile = check_document(righe, WalkOptions{});
     modo_importa = importa;
-    if (messaggio != 0) segnala_messaggio(messaggio);
-    return messaggio == 0;
+    return leggibile;
 }
 
 // Into the emptied document: the part tables are cleared too, so that only what the snapshot names
@@ -148,7 +141,7 @@ void ripristina_undo() {
     // Undo would otherwise overwrite the redo snapshot with the state it restores.
     if (undo_pending != 1) return;
     if ((vista_3d == 1 && vista_annulla != "3D") || (vista_3d == 0 && vista_annulla != "2D")) return;
-    if (!cell_lines_readable(Azavorra.attrezzatura)) return;
+    if (!snapshot_readable(Azavorra.attrezzatura)) return;
     end_pending_import();
     annulla_disponibile = 0;
     prendi_istantanea_redo();
@@ -170,7 +163,7 @@ void ripristina_redo() {
     ripristino_in_corso = 1;
     // Only the state an Undo replaced comes back; otherwise (a change pending, a redo already
     // done, another document since) the sheet is only redrawn.
-    if (annulla_disponibile != 1 && redo_pending == 1 && cell_lines_readable(Azavorra.redo)) {
+    if (annulla_disponibile != 1 && redo_pending == 1 && snapshot_readable(Azavorra.redo)) {
         end_pending_import();
         salva_attrezzatura("uso_undo");
         prepara_caricamento();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cell/cell_numbers.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_snap.h"
@@ -35,9 +36,7 @@ bool linea_griglia(const std::array<int, 100>& linee, int v, int& risultato) {
 int scala_riquadro_3d(int pixel) {
     const double z = fattore_zoom_3d;
     if (z == 0.33) return pixel / 3;
-    const double scalato = pixel * z;
-    if (!(scalato < 2147483647.0)) return 2147483647;
-    return static_cast<int>(scalato);
+    return intero_troncato(pixel * z);
 }
 
 void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
@@ -45,7 +44,7 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
     if (g <= 0) return;
     const double z = fattore_zoom_3d;
     const bool piano = z == 1.0;
-    const int rx = static_cast<int>(r.get_x()), ry = static_cast<int>(r.get_y());
+    const int rx = intero_troncato(r.get_x()), ry = intero_troncato(r.get_y());
     int fx = 0, fy = 0;
     if (piano) {
         const int gx = rx / g, gy = ry / g;

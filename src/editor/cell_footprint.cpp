@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cell/cell_numbers.h"
 #include "editor/cell_drag_frame.h"
 #include "editor/editor_services.h"
 #include "model/store.h"
@@ -10,10 +11,6 @@
 #include "sheet/placement.h"
 
 namespace {
-
-int intero(double v) {
-    return static_cast<int>(v);
-}
 
 // The far edge is the corner's quotient plus the size's own, not the quotient of their sum.
 IngombroCella da_angolo(int x, int y, int w, int h, int s) {
@@ -25,7 +22,7 @@ std::optional<IngombroCella> ingombro_corpo(int c, int s) {
     const cilindro3D* corpo = parte_3d_slot(c);
     if (!corpo) return std::nullopt;
     const punto& p = corpo->get_punto_riferimento();
-    return da_angolo(intero(p.get_x()), intero(p.get_y()), intero(corpo->get_x()), intero(corpo->get_y()), s);
+    return da_angolo(intero_troncato(p.get_x()), intero_troncato(p.get_y()), intero_troncato(corpo->get_x()), intero_troncato(corpo->get_y()), s);
 }
 
 // At every zoom the robot is measured on the plan as laid at factor 1: the zoom is the frame's.
@@ -36,7 +33,7 @@ std::optional<IngombroCella> ingombro_robot(const robot& r, int s) {
     if (!base) return std::nullopt;
     const double meta = (7 * s) / 2;
     const punto& p = base->get_punto_4();
-    const int x0 = intero(p.get_x() - meta) / s, y0 = intero(p.get_y() - meta) / s;
+    const int x0 = intero_troncato(p.get_x() - meta) / s, y0 = intero_troncato(p.get_y() - meta) / s;
     return IngombroCella{x0, y0, x0 + 7, y0 + 7};
 }
 
@@ -46,8 +43,8 @@ std::optional<IngombroCella> ingombro_tavola(const piastra& p, int s) {
     const bool uno = lato == "uno";
     if ((!uno && lato != "due") || (senso != "A" && senso != "B" && senso != "C" && senso != "D"))
         return std::nullopt;
-    const int d = intero(p.get_dimensione_1());
-    int cx = intero(p.get_punto_4().get_x()), cy = intero(p.get_punto_4().get_y());
+    const int d = intero_troncato(p.get_dimensione_1());
+    int cx = intero_troncato(p.get_punto_4().get_x()), cy = intero_troncato(p.get_punto_4().get_y());
     int w = d, h = d;
     if (uno) {
         if (senso == "A" || senso == "C") cx -= d;

@@ -1,14 +1,11 @@
 #include "editor/plan_drag.h"
 
+#include "cell/cell_numbers.h"
 #include "sheet/globals.h"
 #include "editor/editor_services.h"
 #include "model/store.h"
 
 namespace {
-
-int intero(double v) {
-    return static_cast<int>(v);
-}
 
 template <typename A> bool slot_valido(const A& array, int i, int limite) {
     return i >= 1 && i < limite && i < static_cast<int>(array.size());
@@ -18,7 +15,7 @@ template <typename A> bool slot_valido(const A& array, int i, int limite) {
 std::optional<IngombroPiano> ingombro_corpo(int c) {
     const cilindro3D* corpo = parte_3d_slot(c);
     if (!corpo) return std::nullopt;
-    return IngombroPiano{corpo->get_punto_riferimento(), intero(corpo->get_x()), intero(corpo->get_y())};
+    return IngombroPiano{corpo->get_punto_riferimento(), intero_troncato(corpo->get_x()), intero_troncato(corpo->get_y())};
 }
 
 } // namespace
@@ -27,7 +24,7 @@ std::optional<IngombroPiano> ingombro_trasportatore_rotativo(int t) {
     if (!slot_valido(trasportatori_rotativi, t, capacita_trasportatori)) return std::nullopt;
     const piastra* p = piastra_slot(trasportatori_rotativi[static_cast<size_t>(t)].get_indice_piastra());
     if (!p) return std::nullopt;
-    const int d = intero(p->get_dimensione_1());
+    const int d = intero_troncato(p->get_dimensione_1());
     const int k7 = 7 * passo_griglia;
     const std::string& lato = p->get_lato();
     const std::string& senso = p->get_senso();
@@ -43,7 +40,7 @@ std::optional<IngombroPiano> ingombro_trasportatore_rotativo(int t) {
         r.altezza = d;
     }
     r.angolo = p->get_punto_4();
-    int px = intero(r.angolo.get_x()), py = intero(r.angolo.get_y());
+    int px = intero_troncato(r.angolo.get_x()), py = intero_troncato(r.angolo.get_y());
     if (lato == "uno" || lato == "due") {
         // Which sides of the reference point the table spreads to.
         const bool sinistra = senso == "A" || senso == "C" || (lato == "due" && senso == "D");
@@ -63,7 +60,7 @@ std::optional<IngombroPiano> ingombro_trasportatore_lineare(int t) {
     std::optional<IngombroPiano> r = ingombro_corpo(tr.get_indice_corpo());
     // Along y the body lies above its reference point.
     if (r && tr.get_orientamento() != "X")
-        r->angolo.set_y(intero(r->angolo.get_y() - r->altezza + 7 * passo_griglia));
+        r->angolo.set_y(intero_troncato(r->angolo.get_y() - r->altezza + 7 * passo_griglia));
     return r;
 }
 
@@ -87,7 +84,7 @@ std::optional<IngombroPiano> ingombro_robot_cartesiano_piano(int r, punto angolo
     f.larghezza = base_x ? b.get_corsa_base() : b.get_lunghezza_braccio();
     f.altezza = base_x ? b.get_lunghezza_braccio() : b.get_corsa_base();
     f.angolo = angolo;
-    const int px = intero(angolo.get_x()), py = intero(angolo.get_y());
+    const int px = intero_troncato(angolo.get_x()), py = intero_troncato(angolo.get_y());
     if (base_x)
         f.angolo.set_y(avanti_sinistra ? py + k7 : py + b.get_lunghezza_braccio());
     else if (b.get_allineamento_base() == "Y" && avanti_sinistra)
@@ -110,7 +107,7 @@ std::optional<IngombroPiano> ingombro_robot_cilindrico(int r) {
         f.larghezza = k7;
         f.altezza = b.get_lunghezza_braccio();
     }
-    int qx = intero(base->get_x()), qy = intero(base->get_y());
+    int qx = intero_troncato(base->get_x()), qy = intero_troncato(base->get_y());
     if (braccio == "sin") {
         qx = qx - f.larghezza + k;
         qy -= k;

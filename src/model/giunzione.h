@@ -17,4 +17,7 @@ class giunzione {
     QV_FIELD(u8, selezionato);
     QV_FIELD(u8, snap);
     QV_FIELD(int, programma_plc); // run: the PLC block the junction belongs to
+    // 1 while a check or a run hides the junction behind one of lower slot on the same point
+    // (`presente` 0 meanwhile): the junction is still the document's, and comes back at the end.
+    QV_FIELD(u8, unita);
 };

@@ -10,7 +10,7 @@ int numero_caratteri(std::string_view testo) {
 int esito_caratteri_campo(std::string_view testo) {
     for (unsigned char c : testo) {
         if (c == ',') return msg_virgola;
-        if (c < 0x20 || c == 0x7f) return msg_carattere_controllo;
+        if (carattere_di_controllo(c)) return msg_carattere_controllo;
     }
     if (numero_caratteri(testo) > lunghezza_massima_campo) return msg_testo_troppo_lungo;
     return 0;

@@ -13,6 +13,11 @@ constexpr int msg_testo_troppo_lungo = 907;  // longer than lunghezza_massima_ca
 // texts: at this length each, in the widest characters, it stays well within the reader's limit.
 constexpr int lunghezza_massima_campo = 200;
 
+// A tab, a line break, a NUL or another control character: no text field takes one.
+inline bool carattere_di_controllo(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
 // Characters (code points) of a UTF-8 text.
 int numero_caratteri(std::string_view testo);
 

@@ -142,7 +142,7 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
 
 TEST_F(SaveTest, SaveWithoutANameShowsTheDialog) {
     copia.nome_attrezzatura.clear();
-    modal.on_form = [this](QDialog*) {
+    modal.on_form = [](QDialog*) {
         save->singolo->setText("new");
         save->OKClick();
     };

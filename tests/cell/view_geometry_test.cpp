@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cell/cell_numbers.h"
 #include "cell/point_rotations.h"
 #include "cell/projection.h"
 #include "cell/scene_order.h"
@@ -328,6 +329,19 @@ TEST_F(CellView, TheSceneIsOrderedBackToFrontOnThePlan) {
     tavola(1, "trasportatore", "D", 100, 120); // B (100, 120), A (156, 176)
     ordina_parti_3d();
     EXPECT_EQ(righe_disegno(), (std::vector<coppia_testi>{{"rot", "1"}, {"sca", "1"}}));
+}
+
+// A body past the int range (in memory, as no document can bring one) takes the largest pixel
+// as its order keys, and the scene still orders it.
+TEST_F(CellView, KeysOfABodyPastTheIntRangeStopAtTheLargestPixel) {
+    base(1, "scarico", -3e9, -1e308, 3e9, 1e308);
+    ordina_parti_3d();
+    const cilindro3D& c = cilindri_3d[1];
+    EXPECT_EQ(c.get_chiave_ordine_1(), pixel_cella_massimo);
+    EXPECT_EQ(c.get_chiave_ordine_2(), pixel_cella_massimo);
+    EXPECT_EQ(c.get_chiave_ordine_3(), -pixel_cella_massimo);
+    EXPECT_EQ(c.get_chiave_ordine_4(), -pixel_cella_massimo);
+    EXPECT_EQ(righe_disegno(), (std::vector<coppia_testi>{{"sca", "1"}}));
 }
 
 TEST_F(CellView, RobotRowsFollowTheirBasesAndNoStaleRowIsLeft) {

@@ -42,13 +42,16 @@ TEST(CellNumbers, RealsAreReadWithEitherSeparatorAndTheExponentForm) {
         double valore;
     };
     const Caso letti[] = {{"12", 12.0},       {"-3.5", -3.5}, {"12,5", 12.5},    {"+7", 7.0},
-                          {"1.5E-6", 1.5e-6}, {"2E20", 2e20}, {"1,5e3", 1500.0}, {".5", 0.5}};
+                          {"1.5E-6", 1.5e-6}, {"2E5", 2e5},   {"1,5e3", 1500.0}, {".5", 0.5},
+                          {"-1E6", -1e6}};
     for (const Caso& k : letti)
         EXPECT_DOUBLE_EQ(parse_real(k.testo), k.valore) << k.testo;
-    for (const char* rifiutato : {"", "NAN", "nan", "inf", "1,5.2", "1.5x", " 1", "1e", "1e999", "-", "0x10"})
+    // Nor is a number past any cell's coordinates and sizes.
+    for (const char* rifiutato : {"", "NAN", "nan", "inf", "1,5.2", "1.5x", " 1", "1e", "1e999", "-", "0x10",
+                                  "2E20", "1000000.5", "-3E9", "1E308"})
         EXPECT_THROW(parse_real(rifiutato), ReadError) << rifiutato;
     // What the writer writes reads back to the value it stands for.
-    for (const double v : {-265.37258300202999, 1.0 / 3, 5e-300, 1.7e308})
+    for (const double v : {-265.37258300202999, 1.0 / 3, 5e-300, 999999.999999})
         EXPECT_EQ(real_text(parse_real(real_text(v))), real_text(v));
 }
 

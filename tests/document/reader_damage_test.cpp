@@ -116,6 +116,56 @@ INSTANTIATE_TEST_SUITE_P(
         riga_guasta{"scarichi", "1,U1,11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,50,0"}, // body owner
         riga_guasta{"robot", "risorse;300;"})); // cell part index
 
+// What no dialog lets into a document is refused when a document brings it: a switching position
+// other than rest and the two sides, a control character in a work-cell device's texts, a second
+// feeder on one cylinder, a cell coordinate or size far past any cell.
+TEST(BadLine, WhatTheDialogsRefuseIsRefusedOnReading) {
+    struct Caso {
+        const char* caso;
+        std::string testo;
+        bool letto;
+    };
+    const std::string nul(1, '\0');
+    auto valvola = [](const std::string& posizione) {
+        return "valvole\r\n1,V,10,20,A," + posizione + ",ori_nor,LEVA,MOLLA,3,2\r\n";
+    };
+    auto alimentatore = [](const std::string& nome, const std::string& attuatore, int corpo, int x) {
+        return "1," + nome + "," + std::to_string(corpo) + ",giu,S,I," + attuatore + ",,R,o," + std::to_string(x) +
+               ",6,20,30,40,100,200,0,0,P,1,PLC,G,a,1,0\r\n";
+    };
+    auto nastro = [](const std::string& lunghezza, const std::string& angolo) {
+        return "tra_lin\r\n1,T1,12,X,ST1,Verde,M1,,des_giu,50,6," + lunghezza + ",56,8," + angolo +
+               ",200,0,2,1,PN,,10,112,P1,trasportatore,1\r\n";
+    };
+    const Caso casi[] = {
+        {"a valve at rest", valvola("NO"), true},
+        {"a valve switched to its left side", valvola("SI"), true},
+        {"a valve switched to its right side", valvola("DE"), true},
+        {"a position of no valve", valvola("XX"), false},
+        {"a position in small letters", valvola("si"), false},
+        {"an empty position", valvola(""), false},
+        {"a NUL for a position", valvola(nul), false},
+        {"a feeder", "alimenti\r\n" + alimentatore("F1", "A", 10, 5), true},
+        {"a tab in a feeder's name", "alimenti\r\n" + alimentatore("F\t1", "A", 10, 5), false},
+        {"a NUL in a feeder's actuator", "alimenti\r\n" + alimentatore("F1", "A" + nul, 10, 5), false},
+        {"two feeders on one cylinder",
+         "alimenti\r\n" + alimentatore("F1", "A", 10, 5) + "2" + alimentatore("F2", "A", 11, 5).substr(1), false},
+        {"two feeders on two cylinders",
+         "alimenti\r\n" + alimentatore("F1", "A", 10, 5) + "2" + alimentatore("F2", "B", 11, 5).substr(1), true},
+        {"a feeder far past the cell", "alimenti\r\n" + alimentatore("F1", "A", 10, 1000001), false},
+        {"a feeder at the cell's edge", "alimenti\r\n" + alimentatore("F1", "A", 10, -1000000), true},
+        {"a conveyor", nastro("112", "400"), true},
+        {"a conveyor of the largest length", nastro("2147483647", "400"), false},
+        {"a conveyor body at the largest corner", nastro("112", "2147483647"), false},
+        {"a NUL in an unloader's name",
+         "scarichi\r\n1,U" + nul + ",11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,1,0\r\n", false},
+        {"a rotary table centred past the cell",
+         "tra_rot\r\n1,R1,5,uno,A,G,M2,M3,o,56,40,5000000,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d\r\n", false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(apri_sopra_documento(c.testo, "pn2"), c.letto) << c.caso;
+}
+
 TEST(BadLine, TooManyFields) {
     std::string riga = "1";
     for (int i = 0; i < 101; ++i)

@@ -274,19 +274,39 @@ TEST(RobotDocuments, UndoAndRedoRestoreEveryPartAndEmptyWhatTheSnapshotDoesNotNa
     EXPECT_EQ(cilindri_3d[9].get_asse(), " R2 _pilastro");
 }
 
-TEST(RobotDocuments, AnUndoWhoseCellLinesAreDamagedLeavesThePresentStateWithAMessage) {
-    open_robots();
-    const std::string prima = testo_scritto();
-    salva_attrezzatura("uso_undo");
-    TextList& snapshot = Azavorra.attrezzatura;
-    for (std::string& r : snapshot.lines())
-        if (r.rfind("numeri;0;0;0;56;168;56;", 0) == 0) r = "numeri;0;0;0;56;x;56;112;";
-    MessageRecorder messaggi;
-    ripristina_undo();
-    EXPECT_EQ(messaggi.numbers, std::vector<int>{762});
-    EXPECT_EQ(undo_pending, 1); // still there
-    annulla_disponibile = 0;    // the text of the document, not of the snapshot
-    EXPECT_EQ(testo_scritto(), prima);
+// A snapshot is checked as an opened document is: one that Open would refuse is not restored.
+TEST(RobotDocuments, AnUndoOfASnapshotOpenWouldRefuseLeavesThePresentStateWithAMessage) {
+    struct Caso {
+        const char* guasto;
+        std::function<void(TextList&)> guasta;
+    };
+    const Caso casi[] = {
+        {"a damaged cell line",
+         [](TextList& t) {
+             for (std::string& r : t.lines())
+                 if (r.rfind("numeri;0;0;0;56;168;56;", 0) == 0) r = "numeri;0;0;0;56;x;56;112;";
+         }},
+        {"an unloading station on the body of a robot's part",
+         [](TextList& t) {
+             auto& righe = t.lines();
+             const auto lineare = std::find(righe.begin(), righe.end(), "lineare");
+             ASSERT_NE(lineare, righe.end());
+             righe.insert(lineare, {"scarichi", "1,U1,4,,,Blu,-100,-100,56,56,40,310,540,0,0,1,,scarico,1,0"});
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.guasto);
+        open_robots();
+        const std::string prima = testo_scritto();
+        salva_attrezzatura("uso_undo");
+        c.guasta(Azavorra.attrezzatura);
+        MessageRecorder messaggi;
+        ripristina_undo();
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{762});
+        EXPECT_EQ(undo_pending, 1); // still there
+        annulla_disponibile = 0;    // the text of the document, not of the snapshot
+        EXPECT_EQ(testo_scritto(), prima);
+    }
 }
 
 TEST(RobotDocuments, SaveSelectionAndTheUnsavedChangesCheckCarryTheRobots) {
@@ -354,6 +374,16 @@ INSTANTIATE_TEST_SUITE_P(
         Guasto{"parts no robot names", "1;R1;cartesiano;", "1;R1;scara;"},
         Guasto{"a line word of no kind", "generalita;R1_zepp;", "generalita2;R1_zepp;"},
         Guasto{"a part without a name", "generalita;R1_zepp;", "generalita;;"},
+        Guasto{"a part two robots name", "2;R2;cilindrico;",
+               "3;R3;cartesiano;X;monte_sin_dav;braccio_ava_sin;A;mobile;168;E1;F1;E2;F2;mobile;168;E3;F3;"
+               "mobile;E4;F4;E5;F5;oraria;Rosso;1;2;3;4;5;1;6;7;8;112;\r\n2;R2;cilindrico;"},
+        Guasto{"two robots of one name", "2;R2;cilindrico;", "2;R1;cilindrico;"},
+        Guasto{"a control character in a robot name", "1;R1;cartesiano;", "1;R\t1;cartesiano;"},
+        Guasto{"a plate outline point past the cell", "punti_P8;-265.37258300203;", "punti_P8;3E9;"},
+        Guasto{"a plate outline point near the largest double", "punti_P8;-265.37258300203;",
+               "punti_P8;1E308;"},
+        Guasto{"a box corner past the cell", "punti;-300;-300;40;", "punti;2147483647;-300;40;"},
+        Guasto{"a robot stroke past the cell", ";5;1;6;7;8;112;", ";5;1;6;7;8;2147483647;"},
         Guasto{"a part on a conveyor body", "lineare\r\n",
                "tra_lin\r\n1,T1,6,X,,Verde,M1,,des_giu,50,6,112,56,40,400,200,0,2,1,,,0,112,M1,trasportatore,"
                "1\r\n"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cell/cell_numbers.h"
 #include "cell/point_rotations.h"
 #include "cell/projection.h"
 #include "cell/scene_order.h"
@@ -156,6 +157,27 @@ TEST_F(CellPainters, APlateDrawsItsNearerCapAndFourSideFaces) {
     EXPECT_EQ(canvas.pen.colour, QColor(Qt::black));
     EXPECT_EQ(colore_parte_3d, colori::clGreen);
     colore_inattivo = inattivo;
+}
+
+// A cell point past the int range (in memory, as no document can bring one) is drawn at the
+// largest pixel, in every painter that turns cell points into pixels.
+TEST_F(CellPainters, PointsPastTheIntRangeStopAtTheLargestPixel) {
+    const int fine = pixel_cella_massimo, inizio = -pixel_cella_massimo;
+    piastra p = ottagono();
+    p.set_contorno_3(punto(3e9, 0, 10), 0);
+    p.set_contorno_3(punto(-1e308, 0, 10), 1);
+    disegna_piastra(p, "disegna");
+    cilindro3D c = scatola(punto(0, 0, 0));
+    c.set_vertice(punto(1e308, 1e308, 1e308), 15);
+    disegna_cilindro_3d(c, "disegna");
+    int estremi_alti = 0, estremi_bassi = 0;
+    for (const CanvasOp* op : di_tipo(CanvasOp::polygon))
+        for (const QPoint& q : op->points) {
+            estremi_alti += q.x() == fine;
+            estremi_bassi += q.x() == inizio;
+        }
+    EXPECT_GT(estremi_alti, 0);
+    EXPECT_GT(estremi_bassi, 0);
 }
 
 // Part `slot` in use, owned by slot `proprietario` of its device array.

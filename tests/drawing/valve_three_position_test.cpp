@@ -249,7 +249,9 @@ TEST_F(V3, FlowPathsAndCentrePatterns) {
         valvole[1].set_selezionato(1);
         const auto ops = disegna();
         EXPECT_EQ(poligoni().size(), c.frecce.size()) << nome;
-        for (const auto& [g, tag] : c.frecce) {
+        for (const auto& freccia : c.frecce) {
+            const QPoint g = freccia.first;
+            const char* const tag = freccia.second;
             const QPoint p = sul_foglio("ori_nor", g.x(), g.y());
             EXPECT_TRUE(contiene(ops, registra([&](Canvas& k) {
                                      disegna_punta_freccia(k, p.x(), p.y(), tag, colore_attivo);

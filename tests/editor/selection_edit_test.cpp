@@ -64,6 +64,7 @@ class SelectionEdit : public EditorTest {
         v.set_numero_vie(5);
         v.set_numero_posizioni(2);
         v.set_orientamento("ori_nor");
+        v.set_posizione("NO");
         v.set_x(x);
         v.set_y(y);
         return v;

@@ -672,8 +672,8 @@ namespace {
 std::string axis_state(const std::string& cylinder) {
     const robot& r = elenco_robot[1];
     auto part = [](int k) { return cilindri_3d[static_cast<size_t>(k)].get_occupazione(); };
-    auto arm = [&r] {
-        const cilindro3D& b = cilindri_3d[static_cast<size_t>(r.get_parte_braccio())];
+    auto arm = [] {
+        const cilindro3D& b = cilindri_3d[static_cast<size_t>(elenco_robot[1].get_parte_braccio())];
         const double dx = b.get_vertice(11).get_x() - b.get_vertice(10).get_x();
         const double dy = b.get_vertice(11).get_y() - b.get_vertice(10).get_y();
         if (std::abs(dy) < 1e-6 && dx > 0) return "dentro";

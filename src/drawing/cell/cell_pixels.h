@@ -1,11 +1,10 @@
 #pragma once
 // Screen points of the cell's painters: worked out as doubles and truncated toward zero, each
-// coordinate on its own, only when the canvas point is formed. A coordinate past the int range
-// (a document can place a body anywhere) stops at the range's end.
+// coordinate on its own, only when the canvas point is formed, through intero_troncato.
 #include <QPoint>
 
 #include "cell/projection.h"
-#include "cell/robot_geometry.h"
+#include "cell/cell_numbers.h"
 
 inline QPoint pixel_cella(double x, double y) {
     return {intero_troncato(x), intero_troncato(y)};

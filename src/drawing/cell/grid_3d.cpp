@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cell/cell_numbers.h"
 #include "cell/projection.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_canvas.h"
@@ -14,10 +15,6 @@ std::array<int, posizioni_griglia> posizioni_y_griglia{};
 std::array<int, posizioni_griglia> posizioni_x_griglia{};
 
 namespace {
-
-int intero(double v) {
-    return static_cast<int>(std::trunc(v));
-}
 
 void linea(Canvas& c, int x1, int y1, int x2, int y2) {
     c.move_to(x1, y1);
@@ -46,13 +43,13 @@ int avanza_obliqua(int v, double f, int p) {
     if (f == 1) return v + 7 * p;
     if (f == 0.5) return v + 7 * p / 2;
     if (f == 0.33) return v + 7 * p / 3;
-    if (f == 1.5) return intero(v + 7 * p * 1.5);
+    if (f == 1.5) return intero_troncato(v + 7 * p * 1.5);
     return v + 14 * p;
 }
 
 // A step of the axis views, at least one pixel however small the zoomed spacing.
 int avanza_assiale(int v, float passo) {
-    const int dopo = intero(v + passo);
+    const int dopo = intero_troncato(v + passo);
     return dopo > v ? dopo : v + 1;
 }
 
@@ -95,14 +92,14 @@ void griglia_obliqua(Canvas& c, int p, int w, int h) {
     const int primo_y = f == 1 ? 7 * p + 21 : s->primo_y;
     const int primo_x = f == 1 ? 7 * p + 20 : s->primo_x;
     for (int Y = primo_y; Y <= 2 * h; Y = avanza_obliqua(Y, f, p)) {
-        const int y = intero(proietta_punto_3d(0, 0, punto(0, Y, 0)).get_y());
+        const int y = intero_troncato(proietta_punto_3d(0, 0, punto(0, Y, 0)).get_y());
         linea(c, 0, y, w, y);
     }
     // The receding lines of the floor run down to twice the main window's height.
     const int fondo = 2 * main_window_size().height();
     for (int X = primo_x; X <= 2 * w; X = avanza_obliqua(X, f, p)) {
         const punto q = proietta_punto_3d(0, 0, punto(X, fondo, 0));
-        linea(c, X, 0, intero(q.get_x()), intero(q.get_y()));
+        linea(c, X, 0, intero_troncato(q.get_x()), intero_troncato(q.get_y()));
     }
 }
 

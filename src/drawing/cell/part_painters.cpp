@@ -6,6 +6,7 @@
 
 #include "cell/projection.h"
 #include "cell/visible_faces.h"
+#include "drawing/cell/cell_pixels.h"
 #include "drawing/cell/device_painters.h"
 #include "drawing/sheet_canvas.h"
 #include "drawing/standard_colours.h"
@@ -26,13 +27,8 @@ PainterCella& painter_cella() {
 
 namespace {
 
-int pixel(double v) {
-    return static_cast<int>(std::trunc(v));
-}
-
 QPoint sullo_schermo(punto p) {
-    const punto s = punto_sullo_schermo(p);
-    return {pixel(s.get_x()), pixel(s.get_y())};
+    return pixel_cella(p);
 }
 
 // Fills the polygon with colore_parte_3d and the current pen, then outlines it in black through
@@ -76,7 +72,7 @@ void disegna_faccia_cilindro_3d(const cilindro3D&, const std::string& lettera, c
     std::vector<QPoint> punti;
     for (int k : angoli) {
         const AngoloProiettato& a = angoli_proiettati[static_cast<size_t>(k)];
-        punti.emplace_back(pixel(a.x), pixel(a.y));
+        punti.push_back(pixel_cella(a.x, a.y));
     }
     faccia(sheet_canvas(), punti, true);
     if (lettera == "A" && trasportatore_in_disegno == 1 && fattore_zoom_3d == 1.0 && painter_cella().nastro)

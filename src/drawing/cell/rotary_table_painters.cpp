@@ -109,7 +109,7 @@ void disegna_tavola_due_moduli(const piastra& tavola, const std::string& modo, c
     const QPoint* S = an.s;
     const QPoint m07 = medio(S[0], S[7]), m12 = medio(S[1], S[2]), m34 = medio(S[3], S[4]),
                  m56 = medio(S[5], S[6]);
-    const int t = static_cast<int>(std::trunc(tavola.get_dimensione_2()));
+    const int t = intero_troncato(tavola.get_dimensione_2());
     const bool dall_alto = direzione_vista == "z_men";
 
     c.pen.colour = colori::clSilver;
@@ -206,7 +206,7 @@ void disegna_trasportatore_rotativo_uno(const piastra& tavola, const std::string
     if (fattore_zoom_3d != 1.0) {
         const double y1 = applica_zoom_3d(punto(100, 100, 0)).get_y();
         const double y2 = applica_zoom_3d(punto(100, 100 + 5 * g, 0)).get_y();
-        D = std::abs(static_cast<int>(std::trunc(y2 - y1)));
+        D = intero_troncato(std::abs(y2 - y1));
     }
     auto q = [](QPoint p, int dx, int dy) { return QPoint(p.x() + dx, p.y() + dy); };
 
@@ -283,7 +283,7 @@ void disegna_trasportatore_rotativo_3d(int indice) {
     const int adesso = tavola.get_valore_3(), precedente = tavola.get_valore_5();
     if (adesso != precedente) tavola.set_valore_6(fase_del_passo(adesso, precedente, tavola.get_valore_6()));
     const bool senza_attesa = attuatore_senza_attesa(attuatore_di_trasporto(tavola.get_descrizione_1()));
-    const int fase = static_cast<int>(std::trunc(tavola.get_valore_6()));
+    const int fase = intero_troncato(tavola.get_valore_6());
     const std::string& lato = tavola.get_lato();
     if (lato == "due")
         disegna_tavola_due_moduli(tavola, "disegna", t.get_verso(), fase, senza_attesa, adesso, precedente);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int valore_massimo = 9999;
-
 // A digits-only text within 0..9999, or -1 above it (also when it would not fit an int).
 int valore_cifre(const std::string& cifre) {
     const auto significative = cifre.find_first_not_of('0');

@@ -84,8 +84,9 @@ Sonda posa_sonda() {
     s.linea_2 = s.linea_1 ? prima_linea_libera(s.linea_1) : 0;
     if (s.linea_2) traccia(s.linea_2, -98, -102, -98, -94);
     s.linea_3 = s.linea_2 ? prima_linea_libera(s.linea_2) : 0;
+    // A junction merged for the check is still the document's: its slot is not free.
     for (int j = 1; j < max_giunzioni; ++j)
-        if (giunzioni[at(j)].get_presente() == 0) {
+        if (giunzioni[at(j)].get_presente() == 0 && giunzioni[at(j)].get_unita() == 0) {
             s.giunzione = j;
             giunzioni[at(j)].set_presente(1);
             giunzioni[at(j)].set_x(-98);
@@ -280,7 +281,10 @@ bool diagnosi_circuito() {
 
 void esegui_diagnosi() {
     ControlloInCorso in_corso;
-    if (prepara_rete() != 0) return;
+    if (prepara_rete() != 0) {
+        ripristina_giunzioni_unite();
+        return;
+    }
     azzera_stato_simulazione();
     azzera_punti_marcati();
     bool guasto = diagnosi_circuito();
@@ -290,6 +294,7 @@ void esegui_diagnosi() {
     guasto = controlla_valvole_rotella() != 0 || guasto;
     guasto = controlla_contatti_finecorsa() != 0 || guasto;
     if (!guasto) segnala_messaggio(544);
+    ripristina_giunzioni_unite();
     ridisegna_circuito();
     simulation_services().focus_sheet();
 }

@@ -26,8 +26,10 @@ void unisci_giunzioni() {
         const giunzione& a = giunzioni[at(i)];
         for (int j = 1; j < max_giunzioni; ++j)
             if (j != i && engine::giunzione_presente(j) && giunzioni[at(j)].get_x() == a.get_x() &&
-                giunzioni[at(j)].get_y() == a.get_y())
+                giunzioni[at(j)].get_y() == a.get_y()) {
                 giunzioni[at(j)].set_presente(0);
+                giunzioni[at(j)].set_unita(1);
+            }
     }
 }
 
@@ -358,6 +360,14 @@ void collega_estremi_linea_avvio(int i) {
             l.set_stato_2(u);
         return;
     }
+}
+
+void ripristina_giunzioni_unite() {
+    for (giunzione& g : giunzioni)
+        if (g.get_unita() == 1) {
+            g.set_unita(0);
+            g.set_presente(1);
+        }
 }
 
 u8 prepara_rete() {

@@ -102,6 +102,17 @@ u8 controlla_attuatori_robot() {
     return 0;
 }
 
+namespace {
+
+// A refused start leaves the document as it found it: the junctions the checks merged come back.
+// A start that passes keeps them merged until the run ends.
+u8 rifiutato(u8 esito) {
+    ripristina_giunzioni_unite();
+    return esito;
+}
+
+} // namespace
+
 u8 controlla_avvio() {
     ControlloInCorso in_corso;
     u8 esito = prepara_rete();
@@ -110,11 +121,11 @@ u8 controlla_avvio() {
     if (esito == 0) esito = controlla_contatti_motori();
     if (esito == 0) esito = controlla_bobine_motori();
     if (esito == 0) esito = controlla_programma_plc();
-    if (esito != 0) return esito;
+    if (esito != 0) return rifiutato(esito);
     azzera_stato_simulazione();
     esito = diagnosi_circuito() ? 1 : 0;
     if (esito == 0) esito = verifica_circuito();
-    return esito;
+    return esito != 0 ? rifiutato(esito) : 0;
 }
 
 namespace {

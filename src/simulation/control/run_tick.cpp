@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "sheet/globals.h"
 #include "simulation/control/advance.h"
+#include "simulation/control/network_build.h"
 #include "simulation/control/start_report.h"
 #include "simulation/engine/cell_run.h"
 #include "simulation/engine/run_state_reset.h"
@@ -49,6 +50,7 @@ void ripristina_dopo_esecuzione() {
     aggiorna_tempi_mostrati(); // the timers' shown times start again from nothing
     ripristina_cella_dopo_esecuzione();
     ripristina_etichette_nome_cilindri();
+    ripristina_giunzioni_unite();
     ridisegna_circuito();
     ripristino_eseguito = 1;
     copia.attrezzatura = copia.attrezzatura_run;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cell/carried_translation.h"
+#include "cell/cell_numbers.h"
 #include "cell/conveyor_cells.h"
 #include "model/store.h"
 #include "simulation/engine/cell_transport.h"
@@ -23,10 +24,6 @@ constexpr int livello_nastro = 5 * passo_cella;
 constexpr int modulo = 7 * passo_cella;
 constexpr int mezzo_modulo = 3 * passo_cella + 4;
 
-int intero(double v) {
-    return static_cast<int>(std::trunc(v));
-}
-
 bool tra(int v, int a, int b) {
     return std::min(a, b) < v && v < std::max(a, b);
 }
@@ -36,7 +33,7 @@ bool sopra(int b, int x, int y) {
     if (!slot(b, max_cilindri_3d)) return false;
     const cilindro3D& c = cilindri_3d[at(b)];
     const punto p9 = c.get_vertice(9), p11 = c.get_vertice(11);
-    return tra(x, intero(p9.get_x()), intero(p11.get_x())) && tra(y, intero(p9.get_y()), intero(p11.get_y()));
+    return tra(x, intero_troncato(p9.get_x()), intero_troncato(p11.get_x())) && tra(y, intero_troncato(p9.get_y()), intero_troncato(p11.get_y()));
 }
 
 void sotto_pinza(int pinza_1, std::string& tipo, int& numero) {
@@ -44,8 +41,8 @@ void sotto_pinza(int pinza_1, std::string& tipo, int& numero) {
     numero = 0;
     if (!slot(pinza_1, max_cilindri_3d)) return;
     const cilindro3D& g = cilindri_3d[at(pinza_1)];
-    const int x = intero((g.get_vertice(9).get_x() + g.get_vertice(11).get_x()) * 0.5);
-    const int y = intero((g.get_vertice(9).get_y() + g.get_vertice(11).get_y()) * 0.5);
+    const int x = intero_troncato((g.get_vertice(9).get_x() + g.get_vertice(11).get_x()) * 0.5);
+    const int y = intero_troncato((g.get_vertice(9).get_y() + g.get_vertice(11).get_y()) * 0.5);
     for (int t = 1; t < max_trasportatori_lineari; ++t) {
         const traspo& c = trasportatori_lineari[at(t)];
         if (!c.get_nome().empty() && sopra(c.get_indice_corpo(), x, y)) {
@@ -89,18 +86,18 @@ void abbassa(int k, double dz) {
 }
 
 void su_nastro(int i, int k, int t) {
-    const int z = intero(cilindri_3d[at(k)].get_vertice(13).get_z());
+    const int z = intero_troncato(cilindri_3d[at(k)].get_vertice(13).get_z());
     if (z != livello_nastro) abbassa(k, livello_nastro - z);
     const traspo& c = trasportatori_lineari[at(t)];
     const int b = c.get_indice_corpo();
     if (slot(b, max_cilindri_3d)) {
         const cilindro3D& nastro = cilindri_3d[at(b)];
         const bool lungo_x = nastro.get_comando() == "P1_P4"sv;
-        const int inizio = intero(lungo_x ? nastro.get_vertice(9).get_x() : nastro.get_vertice(10).get_y());
+        const int inizio = intero_troncato(lungo_x ? nastro.get_vertice(9).get_x() : nastro.get_vertice(10).get_y());
         const int s = inizio + modulo * (c.get_posizione_sensore() - 1) + mezzo_modulo;
         const cilindro3D& corpo = cilindri_3d[at(k)];
         auto lungo = [&](int q) {
-            return intero(lungo_x ? corpo.get_vertice(q).get_x() : corpo.get_vertice(q).get_y());
+            return intero_troncato(lungo_x ? corpo.get_vertice(q).get_x() : corpo.get_vertice(q).get_y());
         };
         const int e = c.get_indice_sensore();
         if (tra(s, lungo(9), lungo(11)) && slot(e, max_valvole)) {
@@ -116,9 +113,9 @@ void su_nastro(int i, int k, int t) {
 std::string allineamento_corpo(int corpo) {
     if (!slot(corpo, max_cilindri_3d)) return "";
     const cilindro3D& c = cilindri_3d[at(corpo)];
-    int x9 = intero(c.get_vertice(9).get_x()), y9 = intero(c.get_vertice(9).get_y());
-    const int x10 = intero(c.get_vertice(10).get_x()), y10 = intero(c.get_vertice(10).get_y());
-    const int x12 = intero(c.get_vertice(12).get_x()), y12 = intero(c.get_vertice(12).get_y());
+    int x9 = intero_troncato(c.get_vertice(9).get_x()), y9 = intero_troncato(c.get_vertice(9).get_y());
+    const int x10 = intero_troncato(c.get_vertice(10).get_x()), y10 = intero_troncato(c.get_vertice(10).get_y());
+    const int x12 = intero_troncato(c.get_vertice(12).get_x()), y12 = intero_troncato(c.get_vertice(12).get_y());
     if (std::abs(x9 - x10) < 2) x9 = x10;
     if (std::abs(y9 - y10) < 2) y9 = y10;
     int dx = 0, dy = 0;
@@ -143,10 +140,10 @@ int cerca_pezzo_in_pinza(int pinza_1, int corsa) {
     if (!slot(pinza_2, max_cilindri_3d)) return 0;
     const cilindro3D& g2 = cilindri_3d[at(pinza_2)];
     const std::string verso = allineamento_corpo(pinza_1);
-    const int x1 = intero(g1.get_vertice(9).get_x()), y1 = intero(g1.get_vertice(9).get_y());
-    const int x2 = intero(g2.get_vertice(11).get_x()), y2 = intero(g2.get_vertice(11).get_y());
+    const int x1 = intero_troncato(g1.get_vertice(9).get_x()), y1 = intero_troncato(g1.get_vertice(9).get_y());
+    const int x2 = intero_troncato(g2.get_vertice(11).get_x()), y2 = intero_troncato(g2.get_vertice(11).get_y());
     // The jaws reach four grid steps down, in every view.
-    const int h = intero(g1.get_vertice(9).get_z()) - 4 * passo_cella;
+    const int h = intero_troncato(g1.get_vertice(9).get_z()) - 4 * passo_cella;
     for (int i = 1; i < max_pezzi; ++i) {
         const pezzo& p = pezzi[at(i)];
         const int b = p.get_indice_corpo();
@@ -154,9 +151,9 @@ int cerca_pezzo_in_pinza(int pinza_1, int corsa) {
         const cilindro3D& c = cilindri_3d[at(b)];
         if (allineamento_corpo(b) != verso) continue;
         const punto p9 = c.get_vertice(9), p11 = c.get_vertice(11);
-        const int cx = (intero(p9.get_x()) + intero(p11.get_x())) / 2;
-        const int cy = (intero(p9.get_y()) + intero(p11.get_y())) / 2;
-        if (!tra(cx, x1, x2) || !tra(cy, y1, y2) || intero(p11.get_z()) <= h) continue;
+        const int cx = (intero_troncato(p9.get_x()) + intero_troncato(p11.get_x())) / 2;
+        const int cy = (intero_troncato(p9.get_y()) + intero_troncato(p11.get_y())) / 2;
+        if (!tra(cx, x1, x2) || !tra(cy, y1, y2) || intero_troncato(p11.get_z()) <= h) continue;
         if (corsa == 7) prendi(pinza_1, i);
         return i;
     }
@@ -187,5 +184,5 @@ void deposita_pezzo(int, const std::string& nome, const std::string& tipo, int n
         su_nastro(i, k, numero);
         return;
     }
-    abbassa(k, -std::abs(intero(cilindri_3d[at(k)].get_vertice(13).get_z())));
+    abbassa(k, -std::abs(intero_troncato(cilindri_3d[at(k)].get_vertice(13).get_z())));
 }

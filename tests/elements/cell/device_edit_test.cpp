@@ -35,11 +35,13 @@ class DeviceEdit : public ::testing::Test {
         valvole[1].set_nome("R3");
         valvole[1].set_numero_vie(3);
         valvole[1].set_comando_sinistro("ROTELLA");
+        valvole[1].set_posizione("NO");
         valvole[2].set_nome("P1");
         valvole[2].set_numero_vie(10);
         valvole[2].set_numero_posizioni(1);
         valvole[2].set_comando_sinistro("CONTATTO");
         valvole[2].set_comando_destro("I0.1");
+        valvole[2].set_posizione("NO");
         // A feeder with a PLC sensor and a station without one.
         VociAlimentatore a;
         a.nome = "F1";
@@ -52,8 +54,12 @@ class DeviceEdit : public ::testing::Test {
         s.nome = "U1";
         s.colore = "Green";
         ASSERT_EQ(registra_scaricatore(s), 1);
-        trasportatori_lineari[1].set_nome("T1");
-        trasportatori_lineari[1].set_attuatore_pos("C2");
+        VociTrasportatore t;
+        t.nome = "T1";
+        t.colore = "Green";
+        t.lunghezza = "3";
+        t.attuatore = "C2";
+        ASSERT_EQ(registra_trasportatore(t), 1);
     }
     static const cilindro3D& corpo(int c) { return cilindri_3d[static_cast<size_t>(c)]; }
     // The entries of an untouched feeder editor: the stored sensor kept.

@@ -263,6 +263,18 @@ TEST_F(RunControl, EachCheckBeforeARunRefusesWithItsMessage) {
          },
          {522},
          ""},
+        {"two lines joined twice, through two junctions on each point",
+         [] {
+             linee[3] = linee[2];
+             tracciati[3] = tracciati[2];
+             for (int g = 1; g <= 4; ++g) {
+                 giunzioni[static_cast<size_t>(g)].set_presente(1);
+                 giunzioni[static_cast<size_t>(g)].set_x(g <= 2 ? 25 : 31);
+                 giunzioni[static_cast<size_t>(g)].set_y(22);
+             }
+         },
+         {562},
+         ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.guasto);
@@ -282,6 +294,27 @@ TEST_F(RunControl, EachCheckBeforeARunRefusesWithItsMessage) {
         tick(3);
         EXPECT_EQ(C("A").get_avanzamento_stelo(), 0);
     }
+}
+
+// Two junctions on one point are one for the run or the check, and both the document's again
+// after it.
+TEST_F(RunControl, JunctionsOnOnePointAreMergedOnlyWhileARunOrACheckLasts) {
+    apri("sim_junctions_one_point.pn2");
+    const std::string salvato = testo_documento();
+    esegui_diagnosi();
+    EXPECT_EQ(giunzioni[2].get_presente(), 1);
+    EXPECT_EQ(testo_documento(), salvato);
+
+    avvia_arresta_simulazione("continua");
+    ASSERT_EQ(simulazione_in_corso, 1);
+    tick(5);
+    EXPECT_EQ(giunzioni[2].get_presente(), 0);
+    EXPECT_EQ(testo_documento(), salvato); // a save during the run keeps it
+    avvia_arresta_simulazione("continua");
+    tick();
+    EXPECT_EQ(giunzioni[1].get_presente(), 1);
+    EXPECT_EQ(giunzioni[2].get_presente(), 1);
+    EXPECT_EQ(testo_documento(), salvato);
 }
 
 // A robot axis runs when its actuator is one the run links to the axis's part: a single- or
