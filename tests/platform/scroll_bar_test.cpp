@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "platform/forms/scroll_bar.h"
@@ -69,4 +72,19 @@ TEST(ScrollBar, AnUnchangedBarIsNotPaintedAfresh) {
     bar.setValue(bar.value() + 1);
     painted(bar);
     EXPECT_EQ(bar.fresh_paints(), fresh + 1);
+}
+
+TEST(ScrollBar, AnotherStyleIsPaintedAfresh) {
+    ScrollBar bar;
+    set_look(bar, looks[0]);
+    const QImage before = painted(bar);
+    const std::unique_ptr<QStyle> other(QStyleFactory::create(bar.style()->name() == "windows" ? "fusion" : "windows"));
+    ASSERT_TRUE(other);
+    bar.setStyle(other.get());
+    QScrollBar plain;
+    plain.setStyle(other.get());
+    set_look(plain, looks[0]);
+    const QImage expected = painted(plain);
+    ASSERT_NE(expected, before);
+    EXPECT_EQ(painted(bar), expected);
 }

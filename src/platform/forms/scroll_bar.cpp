@@ -72,7 +72,12 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
 }
 
 void ScrollBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) opaque_ = true;
+    // Another style, palette or font may paint the very same options differently.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::FontChange) {
+        opaque_ = true;
+        picture_ = QImage();
+    }
     QScrollBar::changeEvent(event);
 }
 
