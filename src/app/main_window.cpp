@@ -2,6 +2,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QActionEvent>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -46,6 +49,7 @@
 #include "drawing/redraw.h"
 #include "editor/mouse_points.h"
 #include "platform/forms/mouse_events.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/forms/window_outer_size.h"
 #include "platform/window_size.h"
 
@@ -74,6 +78,41 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption)
     return b;
 }
 
+// A menu bar lays itself out again at once for every change of one of its menus (a menu enabled or
+// disabled), and locking the window's commands changes a dozen of them. The changes reach the bar
+// as one, before the next paint: the actions themselves change at once. A bar the window system
+// shows natively is not visible here and gets every change as it comes.
+class MenuBarChanges : public QObject {
+  public:
+    explicit MenuBarChanges(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != bar_ || event->type() != QEvent::ActionChanged || event == passing_ || !bar_->isVisible())
+            return false;
+        last_ = static_cast<QActionEvent*>(event)->action();
+        if (!pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, [this] { pass_on(); }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+  private:
+    void pass_on() {
+        pending_ = false;
+        if (!last_ || !bar_->actions().contains(last_)) return;
+        QActionEvent changed(QEvent::ActionChanged, last_);
+        passing_ = &changed;
+        QCoreApplication::sendEvent(bar_, &changed);
+        passing_ = nullptr;
+    }
+    QMenuBar* bar_;
+    QPointer<QAction> last_;
+    const QEvent* passing_ = nullptr;
+    bool pending_ = false;
+};
+
 } // namespace
 
 PaintBoxWidget::PaintBoxWidget(const QImage* image, QWidget* parent, Canvas* canvas)
@@ -91,6 +130,10 @@ void PaintBoxWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect picture(QPoint(0, -y()), image_->size());
     for (const QRect& r : event->region()) {
+        // Clipped to one rectangle the picture is copied row by row; under the clip of a region of
+        // several it goes through the painter's general path, which wakes a pool of threads to
+        // fill the rows of every tall rectangle.
+        p.setClipRect(r);
         const QRect shown = r & picture;
         if (!shown.isEmpty()) p.drawImage(shown.topLeft(), *image_, shown.translated(-picture.topLeft()));
         // A window larger than the picture (it is sized to the screen, then to the window by the
@@ -158,9 +201,9 @@ TForm1::TForm1() {
     build_tool_bar();
     build_status_bar();
 
-    ScrollBar_or = new QScrollBar(Qt::Horizontal, client);
+    ScrollBar_or = new ScrollBar(Qt::Horizontal, client);
     ScrollBar_or->setObjectName("ScrollBar_or");
-    ScrollBar_ve = new QScrollBar(Qt::Vertical, client);
+    ScrollBar_ve = new ScrollBar(Qt::Vertical, client);
     ScrollBar_ve->setObjectName("ScrollBar_ve");
     for (QScrollBar* bar : {ScrollBar_or, ScrollBar_ve}) {
         bar->resize(17, 17); // the platform's standard thickness; lengths follow the window
@@ -245,14 +288,23 @@ QToolButton* TForm1::tool_button(const std::string& name) const {
     return it == tool_buttons_.end() ? nullptr : it->second;
 }
 
+// No control of the client area bears the name of a menu, a menu item or a tool button (a test
+// keeps it so): the search of the client area is left for the names that are none of these.
 void TForm1::set_enabled(const std::string& name, bool enabled) {
-    if (QMenu* m = menu(name))
+    bool found = false;
+    if (QMenu* m = menu(name)) {
         m->menuAction()->setEnabled(enabled);
-    else if (QAction* a = item(name))
+        found = true;
+    } else if (QAction* a = item(name)) {
         a->setEnabled(enabled);
-    if (QToolButton* b = tool_button(name)) b->setEnabled(enabled);
-    if (QWidget* w = client->findChild<QWidget*>(QString::fromStdString(name)))
-        if (!tool_button(name)) w->setEnabled(enabled);
+        found = true;
+    }
+    if (QToolButton* b = tool_button(name)) {
+        b->setEnabled(enabled);
+        found = true;
+    }
+    if (found) return;
+    if (QWidget* w = client->findChild<QWidget*>(QString::fromStdString(name))) w->setEnabled(enabled);
 }
 
 bool TForm1::is_enabled(const std::string& name) const {
@@ -266,6 +318,7 @@ bool TForm1::is_enabled(const std::string& name) const {
 void TForm1::build_menus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
+    new MenuBarChanges(bar);
     // An entry that is some other entry's parent is a sub-menu.
     auto is_parent = [](const char* name) {
         for (int i = 0; i < menu_entry_count; ++i)

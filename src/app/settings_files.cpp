@@ -104,7 +104,16 @@ std::string campo(const std::string& riga, int numero) {
 
 bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer) {
     buffer.set_text(riga);
-    if (buffer.save_to_file(percorso(nome))) return true;
+    // A file that already holds these very bytes is left as it is: opening an example stores its
+    // symbol set every time, and a write that changes nothing still waits for the disk.
+    const std::string path = percorso(nome);
+    QFile stored(QString::fromStdString(path));
+    const std::string bytes = buffer.text();
+    if (stored.open(QIODevice::ReadOnly) && stored.size() == static_cast<qint64>(bytes.size()) &&
+        stored.readAll().toStdString() == bytes)
+        return true;
+    stored.close();
+    if (buffer.save_to_file(path)) return true;
     report_once(messaggio_impostazione_non_scritta);
     return false;
 }

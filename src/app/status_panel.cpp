@@ -16,7 +16,8 @@ StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QFrame(parent)
 }
 
 void StatusPanel::measure() {
-    text_width_ = fontMetrics().horizontalAdvance(text_) + 2 * frameWidth() + 2;
+    text_advance_ = fontMetrics().horizontalAdvance(text_);
+    text_width_ = text_advance_ + 2 * frameWidth() + 2;
 }
 
 void StatusPanel::set_text(const QString& text) {
@@ -80,7 +81,7 @@ bool StatusBarOfPanels::event(QEvent* event) {
 }
 
 void StatusPanel::update_hint() {
-    const bool fits = fontMetrics().horizontalAdvance(text_) <= contentsRect().width();
+    const bool fits = text_advance_ <= contentsRect().width(); // the text is shaped once, by measure()
     const QString tip = fits ? QString() : text_.trimmed();
     if (tip != toolTip()) setToolTip(tip);
 }

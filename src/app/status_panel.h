@@ -34,6 +34,7 @@ class StatusPanel : public QFrame {
     int text_width() const { return text_width_; } // the width that shows the text whole
     void measure();
     QString text_;
+    int text_advance_ = 0; // of the text alone
     int text_width_ = 0;
     int width_;
     bool last_;

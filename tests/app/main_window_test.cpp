@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -64,6 +65,29 @@ TEST_F(MainWindowTest, ALanguageCommandRecaptionsEveryItemAndHintAndIsStored) {
                                        : "      Simboli Elettrici:  Europa - modo Letterale");
         EXPECT_EQ(setting("nnn.exe"), std::string(language) + "\r\n");
         EXPECT_EQ(setting("rrr.exe"), "Europa\r\n");
+    }
+}
+
+// The menu bar takes the changes of its menus as one, before the next paint: once the events
+// have run, every title of the new language has its room, in order.
+TEST_F(MainWindowTest, TheMenuBarMakesRoomForTheTitlesOfTheNewLanguage) {
+    QMenuBar* bar = Form1->menuBar();
+    for (const char* language : {"Italiano", "Inglese"}) {
+        SCOPED_TRACE(language);
+        if (std::string(language) == "Inglese")
+            Form1->EnglishClick();
+        else
+            Form1->ItalianClick();
+        QCoreApplication::processEvents();
+        int right = -1;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible()) continue;
+            const QRect r = bar->actionGeometry(a);
+            const QString title = QString(a->text()).remove('&');
+            EXPECT_GE(r.width(), bar->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+            EXPECT_GT(r.left(), right) << title.toStdString();
+            right = r.right();
+        }
     }
 }
 
@@ -297,6 +321,17 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonIsWired) {
         const std::string name = b->objectName().toStdString();
         if (Form1->tool_button(name) != b) continue;
         EXPECT_TRUE(QObject::disconnect(b, &QToolButton::clicked, nullptr, nullptr)) << name;
+    }
+}
+
+// Enabling by name looks in the client area only for names that are no menu, item or tool button:
+// a control there under such a name would be left as it was.
+TEST_F(MainWindowTest, NoControlOfTheClientAreaBearsTheNameOfACommand) {
+    for (QWidget* w : Form1->client->findChildren<QWidget*>()) {
+        const std::string name = w->objectName().toStdString();
+        if (name.empty()) continue;
+        EXPECT_FALSE(Form1->item(name) || Form1->menu(name)) << name;
+        if (QToolButton* b = Form1->tool_button(name)) EXPECT_EQ(b, w) << name;
     }
 }
 

@@ -314,6 +314,22 @@ TEST_F(SettingsTest, ASettingLostAtTheSyncKeepsTheOldFileAndIsReported) {
     EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Inglese\r\n");
 }
 
+// Storing what the file already holds writes nothing: it succeeds where a write would fail.
+TEST_F(SettingsTest, ASettingThatHoldsTheSameBytesIsNotWrittenAgain) {
+    load_catalogue_with_settings_messages();
+    ASSERT_TRUE(scrivi_impostazione("nnn.exe", "Italiano"));
+    const std::string stored = read_file(cartella_dati + "nnn.exe");
+    forget_settings_reports();
+    modal.clear();
+    {
+        FailingWrites lost("nnn.exe", FailingWrites::At::write);
+        EXPECT_TRUE(scrivi_impostazione("nnn.exe", "Italiano"));
+        EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Italian"));
+    }
+    EXPECT_EQ(modal.numbers(), std::vector<int>{770});
+    EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), stored);
+}
+
 TEST_F(SettingsTest, ACopyWhoseFolderCannotBeWrittenKeepsItsSettingsInTheUsersFolder) {
     const std::string shipped = make_temp_folder();
     if (geteuid() == 0) {
