@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cell/projection.h"
-#include "cell/rotary_table_geometry.h"
+#include "cell/device_geometry.h"
 #include "cell/robot_builders.h"
 #include "cell/robot_geometry.h"
 #include "cell/robot_updaters.h"

@@ -95,5 +95,6 @@ void applica_suggerimenti(const std::string& lingua) {
     Form1->Pan_2D->setToolTip(en ? "Show Pneumatic, Electropneumatic and PLC Circuits"
                                  : "Visualizza Circuiti Pneumatici, Elettropneumatici e PLC");
     Form1->Pan_3D->setToolTip(en ? "Show Tridimensional Machines" : "Visualizza Macchine Tridimensionali");
+    if (QLabel* l = Form1->disposizioni->findChild<QLabel*>("Label6")) l->setText(en ? "Screen View" : "Vista Schermo");
     if (QToolButton* b = Form1->tool_button("b_indirizzi")) b->setIcon(address_glyph(en));
 }

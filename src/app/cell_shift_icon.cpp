@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/view_switch.h"
 #include "cell/cell_shift.h"
 #include "cell/scene_order.h"
 #include "document/save.h"
@@ -28,7 +29,17 @@ int centrata(int lato, int meta) {
     return (c - giu < m / 2 ? giu : giu + m) - meta;
 }
 
+// Where a drop at (left, top) leaves the icon.
+QPoint sulla_griglia(const QLabel* m, int left, int top) {
+    return {centrata(aggancia_alla_griglia(left), m->width() / 2),
+            centrata(aggancia_alla_griglia(top), m->height() / 2)};
+}
+
 } // namespace
+
+void allinea_icona_scroll() {
+    if (QLabel* m = Form1 ? Form1->mirino : nullptr) m->move(sulla_griglia(m, m->x(), m->y()));
+}
 
 void TForm1::figura_mirinoMouseDown(int x, int y) {
     mirino_x_iniziale = mirino->x();
@@ -60,10 +71,9 @@ void TForm1::figura_mirinoMouseUp(int, int) {
     if (trascinamento_attivo == 1 && mirino_spostato) {
         mirino->hide();
         mirino->show();
-        const int left = centrata(aggancia_alla_griglia(mirino->x()), mirino->width() / 2);
-        const int top = centrata(aggancia_alla_griglia(mirino->y()), mirino->height() / 2);
-        mirino->move(left, top);
-        const int dx = left - mirino_x_iniziale, dy = top - mirino_y_iniziale;
+        const QPoint posto = sulla_griglia(mirino, mirino->x(), mirino->y());
+        mirino->move(posto);
+        const int dx = posto.x() - mirino_x_iniziale, dy = posto.y() - mirino_y_iniziale;
         if (dx != 0 || dy != 0) {
             // One undo step puts the cell back where it stood.
             salva_attrezzatura("uso_undo");

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <map>
+#include <utility>
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
@@ -42,6 +44,19 @@ const std::vector<Voce> scelte[6] = {
      {"scarica_verde", "Edit23", "clGreen"}, {"scarica_blue", "Edit24", "clBlue"},
      {"scarica_grigia", "Edit25", "clSilver"}},
 };
+
+// The name a swatch's hint gives its colour, by constant: English, Italian.
+std::pair<const char*, const char*> nome_del_colore(const std::string& costante) {
+    static const std::map<std::string, std::pair<const char*, const char*>> nomi = {
+        {"clWhite", {"White", "Bianco"}},       {"clBtnFace", {"Window", "Finestra"}},
+        {"clSilver", {"Silver", "Argento"}},    {"clSkyBlue", {"Sky Blue", "Azzurro"}},
+        {"clBlue", {"Blue", "Blu"}},            {"clNavy", {"Navy", "Blu Scuro"}},
+        {"clBlack", {"Black", "Nero"}},         {"clYellow", {"Yellow", "Giallo"}},
+        {"clRed", {"Red", "Rosso"}},            {"clAqua", {"Aqua", "Acqua"}},
+        {"clGreen", {"Green", "Verde"}},        {"clMaroon", {"Maroon", "Marrone"}}};
+    const auto it = nomi.find(costante);
+    return it == nomi.end() ? std::pair{"", ""} : it->second;
+}
 
 QColor* globale(int gruppo) {
     static QColor* const globali[6] = {&colore_sfondo, &colore_testo,  &colore_inattivo,
@@ -94,7 +109,6 @@ Tcolori::Tcolori(QWidget* parent) : Form("colori", parent) {
             e->setGeometry(30, top + static_cast<int>(i) * 26, contenitori[g]->width() - 42, 20);
             e->setStyleSheet(QString("QLineEdit { background: %1; border: 1px solid #6a6a6a; }")
                                  .arg(colour_from_name(v.costante).name()));
-            e->setToolTip(QString::fromLatin1(v.costante).mid(2)); // "clSkyBlue" -> "SkyBlue"
             e->installEventFilter(this);
             on_click(b, [this] { prendi_fuoco->setFocus(); });
             gruppi[g].push_back({b, e, v.costante});
@@ -147,6 +161,11 @@ void Tcolori::FormActivate() {
         cancella->setText(en ? "Cancel" : "Annulla");
         gruppo_linee->setTitle(en ? " Pneumatic And Electric Lines " : " Linee Pneumatiche Ed Elettriche ");
         save_set->setText(en ? "Save Settings" : "Salva Impostazioni");
+        for (const auto& g : gruppi)
+            for (const Scelta& s : g) {
+                const auto [inglese, italiano] = nome_del_colore(s.costante);
+                s.campione->setToolTip(QString::fromUtf8(en ? inglese : italiano));
+            }
     }
     leggi_colori();
     mostra_colori_correnti();

@@ -23,3 +23,8 @@ void segui_maniglia_3d();
 // (editor/picking_records.h), in handle pixels.
 // Listens to the mouse on the four handle images and the pneumatic handle panel.
 void collega_maniglie();
+// The "Screen View" panel at the window's top right.
+void disponi_pannello_vista();
+// Every floating panel back inside the window after it was resized: the component panels where
+// a drag would have stopped them, the "Screen View" panel at the top right.
+void tieni_pannelli_in_vista();

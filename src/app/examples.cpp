@@ -14,6 +14,7 @@
 #include "app/zoom_geometry.h"
 #include "document/containers.h"
 #include "document/open.h"
+#include "document/save.h"
 #include "document/writer.h"
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
@@ -42,10 +43,8 @@ DocumentoPrecedente fotografa_documento() {
     DocumentoPrecedente d;
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
-    copia.attrezzatura.clear();
-    write_all_sections(0);
     d.presente = true;
-    d.testo = copia.attrezzatura;
+    d.testo = document_at_rest();
     d.salvato = copia.attrezzatura2;
     d.nome = copia.nome_attrezzatura;
     return d;
@@ -184,7 +183,11 @@ void apri_esempio_2d(const std::string& nome_file) {
         esempio_non_caricato();
         return;
     }
-    simulazione_in_corso = 1; // circuit examples play without the pre-run checks
+    // Circuit examples play without the pre-run checks, always continuously: a step run the user
+    // made before leaves its mode behind.
+    modo_passo_passo = 0;
+    copia.attrezzatura_run = copia.attrezzatura2; // what the end of the playback gives back
+    simulazione_in_corso = 1;
     wake_tick();
     blocca_per_esempio();
     f->ScrollBar_ve->show();
@@ -203,11 +206,12 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
         esempio_non_caricato();
         return;
     }
-    // The example's presets apply once its file is on the sheet.
+    // The example's presets apply once its file is on the sheet; it is unchanged as they leave it.
     imposta_simboli_esempio();
     if (vista_3d != vista) vista_cambiata();
     vista_3d = vista;
     riporta_zoom_a_3();
+    copia.attrezzatura2 = document_text();
     avvia_simulazione_esempio("continua");
     blocca_per_esempio();
     f->prendi_fuoco->setFocus();

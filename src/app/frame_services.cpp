@@ -25,6 +25,7 @@
 #include "editor/selection_state.h"
 #include "simulation/control/simulation_services.h"
 #include "simulation/engine/run_state_reset.h"
+#include "simulation/engine/step_counters.h"
 #include "app/messages.h"
 #include "app/startup.h"
 #include "sheet/status_panels.h"
@@ -67,7 +68,10 @@ void install_document_base() {
     base.zoom_in_command = [] { zoom_piu(); };
     base.zoom_out_command = [] { zoom_meno(); };
     base.set_scroll_position = [](Barra b, int valore) { imposta_posizione_barra(b, valore); };
-    base.reset_run_state = [] { azzera_stato_simulazione(); };
+    base.reset_run_state = [] {
+        azzera_stato_simulazione();
+        avvia_contatori_passi();
+    };
     base.unlink_cylinder_cell_parts = [] { azzera_collegamenti_attuatori(); };
     base.deselect_all = [] { deseleziona_tutto(); };
     base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
@@ -141,9 +145,7 @@ void install_simulation_services() {
     s.enable_command = enable_window_command;
     s.tick = [] { ciclo_simulazione(); };
     s.show_detail = [](const std::optional<std::string>& text) {
-        if (!la2) return;
-        if (text) la2->testo2->setText(QString::fromStdString(*text));
-        la2->testo2->show();
+        if (la2) la2->mostra_dettaglio(text);
     };
 }
 

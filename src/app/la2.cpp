@@ -60,6 +60,14 @@ void Tla2::adatta_al_testo() {
     setFixedSize(624, 105 + extra);
 }
 
+void Tla2::mostra_dettaglio(const std::optional<std::string>& testo) {
+    if (testo) testo2->setText(QString::fromStdString(*testo));
+    // A long line (a file's path) takes the message's width rather than being cut.
+    const int larghezza = testo2->fontMetrics().horizontalAdvance(testo2->text()) + 16;
+    testo2->resize(std::clamp(larghezza, 300, testo1->width()), testo2->height());
+    testo2->show();
+}
+
 void Tla2::FormActivate() {
     adatta_al_testo();
     if (lingua_corrente == "Inglese")

@@ -1,6 +1,9 @@
 #pragma once
 // The message form: shows one numbered message, optionally with a detail line under it. It also
 // holds the two catalogues for the program's whole life.
+#include <optional>
+#include <string>
+
 #include "platform/forms/form.h"
 #include "platform/text_list.h"
 
@@ -18,6 +21,8 @@ class Tla2 : public Form {
     void OKClick();
     // Sizes the message and the form to the text in testo1 (it wraps at the form's width).
     void adatta_al_testo();
+    // Shows the detail line under the next message: this text, or the one it holds when none.
+    void mostra_dettaglio(const std::optional<std::string>& testo);
 
     std::string recorded_text() const override;
     int recorded_number() const override { return numero_mostrato; }

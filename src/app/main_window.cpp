@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "sheet/globals.h"
+#include "app/component_panels.h"
 #include "app/edit_frame.h"
 #include "app/menu_table.h"
 #include "editor/sheet_click.h"
@@ -601,6 +602,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == client && event->type() == QEvent::Resize) {
         place_status_bar();
+        tieni_pannelli_in_vista();
         wake_tick(); // the sheet is laid out again for the new width
     }
     return QMainWindow::eventFilter(watched, event);

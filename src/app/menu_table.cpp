@@ -52,7 +52,7 @@ const MenuEntry menu_entries[] = {
     {"Electric", "Contacts", "&Contact", "&Contatto", 0},
     {"Electric", "Coil", "&Coil", "&Relè", 0},
     {"Electric", "Solenoids", "&Solenoid", "&Solenoide", 0},
-    {"Electric", "lampone", "Indicator Light", "Indicator Light", K},
+    {"Electric", "lampone", "Indicator Light", "Spia Luminosa", 0},
     {"Electric", "Power", "&Power Source", "&Alimentatore", 0},
     {"Electric", "linea_e", "Line", "Linea", 0},
     {"Electric", "giunzione_e", "Junction", "Giunzione", SEP},
@@ -133,7 +133,7 @@ const MenuEntry menu_entries[] = {
     {"componenti_menu", "b_elett_menu", "Electric Components", "Componenti Elettrici", H},
     {"componenti_menu", "b_plc_menu", "PLC", "PLC", K},
     {"componenti_menu", "b_3D_menu", "3D", "3D", K},
-    {"Visualizza", "pan_screen", "Screen View", "Screen View", K},
+    {"Visualizza", "pan_screen", "Screen View", "Vista Schermo", 0},
     {"pan_screen", "screen_2", "Hide", "Nascondi", S},
 
     {"", "Settings", "&Settings", "&Impostazioni", 0},

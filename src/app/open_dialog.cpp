@@ -1,5 +1,4 @@
 #include "app/open_dialog.h"
-#include "drawing/redraw.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/file_dialog_layout.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "drawing/redraw.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/canvas.h"
@@ -46,26 +47,19 @@ TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatur
     O_drives = etichetta(this, "O_drives", "Drives:", 416, 340);
     O_filters = etichetta(this, "O_filters", "Filters:", 16, 340);
 
-    FileListBox1 = new FileListBox(this);
-    FileListBox1->setObjectName("FileListBox1");
-    FileListBox1->setGeometry(16, 28, 385, 300);
+    const ControlliFile c =
+        crea_controlli_file(this, {{"*.pn2", "*.pn2"}, {"*.pn0", "*.pn0"}, {"*.pn8", "*.pn8"}, {"All files(*.*)", "*.*"}});
+    FileListBox1 = c.files;
+    DirectoryListBox1 = c.cartelle;
+    DriveComboBox1 = c.unita;
+    FilterComboBox1 = c.filtri;
+    controlli_ = c.controlli;
     nome_file = new QLineEdit(this);
     nome_file->setObjectName("nome_file");
     nome_file->setReadOnly(true);
     nome_file->setGeometry(16, 416, 769, 24);
-    DirectoryListBox1 = new DirectoryListBox(this);
-    DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setGeometry(416, 28, 369, 300);
-    DriveComboBox1 = new DriveComboBox(this);
-    DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setGeometry(416, 360, 369, 24);
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setObjectName("FilterComboBox1");
-    FilterComboBox1->setGeometry(16, 360, 385, 24);
-    // Shown text and mask of each filter.
-    for (const auto& [testo, maschera] : {std::pair{"*.pn2", "*.pn2"}, std::pair{"*.pn0", "*.pn0"},
-                                          std::pair{"*.pn8", "*.pn8"}, std::pair{"All files(*.*)", "*.*"}})
-        FilterComboBox1->addItem(testo, maschera);
+    setTabOrder(FileListBox1, nome_file); // the name the highlighted file gives comes next
+    setTabOrder(nome_file, DirectoryListBox1);
     O_cancel = new QPushButton("Cancel", this);
     O_cancel->setObjectName("O_cancel");
     O_cancel->setGeometry(620, 444, 75, 25);
@@ -75,7 +69,6 @@ TOpen_attrezzatura::TOpen_attrezzatura(QWidget* parent) : Form("Open_attrezzatur
 
     // The name follows the file highlighted, by the mouse or the arrow keys, so Enter opens the
     // file the user sees highlighted.
-    controlli_ = new FileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
     controlli_->on_file_highlighted = [this](const std::string& file) {
         nome_file->setText(QString::fromStdString(file));
     };
@@ -101,22 +94,12 @@ void TOpen_attrezzatura::FormActivate() {
     if (lingua_corrente == "Inglese") {
         setWindowTitle(importa ? " Import" : " Open");
         O_open->setText(importa ? "Import:" : "Open:");
-        O_files->setText("Files:");
-        O_folders->setText("Folders:");
-        O_drives->setText("Drives:");
-        O_filters->setText("Filters:");
-        O_cancel->setText("Cancel");
     } else if (lingua_corrente == "Italiano") {
         setWindowTitle(importa ? " Importa" : " Apri");
         O_open->setText(importa ? "Importa:" : "Apri:");
-        O_files->setText("Files:");
-        O_folders->setText("Cartelle:");
-        O_drives->setText("Drives:");
-        O_filters->setText("Filtri:");
-        O_cancel->setText("Annulla");
     }
-    for (QLabel* l : {O_open, O_files, O_folders, O_drives, O_filters})
-        l->adjustSize();
+    O_open->adjustSize();
+    didascalie_controlli_file(O_files, O_folders, O_filters, O_drives, O_cancel);
     rileggi_cartelle();
 }
 

@@ -54,16 +54,19 @@ void press(int x, int y) {
     }
 }
 
-void drag(const Handle& h, int x, int y) {
-    if (simulazione_in_corso != 0 || tasto_premuto != 1) return;
+// Where a panel's handle may stand: inside the window, below the tool bar, above the status bar.
+QPoint dentro_la_finestra(const Handle& h, int left, int top) {
     TForm1* f = Form1;
-    int left = h.handle->x() + x - presa_x;
     if (left < 3) left = 3;
     if (left > f->Width() - h.panel->width() - 5) left = f->Width() - h.panel->width() - 5;
-    int top = h.handle->y() + y - presa_y;
     if (top < f->CoolBar1->height() + 2) top = f->CoolBar1->height() + 2;
     if (top > f->StatusBar1->y() - h.panel->height()) top = f->StatusBar1->y() - h.panel->height();
-    h.handle->move(left, top);
+    return {left, top};
+}
+
+void drag(const Handle& h, int x, int y) {
+    if (simulazione_in_corso != 0 || tasto_premuto != 1) return;
+    h.handle->move(dentro_la_finestra(h, h.handle->x() + x - presa_x, h.handle->y() + y - presa_y));
     h.segui();
     maniglia_spostata = 1;
 }
@@ -140,6 +143,23 @@ void flip(u8& flag, const char* item) {
 }
 
 } // namespace
+
+void disponi_pannello_vista() {
+    QFrame* d = Form1 ? Form1->disposizioni : nullptr;
+    if (!d) return;
+    d->move(Form1->Width() - d->width() - 40, 50);
+}
+
+void tieni_pannelli_in_vista() {
+    if (!Form1 || !Form1->disposizioni || !Form1->manico_3d) return; // the window is still being built
+    for (const Handle& h : {pneumatic(), electric(), plc(), cell()}) {
+        const QPoint dentro = dentro_la_finestra(h, h.handle->x(), h.handle->y());
+        if (dentro == h.handle->pos()) continue;
+        h.handle->move(dentro);
+        h.segui();
+    }
+    disponi_pannello_vista();
+}
 
 void collega_maniglie() {
     TForm1* f = Form1;

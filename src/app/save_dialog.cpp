@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QTemporaryFile>
 
+#include "app/file_dialog_layout.h"
 #include "document/load_services.h"
 #include "document/save.h"
 #include "document/writer.h"
@@ -51,20 +52,12 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
     S_drives = etichetta(this, "S_drives", 416, 340);
     S_save = etichetta(this, "S_save", 16, 396);
     S_path = etichetta(this, "S_path", 416, 396);
-    FileListBox1 = new FileListBox(this);
-    FileListBox1->setObjectName("FileListBox1");
-    FileListBox1->setGeometry(16, 28, 385, 300);
-    DirectoryListBox1 = new DirectoryListBox(this);
-    DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setGeometry(416, 28, 369, 300);
-    DriveComboBox1 = new DriveComboBox(this);
-    DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setGeometry(416, 360, 369, 24);
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setObjectName("FilterComboBox1");
-    FilterComboBox1->setGeometry(16, 360, 385, 24);
-    FilterComboBox1->addItem("*.pn2", "*.pn2");
-    FilterComboBox1->addItem("All files(*.*)", "*.*");
+    const ControlliFile c = crea_controlli_file(this, {{"*.pn2", "*.pn2"}, {"All files(*.*)", "*.*"}});
+    FileListBox1 = c.files;
+    DirectoryListBox1 = c.cartelle;
+    DriveComboBox1 = c.unita;
+    FilterComboBox1 = c.filtri;
+    controlli_ = c.controlli;
     singolo = new QLineEdit(this);
     singolo->setObjectName("singolo");
     singolo->setGeometry(16, 416, 385, 24);
@@ -86,9 +79,8 @@ Tsave::Tsave(QWidget* parent) : Form("save", parent) {
 
     on_click(OK, [this] { OKClick(); });
     on_click(S_cancel, [this] { S_cancelClick(); });
-    // The same file controls as the open dialog: a folder opened (by its drive or a double click)
-    // becomes the destination; the file highlighted gives its name.
-    controlli_ = new FileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
+    // A folder opened (by its drive or a double click) becomes the destination; the file
+    // highlighted gives its name.
     controlli_->on_folder_opened = [this] {
         destinazione->setText(QString::fromStdString(DirectoryListBox1->folder()));
     };
@@ -144,24 +136,14 @@ void Tsave::FormActivate() {
     if (lingua_corrente == "Inglese") {
         setWindowTitle(selezione ? " Save Selection" : " Save As");
         S_save->setText(selezione ? "Save Selection:" : "Save As:");
-        S_files->setText("Files:");
-        S_folders->setText("Folders:");
         S_path->setText("Path:");
-        S_drives->setText("Drives:");
-        S_filters->setText("Filters:");
-        S_cancel->setText("Cancel");
     } else if (lingua_corrente == "Italiano") {
         setWindowTitle(selezione ? " Salva Selezione" : " Salva Con Nome");
         S_save->setText(selezione ? "Salva Selezione:" : "Salva Con Nome:");
-        S_files->setText("Files:");
-        S_folders->setText("Cartelle:");
         S_path->setText("Percorso:");
-        S_drives->setText("Drives:");
-        S_filters->setText("Filtri:");
-        S_cancel->setText("Annulla");
     }
-    for (QLabel* l : {S_save, S_files, S_folders, S_path, S_drives, S_filters})
-        l->adjustSize();
+    for (QLabel* l : {S_save, S_path}) l->adjustSize();
+    didascalie_controlli_file(S_files, S_folders, S_filters, S_drives, S_cancel);
     singolo->clear();
     rileggi_cartelle();
     destinazione->setText(QString::fromStdString(DirectoryListBox1->folder()));

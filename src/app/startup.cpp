@@ -274,7 +274,7 @@ void avvia_programma() {
     f->sop->setIcon(f->blu_1->icon());
 
     // 3. The view switch panel at the top right.
-    f->disposizioni->move(f->Width() - f->disposizioni->width() - 40, 50);
+    disponi_pannello_vista();
 
     // 4. 2D view.
     vista_3d = 0;

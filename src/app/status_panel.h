@@ -10,6 +10,10 @@
 #include <vector>
 
 class StatusPanel : public QFrame {
+    Q_OBJECT
+    // What the panel shows, for whatever reads the window from outside its code.
+    Q_PROPERTY(QString text READ text)
+
   public:
     StatusPanel(int width, bool last, QWidget* parent = nullptr);
 

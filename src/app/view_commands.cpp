@@ -23,6 +23,7 @@ void mostra_icona_scroll(bool posiziona) {
     Form1->mirino->show();
     Form1->mirino->raise();
     if (posiziona) posiziona_icona_scroll();
+    allinea_icona_scroll();
 }
 
 } // namespace

@@ -252,6 +252,7 @@ void posiziona_icona_scroll() {
     const int w = m->width(), h = m->height();
     m->move(static_cast<int>(origine_vista_3d_x - w / 2),
             static_cast<int>(origine_vista_3d_y - 1.25 * h + 25));
+    allinea_icona_scroll();
 }
 
 void commuta_assi_3d() {

@@ -26,8 +26,11 @@ void imposta_vista_z_men();
 // A 3D zoom step (riduci_zoom_3d or aumenta_zoom_3d) from the default origin, the scroll icon
 // placed over the origin again.
 void passo_zoom_3d(void (*passo)());
-// The scroll icon over the cell's origin.
+// The scroll icon over the cell's origin, on the grid.
 void posiziona_icona_scroll();
+// The scroll icon moved to where a drop at its place would snap it, so that its first drag moves
+// the cell by the pointer's own travel.
+void allinea_icona_scroll();
 // Axes on or off; hiding them hides the scroll icon.
 void commuta_assi_3d();
 // The reference grid of the 3D view on or off, with its button's picture and texts.

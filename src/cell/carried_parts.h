@@ -29,6 +29,8 @@ class record_mossi {
 
 // The walks themselves, for a record already taken in `mossi`: the part or plate moves by d, or
 // turns by angolo about the line a-b, and hands the same on to what rides on it.
+// Moving one part or one plate in place with all it carries is one of these walks with a fresh
+// `record_mossi` that has taken it; it has no entry point of its own.
 void trasla_parte_in(int j, punto d, record_mossi& mossi);
 void trasla_piastra_in(int k, punto d, record_mossi& mossi);
 void porta_parti_e_piastre(const cilindro3D& c, punto d, record_mossi& mossi);

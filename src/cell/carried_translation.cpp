@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int angoli_piastra = 8; // the plates use points 0 to 7 of their outlines
-
 void trasla_vertici(cilindro3D& c, punto d) {
     c.set_vertici(somma_punti(c.get_vertice_9(), d), somma_punti(c.get_vertice_10(), d),
                   somma_punti(c.get_vertice_11(), d), somma_punti(c.get_vertice_12(), d),
@@ -15,7 +13,7 @@ void trasla_vertici(cilindro3D& c, punto d) {
 }
 
 void trasla_piastra(piastra& q, punto d) {
-    for (int k = 0; k < angoli_piastra; ++k) {
+    for (int k = 0; k < punti_contorno; ++k) {
         q.set_contorno_3(somma_punti(q.get_contorno_3(k), d), k);
         q.set_contorno_4(somma_punti(q.get_contorno_4(k), d), k);
     }
@@ -51,11 +49,6 @@ void trasla_piastra_in(int k, punto d, record_mossi& mossi) {
     if (const int j = prendi_parte_nominata(q.get_senso(), mossi)) trasla_parte_in(j, d, mossi);
 }
 
-void trasla_cilindro_3d(int i, double dx, double dy, double dz) {
-    record_mossi mossi;
-    if (mossi.prendi_parte(i)) trasla_parte_in(i, punto(dx, dy, dz), mossi);
-}
-
 cilindro3D copia_traslata_cilindro_3d(cilindro3D c, double dx, double dy, double dz) {
     record_mossi mossi;
     mossi.prendi_parte(cerca_parte(c.get_asse()));
@@ -63,13 +56,4 @@ cilindro3D copia_traslata_cilindro_3d(cilindro3D c, double dx, double dy, double
     trasla_vertici(c, d);
     porta_parti_e_piastre(c, d, mossi);
     return c;
-}
-
-piastra copia_traslata_piastra(piastra q, double dx, double dy, double dz) {
-    record_mossi mossi;
-    mossi.prendi_piastra(cerca_piastra(q.get_numero_moduli()));
-    const punto d(dx, dy, dz);
-    trasla_piastra(q, d);
-    if (const int j = prendi_parte_nominata(q.get_senso(), mossi)) trasla_parte_in(j, d, mossi);
-    return q;
 }

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int angoli_piastra = 8; // the plates use points 0 to 7 of their outlines
-constexpr int parti_seguite = 2;  // a turning part takes the parts of its first two entries
+constexpr int parti_seguite = 2; // a turning part takes the parts of its first two entries
 
 bool stessi_punti(punto p, punto q) {
     return p.get_x() == q.get_x() && p.get_y() == q.get_y() && p.get_z() == q.get_z();
@@ -37,7 +36,7 @@ double ruota_geometria_piastra(piastra& p, double angolo, punto a, punto b, bool
     const bool portata = memoria_valida && piastra_trascinata[m];
     const punto k1 = memoria_valida ? punti_1[m] : punto(), k2 = memoria_valida ? punti_2[m] : punto();
     const std::string codice = p.get_descrizione_2();
-    for (int k = 0; k < angoli_piastra; ++k) {
+    for (int k = 0; k < punti_contorno; ++k) {
         punto c3 = p.get_contorno_3(k), c4 = p.get_contorno_4(k);
         if (trascinata) {
             c3 = ruota_punto_asse(c3, angolo, a, b);

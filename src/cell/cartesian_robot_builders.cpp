@@ -3,6 +3,7 @@
 #include "cell/robot_builders.h"
 #include "cell/robot_geometry.h"
 #include "cell/robot_shared_parts.h"
+#include "cell/robot_updaters.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -191,154 +192,48 @@ bool posto_per_robot_cartesiano() {
     return posto_per_parti(8, 1, false);
 }
 
-// Creation form.
-
-int costruisci_base_f_cartesiano(int robot, const std::string& nome, const scelte& s, catena_cartesiano& k) {
-    if (!nel_campo(robot, max_robot)) return 0;
-    const int slot = parte_libera(false);
-    if (slot == 0) return 0;
-    const double m = modulo();
-    const double lb = m * s.moduli_base.value_or(1);
-    k.base_f = slot;
-    record(robot).set_parte_base_f(slot);
-    cilindro3D& c = nuova_parte(slot);
-    c.set_asse(nome);
-    c.set_tipo("cartesiano");
-    c.set_valore_1(robot);
-    scrivi_base_f(c, 0, 0, s.base_mobile ? lb : m, s);
-    c.set_punto_riferimento(punto(0, 0, 0));
-    c.set_misura_1(lb);
-    return slot;
-}
-
-int costruisci_base_p_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                                 const scelte& s, catena_cartesiano& k) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k.base_f, max_cilindri_3d)) return 0;
-    const int slot = parte_libera(false);
-    if (slot == 0) return 0;
-    k.base_p = slot;
-    record(robot).set_parte_base_p(slot);
-    cilindro3D& c = nuova_parte(slot);
-    scrivi_base_p(c, parte(k.base_f), nome_figlio, nome, s);
-    c.set_pinza("elettrico");
-    return slot;
-}
-
-int costruisci_montante_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                                   const scelte& s, catena_cartesiano& k) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k.base_p, max_cilindri_3d)) return 0;
-    const int slot = parte_libera(false);
-    if (slot == 0) return 0;
-    k.montante = slot;
-    record(robot).set_parte_montante(slot);
-    cilindro3D& c = nuova_parte(slot);
-    scrivi_montante(c, parte(k.base_p), nome_figlio, nome, s);
-    // The column rises one module; its drive and stroke never change afterwards.
-    c.set_azionamento("presente");
-    c.set_misura_1(modulo());
-    c.set_comando("P1_P5");
-    c.set_stato_stelo("positivo");
-    c.set_pinza("elettrico");
-    return slot;
-}
-
-int costruisci_braccio_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                                  const scelte& s, catena_cartesiano& k) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k.montante, max_cilindri_3d)) return 0;
-    const int slot = parte_libera(false);
-    if (slot == 0) return 0;
-    k.braccio = slot;
-    record(robot).set_parte_braccio(slot);
-    cilindro3D& c = nuova_parte(slot);
-    scrivi_braccio(c, parte(k.montante), modulo() * s.moduli_braccio.value_or(3), nome_figlio, nome, s);
-    c.set_azionamento("presente");
-    c.set_pinza("elettrico");
-    return slot;
-}
-
-int costruisci_polso_p_cartesiano(int robot, const std::string& nome, const scelte& s, catena_cartesiano& k) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k.braccio, max_cilindri_3d)) return 0;
-    const tag_braccio t = tag_di(s);
-    k.polso_p = costruisci_polso_fisso(robot, nome, scatola_polso(parte(k.braccio), s), t.vertice_polso,
-                                       t.faccia_polso, false);
-    return k.polso_p;
-}
-
-int costruisci_polso_r_cartesiano(int robot, const std::string& nome, const std::string& nome_madre,
-                                  const std::string& nome_figlio, const scelte& s, catena_cartesiano& k) {
-    const int slot = costruisci_polso_rotante(robot, nome, nome_madre, nome_figlio, k.polso_p, s.polso_mobile,
-                                              s.polso_ora, s.attuatori[asse_polso], true);
-    k.polso_r = slot;
-    return slot;
-}
-
-int costruisci_zepp_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                               const std::string& nome_figlio_2, const scelte& s, catena_cartesiano& k) {
-    k.zeppa = costruisci_zeppa(robot, nome, nome_figlio, nome_figlio_2, k.polso_r, s.pinze_A, false);
-    return k.zeppa;
-}
-
-int costruisci_pinza_1_cartesiano(int robot, const std::string& nome, const scelte& s,
-                                  const catena_cartesiano& k) {
-    return costruisci_pinza(robot, 1, nome, k.zeppa, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze],
-                            false);
-}
-
-int costruisci_pinza_2_cartesiano(int robot, const std::string& nome, const scelte& s,
-                                  const catena_cartesiano& k) {
-    return costruisci_pinza(robot, 2, nome, k.zeppa, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze],
-                            false);
-}
-
-bool costruisci_robot_cartesiano(int robot, const scelte& s) {
-    if (!nel_campo(robot, max_robot)) return false;
-    const nomi_parti_cartesiano n = nomi_cartesiano(record(robot).get_nome());
-    catena_cartesiano k;
-    return costruisci_base_f_cartesiano(robot, n.base_f, s, k) != 0 &&
-           costruisci_base_p_cartesiano(robot, n.base_p, n.montante, s, k) != 0 &&
-           costruisci_montante_cartesiano(robot, n.montante, n.braccio, s, k) != 0 &&
-           costruisci_braccio_cartesiano(robot, n.braccio, n.polso_p, s, k) != 0 &&
-           costruisci_polso_p_cartesiano(robot, n.polso_p, s, k) != 0 &&
-           costruisci_polso_r_cartesiano(robot, n.polso_r, n.polso_p, n.zepp, s, k) != 0 &&
-           costruisci_zepp_cartesiano(robot, n.zepp, n.pinza_1, n.pinza_2, s, k) != 0 &&
-           costruisci_pinza_1_cartesiano(robot, n.pinza_1, s, k) != 0 &&
-           costruisci_pinza_2_cartesiano(robot, n.pinza_2, s, k) != 0;
-}
-
-// Edit form. The slots come from the robot's record, which a document filled: a slot outside its
-// array is passed over rather than written.
+// The builders. The slots come from the robot's record, which a document may have filled: a slot
+// outside its array is passed over rather than written.
 
 void costruisci_base_f_cartesiano(int robot, int k, const std::string& nome, const scelte& s) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d)) return;
-    ::robot& r = record(robot);
     const double m = modulo();
     // A length not typed is the one the record keeps, pixels as they stand.
-    const double lb = s.moduli_base ? m * *s.moduli_base : r.get_corsa_base();
+    const double lb = s.moduli_base ? m * *s.moduli_base : record(robot).get_corsa_base();
     cilindro3D& c = parte(k);
-    // The anchor corner where the robot was placed: whole pixels, on the floor.
+    // The anchor corner where the robot was placed (the origin for a new one): whole pixels, on
+    // the floor.
     const punto rif = c.get_punto_riferimento();
-    scrivi_base_f(c, intero_troncato(rif.get_x()), intero_troncato(rif.get_y()), lb, s);
-    c.set_punto_riferimento(rif);
-    // The carriage, one module long, travels the base's length less its own.
-    if (s.moduli_base) c.set_misura_1(m * (*s.moduli_base - 1));
-    if (!s.base_mobile) c.set_misura_1(0);
     // A renamed robot's base follows the name, or a later robot of the old name would share it.
     c.set_asse(nome);
-    r.set_selezionato(0);
+    c.set_tipo("cartesiano");
+    c.set_valore_1(robot);
+    scrivi_base_f(c, intero_troncato(rif.get_x()), intero_troncato(rif.get_y()), lb, s);
+    c.set_punto_riferimento(rif);
+    c.set_misura_1(lb);
 }
 
 void costruisci_base_p_cartesiano(int robot, int k, int madre, const std::string& nome_figlio,
                                   const std::string& nome, const scelte& s) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_cilindri_3d))
         return;
-    scrivi_base_p(parte(k), parte(madre), nome_figlio, nome, s);
+    cilindro3D& c = parte(k);
+    scrivi_base_p(c, parte(madre), nome_figlio, nome, s);
+    c.set_pinza("elettrico");
 }
 
 void costruisci_montante_cartesiano(int robot, int k, int madre, const std::string& nome_figlio,
                                     const std::string& nome, const scelte& s) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_cilindri_3d))
         return;
-    scrivi_montante(parte(k), parte(madre), nome_figlio, nome, s);
+    cilindro3D& c = parte(k);
+    scrivi_montante(c, parte(madre), nome_figlio, nome, s);
+    // The column rises one module.
+    c.set_azionamento("presente");
+    c.set_misura_1(modulo());
+    c.set_comando("P1_P5");
+    c.set_stato_stelo("positivo");
+    c.set_pinza("elettrico");
 }
 
 void costruisci_braccio_cartesiano(int robot, int k, int madre, const std::string& nome_figlio,
@@ -347,42 +242,45 @@ void costruisci_braccio_cartesiano(int robot, int k, int madre, const std::strin
         return;
     const double lunghezza =
         s.moduli_braccio ? modulo() * *s.moduli_braccio : record(robot).get_lunghezza_braccio();
-    scrivi_braccio(parte(k), parte(madre), lunghezza, nome_figlio, nome, s);
+    cilindro3D& c = parte(k);
+    scrivi_braccio(c, parte(madre), lunghezza, nome_figlio, nome, s);
+    if (!s.braccio_mobile) c.set_misura_1(0);
+    c.set_azionamento("presente");
+    c.set_pinza("elettrico");
 }
 
 void costruisci_polso_p_cartesiano(int robot, int k, int madre, const std::string& nome, const scelte& s) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_cilindri_3d))
         return;
-    record(robot).set_parte_polso_p(k);
     const tag_braccio t = tag_di(s);
     disponi_polso_fisso(parte(k), nome, scatola_polso(parte(madre), s), t.vertice_polso, t.faccia_polso);
 }
 
 void costruisci_polso_r_cartesiano(int robot, int k, int madre, const std::string& nome_madre,
                                    const std::string& nome_figlio, const std::string& nome, const scelte& s) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_piastre) || !nel_campo(madre, max_cilindri_3d))
-        return;
-    disponi_polso_rotante(piastre[static_cast<std::size_t>(k)], parte(madre), nome, nome_madre, nome_figlio,
-                          s.polso_mobile, s.polso_ora, s.attuatori[asse_polso], true);
+    if (!nel_campo(robot, max_robot)) return;
+    costruisci_polso_rotante(k, madre, nome, nome_madre, nome_figlio, s.polso_mobile, s.polso_ora,
+                             s.attuatori[asse_polso], true);
 }
 
 void costruisci_zepp_cartesiano(int robot, int k, int madre, const std::string& nome_pinza_1,
                                 const std::string& nome_pinza_2, const std::string& nome, const scelte& s) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_piastre))
-        return;
-    disponi_zeppa(parte(k), nome, nome_pinza_1, nome_pinza_2, piastre[static_cast<std::size_t>(madre)],
-                  s.pinze_A);
+    if (!nel_campo(robot, max_robot)) return;
+    costruisci_zeppa(k, madre, nome, nome_pinza_1, nome_pinza_2, s.pinze_A);
 }
 
 void costruisci_pinza_1_cartesiano(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze]);
+    costruisci_pinza(robot, k, 1, madre, nome, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze]);
 }
 
 void costruisci_pinza_2_cartesiano(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze]);
+    costruisci_pinza(robot, k, 2, madre, nome, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze]);
 }
 
-void ricostruisci_robot_cartesiano(int robot, const scelte& s) {
+namespace {
+
+// Every part in the chain's order, in the slots the robot records, named after its stored name.
+void catena_cartesiano(int robot, const scelte& s) {
     if (!nel_campo(robot, max_robot)) return;
     const ::robot& r = record(robot);
     const nomi_parti_cartesiano n = nomi_cartesiano(r.get_nome());
@@ -399,4 +297,34 @@ void ricostruisci_robot_cartesiano(int robot, const scelte& s) {
                                n.zepp, s);
     costruisci_pinza_1_cartesiano(robot, r.get_parte_pinza_1(), r.get_parte_zeppa(), n.pinza_1, s);
     costruisci_pinza_2_cartesiano(robot, r.get_parte_pinza_2(), r.get_parte_zeppa(), n.pinza_2, s);
+}
+
+} // namespace
+
+bool costruisci_robot_cartesiano(int robot, const scelte& s) {
+    if (!nel_campo(robot, max_robot)) return false;
+    ::robot& r = record(robot);
+    const nomi_parti_cartesiano n = nomi_cartesiano(r.get_nome());
+    // A slot for each part, in the chain's order; the new base stands at the origin.
+    using R = ::robot;
+    if (!prendi_parti(r, false,
+                      {{&R::set_parte_base_f, n.base_f},
+                       {&R::set_parte_base_p, n.base_p},
+                       {&R::set_parte_montante, n.montante},
+                       {&R::set_parte_braccio, n.braccio},
+                       {&R::set_parte_polso_p, n.polso_p},
+                       {&R::set_parte_polso_r, n.polso_r, true},
+                       {&R::set_parte_zeppa, n.zepp},
+                       {&R::set_parte_pinza_1, n.pinza_1},
+                       {&R::set_parte_pinza_2, n.pinza_2}}))
+        return false;
+    catena_cartesiano(robot, s);
+    return true;
+}
+
+void ricostruisci_robot_cartesiano(int robot, const scelte& s) {
+    if (!nel_campo(robot, max_robot)) return;
+    catena_cartesiano(robot, s);
+    // Set down at its anchor corner, as the placement leaves it.
+    aggiorna_robot_cartesiano(robot, 0, 0, 1);
 }

@@ -176,113 +176,20 @@ bool posto_per_robot_cilindrico() {
     return posto_per_parti(6, 2, anche_tipo);
 }
 
-int costruisci_base_cilindrico(int robot, const std::string& nome, const std::string& nome_figlio,
-                               const scelte& s, catena_cilindrico& k) {
-    if (!nel_campo(robot, max_robot)) return 0;
-    const int j = piastra_libera();
-    if (j == 0) return 0;
-    k.base = j;
-    record(robot).set_parte_base(j);
-    piastra& pl = nuova_piastra(j);
-    scrivi_base(pl, 0, 0, nome, nome_figlio, s);
-    pl.set_nome("cilindrico");
-    pl.set_valore_1(robot);
-    if (!s.attuatori[asse_base].empty()) pl.set_descrizione_1(s.attuatori[asse_base]);
-    pl.set_sensore_2("elettrico");
-    return j;
-}
-
-int costruisci_pilastro_cilindrico(int robot, const std::string& nome, const std::string&,
-                                   const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k.base, max_piastre)) return 0;
-    const int slot = parte_libera(anche_tipo);
-    if (slot == 0) return 0;
-    k.pilastro = slot;
-    record(robot).set_parte_montante(slot);
-    cilindro3D& c = nuova_parte(slot);
-    scrivi_pilastro(c, piastre[static_cast<std::size_t>(k.base)], nome, nome_figlio);
-    c.set_pinza("elettrico");
-    if (!s.attuatori[asse_montante].empty()) c.set_faccia_base(s.attuatori[asse_montante]);
-    return slot;
-}
-
-int costruisci_braccio_cilindrico(int robot, const std::string& nome, const std::string&,
-                                  const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k.pilastro, max_cilindri_3d)) return 0;
-    const int slot = parte_libera(anche_tipo);
-    if (slot == 0) return 0;
-    const double m = modulo();
-    k.braccio = slot;
-    record(robot).set_parte_braccio(slot);
-    cilindro3D& c = nuova_parte(slot);
-    scrivi_braccio(c, parte(k.pilastro), m * s.moduli_braccio.value_or(3), nome, nome_figlio, s);
-    c.set_misura_1(m * s.moduli_corsa_braccio.value_or(0));
-    c.set_pinza("elettrico");
-    if (!s.attuatori[asse_braccio].empty()) c.set_faccia_base(s.attuatori[asse_braccio]);
-    if (!s.braccio_mobile) c.set_faccia_base("");
-    return slot;
-}
-
-int costruisci_polso_p_cilindrico(int robot, const std::string& nome, const scelte& s, catena_cilindrico& k) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k.braccio, max_cilindri_3d)) return 0;
-    const tag_lato t = tag_di(s.lato_braccio);
-    k.polso_p = costruisci_polso_fisso(robot, nome, scatola_polso(parte(k.braccio), s.lato_braccio),
-                                       t.vertice_polso, t.faccia_polso, anche_tipo);
-    if (k.polso_p != 0) cilindri_3d[static_cast<std::size_t>(k.braccio)].set_tabella_numeri(k.polso_p, 0);
-    return k.polso_p;
-}
-
-int costruisci_polso_r_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
-                                  const std::string& nome_figlio, const scelte& s, catena_cilindrico& k) {
-    const int j = costruisci_polso_rotante(robot, nome, nome_madre, nome_figlio, k.polso_p, s.polso_mobile,
-                                           s.polso_ora, s.attuatori[asse_polso], false);
-    k.polso_r = j;
-    return j;
-}
-
-int costruisci_zeppa_cilindrico(int robot, const std::string& nome, const std::string& nome_figlio,
-                                const std::string& nome_figlio_2, const scelte& s, catena_cilindrico& k) {
-    k.zeppa = costruisci_zeppa(robot, nome, nome_figlio, nome_figlio_2, k.polso_r, s.pinze_A, anche_tipo);
-    return k.zeppa;
-}
-
-int costruisci_pinza_1_cilindrico(int robot, const std::string& nome, const scelte& s,
-                                  const catena_cilindrico& k) {
-    return costruisci_pinza(robot, 1, nome, k.zeppa, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze],
-                            anche_tipo);
-}
-
-int costruisci_pinza_2_cilindrico(int robot, const std::string& nome, const scelte& s,
-                                  const catena_cilindrico& k) {
-    return costruisci_pinza(robot, 2, nome, k.zeppa, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze],
-                            anche_tipo);
-}
-
-bool costruisci_robot_cilindrico(int robot, const scelte& s) {
-    if (!nel_campo(robot, max_robot)) return false;
-    const nomi_parti_cilindrico n = nomi_cilindrico(record(robot).get_nome());
-    catena_cilindrico k;
-    return costruisci_base_cilindrico(robot, n.base, n.pilastro, s, k) != 0 &&
-           costruisci_pilastro_cilindrico(robot, n.pilastro, n.base, n.braccio, s, k) != 0 &&
-           costruisci_braccio_cilindrico(robot, n.braccio, n.pilastro, n.polso_p, s, k) != 0 &&
-           costruisci_polso_p_cilindrico(robot, n.polso_p, s, k) != 0 &&
-           costruisci_polso_r_cilindrico(robot, n.polso_r, n.polso_p, n.zeppa, s, k) != 0 &&
-           costruisci_zeppa_cilindrico(robot, n.zeppa, n.pinza_1, n.pinza_2, s, k) != 0 &&
-           costruisci_pinza_1_cilindrico(robot, n.pinza_1, s, k) != 0 &&
-           costruisci_pinza_2_cilindrico(robot, n.pinza_2, s, k) != 0;
-}
-
-// Edit form. The slots come from the robot's record, which a document filled: a slot outside its
-// array is passed over rather than written.
+// The builders. The slots come from the robot's record, which a document may have filled: a slot
+// outside its array is passed over rather than written.
 
 void costruisci_base_cilindrico(int robot, int k, const std::string& nome_figlio, const std::string& nome,
                                 const scelte& s) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k, max_piastre)) return;
     piastra& pl = piastre[static_cast<std::size_t>(k)];
-    // Where the robot was placed: the foot of the plate's axis.
+    // Where the robot was placed (the origin for a new one): the foot of the plate's axis.
     const punto piede = pl.get_punto_4();
     scrivi_base(pl, piede.get_x(), piede.get_y(), nome, nome_figlio, s);
-    pl.set_descrizione_1(s.attuatori[asse_base]);
+    pl.set_nome("cilindrico");
+    pl.set_valore_1(robot);
+    if (!s.attuatori[asse_base].empty()) pl.set_descrizione_1(s.attuatori[asse_base]);
+    pl.set_sensore_2("elettrico");
 }
 
 void costruisci_pilastro_cilindrico(int robot, int k, int madre, const std::string& nome_figlio,
@@ -291,7 +198,8 @@ void costruisci_pilastro_cilindrico(int robot, int k, int madre, const std::stri
         return;
     cilindro3D& c = parte(k);
     scrivi_pilastro(c, piastre[static_cast<std::size_t>(madre)], nome, nome_figlio);
-    c.set_faccia_base(s.attuatori[asse_montante]);
+    c.set_pinza("elettrico");
+    if (!s.attuatori[asse_montante].empty()) c.set_faccia_base(s.attuatori[asse_montante]);
 }
 
 void costruisci_braccio_cilindrico(int robot, int k, int madre, const std::string& nome_figlio,
@@ -302,52 +210,51 @@ void costruisci_braccio_cilindrico(int robot, int k, int madre, const std::strin
     const double l = s.moduli_braccio ? modulo() * *s.moduli_braccio : record(robot).get_lunghezza_braccio();
     cilindro3D& c = parte(k);
     scrivi_braccio(c, parte(madre), l, nome, nome_figlio, s);
+    c.set_pinza("elettrico");
+    // A fixed arm has no stroke and no actuator.
     if (s.moduli_corsa_braccio) c.set_misura_1(modulo() * *s.moduli_corsa_braccio);
-    c.set_faccia_base(s.braccio_mobile ? s.attuatori[asse_braccio] : std::string());
+    if (!s.attuatori[asse_braccio].empty()) c.set_faccia_base(s.attuatori[asse_braccio]);
+    if (!s.braccio_mobile) {
+        c.set_misura_1(0);
+        c.set_faccia_base("");
+    }
 }
 
 void costruisci_polso_p_cilindrico(int robot, int k, int madre, const std::string& nome,
-                                   const std::string& nome_madre, const scelte& s) {
+                                   const std::string&, const scelte& s) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_cilindri_3d))
         return;
     const tag_lato t = tag_di(s.lato_braccio);
-    cilindro3D& c = parte(k);
-    disponi_polso_fisso(c, nome, scatola_polso(parte(madre), s.lato_braccio), t.vertice_polso,
+    disponi_polso_fisso(parte(k), nome, scatola_polso(parte(madre), s.lato_braccio), t.vertice_polso,
                         t.faccia_polso);
     parte(madre).set_tabella_numeri(k, 0);
-    c.set_coppia_facce(nome_madre);
 }
 
 void costruisci_polso_r_cilindrico(int robot, int k, int madre, const std::string& nome_figlio,
                                    const std::string& nome, const std::string& nome_madre, const scelte& s) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_piastre) || !nel_campo(madre, max_cilindri_3d))
-        return;
-    piastra& pl = piastre[static_cast<std::size_t>(k)];
-    disponi_polso_rotante(pl, parte(madre), nome, nome_madre, nome_figlio, s.polso_mobile, s.polso_ora,
-                          s.attuatori[asse_polso], false);
-    if (!s.polso_mobile) pl.set_rotazione("");
-    // Nothing turns with the plate but what the run puts there.
-    for (int j = 1; j < 10; ++j)
-        pl.set_posto("", j);
+    if (!nel_campo(robot, max_robot)) return;
+    costruisci_polso_rotante(k, madre, nome, nome_madre, nome_figlio, s.polso_mobile, s.polso_ora,
+                             s.attuatori[asse_polso], false);
 }
 
 void costruisci_zeppa_cilindrico(int robot, int k, int madre, const std::string& nome_pinza_1,
                                  const std::string& nome_pinza_2, const std::string& nome, const scelte& s) {
-    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_piastre))
-        return;
-    disponi_zeppa(parte(k), nome, nome_pinza_1, nome_pinza_2, piastre[static_cast<std::size_t>(madre)],
-                  s.pinze_A);
+    if (!nel_campo(robot, max_robot)) return;
+    costruisci_zeppa(k, madre, nome, nome_pinza_1, nome_pinza_2, s.pinze_A);
 }
 
 void costruisci_pinza_1_cilindrico(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze]);
+    costruisci_pinza(robot, k, 1, madre, nome, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze]);
 }
 
 void costruisci_pinza_2_cilindrico(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    ridisponi_pinza(robot, k, madre, nome, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze]);
+    costruisci_pinza(robot, k, 2, madre, nome, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze]);
 }
 
-void ricostruisci_robot_cilindrico(int robot, const scelte& s) {
+namespace {
+
+// Every part in the chain's order, in the slots the robot records, named after its stored name.
+void catena_cilindrico(int robot, const scelte& s) {
     if (!nel_campo(robot, max_robot)) return;
     const ::robot& r = record(robot);
     const nomi_parti_cilindrico n = nomi_cilindrico(r.get_nome());
@@ -364,8 +271,35 @@ void ricostruisci_robot_cilindrico(int robot, const scelte& s) {
                                 n.zeppa, s);
     costruisci_pinza_1_cilindrico(robot, r.get_parte_pinza_1(), r.get_parte_zeppa(), n.pinza_1, s);
     costruisci_pinza_2_cilindrico(robot, r.get_parte_pinza_2(), r.get_parte_zeppa(), n.pinza_2, s);
-    // Laid again from the plate's centre in whole pixels, the wrist plate centred under the wrist.
-    const int base = r.get_parte_base();
+}
+
+} // namespace
+
+bool costruisci_robot_cilindrico(int robot, const scelte& s) {
+    if (!nel_campo(robot, max_robot)) return false;
+    ::robot& r = record(robot);
+    const nomi_parti_cilindrico n = nomi_cilindrico(r.get_nome());
+    // A slot for each part, in the chain's order; the new base stands at the origin.
+    using R = ::robot;
+    if (!prendi_parti(r, anche_tipo,
+                      {{&R::set_parte_base, n.base, true},
+                       {&R::set_parte_montante, n.pilastro},
+                       {&R::set_parte_braccio, n.braccio},
+                       {&R::set_parte_polso_p, n.polso_p},
+                       {&R::set_parte_polso_r, n.polso_r, true},
+                       {&R::set_parte_zeppa, n.zeppa},
+                       {&R::set_parte_pinza_1, n.pinza_1},
+                       {&R::set_parte_pinza_2, n.pinza_2}}))
+        return false;
+    catena_cilindrico(robot, s);
+    return true;
+}
+
+void ricostruisci_robot_cilindrico(int robot, const scelte& s) {
+    if (!nel_campo(robot, max_robot)) return;
+    catena_cilindrico(robot, s);
+    // Set down from the plate's centre in whole pixels, as the placement leaves it.
+    const int base = record(robot).get_parte_base();
     if (!nel_campo(base, max_piastre)) return;
     const piastra& pl = piastre[static_cast<std::size_t>(base)];
     aggiorna_robot_cilindrico(robot, intero_troncato(pl.get_x()), intero_troncato(pl.get_y()));

@@ -8,9 +8,6 @@
 #include "model/cilindro3d.h"
 #include "model/piastra.h"
 
-// The corners of the polygon that stands for a round plate.
-constexpr int lati_piastra = 8;
-
 // Where a new device waits off the plan until it is placed.
 constexpr int parcheggio_cella = -300;
 
@@ -26,9 +23,10 @@ int trasportatore_rotativo_libero();
 // else stays. A slot outside the array changes nothing.
 void sposta_parte_cilindro3d(int parte, int x, int y);
 
-// Table `k` rebuilt as a regular octagon of its apothem (`dimensione_1`) and height
-// (`dimensione_2`) standing on the floor around (x, y): both outlines, the position, the axis
-// points and the reference data. Its owner, tags and values stay. Only tables of one module
+// Table `k` rebuilt as a regular octagonal prism of its apothem (`dimensione_1`) and height
+// (`dimensione_2`) standing on the floor around (x, y): both outlines (corner i of the top,
+// `contorno_3`, and of the foot, `contorno_4`, at the bearing 22.5 + 45 i degrees from +y towards
+// +x), the position, the axis from `punto_4` up to `punto_5`, and the reference data. Its owner, tags and values stay. Only tables of one module
 // ("uno") or two ("due") are placed; any other table, or a slot outside the array, is left as it
 // is.
 void costruisci_trasportatore_rotativo_3d(int k, int x, int y);

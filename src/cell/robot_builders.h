@@ -4,13 +4,13 @@
 // wrist plate, wedge and two jaws. Each part sits on the part that carries it and names the parts
 // that move with it. Sizes are pixels at the current grid step (a module is 7 steps).
 //
-// A builder has two forms over one geometry. The creation form (robot, names, settings, chain)
-// builds a new robot around the origin: each part takes the lowest free slot, starts from the
-// record's defaults and records its slot in the robot; the callers check beforehand that every
-// slot the chain needs is free (posto_per_robot_*), and a chain that finds none stops and
-// reports 0. The edit form (robot, the part's slot, the slot of the part it hangs on, names,
-// settings) rebuilds a part in the slot it has, where the robot stands; it takes and frees no
-// slot, and a slot outside its array changes nothing.
+// One builder per part serves creation and edit alike: given the part's slot and the slot of the
+// part it hangs on (built just before), it lays the part out and writes every field the part
+// stores. Creating a robot first takes a free slot for each part (the robot records them); an
+// edit uses the slots the robot has. Both run the same chain; the edit then sets the robot down
+// where its base stands as the placement sets a new one down (robot_updaters.h), so that a robot
+// edited to the settings it was made with is the robot it was. A slot outside its array changes
+// nothing.
 #include <array>
 #include <optional>
 #include <string>
@@ -75,39 +75,9 @@ nomi_parti_cilindrico nomi_cilindrico(const std::string& nome_robot);
 bool posto_per_robot_cartesiano();
 bool posto_per_robot_cilindrico();
 
-// The slots each builder leaves for the next one of the chain.
-struct catena_cartesiano {
-    int base_f = 0, base_p = 0, montante = 0, braccio = 0, polso_p = 0, polso_r = 0, zeppa = 0;
-};
-struct catena_cilindrico {
-    int base = 0, pilastro = 0, braccio = 0, polso_p = 0, polso_r = 0, zeppa = 0;
-};
-
-// Creation form: each returns the slot it took (0 when none was free, nothing written).
-int costruisci_base_f_cartesiano(int robot, const std::string& nome, const scelte_robot_cartesiano& s,
-                                 catena_cartesiano& k);
-int costruisci_base_p_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                                 const scelte_robot_cartesiano& s, catena_cartesiano& k);
-int costruisci_montante_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                                   const scelte_robot_cartesiano& s, catena_cartesiano& k);
-int costruisci_braccio_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                                  const scelte_robot_cartesiano& s, catena_cartesiano& k);
-int costruisci_polso_p_cartesiano(int robot, const std::string& nome, const scelte_robot_cartesiano& s,
-                                  catena_cartesiano& k);
-int costruisci_polso_r_cartesiano(int robot, const std::string& nome, const std::string& nome_madre,
-                                  const std::string& nome_figlio, const scelte_robot_cartesiano& s,
-                                  catena_cartesiano& k);
-int costruisci_zepp_cartesiano(int robot, const std::string& nome, const std::string& nome_figlio,
-                               const std::string& nome_figlio_2, const scelte_robot_cartesiano& s,
-                               catena_cartesiano& k);
-int costruisci_pinza_1_cartesiano(int robot, const std::string& nome, const scelte_robot_cartesiano& s,
-                                  const catena_cartesiano& k);
-int costruisci_pinza_2_cartesiano(int robot, const std::string& nome, const scelte_robot_cartesiano& s,
-                                  const catena_cartesiano& k);
-
-// Edit form, in the chain's order. The fixed base is laid from its reference point (the anchor
-// corner the placement keeps), each other part on the part it hangs on as rebuilt just before.
-// The base's and the arm's length come from the settings or else from the robot's record.
+// The cartesian builders in the chain's order. The fixed base is laid from its reference point
+// (the anchor corner the placement keeps), each other part on the part it hangs on. The base's and
+// the arm's length come from the settings or else from the robot's record.
 void costruisci_base_f_cartesiano(int robot, int parte, const std::string& nome,
                                   const scelte_robot_cartesiano& s);
 void costruisci_base_p_cartesiano(int robot, int parte, int parte_madre, const std::string& nome_figlio,
@@ -129,29 +99,8 @@ void costruisci_pinza_1_cartesiano(int robot, int parte, int parte_madre, const 
 void costruisci_pinza_2_cartesiano(int robot, int parte, int parte_madre, const std::string& nome,
                                    const scelte_robot_cartesiano& s);
 
-int costruisci_base_cilindrico(int robot, const std::string& nome, const std::string& nome_figlio,
-                               const scelte_robot_cilindrico& s, catena_cilindrico& k);
-int costruisci_pilastro_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
-                                   const std::string& nome_figlio, const scelte_robot_cilindrico& s,
-                                   catena_cilindrico& k);
-int costruisci_braccio_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
-                                  const std::string& nome_figlio, const scelte_robot_cilindrico& s,
-                                  catena_cilindrico& k);
-int costruisci_polso_p_cilindrico(int robot, const std::string& nome, const scelte_robot_cilindrico& s,
-                                  catena_cilindrico& k);
-int costruisci_polso_r_cilindrico(int robot, const std::string& nome, const std::string& nome_madre,
-                                  const std::string& nome_figlio, const scelte_robot_cilindrico& s,
-                                  catena_cilindrico& k);
-int costruisci_zeppa_cilindrico(int robot, const std::string& nome, const std::string& nome_figlio,
-                                const std::string& nome_figlio_2, const scelte_robot_cilindrico& s,
-                                catena_cilindrico& k);
-int costruisci_pinza_1_cilindrico(int robot, const std::string& nome, const scelte_robot_cilindrico& s,
-                                  const catena_cilindrico& k);
-int costruisci_pinza_2_cilindrico(int robot, const std::string& nome, const scelte_robot_cilindrico& s,
-                                  const catena_cilindrico& k);
-
-// Edit form, in the chain's order. The base plate stays centred on the foot of its axis, each
-// other part on the part it hangs on as rebuilt just before.
+// The cylindrical builders in the chain's order. The base plate stays centred on the foot of its
+// axis, each other part on the part it hangs on.
 void costruisci_base_cilindrico(int robot, int parte, const std::string& nome_figlio, const std::string& nome,
                                 const scelte_robot_cilindrico& s);
 void costruisci_pilastro_cilindrico(int robot, int parte, int parte_madre, const std::string& nome_figlio,
@@ -171,14 +120,13 @@ void costruisci_pinza_1_cilindrico(int robot, int parte, int parte_madre, const 
 void costruisci_pinza_2_cilindrico(int robot, int parte, int parte_madre, const std::string& nome,
                                    const scelte_robot_cilindrico& s);
 
-// The whole chain in its binding order, for robot slot `robot` whose name is stored already.
-// False when a part found no free slot (the parts built so far stay; callers check first).
+// A new robot in slot `robot`, whose record is written already: a free slot for each part, then
+// the chain. False when a part found no free slot (the parts taken so far stay; callers check
+// first with posto_per_robot_*).
 bool costruisci_robot_cartesiano(int robot, const scelte_robot_cartesiano& s);
 bool costruisci_robot_cilindrico(int robot, const scelte_robot_cilindrico& s);
 
-// The edit chain: every part of robot slot `robot` rebuilt in the slot its record keeps, in the
-// chain's order, each named after the robot's stored name (the fixed base too).
+// The chain over the slots robot `robot` records, each part named after the robot's stored name,
+// and the robot set down where its base stands, as the placement sets it down.
 void ricostruisci_robot_cartesiano(int robot, const scelte_robot_cartesiano& s);
-// The same for a cylindrical robot, whose parts the updaters then lay again from its base plate's
-// centre in whole pixels.
 void ricostruisci_robot_cilindrico(int robot, const scelte_robot_cilindrico& s);

@@ -6,9 +6,8 @@
 
 namespace {
 
-// pi and the corners of a plate as the stored geometry was computed with them.
+// pi as the stored geometry was computed with it.
 constexpr double pi_greco = 3.14159265358979;
-constexpr int punti_contorno = 8;
 
 bool libera(const cilindro3D& c, bool anche_tipo) {
     return c.get_asse().empty() && (!anche_tipo || c.get_tipo().empty());

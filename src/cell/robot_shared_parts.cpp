@@ -27,33 +27,17 @@ void disponi_pinza(cilindro3D& c, const std::string& nome, const cilindro3D& zep
     c.set_stato_stelo(riga.verso);
 }
 
-void ridisponi_pinza(int robot, int k, int zeppa, const std::string& nome, bool pinze_A,
-                     const riga_pinza& riga, const std::string& attuatore) {
-    if (robot < 1 || robot >= max_robot || k < 1 || k >= max_cilindri_3d || zeppa < 1 ||
-        zeppa >= max_cilindri_3d)
+void costruisci_pinza(int robot, int k, int numero, int zeppa, const std::string& nome, bool pinze_A,
+                      const riga_pinza& riga, const std::string& attuatore) {
+    if (robot < 1 || robot >= max_robot || k < 1 || k >= max_cilindri_3d || zeppa < 1 || zeppa >= max_cilindri_3d)
         return;
     cilindro3D& c = cilindri_3d[static_cast<std::size_t>(k)];
     disponi_pinza(c, nome, cilindri_3d[static_cast<std::size_t>(zeppa)], pinze_A, riga, attuatore);
     c.set_coppia_facce_2(pinze_A ? "A" : "B");
-}
-
-int costruisci_pinza(int robot, int numero, const std::string& nome, int zeppa, bool pinze_A,
-                     const riga_pinza& riga, const std::string& attuatore, bool anche_tipo) {
-    if (zeppa < 1 || zeppa >= max_cilindri_3d || robot < 1 || robot >= max_robot) return 0;
-    const int k = parte_libera(anche_tipo);
-    if (k == 0) return 0;
-    auto& r = elenco_robot[static_cast<std::size_t>(robot)];
-    if (numero == 1)
-        r.set_parte_pinza_1(k);
-    else
-        r.set_parte_pinza_2(k);
-    cilindro3D& c = nuova_parte(k);
-    disponi_pinza(c, nome, cilindri_3d[static_cast<std::size_t>(zeppa)], pinze_A, riga, attuatore);
     c.set_pinza("elettrico");
     c.set_misura_1(2.0 * passo_griglia);
     c.set_tipo(numero == 1 ? "pinza_1" : "pinza_2");
     if (numero == 1) c.set_numero(robot);
-    return k;
 }
 
 void disponi_polso_rotante(piastra& pl, cilindro3D& madre, const std::string& nome,
@@ -79,6 +63,8 @@ void disponi_polso_rotante(piastra& pl, cilindro3D& madre, const std::string& no
     madre.set_tabella_testi_5("centro", 8);
     pl.set_numero_moduli(nome);
     pl.set_senso(nome_figlio);
+    for (int k = 1; k < 10; ++k)
+        pl.set_posto("", k);
     if (figlio_al_posto_1) pl.set_posto(nome_figlio, 1);
     pl.set_asse("z");
     pl.set_dimensione_1(apotema_memorizzato(2 * p));
@@ -87,29 +73,24 @@ void disponi_polso_rotante(piastra& pl, cilindro3D& madre, const std::string& no
     pl.set_dimensione_4(hy);
     pl.set_collegamento("nessuno");
     pl.set_sensore_1("D");
+    pl.set_sensore_2("elettrico");
     pl.set_descrizione_3("");
     if (!attuatore.empty()) pl.set_descrizione_1(attuatore);
     if (!polso_mobile) pl.set_descrizione_1("");
     pl.set_punto_4(centro);
     pl.set_punto_5(punto(centro.get_x(), centro.get_y(), centro.get_z() + 1.0));
     pl.set_quota(corsa_in_radianti(90));
-    pl.set_rotazione(polso_ora ? "orario" : "antiorario");
+    pl.set_rotazione(!polso_mobile ? "" : polso_ora ? "orario" : "antiorario");
     pl.set_stato("dentro");
     pl.set_quota_z(0.0);
 }
 
-int costruisci_polso_rotante(int robot, const std::string& nome, const std::string& nome_madre,
-                             const std::string& nome_figlio, int polso, bool polso_mobile, bool polso_ora,
-                             const std::string& attuatore, bool figlio_al_posto_1) {
-    if (polso < 1 || polso >= max_cilindri_3d || robot < 1 || robot >= max_robot) return 0;
-    const int j = piastra_libera();
-    if (j == 0) return 0;
-    piastra& pl = nuova_piastra(j);
-    elenco_robot[static_cast<std::size_t>(robot)].set_parte_polso_r(j);
-    disponi_polso_rotante(pl, cilindri_3d[static_cast<std::size_t>(polso)], nome, nome_madre, nome_figlio,
-                          polso_mobile, polso_ora, attuatore, figlio_al_posto_1);
-    pl.set_sensore_2("elettrico");
-    return j;
+void costruisci_polso_rotante(int k, int polso, const std::string& nome, const std::string& nome_madre,
+                              const std::string& nome_figlio, bool polso_mobile, bool polso_ora,
+                              const std::string& attuatore, bool figlio_al_posto_1) {
+    if (k < 1 || k >= max_piastre || polso < 1 || polso >= max_cilindri_3d) return;
+    disponi_polso_rotante(piastre[static_cast<std::size_t>(k)], cilindri_3d[static_cast<std::size_t>(polso)], nome,
+                          nome_madre, nome_figlio, polso_mobile, polso_ora, attuatore, figlio_al_posto_1);
 }
 
 void disponi_polso_fisso(cilindro3D& c, const std::string& nome, const scatola& b, const char* vertice,
@@ -121,16 +102,6 @@ void disponi_polso_fisso(cilindro3D& c, const std::string& nome, const scatola& 
     c.set_azionamento("assente");
     primo_descrittore(c, "5678", vertice);
     secondo_descrittore(c, "5678", faccia);
-}
-
-int costruisci_polso_fisso(int robot, const std::string& nome, const scatola& b, const char* vertice,
-                           const char* faccia, bool anche_tipo) {
-    if (robot < 1 || robot >= max_robot) return 0;
-    const int slot = parte_libera(anche_tipo);
-    if (slot == 0) return 0;
-    elenco_robot[static_cast<std::size_t>(robot)].set_parte_polso_p(slot);
-    disponi_polso_fisso(nuova_parte(slot), nome, b, vertice, faccia);
-    return slot;
 }
 
 void disponi_zeppa(cilindro3D& c, const std::string& nome, const std::string& nome_figlio,
@@ -150,13 +121,30 @@ void disponi_zeppa(cilindro3D& c, const std::string& nome, const std::string& no
     secondo_descrittore(c, "5678", "centro");
 }
 
-int costruisci_zeppa(int robot, const std::string& nome, const std::string& nome_figlio,
-                     const std::string& nome_figlio_2, int polso_r, bool pinze_A, bool anche_tipo) {
-    if (robot < 1 || robot >= max_robot || polso_r < 1 || polso_r >= max_piastre) return 0;
-    const int slot = parte_libera(anche_tipo);
-    if (slot == 0) return 0;
-    elenco_robot[static_cast<std::size_t>(robot)].set_parte_zeppa(slot);
-    disponi_zeppa(nuova_parte(slot), nome, nome_figlio, nome_figlio_2,
+void costruisci_zeppa(int k, int polso_r, const std::string& nome, const std::string& nome_figlio,
+                      const std::string& nome_figlio_2, bool pinze_A) {
+    if (k < 1 || k >= max_cilindri_3d || polso_r < 1 || polso_r >= max_piastre) return;
+    disponi_zeppa(cilindri_3d[static_cast<std::size_t>(k)], nome, nome_figlio, nome_figlio_2,
                   piastre[static_cast<std::size_t>(polso_r)], pinze_A);
-    return slot;
+}
+
+int prendi_parte(bool anche_tipo, const std::string& nome) {
+    const int k = parte_libera(anche_tipo);
+    if (k != 0) nuova_parte(k).set_asse(nome);
+    return k;
+}
+
+int prendi_piastra(const std::string& nome) {
+    const int k = piastra_libera();
+    if (k != 0) nuova_piastra(k).set_numero_moduli(nome);
+    return k;
+}
+
+bool prendi_parti(robot& r, bool anche_tipo, std::initializer_list<parte_nuova> parti) {
+    for (const parte_nuova& p : parti) {
+        const int k = p.piastra ? prendi_piastra(p.nome) : prendi_parte(anche_tipo, p.nome);
+        if (k == 0) return false;
+        (r.*p.registra)(k);
+    }
+    return true;
 }

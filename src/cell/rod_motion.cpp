@@ -5,19 +5,10 @@
 
 #include "cell/axis_turns.h"
 #include "cell/carried_parts.h"
+#include "cell/visible_faces.h"
 #include "model/store.h"
 
 namespace {
-
-// The corners of the box faces, by letter.
-constexpr int facce[6][4] = {
-    {9, 10, 11, 12},  // A
-    {9, 12, 16, 13},  // B
-    {11, 12, 16, 15}, // C
-    {13, 14, 15, 16}, // D
-    {9, 10, 14, 13},  // E
-    {10, 11, 15, 14}, // F
-};
 
 struct asse_corsa {
     int vertice = 0;  // the axis partner of P9
@@ -36,9 +27,10 @@ asse_corsa asse_di(const std::string& comando, const std::string& senso) {
     return {};
 }
 
+// Whether corner P`vertice` is one of the four of the box face `faccia`.
 bool nella_faccia(int vertice, char faccia) {
-    for (int v : facce[faccia - 'A'])
-        if (v == vertice) return true;
+    for (int i : angoli_faccia(faccia))
+        if (9 + i == vertice) return true;
     return false;
 }
 

@@ -22,9 +22,6 @@ std::array<int, 4> angoli_faccia(char faccia);
 // gives neither.
 std::string facce_visibili_cilindro_3d(const cilindro3D& parte);
 
-// The number of corners of a plate's outlines.
-inline constexpr int punti_contorno = 8;
-
 // What of a plate the observer sees: the nearer cap (3 for contorno_3, 4 for contorno_4, 0 when
 // both are as near) and, of each pair of opposite side faces, the nearer one (the lower number on
 // a tie), in drawing order. Side face k joins corners k and k + 1 of both outlines.

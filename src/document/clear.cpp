@@ -5,6 +5,7 @@
 #include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/load_services.h"
+#include "document/settings_read_marks.h"
 #include "model/logico.h"
 #include "model/store.h"
 
@@ -361,6 +362,9 @@ void cancella_documento() {
         srv.uninstall_cartesian_robot(s);
         srv.uninstall_cylindrical_robot(s);
     }
+    // What the slots still hold (boxes, styles, run memories) goes too: the next element made in
+    // a slot starts as it would after a fresh start.
+    azzera_elementi_documento();
     ordina_parti_3d(); // the freed parts leave the scene
     document_services().redraw_sheet();
 }
@@ -434,6 +438,10 @@ void prepara_caricamento() {
     // Timer numbers are not in the text: the reader numbers the timers afresh, so the same text
     // always gives the same numbers.
     numeri_timer_occupati.fill(0);
+    // Nothing of the document before stays in the slots: the one read next finds them as a fresh
+    // start leaves them.
+    azzera_elementi_documento();
+    azzera_impostazioni_lette(); // the settings keys the document before gave
     ordina_parti_3d(); // the freed parts leave the scene
     srv.reset_run_state();
 }

@@ -335,6 +335,10 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (f == DocumentFormat::pn2) srv.update_menu_marks();
     srv.centre_aiming_image();
     srv.close_open_dialog();
+    // An older format's text is never what the program writes: the document counts as unchanged
+    // while it writes what it wrote once read, which its undo snapshot already holds. A ".pn2"
+    // file written by the program reads and writes itself unchanged: its own text stands.
+    if (apri && f != DocumentFormat::pn2) copia.attrezzatura2 = Azavorra.attrezzatura;
     return true;
 }
 
@@ -393,6 +397,7 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.update_menu_marks();
     srv.centre_aiming_image();
     clear_snapshots(); // the snapshots were of the document before
+    if (formato != DocumentFormat::pn2) copia.attrezzatura2 = document_text();
     return true;
 }
 
@@ -406,13 +411,11 @@ bool carica_esempio_3d(const std::string& percorso) {
     linea_in_costruzione = 0;
     svuota_linee();
     copia.attrezzatura.clear();
-    copia.attrezzatura2 = testo;
     prepara_caricamento();
     srv.reset_run_state();
     srv.deselect_all();
     forget_moved_lines();
     srv.prepare_electric_symbols();
-    azzera_impostazioni_lette();
     read_document(testo, p);
     completa_impostazioni_mancanti();
     park_selection();
@@ -420,6 +423,7 @@ bool carica_esempio_3d(const std::string& percorso) {
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();
     clear_snapshots(); // the snapshots were of the document before
+    copia.attrezzatura2 = document_text();
     return true;
 }
 
@@ -437,19 +441,12 @@ bool carica_esempio_2d(const std::string& percorso) {
     linea_in_costruzione = 0;
     svuota_linee();
     copia.attrezzatura.clear();
-    copia.attrezzatura2 = testo;
     prepara_caricamento();
     srv.reset_run_state();
     srv.deselect_all();
     forget_moved_lines();
     srv.prepare_electric_symbols();
-    const int lette = read_document(testo, p);
-    // The lines after the symbol set are dropped, and the "regione" tag line with them.
-    if (lette < testo.count() ||
-        (lette > 0 && (testo[lette - 1] == "Europa,," || testo[lette - 1] == "USA,,"))) {
-        const int tenute = std::max(0, lette - 2);
-        copia.attrezzatura2.lines().resize(static_cast<size_t>(tenute));
-    }
+    read_document(testo, p); // up to its symbol set: the settings after it are the program's
     completa_impostazioni_mancanti();
     srv.apply_symbol_set(regione);
     srv.set_contact_labelling(etichettatura_contatti);
@@ -460,5 +457,6 @@ bool carica_esempio_2d(const std::string& percorso) {
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();
     clear_snapshots(); // the snapshots were of the document before
+    copia.attrezzatura2 = document_text();
     return true;
 }

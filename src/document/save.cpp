@@ -58,6 +58,25 @@ void mark_document_saved() {
     copia.attrezzatura.clear();
 }
 
+TextList document_text() {
+    const u8 annulla = annulla_disponibile, ripeti = scrivi_ripeti;
+    annulla_disponibile = 0;
+    scrivi_ripeti = 0;
+    TextList corrente = std::move(copia.attrezzatura);
+    copia.attrezzatura.clear();
+    write_all_sections(0);
+    TextList testo = std::move(copia.attrezzatura);
+    copia.attrezzatura = std::move(corrente);
+    annulla_disponibile = annulla;
+    scrivi_ripeti = ripeti;
+    return testo;
+}
+
+TextList document_at_rest() {
+    if (simulazione_in_corso == 1 && !copia.attrezzatura_run.empty()) return copia.attrezzatura_run;
+    return document_text();
+}
+
 bool salva_attrezzatura(const std::string& uso) {
     if (uso == "uso_undo") {
         take_undo_snapshot();

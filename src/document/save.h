@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/record.h"
+#include "platform/text_list.h"
 
 // "" saves the document under its name, or through the save dialog when it has none; "uso_undo"
 // takes the undo snapshot. True when the document was written (or the snapshot taken); a save
@@ -19,6 +20,12 @@ void serialise_document(u8 selezione);
 // The last-saved copy becomes the serialisation of the document as it stands, so that an
 // untouched sheet counts as unchanged (start-up, New).
 void mark_document_saved();
+// The document as the writer gives it now, into a list of its own: the writing mode (a pending
+// undo) and the lists of the undo, the redo and the current text are left as they were.
+TextList document_text();
+// The document as Stop gives it back: while a run lasts, the text it started from (its records
+// hold the run's state meanwhile); otherwise the document as it stands.
+TextList document_at_rest();
 
 // 1 when every character is a digit, a plain letter or one of ". _ - + ( )" and the blank.
 u8 nome_valido(const std::string& nome);

@@ -6,6 +6,7 @@
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/load_services.h"
+#include "document/save.h"
 #include "document/writer.h"
 #include "model/notify.h"
 
@@ -63,8 +64,9 @@ bool same_file_image(const TextList& a, const TextList& b) {
 u8 verifica_modifiche(const std::function<void()>& before_dropping) {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
-    copia.attrezzatura.clear();
-    write_all_sections(0);
+    // While a run lasts the records hold its state (rods out, parts moved, pieces): what counts,
+    // and what a Yes saves, is the document Stop gives back.
+    copia.attrezzatura = document_at_rest();
     if (same_file_image(copia.attrezzatura, copia.attrezzatura2)) return close_document(before_dropping);
 
     switch (document_services().ask_to_save(chiusura_in_corso == 1)) {

@@ -1,8 +1,10 @@
 // PLC objects on the sheet: program blocks, block calls, the PLC push-buttons, the lamps and
 // indicators, and the labels of push-buttons and lamps.
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -50,12 +52,21 @@ QColor colore_selezione(u8 selezionato) {
     return selezionato == 1 ? colore_attivo : colore_inattivo;
 }
 
+// Over the cell a label's colour may be the background's own (black on the black background):
+// it is written then in black or white, whichever stands out from the background.
+QColor leggibile_sulla_cella(const QColor& testo) {
+    if (vista_3d != 1) return testo;
+    const int sfondo = qGray(colore_sfondo_3d.rgb());
+    if (std::abs(qGray(testo.rgb()) - sfondo) >= 64) return testo;
+    return sfondo < 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 // Labels stay on whole grid steps when the scroll offset is not a multiple of the step.
 void disegna_etichetta(Canvas& c, const labella& e) {
     const int s = passo_griglia;
     const int x = (e.get_x() - scostamento_x / s) * s;
     const int y = (e.get_y() - scostamento_y / s) * s;
-    c.font.colour = colore_selezione(e.get_selezionato());
+    c.font.colour = leggibile_sulla_cella(colore_selezione(e.get_selezionato()));
     c.text_out(x, y, e.get_testo());
     c.font.colour = colore_inattivo;
 }

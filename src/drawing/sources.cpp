@@ -251,7 +251,7 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
         segnala_messaggio(message_no_free_source);
         return;
     }
-    sorgente& s = sorgenti[static_cast<size_t>(slot)];
+    sorgente& s = nuova_sorgente_in(slot);
     s.set_presente(1);
     s.set_orientamento(ori);
     s.set_selezionato(1);

@@ -181,12 +181,6 @@ dimensioni_riquadro riquadro_dispositivo(D t, int slot) {
     return {scala_riquadro_3d(i.a * p) + 1, scala_riquadro_3d(i.b * p) + 1};
 }
 
-dimensioni_riquadro riquadro_robot(int robot) {
-    if (robot < 1 || robot >= max_robot) return {};
-    const bool cartesiano = elenco_robot[static_cast<std::size_t>(robot)].get_tipo() == "cartesiano";
-    return riquadro_dispositivo(cartesiano ? D::robot_cartesiano : D::robot_cilindrico, robot);
-}
-
 void consegna_robot_al_riquadro(int robot) {
     if (robot < 1 || robot >= max_robot) return;
     const bool cartesiano = elenco_robot[static_cast<std::size_t>(robot)].get_tipo() == "cartesiano";

@@ -27,7 +27,6 @@ struct dimensioni_riquadro {
     int larghezza = 0, altezza = 0;
 };
 dimensioni_riquadro riquadro_dispositivo(DispositivoCella tipo, int slot);
-dimensioni_riquadro riquadro_robot(int robot);
 
 // The cell position (x, y) of a snapped frame coordinate: the sheet's origin of the plan taken
 // off and, at zoom level 3, the corrections of the new devices that wait (a cylindrical robot is

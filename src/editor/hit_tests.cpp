@@ -364,8 +364,8 @@ u8 clic_su_linea(int i, int x, int y) {
 
 int prima_linea_libera() {
     for (int i = 1; i < max_linee; ++i) {
-        linea& l = linee[static_cast<size_t>(i)];
-        if (l.get_presente() != 0) continue;
+        if (linee[static_cast<size_t>(i)].get_presente() != 0) continue;
+        linea& l = nuova_linea_in(i);
         l.set_presente(1);
         l.set_zoom_creazione(livello_zoom);
         return i;

@@ -79,7 +79,7 @@ void posa_giunzione() {
         segnala_messaggio(messaggio_giunzioni_esaurite);
         return;
     }
-    giunzione& g = giunzioni[static_cast<size_t>(i)];
+    giunzione& g = nuova_giunzione_in(i);
     int px = puntatore_giunzione_x, py = puntatore_giunzione_y;
     if (modo_snap == 1) {
         px = aggancia_alla_griglia(px + scostamento_x);

@@ -6,13 +6,22 @@
 #include "sheet/globals.h"
 #include "model/store.h"
 
-int aggancia_alla_griglia(int v) {
-    if (modo_snap != 0 && modo_snap != 1) return v;
-    const int s = modo_snap == 1 ? 7 * passo_griglia : passo_griglia;
+namespace {
+int al_multiplo(int v, int s) {
     if (s <= 0) return v;
     const int q = v / s * s;
     if (v <= q) return v;
     return v - q > s / 2 ? q + s : q;
+}
+} // namespace
+
+int aggancia_alla_griglia(int v) {
+    if (modo_snap != 0 && modo_snap != 1) return v;
+    return al_multiplo(v, modo_snap == 1 ? 7 * passo_griglia : passo_griglia);
+}
+
+int aggancia_al_passo(int v) {
+    return al_multiplo(v, passo_griglia);
 }
 
 void calcola_ingombro_linea(int i) {

@@ -6,6 +6,9 @@
 // (a remainder of more than half a step rounds up); negative coordinates and other modes are left
 // as they are.
 int aggancia_alla_griglia(int v);
+// The same to the grid step whatever the snap: where a pneumatic line's vertex goes, its command
+// taking the snap off while it draws.
+int aggancia_al_passo(int v);
 // Stores in line i its smallest and largest vertex x and y; nothing for a slot not in use.
 void calcola_ingombro_linea(int i);
 // Clears the selected flag of every robot, unloader, feeder and conveyor.

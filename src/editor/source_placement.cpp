@@ -36,34 +36,39 @@ void posa_sorgente_in_attesa(int l, int t, int w, int h) {
     const int i = indice_nuova_sorgente;
     if (i < 1 || i >= max_sorgenti || passo_griglia <= 0) return;
     sorgente& s = sorgenti[static_cast<size_t>(i)];
+    if (s.get_forma() != "let" && s.get_forma() != "num") {
+        // An air source's point is the pointer's, taken to the grid point that a pneumatic line's
+        // end laid with the same click takes, so that the two meet. Air sources never snap.
+        s.set_x(aggancia_al_passo(l + w / 2 + scostamento_x) / passo_griglia);
+        s.set_y(aggancia_al_passo(t + scostamento_y) / passo_griglia);
+        return;
+    }
+    // An electric pole: its text decides where the frame puts it.
     const std::string forma = s.get_forma();
-    const bool polo_testo = forma == "let" || forma == "num";
     const bool sotto = s.get_orientamento() == "sotto";
     const bool snap = modo_snap == 1;
     int px = griglia(l + w / 2), py = griglia(t);
-    if (polo_testo) {
-        if (!snap) {
-            if (!(sotto || forma == "let")) {
-                px = griglia(l);
-                py = griglia(t + h / 2);
-            }
-        } else if (sotto) {
-            py = griglia(t + h);
-        } else {
-            px = griglia(l + w);
+    if (!snap) {
+        if (!(sotto || forma == "let")) {
+            px = griglia(l);
             py = griglia(t + h / 2);
         }
+    } else if (sotto) {
+        py = griglia(t + h);
+    } else {
+        px = griglia(l + w);
+        py = griglia(t + h / 2);
     }
     px += scostamento_x;
     py += scostamento_y;
-    if (snap && polo_testo && s.get_snap() == 1) {
+    if (snap && s.get_snap() == 1) {
         px = aggancia_alla_griglia(px);
         py = aggancia_alla_griglia(py);
     }
     const int X = px / passo_griglia, Y = py / passo_griglia;
     s.set_x(X);
     s.set_y(Y);
-    if (polo_testo && !snap) {
+    if (!snap) {
         const Correzione c = correzione_polo(forma, sotto);
         s.set_x(X + c.dx);
         s.set_y(Y + c.dy);

@@ -33,7 +33,7 @@ void etichetta(labella& e, const std::string& testo, u8 presente) {
 }
 
 void polo(int slot, int programma_slot, const char* polarita) {
-    sorgente& s = sorgenti[static_cast<std::size_t>(slot)];
+    sorgente& s = nuova_sorgente_in(slot);
     s.set_presente(1);
     s.set_selezionato(1);
     s.set_orientamento("sotto");
@@ -171,9 +171,20 @@ esito_plc crea_pulsante_cablato(int valvola_slot, const opzioni_etichette& opzio
     if (v.get_nome().empty()) return {0, 487};
     const int j = primo_pulsante_libero();
     if (j == 0) return {0, 728};
-    // A lever stays where it is put; a push-button ("BOTTONE", "PULSANTE") springs back.
-    const std::string modo = v.get_comando_sinistro() == "LEVA" ? "bista" : "mono";
-    return nuovo_pulsante(j, v.get_nome(), "", modo, "", "cablato", valvola_slot, opzioni);
+    // The OK lets only an operable element through; whatever else is asked for springs back.
+    const std::string modo = modo_pulsante_cablato(valvola_slot);
+    return nuovo_pulsante(j, v.get_nome(), "", modo.empty() ? "mono" : modo, "", "cablato", valvola_slot, opzioni);
+}
+
+std::string modo_pulsante_cablato(int valvola_slot) {
+    if (valvola_slot < 1 || valvola_slot >= max_valvole) return "";
+    const valvola& v = valvole[static_cast<std::size_t>(valvola_slot)];
+    const std::string& k = v.get_comando_sinistro();
+    const int vie = v.get_numero_vie();
+    if (k == "LEVA") return "bista";
+    if (vie >= 2 && vie <= 5 && k == "BOTTONE") return "mono";
+    if (vie == 10 && k == "PULSANTE") return "mono";
+    return "";
 }
 
 esito_plc crea_lampada_plc(const std::string& nome, const std::string& indirizzo, const std::string& colore,

@@ -41,6 +41,12 @@ esito_plc crea_pulsante_plc(const std::string& nome, const std::string& indirizz
 // of `valvole` 487, no free slot 728.
 esito_plc crea_pulsante_cablato(int valvola_slot, const opzioni_etichette& opzioni = {});
 
+// How a wired push-button operates the element of `valvole` in slot `valvola_slot`: a lever
+// ("LEVA") stays where it is put ("bista"); the push-button of a valve of 2 to 5 ways ("BOTTONE")
+// or of an electric element ("PULSANTE", 10 ways) springs back ("mono"); "" for anything the
+// mouse cannot operate, or a slot out of range.
+std::string modo_pulsante_cablato(int valvola_slot);
+
 // PLC lamp with an Italian colour word ("bianco", "giallo", "rosso", "verde", "blu").
 esito_plc crea_lampada_plc(const std::string& nome, const std::string& indirizzo, const std::string& colore,
                            const opzioni_etichette& opzioni = {});

@@ -81,3 +81,6 @@ class piastra {
     QV_FIELD(punto, punto_6);
     QV_FIELD(punto, punto_7);
 };
+
+// The corners the cell gives every plate: points 0 to 7 of its outlines; the others stay unused.
+inline constexpr int punti_contorno = 8;

@@ -80,26 +80,72 @@ std::array<labella, capacita_etichette_motori> etichette_indirizzo_motori;
 std::array<motore, capacita_motori> motori;
 
 namespace {
+// Assigned from one default record: the slots' strings keep their buffers, so the reset of a full
+// document allocates and frees nothing.
 template <typename A> void reset_all(A& array) {
+    static const typename A::value_type vuoto{};
     for (auto& slot : array)
-        slot = typename A::value_type{};
+        slot = vuoto;
 }
 } // namespace
 
-void ripristina_store_iniziale() {
+namespace {
+template <typename A> typename A::value_type& afresh(A& array, int slot) {
+    static const typename A::value_type vuoto{};
+    auto& r = array[static_cast<std::size_t>(slot)];
+    r = vuoto;
+    return r;
+}
+} // namespace
+
+cilindro& nuovo_cilindro_in(int slot) {
+    afresh(etichette_nome_cilindro, slot);
+    afresh(etichette_primo_finecorsa, slot);
+    afresh(etichette_secondo_finecorsa, slot);
+    velocita_cilindri[static_cast<std::size_t>(slot)] = 0.0f;
+    return afresh(cilindri, slot);
+}
+
+valvola& nuova_valvola_in(int slot) {
+    afresh(etichette_nome_valvola, slot);
+    afresh(etichette_primo_solenoide, slot);
+    afresh(etichette_secondo_solenoide, slot);
+    return afresh(valvole, slot);
+}
+
+linea& nuova_linea_in(int slot) {
+    afresh(tracciati, slot);
+    afresh(giunzioni_su_linea, slot);
+    return afresh(linee, slot);
+}
+
+giunzione& nuova_giunzione_in(int slot) {
+    return afresh(giunzioni, slot);
+}
+
+sorgente& nuova_sorgente_in(int slot) {
+    return afresh(sorgenti, slot);
+}
+
+simbolo& nuovo_simbolo_in(int slot) {
+    return afresh(simboli, slot);
+}
+
+labella& nuovo_testo_in(int slot) {
+    return afresh(testi, slot);
+}
+
+void azzera_elementi_documento() {
     reset_all(punti_1);
     reset_all(punti_2);
     piastra_trascinata.fill(false);
     posizioni_cella_salvate = 0;
     piastra_appoggio_1 = piastra{};
     piastra_appoggio_2 = piastra{};
-    for (auto& row : tabella_stringhe_1024_20)
-        reset_all(row);
     reset_all(cilindri_3d);
     reset_all(elenco_stringhe_300_a);
     reset_all(piastre);
     valori_piastre.fill(0.0f);
-    reset_all(elenco_stringhe_1000);
     reset_all(logici);
     reset_all(etichette_nome_cilindro);
     reset_all(etichette_nome_valvola);
@@ -128,7 +174,6 @@ void ripristina_store_iniziale() {
     reset_all(etichette_nome_lampade);
     reset_all(etichette_indirizzo_lampade);
     reset_all(lampade);
-    modo_programma.clear();
     reset_all(elenco_robot);
     reset_all(pezzi);
     reset_all(ordine_disegno_3d);
@@ -148,7 +193,15 @@ void ripristina_store_iniziale() {
     reset_all(etichette_contatto_motori);
     reset_all(etichette_indirizzo_motori);
     reset_all(motori);
+}
 
+void ripristina_store_iniziale() {
+    azzera_elementi_documento();
+    // Tables no document fills.
+    for (auto& row : tabella_stringhe_1024_20)
+        reset_all(row);
+    reset_all(elenco_stringhe_1000);
+    modo_programma.clear();
     lingua_corrente = "Inglese";
     direzione_vista = "3d";
     prefisso_interno = "123_321";

@@ -149,6 +149,19 @@ extern std::string prefisso_interno; // names the program generates and does not
 extern double fattore_zoom_3d;
 extern int modo_snap;
 
-// Puts every array and the globals above back to their start-up state. The document's clearing
-// function empties the element arrays for the user; tests start from here.
+// A slot taken for a new element starts as a fresh start leaves it: the record, and what the
+// arrays beside it hold for the slot (labels, vertices, joints, the rod's pace), back to their
+// defaults. The slot must lie within its array.
+cilindro& nuovo_cilindro_in(int slot);
+valvola& nuova_valvola_in(int slot);
+linea& nuova_linea_in(int slot);
+giunzione& nuova_giunzione_in(int slot);
+sorgente& nuova_sorgente_in(int slot);
+simbolo& nuovo_simbolo_in(int slot);
+labella& nuovo_testo_in(int slot);
+
+// Puts every element array, and what the cell's runs remember in the arrays above, back to its
+// start-up state: what a document leaves in its slots, a document that replaces it never finds.
+void azzera_elementi_documento();
+// That, and the globals above back to their start-up state; tests start from here.
 void ripristina_store_iniziale();

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-// True when the desktop accepted the request.
+// True when the desktop accepted the request; false when it has no program set up to show the
+// file (or no way to start one).
 bool open_with_viewer(const std::string& path);
 
 // Tests replace the launcher with a recorder, so no viewer is ever started; an empty function

@@ -1,8 +1,10 @@
 // Every dialog and page as the user meets it, in both languages and both symbol sets: each opened
-// by its menu command or, for an element of a document, by Modify. On each: every radio button
-// belongs to a group that holds (checking a button leaves it alone checked in its group and
-// changes no other group), and no visible control overlaps a sibling, leaves its box or cuts its
-// picture off. With QV_SCREENSHOTS naming a folder, each page is also written there as a picture.
+// by its menu command or, for an element of a document or a device of a work cell, by Modify or
+// its editor. On each: every radio button belongs to a group that holds (checking a button leaves
+// it alone checked in its group and changes no other group), and no visible control overlaps a
+// sibling, leaves its box or cuts its picture off; and no caption or hint, of the dialogs or of
+// the main window with its menus, tool bar and panels, stays in the other language. With
+// QV_SCREENSHOTS naming a folder, each page is also written there as a picture.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,10 +13,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -27,6 +33,7 @@
 #include "editor/edit_commands.h"
 #include "document/import_renumber.h"
 #include "document/open.h"
+#include "elements/cell/cell_forms.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
@@ -75,6 +82,15 @@ bool raggiungibile(QDialog* d, QWidget* w) {
     return sopra == w || (sopra && w->isAncestorOf(sopra));
 }
 
+// A control the user sees: shown, in the window, and not under another.
+bool in_vista(QWidget* finestra, QWidget* w) {
+    if (!w->isVisibleTo(finestra)) return false;
+    const QPoint centro = w->mapTo(finestra, w->rect().center());
+    if (!finestra->rect().contains(centro)) return false;
+    const QWidget* sopra = finestra->childAt(centro);
+    return sopra == w || (sopra && w->isAncestorOf(sopra));
+}
+
 // A picture without text: the previews lay pictures over each other to compose one symbol.
 bool figura(const QWidget* w) {
     const auto* l = qobject_cast<const QLabel*>(w);
@@ -93,8 +109,35 @@ bool coperta_voluta(const QWidget* a, const QWidget* b) {
         {"Label1", "yes"},
         {"Label15", "not"}, // and in the gate page of the property editor
         {"Label15", "yes"},
+        {"prendi_fuoco", "Button2"}, // the about box's focus button, under its OK
     };
     return coppie.count({nome_di(a), nome_di(b)}) || coppie.count({nome_di(b), nome_di(a)});
+}
+
+// The texts that are the same in English and in Italian: names, standards, units and the words
+// both languages use (a menu's "&" aside).
+bool uguale_nelle_due_lingue(std::string testo) {
+    static const std::set<std::string> testi = {
+        "OK",      "PLC",     "IEC",       "DIN",         "UNI ISO", "NC",       "No",       "Base",
+        "Input",   "Output",  "Report",    "Test",        "File",    "Software", "Demo 2D",  "Demo 3D",
+        "Zoom",    "Zoom +",  "Zoom -",    "Zoom --",     "Mono",    "Bist.",    "(Max 30)", "(Max 9999)",
+        "(Max 9999 sec)",     "Quorvane",  "Quorvane 0.1", "www.quorvane.example"};
+    std::erase(testo, '&');
+    // Letters that stand alone (a name, a port, a formula, "24V") and symbols belong to no language.
+    int lettere = 0, parola_piu_lunga = 0;
+    for (char c : testo) {
+        lettere = std::isalpha(static_cast<unsigned char>(c)) ? lettere + 1 : 0;
+        parola_piu_lunga = std::max(parola_piu_lunga, lettere);
+    }
+    return parola_piu_lunga <= 1 || testi.contains(testo);
+}
+
+// Where a control stands in its window: the names of its boxes from the window down.
+std::string percorso_di(const QWidget* w, const QWidget* finestra) {
+    std::string p = nome_di(w);
+    for (const QWidget* g = w->parentWidget(); g && g != finestra; g = g->parentWidget())
+        p = nome_di(g) + "/" + p;
+    return nome_di(finestra) + "/" + p;
 }
 
 class FormWalk : public AppTest {
@@ -118,6 +161,7 @@ class FormWalk : public AppTest {
         dentro = true;
         const std::string dove = passo + " / " + nome_di(d) + " \"" + d->windowTitle().toStdString() + "\"";
         d->ensurePolished();
+        raccogli_didascalie(d);
         controlla_gruppi(d, dove);
         controlla_disposizione(d, d, dove);
         fotografa(d, dove);
@@ -126,8 +170,55 @@ class FormWalk : public AppTest {
             if (!raggiungibile(d, r) || !r->isEnabled() || r->isChecked()) continue;
             r->click();
             controlla_disposizione(d, d, dove + " with " + nome_di(r));
+            raccogli_didascalie(d);
         }
         dentro = false;
+    }
+
+    // The captions and hints of a window and of every control the user sees in it, noted under
+    // the page and the language they were seen in.
+    void raccogli_didascalie(QWidget* finestra) {
+        auto nota = [&](const std::string& dove, const QString& testo) {
+            const std::string t = testo.trimmed().toStdString();
+            if (!t.empty()) didascalie[lingua_corrente][pagina + " " + dove].insert(t);
+        };
+        nota(nome_di(finestra) + " title", finestra->windowTitle());
+        for (QWidget* w : finestra->findChildren<QWidget*>()) {
+            // A control parked out of the window, or under a page laid over it, is not seen.
+            if (!nostro(w) || !in_vista(finestra, w)) continue;
+            const std::string p = percorso_di(w, finestra);
+            if (const auto* g = qobject_cast<const QGroupBox*>(w)) nota(p, g->title());
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w)) nota(p, b->text());
+            if (const auto* l = qobject_cast<const QLabel*>(w)) nota(p, l->text());
+            nota(p + " hint", w->toolTip());
+        }
+    }
+
+    // The main window: its menus, the hints of its buttons, its panels.
+    void raccogli_finestra() {
+        pagina = insieme_corrente;
+        raccogli_didascalie(Form1);
+        for (QAction* a : Form1->findChildren<QAction*>()) {
+            if (a->objectName().isEmpty()) continue;
+            const std::string dove = "Form1 menu " + a->objectName().toStdString();
+            for (const QString& t : {a->text(), a->toolTip() == a->text().remove('&') ? QString() : a->toolTip()})
+                if (!t.trimmed().isEmpty()) didascalie[lingua_corrente][pagina + " " + dove].insert(t.toStdString());
+        }
+    }
+
+    // What is shown in one language only under a caption the other language shows too.
+    std::set<std::string> didascalie_non_tradotte() const {
+        std::set<std::string> difetti_lingua;
+        const auto inglese = didascalie.find("Inglese"), italiano = didascalie.find("Italiano");
+        if (inglese == didascalie.end() || italiano == didascalie.end()) return {"the walk saw one language only"};
+        for (const auto& [dove, testi] : inglese->second) {
+            const auto it = italiano->second.find(dove);
+            if (it == italiano->second.end()) continue;
+            for (const std::string& t : testi)
+                if (it->second.contains(t) && !uguale_nelle_due_lingue(t))
+                    difetti_lingua.insert(dove + ": \"" + t + "\" in both languages");
+        }
+        return difetti_lingua;
     }
 
     void fotografa(QDialog* d, std::string dove) {
@@ -206,10 +297,13 @@ class FormWalk : public AppTest {
 
     // Opens every dialog the menus and Modify reach, in both languages.
     void percorri(const std::string& insieme) {
+        insieme_corrente = insieme;
         for (const char* lingua : {"Inglese", "Italiano"}) {
             lingua == std::string("Inglese") ? Form1->EnglishClick() : Form1->ItalianClick();
+            raccogli_finestra();
             for (const char* comando : comandi) {
                 passo = insieme + " " + lingua + " " + comando;
+                pagina = insieme + " " + comando;
                 if (QAction* a = Form1->item(comando); a && a->isEnabled()) a->trigger();
                 azzera_attese();
             }
@@ -218,18 +312,57 @@ class FormWalk : public AppTest {
                 const std::string percorso = join_path(copie, documento);
                 write_file(percorso, read_file(std::string(QUORVANE_FIXTURES) + "/" + documento));
                 ASSERT_TRUE(carica_da_percorso(percorso)) << documento;
-                modifica_ogni_elemento(insieme + " " + lingua + " " + documento);
+                modifica_ogni_elemento(insieme, lingua, documento);
+            }
+            for (const char* cella : celle) {
+                const std::string percorso = join_path(copie, cella);
+                write_file(percorso, read_file(std::string(QUORVANE_DATA) + "/D3/" + cella));
+                ASSERT_TRUE(carica_da_percorso(percorso)) << cella;
+                modifica_ogni_dispositivo(insieme, lingua, cella);
             }
         }
     }
 
-    void modifica_ogni_elemento(const std::string& prefisso) {
+    // The editor of every robot, conveyor, feeder and unloading station of the cell.
+    void modifica_ogni_dispositivo(const std::string& insieme, const std::string& lingua,
+                                   const std::string& cella) {
+        auto uno = [&](const char* tipo, int i, const std::function<void()>& apri) {
+            passo = insieme + " " + lingua + " " + cella + " " + tipo + " " + std::to_string(i);
+            pagina = insieme + " " + cella + " " + tipo + " " + std::to_string(i);
+            apri();
+            azzera_attese();
+        };
+        for (int i = 1; i < max_robot; ++i) {
+            const robot& r = elenco_robot[static_cast<size_t>(i)];
+            if (r.get_nome().empty()) continue;
+            if (r.get_tipo() == "cartesiano")
+                uno("cartesiano", i, [i] { apri_modifica_cartesiano(i); });
+            else
+                uno("cilindrico", i, [i] { apri_modifica_cilindrico(i); });
+        }
+        for (const bool lineare : {true, false})
+            for (int j = 1; j < (lineare ? max_trasportatori_lineari : max_trasportatori_rotativi); ++j)
+                if (!(lineare ? trasportatori_lineari : trasportatori_rotativi)[static_cast<size_t>(j)]
+                         .get_nome()
+                         .empty())
+                    uno(lineare ? "lineare" : "rotativo", j, [lineare, j] { apri_modifica_trasportatore(lineare, j); });
+        for (int i = 1; i < max_alimentatori; ++i)
+            if (!alimentatori[static_cast<size_t>(i)].get_nome().empty())
+                uno("alimentatore", i, [i] { apri_modifica_alimentatore(i); });
+        for (int i = 1; i < max_scaricatori; ++i)
+            if (!scaricatori[static_cast<size_t>(i)].get_nome().empty())
+                uno("scaricatore", i, [i] { apri_modifica_scaricatore(i); });
+    }
+
+    void modifica_ogni_elemento(const std::string& insieme, const std::string& lingua,
+                                const std::string& documento) {
         auto uno = [&](auto& array, int limite, const char* tipo, auto presente) {
             for (int i = 1; i < limite; ++i) {
                 if (!presente(array[static_cast<size_t>(i)])) continue;
                 document_services().deselect_all();
                 array[static_cast<size_t>(i)].set_selezionato(1);
-                passo = prefisso + " " + tipo + " " + std::to_string(i);
+                passo = insieme + " " + lingua + " " + documento + " " + tipo + " " + std::to_string(i);
+                pagina = insieme + " " + documento + " " + tipo + " " + std::to_string(i);
                 Form1->modificaClick();
                 azzera_attese();
             }
@@ -300,6 +433,14 @@ class FormWalk : public AppTest {
                                               "Tempor1",
                                               "Contator1",
                                               "Colori_3",
+                                              "RobotCartesiano1",
+                                              "RobotCilindrico1",
+                                              "trasportatoreLineare1",
+                                              "trasportatoreRotativo1",
+                                              "Alimentatore1",
+                                              "Scarico1",
+                                              "b_about",
+                                              "Print",
                                               "Text",
                                               "Colors",
                                               "grid_rif"};
@@ -311,8 +452,12 @@ class FormWalk : public AppTest {
                                                 "sim_plc_counter.pn2",
                                                 "sim_three_position.pn2",
                                                 "sim_latch_plc.pn2"};
+    static constexpr const char* celle[] = {"1.pn2", "2.pn2", "3.pn2", "4.pn2", "5.pn2", "6.pn2"};
 
     std::string passo;
+    // The page a caption was seen on, the same in both languages, and the symbol set walked.
+    std::string pagina, insieme_corrente;
+    std::map<std::string, std::map<std::string, std::set<std::string>>> didascalie;
     std::string copie = make_temp_folder();
     std::set<std::string> difetti;
     QString foto;
@@ -330,6 +475,17 @@ TEST_F(FormWalk, EveryPageHoldsItsRadioGroupsAndLaysItsControlsOutClear) {
         elenco += "\n  " + d;
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " faults:" << elenco;
     EXPECT_GT(fotografie + static_cast<int>(modal.records.size()), 100); // the walk reached the pages
+}
+
+TEST_F(FormWalk, EveryCaptionAndHintIsInTheLanguageChosen) {
+    regione = "Europa";
+    percorri("Europe");
+    Form1->USAClick();
+    percorri("US");
+    std::string elenco;
+    for (const std::string& d : didascalie_non_tradotte())
+        elenco += "\n  " + d;
+    EXPECT_TRUE(elenco.empty()) << elenco;
 }
 
 } // namespace

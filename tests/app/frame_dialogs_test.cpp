@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include "app/examples.h"
 #include "sheet/globals.h"
 #include "app/heading_dialog.h"
+#include "app/la2.h"
 #include "app/main_window.h"
 #include "app/print_circuit.h"
 #include "app/settings_files.h"
@@ -37,7 +39,7 @@ protected:
         AppTest::SetUp();
         // Catalogues long enough for every message number, so that messages are recorded by number.
         std::vector<std::string> lines;
-        for (int i = 0; i < 800; ++i) lines.push_back(std::to_string(1000 + i).substr(1) + "Message");
+        for (int i = 0; i < 1000; ++i) lines.push_back(std::to_string(1000 + i).substr(1) + "Message");
         write_catalogue("A.exe", lines);
         write_catalogue("B.exe", lines);
         write_setting("rrr.exe", "Europa\r\n");
@@ -408,6 +410,10 @@ TEST_F(ExamplesTest, CloseWithNoExampleChangesNothing) {
 // Help and about.
 
 TEST_F(FrameDialogsTest, HelpOpensTheManualOfTheLanguage) {
+    const std::string manuals = join_path(folder, "B");
+    QDir().mkpath(QString::fromStdString(manuals));
+    for (const char* name : {"Manuale d'uso.pdf", "User Manual - 3D.pdf"})
+        write_file(join_path(manuals, name), "%PDF-1.4\n");
     std::vector<std::string> opened;
     set_viewer_launcher([&](const std::string& p) {
         opened.push_back(p);
@@ -420,6 +426,38 @@ TEST_F(FrameDialogsTest, HelpOpensTheManualOfTheLanguage) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], join_path(join_path(folder, "B"), "Manuale d'uso.pdf"));
     EXPECT_EQ(opened[1], join_path(join_path(folder, "B"), "User Manual - 3D.pdf"));
+}
+
+// A manual that is not there, or that no program can show, says so and names its file.
+TEST_F(FrameDialogsTest, AManualThatCannotBeShownSaysWhyAndNamesItsFile) {
+    const std::string manual = join_path(join_path(folder, "B"), "User Manual.pdf");
+    QDir().mkpath(QString::fromStdString(join_path(folder, "B")));
+    struct Case {
+        bool there, viewer;
+        std::vector<int> messages;
+    };
+    const Case cases[] = {{false, true, {908}}, {true, false, {909}}, {true, true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "there " << c.there << ", viewer " << c.viewer);
+        if (c.there)
+            write_file(manual, "%PDF-1.4\n");
+        else
+            QFile::remove(QString::fromStdString(manual));
+        int launched = 0;
+        set_viewer_launcher([&](const std::string&) {
+            ++launched;
+            return c.viewer;
+        });
+        std::string detail;
+        modal.clear();
+        modal.on_form = [&](QDialog* d) {
+            if (d == la2 && !la2->testo2->isHidden()) detail = la2->testo2->text().toStdString();
+        };
+        Form1->item("Help_2")->trigger();
+        EXPECT_EQ(modal.numbers(), c.messages);
+        EXPECT_EQ(detail, c.messages.empty() ? "" : "File: " + manual);
+        EXPECT_EQ(launched, c.there ? 1 : 0);
+    }
 }
 
 TEST_F(FrameDialogsTest, TheAboutBoxSpeaksTheLanguageAndCentresItsLabels) {

@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, ALanguageCommandRecaptionsEveryItemAndHintAndIsStored) {
 
 TEST_F(MainWindowTest, KeptItemsAndTheSpellingOfTwoAccentsStayAsDesigned) {
     Form1->ItalianClick();
-    EXPECT_EQ(caption("lampone"), "Indicator Light");
+    EXPECT_EQ(caption("lampone"), "Spia Luminosa");
     EXPECT_EQ(caption("Report1"), "&Report");
     EXPECT_EQ(caption("Coil"), "&Relè");
     EXPECT_EQ(hint("b_rele"), "Relé");
@@ -140,6 +140,33 @@ TEST_F(MainWindowTest, DraggingAHandleMovesItsPanelWithinTheWindow) {
     f->immagine_manicoMouseUp(5, 20);
     EXPECT_EQ(trascinamento_attivo, 0);
     EXPECT_EQ(tasto_premuto, 0);
+}
+
+// A window made smaller keeps every floating panel inside it; the "Screen View" panel keeps to the
+// top right whatever the size.
+TEST_F(MainWindowTest, FloatingPanelsStayInsideTheWindowWhenItIsResized) {
+    TForm1* f = Form1;
+    f->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    // Each component panel shown, the 3D one laid out across and dragged to the bottom right.
+    for (auto [panel, item] : {std::pair{f->Panel_pneu, "b_pneu_menu"}, std::pair{f->Panel_elett, "b_elett_menu"},
+                               std::pair{f->Panel_plc, "b_plc_menu"}, std::pair{f->Panel_3d, "b_3D_menu"}})
+        if (panel->isHidden()) f->item(item)->trigger();
+    disponi_pannello_3d("orizzontale");
+    f->immagine_manico_3dMouseDown(18, 20);
+    f->immagine_manico_3dMouseMove(18 + 5000, 20 + 5000); // to the bottom right corner
+    f->immagine_manico_3dMouseUp(18, 20);
+    for (const QSize size : {QSize(1000, 700), QSize(700, 500), QSize(1400, 900)}) {
+        f->resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        const QRect window(0, 0, f->Width(), f->StatusBar1->y());
+        for (QFrame* p : {f->Panel_pneu, f->Panel_elett, f->Panel_plc, f->Panel_3d, f->disposizioni}) {
+            EXPECT_FALSE(p->isHidden()) << p->objectName().toStdString();
+            EXPECT_TRUE(window.contains(p->geometry())) << p->objectName().toStdString();
+        }
+        EXPECT_EQ(f->disposizioni->geometry().right(), f->Width() - 40 - 1);
+    }
 }
 
 TEST_F(MainWindowTest, AHandleDoesNotMoveWhileASimulationRuns) {

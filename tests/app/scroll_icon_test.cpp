@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "docframe_fixture.h"
 #include "document/undo.h"
+#include "cell/projection.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -68,6 +69,29 @@ TEST_F(ScrollIcon, PressAndReleaseWithoutMovingLeavesTheCell) {
     simulazione_in_corso = 0;
     EXPECT_EQ(m->x(), 235);
     EXPECT_EQ(x_corpo(), 142);
+}
+
+// However the icon comes into view, by the axes button over the origin or by the scroll button
+// where it last stood, it stands on the grid: its first drag moves the cell by the pointer's
+// travel.
+TEST_F(ScrollIcon, TheShownIconStandsOnTheGridSoItsFirstDragMovesTheCellByThePointersTravel) {
+    QLabel* m = Form1->mirino;
+    origine_vista_3d_x = 523;
+    origine_vista_3d_y = 411;
+    direzione_vista = "z_men"; // the scroll button works in the view from above
+    for (const bool assi : {true, false}) {
+        SCOPED_TRACE(assi ? "axes button" : "scroll button");
+        m->hide();
+        m->move(235, 286); // off the grid, where it last stood
+        assi ? Form1->assi_mirClick() : Form1->scroll_3Click();
+        ASSERT_FALSE(m->isHidden());
+        const double x = x_corpo(), y = y_corpo();
+        Form1->figura_mirinoMouseDown(16, 16);
+        Form1->figura_mirinoMouseMove(16 + 56, 16);
+        Form1->figura_mirinoMouseUp(16 + 56, 16);
+        EXPECT_EQ(x_corpo(), x + 56);
+        EXPECT_EQ(y_corpo(), y);
+    }
 }
 
 } // namespace

@@ -178,7 +178,7 @@ TEST_F(SettingsTest, LanguageFileAcceptsOnlyTheTwoLanguages) {
     leggi_lingua();
     EXPECT_EQ(lingua_corrente, "Italiano");
     EXPECT_EQ(Form1->item("Exit")->text(), "Esci");
-    EXPECT_EQ(Form1->item("lampone")->text(), "Indicator Light"); // kept in both languages
+    EXPECT_EQ(Form1->item("lampone")->text(), "Spia Luminosa");
     EXPECT_EQ(Form1->tool_button("b_undo")->toolTip(), "Annulla");
 }
 

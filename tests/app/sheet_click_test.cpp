@@ -3,7 +3,13 @@
 #include "sheet/placement.h"
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QToolButton>
+
 #include "app/main_window.h"
+#include "app/messages.h"
+#include "document/open.h"
+#include "test_support.h"
 #include "app/startup.h"
 #include "app/tick.h"
 #include "app_fixture.h"
@@ -11,6 +17,7 @@
 #include "editor/symbol_placement.h"
 #include "platform/shift_state.h"
 #include "model/store.h"
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -135,6 +142,82 @@ TEST_F(SheetClickTest, TheValveEditorOpensOnValvesOnly) {
     v.set_comando_sinistro("CONTATTO");
     Form1->b_modificaClick();
     EXPECT_FALSE(modal.shown("edit_valvola"));
+}
+
+} // namespace
+
+namespace {
+
+// An air source dropped with a click, and a line started with a click on the same pixel, meet:
+// wherever in the grid step the pointer is, both take the same grid point.
+TEST_F(SheetClickTest, ASourceAndALineEndPlacedWithTheSameClickMeet) {
+    const int g = passo_griglia;
+    for (int snap : {0, 1})
+    for (int d = 0; d < g; ++d) {
+        SCOPED_TRACE(testing::Message() << "snap " << snap << ", " << d << " pixels into the step");
+        modo_snap = snap;
+        const int X = 46 * g + d, Y = 30 * g + scarto_verticale + d;
+        auto click = [&] {
+            muovi_foglio(0, X, Y);
+            Form1->PaintBox1MouseDown(ss_left, X, Y);
+            Form1->PaintBox1Click();
+            Form1->PaintBox1MouseUp(0, X, Y);
+        };
+        Form1->tool_button("b_sorgente_pan")->click();
+        const int s = indice_nuova_sorgente;
+        ASSERT_GT(s, 0);
+        click();
+        ASSERT_EQ(nuova_sorgente_in_attesa, 0);
+        Form1->item("Line")->trigger();
+        click();
+        const int l = linea_in_costruzione;
+        ASSERT_GT(l, 0);
+        const int fine = X + 8 * g;
+        muovi_foglio(0, fine, Y);
+        Form1->PaintBox1MouseDown(ss_left, fine, Y);
+        Form1->PaintBox1Click();
+        Form1->PaintBox1MouseUp(0, fine, Y);
+        Form1->PaintBox1MouseDown(ss_right, fine, Y);
+        Form1->PaintBox1MouseUp(0, fine, Y);
+        ASSERT_EQ(tracciati[static_cast<size_t>(l)].get_numero_vertici(), 2);
+        EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_x(1), sorgenti[static_cast<size_t>(s)].get_x());
+        EXPECT_EQ(tracciati[static_cast<size_t>(l)].get_y(1), sorgenti[static_cast<size_t>(s)].get_y());
+    }
+    modo_snap = 0;
+}
+
+} // namespace
+
+namespace {
+
+// Two lines whose ends meet with no junction: Verify Circuit says the open ends are marked with
+// crosses, and the crosses are on the sheet while the message says so.
+TEST_F(SheetClickTest, VerifyCircuitShowsItsCrossesWhileItsMessageSpeaksOfThem) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.push_back(std::to_string(1000 + i).substr(1) + "Message");
+    write_catalogue("A.exe", lines);
+    ASSERT_TRUE(carica_catalogo());
+    const std::string doc = folder + "/open.pn2";
+    write_file(doc, "linee\r\n1,40,20,40,30,40,20,40,30,solid,0\r\n2,40,30,50,30,40,30,50,30,solid,0\r\n"
+                    "segmenti\r\n1,2,40,20,40,30\r\n2,2,40,30,50,30\r\n"
+                    "sorgenti\r\n1,40,20,ori_nor,aria,palla,0,0\r\nregione\r\nEuropa,,\r\n");
+    ASSERT_TRUE(carica_pn2(0, doc));
+    Form1->Timer1Timer();
+    // The sheet as the window shows it while a message is up: the tick runs in its event loop.
+    const int g = passo_griglia;
+    auto crossed = [g](int x, int y) {
+        return Form1->Image1.pixelColor(x * g - scostamento_x + 2, y * g - scostamento_y + 2) == colore_attivo;
+    };
+    std::vector<std::pair<int, bool>> shown;
+    modal.clear();
+    modal.on_form = [&](QDialog*) {
+        Form1->Timer1Timer();
+        shown.push_back({modal.records.back().number, crossed(40, 30) && crossed(50, 30)});
+    };
+    Form1->item("b_diagnosi_menu")->trigger();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), std::make_pair(545, true));
 }
 
 } // namespace

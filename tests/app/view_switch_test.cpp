@@ -240,10 +240,11 @@ TEST_F(ViewSwitch, ZoomStepsAndDisplayCommandsOfTheThreeDView) {
     EXPECT_EQ(fattore_zoom_3d, 0.2);
     fattore_zoom_3d = 1.0;
 
-    // The scroll icon sits over the cell's origin.
+    // The scroll icon sits over the cell's origin, its centre on the grid of modules nearest to
+    // the origin's mark (250, 295).
     Form1->mirino->resize(40, 40);
     posiziona_icona_scroll();
-    EXPECT_EQ(Form1->mirino->pos(), QPoint(230, 275));
+    EXPECT_EQ(Form1->mirino->pos(), QPoint(224 - 20, 280 - 20));
 
     // The scroll icon needs the axes; hiding the axes hides it.
     Form1->sopClick();
@@ -291,12 +292,7 @@ TEST_F(ViewSwitch, TheOrderFollowsTheCellOnOpenNewAndTheFirstTick) {
         std::sort(k.begin(), k.end());
         return k;
     };
-    const std::string documento = folder + "/cell.pn2";
-    // The unloader's body as the unloader dialog makes it, of the kind "scarico".
-    std::string testo = read_file(std::string(QUORVANE_FIXTURES) + "/cell.pn2");
-    testo.replace(testo.find(",scaricatore,"), 13, ",scarico,");
-    write_file(documento, testo);
-    ASSERT_TRUE(carica_da_percorso(documento));
+    ASSERT_TRUE(carica_da_percorso(std::string(QUORVANE_FIXTURES) + "/cell.pn2"));
     EXPECT_EQ(kinds(), (std::vector<std::string>{"ali", "rot", "sca", "tra"}));
 
     ordine_disegno_3d[1] = {"tra", "299"}; // stale

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "cell/carried_parts.h"
 #include "cell/carried_translation.h"
 #include "cell/carried_turns.h"
 #include "cell/rod_motion.h"
@@ -227,13 +228,17 @@ TEST(CarriedParts, NamesThatNameNothingOrComeBackAreMovedOnce) {
     expect_punti(angoli(piastre[3]), spostati(p0, d), "plate");
     expect_punti(angoli(cilindri_3d[4]), c0, "b");
 
-    // The carrying operations keep the same rule.
-    trasla_cilindro_3d(2, 0, 1, 0);
+    // The carrying operations keep the same rule: a part moved, a plate moved, a part's copy.
+    record_mossi da_b;
+    da_b.prendi_parte(2);
+    trasla_parte_in(2, punto(0, 1, 0), da_b);
     expect_punti(angoli(a), spostati(a0, punto(7, 1, 0)), "A carried by B");
     expect_punti(angoli(b), spostati(b0, punto(7, 1, 0)), "B");
-    const piastra copia = copia_traslata_piastra(piastre[3], 0, 0, 2);
-    expect_punti(angoli(copia), spostati(p0, punto(7, 1, 2)), "plate copy");
-    expect_punti(angoli(piastre[3]), spostati(p0, punto(7, 1, 0)), "the slot waits for the copy");
+    expect_punti(angoli(piastre[3]), spostati(p0, punto(7, 1, 0)), "the plate B names");
+    record_mossi dalla_piastra;
+    dalla_piastra.prendi_piastra(3);
+    trasla_piastra_in(3, punto(0, 0, 2), dalla_piastra);
+    expect_punti(angoli(piastre[3]), spostati(p0, punto(7, 1, 2)), "plate");
     expect_punti(angoli(b), spostati(b0, punto(7, 1, 2)), "B on the plate");
     const cilindro3D spostato = copia_traslata_cilindro_3d(cilindri_3d[1], 0, 0, -2);
     expect_punti(angoli(spostato), spostati(a0, punto(7, 1, 0)), "A copy");
@@ -251,8 +256,12 @@ TEST(CarriedParts, ACarriedPlateMovesItsPointsAndPositionOnly) {
     piastra& p = disco(1, "P", punto(1, 2, 3), 'z', 2, 1);
     p.set_contorno_3(punto(50, 50, 50), 8);
     p.set_punto_1(punto(7, 7, 7));
-    const piastra mossa = copia_traslata_piastra(p, 1, 2, 3);
-    expect_punti(angoli(mossa), spostati(angoli(p), punto(1, 2, 3)), "outline");
+    const piastra prima = p;
+    record_mossi mossi;
+    mossi.prendi_piastra(1);
+    trasla_piastra_in(1, punto(1, 2, 3), mossi);
+    const piastra& mossa = piastre[1];
+    expect_punti(angoli(mossa), spostati(angoli(prima), punto(1, 2, 3)), "outline");
     expect_punto(mossa.get_punto_4(), punto(2, 4, 6), "axis");
     expect_punto(mossa.get_punto_5(), punto(2, 4, 7), "axis");
     expect_punto(mossa.get_punto_riferimento(), punto(2, 4, 7), "reference");

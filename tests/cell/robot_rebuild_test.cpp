@@ -111,9 +111,8 @@ class RobotRebuild : public ::testing::Test {
     }
 };
 
-// An edit to the settings a robot was created with gives the created parts, from any robot and
-// in every configuration. Only what the edit's own rules add differs: the fixed base's stroke is
-// its carriage's travel, and the jaws note their gripper position.
+// An edit to the settings a robot was created with gives the parts created and set down, from
+// any robot and in every configuration, field for field.
 TEST_F(RobotRebuild, EditingToASettingGivesThePartsCreatedWithIt) {
     const double m = 56;
     for (int i = 0; i < 64; ++i) {
@@ -121,6 +120,7 @@ TEST_F(RobotRebuild, EditingToASettingGivesThePartsCreatedWithIt) {
         const scelte_robot_cartesiano s = configurazione(i);
         reset_store();
         crea(s);
+        aggiorna_robot_cartesiano(1, 0, 0, 0); // set down where it was built
         std::vector<std::string> attese = parti(1);
 
         reset_store();
@@ -129,14 +129,6 @@ TEST_F(RobotRebuild, EditingToASettingGivesThePartsCreatedWithIt) {
         r.set_corsa_base(static_cast<int>(m) * *s.moduli_base); // as the apply records the edit
         r.set_lunghezza_braccio(static_cast<int>(m) * *s.moduli_braccio);
         ricostruisci_robot_cartesiano(1, s);
-
-        const cilindro3D& base = cilindri_3d[static_cast<size_t>(r.get_parte_base_f())];
-        EXPECT_DOUBLE_EQ(base.get_misura_1(), s.base_mobile ? m * (*s.moduli_base - 1) : 0);
-        for (int j : {r.get_parte_pinza_1(), r.get_parte_pinza_2()})
-            EXPECT_EQ(cilindri_3d[static_cast<size_t>(j)].get_coppia_facce_2(), s.pinze_A ? "A" : "B");
-        cilindri_3d[static_cast<size_t>(r.get_parte_base_f())].set_misura_1(m * *s.moduli_base);
-        for (int j : {r.get_parte_pinza_1(), r.get_parte_pinza_2()})
-            cilindri_3d[static_cast<size_t>(j)].set_coppia_facce_2("");
         const std::vector<std::string> viste = parti(1);
         for (size_t k = 0; k < attese.size(); ++k)
             EXPECT_EQ(viste[k], attese[k]) << "part " << k;
@@ -182,6 +174,7 @@ TEST_F(RobotRebuild, TheRobotIsRebuiltWhereItStands) {
         s.base_X = k.base_X;
         s.moduli_base = 3;
         crea(s);
+        aggiorna_robot_cartesiano(1, 0, 0, 0);
         const std::vector<punto> all_origine = angoli_robot(1);
         cilindro3D& base = cilindri_3d[static_cast<size_t>(elenco_robot[1].get_parte_base_f())];
         base.set_punto_riferimento(punto(400.7, 300.2, 9));
@@ -193,9 +186,9 @@ TEST_F(RobotRebuild, TheRobotIsRebuiltWhereItStands) {
         EXPECT_DOUBLE_EQ(b.y1, k.attesa.y1);
         EXPECT_DOUBLE_EQ(b.z0, 0); // on the floor whatever the point's height
         EXPECT_DOUBLE_EQ(b.z1, 40);
-        EXPECT_DOUBLE_EQ(base.get_misura_1(), 112);
+        EXPECT_DOUBLE_EQ(base.get_misura_1(), 168); // the base's length
         EXPECT_EQ(base.get_comando(), k.base_X ? "P1_P4" : "P1_P2");
-        EXPECT_DOUBLE_EQ(base.get_punto_riferimento().get_x(), 400.7); // kept as it was
+        EXPECT_DOUBLE_EQ(base.get_punto_riferimento().get_x(), 400); // set down in whole pixels
         // Every other part follows the base.
         expect_spostati(angoli_robot(1), all_origine, 400, 300);
     }
@@ -244,7 +237,8 @@ TEST_F(RobotRebuild, WhatTheEditLeavesOutStaysAsItIs) {
     EXPECT_EQ(carrello.get_faccia_base(), "");
     EXPECT_EQ(braccio.get_faccia_base(), "");
     EXPECT_EQ(polso.get_descrizione_1(), "");
-    EXPECT_DOUBLE_EQ(base.get_misura_1(), 0);
+    EXPECT_EQ(polso.get_rotazione(), "");
+    EXPECT_DOUBLE_EQ(base.get_misura_1(), 70); // one module at step 10
     EXPECT_DOUBLE_EQ(carrello.get_misura_1(), 0);
     EXPECT_DOUBLE_EQ(braccio.get_misura_1(), 0);
     EXPECT_EQ(pinza.get_faccia_base(), "G0");
@@ -397,9 +391,8 @@ scelte_robot_cilindrico configurazione_cilindrico(int i) {
     return s;
 }
 
-// An edit to the settings a robot was created with gives the created parts, from any robot and in
-// every configuration. Only the edit's own rules add: the jaws note their gripper position, a fixed
-// wrist's plate has no sense of turn, and the wrist names the arm it hangs from.
+// An edit to the settings a robot was created with gives the parts created and set down, from any
+// robot and in every configuration, field for field.
 TEST_F(RobotRebuild, EditingACylindricalRobotToASettingGivesThePartsCreatedWithIt) {
     for (int i = 0; i < 32; ++i) {
         SCOPED_TRACE(i);
@@ -413,17 +406,6 @@ TEST_F(RobotRebuild, EditingACylindricalRobotToASettingGivesThePartsCreatedWithI
         robot& r = elenco_robot[1];
         r.set_lunghezza_braccio(56 * *s.moduli_braccio); // as the apply records the edit
         ricostruisci_robot_cilindrico(1, s);
-
-        for (int j : {r.get_parte_pinza_1(), r.get_parte_pinza_2()}) {
-            EXPECT_EQ(cilindri_3d[static_cast<size_t>(j)].get_coppia_facce_2(), s.pinze_A ? "A" : "B");
-            cilindri_3d[static_cast<size_t>(j)].set_coppia_facce_2("");
-        }
-        EXPECT_EQ(cilindri_3d[static_cast<size_t>(r.get_parte_polso_p())].get_coppia_facce(), "braccio_R");
-        piastra& polso = piastre[static_cast<size_t>(r.get_parte_polso_r())];
-        if (!s.polso_mobile) {
-            EXPECT_EQ(polso.get_rotazione(), "");
-            polso.set_rotazione(s.polso_ora ? "orario" : "antiorario");
-        }
         const std::vector<std::string> viste = parti_cilindrico(1);
         for (size_t k = 0; k < attese.size(); ++k)
             EXPECT_EQ(viste[k], attese[k]) << "part " << k;

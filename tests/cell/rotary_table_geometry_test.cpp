@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cell/rotary_table_geometry.h"
+#include "cell/device_geometry.h"
 #include "model/store.h"
 #include "test_support.h"
 

@@ -98,11 +98,14 @@ TEST(Clear, DocumentAndPreparation) {
     stato_pulito();
     ASSERT_TRUE(carica_pn2(0, fixture("cell.pn2")));
     copia.nome_attrezzatura = "x.pn2";
-    etichette_nome_cilindro[1].set_testo("keep");
+    etichette_nome_cilindro[1].set_testo("left");
+    linee[1].set_x_minimo(38);
     prepara_caricamento();
     EXPECT_EQ(alimentatori[1].get_nome(), "");
     EXPECT_EQ(copia.nome_attrezzatura, "x.pn2"); // the file name stays
-    EXPECT_EQ(etichette_nome_cilindro[1].get_testo(), "keep");
+    // Nothing the slots held stays for the document read next.
+    EXPECT_EQ(etichette_nome_cilindro[1].get_testo(), "");
+    EXPECT_EQ(linee[1].get_x_minimo(), 0);
     ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
     cancella_documento();
     EXPECT_EQ(copia.nome_attrezzatura, "");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <set>
 
 #include "../model/message_recorder.h"
 #include "sheet/globals.h"
@@ -15,6 +16,7 @@
 #include "document/open.h"
 #include "document/save.h"
 #include "document/clear.h"
+#include "cell/scene_order.h"
 #include "document/undo.h"
 #include "document/unsaved_check.h"
 #include "model/store.h"
@@ -80,7 +82,8 @@ TEST(Examples, TwoDimensionalExampleEndsAtItsSymbolSet) {
     EXPECT_TRUE(giunzioni[1].get_presente());
     EXPECT_FALSE(giunzioni[2].get_presente());
     EXPECT_EQ(regione, "USA");
-    EXPECT_EQ(copia.attrezzatura2.count(), 2); // the tag and value lines of the symbol set dropped
+    // What follows the symbol set is the program's: the example counts as unchanged as it reads.
+    EXPECT_EQ(copia.attrezzatura2, document_text());
 }
 
 TEST(Examples, ThreeDimensionalExampleReadsTheCell) {
@@ -89,6 +92,18 @@ TEST(Examples, ThreeDimensionalExampleReadsTheCell) {
     EXPECT_TRUE(carica_esempio_3d(fixture("cell.pn2")));
     EXPECT_EQ(trasportatori_rotativi[1].get_nome(), "R1");
     EXPECT_EQ(vista_3d, 1);
+}
+
+// Every device of the cell fixture reaches the scene that the 3D view draws.
+TEST(Open, EveryDeviceOfTheCellFixtureIsInTheScene) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("cell.pn2")));
+    std::set<DispositivoScena> scena;
+    for (int i = 1; i < max_ordine_disegno_3d && voce_scena(i).tipo != DispositivoScena::fine; ++i)
+        scena.insert(voce_scena(i).tipo);
+    for (DispositivoScena d : {DispositivoScena::trasportatore_lineare, DispositivoScena::trasportatore_rotativo,
+                               DispositivoScena::alimentatore, DispositivoScena::scaricatore})
+        EXPECT_TRUE(scena.contains(d)) << static_cast<int>(d);
 }
 
 TEST(Open, VanishedFileLeavesTheOpenDocument) {

@@ -122,6 +122,7 @@ TEST_F(Check, DocumentFromAnOlderFormatIsSavedInTheCurrentOne) {
     stato_pulito();
     const std::string vecchio = file_temporaneo(read_file(fixture("older.pn0")), "pn0");
     ASSERT_TRUE(carica_pn0(0, vecchio));
+    cilindri[2].set_x(cilindri[2].get_x() + 1); // a change: the question comes
     document_services().ask_to_save = [](bool) { return SaveAnswer::yes; };
     EXPECT_EQ(verifica_modifiche(), 0);
     const std::string nuovo = vecchio.substr(0, vecchio.size() - 1) + "2";

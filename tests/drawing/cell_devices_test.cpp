@@ -99,11 +99,11 @@ TEST_F(CellDevices, UpperLeftModuleArrowheadsStepWithThePhase) {
         canvas.clear_ops();
         guarda_da(c.vista);
         if (c.antiorario)
-            disegna_frecce_modulo_a_antiorario(punto(100, 190, 0), punto(130, 190, 0), punto(115, 200, 0),
-                                               400, 500, c.fase, false, 0);
+            disegna_frecce_modulo(7, punto(100, 190, 0), punto(130, 190, 0), punto(115, 200, 0), 400, 500, "",
+                                  c.fase, false, 0);
         else
-            disegna_frecce_modulo_a_orario(punto(100, 200, 0), punto(130, 200, 0), punto(115, 190, 0), 400,
-                                           500, c.fase, false, 0);
+            disegna_frecce_modulo(8, punto(100, 200, 0), punto(130, 200, 0), punto(115, 190, 0), 400, 500, "",
+                                  c.fase, false, 0);
         EXPECT_EQ(tratti(), std::vector<Tratto>{c.atteso}) << c.vista << " " << c.antiorario << " " << c.fase;
     }
 }

@@ -212,11 +212,13 @@ TEST_F(GS, InsertingASourceStartsItsPlacement) {
     EXPECT_EQ(indice_nuova_sorgente, 1);
     EXPECT_EQ(origine_piazzamento_x, 1000 / 8 * 8);
 
-    sorgenti[2].set_x(5);
-    sorgenti[2].set_y(6);
+    sorgenti[2].set_x(5); // what a former source left in the slot
+    sorgenti[2].set_programma_plc(3);
     inserisci_sorgente("piu", "destra", "num");
     EXPECT_EQ(sorgenti[2].get_orientamento(), "destra");
-    EXPECT_EQ(sorgenti[2].get_x(), 5); // a placement was waiting: the slot keeps its place
+    // A placement was waiting: the new source is not moved off the sheet, and starts afresh.
+    EXPECT_EQ(sorgenti[2].get_x(), 0);
+    EXPECT_EQ(sorgenti[2].get_programma_plc(), 0);
     piazzamento_in_attesa = 0;
 }
 

@@ -2,6 +2,7 @@
 #include "drawing/element_painters.h"
 
 #include <QColor>
+#include <algorithm>
 #include <vector>
 #include "drawing/sheet_canvas.h"
 #include "drawing_fixture.h"
@@ -148,6 +149,45 @@ TEST_F(PlcPainters, LabelsByKindAndView) {
     pulsanti[1].set_tipo("plc");
     disegna_testi_pulsanti();
     EXPECT_TRUE(ha_testo("SB"));
+}
+
+// Over the cell the labels of lamps and push-buttons stand out from the 3D background: written in
+// the inactive (or, selected, the active) colour unless that is the background's own brightness,
+// then in white on a dark background and black on a light one. The sheet keeps its colours.
+TEST_F(PlcPainters, LabelsOverTheCellStandOutFromTheBackground) {
+    zoom(3);
+    pulsanti[1].set_presente(1);
+    pulsanti[1].set_nome("SB");
+    pulsanti[1].set_tipo("cablato");
+    etichette_nome_pulsanti[1].set_presente(1);
+    etichette_nome_pulsanti[1].set_testo("SB");
+    const struct {
+        int vista;
+        QColor sfondo;
+        u8 selezionata;
+        QColor scritta;
+    } casi[] = {
+        {1, Qt::black, 0, Qt::white},         {1, Qt::white, 0, Qt::black},
+        {1, QColor(0, 0, 128), 0, Qt::white}, {1, QColor(128, 128, 128), 0, Qt::black},
+        {1, Qt::black, 1, Qt::red},           {1, Qt::red, 1, Qt::white},
+        {0, Qt::black, 0, Qt::black},
+    };
+    colore_inattivo = Qt::black;
+    colore_attivo = Qt::red;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(testing::Message() << "view " << k.vista << " on " << k.sfondo.name().toStdString()
+                                        << (k.selezionata ? ", selected" : ""));
+        vista_3d = k.vista;
+        colore_sfondo_3d = k.sfondo;
+        etichette_nome_pulsanti[1].set_selezionato(k.selezionata);
+        canvas.clear_ops();
+        disegna_testi_pulsanti();
+        const auto scritte = std::count_if(canvas.ops().begin(), canvas.ops().end(), [&](const CanvasOp& o) {
+            return o.kind == CanvasOp::text_out && o.text == "SB" && o.font.colour == k.scritta;
+        });
+        EXPECT_EQ(scritte, k.vista == 1 ? 1 : 0); // in the 2D view a wired push-button has no label
+    }
+    vista_3d = 0;
 }
 
 // Calls and the labels of lamps and push-buttons wholly off the picture are left out, but for the

@@ -108,10 +108,11 @@ TEST_F(InsertCommands, SourceIsMadeSelectedAndPlacedWhereTheFrameIs) {
     EXPECT_EQ(s.get_selezionato(), 1);
     EXPECT_EQ(nuova_sorgente_in_attesa, 1);
     const int g = passo_griglia;
-    // An air source lands at the frame's top centre, taken down to the grid.
+    // An air source lands on the grid point nearest the frame's top centre (the pointer), where a
+    // line end laid there goes too.
     EXPECT_TRUE(posa_elementi_nuovi(10 * g + 3, 6 * g + 5, 4 * g, 3 * g));
     EXPECT_EQ(s.get_x(), 12);
-    EXPECT_EQ(s.get_y(), 6);
+    EXPECT_EQ(s.get_y(), 7);
     EXPECT_EQ(nuova_sorgente_in_attesa, 0);
     EXPECT_EQ(piazzamento_in_attesa, 0);
     EXPECT_FALSE(posa_elementi_nuovi(0, 0, 0, 0)) << "a second commit finds nothing waiting";

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 
+#include "app/examples.h"
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/tick.h"
 #include "device_press.h"
+#include "document/containers.h"
 #include "editor/manual_devices.h"
 #include "model/store.h"
 #include "platform/clock.h"
@@ -37,6 +39,11 @@ void ExamplesTest::SetUp() {
     set_program_folder(folder);
     for (const char* sub : {"A", "C", "D", "D3"})
         copy_folder(std::string(QUORVANE_DATA) + "/" + sub, join_path(folder, sub));
+    // The window of an earlier test is gone, and the example it played or the run with it.
+    larghezza_finestra = altezza_finestra = 0;
+    simulazione_in_corso = 0;
+    esempio_in_corso = 0;
+    copia = Tcopia();
     crea_forme();
     Form1->resize(1600, 1000);
     Form1->show();

@@ -1,9 +1,10 @@
 // The circuit examples of the "Demo 2D" menu as the user gets them: every file reads to the
-// records of the source it was made from, passes Verify Circuit and the checks before a run, and
-// opened from its menu item plays what its caption teaches. The work cells of the "Demo 3D" menu
+// records of the source it was made from, passes Verify Circuit and the checks before a run, is
+// drawn clear, and opened from its menu item plays what its caption teaches. The work cells of the "Demo 3D" menu
 // read and write themselves unchanged and, opened from either of their items, play their robot's
 // cycle over and over in the view the item names.
 #include <QAction>
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,9 @@
 #include "document/open.h"
 #include "document/save.h"
 #include "examples_fixture.h"
+#include "sheet_figures.h"
 #include "model/store.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
 #include "simulation/control/diagnosis.h"
@@ -60,9 +63,9 @@ std::string written_document() {
     return s;
 }
 
-// What the ".pn0" format cannot hold: a name for the pneumatic and electric timers and counters,
-// and the snap flag of a contact whose second label group (a PLC contact's label) stands where
-// the flag would. The records read from it are those of the source without these.
+// What the ".pn0" format cannot hold: a name and a label for the pneumatic and electric timers
+// and counters, and the snap flag of a contact whose second label group (a PLC contact's label)
+// stands where the flag would. The records read from it are those of the source without these.
 void drop_what_the_older_format_has_not() {
     for (logico& l : logici) {
         if (l.get_presente() != 1) continue;
@@ -70,7 +73,10 @@ void drop_what_the_older_format_has_not() {
         const bool counter = t == "conta_su" || t == "conta_giu" || t == "conta_doppio";
         const bool plc_timer = t == "ton" || t == "tof" || t == "rto";
         const bool timer = !plc_timer && (t == "impulso" || t.starts_with("ritardo_"));
-        if (timer || (counter && (l.get_famiglia() == 1 || l.get_famiglia() == 2))) l.set_nome("");
+        if (timer || (counter && (l.get_famiglia() == 1 || l.get_famiglia() == 2))) {
+            l.set_nome("");
+            etichette_logici[static_cast<size_t>(&l - logici.data())] = labella{};
+        }
     }
     for (int i = 1; i < max_valvole; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -584,6 +590,12 @@ void passes_the_checks(ModalRecorder& modal) {
     EXPECT_TRUE(modal.numbers().empty()) << "the checks before a run";
 }
 
+// The questions asked (whether to save the document before it goes).
+size_t questions(const ModalRecorder& modal) {
+    return static_cast<size_t>(std::count_if(modal.records.begin(), modal.records.end(),
+                                             [](const ModalRecord& r) { return r.kind == ModalRecord::question; }));
+}
+
 // A file as the example loader reads it, into a cleared document as opening an example does,
 // written again.
 std::string read_and_written(const std::string& path) {
@@ -614,6 +626,15 @@ TEST_F(ExamplesTest, EveryFileReadsToTheRecordsOfItsSourceAndPassesTheChecks) {
         }
 
         passes_the_checks(modal);
+        // Drawn clear at the zoom level it opens at and the larger ones (the smaller ones write
+        // their texts in fonts that do not shrink with the sheet).
+        read_and_written(path);
+        for (int livello = 3; livello <= 6; ++livello) {
+            std::string elenco;
+            for (const std::string& d : difetti_del_disegno(livello))
+                elenco += "\n  " + d;
+            EXPECT_TRUE(elenco.empty()) << "zoom level " << livello << ":" << elenco;
+        }
     }
 }
 
@@ -625,6 +646,7 @@ TEST_F(ExamplesTest, EachItemOpensItsExampleWhichPlaysWhatItsCaptionTeaches) {
         Form1->item(it.item)->trigger();
         ASSERT_EQ(esempio_in_corso, 1);
         EXPECT_TRUE(modal.numbers().empty());
+        EXPECT_EQ(questions(modal), 0u) << "the example played before was not changed";
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_FALSE(Form1->is_enabled("File"));
         EXPECT_EQ(regione, symbol_set_of(it.item));
@@ -632,8 +654,9 @@ TEST_F(ExamplesTest, EachItemOpensItsExampleWhichPlaysWhatItsCaptionTeaches) {
         p.tick(2); // a press comes after the first tick of the playback
         it.play(p);
     }
-    modal.replies = {answer_no};
+    modal.clear();
     Form1->item("Chiudi1")->trigger();
+    EXPECT_EQ(questions(modal), 0u);
     EXPECT_EQ(esempio_in_corso, 0);
     EXPECT_EQ(simulazione_in_corso, 0);
     EXPECT_TRUE(Form1->is_enabled("File"));
@@ -1009,6 +1032,7 @@ TEST_F(ExamplesTest, EachCellItemOpensItsCellWhichPlaysItsCycleInItsView) {
             Form1->item(item)->trigger();
             ASSERT_EQ(esempio_in_corso, 1);
             EXPECT_TRUE(modal.numbers().empty());
+            EXPECT_EQ(questions(modal), 0u) << "the example played before was not changed";
             EXPECT_EQ(simulazione_in_corso, 1);
             EXPECT_EQ(vista_3d, item == it.item3d ? 1 : 0);
             EXPECT_FALSE(Form1->is_enabled("File"));
@@ -1018,8 +1042,9 @@ TEST_F(ExamplesTest, EachCellItemOpensItsCellWhichPlaysItsCycleInItsView) {
             else
                 plays_its_cycle(p, it.cycle);
         }
-    modal.replies = {answer_no};
+    modal.clear();
     Form1->item("Chiudi2")->trigger();
+    EXPECT_EQ(questions(modal), 0u);
     EXPECT_EQ(esempio_in_corso, 0);
     EXPECT_EQ(simulazione_in_corso, 0);
     EXPECT_TRUE(Form1->is_enabled("File"));
@@ -1046,4 +1071,147 @@ TEST_F(ExamplesTest, TheViewPanelTakesItsColoursBackWithACircuitExampleAfterA3DO
     EXPECT_NE(Form1->disposizioni->palette().color(QPalette::Window), window);
     Form1->Pan_2DClick();
     EXPECT_EQ(Form1->disposizioni->palette().color(QPalette::Window), window);
+}
+
+// A run the user made in step mode leaves its mode behind: every example opened after it plays
+// continuously, the circuit example with its push-buttons, the cell with its cycle in its view.
+TEST_F(ExamplesTest, AnExampleOpenedAfterAStepRunPlaysContinuously) {
+    Form1->b_sim_passoClick(); // the step run starts on the empty sheet
+    ASSERT_EQ(simulazione_in_corso, 1);
+    Form1->b_sim_passoClick(); // and stops
+    ASSERT_EQ(simulazione_in_corso, 0);
+    ASSERT_EQ(modo_passo_passo, 1);
+    const Item& circuit = items().front();
+    ASSERT_STREQ(circuit.item, "Ciclo1");
+    modal.replies = {answer_no};
+    Form1->item(circuit.item)->trigger();
+    ASSERT_EQ(esempio_in_corso, 1);
+    Play p;
+    p.tick(2);
+    circuit.play(p);
+    const CellItem& cell = cell_items().front();
+    for (const char* item : {cell.item3d, cell.item2d}) {
+        SCOPED_TRACE(item);
+        modal.replies = {answer_no};
+        Form1->item(item)->trigger();
+        ASSERT_EQ(esempio_in_corso, 1);
+        Play q;
+        plays_its_cycle(q, cell.cycle);
+    }
+    modal.replies = {answer_no};
+    Form1->item("Chiudi2")->trigger();
+}
+
+namespace {
+
+// What an example shows: the sheet picture once its playback has ticked, and the status bar.
+struct Shown {
+    QImage picture;
+    std::vector<std::string> status;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown_after_opening(const char* item, ModalRecorder& modal) {
+    modal.replies = {answer_no, answer_no};
+    set_test_clock(1000.0); // the moment the playback starts at, which its first ticks measure from
+    Form1->item(item)->trigger();
+    EXPECT_EQ(esempio_in_corso, 1) << item;
+    Play p;
+    p.tick(2);
+    Shown s{Form1->Image1.copy(), {}};
+    for (int i : {0, 1, 2, 3, 4, 6}) // panel 5 is the clock
+        s.status.push_back(Form1->status(i));
+    return s;
+}
+
+// A walk through 0 .. n-1 that goes from every one to every other exactly once: each step of it
+// opens an example right after another (a circuit of the complete directed graph).
+std::vector<int> every_ordered_pair(int n) {
+    std::vector<std::vector<int>> next(static_cast<size_t>(n));
+    for (int a = 0; a < n; ++a)
+        for (int b = n - 1; b >= 0; --b)
+            if (a != b) next[static_cast<size_t>(a)].push_back(b);
+    std::vector<int> stack = {0}, walk;
+    while (!stack.empty()) {
+        std::vector<int>& out = next[static_cast<size_t>(stack.back())];
+        if (out.empty()) {
+            walk.push_back(stack.back());
+            stack.pop_back();
+        } else {
+            stack.push_back(out.back());
+            out.pop_back();
+        }
+    }
+    std::reverse(walk.begin(), walk.end());
+    return walk;
+}
+
+} // namespace
+
+// Whatever example was on the sheet before, and whether it was closed or another was opened over
+// it, an example draws as it does right after the program starts: nothing of the previous document
+// (its symbol set, labelling, options, what its slots held) decides how the next one is drawn.
+TEST_F(ExamplesTest, EveryExampleDrawsAfterAnyOtherKindAsAfterAFreshStart) {
+    // A European and an American circuit, a PLC program, a cell in each view.
+    const std::vector<const char*> kinds = {"_16", "_28", "porte", "sei_2D", "sei_3D"};
+    std::vector<Shown> fresh;
+    for (const char* item : kinds) {
+        TearDown();
+        SetUp();
+        fresh.push_back(shown_after_opening(item, modal));
+    }
+    const std::vector<int> walk = every_ordered_pair(static_cast<int>(kinds.size()));
+    ASSERT_EQ(walk.size(), kinds.size() * (kinds.size() - 1) + 1);
+    for (bool closed : {false, true}) {
+        TearDown();
+        SetUp();
+        shown_after_opening(kinds[static_cast<size_t>(walk[0])], modal);
+        for (size_t k = 1; k < walk.size(); ++k) {
+            const size_t item = static_cast<size_t>(walk[k]);
+            SCOPED_TRACE(std::string(kinds[item]) + " after " + kinds[static_cast<size_t>(walk[k - 1])] +
+                         (closed ? ", closed" : ""));
+            if (closed) {
+                modal.replies = {answer_no};
+                Form1->item("Chiudi1")->trigger();
+                ASSERT_EQ(esempio_in_corso, 0);
+            }
+            EXPECT_TRUE(shown_after_opening(kinds[item], modal) == fresh[item]);
+        }
+    }
+}
+
+// Every document that ships, opened with File > Open (the loader of its extension) and saved, is
+// what ships: nothing asks to be saved on the way, and a ".pn2" file is written back byte for byte.
+// A ".pn0" file is saved in the current format beside it, which reads and saves itself unchanged.
+TEST_F(ExamplesTest, EveryShippedFileOpenedAndSavedIsWhatShips) {
+    const std::string mine = join_path(folder, "mine");
+    QDir().mkpath(QString::fromStdString(mine));
+    for (const std::string& shipped : {examples_folder(), cells_folder()})
+        for (const QString& f : QDir(QString::fromStdString(shipped)).entryList(QDir::Files)) {
+            const std::string name = f.toStdString();
+            SCOPED_TRACE(name);
+            const std::string original = read_file(join_path(shipped, name));
+            const std::string path = join_path(mine, name);
+            write_file(path, original);
+            modal.clear();
+            const bool older = name.ends_with(".pn0");
+            ASSERT_TRUE(older ? carica_pn0(0, path) : carica_pn2(0, path));
+            EXPECT_EQ(questions(modal), 0u) << "the document opened before was not changed";
+            ASSERT_TRUE(salva_attrezzatura(""));
+            const std::string saved = copia.nome_attrezzatura;
+            if (!older) {
+                EXPECT_EQ(read_file(saved), original);
+                continue;
+            }
+            const std::string first = read_file(saved);
+            ASSERT_TRUE(carica_pn2(0, saved));
+            ASSERT_TRUE(salva_attrezzatura(""));
+            EXPECT_EQ(read_file(saved), first);
+        }
+    // A change is one: the next document asks whether to save it.
+    cilindri[1].set_x(cilindri[1].get_x() + 1);
+    modal.clear();
+    modal.replies = {answer_no};
+    ASSERT_TRUE(carica_pn2(0, join_path(mine, "1.pn2")));
+    EXPECT_EQ(questions(modal), 1u);
 }

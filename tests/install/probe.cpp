@@ -34,8 +34,14 @@ QString report(QWidget* form) {
     QString out;
     QString status;
     if (auto* bar = form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))) {
-        const auto panels = bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!panels.isEmpty()) status = panels.first()->text();
+        // The panels paint their own text and show it as their "text" property.
+        for (QWidget* panel : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QVariant text = panel->property("text");
+            if (text.isValid()) {
+                status = text.toString();
+                break;
+            }
+        }
     }
     out += QStringLiteral("status=") + status.trimmed() + QLatin1Char('\n');
     QStringList menus;

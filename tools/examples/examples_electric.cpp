@@ -3,6 +3,7 @@
 #include "examples.h"
 #include "electric_parts.h"
 #include "ladder.h"
+#include "pneumatic_parts.h"
 
 namespace {
 
@@ -261,10 +262,10 @@ void counters(Sheet& f, const Layout& l) {
     d.finish();
     electric_texts(
         f,
-        "Press S1: A goes out and in. At the third stroke the counter C1 energises KC and the cycle stops. "
-        "S2 resets C1.",
-        "Premi S1: A esce e rientra. Alla terza corsa il contatore C1 eccita KC e il ciclo si ferma. S2 "
-        "azzera C1.");
+        "Press S1: A goes out and in. At the third stroke the counter energises KC and the cycle stops. "
+        "S2 resets the counter.",
+        "Premi S1: A esce e rientra. Alla terza corsa il contatore eccita KC e il ciclo si ferma. S2 "
+        "azzera il contatore.");
 }
 
 template <void (*Draw)(Sheet&, const Layout&)> void europe(Sheet& f) {
@@ -308,12 +309,7 @@ SceltaNuovaValvola solenoid_valve(const std::string& nome, const std::string& pi
 int solenoid_cylinder(Sheet& f, P at, const std::string& valvola, const VociNuovoCilindro& c,
                       const std::string& piu, const std::string& meno) {
     const int a = f.cylinder(c, at);
-    const int v = f.valve(solenoid_valve(valvola, piu, meno), {at.x + 2, at.y + 18});
-    const P s = f.supply(v);
-    f.air({s.x, s.y + 3});
-    f.line(PN, {{s.x, s.y + 3}, s});
-    f.via_row(PN, f.out1(v), f.cylinder_port(a, true), at.y + 13);
-    f.via_row(PN, f.out2(v), f.cylinder_port(a, false), at.y + 11);
+    pipe_to_cylinder(f, f.valve(solenoid_valve(valvola, piu, meno), {at.x + 2, at.y + 18}), a);
     return a;
 }
 

@@ -61,12 +61,7 @@ void timers(Sheet& f) {
     Rung azzera = m.ladder.rung();
     conta.then(in("SB1"))
         .custom([&](P p) {
-            dati_temporizzatore d;
-            d.plc = true;
-            d.tipo = "ton";
-            d.nome = "T1";
-            d.tempo = "3";
-            d.mostra_nome = true;
+            dati_temporizzatore d{.plc = true, .tipo = "ton", .nome = "T1", .tempo = "3", .mostra_nome = true};
             const int k = f.timer(d, {p.x + 1, p.y - 1});
             reset = f.logic_reset(k);
             return Rung::Terminals{f.logic_in(k, 1), f.logic_out(k)};
@@ -157,12 +152,16 @@ void comparisons_2(Sheet& f) {
     lamp(f, "H3", "Q0.2", "giallo", m.row(6));
     Rung uno = m.ladder.rung();
     Rung due = m.ladder.rung();
-    Rung azzera_1 = m.ladder.rung();
-    Rung azzera_2 = m.ladder.rung();
+    Rung azzera = m.ladder.rung();
     const P reset_1 = counting_rung(m, "C1", "SB1", uno, [](Rung& r) { r.end(); });
     const P reset_2 = counting_rung(m, "C2", "SB2", due, [](Rung& r) { r.end(); });
-    azzera_1.then(in("SB3")).end_at(reset_1);
-    azzera_2.then(in("SB3")).end_at(reset_2);
+    // SB3 resets both counters: its wire rises a step beside their reset inputs, clear of C2's
+    // count input, and branches to each.
+    const P ramo_2{reset_2.x - 1, reset_2.y}, ramo_1{reset_1.x - 1, reset_1.y};
+    azzera.then(in("SB3")).end_at(ramo_2);
+    f.junction(Net::plc, ramo_2);
+    f.line(Net::plc, {ramo_2, reset_2});
+    f.line(Net::plc, {ramo_2, ramo_1, reset_1});
     const struct {
         const char* tipo;
         const char* lampada;

@@ -61,6 +61,7 @@ void gauge(Sheet& f, P p, int above) {
 }
 
 // A roller valve of a limit switch at `at`, fed from below, with a gauge that shows it operated.
+// Two of them stand 16 steps apart, so that a roller and a spring keep a gap between them.
 int roller_with_gauge(Sheet& f, const std::string& nome, P at) {
     const int v = fed_valve(f, valve(nome, 3, "ROTELLA", "MOLLA"), at);
     gauge(f, f.out1(v));
@@ -71,10 +72,16 @@ int roller_with_gauge(Sheet& f, const std::string& nome, P at) {
 Drive double_acting(Sheet& f, const VociNuovoCilindro& c, const SceltaNuovaValvola& v, int x) {
     Drive d;
     d.cylinder = f.cylinder(c, {x, cylinder_row});
-    d.valve = fed_valve(f, v, {x + 2, valve_row});
-    f.via_row(PN, f.out1(d.valve), f.cylinder_port(d.cylinder, true), valve_row - 5);
-    f.via_row(PN, f.out2(d.valve), f.cylinder_port(d.cylinder, false), valve_row - 7);
+    d.valve = f.valve(v, {x + 2, valve_row});
+    pipe_to_cylinder(f, d.valve, d.cylinder);
     return d;
+}
+
+void pipe_to_cylinder(Sheet& f, int valve, int cylinder) {
+    air_below(f, f.supply(valve));
+    const int sopra = f.out1(valve).y - 6; // the valve's name stands on the rows just over it
+    f.via_row(PN, f.out1(valve), f.cylinder_port(cylinder, true), sopra);
+    f.via_row(PN, f.out2(valve), f.cylinder_port(cylinder, false), sopra - 2);
 }
 
 // A single-acting cylinder at column x with its 3/2 valve below it.
@@ -168,7 +175,7 @@ namespace {
 void cycle_1(Sheet& f) {
     single_acting(f, cylinder("A", "a0", "a1", true), valve("S1", 3, "BOTTONE", "MOLLA"), 30);
     roller_with_gauge(f, "a0", {56, 34});
-    roller_with_gauge(f, "a1", {70, 34});
+    roller_with_gauge(f, "a1", {72, 34});
     texts(f, "Hold S1 pressed: A goes out. Release it: the spring brings A back.",
           "Tieni premuto S1: A esce. Rilascialo: la molla riporta A indietro.");
 }
@@ -182,7 +189,7 @@ void cycle_2(Sheet& f) {
     signal(f, f.out1(s1), f.pilot(a.valve, true), f.pilot(a.valve, true).y);
     signal(f, f.out1(s2), f.pilot(a.valve, false), f.pilot(a.valve, false).y);
     roller_with_gauge(f, "a0", {90, 46});
-    roller_with_gauge(f, "a1", {104, 46});
+    roller_with_gauge(f, "a1", {106, 46});
     texts(
         f,
         "Press S1: A goes out and stays out. Press S2: A goes back. The valve V1 remembers the last signal.",
@@ -248,11 +255,13 @@ void cycle_6(Sheet& f) {
     for (int k = 1; k <= 4; ++k) {
         const P out = f.step_out(q, k);
         f.line(PN, {out, {out.x, 40 - 2 * k}, {pilots[k - 1].x, 40 - 2 * k}, pilots[k - 1]});
-        const int r = fed_valve(f, valve(ends[k - 1], 3, "ROTELLA", "MOLLA"), {14 + 16 * k, 72});
+        // The limit switches stand low enough for their signals to pass between their names and
+        // the start and stop valves.
+        const int r = fed_valve(f, valve(ends[k - 1], 3, "ROTELLA", "MOLLA"), {14 + 16 * k, 82});
         const P in = f.step_in(q, k);
-        f.line(PN, {f.out1(r), {f.out1(r).x, 62 + 2 * k}, {in.x, 62 + 2 * k}, in});
+        f.line(PN, {f.out1(r), {f.out1(r).x, 66 + 2 * k}, {in.x, 66 + 2 * k}, in});
     }
-    air_below(f, f.sequencer_supply(q), 0);
+    air_below(f, f.sequencer_supply(q));
     const int s1 = fed_valve(f, valve("S1", 3, "LEVA", "MOLLA"), {20, 60});
     f.connect(PN, f.out1(s1), f.sequencer_starter(q), false);
     const int s0 = fed_valve(f, valve("S0", 3, "BOTTONE", "MOLLA"), {f.sequencer_emergency(q).x + 6, 60});
@@ -290,10 +299,11 @@ void timers_1(Sheet& f) {
     signal(f, f.out1(s1), f.pilot(a.valve, true), f.pilot(a.valve, true).y);
     const int t = timer(f, "ritardo_ins", "T1", 3, {f.pilot(a.valve, false).x - 1, 40});
     f.connect(PN, f.logic_out(t), f.pilot(a.valve, false), false);
-    const int a1 = fed_valve(f, valve("a1", 3, "ROTELLA", "MOLLA"), {80, 58});
-    f.line(PN, {f.out1(a1), {f.out1(a1).x, 54}, {f.timer_in(t).x, 54}, f.timer_in(t)});
-    texts(f, "Press S1: A goes out; a1 starts the on-delay timer T1 and after 3 seconds T1 sends A back.",
-          "Premi S1: A esce; a1 avvia il temporizzatore T1 (ritardo all'inserzione) che dopo 3 secondi lo fa "
+    // a1's signal passes under the timer's supply and over a1's name.
+    const int a1 = fed_valve(f, valve("a1", 3, "ROTELLA", "MOLLA"), {80, 64});
+    f.line(PN, {f.out1(a1), {f.out1(a1).x, 58}, {f.timer_in(t).x, 58}, f.timer_in(t)});
+    texts(f, "Press S1: A goes out; a1 starts the on-delay timer and after 3 seconds the timer sends A back.",
+          "Premi S1: A esce; a1 avvia il temporizzatore (ritardo all'inserzione) che dopo 3 secondi lo fa "
           "rientrare.");
 }
 
@@ -306,12 +316,12 @@ void timers_2(Sheet& f) {
     const int s1 = fed_valve(f, valve("S1", 3, "BOTTONE", "MOLLA"), {10, 58});
     f.line(PN, {f.out1(s1), {f.out1(s1).x, 54}, {f.timer_in(t).x, 54}, f.timer_in(t)});
     roller_with_gauge(f, "a0", {80, 46});
-    roller_with_gauge(f, "a1", {94, 46});
+    roller_with_gauge(f, "a1", {96, 46});
     texts(f,
           "Press S1 and let it go: A goes out at once and comes back 3 seconds after the release (off-delay "
-          "timer T1).",
-          "Premi e rilascia S1: A esce subito e rientra 3 secondi dopo il rilascio (T1: ritardo alla "
-          "disinserzione).");
+          "timer).",
+          "Premi e rilascia S1: A esce subito e rientra 3 secondi dopo il rilascio (temporizzatore con "
+          "ritardo alla disinserzione).");
 }
 
 // Counters: A runs by itself and stops after three strokes; S2 resets the counter.
@@ -327,15 +337,17 @@ void counters(Sheet& f) {
     d.nome = "C1";
     const int c = f.counter(d, {24, 60});
     air_below(f, f.logic_supply(c), 4);
-    // The cycle runs while the counter has not reached its preset: a NOT fed from a source.
-    const int no = f.gate("not", "sop", {a_plus.x - 8, 42});
+    // The cycle runs while the counter has not reached its preset: a NOT fed from a source, a step
+    // under a0.
+    const int no = f.gate("not", "sop", {a_plus.x - 8, 44});
     air_below(f, f.logic_in(no, 2), 4);
-    f.line(PN, {f.logic_out(c),
-                {f.logic_out(c).x, 56},
-                {f.logic_in(no, 1).x - 4, 56},
-                {f.logic_in(no, 1).x - 4, 52},
-                {f.logic_in(no, 1).x, 52},
-                f.logic_in(no, 1)});
+    const P uscita = f.logic_out(c), ingresso = f.logic_in(no, 1);
+    f.line(PN, {uscita,
+                {uscita.x, uscita.y - 4},
+                {ingresso.x - 4, uscita.y - 4},
+                {ingresso.x - 4, ingresso.y + 2},
+                {ingresso.x, ingresso.y + 2},
+                ingresso});
     const int a0 = f.valve(valve("a0", 3, "ROTELLA", "MOLLA"), {f.logic_out(no).x - 5, 34});
     f.connect(PN, f.logic_out(no), f.supply(a0));
     signal(f, f.out1(a0), a_plus, a_plus.y);
@@ -344,13 +356,15 @@ void counters(Sheet& f) {
     const P j{f.out1(a1).x, 50};
     f.connect(PN, f.out1(a1), a_minus);
     f.junction(PN, j);
-    f.line(PN, {j, {f.logic_in(c, 1).x, j.y}, f.logic_in(c, 1)});
+    // The count input, under the counter, is reached round its left side.
+    const P conta = f.logic_in(c, 1);
+    f.line(PN, {j, {conta.x - 3, j.y}, {conta.x - 3, conta.y + 2}, {conta.x, conta.y + 2}, conta});
     const int s2 = fed_valve(f, valve("S2", 3, "BOTTONE", "MOLLA"), {10, 46});
     f.line(PN, {f.out1(s2), {f.out1(s2).x, 40}, {f.logic_reset(c).x, 40}, f.logic_reset(c)});
     texts(f,
-          "A goes out and in three times and stops: the counter C1 counts the strokes at a1. Press S2 to "
+          "A goes out and in three times and stops: the counter counts the strokes at a1. Press S2 to "
           "reset it: three more strokes.",
-          "A esce e rientra tre volte e si ferma: il contatore C1 conta le corse su a1. Premi S2 per "
+          "A esce e rientra tre volte e si ferma: il contatore conta le corse su a1. Premi S2 per "
           "azzerarlo: altre tre corse.");
 }
 
@@ -366,31 +380,32 @@ void memories(Sheet& f) {
     const int s2 = fed_valve(f, valve("S2", 3, "BOTTONE", "MOLLA"), {70, 62});
     f.line(PN, {f.out1(s2), {f.out1(s2).x, 56}, {f.memory_in(m, false).x, 56}, f.memory_in(m, false)});
     roller_with_gauge(f, "a0", {90, 46});
-    roller_with_gauge(f, "a1", {104, 46});
-    texts(f, "Press S1 briefly: the memory M keeps A out. Press S2: the memory is reset and A goes back.",
+    roller_with_gauge(f, "a1", {106, 46});
+    texts(f, "Press S1 briefly: the memory keeps A out. Press S2: the memory is reset and A goes back.",
           "Premi brevemente S1: la memoria tiene A fuori. Premi S2: la memoria si azzera e A rientra.");
 }
 
 // Logic units: A goes out only with S1 AND S2 (two-pressure valve), B with S3 OR S4 (shuttle valve).
 void logic_units(Sheet& f) {
-    const Drive a = single_acting(f, cylinder("A", "a0", "a1", true), valve("V1", 3, "PN", "MOLLA"), 30);
-    const Drive b = single_acting(f, cylinder("B", "b0", "b1", true), valve("V2", 3, "PN", "MOLLA"), 90);
+    const Drive a = single_acting(f, cylinder("A", "a0", "a1", true), valve("V1", 3, "PN", "MOLLA"), 34);
+    const Drive b = single_acting(f, cylinder("B", "b0", "b1", true), valve("V2", 3, "PN", "MOLLA"), 94);
+    // The valve of each input stands off to its side, so that the two valves keep apart.
+    auto due_ingressi = [&f](int gate, const SceltaNuovaValvola& sinistra, const SceltaNuovaValvola& destra) {
+        const P in1 = f.logic_in(gate, 1), in2 = f.logic_in(gate, 2);
+        const int s = fed_valve(f, sinistra, {in1.x - 12, 60}), d = fed_valve(f, destra, {in2.x + 2, 60});
+        f.via_row(PN, f.out1(s), in1, in1.y + 3);
+        f.via_row(PN, f.out1(d), in2, in2.y + 3);
+    };
     const int e = f.gate("and_press", "sop", {f.pilot(a.valve, true).x - 4, 44});
     f.connect(PN, f.logic_out(e), f.pilot(a.valve, true), false);
-    const int s1 = fed_valve(f, valve("S1", 3, "LEVA", "MOLLA"), {f.logic_in(e, 1).x - 5, 60});
-    f.connect(PN, f.out1(s1), f.logic_in(e, 1), false);
-    const int s2 = fed_valve(f, valve("S2", 3, "BOTTONE", "MOLLA"), {f.logic_in(e, 2).x - 5, 60});
-    f.connect(PN, f.out1(s2), f.logic_in(e, 2), false);
+    due_ingressi(e, valve("S1", 3, "LEVA", "MOLLA"), valve("S2", 3, "BOTTONE", "MOLLA"));
     const int o = f.gate("or_press", "sop", {f.pilot(b.valve, true).x - 4, 44});
     f.connect(PN, f.logic_out(o), f.pilot(b.valve, true), false);
-    const int s3 = fed_valve(f, valve("S3", 3, "BOTTONE", "MOLLA"), {f.logic_in(o, 1).x - 5, 60});
-    f.connect(PN, f.out1(s3), f.logic_in(o, 1), false);
-    const int s4 = fed_valve(f, valve("S4", 3, "BOTTONE", "MOLLA"), {f.logic_in(o, 2).x - 5, 60});
-    f.connect(PN, f.out1(s4), f.logic_in(o, 2), false);
-    roller_with_gauge(f, "a0", {120, 46});
-    roller_with_gauge(f, "a1", {134, 46});
-    roller_with_gauge(f, "b0", {120, 66});
-    roller_with_gauge(f, "b1", {134, 66});
+    due_ingressi(o, valve("S3", 3, "BOTTONE", "MOLLA"), valve("S4", 3, "BOTTONE", "MOLLA"));
+    roller_with_gauge(f, "a0", {124, 46});
+    roller_with_gauge(f, "a1", {140, 46});
+    roller_with_gauge(f, "b0", {124, 70});
+    roller_with_gauge(f, "b1", {140, 70});
     texts(f,
           "A goes out only with the lever S1 on AND S2 pressed (two-pressure valve). B goes out with S3 OR "
           "S4 (shuttle valve).",
@@ -411,12 +426,13 @@ void flow_controls(Sheet& f) {
     for (int k = 0; k < 2; ++k) {
         const P uscita = k == 0 ? f.out1(v1) : f.out2(v1);
         const int r = f.symbol("stro_uni_reg", "su", {uscita.x - 1 + (k == 0 ? -6 : 6), 14});
+        // Over the valve's name.
         f.line(PN,
-               {uscita, {uscita.x, 28 - 2 * k}, {f.symbol_port(r, 2).x, 28 - 2 * k}, f.symbol_port(r, 2)});
+               {uscita, {uscita.x, 24 - 2 * k}, {f.symbol_port(r, 2).x, 24 - 2 * k}, f.symbol_port(r, 2)});
         f.connect(PN, f.symbol_port(r, 1), f.cylinder_port(a, k == 0), false);
     }
     roller_with_gauge(f, "a0", {90, 46});
-    roller_with_gauge(f, "a1", {104, 46});
+    roller_with_gauge(f, "a1", {106, 46});
     texts(f,
           "Switch the lever V1 on: A does not move while the shut-off valve is closed. Click the shut-off "
           "valve to open it.",
@@ -531,8 +547,9 @@ void symbols(Sheet& f) {
     const int aperta = named_symbol(f, "ape_pil", "des", {aria.x + 14, aria.y - 2},
                                     {"Piloted Check Valve (opens)", "Non ritorno con apertura pilotata"});
     f.connect(PN, aria, f.symbol_port(aperta, 1));
+    // The pilot's air hangs over it.
     const P pilota = f.symbol_port(aperta, 3);
-    f.air({pilota.x, pilota.y - 3});
+    f.air({pilota.x, pilota.y - 3}, "ori_cap");
     f.line(PN, {{pilota.x, pilota.y - 3}, pilota});
     // Its inlet is port 2: turned to the left, it passes the air to the right.
     const int chiusa = named_symbol(f, "chiu_pil", "sin", {f.symbol_port(aperta, 2).x + 30, aria.y - 2},
@@ -542,8 +559,11 @@ void symbols(Sheet& f) {
     const int spia = f.symbol("manom", "su", {pilota_2.x - 2, pilota_2.y - 8});
     f.line(PN, {pilota_2, f.symbol_port(spia, 1)});
     const int rapido = named_symbol(f, "sca_rap", "des", {f.symbol_port(chiusa, 1).x + 28, aria.y - 2},
-                                    {"Quick Exhaust Valve", "Valvola di scarico rapido"}, 9);
-    f.connect(PN, f.symbol_port(chiusa, 1), f.symbol_port(rapido, 1));
+                                    {"Quick Exhaust Valve", "Valvola di scarico rapido"}, 10);
+    // The quick exhaust's inlet faces up: the line comes down to it.
+    const P uscita = f.symbol_port(chiusa, 1), ingresso = f.symbol_port(rapido, 1);
+    f.line(PN, {uscita, {ingresso.x - 4, uscita.y}, {ingresso.x - 4, ingresso.y - 3}, {ingresso.x, ingresso.y - 3},
+                ingresso});
     end_gauge(f, f.symbol_port(rapido, 2));
 
     // Symbols of their own: the condensate drains and the pressure switch.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "model/store.h"
+#include "pneumatic_parts.h"
 
 namespace plc_parts {
 
@@ -127,12 +128,7 @@ void plc_cylinder(Sheet& f, const std::string& n, int k, P at) {
         (lato == 0 ? v.eti_sinistra : v.eti_destra) = true;
         (lato == 0 ? v.etichetta_sinistra : v.etichetta_destra) = "nome";
     }
-    const int valvola = f.valve(v, {at.x + 2, at.y + 18});
-    const P s = f.supply(valvola);
-    f.air({s.x, s.y + 3});
-    f.line(PN, {{s.x, s.y + 3}, s});
-    f.via_row(PN, f.out1(valvola), f.cylinder_port(a, true), at.y + 13);
-    f.via_row(PN, f.out2(valvola), f.cylinder_port(a, false), at.y + 11);
+    pipe_to_cylinder(f, f.valve(v, {at.x + 2, at.y + 18}), a);
 }
 
 } // namespace plc_parts

@@ -24,6 +24,10 @@ void gauge(Sheet& f, P p, int above = 3);
 // A roller valve of a limit switch at `at`, fed from below, with a gauge that shows it operated.
 int roller_with_gauge(Sheet& f, const std::string& nome, P at);
 
+// A 5/2 valve standing under a cylinder: its working ports piped up to the cylinder's ports, clear
+// of the valve's name over it, and the valve fed from a source below.
+void pipe_to_cylinder(Sheet& f, int valve, int cylinder);
+
 struct Drive {
     int cylinder = 0, valve = 0;
 };

@@ -278,13 +278,21 @@ int Sheet::pole(bool piu, P at) {
         position_in(sorgenti), on_sheet(at), passo_griglia, "pole");
 }
 
-int Sheet::air(P at) {
-    return place(
+int Sheet::air(P at, const std::string& orientamento) {
+    const int s = place(
         [&] {
             Form1->tool_button("b_sorgente_pan")->click();
             return waiting_source();
         },
         position_in(sorgenti), on_sheet(at), passo_griglia, "air source");
+    if (sorgenti[static_cast<size_t>(s)].get_orientamento() != orientamento) {
+        VociSorgenteAria v;
+        v.indice = s;
+        v.orientamento = orientamento;
+        applica_sorgente_aria(v);
+        check("air source turned");
+    }
+    return s;
 }
 
 int Sheet::gate(const std::string& tipo, const std::string& orientamento, P at) {
@@ -642,7 +650,7 @@ void Sheet::save(const std::string& percorso) {
 
 void Sheet::save_as_opened(const std::string& percorso) {
     save(percorso);
-    if (!carica_esempio_3d(percorso)) throw ExampleError("cannot read " + percorso);
+    if (!carica_pn2(0, percorso)) throw ExampleError("cannot read " + percorso);
     check("open");
     save(percorso);
 }

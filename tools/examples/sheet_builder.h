@@ -44,7 +44,9 @@ class Sheet {
     int solenoid(const DatiSolenoide& d, P at);
     int lamp(const DatiLampada& d, P at);
     int pole(bool piu, P at);
-    int air(P at);
+    // An air source; turned by the property editor when it is to point another way ("ori_cap":
+    // hanging over its point, fed from below).
+    int air(P at, const std::string& orientamento = "ori_nor");
     int gate(const std::string& tipo, const std::string& orientamento, P at);
     int memory(const std::string& tipo, const std::string& orientamento, P at);
     int sequencer(int moduli, const std::string& orientamento, P at);
@@ -119,9 +121,9 @@ class Sheet {
 
     // Writes the document where the save dialog would (the document takes that name).
     void save(const std::string& percorso);
-    // Opens the saved document as an example is opened and saves it again: what opening it adds
-    // (a cylindrical robot's name takes its blanks) is then in the file, and a file opened and
-    // saved stays as it is.
+    // Opens the saved document as File > Open opens it and saves it again: what opening it adds
+    // (the parts of a cylindrical robot take their names from the robot's) is then in the file,
+    // and the file opened with File > Open and saved, or opened as an example, stays as it is.
     void save_as_opened(const std::string& percorso);
 
   private:

@@ -142,36 +142,3 @@ void disegna_frecce_modulo(int membro, punto punto_a, punto punto_b, punto punto
     disegna(membro, punto_a, punto_b, punto_c, y_riferimento, x_riferimento, codice_tavola, fase,
             senza_attesa, posizione);
 }
-
-void disegna_frecce_modulo_angolare_1(punto a, punto b, punto c, double yr, double xr, int fase,
-                                      bool senza_attesa, int posizione) {
-    disegna(1, a, b, c, yr, xr, "", fase, senza_attesa, posizione);
-}
-void disegna_frecce_modulo_angolare_2(punto a, punto b, punto c, double yr, double xr, int fase,
-                                      bool senza_attesa, int posizione) {
-    disegna(2, a, b, c, yr, xr, "", fase, senza_attesa, posizione);
-}
-void disegna_frecce_modulo_angolare_3(punto a, punto b, punto c, double yr, double xr, int fase,
-                                      bool senza_attesa, int posizione) {
-    disegna(3, a, b, c, yr, xr, "", fase, senza_attesa, posizione);
-}
-void disegna_frecce_modulo_angolare_4(punto a, punto b, punto c, double yr, double xr,
-                                      const std::string& codice, int fase, bool senza_attesa, int posizione) {
-    disegna(4, a, b, c, yr, xr, codice, fase, senza_attesa, posizione);
-}
-void disegna_frecce_modulo_angolare_5(punto a, punto b, punto c, double yr, double xr,
-                                      const std::string& codice, int fase, bool senza_attesa, int posizione) {
-    disegna(5, a, b, c, yr, xr, codice, fase, senza_attesa, posizione);
-}
-void disegna_frecce_modulo_angolare_6(punto a, punto b, punto c, double yr, double xr, int fase,
-                                      bool senza_attesa, int posizione) {
-    disegna(6, a, b, c, yr, xr, "", fase, senza_attesa, posizione);
-}
-void disegna_frecce_modulo_a_antiorario(punto a, punto b, punto c, double yr, double xr, int fase,
-                                        bool senza_attesa, int posizione) {
-    disegna(7, a, b, c, yr, xr, "", fase, senza_attesa, posizione);
-}
-void disegna_frecce_modulo_a_orario(punto a, punto b, punto c, double yr, double xr, int fase,
-                                    bool senza_attesa, int posizione) {
-    disegna(8, a, b, c, yr, xr, "", fase, senza_attesa, posizione);
-}

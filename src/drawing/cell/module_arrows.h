@@ -16,38 +16,19 @@
 
 #include "model/punto.h"
 
-// The quarter from the right of the centre to below it, counter-clockwise.
-void disegna_frecce_modulo_angolare_1(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                      double x_riferimento, int fase, bool senza_attesa, int posizione);
-// From the left of the centre to below it, clockwise.
-void disegna_frecce_modulo_angolare_2(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                      double x_riferimento, int fase, bool senza_attesa, int posizione);
-// From the left of the centre to below it, counter-clockwise.
-void disegna_frecce_modulo_angolare_3(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                      double x_riferimento, int fase, bool senza_attesa, int posizione);
-// From the right of the centre to above it, counter-clockwise. `codice_tavola` ("uno", "due_B",
-// "due_C", "due_D") names the table and module that call; in the top view "due_B" lifts the
-// points by 7 grid steps.
-void disegna_frecce_modulo_angolare_4(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                      double x_riferimento, const std::string& codice_tavola, int fase,
-                                      bool senza_attesa, int posizione);
-// From the right of the centre to below it, clockwise. In the top view "due_D" lifts the points by
-// 7 grid steps and "due_B" lowers them by 3.
-void disegna_frecce_modulo_angolare_5(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                      double x_riferimento, const std::string& codice_tavola, int fase,
-                                      bool senza_attesa, int posizione);
-// From the right of the centre to above it, clockwise.
-void disegna_frecce_modulo_angolare_6(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                      double x_riferimento, int fase, bool senza_attesa, int posizione);
-// From the left of the centre to above it (the module in position "A"), counter-clockwise.
-void disegna_frecce_modulo_a_antiorario(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                        double x_riferimento, int fase, bool senza_attesa, int posizione);
-// From the left of the centre to above it, clockwise.
-void disegna_frecce_modulo_a_orario(punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
-                                    double x_riferimento, int fase, bool senza_attesa, int posizione);
-
-// The same family by number: 1 to 6 as above, 7 the counter-clockwise and 8 the clockwise
-// routine of the upper-left quarter. Another number draws nothing.
+// One routine draws every quarter and sense, chosen by `membro` from one table:
+//   1  the quarter from the right of the centre to below it, counter-clockwise;
+//   2  from the left of the centre to below it, clockwise;
+//   3  from the left of the centre to below it, counter-clockwise;
+//   4  from the right of the centre to above it, counter-clockwise; in the top view `codice_tavola`
+//      "due_B" lifts the points by 7 grid steps;
+//   5  from the right of the centre to below it, clockwise; in the top view "due_D" lifts the
+//      points by 7 grid steps and "due_B" lowers them by 3;
+//   6  from the right of the centre to above it, clockwise;
+//   7  from the left of the centre to above it (the module in position "A"), counter-clockwise;
+//   8  the same quarter, clockwise.
+// `codice_tavola` ("uno", "due_B", "due_C", "due_D") names the table and module that call; only
+// members 4 and 5 read it. Another number draws nothing.
 void disegna_frecce_modulo(int membro, punto punto_a, punto punto_b, punto punto_c, double y_riferimento,
                            double x_riferimento, const std::string& codice_tavola, int fase,
                            bool senza_attesa, int posizione);

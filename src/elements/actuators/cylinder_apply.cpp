@@ -110,7 +110,7 @@ int crea_cilindro(const VociNuovoCilindro& v) {
     }
     document_services().deselect_all();
     take_undo_snapshot();
-    cilindro& c = cilindri[static_cast<size_t>(i)];
+    cilindro& c = nuovo_cilindro_in(i);
     c.set_primo_finecorsa(v.primo_fin);
     c.set_secondo_finecorsa(v.secondo_fin);
     c.set_nome(ripulito(v.nome));

@@ -85,6 +85,7 @@ void Tcolori3::FormActivate() {
         setWindowTitle(en ? " Screen Color" : " Colore Sfondo");
         GroupBox1->setTitle(en ? " Select Color " : " Seleziona Colore ");
         salva_colore_3->setText(en ? "Save Color" : "Salva Colore");
+        Button1->setText(en ? "Cancel" : "Annulla");
     }
     if (const Sfondo3d* s = sfondo_3d_corrente()) bottone(s->bottone)->setChecked(true);
     centre_on_screen();

@@ -85,7 +85,7 @@ Ttrasp_edit::Ttrasp_edit(QWidget* parent) : Form("trasp_edit", parent) {
 
     box_lineare = crea<QGroupBox>(this, "box_lineare", 328, 196, 496, 180, " Linear Module ");
     box_lung_lineare =
-        crea<QGroupBox>(box_lineare, "box_lung_lineare", 8, 18, 160, 150, " Length (N. Moduli) ");
+        crea<QGroupBox>(box_lineare, "box_lung_lineare", 8, 18, 160, 150, " Length (N. Modules) ");
     old_lunghezza = campo_attuale(box_lung_lineare, "old_lunghezza", 8, 24, 60);
     lunghezza = crea<QLineEdit>(box_lung_lineare, "lunghezza", 8, 60, 60, 22);
     crea<QLabel>(box_lung_lineare, "max_20_moduli", 8, 90, 140, 16, "Max 20 Modules");
@@ -175,7 +175,7 @@ void Ttrasp_edit::FormActivate() {
                       {box_lineare, " Modulo Lineare ", " Linear Module "},
                       {box_attuatori, " Attuatore ", " Actuator "},
                       {box_sensore, " Sensore ", " Sensor "},
-                      {box_lung_lineare, " Lunghezza (N. Moduli) ", " Length (N. Moduli) "},
+                      {box_lung_lineare, " Lunghezza (N. Moduli) ", " Length (N. Modules) "},
                       {box_oriente, " Orientamento ", " Orientation "},
                       {box_corsa, " Verso Corsa Positiva ", " Positive Stroke Way "},
                       {box_angolare, " Modulo Angolare ", " Angular Module "},
@@ -189,6 +189,8 @@ void Ttrasp_edit::FormActivate() {
                       {findChild<QLabel*>("Label17"), "Nome", "Name"},
                       {findChild<QLabel*>("Label24"), "Nome", "Name"},
                       {findChild<QLabel*>("Label18"), "Indirizzo PLC", "PLC Address"},
+                      {findChild<QLabel*>("Label19"), "Posizione ", "Position "},
+                      {Button2, "Annulla", "Cancel"},
                       {Label20, "Indirizzo PLC", "PLC Address"},
                       {findChild<QLabel*>("Label25"), "Posizione: centro del modulo n.",
                        "Position: center of the module n."},

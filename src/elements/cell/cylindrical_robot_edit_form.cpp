@@ -165,6 +165,8 @@ void Tcilindrico_edit::FormActivate() {
     metti_didascalie({
         {this, " Modifica Robot Cilindrico", " Edit Cylindrical Robot"},
         {cancel, "Annulla", "Cancel"},
+        {Label9, "Max 6 Moduli", "Max 6 Modules"},
+        {Label10, "Max 6 Moduli", "Max 6 Modules"},
         {elimina_rob_cili, "Disinstalla Robot", "Uninstall Robot"},
         {box_config, " Configurazione Componenti ", " Components Settings "},
         {box_all_braccio, " Allineamento Braccio ", " Arm Alignment "},

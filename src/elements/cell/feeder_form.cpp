@@ -63,6 +63,27 @@ void crea_sensore(QWidget* padre, int y, const NomiSensore& n, const Sensore& s)
 
 } // namespace
 
+const DirezioneAlimentatore direzioni_alimentatore[4] = {{"giu", "fre_sot", "fig_ali_giu"},
+                                                         {"su", "fre_sop", "fig_ali_su"},
+                                                         {"destra", "fre_des", "fig_ali_des"},
+                                                         {"sinistra", "fre_sin", "fig_ali_sin"}};
+
+const DirezioneAlimentatore* direzione_scelta(const std::array<QRadioButton*, 4>& scelte) {
+    for (size_t k = 0; k < scelte.size(); ++k)
+        if (scelte[k]->isChecked()) return &direzioni_alimentatore[k];
+    return nullptr;
+}
+
+void crea_scelte_direzione(QGroupBox* box, std::initializer_list<SceltaDirezione> scelte) {
+    static const char* const nomi[] = {"ali_giu", "ali_su", "ali_des", "ali_sin"};
+    size_t k = 0;
+    for (const SceltaDirezione& s : scelte) {
+        s.radio = crea<QRadioButton>(box, nomi[k], s.x, s.y, 20, 19);
+        s.freccia = crea<QLabel>(box, s.nome_freccia, s.x + 22, s.y + 1, 17, 17);
+        mostra_figura(s.freccia, direzioni_alimentatore[k++].freccia);
+    }
+}
+
 void apri_nuovo_alimentatore() {
     if (Talimentatore_new* d = alimentatore_new)
         apri(d->blocco_alimentatore, d->blocco_scarico, " Nuovo Alimentatore", " New Feeder");
@@ -80,23 +101,10 @@ Talimentatore_new::Talimentatore_new(QWidget* parent) : Form("alimentatore_new",
 
     blocco_alimentatore = crea<QGroupBox>(this, "blocco_alimentatore", 8, 8, 353, 654);
     gruppo_ori = crea<QGroupBox>(blocco_alimentatore, "gruppo_ori", 8, 8, 337, 52, " Orientation ");
-    struct Direzione {
-        QRadioButton** radio;
-        const char* nome;
-        QLabel** immagine;
-        const char *nome_immagine, *freccia;
-    };
-    const Direzione direzioni[] = {{&ali_giu, "ali_giu", &Image2, "Image2", "fre_sot"},
-                                   {&ali_su, "ali_su", &Image3, "Image3", "fre_sop"},
-                                   {&ali_des, "ali_des", &Image4, "Image4", "fre_des"},
-                                   {&ali_sin, "ali_sin", &Image5, "Image5", "fre_sin"}};
-    int x = 16;
-    for (const Direzione& d : direzioni) {
-        *d.radio = crea<QRadioButton>(gruppo_ori, d.nome, x, 22, 20, 19);
-        *d.immagine = crea<QLabel>(gruppo_ori, d.nome_immagine, x + 22, 23, 17, 17);
-        mostra_figura(*d.immagine, d.freccia);
-        x += 80;
-    }
+    crea_scelte_direzione(gruppo_ori, {{ali_giu, Image2, "Image2", 16, 22},
+                                       {ali_su, Image3, "Image3", 96, 22},
+                                       {ali_des, Image4, "Image4", 176, 22},
+                                       {ali_sin, Image5, "Image5", 256, 22}});
     Label1 = crea<QLabel>(gruppo_ori, "Label1", 8, 40, 100, 12);
     Label1->hide();
     Panel1 = crea<QFrame>(blocco_alimentatore, "Panel1", 74, 66, 204, 165);
@@ -104,7 +112,7 @@ Talimentatore_new::Talimentatore_new(QWidget* parent) : Form("alimentatore_new",
     figura_ali = crea<QLabel>(Panel1, "figura_ali", 2, 2, 200, 161);
     gruppo_nome = crea<QGroupBox>(blocco_alimentatore, "gruppo_nome", 8, 236, 337, 48, " Name ");
     nome = crea<QLineEdit>(gruppo_nome, "nome", 8, 18, 321, 22);
-    GroupBox2 = crea<QGroupBox>(blocco_alimentatore, "GroupBox2", 8, 288, 337, 48, " Colore ");
+    GroupBox2 = crea<QGroupBox>(blocco_alimentatore, "GroupBox2", 8, 288, 337, 48, " Color ");
     campo_colore_alim = crea<QComboBox>(GroupBox2, "campo_colore_alim", 8, 18, 321, 22);
     gruppo_pezzo = crea<QGroupBox>(blocco_alimentatore, "gruppo_pezzo", 8, 340, 337, 96, " Fed Piece ");
     gruppo_ori_pezzo = crea<QGroupBox>(gruppo_pezzo, "gruppo_ori_pezzo", 8, 16, 112, 72, " Orientation ");
@@ -214,6 +222,7 @@ void Talimentatore_new::FormActivate() {
         {gruppo_attuatore, " Attuatore ", " Actuator "},
         {box_sensore, " Sensore ", " Sensor "},
         {gruppo_colore, " Colore ", " Color "},
+        {GroupBox2, " Colore ", " Color "},
         {cancella_ali, "Annulla", "Cancel"},
         {label_sensore, "Nome", "Name"},
         {label_sensore_sca, "Nome", "Name"},
@@ -250,13 +259,8 @@ void Talimentatore_new::FormActivate() {
 }
 
 void Talimentatore_new::aggiorna_figura_nuovo_alimentatore() {
-    const std::pair<QRadioButton*, const char*> figure[] = {
-        {ali_giu, "fig_ali_giu"}, {ali_su, "fig_ali_su"}, {ali_des, "fig_ali_des"}, {ali_sin, "fig_ali_sin"}};
-    for (const auto& [radio, nome_figura] : figure)
-        if (radio->isChecked()) {
-            mostra_figura(figura_ali, nome_figura);
-            return;
-        }
+    if (const DirezioneAlimentatore* d = direzione_scelta({ali_giu, ali_su, ali_des, ali_sin}))
+        mostra_figura(figura_ali, d->figura);
 }
 
 void Talimentatore_new::metti_sensoreClick() {
@@ -283,13 +287,8 @@ VociAlimentatore Talimentatore_new::voci_alimentatore() const {
     v.colore = testo_di(campo_colore_alim);
     v.colore_pezzo = testo_di(campo_colore);
     v.attuatore = testo_di(attu_nome);
-    const std::pair<QRadioButton*, const char*> direzioni[] = {
-        {ali_giu, "giu"}, {ali_su, "su"}, {ali_des, "destra"}, {ali_sin, "sinistra"}};
-    for (const auto& [radio, tag] : direzioni)
-        if (radio->isChecked()) {
-            v.orientamento = tag;
-            break;
-        }
+    if (const DirezioneAlimentatore* d = direzione_scelta({ali_giu, ali_su, ali_des, ali_sin}))
+        v.orientamento = d->tag;
     v.pezzo_orizzo = orizzo->isChecked();
     v.sensore = voci_sensore(sensore_alimentatore(), metti_sensore->isChecked());
     return v;

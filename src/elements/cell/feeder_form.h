@@ -4,6 +4,9 @@
 // the feeder and its pieces, the piece's orientation, the pushing actuator and an optional
 // sensor; the unloader panel the name, colour and an optional sensor. Each OK builds its device
 // and hands it to the frame to be placed.
+#include <array>
+#include <initializer_list>
+
 #include "elements/cell/device_entries.h"
 #include "elements/cell/sensor_controls.h"
 #include "platform/forms/form.h"
@@ -84,6 +87,24 @@ class Talimentatore_new : public Form {
 };
 
 extern Talimentatore_new* alimentatore_new;
+
+// A feeder's four delivery directions in the order the dialogs test them (front, back, right,
+// left): the stored tag, the small arrow beside its choice and the feeder's large picture.
+struct DirezioneAlimentatore {
+    const char *tag, *freccia, *figura;
+};
+extern const DirezioneAlimentatore direzioni_alimentatore[4];
+// The direction of the first of the four choices (in that order) that is checked; null when none.
+const DirezioneAlimentatore* direzione_scelta(const std::array<QRadioButton*, 4>& scelte);
+// The four choices "ali_giu", "ali_su", "ali_des", "ali_sin" made in `box` at their places, each
+// with its arrow (named as given) just right of it.
+struct SceltaDirezione {
+    QRadioButton*& radio;
+    QLabel*& freccia;
+    const char* nome_freccia;
+    int x, y;
+};
+void crea_scelte_direzione(QGroupBox* box, std::initializer_list<SceltaDirezione> scelte);
 
 // The new feeder and new unloading station commands: the selection cleared, the dialog's panel
 // for the kind brought into view and shown.

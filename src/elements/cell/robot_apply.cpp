@@ -61,6 +61,24 @@ void scrivi_comuni(::robot& r, const std::string& nome, const std::string& tipo,
     r.set_attuatore_pinze_neg(neg[asse_pinze]);
 }
 
+// A fixed axis has no actuator for either stroke and no stroke; a fixed wrist turns no way.
+void senza_assi_fissi(::robot& r) {
+    if (r.get_tipo_base() == "fissa") {
+        r.set_attuatore_base_pos("");
+        r.set_attuatore_base_neg("");
+    }
+    if (r.get_tipo_braccio() == "fisso") {
+        r.set_attuatore_braccio_pos("");
+        r.set_attuatore_braccio_neg("");
+        r.set_corsa_braccio(0);
+    }
+    if (r.get_tipo_polso() == "fisso") {
+        r.set_attuatore_polso_pos("");
+        r.set_attuatore_polso_neg("");
+        r.set_rotazione_polso("");
+    }
+}
+
 } // namespace
 
 scelte_robot_cartesiano scelte_di(const VociRobotCartesiano& v) {
@@ -78,9 +96,8 @@ scelte_robot_cilindrico scelte_di(const VociRobotCilindrico& v) {
     scelte_robot_cilindrico s;
     static_cast<opzioni_robot_cilindrico&>(s) = v;
     s.moduli_braccio = moduli_robot(ripulito(v.lun_braccio));
-    // A fixed arm keeps the stroke typed before it was fixed, when that is one the dialog accepts.
-    const int corsa = moduli_robot(ripulito(v.corsa_braccio));
-    s.moduli_corsa_braccio = corsa <= 6 ? corsa : 0;
+    // A fixed arm has no stroke.
+    s.moduli_corsa_braccio = v.braccio_mobile ? moduli_robot(ripulito(v.corsa_braccio)) : 0;
     s.attuatori = ripuliti(v.attuatori.pos);
     return s;
 }
@@ -101,6 +118,7 @@ int registra_robot_cartesiano(const VociRobotCartesiano& v) {
     r.set_corsa_braccio(in_pixel(s.moduli_corsa_braccio.value_or(0)));
     r.set_tipo_polso(v.polso_mobile ? "mobile" : "fisso");
     r.set_rotazione_polso(v.polso_ora ? "oraria" : "antioraria");
+    senza_assi_fissi(r);
     return i;
 }
 
@@ -118,7 +136,8 @@ int registra_robot_cilindrico(const VociRobotCilindrico& v) {
     r.set_lunghezza_braccio(in_pixel(s.moduli_braccio.value_or(0)));
     r.set_corsa_braccio(in_pixel(s.moduli_corsa_braccio.value_or(0)));
     r.set_tipo_polso(v.polso_mobile ? "mobile" : "fisso");
-    if (v.polso_mobile) r.set_rotazione_polso(v.polso_ora ? "oraria" : "antioraria");
+    r.set_rotazione_polso(v.polso_ora ? "oraria" : "antioraria");
+    senza_assi_fissi(r);
     return i;
 }
 
@@ -191,7 +210,8 @@ void registra_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
     r.set_tipo_polso(v.polso_mobile ? "mobile" : "fisso");
     r.set_attuatore_polso_pos(attuatore(asse_polso, v.polso_mobile, r.get_attuatore_polso_pos()));
     r.set_attuatore_pinze_pos(attuatore(asse_pinze, true, r.get_attuatore_pinze_pos()));
-    r.set_rotazione_polso(!v.polso_mobile ? "" : v.polso_ora ? "oraria" : "antioraria");
+    r.set_rotazione_polso(v.polso_ora ? "oraria" : "antioraria");
+    senza_assi_fissi(r);
 }
 
 namespace {
@@ -265,18 +285,11 @@ void registra_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
     if (const std::string t = ripulito(v.corsa_braccio); !t.empty())
         r.set_corsa_braccio(in_pixel(moduli_robot(t)));
     if (!nuovi[asse_braccio].empty()) r.set_attuatore_braccio_pos(nuovi[asse_braccio]);
-    if (!v.braccio_mobile) {
-        r.set_corsa_braccio(0);
-        r.set_attuatore_braccio_pos("");
-    }
     r.set_tipo_polso(v.polso_mobile ? "mobile" : "fisso");
     if (!nuovi[asse_polso].empty()) r.set_attuatore_polso_pos(nuovi[asse_polso]);
     if (!nuovi[asse_pinze].empty()) r.set_attuatore_pinze_pos(nuovi[asse_pinze]);
     r.set_rotazione_polso(v.polso_ora ? "oraria" : "antioraria");
-    if (!v.polso_mobile) {
-        r.set_attuatore_polso_pos("");
-        r.set_rotazione_polso("");
-    }
+    senza_assi_fissi(r);
 }
 
 scelte_robot_cilindrico scelte_di(int robot, const VociModificaCilindrico& v) {

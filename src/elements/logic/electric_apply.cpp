@@ -98,26 +98,12 @@ void prepara_annullamento() {
 // A reused slot keeps nothing of what it held: the record and its three labels start afresh,
 // with the fields every electric element of `cilindri` has.
 cilindro& cilindro_nuovo(int i, const std::string& nome, const char* tipo, bool sotto) {
-    const size_t s = static_cast<size_t>(i);
-    cilindri[s] = cilindro{};
-    etichette_nome_cilindro[s] = labella{};
-    etichette_primo_finecorsa[s] = labella{};
-    etichette_secondo_finecorsa[s] = labella{};
-    cilindro& c = cilindri[s];
+    cilindro& c = nuovo_cilindro_in(i);
     c.set_nome(nome);
     c.set_tipo(tipo);
     c.set_stato_stelo("dentro");
     c.set_orientamento(sotto ? "sotto" : "destra");
     return c;
-}
-
-valvola& valvola_nuova(int i) {
-    const size_t s = static_cast<size_t>(i);
-    valvole[s] = valvola{};
-    etichette_nome_valvola[s] = labella{};
-    etichette_primo_solenoide[s] = labella{};
-    etichette_secondo_solenoide[s] = labella{};
-    return valvole[s];
 }
 
 void mostra_etichetta(labella& e, int x, int y, u8 presente = 1) {
@@ -386,7 +372,7 @@ int nuovo_ingresso_plc(DatiContatto& d) {
     const int i = slot_libero_valvole();
     if (rifiuta(i == 0 ? msg_contatti_esauriti : 0)) return 0;
     prepara_annullamento();
-    valvola& v = valvola_nuova(i);
+    valvola& v = nuova_valvola_in(i);
     v.set_nome(d.nome);
     v.set_numero_vie(10);
     v.set_comando_sinistro("CONTATTO");
@@ -467,7 +453,7 @@ int nuovo_contatto(DatiContatto& d) {
     const int i = slot_libero_valvole();
     if (rifiuta(i == 0 ? msg_contatti_esauriti : 0)) return 0;
     prepara_annullamento();
-    valvola& v = valvola_nuova(i);
+    valvola& v = nuova_valvola_in(i);
     v.set_nome(d.nome);
     v.set_numero_vie(10);
     v.set_comando_sinistro(comando_contatto(d));

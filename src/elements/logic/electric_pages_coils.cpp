@@ -53,7 +53,8 @@ void PagineElettriche::crea_rele() {
     but_reset = crea<QRadioButton>(box_tipi_rele, "but_reset", 8, 64, 200, 20, "UnLatch");
     tipo_rele = crea<QGroupBox>(g, "tipo_rele", 240, 8, 129, 46);
     rele_monosta = crea<QRadioButton>(tipo_rele, "rele_monosta", 8, 18, 55, 20, "Mono");
-    rele_bista = crea<QRadioButton>(tipo_rele, "rele_bista", 66, 18, 55, 20, "Bista");
+    // "Bist." (bistable) reads alike in both languages.
+    rele_bista = crea<QRadioButton>(tipo_rele, "rele_bista", 66, 18, 55, 20, "Bist.");
     orien_rele = crea<QGroupBox>(g, "orien_rele", 240, 58, 129, 46);
     rele_vert = crea<QRadioButton>(orien_rele, "rele_vert", 8, 18, 55, 20, "|");
     _destra = crea<QRadioButton>(orien_rele, "_destra", 66, 18, 55, 20, "--");

@@ -48,6 +48,16 @@ void PagineElettriche::chiudi() {
 }
 
 void PagineElettriche::imposta(const std::string& modo) {
+    // What several pages show alike.
+    for (QCheckBox* c : {Snap1, snap2, snap3, snap_sor, snap4})
+        didascalia(c, "Subject To Snap", "Soggetto allo Snap");
+    for (QGroupBox* g : {GroupBox15, GroupBox19})
+        didascalia(g, " Type ", " Tipo ");
+    const std::pair<QRadioButton*, std::pair<const char*, const char*>> colori[] = {
+        {lamp_white, {"White", "Bianco"}}, {lamp_red, {"Red", "Rosso"}},  {lamp_yellow, {"Yellow", "Giallo"}},
+        {lamp_green, {"Green", "Verde"}},  {lamp_blue, {"Blue", "Blu"}}};
+    for (const auto& [r, nomi] : colori)
+        didascalia(r, nomi.first, nomi.second);
     if (modo == "contatto") imposta_contatto();
     if (modo == "contatto_PLC") imposta_ingresso_plc();
     if (modo == "rele_plc" || modo == "rele") imposta_rele(modo == "rele_plc");

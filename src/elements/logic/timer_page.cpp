@@ -265,6 +265,8 @@ void apri_temporizzatore_pneumatico() {
     didascalia(f.but_rit_ins, "ON Delay Timer", "Ritardo all'attivazione");
     didascalia(f.but_rit_dis, "OFF Delay Timer", "Ritardo alla disattivazione");
     didascalia(f.but_doppio, "ON/OFF Delay Timer", "Ritardo alla att. ed alla dis.");
+    didascalia(f.uno_input, "1 Input", "1 Ingresso");
+    didascalia(f.due_input, "2 Inputs", "2 Ingressi");
     didascalie_comuni(f);
     f.box_timer_x->show();
     f.setFixedSize(400, 375);

@@ -56,10 +56,6 @@ bool due_sorgenti_libere() {
     return libere == 2;
 }
 
-bool valido(int i, int bound) {
-    return i >= 1 && i < bound;
-}
-
 } // namespace
 
 bool esiste_programma_principale() {
@@ -95,12 +91,7 @@ bool ok_nuovo_blocco(const SceltaNuovoBlocco& s) {
 
 bool ok_modifica_blocco(int b, const SceltaModificaBlocco& s) {
     if (!valido(b, max_programmi)) return false;
-    if (s.elimina) {
-        prima_della_modifica();
-        cancella_programma(b);
-        dopo_la_modifica();
-        return true;
-    }
+    if (s.elimina) return elimina(cancella_programma, b);
     const std::string nome = pulito(s.nome);
     if (const int r = esito_caratteri_campo(nome)) return rifiuta(r);
     const std::string w = pulito(s.larghezza);
@@ -128,23 +119,12 @@ bool ok_nuova_chiamata(const std::string& nome_blocco, bool snap) {
     if (nome_blocco.empty()) return rifiuta(487); // taken as typed
     if (const int r = esito_caratteri_campo(nome_blocco)) return rifiuta(r);
     prima_della_modifica();
-    const esito_plc e = crea_chiamata(nome_blocco, snap ? 1 : 0);
-    if (e.slot == 0) return rifiuta(e.messaggio);
-    consegna_chiamata_al_riquadro(e.slot);
-    document_services().deselect_all();
-    chiamate[static_cast<size_t>(e.slot)].set_selezionato(1);
-    dopo_la_modifica();
-    return true;
+    return al_riquadro(crea_chiamata(nome_blocco, snap ? 1 : 0), consegna_chiamata_al_riquadro, chiamate);
 }
 
-bool ok_modifica_chiamata(int c, const std::string& nome_blocco, bool snap, bool elimina) {
+bool ok_modifica_chiamata(int c, const std::string& nome_blocco, bool snap, bool elimina_chiamata) {
     if (!valido(c, max_chiamate)) return false;
-    if (elimina) {
-        prima_della_modifica();
-        cancella_chiamata(c);
-        dopo_la_modifica();
-        return true;
-    }
+    if (elimina_chiamata) return elimina(cancella_chiamata, c);
     const std::string nome = pulito(nome_blocco);
     if (const int r = esito_caratteri_campo(nome)) return rifiuta(r);
     prima_della_modifica();

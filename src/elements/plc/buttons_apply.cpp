@@ -12,10 +12,6 @@
 
 namespace {
 
-bool valido(int i, int bound) {
-    return i >= 1 && i < bound;
-}
-
 u8 cilindro_di_nome(const std::string& n) {
     return cerca_cilindro_per_nome(n) != 0 ? 1 : 0;
 }
@@ -48,24 +44,9 @@ int primo_elemento_di_nome(const std::string& nome) {
     return 0;
 }
 
-// The mode a wired push-button takes from the element it operates; "" when it is not operable.
-std::string modo_per(const valvola& v) {
-    const std::string& k = v.get_comando_sinistro();
-    const int vie = v.get_numero_vie();
-    if (k == "LEVA") return "bista";
-    if (vie >= 2 && vie <= 5 && k == "BOTTONE") return "mono";
-    if (vie == 10 && k == "PULSANTE") return "mono";
-    return "";
-}
-
-bool operabile(const valvola& v) {
-    const int vie = v.get_numero_vie();
-    return ((vie >= 2 && vie <= 5) || vie == 10) && !modo_per(v).empty();
-}
-
-void etichetta_pulsante(labella& e, const std::string& testo, bool mostra) {
-    e.set_testo(mostra ? testo : "");
-    e.set_presente(mostra ? 1 : 0);
+bool operabile(int k) {
+    const int vie = valvole[static_cast<size_t>(k)].get_numero_vie();
+    return ((vie >= 2 && vie <= 5) || vie == 10) && !modo_pulsante_cablato(k).empty();
 }
 
 } // namespace
@@ -82,7 +63,7 @@ int comando_manuale_ammesso(const std::string& nome) {
 std::string caratteristica_comando_manuale(const std::string& domanda, const std::string& nome) {
     for (int k = 1; k < max_valvole; ++k) {
         const valvola& v = valvole[static_cast<size_t>(k)];
-        if (v.get_nome().empty() || v.get_nome() != nome || !operabile(v)) continue;
+        if (v.get_nome().empty() || v.get_nome() != nome || !operabile(k)) continue;
         if (domanda == "cosa") return v.get_numero_vie() == 10 ? "elettrico" : "pneumatico";
         if (domanda == "tipo") return v.get_comando_sinistro();
         return "";
@@ -92,12 +73,8 @@ std::string caratteristica_comando_manuale(const std::string& domanda, const std
 
 bool ok_nuovo_pulsante(const SceltaPulsante& s) {
     vista_2d();
-    const std::string a = pulito(s.indirizzo);
-    if (a.empty()) return rifiuta(580);
-    if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
-    const std::string n = pulito(s.nome);
-    if (n.empty()) return rifiuta(487);
-    if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
+    if (const int m = rifiuto_indirizzo_e_nome(s.indirizzo, s.nome)) return rifiuta(m);
+    const std::string a = pulito(s.indirizzo), n = pulito(s.nome);
     if (const int m = primo_rifiuto(n, {{nome_contatto_usato, 500}})) return rifiuta(m);
     if (const int m = rifiuto_cella(n)) return rifiuta(m);
     const int m = primo_rifiuto(n, {{cilindro_di_nome, 602},
@@ -115,27 +92,14 @@ bool ok_nuovo_pulsante(const SceltaPulsante& s) {
     if (indirizzo_plc_usato(a, "pulsante", 0) == 1) return rifiuta(591);
     if (primo_pulsante_libero() == 0) return rifiuta(728);
     prima_della_modifica();
-    opzioni_etichette o;
-    o.snap = s.snap ? 1 : 0;
-    o.mostra_nome = s.eti_nome ? 1 : 0;
-    o.mostra_indirizzo = s.eti_indirizzo ? 1 : 0;
-    const esito_plc e = crea_pulsante_plc(n, a, s.mono ? "mono" : "bista", s.na ? "NA" : "NC", o);
-    if (e.slot == 0) return rifiuta(e.messaggio);
-    consegna_pulsante_al_riquadro(e.slot);
-    document_services().deselect_all();
-    pulsanti[static_cast<size_t>(e.slot)].set_selezionato(1);
-    dopo_la_modifica();
-    return true;
+    const esito_plc e = crea_pulsante_plc(n, a, s.mono ? "mono" : "bista", s.na ? "NA" : "NC",
+                                          opzioni_di(s.snap, s.eti_nome, s.eti_indirizzo));
+    return al_riquadro(e, consegna_pulsante_al_riquadro, pulsanti);
 }
 
 bool ok_modifica_pulsante(int p, const SceltaPulsante& s) {
     if (!valido(p, max_pulsanti)) return false;
-    if (s.elimina) {
-        prima_della_modifica();
-        cancella_pulsante(p);
-        dopo_la_modifica();
-        return true;
-    }
+    if (s.elimina) return elimina(cancella_pulsante, p);
     pulsante& b = pulsanti[static_cast<size_t>(p)];
     const std::string n = pulito(s.nome);
     if (!n.empty()) {
@@ -157,20 +121,15 @@ bool ok_modifica_pulsante(int p, const SceltaPulsante& s) {
         if (nome_di_altro_pulsante(n, p)) return rifiuta(500);
     }
     const std::string a = pulito(s.indirizzo);
-    if (!a.empty()) {
-        if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
-        if (indirizzo_plc_usato(a, "pulsante", p) == 1) return rifiuta(591);
-    }
+    if (!a.empty())
+        if (const int m = rifiuto_nuovo_indirizzo(a, "pulsante", p)) return rifiuta(m);
     prima_della_modifica();
     if (!n.empty()) b.set_nome(n);
     if (!a.empty()) b.set_indirizzo(a);
     b.set_modo(s.mono ? "mono" : "bista");
     b.set_snap(s.snap ? 1 : 0);
     const auto k = static_cast<size_t>(p);
-    etichetta_pulsante(etichette_nome_pulsanti[k], b.get_nome(), s.eti_nome);
-    b.set_mostra_nome(s.eti_nome ? 1 : 0);
-    etichetta_pulsante(etichette_indirizzo_pulsanti[k], b.get_indirizzo(), s.eti_indirizzo);
-    b.set_mostra_indirizzo(s.eti_indirizzo ? 1 : 0);
+    mostra_etichette(b, etichette_nome_pulsanti[k], etichette_indirizzo_pulsanti[k], s.eti_nome, s.eti_indirizzo);
     b.set_contatto(s.na ? "NA" : "NC");
     dopo_la_modifica();
     return true;
@@ -186,29 +145,15 @@ bool ok_nuovo_pulsante_cablato(const SceltaCablato& s) {
     if (cablato_di_nome(n, 0)) return rifiuta(500);
     if (primo_pulsante_libero() == 0) return rifiuta(728);
     prima_della_modifica();
-    opzioni_etichette o;
-    o.snap = s.snap ? 1 : 0;
-    o.mostra_nome = s.eti_nome ? 1 : 0;
-    o.mostra_indirizzo = 0;
     const int k = primo_elemento_di_nome(n);
-    const esito_plc e = crea_pulsante_cablato(k, o);
-    if (e.slot == 0) return rifiuta(e.messaggio);
-    valvole[static_cast<size_t>(k)].set_pulsante_plc(e.slot);
-    consegna_pulsante_al_riquadro(e.slot);
-    document_services().deselect_all();
-    pulsanti[static_cast<size_t>(e.slot)].set_selezionato(1);
-    dopo_la_modifica();
-    return true;
+    const esito_plc e = crea_pulsante_cablato(k, opzioni_di(s.snap, s.eti_nome, false));
+    if (e.slot != 0) valvole[static_cast<size_t>(k)].set_pulsante_plc(e.slot);
+    return al_riquadro(e, consegna_pulsante_al_riquadro, pulsanti);
 }
 
 bool ok_modifica_pulsante_cablato(int i, const SceltaCablato& s) {
     if (!valido(i, max_pulsanti)) return false;
-    if (s.elimina) {
-        prima_della_modifica();
-        cancella_pulsante(i); // unbinds the element it operated too
-        dopo_la_modifica();
-        return true;
-    }
+    if (s.elimina) return elimina(cancella_pulsante, i); // unbinds the element it operated too
     pulsante& b = pulsanti[static_cast<size_t>(i)];
     const std::string n = pulito(s.nome);
     if (!n.empty() && n != b.get_nome()) {
@@ -221,7 +166,7 @@ bool ok_modifica_pulsante_cablato(int i, const SceltaCablato& s) {
     if (!n.empty()) b.set_nome(n);
     b.set_snap(s.snap ? 1 : 0);
     labella& e = etichette_nome_pulsanti[static_cast<size_t>(i)];
-    e.set_testo(b.get_nome());
+    e.set_testo(b.get_nome()); // a hidden wired push-button keeps its label's text
     e.set_presente(s.eti_nome ? 1 : 0);
     b.set_mostra_nome(s.eti_nome ? 1 : 0);
     if (s.eti_nome && !era_mostrato) posiziona_etichette_pulsante(i);
@@ -229,7 +174,7 @@ bool ok_modifica_pulsante_cablato(int i, const SceltaCablato& s) {
     if (k != 0) {
         const int prima = b.get_indice_valvola();
         if (prima != k && valido(prima, max_valvole)) valvole[static_cast<size_t>(prima)].set_pulsante_plc(0);
-        const std::string modo = modo_per(valvole[static_cast<size_t>(k)]);
+        const std::string modo = modo_pulsante_cablato(k);
         if (!modo.empty()) b.set_modo(modo);
         valvole[static_cast<size_t>(k)].set_pulsante_plc(i);
         b.set_indice_valvola(k);

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool valido(int i, int bound) {
-    return i >= 1 && i < bound;
-}
-
 // Another indicator of the kind (not slot `salta`) shows this name.
 bool indicatore_esistente(const std::string& tipo, const std::string& nome, int salta) {
     for (int k = 1; k < max_lampade; ++k) {
@@ -30,13 +26,7 @@ bool nuovo_indicatore(const std::string& tipo, const std::string& nome, int slot
     if (indicatore_esistente(tipo, nome, 0)) return rifiuta(729);
     if (prima_lampada_libera() == 0) return rifiuta(728);
     prima_della_modifica();
-    const esito_plc e = crea_indicatore_di(tipo, nome, slot, snap ? 1 : 0);
-    if (e.slot == 0) return rifiuta(e.messaggio);
-    consegna_lampada_al_riquadro(e.slot);
-    document_services().deselect_all();
-    lampade[static_cast<size_t>(e.slot)].set_selezionato(1);
-    dopo_la_modifica();
-    return true;
+    return al_riquadro(crea_indicatore_di(tipo, nome, slot, snap ? 1 : 0), consegna_lampada_al_riquadro, lampade);
 }
 
 // An edited indicator follows the element at `slot` from now on (slot 0 keeps its element).
@@ -49,13 +39,6 @@ void segui(int i, const std::string& nome, int slot) {
     etichette_nome_lampade[k].set_presente(1);
     etichette_indirizzo_lampade[k].set_testo(std::to_string(slot));
     etichette_indirizzo_lampade[k].set_presente(0);
-}
-
-bool elimina_indicatore(int i) {
-    prima_della_modifica();
-    svuota_lampada(i);
-    dopo_la_modifica();
-    return true;
 }
 
 } // namespace
@@ -81,7 +64,7 @@ bool ok_nuovo_indicatore_timer(const SceltaCablato& s) {
 
 bool ok_modifica_indicatore_contatore(int i, const SceltaCablato& s) {
     if (!valido(i, max_lampade)) return false;
-    if (s.elimina) return elimina_indicatore(i);
+    if (s.elimina) return elimina(svuota_lampada, i);
     const std::string n = pulito(s.nome);
     const int c = n.empty() ? 0 : cerca_contatore_indicabile(n);
     if (!n.empty() && c == 0) return rifiuta(726);
@@ -96,7 +79,7 @@ bool ok_modifica_indicatore_contatore(int i, const SceltaCablato& s) {
 
 bool ok_modifica_indicatore_timer(int i, const SceltaCablato& s) {
     if (!valido(i, max_lampade)) return false;
-    if (s.elimina) return elimina_indicatore(i);
+    if (s.elimina) return elimina(svuota_lampada, i);
     const std::string n = pulito(s.nome);
     bool bobina = false;
     const int t = n.empty() ? 0 : cerca_timer_indicabile(n, bobina);

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool valido(int i, int bound) {
-    return i >= 1 && i < bound;
-}
-
 u8 finecorsa_di_nome(const std::string& n) {
     return finecorsa_usato(n, 0);
 }
@@ -59,48 +55,25 @@ int rifiuto_lampada_cablata(const std::string& n) {
                              {nome_timer_contatore_usato, 653}});
 }
 
-void etichetta_lampada(labella& e, const std::string& testo, bool mostra) {
-    e.set_testo(mostra ? testo : "");
-    e.set_presente(mostra ? 1 : 0);
-}
-
 } // namespace
 
 bool ok_nuova_lampada(const SceltaLampada& s) {
     vista_2d();
-    const std::string a = pulito(s.indirizzo);
-    if (a.empty()) return rifiuta(580);
-    if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
-    const std::string n = pulito(s.nome);
-    if (n.empty()) return rifiuta(487);
-    if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
+    if (const int m = rifiuto_indirizzo_e_nome(s.indirizzo, s.nome)) return rifiuta(m);
+    const std::string a = pulito(s.indirizzo), n = pulito(s.nome);
     if (const int m = rifiuto_nome_lampada(n)) return rifiuta(m);
     if (nome_timer_contatore_usato(n) == 1) return rifiuta(653);
     if (nome_di_altra_lampada(n, 0)) return rifiuta(500);
     if (indirizzo_plc_usato(a, "lampada", 0) == 1) return rifiuta(591);
     if (prima_lampada_libera() == 0) return rifiuta(728);
     prima_della_modifica();
-    opzioni_etichette o;
-    o.snap = s.snap ? 1 : 0;
-    o.mostra_nome = s.eti_nome ? 1 : 0;
-    o.mostra_indirizzo = s.eti_indirizzo ? 1 : 0;
-    const esito_plc e = crea_lampada_plc(n, a, s.colore, o);
-    if (e.slot == 0) return rifiuta(e.messaggio);
-    consegna_lampada_al_riquadro(e.slot);
-    document_services().deselect_all();
-    lampade[static_cast<size_t>(e.slot)].set_selezionato(1);
-    dopo_la_modifica();
-    return true;
+    const esito_plc e = crea_lampada_plc(n, a, s.colore, opzioni_di(s.snap, s.eti_nome, s.eti_indirizzo));
+    return al_riquadro(e, consegna_lampada_al_riquadro, lampade);
 }
 
 bool ok_modifica_lampada(int i, const SceltaLampada& s) {
     if (!valido(i, max_lampade)) return false;
-    if (s.elimina) {
-        prima_della_modifica();
-        svuota_lampada(i);
-        dopo_la_modifica();
-        return true;
-    }
+    if (s.elimina) return elimina(svuota_lampada, i);
     lampada& l = lampade[static_cast<size_t>(i)];
     const std::string n = pulito(s.nome);
     if (!n.empty()) {
@@ -111,20 +84,15 @@ bool ok_modifica_lampada(int i, const SceltaLampada& s) {
         if (nome_di_altra_lampada(n, i)) return rifiuta(500);
     }
     const std::string a = pulito(s.indirizzo);
-    if (!a.empty()) {
-        if (const int r = esito_caratteri_campo(a)) return rifiuta(r);
-        if (indirizzo_plc_usato(a, "lampada", i) == 1) return rifiuta(591);
-    }
+    if (!a.empty())
+        if (const int m = rifiuto_nuovo_indirizzo(a, "lampada", i)) return rifiuta(m);
     prima_della_modifica();
     if (!n.empty()) l.set_nome(n);
     if (!a.empty()) l.set_indirizzo(a);
     if (!s.colore.empty()) l.set_colore(s.colore);
     l.set_snap(s.snap ? 1 : 0);
     const auto k = static_cast<size_t>(i);
-    etichetta_lampada(etichette_nome_lampade[k], l.get_nome(), s.eti_nome);
-    l.set_mostra_nome(s.eti_nome ? 1 : 0);
-    etichetta_lampada(etichette_indirizzo_lampade[k], l.get_indirizzo(), s.eti_indirizzo);
-    l.set_mostra_indirizzo(s.eti_indirizzo ? 1 : 0);
+    mostra_etichette(l, etichette_nome_lampade[k], etichette_indirizzo_lampade[k], s.eti_nome, s.eti_indirizzo);
     dopo_la_modifica();
     return true;
 }
@@ -137,28 +105,16 @@ bool ok_nuova_lampada_cablata(const SceltaCablato& s) {
     if (const int m = rifiuto_lampada_cablata(n)) return rifiuta(m);
     if (prima_lampada_libera() == 0) return rifiuta(728);
     prima_della_modifica();
-    opzioni_etichette o;
-    o.snap = s.snap ? 1 : 0;
-    o.mostra_nome = s.eti_nome ? 1 : 0;
     const int c = lampada_circuito_di_nome(n);
-    const esito_plc e = crea_lampada_cablata(n, cilindri[static_cast<size_t>(c)].get_primo_finecorsa(), o);
-    if (e.slot == 0) return rifiuta(e.messaggio);
-    consegna_lampada_al_riquadro(e.slot);
-    document_services().deselect_all();
-    lampade[static_cast<size_t>(e.slot)].set_selezionato(1);
-    dopo_la_modifica();
-    return true;
+    const esito_plc e = crea_lampada_cablata(n, cilindri[static_cast<size_t>(c)].get_primo_finecorsa(),
+                                             opzioni_di(s.snap, s.eti_nome, true));
+    return al_riquadro(e, consegna_lampada_al_riquadro, lampade);
 }
 
 bool ok_modifica_lampada_cablata(int i, const SceltaCablato& s) {
     vista_3d_cella();
     if (!valido(i, max_lampade)) return false;
-    if (s.elimina) {
-        prima_della_modifica();
-        svuota_lampada(i);
-        dopo_la_modifica();
-        return true;
-    }
+    if (s.elimina) return elimina(svuota_lampada, i);
     lampada& l = lampade[static_cast<size_t>(i)];
     const std::string n = pulito(s.nome);
     if (const int r = esito_caratteri_campo(n)) return rifiuta(r);
@@ -181,7 +137,7 @@ bool ok_modifica_lampada_cablata(int i, const SceltaCablato& s) {
     etichette_indirizzo_lampade[k].set_testo("");
     etichette_indirizzo_lampade[k].set_presente(0);
     l.set_mostra_indirizzo(0);
-    etichetta_lampada(etichette_nome_lampade[k], l.get_nome(), s.eti_nome);
+    mostra_etichetta(etichette_nome_lampade[k], l.get_nome(), s.eti_nome);
     l.set_mostra_nome(s.eti_nome ? 1 : 0);
     if (s.eti_nome && !era_mostrato) posiziona_etichette_lampada(i);
     document_services().deselect_all();

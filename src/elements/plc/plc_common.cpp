@@ -8,6 +8,7 @@
 #include "model/name_checks_cell.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 std::string pulito(const std::string& testo) {
     return senza_spazi(testo);
@@ -54,4 +55,46 @@ void vista_3d_cella() {
 
 void vista_2d() {
     if (document_services().switch_to_2d_view) document_services().switch_to_2d_view();
+}
+
+bool valido(int i, int bound) {
+    return i >= 1 && i < bound;
+}
+
+int rifiuto_indirizzo_e_nome(const std::string& indirizzo, const std::string& nome) {
+    const std::string a = pulito(indirizzo);
+    if (a.empty()) return 580;
+    if (const int r = esito_caratteri_campo(a)) return r;
+    const std::string n = pulito(nome);
+    if (n.empty()) return 487;
+    return esito_caratteri_campo(n);
+}
+
+int rifiuto_nuovo_indirizzo(const std::string& indirizzo, const char* tipo, int salta) {
+    if (const int r = esito_caratteri_campo(indirizzo)) return r;
+    return indirizzo_plc_usato(indirizzo, tipo, salta) == 1 ? 591 : 0;
+}
+
+opzioni_etichette opzioni_di(bool snap, bool mostra_nome, bool mostra_indirizzo) {
+    opzioni_etichette o;
+    o.snap = snap ? 1 : 0;
+    o.mostra_nome = mostra_nome ? 1 : 0;
+    o.mostra_indirizzo = mostra_indirizzo ? 1 : 0;
+    return o;
+}
+
+void mostra_etichetta(labella& e, const std::string& testo, bool mostra) {
+    e.set_testo(mostra ? testo : "");
+    e.set_presente(mostra ? 1 : 0);
+}
+
+bool elimina(void (*cancella)(int), int i) {
+    prima_della_modifica();
+    cancella(i);
+    dopo_la_modifica();
+    return true;
+}
+
+void azzera_selezione() {
+    document_services().deselect_all();
 }

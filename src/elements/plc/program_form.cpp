@@ -10,6 +10,7 @@
 #include "document/load_services.h"
 #include "elements/element_forms.h"
 #include "elements/plc/plc_apply.h"
+#include "elements/properties/property_widgets.h"
 #include "elements/plc/program_widgets.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
@@ -109,6 +110,7 @@ void TProgram::FormActivate() {
     prepara_lampade();
     prepara_pulsanti();
     prepara_blocchi();
+    didascalie_annulla(this);
     centre_on_screen();
 }
 

@@ -14,6 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace plc_widgets {
+struct PaginaModifica;
+}
 
 class TProgram : public Form {
   public:
@@ -62,6 +65,10 @@ class TProgram : public Form {
 
     // The page in front (the one at left 8), for tests.
     QGroupBox* pagina_attiva() const;
+
+    // The name, address, labels and snap controls of the edit pages of PLC push-buttons and lamps.
+    plc_widgets::PaginaModifica pagina_modifica_pulsante() const;
+    plc_widgets::PaginaModifica pagina_modifica_lampada() const;
 
     QGroupBox *Box_new, *Box_Edit, *Box_new_call, *GroupBox1, *box_nuovo_pulsante, *BoxEditPul, *box_edit_cablato,
         *box_nuova_lampada, *BoxEditLamp, *group_related_lamp, *box_edit_lamp, *box_pulsante_cablato, *group_timer,

@@ -69,10 +69,8 @@ void caratteristiche(const std::string& nome, QLabel* energia, QLabel* tipo, QLa
 
 void TProgram::crea_pagine_pulsanti() {
     box_nuovo_pulsante = gruppo(this, "box_nuovo_pulsante", 8, 8, 321, 305);
-    label_nome_pul = scritta(box_nuovo_pulsante, "label_nome_pul", 16, 20, 120);
-    campo_nome_pul = campo(box_nuovo_pulsante, "campo_nome_pul", 16, 38);
-    label_indirizzo_pul = scritta(box_nuovo_pulsante, "label_indirizzo_pul", 16, 64, 120);
-    campo_indirizzo_pul = campo(box_nuovo_pulsante, "campo_indirizzo_pul", 16, 82);
+    righe_nuovo(box_nuovo_pulsante, NOMINATO(label_nome_pul), NOMINATO(campo_nome_pul), NOMINATO(label_indirizzo_pul),
+                NOMINATO(campo_indirizzo_pul));
     figura_pulsante = figura(box_nuovo_pulsante, "figura_pulsante", 220, 30, 60, 56);
     box_pul = gruppo(box_nuovo_pulsante, "box_pul", 16, 112, 140, 64);
     mono_pul = scelta(box_pul, "mono_pul", 8, 18, 125);
@@ -80,12 +78,8 @@ void TProgram::crea_pagine_pulsanti() {
     box_contatto = gruppo(box_nuovo_pulsante, "box_contatto", 168, 112, 140, 64);
     pul_na = scelta(box_contatto, "pul_na", 8, 18);
     pul_nc = scelta(box_contatto, "pul_nc", 8, 40);
-    GroupBox6 = gruppo(box_nuovo_pulsante, "GroupBox6", 16, 182, 292, 48);
-    Check_nome_pul = spunta(GroupBox6, "Check_nome_pul", 8, 20, 120);
-    Check_indi_pul = spunta(GroupBox6, "Check_indi_pul", 150, 20, 120);
-    snap_pul = spunta(box_nuovo_pulsante, "snap_pul", 16, 240);
-    Button7 = bottone(box_nuovo_pulsante, "Button7", "OK", 150, 272);
-    Button6 = bottone(box_nuovo_pulsante, "Button6", "Cancel", 234, 272);
+    piede_nuovo(box_nuovo_pulsante, NOMINATO(GroupBox6), NOMINATO(Check_nome_pul), NOMINATO(Check_indi_pul),
+                NOMINATO(snap_pul), NOMINATO(Button7), NOMINATO(Button6));
     on_click(mono_pul, [this] { aggiorna_figura_nuovo_pulsante(); });
     on_click(bista_pul, [this] { aggiorna_figura_nuovo_pulsante(); });
     on_click(Button7, [this] { Button7Click(); });
@@ -93,38 +87,28 @@ void TProgram::crea_pagine_pulsanti() {
 
     BoxEditPul = gruppo(this, "BoxEditPul", 8, 8, 450, 393);
     PrimaPul = gruppo(BoxEditPul, "PrimaPul", 8, 16, 210, 320);
-    Label_prima_nome_pul = scritta(PrimaPul, "Label_prima_nome_pul", 8, 18, 190);
-    Campo_prima_nome_pul = campo_fisso(PrimaPul, "Campo_prima_nome_pul", 8, 36, 190);
-    Label_prima_indirizzo_pul = scritta(PrimaPul, "Label_prima_indirizzo_pul", 8, 60, 190);
-    Campo_prima_indirizzo_pul = campo_fisso(PrimaPul, "Campo_prima_indirizzo_pul", 8, 78, 190);
+    righe_modifica(PrimaPul, true, NOMINATO(Label_prima_nome_pul), NOMINATO(Campo_prima_nome_pul),
+                   NOMINATO(Label_prima_indirizzo_pul), NOMINATO(Campo_prima_indirizzo_pul));
     Label_prima_tipo_pul = scritta(PrimaPul, "Label_prima_tipo_pul", 8, 102, 190);
     Campo_prima_tipo_pul = campo_fisso(PrimaPul, "Campo_prima_tipo_pul", 8, 120, 190);
     Label_prima_contatto = scritta(PrimaPul, "Label_prima_contatto", 8, 144, 190);
     Campo_prima_contatto = campo_fisso(PrimaPul, "Campo_prima_contatto", 8, 162, 60);
-    Group_old_label = gruppo(PrimaPul, "Group_old_label", 8, 190, 194, 48);
-    label_old_name = spunta_fissa(Group_old_label, "label_old_name", 8, 20, 85);
-    label_old_address = spunta_fissa(Group_old_label, "label_old_address", 96, 20, 95);
-    Check_old_pul = spunta_fissa(PrimaPul, "Check_old_pul", 8, 244);
+    etichette_modifica(PrimaPul, true, NOMINATO(Group_old_label), NOMINATO(label_old_name), NOMINATO(label_old_address),
+                       NOMINATO(Check_old_pul));
     figura_pulsante_vecchia = figura(PrimaPul, "figura_pulsante_vecchia", 70, 264, 60, 50);
     DopoPul = gruppo(BoxEditPul, "DopoPul", 228, 16, 214, 320);
-    Label_dopo_nome_pul = scritta(DopoPul, "Label_dopo_nome_pul", 8, 18, 190);
-    Campo_dopo_nome_pul = campo(DopoPul, "Campo_dopo_nome_pul", 8, 36, 190);
-    Label_dopo_indirizzo_pul = scritta(DopoPul, "Label_dopo_indirizzo_pul", 8, 60, 190);
-    Campo_dopo_indirizzo_pul = campo(DopoPul, "Campo_dopo_indirizzo_pul", 8, 78, 190);
+    righe_modifica(DopoPul, false, NOMINATO(Label_dopo_nome_pul), NOMINATO(Campo_dopo_nome_pul),
+                   NOMINATO(Label_dopo_indirizzo_pul), NOMINATO(Campo_dopo_indirizzo_pul));
     Group_new_tipo = gruppo(DopoPul, "Group_new_tipo", 8, 102, 198, 44);
     new_mono = scelta(Group_new_tipo, "new_mono", 4, 20, 98);
     new_bista = scelta(Group_new_tipo, "new_bista", 102, 20, 92);
     Group_nuovo_contatto = gruppo(DopoPul, "Group_nuovo_contatto", 8, 148, 198, 40);
     new_na = scelta(Group_nuovo_contatto, "new_na", 8, 18, 80);
     new_nc = scelta(Group_nuovo_contatto, "new_nc", 100, 18, 80);
-    Group_new_label = gruppo(DopoPul, "Group_new_label", 8, 190, 198, 48);
-    Check_label_nome = spunta(Group_new_label, "Check_label_nome", 8, 20, 85);
-    Check_label_indirizzo = spunta(Group_new_label, "Check_label_indirizzo", 96, 20, 95);
-    Check_new_pul = spunta(DopoPul, "Check_new_pul", 8, 244);
+    etichette_modifica(DopoPul, false, NOMINATO(Group_new_label), NOMINATO(Check_label_nome),
+                       NOMINATO(Check_label_indirizzo), NOMINATO(Check_new_pul));
     figura_pulsante_nuova = figura(DopoPul, "figura_pulsante_nuova", 70, 264, 60, 50);
-    CheckBox7 = spunta(BoxEditPul, "CheckBox7", 16, 346);
-    Button9 = bottone(BoxEditPul, "Button9", "OK", 280, 360);
-    cancel_pul = bottone(BoxEditPul, "cancel_pul", "Cancel", 364, 360);
+    piede_modifica(BoxEditPul, NOMINATO(CheckBox7), NOMINATO(Button9), NOMINATO(cancel_pul));
     on_click(new_mono, [this] { aggiorna_figura_pulsante_modificato(); });
     on_click(new_bista, [this] { aggiorna_figura_pulsante_modificato(); });
     on_click(Button9, [this] { Button9Click(); });
@@ -154,9 +138,7 @@ void TProgram::crea_pagine_pulsanti() {
     new_cab_snap = spunta(box_cab_dopo, "new_cab_snap", 8, 200);
     Image4 = figura(box_cab_dopo, "Image4", 70, 226, 60, 50);
     Label11 = scritta(box_cab_dopo, "Label11", 8, 290, 200);
-    CheckBox9 = spunta(box_edit_cablato, "CheckBox9", 16, 346);
-    Button14 = bottone(box_edit_cablato, "Button14", "OK", 280, 360);
-    Button13 = bottone(box_edit_cablato, "Button13", "Cancel", 364, 360);
+    piede_modifica(box_edit_cablato, NOMINATO(CheckBox9), NOMINATO(Button14), NOMINATO(Button13));
     on_click(Combo_nome_new, [this] { Combo_nome_newChange(); });
     connect(Combo_nome_new, &QComboBox::editTextChanged, this, [this] { Combo_nome_newChange(); });
     on_click(new_cab_pneu, [this] { riempi_comandi_manuali(Combo_nome_new, "pneu"); });
@@ -275,23 +257,15 @@ void TProgram::prepara_pulsanti() {
             testo(box_cab_dopo, " New ", " Dopo ");
             testo(GroupBox8, " Features of the Selected Component ", " Caratteristiche del Componente Selezionato ");
             testo(Label11, "Related Component in 3D Screen", "Pulsante di Riferimento nello Schermo 3D");
-            testo(Button13, "Cancel", "Cancel");
+            testo(Button13, "Cancel", "Annulla");
             uncheck_all({new_cab_pneu, new_cab_ele});
             riempi_comandi_manuali(Combo_nome_new, "");
         } else {
             titolo(this, " Edit PLC Button ", " Modifica Pulsante PLC ");
             porta_avanti(BoxEditPul, 472, 441);
-            Campo_prima_nome_pul->setText(QString::fromStdString(b.get_nome()));
-            Campo_prima_indirizzo_pul->setText(QString::fromStdString(b.get_indirizzo()));
-            Campo_dopo_nome_pul->clear();
-            Campo_dopo_indirizzo_pul->clear();
-            CheckBox7->setChecked(false);
-            label_old_name->setChecked(b.get_mostra_nome() == 1);
-            Check_label_nome->setChecked(b.get_mostra_nome() == 1);
-            label_old_address->setChecked(b.get_mostra_indirizzo() == 1);
-            Check_label_indirizzo->setChecked(b.get_mostra_indirizzo() == 1);
-            Check_old_pul->setChecked(b.get_snap() == 1);
-            Check_new_pul->setChecked(b.get_snap() == 1);
+            const PaginaModifica pagina = pagina_modifica_pulsante();
+            riempi_modifica(pagina, b.get_nome(), b.get_indirizzo(), b.get_mostra_nome() == 1,
+                            b.get_mostra_indirizzo() == 1, b.get_snap() == 1);
             const bool mono = b.get_modo() == "mono";
             (mono ? new_mono : new_bista)->setChecked(true);
             mostra(figura_pulsante_vecchia, figura_pulsante_plc(!mono), mono ? "figura_mono" : "figura_bista");
@@ -309,25 +283,11 @@ void TProgram::prepara_pulsanti() {
             testo(Group_nuovo_contatto, " Contact ", " Contatto ");
             testo(new_na, "NO", "NA");
             testo(new_nc, "NC", "NC");
-            testo(cancel_pul, "Cancel", "Annulla");
-            testo(PrimaPul, " Old ", " Prima ");
-            testo(Label_prima_nome_pul, "Name", "Nome");
-            testo(Label_prima_indirizzo_pul, "Address", "Indirizzo");
+            didascalie_modifica(pagina);
             testo(Label_prima_tipo_pul, "Type", "Tipo");
-            testo(Group_old_label, " Labels ", " Etichette ");
-            testo(label_old_name, "Name", "Nome");
-            testo(label_old_address, "Address", "Indirizzo");
-            testo(Check_old_pul, "Subjected To Snap", "Soggetto Allo Snap");
-            testo(DopoPul, " New ", " Dopo ");
-            testo(Label_dopo_nome_pul, "Name", "Nome");
-            testo(Label_dopo_indirizzo_pul, "Address", "Indirizzo");
             testo(Group_new_tipo, " Type ", " Tipo ");
-            testo(Group_new_label, " Labels ", " Etichette ");
             testo(new_mono, "Monostable", "Monostabile");
             testo(new_bista, "Bistable", "Bistabile");
-            testo(Check_label_nome, "Name", "Nome");
-            testo(Check_label_indirizzo, "Address", "Indirizzo");
-            testo(Check_new_pul, "Subjected To Snap", "Soggetto allo Snap");
             testo(CheckBox7, "Uninstall Button", "Elimina Pulsante");
         }
     }
@@ -404,4 +364,27 @@ void TProgram::Button14Click() {
     s.snap = new_cab_snap->isChecked();
     s.elimina = CheckBox9->isChecked();
     if (ok_modifica_pulsante_cablato(indice_pulsante_in_modifica, s)) chiudi();
+}
+
+PaginaModifica TProgram::pagina_modifica_pulsante() const {
+    return {PrimaPul,
+            DopoPul,
+            Group_old_label,
+            Group_new_label,
+            Label_prima_nome_pul,
+            Label_prima_indirizzo_pul,
+            Label_dopo_nome_pul,
+            Label_dopo_indirizzo_pul,
+            Campo_prima_nome_pul,
+            Campo_prima_indirizzo_pul,
+            Campo_dopo_nome_pul,
+            Campo_dopo_indirizzo_pul,
+            label_old_name,
+            label_old_address,
+            Check_old_pul,
+            Check_label_nome,
+            Check_label_indirizzo,
+            Check_new_pul,
+            CheckBox7,
+            cancel_pul};
 }

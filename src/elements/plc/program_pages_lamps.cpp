@@ -72,10 +72,8 @@ void elenca_lampade(QComboBox* c) {
 
 void TProgram::crea_pagine_lampade() {
     box_nuova_lampada = gruppo(this, "box_nuova_lampada", 8, 8, 321, 305);
-    label_nome_lamp = scritta(box_nuova_lampada, "label_nome_lamp", 16, 20, 120);
-    campo_nome_lamp = campo(box_nuova_lampada, "campo_nome_lamp", 16, 38);
-    label_indi_lamp = scritta(box_nuova_lampada, "label_indi_lamp", 16, 64, 120);
-    campo_indi_lamp = campo(box_nuova_lampada, "campo_indi_lamp", 16, 82);
+    righe_nuovo(box_nuova_lampada, NOMINATO(label_nome_lamp), NOMINATO(campo_nome_lamp), NOMINATO(label_indi_lamp),
+                NOMINATO(campo_indi_lamp));
     figura_nuova_lampada = figura(box_nuova_lampada, "figura_nuova_lampada", 220, 30, 56, 56);
     box_color_lamp = gruppo(box_nuova_lampada, "box_color_lamp", 16, 110, 292, 66);
     verde = scelta(box_color_lamp, "verde", 8, 18, 90);
@@ -83,34 +81,24 @@ void TProgram::crea_pagine_lampade() {
     rosso = scelta(box_color_lamp, "rosso", 192, 18, 90);
     blu = scelta(box_color_lamp, "blu", 8, 42, 90);
     bianco = scelta(box_color_lamp, "bianco", 100, 42, 90);
-    box_eti_lamp = gruppo(box_nuova_lampada, "box_eti_lamp", 16, 182, 292, 48);
-    eti_nome_lamp = spunta(box_eti_lamp, "eti_nome_lamp", 8, 20, 120);
-    eti_indi_lamp = spunta(box_eti_lamp, "eti_indi_lamp", 150, 20, 120);
-    snap_lamp = spunta(box_nuova_lampada, "snap_lamp", 16, 240);
-    Button10 = bottone(box_nuova_lampada, "Button10", "OK", 150, 272);
-    Cancel_lamp = bottone(box_nuova_lampada, "Cancel_lamp", "Cancel", 234, 272);
+    piede_nuovo(box_nuova_lampada, NOMINATO(box_eti_lamp), NOMINATO(eti_nome_lamp), NOMINATO(eti_indi_lamp),
+                NOMINATO(snap_lamp), NOMINATO(Button10), NOMINATO(Cancel_lamp));
     for (QRadioButton* r : {verde, giallo, rosso, blu, bianco}) on_click(r, [this] { aggiorna_figura_nuova_lampada(); });
     on_click(Button10, [this] { Button10Click(); });
     on_click(Cancel_lamp, [this] { CancelClick(); });
 
     BoxEditLamp = gruppo(this, "BoxEditLamp", 8, 8, 450, 393);
     PrimaLamp = gruppo(BoxEditLamp, "PrimaLamp", 8, 16, 210, 320);
-    Label_prima_nome_lamp = scritta(PrimaLamp, "Label_prima_nome_lamp", 8, 18, 190);
-    Campo_prima_nome_lamp = campo_fisso(PrimaLamp, "Campo_prima_nome_lamp", 8, 36, 190);
-    Label_prima_indirizzo_lamp = scritta(PrimaLamp, "Label_prima_indirizzo_lamp", 8, 60, 190);
-    Campo_prima_indirizzo_lamp = campo_fisso(PrimaLamp, "Campo_prima_indirizzo_lamp", 8, 78, 190);
+    righe_modifica(PrimaLamp, true, NOMINATO(Label_prima_nome_lamp), NOMINATO(Campo_prima_nome_lamp),
+                   NOMINATO(Label_prima_indirizzo_lamp), NOMINATO(Campo_prima_indirizzo_lamp));
     Label_prima_colore_lamp = scritta(PrimaLamp, "Label_prima_colore_lamp", 8, 102, 190);
     Campo_prima_colore_lamp = campo_fisso(PrimaLamp, "Campo_prima_colore_lamp", 8, 120, 60);
-    Group_old_label_lamp = gruppo(PrimaLamp, "Group_old_label_lamp", 8, 190, 194, 48);
-    label_old_name_lamp = spunta_fissa(Group_old_label_lamp, "label_old_name_lamp", 8, 20, 85);
-    label_old_address_lamp = spunta_fissa(Group_old_label_lamp, "label_old_address_lamp", 96, 20, 95);
-    Check_old_lamp = spunta_fissa(PrimaLamp, "Check_old_lamp", 8, 244);
+    etichette_modifica(PrimaLamp, true, NOMINATO(Group_old_label_lamp), NOMINATO(label_old_name_lamp),
+                       NOMINATO(label_old_address_lamp), NOMINATO(Check_old_lamp));
     old_lampada = figura(PrimaLamp, "old_lampada", 70, 264, 56, 50);
     DopoLamp = gruppo(BoxEditLamp, "DopoLamp", 228, 16, 214, 320);
-    Label_dopo_nome_lamp = scritta(DopoLamp, "Label_dopo_nome_lamp", 8, 18, 190);
-    Campo_dopo_nome_lamp = campo(DopoLamp, "Campo_dopo_nome_lamp", 8, 36, 190);
-    Label_dopo_indirizzo_lamp = scritta(DopoLamp, "Label_dopo_indirizzo_lamp", 8, 60, 190);
-    Campo_dopo_indirizzo_lamp = campo(DopoLamp, "Campo_dopo_indirizzo_lamp", 8, 78, 190);
+    righe_modifica(DopoLamp, false, NOMINATO(Label_dopo_nome_lamp), NOMINATO(Campo_dopo_nome_lamp),
+                   NOMINATO(Label_dopo_indirizzo_lamp), NOMINATO(Campo_dopo_indirizzo_lamp));
     Group_edit_colori = gruppo(DopoLamp, "Group_edit_colori", 8, 102, 198, 86);
     verde_edit = scelta(Group_edit_colori, "verde_edit", 8, 18, 74);
     giallo_edit = scelta(Group_edit_colori, "giallo_edit", 100, 18, 74);
@@ -122,14 +110,10 @@ void TProgram::crea_pagine_lampade() {
     campo_bianco_edit = campo_fisso(Group_edit_colori, "campo_bianco_edit", 84, 38, 16);
     campo_rosso_edit = campo_fisso(Group_edit_colori, "campo_rosso_edit", 176, 38, 16);
     campo_blu_edit = campo_fisso(Group_edit_colori, "campo_blu_edit", 84, 60, 16);
-    Group_new_label_lamp = gruppo(DopoLamp, "Group_new_label_lamp", 8, 190, 198, 48);
-    label_new_name_lamp = spunta(Group_new_label_lamp, "label_new_name_lamp", 8, 20, 85);
-    label_new_address_lamp = spunta(Group_new_label_lamp, "label_new_address_lamp", 96, 20, 95);
-    Check_new_lamp = spunta(DopoLamp, "Check_new_lamp", 8, 244);
+    etichette_modifica(DopoLamp, false, NOMINATO(Group_new_label_lamp), NOMINATO(label_new_name_lamp),
+                       NOMINATO(label_new_address_lamp), NOMINATO(Check_new_lamp));
     figura_edit_lampada = figura(DopoLamp, "figura_edit_lampada", 70, 264, 56, 50);
-    CheckBox8 = spunta(BoxEditLamp, "CheckBox8", 16, 346);
-    Button11 = bottone(BoxEditLamp, "Button11", "OK", 280, 360);
-    cancel_edit_lamp = bottone(BoxEditLamp, "cancel_edit_lamp", "Cancel", 364, 360);
+    piede_modifica(BoxEditLamp, NOMINATO(CheckBox8), NOMINATO(Button11), NOMINATO(cancel_edit_lamp));
     for (QRadioButton* r : {verde_edit, giallo_edit, bianco_edit, rosso_edit, blu_edit})
         on_click(r, [this] { aggiorna_figura_lampada_modificata(); });
     on_click(Button11, [this] { Button11Click(); });
@@ -168,9 +152,7 @@ void TProgram::crea_pagine_lampade() {
     new_lamp_edit = figura(GroupBox13, "new_lamp_edit", 90, 90, 48, 44);
     edit_label_name = spunta(box__dopo, "edit_label_name", 8, 200);
     edit_snap = spunta(box__dopo, "edit_snap", 8, 224);
-    elimina_rif = spunta(box_edit_lamp, "elimina_rif", 16, 346, 220);
-    Button17 = bottone(box_edit_lamp, "Button17", "OK", 280, 360);
-    Button18 = bottone(box_edit_lamp, "Button18", "Cancel", 364, 360);
+    piede_modifica(box_edit_lamp, NOMINATO(elimina_rif), NOMINATO(Button17), NOMINATO(Button18), 220);
     on_click(nuovo_nome_spia, [this] { nuovo_nome_spiaChange(); });
     connect(nuovo_nome_spia, &QComboBox::editTextChanged, this, [this] { nuovo_nome_spiaChange(); });
     on_click(Button17, [this] { Button17Click(); });
@@ -275,9 +257,7 @@ void TProgram::prepara_lampade() {
     if (m == "modifica_lampada_plc") {
         const int i = indice_lampada_in_modifica;
         porta_avanti(BoxEditLamp, 472, 441);
-        Campo_dopo_nome_lamp->clear();
-        Campo_dopo_indirizzo_lamp->clear();
-        CheckBox8->setChecked(false);
+        const PaginaModifica pagina = pagina_modifica_lampada();
         const std::pair<QLineEdit*, const char*> campioni[] = {{campo_verde_edit, "verde"},
                                                                {campo_giallo_edit, "giallo"},
                                                                {campo_bianco_edit, "bianco"},
@@ -286,14 +266,8 @@ void TProgram::prepara_lampade() {
         for (const auto& [campione, parola] : campioni) dipingi(campione, colore_lampada_plc(parola));
         if (i >= 1 && i < max_lampade) {
             const lampada& l = lampade[static_cast<size_t>(i)];
-            Campo_prima_nome_lamp->setText(QString::fromStdString(l.get_nome()));
-            Campo_prima_indirizzo_lamp->setText(QString::fromStdString(l.get_indirizzo()));
-            label_old_name_lamp->setChecked(l.get_mostra_nome() == 1);
-            label_new_name_lamp->setChecked(l.get_mostra_nome() == 1);
-            label_old_address_lamp->setChecked(l.get_mostra_indirizzo() == 1);
-            label_new_address_lamp->setChecked(l.get_mostra_indirizzo() == 1);
-            Check_old_lamp->setChecked(l.get_snap() == 1);
-            Check_new_lamp->setChecked(l.get_snap() == 1);
+            riempi_modifica(pagina, l.get_nome(), l.get_indirizzo(), l.get_mostra_nome() == 1,
+                            l.get_mostra_indirizzo() == 1, l.get_snap() == 1);
             const std::pair<QRadioButton*, const char*> radio[] = {{verde_edit, "verde"},
                                                                    {giallo_edit, "giallo"},
                                                                    {bianco_edit, "bianco"},
@@ -309,23 +283,9 @@ void TProgram::prepara_lampade() {
         }
         aggiorna_figura_lampada_modificata();
         titolo(this, " Edit Lamp ", " Modifica Lampada ");
-        testo(cancel_edit_lamp, "Cancel", "Annulla");
-        testo(PrimaLamp, " Old ", " Prima ");
-        testo(Label_prima_nome_lamp, "Name", "Nome");
-        testo(Label_prima_indirizzo_lamp, "Address", "Indirizzo");
+        didascalie_modifica(pagina);
         testo(Label_prima_colore_lamp, "Color", "Colore");
-        testo(label_old_name_lamp, "Name", "Nome");
-        testo(label_old_address_lamp, "Address", "Indirizzo");
-        testo(Check_old_lamp, "Subjected To Snap", "Soggetto Allo Snap");
-        testo(DopoLamp, " New ", " Dopo ");
-        testo(Label_dopo_nome_lamp, "Name", "Nome");
-        testo(Label_dopo_indirizzo_lamp, "Address", "Indirizzo");
         testo(Group_edit_colori, " Color ", " Colore ");
-        testo(Group_old_label_lamp, " Labels ", " Etichette ");
-        testo(Group_new_label_lamp, " Labels ", " Etichette ");
-        testo(label_new_name_lamp, "Name", "Nome");
-        testo(label_new_address_lamp, "Address", "Indirizzo");
-        testo(Check_new_lamp, "Subjected To Snap", "Soggetto allo Snap");
         testo(CheckBox8, "Uninstall Lamp", "Elimina Lampada");
         testo(verde_edit, "Green", "Verde");
         testo(giallo_edit, "Yellow", "Giallo");
@@ -385,4 +345,27 @@ void TProgram::Button17Click() {
     s.snap = edit_snap->isChecked();
     s.elimina = elimina_rif->isChecked();
     if (ok_modifica_lampada_cablata(indice_lampada_in_modifica, s)) chiudi();
+}
+
+PaginaModifica TProgram::pagina_modifica_lampada() const {
+    return {PrimaLamp,
+            DopoLamp,
+            Group_old_label_lamp,
+            Group_new_label_lamp,
+            Label_prima_nome_lamp,
+            Label_prima_indirizzo_lamp,
+            Label_dopo_nome_lamp,
+            Label_dopo_indirizzo_lamp,
+            Campo_prima_nome_lamp,
+            Campo_prima_indirizzo_lamp,
+            Campo_dopo_nome_lamp,
+            Campo_dopo_indirizzo_lamp,
+            label_old_name_lamp,
+            label_old_address_lamp,
+            Check_old_lamp,
+            label_new_name_lamp,
+            label_new_address_lamp,
+            Check_new_lamp,
+            CheckBox8,
+            cancel_edit_lamp};
 }

@@ -186,4 +186,76 @@ QColor colore_di(const QLineEdit* campione) {
     return campione->property("colore").value<QColor>();
 }
 
+void righe_nuovo(QGroupBox* pagina, Nominato<QLabel> label_nome, Nominato<QLineEdit> nome, Nominato<QLabel> label_indirizzo,
+                 Nominato<QLineEdit> indirizzo) {
+    label_nome.w = scritta(pagina, label_nome.nome, 16, 20, 120);
+    nome.w = campo(pagina, nome.nome, 16, 38);
+    label_indirizzo.w = scritta(pagina, label_indirizzo.nome, 16, 64, 120);
+    indirizzo.w = campo(pagina, indirizzo.nome, 16, 82);
+}
+
+void piede_nuovo(QGroupBox* pagina, Nominato<QGroupBox> etichette, Nominato<QCheckBox> eti_nome,
+                 Nominato<QCheckBox> eti_indirizzo, Nominato<QCheckBox> snap, Nominato<QPushButton> ok,
+                 Nominato<QPushButton> annulla) {
+    etichette.w = gruppo(pagina, etichette.nome, 16, 182, 292, 48);
+    eti_nome.w = spunta(etichette.w, eti_nome.nome, 8, 20, 120);
+    eti_indirizzo.w = spunta(etichette.w, eti_indirizzo.nome, 150, 20, 120);
+    snap.w = spunta(pagina, snap.nome, 16, 240);
+    ok.w = bottone(pagina, ok.nome, "OK", 150, 272);
+    annulla.w = bottone(pagina, annulla.nome, "Cancel", 234, 272);
+}
+
+void righe_modifica(QGroupBox* gruppo, bool fisse, Nominato<QLabel> label_nome, Nominato<QLineEdit> nome,
+                    Nominato<QLabel> label_indirizzo, Nominato<QLineEdit> indirizzo) {
+    const auto riga = fisse ? campo_fisso : campo;
+    label_nome.w = scritta(gruppo, label_nome.nome, 8, 18, 190);
+    nome.w = riga(gruppo, nome.nome, 8, 36, 190);
+    label_indirizzo.w = scritta(gruppo, label_indirizzo.nome, 8, 60, 190);
+    indirizzo.w = riga(gruppo, indirizzo.nome, 8, 78, 190);
+}
+
+void etichette_modifica(QGroupBox* gruppo_pagina, bool fisse, Nominato<QGroupBox> etichette, Nominato<QCheckBox> eti_nome,
+                        Nominato<QCheckBox> eti_indirizzo, Nominato<QCheckBox> snap) {
+    const auto check = fisse ? spunta_fissa : spunta;
+    etichette.w = gruppo(gruppo_pagina, etichette.nome, 8, 190, fisse ? 194 : 198, 48);
+    eti_nome.w = check(etichette.w, eti_nome.nome, 8, 20, 85);
+    eti_indirizzo.w = check(etichette.w, eti_indirizzo.nome, 96, 20, 95);
+    snap.w = check(gruppo_pagina, snap.nome, 8, 244, 180);
+}
+
+void piede_modifica(QGroupBox* pagina, Nominato<QCheckBox> elimina, Nominato<QPushButton> ok,
+                    Nominato<QPushButton> annulla, int larghezza_elimina) {
+    elimina.w = spunta(pagina, elimina.nome, 16, 346, larghezza_elimina);
+    ok.w = bottone(pagina, ok.nome, "OK", 280, 360);
+    annulla.w = bottone(pagina, annulla.nome, "Cancel", 364, 360);
+}
+
+void riempi_modifica(const PaginaModifica& p, const std::string& nome, const std::string& indirizzo,
+                     bool mostra_nome, bool mostra_indirizzo, bool snap) {
+    p.prima_nome->setText(QString::fromStdString(nome));
+    p.prima_indirizzo->setText(QString::fromStdString(indirizzo));
+    p.dopo_nome->clear();
+    p.dopo_indirizzo->clear();
+    p.elimina->setChecked(false);
+    for (QCheckBox* c : {p.prima_eti_nome, p.dopo_eti_nome}) c->setChecked(mostra_nome);
+    for (QCheckBox* c : {p.prima_eti_indirizzo, p.dopo_eti_indirizzo}) c->setChecked(mostra_indirizzo);
+    for (QCheckBox* c : {p.prima_snap, p.dopo_snap}) c->setChecked(snap);
+}
+
+void didascalie_modifica(const PaginaModifica& p) {
+    testo(p.annulla, "Cancel", "Annulla");
+    testo(p.prima, " Old ", " Prima ");
+    testo(p.dopo, " New ", " Dopo ");
+    for (QWidget* w : {static_cast<QWidget*>(p.label_prima_nome), static_cast<QWidget*>(p.label_dopo_nome),
+                       static_cast<QWidget*>(p.prima_eti_nome), static_cast<QWidget*>(p.dopo_eti_nome)})
+        testo(w, "Name", "Nome");
+    for (QWidget* w : {static_cast<QWidget*>(p.label_prima_indirizzo), static_cast<QWidget*>(p.label_dopo_indirizzo),
+                       static_cast<QWidget*>(p.prima_eti_indirizzo), static_cast<QWidget*>(p.dopo_eti_indirizzo)})
+        testo(w, "Address", "Indirizzo");
+    testo(p.etichette_prima, " Labels ", " Etichette ");
+    testo(p.etichette_dopo, " Labels ", " Etichette ");
+    testo(p.prima_snap, "Subjected To Snap", "Soggetto Allo Snap");
+    testo(p.dopo_snap, "Subjected To Snap", "Soggetto allo Snap");
+}
+
 } // namespace plc_widgets

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <string>
+#include <type_traits>
 
 class QCheckBox;
 class QComboBox;
@@ -47,5 +48,50 @@ std::string nome_figura(const QLabel* immagine);
 // The colour a swatch is painted in.
 void dipingi(QLineEdit* campione, const QColor& colore);
 QColor colore_di(const QLineEdit* campione);
+
+// What the pages of PLC push-buttons and lamps build alike. A control is a member of the form,
+// handed over with the name it is created under: NOMINATO(Campo_prima_nome_pul).
+template <typename W> struct Nominato {
+    W*& w;
+    const char* nome;
+};
+#define NOMINATO(membro) plc_widgets::Nominato<std::remove_pointer_t<decltype(membro)>>{membro, #membro}
+
+// The new-element page: the name and address rows (a caption above its field) at the top left of
+// `pagina`; and, lower down, the " Labels " group with its name and address checks, the snap
+// check, OK and Cancel.
+void righe_nuovo(QGroupBox* pagina, Nominato<QLabel> label_nome, Nominato<QLineEdit> nome, Nominato<QLabel> label_indirizzo,
+                 Nominato<QLineEdit> indirizzo);
+void piede_nuovo(QGroupBox* pagina, Nominato<QGroupBox> etichette, Nominato<QCheckBox> eti_nome,
+                 Nominato<QCheckBox> eti_indirizzo, Nominato<QCheckBox> snap, Nominato<QPushButton> ok,
+                 Nominato<QPushButton> annulla);
+
+// An edit page's " Old " or " New " group: the name and address rows at its top, fixed in the
+// " Old " group, which only shows values; and, lower down, its " Labels " group with the name and
+// address checks and its snap check.
+void righe_modifica(QGroupBox* gruppo, bool fisse, Nominato<QLabel> label_nome, Nominato<QLineEdit> nome,
+                    Nominato<QLabel> label_indirizzo, Nominato<QLineEdit> indirizzo);
+void etichette_modifica(QGroupBox* gruppo, bool fisse, Nominato<QGroupBox> etichette, Nominato<QCheckBox> eti_nome,
+                        Nominato<QCheckBox> eti_indirizzo, Nominato<QCheckBox> snap);
+// An edit page's foot: the uninstall check, OK and Cancel.
+void piede_modifica(QGroupBox* pagina, Nominato<QCheckBox> elimina, Nominato<QPushButton> ok,
+                    Nominato<QPushButton> annulla, int larghezza_elimina = 180);
+
+// The controls an edit page of a PLC push-button or lamp shows its element in, and what the user
+// changes: the name, the address, the two labels and the snap, before and after.
+struct PaginaModifica {
+    QGroupBox *prima, *dopo, *etichette_prima, *etichette_dopo;
+    QLabel *label_prima_nome, *label_prima_indirizzo, *label_dopo_nome, *label_dopo_indirizzo;
+    QLineEdit *prima_nome, *prima_indirizzo, *dopo_nome, *dopo_indirizzo;
+    QCheckBox *prima_eti_nome, *prima_eti_indirizzo, *prima_snap, *dopo_eti_nome, *dopo_eti_indirizzo, *dopo_snap;
+    QCheckBox* elimina;
+    QPushButton* annulla;
+};
+// Shows the element's values in both groups, with the new name and address empty and the
+// uninstall check off.
+void riempi_modifica(const PaginaModifica& p, const std::string& nome, const std::string& indirizzo,
+                     bool mostra_nome, bool mostra_indirizzo, bool snap);
+// The captions the edit pages share, in the current language.
+void didascalie_modifica(const PaginaModifica& p);
 
 } // namespace plc_widgets

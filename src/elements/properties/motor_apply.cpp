@@ -128,7 +128,7 @@ int applica_nuovo_motore(const VociNuovoMotore& v) {
     if (i == 0) return rifiutato(720), 0;
     azzera_selezione_pagina();
     take_undo_snapshot();
-    cilindro& m = cilindri[static_cast<size_t>(i)];
+    cilindro& m = nuovo_cilindro_in(i);
     m.set_nome(n);
     m.set_tipo("icona");
     m.set_orientamento("ori_des_vie_sotto");
@@ -160,7 +160,7 @@ int applica_nuovo_contatto_motore(const VociNuovoContattoMotore& v) {
     if (i == 0) return rifiutato(468), 0;
     azzera_selezione_pagina();
     take_undo_snapshot();
-    cilindro& m = cilindri[static_cast<size_t>(i)];
+    cilindro& m = nuovo_cilindro_in(i);
     m.set_nome(n);
     m.set_tipo("motore");
     m.set_stato_stelo("dentro");

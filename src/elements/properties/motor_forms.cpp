@@ -129,7 +129,7 @@ void Tmotore_nuovo::FormActivate() {
     didascalia(box_indirizzo, " Electric Connection ", " Connessione Elettrica ");
     didascalia(cablato, "Cabling", "Cablato");
     didascalia(label_ind, "PLC Address", "Indirizzo PLC");
-    didascalia(cancel, "Cancel", "Annulla");
+    didascalie_annulla(this);
     didascalia(etichetta_nome, "Contact Name", "Nome Contatto");
     didascalia(box_label, " Labels ", " Etichette ");
     didascalia(label_contatto, "Contact Name ", "Nome Contatto");

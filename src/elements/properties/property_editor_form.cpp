@@ -77,7 +77,7 @@ void Tedit_linea::FormActivate() {
     didascalia(Solid, "Solid   __________", "Intera           __________");
     didascalia(Dash, "Dash  _  _ _ _ _ _ _", "Tratteggiata  _ _ _ _ _ _ _");
     didascalia(elimina, "Uninstall Line", "Cancella Linea");
-    didascalia(Cancel, "Cancel", "Annulla");
+    didascalie_annulla(this);
     nuovo_testo->clear();
     for (QComboBox* c : {new_campo_carattere, new_campo_dimensioni, new_campo_colore, new_campo_stile})
         c->setCurrentText("");

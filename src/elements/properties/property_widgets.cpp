@@ -34,7 +34,6 @@ QLabel* riquadro_figura(QWidget* genitore, const char* nome, int x, int y, int w
 
 void mostra_figura(QLabel* riquadro, const std::string& nome) {
     riquadro->setProperty("figura", QString::fromStdString(nome));
-    riquadro->setToolTip(QString::fromStdString(nome));
     if (const auto img = figura_disegnata(nome, riquadro->width() - 4, riquadro->height() - 4)) {
         riquadro->setPixmap(QPixmap::fromImage(*img));
         return;
@@ -54,6 +53,13 @@ void copia_figura(QLabel* da, QLabel* a) {
     const QString nome = da->property("figura").toString();
     if (nome.isEmpty()) return;
     mostra_figura(a, nome.toStdString());
+}
+
+void didascalie_annulla(QWidget* form) {
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        const QString t = b->text().trimmed();
+        if (t == "Cancel" || t == "Annulla") didascalia(b, "Cancel", "Annulla");
+    }
 }
 
 void didascalia(QWidget* c, const char* inglese, const char* italiano) {

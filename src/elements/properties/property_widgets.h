@@ -47,3 +47,6 @@ void copia_figura(QLabel* da, QLabel* a);
 
 // Sets a caption by language: the English text, the Italian one, or nothing for another language.
 void didascalia(QWidget* c, const char* inglese, const char* italiano);
+// Every button of a form that closes it without a change ("Cancel", "Annulla"), on every page,
+// captioned in the current language.
+void didascalie_annulla(QWidget* form);

@@ -202,6 +202,7 @@ void PagineRegole::blocco_contatto() {
     didascalia(rele_pul, "Related Coil", "Relè correlato");
     didascalia(box_prima, " Old ", " Prima ");
     didascalia(box_dopo, " New ", " Dopo ");
+    didascalia(GroupBox44, " Orientation ", " Orientamento ");
     didascalia(Snap1, "Subjected To Snap", "Soggetto Allo Snap");
     gruppo_edit_contatto->raise();
     nome_contatto->setCurrentText("");

@@ -261,6 +261,8 @@ void PagineRegole::blocco_temporizzatore() {
     didascalia(but_rit_dis, "OFF Delay Timer", "Ritardo alla disattivazione");
     didascalia(but_doppio, "ON/OFF Delay Timer", "Ritardo alla att. ed alla dis.");
     didascalia(Button11, "Cancel", "Annulla");
+    didascalia(uno_input, "1 Input", "1 Ingresso");
+    didascalia(due_input, "2 Inputs", "2 Ingressi");
     const bool due = t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis";
     (due ? due_input : uno_input)->setChecked(true);
     spunta({{but_impulso, "impulso"}, {but_rit_ins, "ritardo_ins"}, {but_rit_dis, "ritardo_dis"}, {but_rit_ins, "ritardo_ins_uno"},

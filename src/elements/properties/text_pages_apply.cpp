@@ -59,7 +59,7 @@ int applica_nuovo_testo(const VociNuovoTesto& v) {
     if (rifiutato(esito_impostazioni(v.dimensione, v.colore, v.carattere, v.stile, false))) return 0;
     azzera_selezione_pagina();
     take_undo_snapshot();
-    labella& e = testi[static_cast<size_t>(i)];
+    labella& e = nuovo_testo_in(i);
     e.set_presente(1);
     e.set_testo(t);
     e.set_x(-100);

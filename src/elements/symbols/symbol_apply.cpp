@@ -71,7 +71,7 @@ int nuovo_simbolo(const std::optional<std::string>& tipo, const std::optional<st
     annulla_selezione();
     // One undo step takes the new symbol away again, and leaves the earlier change alone.
     take_undo_snapshot();
-    simbolo& s = simboli[static_cast<size_t>(i)];
+    simbolo& s = nuovo_simbolo_in(i);
     s.set_presente(1);
     s.set_famiglia("PN");
     if (tipo) s.set_tipo(*tipo);
@@ -106,7 +106,7 @@ int crea_riferimenti_contatti(const NomiContatti& nomi) {
     }
     annulla_selezione();
     take_undo_snapshot();
-    simbolo& s = simboli[static_cast<size_t>(i)];
+    simbolo& s = nuovo_simbolo_in(i);
     s.set_presente(1);
     s.set_famiglia("PN");
     s.set_tipo("crox");

@@ -264,9 +264,11 @@ void Tedit_valvola::didascalie() {
     if (!it && lingua_corrente != "Inglese") return;
     auto t = [it](const char* en, const char* ita) { return QString::fromUtf8(it ? ita : en); };
     setWindowTitle(t(" Edit Valve", " Modifica Valvola"));
-    for (QLabel* l : {old_1, old_2, old_3, old_4, old_5, old_6, old_7, old_8, old_9, Label5, Label7, Label9, Label11})
+    for (QLabel* l : {old_1, old_2, old_3, old_4, old_5, old_6, old_7, old_8, old_9, Label1, Label3, Label5, Label7,
+                      Label9, Label11})
         l->setText(t("Old", "Prima"));
-    for (QLabel* l : {new_1, new_2, new_3, new_4, new_5, new_6, new_7, new_8, new_9, Label6, Label8, Label10, Label12})
+    for (QLabel* l : {new_1, new_2, new_3, new_4, new_5, new_6, new_7, new_8, new_9, Label2, Label4, Label6, Label8,
+                      Label10, Label12})
         l->setText(t("New", "Dopo"));
     for (QPushButton* b : {cancel_1, cancel_2, cancel_3, cancel_4, Button1, Button2})
         b->setText(t("Cancel", "Annulla"));
@@ -281,6 +283,8 @@ void Tedit_valvola::didascalie() {
         {box_sin, t(" Left ", " Sinistro ")},
         {box_des, t(" Right ", " Destro ")},
         {box_orien, t(" Orientation ", " Orientamento ")},
+        {box_orien_3, t(" Orientation ", " Orientamento ")},
+        {GroupBox3, t(" Positions ", " Posizioni ")},
         {box_label_uno, t(" Left Control ", " Azionamento Sinistro ")},
         {GroupBox6, t(" Left Control ", " Azionamento Sinistro ")},
         {box_label_due, t(" Right Control ", " Azionamento Destro ")},

@@ -123,7 +123,7 @@ int crea_nuova_valvola(const SceltaNuovaValvola& scelta) {
     document_services().deselect_all();
     take_undo_snapshot();
     const size_t k = static_cast<size_t>(i);
-    valvola& v = valvole[k];
+    valvola& v = nuova_valvola_in(i);
     v.set_nome(s.nome);
     v.set_numero_vie(s.numero_vie);
     v.set_numero_posizioni(s.tre_posizioni ? 3 : 2);

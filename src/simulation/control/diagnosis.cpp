@@ -272,8 +272,9 @@ bool diagnosi_circuito() {
     bool nota = fasi_di_collegamento();
     if (controlli_contatti()) nota = true;
     togli_sonda(sonda);
-    if (nota) segnala_messaggio(522);
+    // The crosses are on the sheet before the message that points at them is read.
     ridisegna_circuito();
+    if (nota) segnala_messaggio(522);
     return nota;
 }
 

@@ -1,10 +1,12 @@
 #include <string>
 
+#include "drawing/redraw.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
 #include "simulation/control/diagnosis.h"
+#include "simulation/control/start_report.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/sequencer_links.h"
@@ -181,7 +183,11 @@ u8 controlla_estremi_linee() {
         if (!e_ok) marca_griglia(E);
         if (!s_ok || !e_ok) esito = 1;
     }
-    if (esito) segnala_messaggio(545);
+    if (esito) {
+        // The crosses are on the sheet before the message that points at them is read.
+        ridisegna_circuito();
+        segnala_messaggio(545);
+    }
     return esito;
 }
 
@@ -206,7 +212,12 @@ u8 controlla_finecorsa_sensori() {
             if (sin == "CONTATTO" || sin == "SENSORE" || sin == "FINECORSA") guarda(valvole[at(v)]);
         }
         if ((!f1 || !f2) && !tipo_in(k.get_tipo(), {"triplo", "quadro", "lampada", "icona", "motore"})) {
-            segnala_messaggio(524);
+            // The second line names the cylinder and the limit switch that finds nothing.
+            const std::string& finecorsa = !f1 ? k.get_primo_finecorsa() : k.get_secondo_finecorsa();
+            std::string nomi = k.get_nome();
+            if (!finecorsa.empty())
+                nomi += (lingua_corrente == "Italiano" ? ", finecorsa: " : ", limit switch: ") + finecorsa;
+            segnala_errore_avvio("Cilindro: ", "Cylinder: ", nomi, 524);
             return 1;
         }
         for (int n = 0; n < 3; ++n)

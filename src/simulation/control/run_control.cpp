@@ -6,6 +6,7 @@
 #include "document/clear.h"
 #include "document/containers.h"
 #include "document/load_services.h"
+#include "document/save.h"
 #include "document/unsaved_check.h"
 #include "model/notify.h"
 #include "model/store.h"
@@ -50,7 +51,9 @@ void ferma() {
 // The start itself, once the chain has passed.
 void avvia() {
     simulation_services().lock_view();
-    copia.attrezzatura_run = copia.attrezzatura;
+    // The document as the run finds it, which Stop gives back: what the question before dropping
+    // the document compares and saves while the run lasts.
+    copia.attrezzatura_run = document_text();
     simulazione_in_corso = 1;
     simulation_services().show_run_pictures(true);
     simulation_services().lock_commands();
@@ -114,10 +117,16 @@ u8 controlla_avvio() {
     return esito;
 }
 
-void avvia_arresta_simulazione(const std::string& modo) {
-    document_services().deselect_all();
+namespace {
+void imposta_modo(const std::string& modo) {
     if (modo == "continua") modo_passo_passo = 0;
     if (modo == "passo-passo") modo_passo_passo = 1;
+}
+} // namespace
+
+void avvia_arresta_simulazione(const std::string& modo) {
+    document_services().deselect_all();
+    imposta_modo(modo);
     if (simulazione_in_corso == 1) {
         ferma();
         return;
@@ -129,8 +138,10 @@ void avvia_arresta_simulazione(const std::string& modo) {
     simulation_services().focus_sheet();
 }
 
-void avvia_simulazione_esempio(const std::string&) {
+void avvia_simulazione_esempio(const std::string& modo) {
     document_services().deselect_all();
+    // The example plays in the mode it asks for, whatever mode the last run of the user's own was in.
+    imposta_modo(modo);
     if (controlla_avvio() != 0) return;
     avvia();
     simulation_services().focus_sheet();

@@ -12,7 +12,8 @@ extern u8 passo_eseguito;
 // "continua" or "passo-passo": stops the running run, or starts one in that mode when every
 // check passes. Another tag leaves the mode as it is.
 void avvia_arresta_simulazione(const std::string& modo);
-// The start of a 3D example's run: the checks and the start, in the mode last set; never a stop.
+// The start of a 3D example's run: the checks and the start, in the mode given ("continua" or
+// "passo-passo"); never a stop.
 void avvia_simulazione_esempio(const std::string& modo);
 // Ends an example playback (or a run) and leaves an empty, editable sheet. Returns 1 when the
 // user cancelled the unsaved-changes question: then nothing changed and the run goes on.

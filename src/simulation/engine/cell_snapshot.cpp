@@ -2,12 +2,6 @@
 
 #include "model/store.h"
 
-namespace {
-
-constexpr int angoli_piastra = 8; // the plates use points 0 to 7 of their outlines
-
-} // namespace
-
 void salva_posizioni_cilindri_3d() {
     for (int i = 1; i < max_cilindri_3d; ++i) {
         cilindro3D& c = cilindri_3d[static_cast<std::size_t>(i)];
@@ -24,7 +18,7 @@ void salva_posizioni_cilindri_3d() {
 void salva_posizioni_piastre() {
     for (int i = 1; i < max_piastre; ++i) {
         piastra& p = piastre[static_cast<std::size_t>(i)];
-        for (int k = 0; k < angoli_piastra; ++k) {
+        for (int k = 0; k < punti_contorno; ++k) {
             p.set_contorno_1(p.get_contorno_3(k), k);
             p.set_contorno_2(p.get_contorno_4(k), k);
         }
@@ -62,7 +56,7 @@ void ripristina_posizioni_piastre() {
     for (int i = 1; i < max_piastre; ++i) {
         piastra& p = piastre[static_cast<std::size_t>(i)];
         p.set_quota_z(0);
-        for (int k = 0; k < angoli_piastra; ++k) {
+        for (int k = 0; k < punti_contorno; ++k) {
             p.set_contorno_3(p.get_contorno_1(k), k);
             p.set_contorno_4(p.get_contorno_2(k), k);
         }

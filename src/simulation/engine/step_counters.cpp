@@ -11,6 +11,7 @@ std::array<int, max_cilindri> contatore_passi{};
 u8 sensori_cilindri_presenti = 0;
 
 void avvia_contatori_passi() {
+    passo_dovuto.fill(0);
     contatore_passi.fill(0);
     soglia_passi.fill(4);
 }

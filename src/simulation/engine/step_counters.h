@@ -12,7 +12,8 @@ extern std::array<int, max_cilindri> contatore_passi;
 // 1 when some actuator has a sensor address; the pass then re-evaluates the PLC coils.
 extern u8 sensori_cilindri_presenti;
 
-// First tick after program start: every counter 0, every threshold 4.
+// First tick after program start, and a document replacing another (the rods of the new one
+// keep no pace of the old one's): nothing due, every counter 0, every threshold 4.
 void avvia_contatori_passi();
 // Before each pass: every slot whose divider is exactly 0 may step.
 void segna_passi_senza_divisore();

@@ -12,6 +12,7 @@
 
 #include "document/undo.h"
 #include "editor/picking_records.h"
+#include "cell_dialog_support.h"
 #include "elements/cell/device_edit_entries.h"
 #include "elements/cell/device_edit_forms.h"
 #include "model/message_recorder.h"
@@ -232,13 +233,16 @@ TEST_F(DeviceEditDialogs, TheFeederEditorShowsTheStoredFeederAndWritesAnEdit) {
         EXPECT_EQ(testo(ali.sensore.old_nome), "P1");
         EXPECT_EQ(testo(ali.sensore.old_indirizzo), "I0.1");
         EXPECT_TRUE(ali.ali_giu->isChecked());
-        EXPECT_EQ(testo(ali.old_orientamento_ali), "↓");
+        EXPECT_EQ(figura(ali.old_fig), "fre_sot");
+        EXPECT_EQ(figura(ali.old_figura_ali), "fig_ali_giu");
         EXPECT_TRUE(ali.sensore.plc->isChecked());
         EXPECT_FALSE(ali.sensore.gruppo->isHidden());
         for (const QLineEdit* e : {ali.old_nome, ali.sensore.old_tipo, ali.sensore.old_indirizzo})
             EXPECT_TRUE(e->isReadOnly());
         ali.nome->setText("F2");
         ali.ali_des->click();
+        EXPECT_EQ(figura(ali.figura_ali), "fig_ali_des");
+        EXPECT_EQ(figura(ali.old_figura_ali), "fig_ali_giu");
         ali.sensore.gestisci->click(); // uninstall the sensor
         EXPECT_TRUE(ali.sensore.gruppo->isHidden());
         ali.Button1Click();

@@ -274,7 +274,7 @@ TEST_F(RobotConfigurations, EveryCylindricalConfigurationPlacedAtAPoint) {
                 const cilindro3D& cb = parte(r.get_parte_braccio());
                 EXPECT_EQ(cb.get_comando(), verso[1] == 'x' ? "P1_P4" : "P1_P2");
                 EXPECT_EQ(cb.get_stato_stelo(), verso[0] == '+' ? "positivo" : "negativo");
-                EXPECT_DOUBLE_EQ(cb.get_misura_1(), 2 * m);
+                EXPECT_DOUBLE_EQ(cb.get_misura_1(), mobili ? 2 * m : 0);
                 EXPECT_EQ(cb.get_faccia_base(), mobili ? "A+" : "");
                 EXPECT_EQ(cb.get_coppia_facce(), "pilastro_" + n);
                 EXPECT_EQ(cb.get_tabella_numeri(0), r.get_parte_polso_p());

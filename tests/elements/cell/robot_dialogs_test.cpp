@@ -23,6 +23,7 @@
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
+#include "simulation/control/run_control.h"
 #include "cell_dialog_support.h"
 #include "test_support.h"
 
@@ -496,7 +497,7 @@ TEST_F(RobotDialogs, TheFrameFitsTheBaseAtEveryZoom) {
         cart.nome_cart->setText(QString("R%1").arg(++n));
         cart.okClick(); // the activation sets the factor to 1; the user zooms afterwards
         fattore_zoom_3d = k.fattore;
-        const dimensioni_riquadro d = riquadro_robot(1);
+        const dimensioni_riquadro d = riquadro_dispositivo(DispositivoCella::robot_cartesiano, 1);
         EXPECT_EQ(d.larghezza, k.larghezza) << k.fattore;
         EXPECT_EQ(d.altezza, k.altezza) << k.fattore;
         TearDown();
@@ -509,7 +510,7 @@ TEST_F(RobotDialogs, TheFrameFitsTheBaseAtEveryZoom) {
     EXPECT_EQ(riquadro_selezione_altezza, 57);
 }
 
-TEST_F(RobotDialogs, TheCylindricalRecordKeepsEveryActuatorName) {
+TEST_F(RobotDialogs, TheCylindricalRecordKeepsTheActuatorsOfItsMovingAxes) {
     elenco_robot[2].set_nome_disinstallato("R2");
     elenco_robot[2].set_tipo_disinstallato("carte");
     compila_cilindrico();
@@ -533,11 +534,12 @@ TEST_F(RobotDialogs, TheCylindricalRecordKeepsEveryActuatorName) {
     EXPECT_EQ(r.get_corsa_base(), 180);
     EXPECT_EQ(r.get_rotazione_base(), "antioraria");
     EXPECT_EQ(r.get_colore(), "Rosso");
-    EXPECT_EQ(r.get_attuatore_braccio_neg(), "A-");
-    EXPECT_EQ(r.get_attuatore_polso_neg(), "W-");
-    EXPECT_EQ(r.get_attuatore_braccio_pos(), "A+"); // kept for a fixed arm
-    EXPECT_EQ(r.get_corsa_braccio(), 0);            // a fixed arm's stroke that is no number
-    EXPECT_EQ(r.get_rotazione_polso(), "");         // only a rotating wrist has a sense
+    // A fixed arm or wrist has no actuator and no stroke, whatever was typed before it was fixed.
+    for (const std::string& a : {r.get_attuatore_braccio_pos(), r.get_attuatore_braccio_neg(),
+                                 r.get_attuatore_polso_pos(), r.get_attuatore_polso_neg()})
+        EXPECT_EQ(a, "");
+    EXPECT_EQ(r.get_corsa_braccio(), 0);
+    EXPECT_EQ(r.get_rotazione_polso(), ""); // only a rotating wrist has a sense
     EXPECT_EQ(r.get_x(), -10000);
     EXPECT_EQ(nuovo_robot_cilindrico_da_posare, 1);
     EXPECT_EQ(indice_robot_in_movimento, 1);
@@ -545,6 +547,30 @@ TEST_F(RobotDialogs, TheCylindricalRecordKeepsEveryActuatorName) {
     EXPECT_DOUBLE_EQ(base.get_x(), -300);
     EXPECT_DOUBLE_EQ(base.get_y(), -300);
     EXPECT_EQ(cilindri_3d[static_cast<size_t>(r.get_parte_braccio())].get_faccia_base(), "");
+}
+
+// An arm or wrist fixed after an actuator was typed for it drives nothing, so a run starts.
+TEST_F(RobotDialogs, ACylindricalRobotWithAFixedArmAndWristRuns) {
+    cil.nome_cil->setText("R1");
+    const char* pos[] = {"C1", "C2", "X9", "W9", "I1"};
+    QComboBox* c[] = {cil.base_pos, cil.mont_pos, cil.braccio_pos, cil.polso_pos, cil.pinze_pos};
+    for (int k = 0; k < 5; ++k)
+        c[k]->setEditText(pos[k]);
+    cil.corsa_braccio->setText("3");
+    cil.braccio_fisso->setChecked(true);
+    cil.polso_fisso->setChecked(true);
+    cil.OKClick();
+    ASSERT_TRUE(messaggi.numbers.empty());
+    const robot& r = elenco_robot[1];
+    EXPECT_EQ(r.get_attuatore_braccio_pos(), "");
+    EXPECT_EQ(r.get_attuatore_polso_pos(), "");
+    EXPECT_EQ(r.get_corsa_braccio(), 0);
+    const cilindro3D& braccio = cilindri_3d[static_cast<size_t>(r.get_parte_braccio())];
+    EXPECT_EQ(braccio.get_faccia_base(), "");
+    EXPECT_DOUBLE_EQ(braccio.get_misura_1(), 0);
+    EXPECT_EQ(piastre[static_cast<size_t>(r.get_parte_polso_r())].get_descrizione_1(), "");
+    EXPECT_EQ(controlla_attuatori_robot(), 0);
+    EXPECT_TRUE(messaggi.numbers.empty());
 }
 
 TEST_F(RobotDialogs, ARefusedOkKeepsWhatWasTyped) {

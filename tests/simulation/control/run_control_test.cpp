@@ -383,6 +383,23 @@ TEST_F(RunControl, VerifyMarksOpenPortsOrSaysTheCircuitIsClean) {
         EXPECT_EQ(logici[static_cast<size_t>(i)].get_presente(), 0);
 }
 
+// A limit switch that finds no roller valve or contact of its name: the second line names the
+// cylinder and the switch, in the user's language.
+TEST_F(RunControl, ALimitSwitchWithoutItsValveIsNamedWithItsCylinder) {
+    for (const char* lingua : {"Inglese", "Italiano"}) {
+        SCOPED_TRACE(lingua);
+        apri("sim_semi_automatic.pn2");
+        valvole[4].set_nome("a9"); // the roller valve of a1 no longer bears its name
+        lingua_corrente = lingua;
+        dettagli.clear();
+        MessageRecorder messaggi;
+        EXPECT_EQ(controlla_finecorsa_sensori(), 1);
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{524});
+        EXPECT_EQ(dettagli, std::vector<std::string>{std::string(lingua) == "Italiano" ? "Cilindro: A, finecorsa: a1"
+                                                                                     : "Cylinder: A, limit switch: a1"});
+    }
+}
+
 TEST_F(RunControl, ALineEndingNowhereIsMarkedOnce) {
     apri("sim_single_acting.pn2");
     tracciati[2].set_x(4, 40); // the cylinder line now ends in empty space
@@ -457,9 +474,9 @@ TEST_F(RunControl, TheClockCountsHoursFromTheElapsedTime) {
 
 TEST_F(RunControl, CancelAtTheEndOfARunChangesNothing) {
     apri("sim_single_acting.pn2");
+    V("V1").set_nome("V1b"); // an unsaved change
     avvia_arresta_simulazione("continua");
     tick();
-    V("V1").set_nome("V1b"); // an unsaved change
     document_services().ask_to_save = [](bool) { return SaveAnswer::cancel; };
     EXPECT_EQ(termina_simulazione(), 1);
     EXPECT_EQ(simulazione_in_corso, 1);
