@@ -452,6 +452,11 @@ private:
     // Brings the picture up to the list; the region drawn.
     QRegion rasterise_list();
     QRegion draw_tiles(const std::vector<int>& differing);
+    // The pieces (no text among them) drawn an operation at a time in the list's order: one drawn
+    // straight once through all its rectangles, any other through each with the painter's clip
+    // set to it. `one` is the clip list of a piece drawn alone, `clipped` the painter's clip.
+    void draw_by_operation(QPainter* p, const std::vector<DrawOp>& ops, Direct* direct, std::vector<QRect>& one,
+                           QRect& clipped);
     // What the painter has been given, so unchanged state costs a comparison only.
     struct AppliedPen {
         std::uint64_t colour; // QRgba64
@@ -472,8 +477,13 @@ private:
     bool brush_applied_ = false;
     bool xor_applied_ = false;
     const CanvasFontEntry* painter_font_ = nullptr;
-    // While rasterising tiles: the rectangle drawn again, so that a run draws only its pairs that meet it.
-    const QRect* run_clip_ = nullptr;
+    // While rasterising tiles: the rectangles an operation is drawn in again (one, or all those an
+    // operation drawn straight meets), so that a run draws only its pairs that meet them.
+    const QRect* run_clips_ = nullptr;
+    size_t run_clip_count_ = 0;
+    // Whether draw() writes every pixel of the operation straight into the picture, no painter
+    // needed: it is then drawn once through all the rectangles it meets.
+    bool straight_only(const DrawOp& op, const QPoint* points) const;
     std::vector<int> rect_of_tile_; // the rectangle of the region drawn again that holds each tile, or -1
     bool drawn_straight_ = false; // painted on the device since the last rasterise()
     QRegion unshown_;             // drawn, but not yet reported by rasterise()
@@ -490,6 +500,7 @@ private:
     std::vector<int> group_of_; // each rectangle's link towards its group
     std::vector<int> group_start_;        // where each group's pieces go in by_rectangle_
     std::vector<TilePiece> by_rectangle_; // the pieces in the order they are drawn
+    std::vector<QRect> op_clips_;         // the rectangles of one operation drawn straight
     // Texts are drawn through the painter's clip even where it cuts them (it has, or is worth,
     // its table of rows for glyphs).
     bool glyphs_through_clip_ = false;

@@ -105,6 +105,13 @@ inline bool overlap(const QRect& a, const QRect& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
+// Whether the rectangle shares a pixel with one of `n` others.
+inline bool meets_any(const QRect* clips, size_t n, const QRect& r) {
+    for (size_t i = 0; i < n; ++i)
+        if (overlap(clips[i], r)) return true;
+    return false;
+}
+
 // Whether nothing of the box lies on or beyond the clip's edges.
 bool strictly_inside(const QRect& box, const QRect& clip) {
     return box.left() > clip.left() && box.right() < clip.right() && box.top() > clip.top() &&
@@ -279,6 +286,25 @@ void Canvas::draw_segment(QPainter* p, const DrawOp& op, QPoint from, QPoint to)
         p->drawLine(from, last);
 }
 
+bool Canvas::straight_only(const DrawOp& op, const QPoint* points) const {
+    switch (op.kind) {
+    case DrawOp::span:
+        return true;
+    case DrawOp::fill:
+        return opaque(op.brush_colour);
+    case DrawOp::fill_rect:
+        return op.brush_style == static_cast<std::uint8_t>(BrushStyle::solid) && opaque(op.brush_colour);
+    case DrawOp::polygon:
+        return face_raster::takes_listed_polygon(op, points);
+    case DrawOp::run:
+        // Its rows and columns are spans, its other segments lines of face_raster (the last pixel
+        // of each lies between its ends).
+        return face_raster::draws_pen(op) && face_raster::within_range(points, op.count);
+    default:
+        return false;
+    }
+}
+
 void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::string_view text,
                   const QImage* image, const Direct* direct) {
     switch (op.kind) {
@@ -305,7 +331,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
             const QPoint from = points[i], to = points[i + 1];
             if (op.v[4] && (from.x() == to.x() || from.y() == to.y())) {
                 const QRect r = row_or_column(from, to);
-                if (run_clip_ && !overlap(*run_clip_, r)) continue;
+                if (run_clips_ && !meets_any(run_clips_, run_clip_count_, r)) continue;
                 if (direct) {
                     direct->fill(r, op.pen_colour);
                 } else {
@@ -313,7 +339,7 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
                     p->fillRect(r, colour_of(op.pen_colour));
                 }
             } else {
-                if (run_clip_ && !overlap(*run_clip_, segment_box(from, to, m))) continue;
+                if (run_clips_ && !meets_any(run_clips_, run_clip_count_, segment_box(from, to, m))) continue;
                 if (together && from != to) {
                     const QPoint last = point_before(from, to);
                     const QPoint ends[] = {from, last};
@@ -407,14 +433,14 @@ void Canvas::draw(QPainter* p, const DrawOp& op, const QPoint* points, std::stri
         apply(p, Use::text, op);
         // On a picture the text is drawn from its kept layout; a printer lays it out for itself.
         const CanvasText& t = on_picture_ ? e.laid_out(text) : e.measure(text);
-        if (t.layout && direct && run_clip_ && !glyphs_through_clip_ &&
-            !strictly_inside(t.ink.translated(cell.topLeft()), *run_clip_)) {
-            draw_cut_text(*static_cast<const QImage*>(device_), direct->bits, direct->bytes_per_line, *run_clip_,
+        if (t.layout && direct && run_clips_ && !glyphs_through_clip_ &&
+            !strictly_inside(t.ink.translated(cell.topLeft()), run_clips_[0])) {
+            draw_cut_text(*static_cast<const QImage*>(device_), direct->bits, direct->bytes_per_line, run_clips_[0],
                           text_box(cell.x(), cell.y(), cell.width(), e.height), cell.topLeft(), e, *t.layout,
                           op.pen_colour);
         } else if (t.layout) {
             p->drawStaticText(cell.topLeft(), *t.layout); // placed by the top of its line
-            glyphs_through_clip_ = run_clip_ != nullptr;
+            glyphs_through_clip_ = run_clips_ != nullptr;
         } else
             p->drawText(QPoint(cell.x(), cell.y() + e.ascent),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -577,12 +603,16 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     }
     // Tiles are drawn again through one rectangle of the clip at a time: the raster engine draws a
     // shape clipped to a rectangle many times faster than one clipped to a region of many, and each
-    // new clip costs it a table of the clip's rows for the next glyphs. The rectangles are drawn one
-    // after the other, each with the operations meeting it in the list's order: they do not overlap,
-    // so every pixel is drawn by the same operations in the same order as through the region, and
-    // the clip is set once a rectangle. A dashed outline is drawn once through one rectangle holding
-    // it whole (its tiles are all drawn again): the rectangles it spans are then drawn together, an
-    // operation at a time, in the list's order.
+    // new clip costs it a table of the clip's rows for the next glyphs. The rectangles do not
+    // overlap, so every pixel is drawn by the same operations in the same order as through the
+    // region whether the rectangles are drawn one after the other, each with the operations meeting
+    // it in the list's order, or the operations in the list's order, each through the rectangles it
+    // meets. Where texts are drawn again, the rectangles are drawn one after the other and the clip
+    // is set once a rectangle. Otherwise (the 3D view: faces, outlines, spans and fills) the
+    // operations are drawn in order: one drawn straight is worked out once for all its rectangles.
+    // A dashed outline is drawn once through one rectangle holding it whole (its tiles are all drawn
+    // again): drawing by rectangles, the rectangles it spans are then drawn together, an operation
+    // at a time, in the list's order.
     const int across = (view_.width() + DisplayList::tile - 1) / DisplayList::tile;
     group_of_.resize(clip.size());
     for (size_t i = 0; i < clip.size(); ++i)
@@ -595,6 +625,7 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     };
     pieces_.clear();
     std::vector<int> meeting;
+    bool texts = false;
     for (size_t i = 0; i < ops.size(); ++i) {
         const DrawOp& op = ops[i];
         if (op.tile_right < left || op.tile_left > right || op.tile_bottom < top || op.tile_top > bottom)
@@ -608,6 +639,7 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
             }
         if (meeting.empty()) continue;
         ++stats_.drawn;
+        texts |= op.kind == DrawOp::text;
         const auto at = static_cast<std::uint32_t>(i);
         if (meeting.size() > 1 && dashed_outline(op)) {
             for (int r : meeting)
@@ -621,6 +653,12 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         for (int r : meeting)
             pieces_.push_back(TilePiece{clip[static_cast<size_t>(r)], r, at});
     }
+    QRect clipped; // the painter's clip
+    if (!texts) {
+        draw_by_operation(p, ops, straight ? &direct : nullptr, one, clipped);
+        end_painter();
+        return region;
+    }
     for (TilePiece& piece : pieces_)
         piece.group = group(piece.group);
     // By rectangle (or rectangles drawn together), each in the list's order: counted, then placed.
@@ -632,8 +670,8 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
     by_rectangle_.resize(pieces_.size());
     for (const TilePiece& piece : pieces_)
         by_rectangle_[static_cast<size_t>(group_start_[static_cast<size_t>(piece.group)]++)] = piece;
-    QRect clipped; // the painter's clip
-    run_clip_ = &clipped;
+    run_clips_ = &clipped;
+    run_clip_count_ = 1;
     for (size_t k = 0; k < by_rectangle_.size(); ++k) {
         const TilePiece& piece = by_rectangle_[k];
         if (piece.clip != clipped) {
@@ -653,7 +691,47 @@ QRegion Canvas::draw_tiles(const std::vector<int>& differing) {
         }
         draw_op(ops[piece.op]);
     }
-    run_clip_ = nullptr;
+    run_clips_ = nullptr;
+    run_clip_count_ = 0;
     end_painter();
     return region;
+}
+
+void Canvas::draw_by_operation(QPainter* p, const std::vector<DrawOp>& ops, Direct* direct, std::vector<QRect>& one,
+                               QRect& clipped) {
+    for (size_t k = 0; k < pieces_.size();) {
+        const DrawOp& op = ops[pieces_[k].op];
+        size_t end = k + 1;
+        while (end < pieces_.size() && pieces_[end].op == pieces_[k].op)
+            ++end;
+        const QPoint* points = op.kind == DrawOp::polygon || op.kind == DrawOp::polyline || op.kind == DrawOp::run
+                                   ? list_->points(op)
+                                   : nullptr;
+        const QImage* image = op.kind == DrawOp::image || op.kind == DrawOp::stretch ? &list_->image(op) : nullptr;
+        if (direct && straight_only(op, points)) {
+            op_clips_.clear();
+            for (size_t j = k; j < end; ++j)
+                op_clips_.push_back(pieces_[j].clip);
+            direct->clip = &op_clips_;
+            run_clips_ = op_clips_.data();
+            run_clip_count_ = op_clips_.size();
+            draw(p, op, points, {}, image, direct);
+        } else {
+            if (direct) direct->clip = &one;
+            for (size_t j = k; j < end; ++j) {
+                const QRect& c = pieces_[j].clip;
+                if (c != clipped) {
+                    p->setClipRect(c);
+                    clipped = c;
+                    one[0] = c;
+                }
+                run_clips_ = &clipped;
+                run_clip_count_ = 1;
+                draw(p, op, points, {}, image, direct);
+            }
+        }
+        k = end;
+    }
+    run_clips_ = nullptr;
+    run_clip_count_ = 0;
 }
