@@ -25,7 +25,8 @@
 // differ from those of the picture shown, clipped to them, through the same drawing code (the
 // whole list above two thirds of the tiles, nothing when nothing differs). Whatever reads the
 // picture's pixels calls rasterise() (or end_paint()) first. A frame that does not begin by
-// covering the whole picture draws straight on it, over what is there.
+// covering the whole picture draws straight on it, over what is there. How a frame is listed,
+// compared and rasterised, and which file holds which part: README.md beside this file.
 // A test can have a canvas record the operations it is asked for, so a painter's test asserts
 // what was drawn (a line from a to b, a text at x, y) without comparing pixels. A canvas with no
 // device draws nothing (text is still measured with the font's metrics) and, recording, only
@@ -214,39 +215,38 @@ public:
     void lines_to(const QPoint* points, size_t n);
 
 private:
-    enum class Use { shape, copy, text };
-    struct Direct; // the picture's own pixels, for solid fills written straight into it
+    // The canvas is written in parts, each in files of its own (see README.md here): the drawing
+    // calls and the state below (canvas.cpp), listing into the display list (canvas_listing.h in
+    // line, canvas_listing.cpp), rasterising and the direct pixel paths (canvas_raster.cpp), and
+    // text measuring (canvas_text.h, canvas_text.cpp).
 
-    QPainter* begin_paint();
-    void end_painter();
-    // Applies the state an operation draws with to the painter.
-    void apply(QPainter* p, Use use, const DrawOp& op);
-    const CanvasFontEntry& font_entry() const {
-        const RecentFont& last = recent_fonts_[last_font_];
-        return same_face(last, font) ? *last.entry : find_font_entry();
-    }
+    // === The drawing calls and their state (canvas.cpp) ===
+    QPaintDevice* device_ = nullptr;
     bool paintable() const;
-    // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
-    bool segment_as_rect(QPoint from, QPoint to) const;
-    void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-    // An operation with the current pen.
-    DrawOp with_pen(int kind) const;
-    // Sends an operation to the list or straight to the device; `box` holds every pixel it may
-    // touch. `points`, `text` and `image` are what the operation's pool entries hold.
-    void submit(DrawOp& op, const QRect& box, const QPoint* points = nullptr, std::string_view text = {},
-                const QImage* image = nullptr, std::uint64_t text_hash = 0);
-    // The one drawing code of every operation, straight or from the list.
-    void draw(QPainter* p, const DrawOp& op, const QPoint* points, std::string_view text, const QImage* image,
-              const Direct* direct);
-    bool covers_picture(const DrawOp& op, const QRect& box) const;
-    // The list's own pixels are drawn now, the rest of the frame straight on the picture.
-    void draw_frame_straight();
-    QPainter* painter_for_straight();
-    void draw_segment(QPainter* p, const DrawOp& op, QPoint from, QPoint to);
-    static QRect points_box(const QPoint* points, size_t n);
-    // Brings the picture up to the list; the region drawn.
-    QRegion rasterise_list();
-    QRegion draw_tiles(const std::vector<int>& differing);
+    // The pen position; after a text left out unmeasured, its x lacks that text's width.
+    mutable QPoint pos_ {0, 0};
+    // Stored in one word: line_to loads it in one, and a load of two stores waits for both to
+    // reach the cache (a move_to and a line_to follow each other thousands of times a frame).
+    void set_pos(int x, int y) {
+        static_assert(sizeof(QPoint) == sizeof(std::uint64_t) && std::endian::native == std::endian::little);
+        const std::uint64_t word =
+            static_cast<std::uint32_t>(x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32;
+        pos_ = std::bit_cast<QPoint>(word);
+    }
+    mutable bool width_pending_ = false;
+    const CanvasFontEntry* pending_entry_ = nullptr;
+    std::string pending_text_;
+    void settle_pen_pos() const {
+        if (width_pending_) settle_text_width();
+    }
+    bool recording_ = false;
+    bool cut_outside_ = true;
+    bool on_picture_ = false; // the device is a QImage
+    QRect view_;              // the device's pixels, where it has any, else null
+    std::uint64_t generation_ = 0;
+    std::function<void()> change_signal_;
+    bool change_signalled_ = false;
+    std::vector<CanvasOp> ops_;
     // The generation grows; the change signal may be due.
     void changed() {
         ++generation_;
@@ -271,60 +271,50 @@ private:
         return false;
     }
     bool outside(const QRect& bounds, int margin);
-    // A polygon or polyline of `n` points: listed or drawn unless it lies wholly outside.
-    void list_points(int kind, const QPoint* points, size_t n);
+    // outside() of the box grown by `m`, in line.
+    bool outside_with_margin(const QRect& box, int m) {
+        return outside(box.left() - m, box.top() - m, box.right() + m, box.bottom() + m);
+    }
     // How far the pen paints beyond the points it is given.
     int pen_margin() const { return pen.width > 1 ? pen.width : 1; }
+    static QRect points_box(const QPoint* points, size_t n);
+    // Whether the segment paints the same pixels filled as a rectangle of the pen's colour.
+    bool segment_as_rect(QPoint from, QPoint to) const;
+    // line_to of any other segment, listed or drawn.
+    void any_line_to(int x, int y);
+    void draw_arc(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // text_out of a text not listed as it was the frame before.
+    void text_out_anew(const CanvasFontEntry& e, int x, int y, const std::string& text);
 
-    QPaintDevice* device_ = nullptr;
-    std::unique_ptr<QPainter> painter_;
-    // The pen position; after a text left out unmeasured, its x lacks that text's width.
-    mutable QPoint pos_ {0, 0};
-    // Stored in one word: line_to loads it in one, and a load of two stores waits for both to
-    // reach the cache (a move_to and a line_to follow each other thousands of times a frame).
-    void set_pos(int x, int y) {
-        static_assert(sizeof(QPoint) == sizeof(std::uint64_t) && std::endian::native == std::endian::little);
-        const std::uint64_t word =
-            static_cast<std::uint32_t>(x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32;
-        pos_ = std::bit_cast<QPoint>(word);
-    }
-    mutable bool width_pending_ = false;
-    const CanvasFontEntry* pending_entry_ = nullptr;
-    std::string pending_text_;
-    void settle_pen_pos() const {
-        if (width_pending_) settle_text_width();
-    }
-    void settle_text_width() const;
-    bool recording_ = false;
-    bool cut_outside_ = true;
-    bool on_picture_ = false; // the device is a QImage
-    QRect view_;              // the device's pixels, where it has any, else null
-    std::uint64_t generation_ = 0;
-    std::function<void()> change_signal_;
-    bool change_signalled_ = false;
-    std::vector<CanvasOp> ops_;
-
-    // What the painter has been given, so unchanged state costs a comparison only.
-    struct AppliedPen {
-        std::uint64_t colour; // QRgba64
-        std::int32_t width;
-        std::uint8_t style;
-        bool operator==(const AppliedPen&) const = default;
-    };
-    struct AppliedBrush {
-        std::uint64_t colour;
-        std::uint8_t style;
-        bool operator==(const AppliedBrush&) const = default;
-    };
-    AppliedPen applied_pen_{};
-    AppliedBrush applied_brush_{};
-    std::uint64_t applied_text_colour_ = 0;
-    bool text_colour_applied_ = false;
-    bool pen_applied_ = false;   // the painter's pen is applied_pen_ (text switches it)
-    bool brush_applied_ = false;
-    bool xor_applied_ = false;
-    const CanvasFontEntry* painter_font_ = nullptr;
+    // === Listing into the display list (canvas_listing.h, canvas_listing.cpp) ===
     std::unique_ptr<DisplayList> list_;
+    bool in_frame_ = false; // between begin_frame() and end_frame()
+    // An operation with the current pen.
+    DrawOp with_pen(int kind) const;
+    // The pen's (and brush's) state into an operation made in place.
+    void set_pen(DrawOp& op, int kind) const;
+    void set_pen_and_brush(DrawOp& op, int kind) const;
+    // Sends an operation to the list or straight to the device; `box` holds every pixel it may
+    // touch. `points`, `text` and `image` are what the operation's pool entries hold.
+    void submit(DrawOp& op, const QRect& box, const QPoint* points = nullptr, std::string_view text = {},
+                const QImage* image = nullptr, std::uint64_t text_hash = 0);
+    // submit with the operation's hash, worked out by the caller from the words its kind uses.
+    void submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
+                       std::string_view text = {}, const QImage* image = nullptr);
+    // The operation becomes the list's next, with its points and text.
+    void list_op(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points, std::string_view text);
+    // submit_hashed, its common case (the frame listed, the list with room) in line.
+    void list_or_submit(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
+                        std::string_view text = {});
+    // A shape that may touch the pixels of `box`: `make(op)` writes its fields into a default
+    // operation and gives its hash. Within a frame being listed the operation is made as the
+    // list's next, else it is submitted.
+    template <typename Make> void list_shape(const QRect& box, Make make);
+    // A polygon or polyline of `n` points: listed or drawn unless it lies wholly outside.
+    void list_points(int kind, const QPoint* points, size_t n);
+    bool covers_picture(const DrawOp& op, const QRect& box) const;
+
+    // --- Runs of segments ---
     // The segments listed since the last other operation, all drawn with one pen: one operation
     // of the list whose point pairs each fold their own tiles, so that a ruler's ticks or a
     // symbol's outline cost a pair of points each instead of an operation each.
@@ -358,82 +348,9 @@ private:
     void fold_straight(QPoint from, QPoint to, int left, int top, int right, int bottom);
     // The run, if any, becomes the list's next operation.
     void close_run();
-    // While rasterising tiles: the rectangle drawn again, so that a run draws only its pairs that meet it.
-    const QRect* run_clip_ = nullptr;
-    std::vector<int> rect_of_tile_; // the rectangle of the region drawn again that holds each tile, or -1
-    bool drawn_straight_ = false; // painted on the device since the last rasterise()
-    bool in_frame_ = false;       // between begin_frame() and end_frame()
-    QRegion unshown_;             // drawn, but not yet reported by rasterise()
-    RasterStats stats_;
-    std::vector<std::uint8_t> marked_tiles_;
-    // The texts measured in the frame before, in the order they were asked for: a frame asks for
-    // the same texts in the same order, so the i-th is most often the i-th of the frame before,
-    // found without a look-up in the font's cache (a few thousand entries apart in memory).
-    struct MeasuredText; // see canvas.cpp
-    // Whether a text at (x, y) would be listed as `m` was, its font and bytes aside.
-    bool listed_alike(const MeasuredText& m, int x, int y) const;
-    mutable std::vector<MeasuredText> measured_;
-    mutable size_t measured_at_ = 0;
-    const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
-    // The fonts used last: a redraw goes back and forth between a dozen or so (a sheet of many
-    // labels cycles through them), and finding one among all fonts costs a mapping of its name.
-    // The one found last is checked first, in line: most texts are in the font of the one before.
-    struct RecentFont {
-        int size = 0;
-        std::uint8_t styles = no_styles; // see styles_of
-        std::string name;
-        const CanvasFontEntry* entry = nullptr;
-    };
-    static constexpr std::uint8_t no_styles = 0x80; // an empty slot: no font has these styles
-    static std::uint8_t styles_of(const CanvasFont& f) {
-        return static_cast<std::uint8_t>(f.bold | f.italic << 1 | f.underline << 2);
-    }
-    static bool same_face(const RecentFont& r, const CanvasFont& f) {
-        return r.size == f.size && r.styles == styles_of(f) && same_bytes(r.name, f.name);
-    }
-    // Font names and most texts are short: compared a word or two at a time instead of by a call.
-    [[gnu::always_inline]] static bool same_bytes(std::string_view a, std::string_view b) {
-        const size_t n = a.size();
-        if (n != b.size()) return false;
-        const char* p = a.data();
-        const char* q = b.data();
-        if (n >= 8 && n <= 16)
-            return word<std::uint64_t>(p) == word<std::uint64_t>(q) &&
-                   word<std::uint64_t>(p + n - 8) == word<std::uint64_t>(q + n - 8);
-        if (n >= 4 && n < 8)
-            return word<std::uint32_t>(p) == word<std::uint32_t>(q) &&
-                   word<std::uint32_t>(p + n - 4) == word<std::uint32_t>(q + n - 4);
-        if (n > 0 && n < 4) return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
-        return a == b;
-    }
-    template <typename T> static T word(const char* p) {
-        T w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-    const CanvasFontEntry& find_font_entry() const;
-    mutable std::array<RecentFont, 16> recent_fonts_;
-    mutable size_t next_recent_font_ = 0;
-    mutable size_t last_font_ = 0; // the one found last
-    int font_dpi_ = 96;
-
-    // --- Texts and shapes listed ---
-    // submit with the operation's hash, worked out by the caller from the words its kind uses.
-    void submit_hashed(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
-                       std::string_view text = {}, const QImage* image = nullptr);
-    // The operation becomes the list's next, with its points and text.
-    void list_op(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points, std::string_view text);
-    // submit_hashed, its common case (the frame listed, the list with room) in line.
-    void list_or_submit(DrawOp& op, std::uint64_t hash, const QRect& box, const QPoint* points = nullptr,
-                        std::string_view text = {});
-    // The text measured when it is not the one the frame before measured at `at`.
-    const CanvasText& measure_again(const CanvasFontEntry& e, std::string_view text, size_t at) const;
-    // outside() of the box grown by `m`, in line.
-    bool outside_with_margin(const QRect& box, int m) {
-        return outside(box.left() - m, box.top() - m, box.right() + m, box.bottom() + m);
-    }
-
-    // --- Segments of the open run's pen ---
+    // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
+    // same pen begins (its extent is the caller's to set).
+    void restart_run(Extent done);
     // Where a run was split: the points before it in the list's pool made an operation of the
     // box `done`.
     struct RunSplit {
@@ -454,6 +371,8 @@ private:
     // `reserved`: the point pool has room for the pair. `note`: where what it does is noted.
     template <bool reserved = false>
     inline bool quick_segment(std::uint64_t from, std::uint64_t to, Extent& extent, BatchNote* note = nullptr);
+
+    // --- Calls listed again ---
     // A frame hands the canvas the same calls in the same order as the frame before, nearly all of
     // them with the same points: such a call, on a quick run of the same pen on a picture of the same
     // size, lists the same pairs and folds the same tiles with the same hashes as it did then.
@@ -509,12 +428,67 @@ private:
                    const T* from, size_t n);
     // The pools hold only what the batches refer to, each batch keeping its room.
     void compact_batches();
-    // The run's box grew too wide: the pairs so far (`done`) become an operation, a run of the
-    // same pen begins (its extent is the caller's to set).
-    void restart_run(Extent done);
-    // line_to of any other segment, listed or drawn.
-    void any_line_to(int x, int y);
 
+    // --- Texts listed again ---
+    struct MeasuredText; // see canvas_text.h
+    // Whether a text at (x, y) would be listed as `m` was, its font and bytes aside.
+    bool listed_alike(const MeasuredText& m, int x, int y) const;
+
+    // === Rasterising and the direct pixel paths (canvas_raster.cpp) ===
+    enum class Use { shape, copy, text };
+    struct Direct; // the picture's own pixels, for solid fills written straight into it
+    std::unique_ptr<QPainter> painter_;
+    QPainter* begin_paint();
+    void end_painter();
+    // Applies the state an operation draws with to the painter.
+    void apply(QPainter* p, Use use, const DrawOp& op);
+    // The one drawing code of every operation, straight or from the list.
+    void draw(QPainter* p, const DrawOp& op, const QPoint* points, std::string_view text, const QImage* image,
+              const Direct* direct);
+    void draw_segment(QPainter* p, const DrawOp& op, QPoint from, QPoint to);
+    // The list's own pixels are drawn now, the rest of the frame straight on the picture.
+    void draw_frame_straight();
+    QPainter* painter_for_straight();
+    // Brings the picture up to the list; the region drawn.
+    QRegion rasterise_list();
+    QRegion draw_tiles(const std::vector<int>& differing);
+    // The pieces (no text among them) drawn an operation at a time in the list's order: one drawn
+    // straight once through all its rectangles, any other through each with the painter's clip
+    // set to it. `one` is the clip list of a piece drawn alone, `clipped` the painter's clip.
+    void draw_by_operation(QPainter* p, const std::vector<DrawOp>& ops, Direct* direct, std::vector<QRect>& one,
+                           QRect& clipped);
+    // What the painter has been given, so unchanged state costs a comparison only.
+    struct AppliedPen {
+        std::uint64_t colour; // QRgba64
+        std::int32_t width;
+        std::uint8_t style;
+        bool operator==(const AppliedPen&) const = default;
+    };
+    struct AppliedBrush {
+        std::uint64_t colour;
+        std::uint8_t style;
+        bool operator==(const AppliedBrush&) const = default;
+    };
+    AppliedPen applied_pen_{};
+    AppliedBrush applied_brush_{};
+    std::uint64_t applied_text_colour_ = 0;
+    bool text_colour_applied_ = false;
+    bool pen_applied_ = false;   // the painter's pen is applied_pen_ (text switches it)
+    bool brush_applied_ = false;
+    bool xor_applied_ = false;
+    const CanvasFontEntry* painter_font_ = nullptr;
+    // While rasterising tiles: the rectangles an operation is drawn in again (one, or all those an
+    // operation drawn straight meets), so that a run draws only its pairs that meet them.
+    const QRect* run_clips_ = nullptr;
+    size_t run_clip_count_ = 0;
+    // Whether draw() writes every pixel of the operation straight into the picture, no painter
+    // needed: it is then drawn once through all the rectangles it meets.
+    bool straight_only(const DrawOp& op, const QPoint* points) const;
+    std::vector<int> rect_of_tile_; // the rectangle of the region drawn again that holds each tile, or -1
+    bool drawn_straight_ = false; // painted on the device since the last rasterise()
+    QRegion unshown_;             // drawn, but not yet reported by rasterise()
+    RasterStats stats_;
+    std::vector<std::uint8_t> marked_tiles_;
     // Rasterising the tiles that differ: what draw_tiles draws, rectangle by rectangle (kept from
     // one rasterising to the next).
     struct TilePiece {
@@ -526,23 +500,67 @@ private:
     std::vector<int> group_of_; // each rectangle's link towards its group
     std::vector<int> group_start_;        // where each group's pieces go in by_rectangle_
     std::vector<TilePiece> by_rectangle_; // the pieces in the order they are drawn
+    std::vector<QRect> op_clips_;         // the rectangles of one operation drawn straight
     // Texts are drawn through the painter's clip even where it cuts them (it has, or is worth,
     // its table of rows for glyphs).
     bool glyphs_through_clip_ = false;
     std::vector<QLine> run_lines_; // a run's lines drawn together
 
-    // --- Texts listed again ---
-    // text_out of a text not listed as it was the frame before.
-    void text_out_anew(const CanvasFontEntry& e, int x, int y, const std::string& text);
-
-    // --- Shapes listed in place ---
-    // A shape that may touch the pixels of `box`: `make(op)` writes its fields into a default
-    // operation and gives its hash. Within a frame being listed the operation is made as the
-    // list's next, else it is submitted.
-    template <typename Make> void list_shape(const QRect& box, Make make);
-    // The pen's (and brush's) state into an operation made in place.
-    void set_pen(DrawOp& op, int kind) const;
-    void set_pen_and_brush(DrawOp& op, int kind) const;
+    // === Text measuring (canvas_text.h, canvas_text.cpp) ===
+    // The texts measured in the frame before, in the order they were asked for: a frame asks for
+    // the same texts in the same order, so the i-th is most often the i-th of the frame before,
+    // found without a look-up in the font's cache (a few thousand entries apart in memory).
+    mutable std::vector<MeasuredText> measured_;
+    mutable size_t measured_at_ = 0;
+    const CanvasText& measure(const CanvasFontEntry& e, std::string_view text) const;
+    // The text measured when it is not the one the frame before measured at `at`.
+    const CanvasText& measure_again(const CanvasFontEntry& e, std::string_view text, size_t at) const;
+    void settle_text_width() const;
+    const CanvasFontEntry& font_entry() const {
+        const RecentFont& last = recent_fonts_[last_font_];
+        return same_face(last, font) ? *last.entry : find_font_entry();
+    }
+    // The fonts used last: a redraw goes back and forth between a dozen or so (a sheet of many
+    // labels cycles through them), and finding one among all fonts costs a mapping of its name.
+    // The one found last is checked first, in line: most texts are in the font of the one before.
+    struct RecentFont {
+        int size = 0;
+        std::uint8_t styles = no_styles; // see styles_of
+        std::string name;
+        const CanvasFontEntry* entry = nullptr;
+    };
+    static constexpr std::uint8_t no_styles = 0x80; // an empty slot: no font has these styles
+    static std::uint8_t styles_of(const CanvasFont& f) {
+        return static_cast<std::uint8_t>(f.bold | f.italic << 1 | f.underline << 2);
+    }
+    static bool same_face(const RecentFont& r, const CanvasFont& f) {
+        return r.size == f.size && r.styles == styles_of(f) && same_bytes(r.name, f.name);
+    }
+    // Font names and most texts are short: compared a word or two at a time instead of by a call.
+    [[gnu::always_inline]] static bool same_bytes(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        const char* p = a.data();
+        const char* q = b.data();
+        if (n >= 8 && n <= 16)
+            return word<std::uint64_t>(p) == word<std::uint64_t>(q) &&
+                   word<std::uint64_t>(p + n - 8) == word<std::uint64_t>(q + n - 8);
+        if (n >= 4 && n < 8)
+            return word<std::uint32_t>(p) == word<std::uint32_t>(q) &&
+                   word<std::uint32_t>(p + n - 4) == word<std::uint32_t>(q + n - 4);
+        if (n > 0 && n < 4) return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
+        return a == b;
+    }
+    template <typename T> static T word(const char* p) {
+        T w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    const CanvasFontEntry& find_font_entry() const;
+    mutable std::array<RecentFont, 16> recent_fonts_;
+    mutable size_t next_recent_font_ = 0;
+    mutable size_t last_font_ = 0; // the one found last
+    int font_dpi_ = 96;
 };
 
 // Maps the font names the documents and painters use ("Arial", "Small Fonts", "MS Sans Serif",

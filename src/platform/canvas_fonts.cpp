@@ -1,3 +1,5 @@
+// The canvas's own (see README.md here): fonts looked up once and kept for the program's life,
+// each with its bounded cache of texts measured and laid out (canvas_fonts.h).
 #include "platform/canvas_fonts.h"
 
 #include <QString>

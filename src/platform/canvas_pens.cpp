@@ -1,3 +1,5 @@
+// The canvas's own (see README.md here): a canvas pen and brush made into Qt's, the one
+// conversion every painter-drawn operation goes through.
 #include "platform/canvas_pens.h"
 
 #include <QList>

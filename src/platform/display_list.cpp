@@ -1,3 +1,5 @@
+// The canvas's own (see README.md here): the display list's storage (operations, point, text and
+// image pools), its tile hashes and their comparison with those of the picture shown.
 #include "platform/display_list.h"
 
 #include <algorithm>

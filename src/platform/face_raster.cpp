@@ -1,9 +1,13 @@
+// The canvas's own (see README.md here): faces and thin lines written straight into the picture.
+// The fill follows the raster engine's scan converter, the outline its cosmetic stroker, step for
+// step; each shape is worked out once for all the rectangles of the picture drawn again.
 #include "platform/face_raster.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -21,19 +25,41 @@ namespace face_raster {
 
 namespace {
 
-// One rectangle of the picture that may be written.
+// The rectangles of the picture that may be written (a few at a time, each within the picture)
+// and the box that holds them: a shape is worked out once and its pixels written in each of them.
+// The pixels a shape paints through a clip rectangle are those it paints on the whole picture
+// that lie in the rectangle (the engine's outline stepping does not depend on the clip, and it
+// clips a fill's edges to the clip's sides, which gives the pixels of the spans clipped), so a
+// shape drawn through several rectangles at once paints what it paints through each in turn.
 struct Target {
     std::uint32_t* bits;
     std::ptrdiff_t stride;
     QRect device;
-    QRect clip;
+    const QRect* clips;
+    std::size_t count;
+    QRect bounds;
 };
 
-template <typename Draw> void for_each_clip(const FacePicture& p, Draw draw) {
+constexpr std::size_t most_clips = 8;
+
+// The rectangles of `p` within the picture, at most most_clips at a time.
+template <typename Draw> void for_clips(const FacePicture& p, Draw draw) {
+    std::array<QRect, most_clips> clips;
+    std::size_t n = 0;
+    QRect bounds;
+    auto flush = [&] {
+        if (n > 0) draw(Target{p.bits, p.stride, p.device, clips.data(), n, bounds});
+        n = 0;
+        bounds = QRect();
+    };
     for (std::size_t i = 0; i < p.clip_count; ++i) {
         const QRect c = p.clips[i] & p.device;
-        if (!c.isEmpty()) draw(Target{p.bits, p.stride, p.device, c});
+        if (c.isEmpty()) continue;
+        clips[n++] = c;
+        bounds = bounds.isNull() ? c : bounds.united(c);
+        if (n == most_clips) flush();
     }
+    flush();
 }
 
 // --- The fill: the scan converter ---
@@ -60,133 +86,92 @@ struct Vector {
 struct Edge {
     Fixed x, delta;
     int top, bottom;
-    int winding;
 };
 
 class ScanConverter {
   public:
-    ScanConverter(int top, int bottom, int left, int right)
-        : top_(top), bottom_(bottom), left_(fixed_of(left)), right_(fixed_of(right + 1)) {}
+    ScanConverter(int top, int bottom) : top_(top), bottom_(bottom) {}
 
     void merge_line(Vector a, Vector b) {
-        int winding = 1;
-        if (a.y > b.y) {
-            std::swap(a, b);
-            winding = -1;
-        }
-        int row_top = std::max(top_, static_cast<int>((a.y + 32) >> 6));
-        int row_bottom = std::min(bottom_, static_cast<int>((b.y - 32) >> 6));
+        if (a.y > b.y) std::swap(a, b);
+        const int row_top = std::max(top_, static_cast<int>((a.y + 32) >> 6));
+        const int row_bottom = std::min(bottom_, static_cast<int>((b.y - 32) >> 6));
         if (row_top > row_bottom) return;
         const Fixed a_fp = one / 2 + static_cast<Fixed>(a.x) * (1 << 10);
         if (b.x == a.x) {
-            add({std::clamp(a_fp, left_, right_), 0, row_top, row_bottom, winding});
+            add({a_fp, 0, row_top, row_bottom});
             return;
         }
         const double slope = static_cast<double>(b.x - a.x) / static_cast<double>(b.y - a.y);
         const auto slope_fp = static_cast<Fixed>(slope * 65536.);
-        Fixed x_fp = a_fp + multiply(slope_fp, fixed_of(row_top) + one / 2 - static_cast<Fixed>(a.y) * (1 << 10));
-        if (clip(x_fp, row_top, row_bottom, slope_fp, left_, winding)) return;
-        if (clip(x_fp, row_top, row_bottom, slope_fp, right_, winding)) return;
-        add({x_fp, slope_fp, row_top, row_bottom, winding});
+        // The points are whole pixels: x at any row is that of the edge's first row stepped on,
+        // whichever row the clip lets it start at.
+        const Fixed x_fp = a_fp + multiply(slope_fp, fixed_of(row_top) + one / 2 - static_cast<Fixed>(a.y) * (1 << 10));
+        add({x_fp, slope_fp, row_top, row_bottom});
     }
 
-    // The rows' spans inside by the odd-even rule.
+    // Each row's spans inside by the odd-even rule, as the pixels [x0, x1) before any clip: the
+    // edges sorted by x, the first to the second, the third to the fourth and so on. Between two
+    // rows where an edge begins or ends the edges stay the same; two of them (a convex face) are
+    // stepped without sorting.
     template <typename Span> void convert(Span span) {
         if (count_ == 0) return;
-        std::sort(edges_.begin(), edges_.begin() + count_,
-                  [](const Edge& a, const Edge& b) { return a.top < b.top; });
-        std::array<Edge*, 3 * (most_points + 1)> active;
-        int n_active = 0;
-        int next = 0;
-        for (int y = edges_[0].top; y <= bottom_ && (n_active > 0 || next < count_); ++y) {
-            for (; next < count_ && edges_[static_cast<size_t>(next)].top == y; ++next)
-                active[static_cast<size_t>(n_active++)] = &edges_[static_cast<size_t>(next)];
-            for (int i = 1; i < n_active; ++i) {
-                Edge* e = active[static_cast<size_t>(i)];
-                int j = i - 1;
-                for (; j >= 0 && e->x < active[static_cast<size_t>(j)]->x; --j)
-                    active[static_cast<size_t>(j + 1)] = active[static_cast<size_t>(j)];
-                active[static_cast<size_t>(j + 1)] = e;
+        for (int i = 1; i < count_; ++i) // by their first row (a few edges)
+            for (int j = i; j > 0 && edges_[j].top < edges_[j - 1].top; --j)
+                std::swap(edges_[j], edges_[j - 1]);
+        std::array<Edge, most_points + 1> active;
+        int n_active = 0, next = 0;
+        for (int y = edges_[0].top; y <= bottom_;) {
+            for (; next < count_ && edges_[next].top == y; ++next)
+                active[n_active++] = edges_[next];
+            if (n_active == 0) {
+                if (next == count_) break;
+                y = edges_[next].top;
+                continue;
             }
-            int x = 0, winding = 0;
-            for (int i = 0; i < n_active; ++i) {
-                Edge* e = active[static_cast<size_t>(i)];
-                const int current = int_of(e->x);
-                if ((winding & 1) && current > x) span(x, current - x, y);
-                x = current;
-                winding += e->winding;
-                if (e->bottom == y) {
-                    for (int j = i; j < n_active - 1; ++j)
-                        active[static_cast<size_t>(j)] = active[static_cast<size_t>(j + 1)];
-                    --n_active;
-                    --i;
-                } else {
-                    e->x += e->delta;
+            int last = next < count_ ? std::min(bottom_, edges_[next].top - 1) : bottom_;
+            for (int i = 0; i < n_active; ++i)
+                last = std::min(last, active[i].bottom);
+            if (n_active == 2) {
+                Fixed xa = active[0].x, xb = active[1].x;
+                const Fixed da = active[0].delta, db = active[1].delta;
+                for (; y <= last; ++y, xa += da, xb += db) {
+                    int a = int_of(xa), b = int_of(xb);
+                    if (a > b) std::swap(a, b);
+                    if (b > a) span(a, b, y);
+                }
+                active[0].x = xa;
+                active[1].x = xb;
+            } else {
+                for (; y <= last; ++y) {
+                    for (int i = 1; i < n_active; ++i)
+                        for (int j = i; j > 0 && active[j].x < active[j - 1].x; --j)
+                            std::swap(active[j], active[j - 1]);
+                    for (int i = 0; i + 1 < n_active; i += 2) {
+                        const int a = int_of(active[i].x), b = int_of(active[i + 1].x);
+                        if (b > a) span(a, b, y);
+                    }
+                    for (int i = 0; i < n_active; ++i)
+                        active[i].x += active[i].delta;
                 }
             }
+            // The edges that ended at the row before leave.
+            int kept = 0;
+            for (int i = 0; i < n_active; ++i)
+                if (active[i].bottom >= y) active[kept++] = active[i];
+            n_active = kept;
         }
     }
 
   private:
-    void add(const Edge& e) {
-        if (count_ < static_cast<int>(edges_.size())) edges_[static_cast<size_t>(count_++)] = e;
-    }
-
-    // The part of an edge beyond the clip's left or right side runs along that side.
-    bool clip(Fixed& x_fp, int& row_top, int& row_bottom, Fixed slope_fp, Fixed edge_fp, int winding) {
-        const bool right = edge_fp == right_;
-        if (x_fp == edge_fp) {
-            if ((slope_fp > 0) ^ right) return false;
-            add({edge_fp, 0, row_top, row_bottom, winding});
-            return true;
-        }
-        const Fixed last_fp = x_fp + slope_fp * (row_bottom - row_top);
-        if (last_fp == edge_fp) {
-            if ((slope_fp < 0) ^ right) return false;
-            add({edge_fp, 0, row_top, row_bottom, winding});
-            return true;
-        }
-        if ((last_fp < edge_fp) ^ (x_fp < edge_fp)) {
-            const auto delta_y = static_cast<Fixed>(static_cast<double>(edge_fp - x_fp) /
-                                                    (static_cast<double>(slope_fp) * (1. / 65536.)));
-            if ((x_fp < edge_fp) ^ right) {
-                const int height = int_of(delta_y + 1);
-                const int middle = row_top + height;
-                add({edge_fp, 0, row_top, middle, winding});
-                if (middle == row_bottom) return true;
-                x_fp += slope_fp * (height + 1);
-                row_top = middle + 1;
-            } else {
-                const int height = int_of(delta_y);
-                const int middle = row_top + height;
-                if (middle != row_bottom) {
-                    add({edge_fp, 0, middle + 1, row_bottom, winding});
-                    row_bottom = middle;
-                }
-            }
-            return false;
-        }
-        if ((x_fp < edge_fp) ^ right) {
-            add({edge_fp, 0, row_top, row_bottom, winding});
-            return true;
-        }
-        return false;
-    }
+    void add(const Edge& e) { edges_[static_cast<size_t>(count_++)] = e; }
 
     int top_, bottom_;
-    Fixed left_, right_;
-    // Each edge may leave two parts along the sides and itself.
-    std::array<Edge, 3 * (most_points + 1)> edges_;
+    std::array<Edge, most_points + 1> edges_;
     int count_ = 0;
 };
 
-void fill_rows(const Target& p, int x, int len, int y, std::uint32_t colour) {
-    const int left = std::max(x, p.clip.left()), right = std::min(x + len - 1, p.clip.right());
-    if (left > right || y < p.clip.top() || y > p.clip.bottom()) return;
-    fill_pixels(p.bits + y * p.stride + left, right - left + 1, colour);
-}
-
-void fill_polygon(const Target& p, const QPoint* points, std::size_t n, std::uint32_t colour) {
+void fill_polygon(const Target& t, const QPoint* points, std::size_t n, std::uint32_t colour) {
     // The outline closed back to its first point, unless it ends there.
     std::array<Vector, most_points + 1> v;
     for (std::size_t i = 0; i < n; ++i)
@@ -199,13 +184,20 @@ void fill_polygon(const Target& p, const QPoint* points, std::size_t n, std::uin
         min_y = std::min(min_y, v[i].y);
         max_y = std::max(max_y, v[i].y);
     }
-    const int top = std::max(p.clip.top(), static_cast<int>((min_y + 32) >> 6));
-    const int bottom = std::min(p.clip.bottom(), static_cast<int>((max_y - 32) >> 6));
+    const int top = std::max(t.bounds.top(), static_cast<int>((min_y + 32) >> 6));
+    const int bottom = std::min(t.bounds.bottom(), static_cast<int>((max_y - 32) >> 6));
     if (top > bottom) return;
-    ScanConverter s(top, bottom, p.clip.left(), p.clip.right());
+    ScanConverter s(top, bottom);
     for (std::size_t i = 0; i + 1 < count; ++i)
         s.merge_line(v[i], v[i + 1]);
-    s.convert([&](int x, int len, int y) { fill_rows(p, x, len, y, colour); });
+    s.convert([&](int x0, int x1, int y) {
+        for (std::size_t c = 0; c < t.count; ++c) {
+            const QRect& r = t.clips[c];
+            if (y < r.top() || y > r.bottom()) continue;
+            const int left = std::max(x0, r.left()), end = std::min(x1, r.right() + 1);
+            if (left < end) fill_pixels(t.bits + y * t.stride + left, end - left, colour);
+        }
+    });
 }
 
 // --- The outline: the cosmetic stroker ---
@@ -247,6 +239,28 @@ struct Pixel {
     int x, y;
 };
 
+std::int64_t floor_div(std::int64_t a, std::int64_t d) { // d > 0
+    return a >= 0 ? a / d : -((-a + d - 1) / d);
+}
+
+// The steps k of [0, n) at which (v + k * inc) >> 16 lies within [lo, hi], as [first, end).
+std::pair<int, int> steps_within(FDot16 v, FDot16 inc, int n, int lo, int hi) {
+    const std::int64_t low = static_cast<std::int64_t>(lo) * 65536;
+    const std::int64_t high = (static_cast<std::int64_t>(hi) + 1) * 65536 - 1;
+    std::int64_t first = 0, last = n - 1;
+    if (inc == 0) {
+        if (v < low || v > high) return {0, 0};
+    } else if (inc > 0) {
+        first = std::max<std::int64_t>(first, -floor_div(v - low, inc)); // ceil((low - v) / inc)
+        last = std::min<std::int64_t>(last, floor_div(high - v, inc));
+    } else {
+        first = std::max<std::int64_t>(first, -floor_div(high - v, -inc)); // ceil((v - high) / -inc)
+        last = std::min<std::int64_t>(last, floor_div(v - low, -inc));
+    }
+    if (first > last) return {0, 0};
+    return {static_cast<int>(first), static_cast<int>(last + 1)};
+}
+
 class Stroker {
   public:
     Stroker(const Target& p, std::uint32_t colour) : p_(p), colour_(colour) {
@@ -257,30 +271,45 @@ class Stroker {
     }
 
     void pixel(int x, int y) const {
-        if (x < p_.clip.x() || x > p_.clip.right() || y < p_.clip.y() || y > p_.clip.bottom()) return;
-        p_.bits[x + p_.stride * y] = colour_;
+        for (std::size_t c = 0; c < p_.count; ++c) {
+            const QRect& r = p_.clips[c];
+            if (x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom()) {
+                p_.bits[x + p_.stride * y] = colour_;
+                return;
+            }
+        }
     }
 
     // The pixels of a run along y from row y up to row ys (one pixel when y is not before ys), x
-    // stepping by xinc a row: only the rows within the clip are walked, x brought to the first of
-    // them in one step (the sum of the steps, exactly).
+    // stepping by xinc a row: in each clip only the rows where x lies within it are walked, x
+    // brought to the first of them in one step (the sum of the steps, exactly).
     void column_run(FDot16 x, FDot16 xinc, int y, int ys) const {
         const int n = y < ys ? ys - y : 1;
-        const int first = std::max(0, p_.clip.top() - y), end = std::min(n, p_.clip.bottom() + 1 - y);
-        x += first * xinc;
-        for (int k = first; k < end; ++k, x += xinc) {
-            const int px = static_cast<int>(x >> 16);
-            if (px >= p_.clip.left() && px <= p_.clip.right()) p_.bits[px + p_.stride * (y + k)] = colour_;
+        for (std::size_t c = 0; c < p_.count; ++c) {
+            const QRect& r = p_.clips[c];
+            const auto [in_first, in_end] = steps_within(x, xinc, n, r.left(), r.right());
+            const int first = std::max({0, r.top() - y, in_first});
+            const int end = std::min({n, r.bottom() + 1 - y, in_end});
+            if (first >= end) continue;
+            FDot16 at = x + first * xinc;
+            std::uint32_t* row = p_.bits + p_.stride * (y + first);
+            for (int k = first; k < end; ++k, at += xinc, row += p_.stride)
+                row[at >> 16] = colour_;
         }
     }
     // The same along x.
     void row_run(FDot16 y, FDot16 yinc, int x, int xs) const {
         const int n = x < xs ? xs - x : 1;
-        const int first = std::max(0, p_.clip.left() - x), end = std::min(n, p_.clip.right() + 1 - x);
-        y += first * yinc;
-        for (int k = first; k < end; ++k, y += yinc) {
-            const int py = static_cast<int>(y >> 16);
-            if (py >= p_.clip.top() && py <= p_.clip.bottom()) p_.bits[x + k + p_.stride * py] = colour_;
+        for (std::size_t c = 0; c < p_.count; ++c) {
+            const QRect& r = p_.clips[c];
+            const auto [in_first, in_end] = steps_within(y, yinc, n, r.top(), r.bottom());
+            const int first = std::max({0, r.left() - x, in_first});
+            const int end = std::min({n, r.right() + 1 - x, in_end});
+            if (first >= end) continue;
+            FDot16 at = y + first * yinc;
+            std::uint32_t* column = p_.bits + x;
+            for (int k = first; k < end; ++k, at += yinc)
+                column[k + p_.stride * (at >> 16)] = colour_;
         }
     }
 
@@ -559,26 +588,31 @@ bool is_rect(const QPoint* p, std::size_t n) {
 
 } // namespace
 
-bool fits(const QPoint* points, std::size_t n) {
-    if (n == 0 || n > most_points) return false;
+bool within_range(const QPoint* points, std::size_t n) {
     constexpr int limit = 16000;
     for (std::size_t i = 0; i < n; ++i)
         if (std::abs(points[i].x()) > limit || std::abs(points[i].y()) > limit) return false;
     return true;
 }
 
+bool fits(const QPoint* points, std::size_t n) {
+    return n > 0 && n <= most_points && within_range(points, n);
+}
+
 void polygon(const FacePicture& picture, const QPoint* points, std::size_t n, bool fill, std::uint32_t fill_colour,
              bool outline, std::uint32_t pen_colour) {
     if (n < 2) return;
     const bool rect = is_rect(points, n);
-    for_each_clip(picture, [&](const Target& t) {
+    for_clips(picture, [&](const Target& t) {
         if (rect) {
             // Filled as the rectangle of the pixels [x0, x2) x [y0, y2), outlined through its corners.
             if (fill) {
-                const QRect r =
-                    QRect(points[0], QPoint(points[2].x() - 1, points[2].y() - 1)) & t.clip;
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    fill_pixels(t.bits + y * t.stride + r.left(), r.width(), fill_colour);
+                const QRect box(points[0], QPoint(points[2].x() - 1, points[2].y() - 1));
+                for (std::size_t c = 0; c < t.count; ++c) {
+                    const QRect r = box & t.clips[c];
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        fill_pixels(t.bits + y * t.stride + r.left(), r.width(), fill_colour);
+                }
             }
             if (outline) Stroker(t, pen_colour).polygon(points, 4);
             return;
@@ -589,7 +623,7 @@ void polygon(const FacePicture& picture, const QPoint* points, std::size_t n, bo
 }
 
 void line(const FacePicture& picture, QPoint a, QPoint b, std::uint32_t colour) {
-    for_each_clip(picture, [&](const Target& t) { Stroker(t, colour).segment(a, b); });
+    for_clips(picture, [&](const Target& t) { Stroker(t, colour).segment(a, b); });
 }
 
 namespace {
@@ -609,14 +643,20 @@ bool draws_pen(const DrawOp& op) {
            op.pen_style == static_cast<std::uint8_t>(PenStyle::solid) && opaque(op.pen_colour);
 }
 
-bool draw_listed_polygon(const DrawOp& op, const QPoint* points, const FacePicture& picture) {
+bool takes_listed_polygon(const DrawOp& op, const QPoint* points) {
     const bool no_pen = op.pen_style == static_cast<std::uint8_t>(PenStyle::clear);
     const bool no_brush = op.brush_style == static_cast<std::uint8_t>(BrushStyle::clear);
     if (!no_pen && !draws_pen(op)) return false;
     if (op.pen_mode != static_cast<std::uint8_t>(PenMode::copy)) return false;
     if (!no_brush && (op.brush_style != static_cast<std::uint8_t>(BrushStyle::solid) || !opaque(op.brush_colour)))
         return false;
-    if (!fits(points, op.count)) return false;
+    return fits(points, op.count);
+}
+
+bool draw_listed_polygon(const DrawOp& op, const QPoint* points, const FacePicture& picture) {
+    if (!takes_listed_polygon(op, points)) return false;
+    const bool no_pen = op.pen_style == static_cast<std::uint8_t>(PenStyle::clear);
+    const bool no_brush = op.brush_style == static_cast<std::uint8_t>(BrushStyle::clear);
     polygon(picture, points, op.count, !no_brush, argb32(op.brush_colour), !no_pen, argb32(op.pen_colour));
     return true;
 }

@@ -13,7 +13,8 @@
 #include <cstdint>
 
 // Where the pixels go: a picture of 32-bit pixels (RGB32 or premultiplied ARGB32), and the
-// rectangles of it that may be written (within the picture, not overlapping).
+// rectangles of it that may be written (within the picture, not overlapping). A shape is worked
+// out once for all of them.
 struct FacePicture {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0; // pixels a row
@@ -33,6 +34,8 @@ constexpr std::size_t most_points = 32;
 // at least one point and at most most_points, every coordinate well within the range the engine
 // takes without cutting its outline to the device first.
 bool fits(const QPoint* points, std::size_t n);
+// Whether every coordinate of the `n` points is within that range (any number of points).
+bool within_range(const QPoint* points, std::size_t n);
 
 // The polygon through `n` points, closed back to the first, as drawPolygon with the odd-even rule
 // paints it: filled in `fill_colour` when `fill`, then outlined in `pen_colour` when `outline`.
@@ -45,8 +48,11 @@ void line(const FacePicture& picture, QPoint a, QPoint b, std::uint32_t colour);
 // Whether an operation's pen is one drawn here: one pixel wide, solid, opaque, copying.
 bool draws_pen(const DrawOp& op);
 
-// A listed polygon drawn here when its brush is solid and opaque or clear, its pen drawn here or
-// clear, and its points fit: true when it was drawn.
+// Whether a listed polygon is drawn here: its brush solid and opaque or clear, its pen drawn here or
+// clear, its points fit.
+bool takes_listed_polygon(const DrawOp& op, const QPoint* points);
+
+// A listed polygon drawn here when takes_listed_polygon: true when it was drawn.
 bool draw_listed_polygon(const DrawOp& op, const QPoint* points, const FacePicture& picture);
 
 } // namespace face_raster

@@ -190,6 +190,59 @@ TEST(FaceRaster, LinesMatchThePainter) {
     }
 }
 
+// A shape is worked out once for all the rectangles the canvas redraws it in: through several
+// clips at once it paints what the painter paints through each in turn. Clips as the canvas
+// makes them (runs of tiles, a column of them) and thin ones (a row, a column, a pixel, where a
+// line's steps within the clip are found by division), with shapes reaching far beyond the
+// picture (the steepest and flattest edges).
+TEST(FaceRaster, ShapesThroughSeveralClipsAtOnceMatchThePainterThroughEach) {
+    const QSize size(64, 48);
+    const std::vector<std::vector<QRect>> clip_sets = {
+        {QRect(0, 0, 32, 16), QRect(32, 16, 32, 16), QRect(0, 32, 64, 16)},
+        {QRect(16, 0, 16, 48)},
+        {QRect(0, 20, 64, 1), QRect(30, 0, 1, 20), QRect(40, 30, 1, 1), QRect(0, 40, 64, 8)},
+        {QRect(-8, -8, 20, 20), QRect(50, 30, 30, 30)}, // over the picture's edges
+        {QRect(0, 0, 8, 8), QRect(8, 8, 8, 8), QRect(16, 16, 8, 8), QRect(24, 24, 8, 8), QRect(32, 32, 8, 8),
+         QRect(40, 40, 8, 8), QRect(48, 0, 8, 8), QRect(56, 8, 8, 8), QRect(0, 40, 8, 8), QRect(56, 40, 8, 8)},
+    };
+    std::mt19937 random(6668);
+    std::uniform_int_distribution<int> x(-20, 84), y(-20, 68), far(-16000, 16000), count(1, 9), coin(0, 3);
+    for (int i = 0; i < 6000; ++i) {
+        const std::vector<QRect>& clips = clip_sets[static_cast<size_t>(i) % clip_sets.size()];
+        std::vector<QPoint> points;
+        const int n = count(random);
+        for (int k = 0; k < n; ++k)
+            points.emplace_back(coin(random) == 0 ? far(random) : x(random), coin(random) == 0 ? far(random) : y(random));
+        const bool fill = coin(random) != 1, outline = n <= 2 || coin(random) != 2;
+        QImage painted = blank(size);
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(outline ? cosmetic_pen() : QPen(Qt::NoPen));
+            p.setBrush(fill ? QBrush(QColor::fromRgb(fill_colour)) : QBrush(Qt::NoBrush));
+            for (const QRect& clip : clips) {
+                p.setClipRect(clip);
+                if (n == 1)
+                    p.drawPoint(points[0]);
+                else if (n == 2)
+                    p.drawLine(points[0], points[1]);
+                else
+                    p.drawPolygon(points.data(), n, Qt::OddEvenFill);
+            }
+        }
+        QImage drawn = blank(size);
+        const FacePicture picture{reinterpret_cast<std::uint32_t*>(drawn.bits()), drawn.bytesPerLine() / 4, drawn.rect(),
+                                  clips.data(), clips.size()};
+        if (n <= 2)
+            face_raster::line(picture, points[0], points[n - 1], pen_colour);
+        else
+            face_raster::polygon(picture, points.data(), points.size(), fill, fill_colour, outline, pen_colour);
+        Case c{points, clips[0], fill, outline};
+        ASSERT_EQ(first_difference(painted, drawn), "") << describe(c) << " and the other clips of set "
+                                                          << i % clip_sets.size();
+    }
+}
+
 TEST(FaceRaster, WhatLiesFarOffThePictureIsLeftToThePainter) {
     const QPoint near[] = {{0, 0}, {100, 0}, {100, 100}};
     const QPoint far[] = {{0, 0}, {40000, 0}, {100, 100}};
