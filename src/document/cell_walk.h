@@ -51,7 +51,5 @@ class CellWalk {
 void note_device_body(int slot);
 void note_device_plate(int slot);
 
-// The robots the last reading walk read, by slot.
-const std::array<u8, max_robot>& robots_read();
 // After reading: each cylindrical robot read takes the suffix names of its parts.
 void name_read_cylindrical_robots();

@@ -325,45 +325,6 @@ void disegna_camma_rotella(int x0, int y0, int, Orientamento orientamento) {
 }
 
 // The same parts, the orientation given as its tag.
-void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) {
-    disegna_solenoide_sin(x0, y0, parse_orientation(orientamento));
-}
-void disegna_solenoide_des(int x0, int y0, const std::string& orientamento) {
-    disegna_solenoide_des(x0, y0, parse_orientation(orientamento));
-}
-void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_1_due_pos(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_2(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_2(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_1(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_1(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_2_tre_pos(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_3(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_3(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_des_1(int x, int y0, const std::string& o) {
-    disegna_pilota_des_1(x, y0, parse_orientation(o));
-}
-void disegna_pilota_des_2(int x, int y0, const std::string& o) {
-    disegna_pilota_des_2(x, y0, parse_orientation(o));
-}
-void disegna_pilota_des_3(int x, int y0, const std::string& o) {
-    disegna_pilota_des_3(x, y0, parse_orientation(o));
-}
-void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientamento) {
-    disegna_triangolo_pilota_sin(x0, y0, parse_orientation(orientamento));
-}
-void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento) {
-    disegna_triangolo_pilota_des(x, y, parse_orientation(orientamento));
-}
 void disegna_molla(int x, int y0, int compressa, const std::string& orientamento) {
     disegna_molla(x, y0, compressa, parse_orientation(orientamento));
-}
-void disegna_camma_rotella(int x0, int y0, int azionata, const std::string& orientamento) {
-    disegna_camma_rotella(x0, y0, azionata, parse_orientation(orientamento));
 }
