@@ -70,10 +70,6 @@ Direction closed_port_direction(Lato lato) {
     return d;
 }
 
-void line(Canvas& c, QPoint p) {
-    c.line_to(p.x(), p.y());
-}
-
 // The pilot triangle's corners, its sides drawn from the current point to each in turn: base
 // corners, then apex. At zoom level 1 it lies one step nearer the body, with its apex on the end
 // edge.
@@ -91,12 +87,6 @@ std::array<QPoint, 3> pilot_triangle(const Operator& op) {
     return {op.punto(base, c1), op.punto(base, c2), op.punto(apice, 2 * g)};
 }
 
-// The triangle alone, from the pen position the caller left.
-void triangle_sides(const Operator& op) {
-    for (const QPoint& p : pilot_triangle(op))
-        line(op.canvas, p);
-}
-
 enum class Stem { normale, corto_primo, corto_secondo };
 
 void pilota(Operator op, int k, Stem gambo, bool fine_corta) {
@@ -109,7 +99,8 @@ void pilota(Operator op, int k, Stem gambo, bool fine_corta) {
         if (gambo == Stem::corto_secondo) stelo = op.ori == Orientamento::ori_cap ? 2 : 1;
         if (op.estremo == End::primo && op.ori == Orientamento::ver_sin) stelo = 0;
     }
-    // The stem, then the triangle's sides from its end.
+    // The stem, then the triangle's sides from its end: the pilot triangle is drawn with its
+    // stem, so it needs no painter of its own.
     QPoint da = op.punto(0, 2 * g);
     if (stelo > 0) {
         const QPoint a = op.punto(stelo, 2 * g);
@@ -237,30 +228,6 @@ void disegna_pilota_des_2(int x, int y0, Orientamento o) {
 }
 void disegna_pilota_des_3(int x, int y0, Orientamento o) {
     pilota(secondo(x, y0, o), 3, Stem::normale, true);
-}
-
-void disegna_triangolo_pilota_sin(int x0, int y0, Orientamento orientamento) {
-    const Operator op = primo(x0, y0, orientamento);
-    if (is_valid(op.ori)) triangle_sides(op);
-}
-
-void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento) {
-    const Orientamento o = orientamento;
-    const int m2 = 2 * modulo_griglia;
-    switch (o) {
-    case Orientamento::ori_nor:
-    case Orientamento::ori_cap:
-        triangle_sides({o, End::secondo, x - m2, y});
-        break;
-    case Orientamento::ver_des:
-        triangle_sides({o, End::secondo, x, y - m2});
-        break;
-    case Orientamento::ver_sin:
-        triangle_sides({o, End::secondo, x, y});
-        break;
-    case Orientamento::altro:
-        break;
-    }
 }
 
 void disegna_molla(int x, int y0, int compressa, Orientamento orientamento) {

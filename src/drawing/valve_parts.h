@@ -37,10 +37,6 @@ void disegna_pilota_des_1(int x, int y0, Orientamento orientamento);
 void disegna_pilota_des_2(int x, int y0, Orientamento orientamento);
 void disegna_pilota_des_3(int x, int y0, Orientamento orientamento);
 
-// The pilot triangle's three sides, from the current pen position. The second-end one takes
-// (x0 + 2M, y0) for horizontal bodies and (x0, y of the second end's edge) for vertical ones.
-void disegna_triangolo_pilota_sin(int x0, int y0, Orientamento orientamento);
-void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento);
 
 // Return spring at the second end; compressa 0 extended (rest), 1 compressed (switched).
 void disegna_molla(int x, int y0, int compressa, const std::string& orientamento);
