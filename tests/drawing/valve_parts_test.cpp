@@ -124,7 +124,7 @@ TEST_F(VP, UnknownTagsDrawNothing) {
     disegna_triangolo_scarico("giu", 1, 1);
     disegna_via_chiusa("SOTTO", 1, 1);
     disegna_camma_rotella(80, 80, 1, parse_orientation("ver"));
-    disegna_comando_bottone(80, 80, 0, "x");
+    disegna_comando_bottone(80, 80, 0, parse_orientation("x"));
     EXPECT_TRUE(canvas.ops().empty());
 }
 
@@ -156,10 +156,10 @@ TEST_F(VP, ArrowHeadsAndTheBrushLeftInTheBackground) {
 }
 
 TEST_F(VP, PushButtonAtRestAndOperated) {
-    disegna_comando_bottone(100, 100, 0, "ori_nor");
+    disegna_comando_bottone(100, 100, 0, parse_orientation("ori_nor"));
     EXPECT_SEGMENTS((S{{{100, 112}, {84, 112}}, {{100, 120}, {84, 120}}, {{84, 108}, {84, 125}}}));
     zoom(5);
     canvas.clear_ops();
-    disegna_comando_bottone(100, 100, 1, "ver_sin");
+    disegna_comando_bottone(100, 100, 1, parse_orientation("ver_sin"));
     EXPECT_SEGMENTS((S{{{122, 220}, {122, 230}}, {{137, 220}, {137, 230}}, {{115, 230}, {145, 230}}}));
 }
