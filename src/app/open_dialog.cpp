@@ -128,18 +128,6 @@ void TOpen_attrezzatura::O_cancelClick() {
     close();
 }
 
-void TOpen_attrezzatura::DirectoryListBox1Click() {
-    FileListBox1->set_folder(DirectoryListBox1->folder());
-}
-
-void TOpen_attrezzatura::DirectoryListBox1DblClick() {
-    controlli_->open_folder(DirectoryListBox1->folder_of_entry(DirectoryListBox1->currentItem()));
-}
-
-void TOpen_attrezzatura::DriveComboBox1Change() {
-    controlli_->open_folder(DriveComboBox1->drive());
-}
-
 void TOpen_attrezzatura::FilterComboBox1Change() {
     FileListBox1->set_mask(FilterComboBox1->currentData().toString().toStdString());
 }

@@ -23,9 +23,6 @@ class TOpen_attrezzatura : public Form {
     void FileListBox1DblClick();
     void OpenClick();
     void O_cancelClick();
-    void DirectoryListBox1Click();
-    void DirectoryListBox1DblClick();
-    void DriveComboBox1Change();
     void FilterComboBox1Change();
 
     // Loads the chosen file: by the filter, then (when `per_nome`) by its extension. True when a

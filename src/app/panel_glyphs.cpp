@@ -574,20 +574,3 @@ QIcon address_glyph(bool english) {
     address(g, english);
     return QIcon(g.done());
 }
-
-QIcon solenoid_glyph(bool literal) {
-    Glyph g;
-    solenoid_eu(g, wire, literal);
-    return QIcon(g.done());
-}
-
-QPixmap check_mark_picture(bool chosen) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    if (!chosen) return pm;
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-    return pm;
-}

@@ -10,7 +10,3 @@ QIcon panel_glyph(const std::string& name);
 // The show-PLC-addresses glyph: "I0.0" in English, "E0.0" (Eingang, as Italian manuals write
 // PLC inputs) in Italian.
 QIcon address_glyph(bool english);
-// The solenoid glyph of the European set: literal labelling ("Y") or IEC labelling ("A1").
-QIcon solenoid_glyph(bool literal);
-// The menu mark of a chosen option item, and the empty picture of an option not chosen.
-QPixmap check_mark_picture(bool chosen);

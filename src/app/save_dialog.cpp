@@ -102,18 +102,8 @@ void Tsave::apri_cartella(const std::string& cartella) {
     controlli_->open_folder(cartella);
 }
 
-void Tsave::DirectoryListBox1Change() {
-    FileListBox1->set_folder(DirectoryListBox1->folder());
-    destinazione->setText(QString::fromStdString(DirectoryListBox1->folder()));
-}
-
 void Tsave::OKClick() {
     esegui_salvataggio(solo_selezione);
-}
-
-void Tsave::FileListBox1Click() {
-    const std::string scelto = FileListBox1->chosen_file();
-    if (!scelto.empty()) singolo->setText(QFileInfo(QString::fromStdString(scelto)).fileName());
 }
 
 void Tsave::FileListBox1DblClick() {
@@ -154,10 +144,6 @@ void Tsave::FormClose() {
     // A later showing that does not choose (the unsaved-changes check) saves the whole document.
     solo_selezione = 0;
     document_services().focus_sheet();
-}
-
-void Tsave::DriveComboBox1Click() {
-    controlli_->open_folder(DriveComboBox1->drive());
 }
 
 void Tsave::DriveComboBox1Enter() {

@@ -23,12 +23,9 @@ class Tsave : public Form {
 
     void FormActivate() override;
     void FormClose() override;
-    void DriveComboBox1Click();
     void DriveComboBox1Enter();
     void S_cancelClick();
     void OKClick();
-    void DirectoryListBox1Change(); // the folder chosen becomes the destination
-    void FileListBox1Click();
     void FileListBox1DblClick();
 
     // Shows `cartella` in the folder and file lists and makes it the destination.

@@ -293,8 +293,3 @@ void alterna_snap() {
     }
     if (Form1) aggiorna_didascalie_griglia_snap();
 }
-
-void comando_ridisegna() {
-    nascondi_punti_marcati = 1;
-    ridisegna_circuito();
-}

@@ -42,4 +42,3 @@ void imposta_griglia(const std::string& stile);
 void alterna_griglia(const std::string& stile);
 void mostra_stato_griglia();
 void alterna_snap();
-void comando_ridisegna(); // the redraw command: without the diagnosis marks

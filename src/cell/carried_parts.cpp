@@ -26,14 +26,6 @@ bool record_mossi::prendi_piastra(int k) {
     return true;
 }
 
-bool record_mossi::parte_mossa(int j) const {
-    return j >= 1 && j < max_cilindri_3d && parti_[static_cast<std::size_t>(j)];
-}
-
-bool record_mossi::piastra_mossa(int k) const {
-    return k >= 1 && k < max_piastre && piastre_[static_cast<std::size_t>(k)];
-}
-
 int prendi_parte_nominata(const std::string& nome, record_mossi& mossi) {
     const int j = cerca_parte(nome);
     return mossi.prendi_parte(j) ? j : 0;

@@ -19,8 +19,6 @@ class record_mossi {
     // True the first time a slot is taken; false when it was moved already or is out of range.
     bool prendi_parte(int j);
     bool prendi_piastra(int k);
-    bool parte_mossa(int j) const;
-    bool piastra_mossa(int k) const;
 
   private:
     std::array<bool, max_cilindri_3d> parti_{};

@@ -11,20 +11,12 @@ namespace {
 
 using scelte = scelte_robot_cartesiano;
 
-bool nel_campo(int slot, int limite) {
-    return slot >= 1 && slot < limite;
-}
+using namespace parti_robot;
 
-::robot& record(int r) {
-    return elenco_robot[static_cast<std::size_t>(r)];
-}
-
-cilindro3D& parte(int k) {
-    return cilindri_3d[static_cast<std::size_t>(k)];
-}
-
-double modulo() {
-    return 7.0 * passo_griglia;
+// The side the arm points to: along Y with the base along X, along X with the base along Y.
+std::string lato_braccio(const scelte& s) {
+    if (s.base_X) return s.braccio_ava_sin ? "dav" : "die";
+    return s.braccio_ava_sin ? "sin" : "des";
 }
 
 // The layout both forms share: where each part lies on the part under it.
@@ -84,37 +76,18 @@ scatola scatola_polso(const cilindro3D& braccio, const scelte& s) {
     return {r.get_x(), r.get_x() + m, r.get_y() - m, r.get_y(), r.get_z() - p, r.get_z()};
 }
 
-// The corner tags of the arm and the wrist by base axis and arm side.
-struct tag_braccio {
-    const char *faccia_braccio, *vertice_braccio, *faccia_polso, *vertice_polso;
-};
 tag_braccio tag_di(const scelte& s) {
-    if (s.base_X)
-        return s.braccio_ava_sin ? tag_braccio{"P2", "P6", "P5", "P2"} : tag_braccio{"P1", "P5", "P6", "P1"};
-    return s.braccio_ava_sin ? tag_braccio{"P4", "P8", "P5", "P4"} : tag_braccio{"P1", "P5", "P8", "P1"};
+    return tag_braccio_di(lato_braccio(s));
 }
 
-// Where each jaw hangs: by gripper position, base axis and arm side.
 riga_pinza riga_pinza_1(const scelte& s) {
-    if (s.pinze_A) {
-        if (s.base_X && s.braccio_ava_sin) return {13, false, false, "P5", "P2", "positivo"};
-        if (s.base_X) return {14, false, true, "P6", "P1", "positivo"};
-        return {13, false, false, "P5", "P1", "positivo"};
-    }
-    if (s.base_X && s.braccio_ava_sin) return {13, false, false, "P5", "P2", "negativo"};
-    if (s.base_X) return {14, false, true, "P6", "P1", "positivo"};
-    if (s.braccio_ava_sin) return {13, false, false, "P5", "P4", "negativo"};
-    return {16, true, false, "P8", "P1", "negativo"};
+    riga_pinza r = riga_pinza_di(1, lato_braccio(s), s.pinze_A);
+    if (s.pinze_A && !s.base_X) r.vertice_1 = "P1";
+    return r;
 }
 
 riga_pinza riga_pinza_2(const scelte& s) {
-    if (s.pinze_A) {
-        if (s.base_X && !s.braccio_ava_sin) return {15, true, true, "P5", "P1", "negativo"};
-        return {16, true, false, "P8", "P4", "negativo"};
-    }
-    if (s.base_X && s.braccio_ava_sin) return {15, true, true, "P5", "P1", "positivo"};
-    if (s.base_X) return {16, true, false, "P8", "P4", "negativo"};
-    return {15, true, true, "P5", "P3", "positivo"};
+    return riga_pinza_di(2, lato_braccio(s), s.pinze_A);
 }
 
 // An axis' actuator: a name given replaces the part's, a fixed axis has none.

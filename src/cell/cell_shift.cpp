@@ -28,18 +28,9 @@ void trasla_parte_cilindro3d(int parte, int dx, int dy) {
 void sposta_base_cilindrico(int, int k, int dx, int dy) {
     if (k < 1 || k >= max_piastre) return;
     piastra& p = piastre[static_cast<std::size_t>(k)];
-    const double xc = p.get_punto_4().get_x() + dx, yc = p.get_punto_4().get_y() + dy;
     traslazione_robot_x = dx;
     traslazione_robot_y = dy;
-    const int r0 = 7 * passo_griglia / 2;
-    const double t = 5.0 * passo_griglia;
-    p.set_dati_riferimento(punto(0, 0, 0), r0, t, "Z", "C2");
-    p.set_x(xc);
-    p.set_y(yc);
-    p.set_z(0);
-    metti_contorno_ottagono(p, xc, yc, r0, t, 0);
-    p.set_punto_4(punto(xc, yc, 0));
-    p.set_punto_5(punto(xc, yc, 1));
+    disponi_base_cilindrico(p, p.get_punto_4().get_x() + dx, p.get_punto_4().get_y() + dy);
 }
 
 void trasla_tavola_rotativa(int k, int dx, int dy) {

@@ -14,56 +14,7 @@ using scelte = scelte_robot_cilindrico;
 // A box of a cylindrical robot is free only when its kind is empty too.
 constexpr bool anche_tipo = true;
 
-bool nel_campo(int slot, int limite) {
-    return slot >= 1 && slot < limite;
-}
-
-::robot& record(int r) {
-    return elenco_robot[static_cast<std::size_t>(r)];
-}
-
-cilindro3D& parte(int k) {
-    return cilindri_3d[static_cast<std::size_t>(k)];
-}
-
-double modulo() {
-    return 7.0 * passo_griglia;
-}
-
-// The corner tags of the arm and the wrist, and the jaws' rows, by the side the arm points to.
-struct tag_lato {
-    const char *faccia_braccio, *vertice_braccio, *faccia_polso, *vertice_polso;
-};
-tag_lato tag_di(const std::string& lato) {
-    if (lato == "dav") return {"P2", "P6", "P5", "P2"};
-    if (lato == "die") return {"P1", "P5", "P6", "P1"};
-    if (lato == "sin") return {"P4", "P8", "P5", "P4"};
-    return {"P1", "P5", "P8", "P1"};
-}
-
-riga_pinza riga_pinza_1(const scelte& s) {
-    const std::string& l = s.lato_braccio;
-    if (l == "die") return {14, false, true, "P6", "P1", "positivo"};
-    if (s.pinze_A) {
-        if (l == "dav") return {13, false, false, "P5", "P2", "positivo"};
-        if (l == "sin") return {13, false, false, "P5", "P4", "positivo"};
-        return {13, false, false, "P5", "P1", "positivo"};
-    }
-    if (l == "dav") return {13, false, false, "P5", "P2", "negativo"};
-    if (l == "sin") return {13, false, false, "P5", "P4", "negativo"};
-    return {16, true, false, "P8", "P1", "negativo"};
-}
-
-riga_pinza riga_pinza_2(const scelte& s) {
-    const std::string& l = s.lato_braccio;
-    if (s.pinze_A) {
-        if (l == "die") return {15, true, true, "P5", "P1", "negativo"};
-        return {16, true, false, "P8", "P4", "negativo"};
-    }
-    if (l == "dav") return {15, true, true, "P5", "P1", "positivo"};
-    if (l == "die") return {16, true, false, "P8", "P4", "negativo"};
-    return {15, true, true, "P5", "P3", "positivo"};
-}
+using namespace parti_robot;
 
 // The layout both forms share: where each part lies on the part under it.
 
@@ -145,7 +96,7 @@ void scrivi_braccio(cilindro3D& c, const cilindro3D& pilastro, double l, const s
     c.set_azionamento("presente");
     c.set_coppia_facce(pilastro.get_asse());
     c.set_tabella_testi_1(nome_figlio, 0);
-    const tag_lato t = tag_di(lato);
+    const tag_braccio t = tag_braccio_di(lato);
     primo_descrittore(c, "5678", t.vertice_braccio);
     secondo_descrittore(c, "1234", t.faccia_braccio);
 }
@@ -220,11 +171,11 @@ void costruisci_braccio_cilindrico(int robot, int k, int madre, const std::strin
     }
 }
 
-void costruisci_polso_p_cilindrico(int robot, int k, int madre, const std::string& nome,
-                                   const std::string&, const scelte& s) {
+void costruisci_polso_p_cilindrico(int robot, int k, int madre, const std::string& nome, const std::string&,
+                                   const scelte& s) {
     if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(madre, max_cilindri_3d))
         return;
-    const tag_lato t = tag_di(s.lato_braccio);
+    const tag_braccio t = tag_braccio_di(s.lato_braccio);
     disponi_polso_fisso(parte(k), nome, scatola_polso(parte(madre), s.lato_braccio), t.vertice_polso,
                         t.faccia_polso);
     parte(madre).set_tabella_numeri(k, 0);
@@ -244,11 +195,13 @@ void costruisci_zeppa_cilindrico(int robot, int k, int madre, const std::string&
 }
 
 void costruisci_pinza_1_cilindrico(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    costruisci_pinza(robot, k, 1, madre, nome, s.pinze_A, riga_pinza_1(s), s.attuatori[asse_pinze]);
+    costruisci_pinza(robot, k, 1, madre, nome, s.pinze_A, riga_pinza_di(1, s.lato_braccio, s.pinze_A),
+                     s.attuatori[asse_pinze]);
 }
 
 void costruisci_pinza_2_cilindrico(int robot, int k, int madre, const std::string& nome, const scelte& s) {
-    costruisci_pinza(robot, k, 2, madre, nome, s.pinze_A, riga_pinza_2(s), s.attuatori[asse_pinze]);
+    costruisci_pinza(robot, k, 2, madre, nome, s.pinze_A, riga_pinza_di(2, s.lato_braccio, s.pinze_A),
+                     s.attuatori[asse_pinze]);
 }
 
 namespace {

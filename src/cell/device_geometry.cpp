@@ -90,14 +90,6 @@ void costruisci_trasportatore_rotativo_3d(int k, int x, int y) {
     if (lato == "uno") p.set_quota(0);
 }
 
-void trasla_trasportatore_rotativo_3d(int k, int dx, int dy) {
-    if (!tavola_valida(k)) return;
-    piastra& p = piastre[static_cast<std::size_t>(k)];
-    if (p.get_lato() != "uno") return;
-    const punto c = p.get_punto_4();
-    ricostruisci_tavola(p, c.get_x() + dx, c.get_y() + dy);
-}
-
 void costruisci_corpo_trasportatore(cilindro3D& c, const std::string& nome, int j, int moduli, bool lungo_x,
                                     const std::string& attuatore) {
     const double modulo = passi_modulo * passo_griglia;

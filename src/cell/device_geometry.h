@@ -30,8 +30,6 @@ void sposta_parte_cilindro3d(int parte, int x, int y);
 // ("uno") or two ("due") are placed; any other table, or a slot outside the array, is left as it
 // is.
 void costruisci_trasportatore_rotativo_3d(int k, int x, int y);
-// A one-module table moved by (dx, dy) from the centre its axis foot holds; others stay.
-void trasla_trasportatore_rotativo_3d(int k, int dx, int dy);
 
 // The body of a new linear conveyor named `nome` in slot `j` of its array: `moduli` modules long
 // along x (`lungo_x`) or y, driven by `attuatore`, built at the origin of the plan.

@@ -1,7 +1,85 @@
 #include "cell/robot_shared_parts.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "model/store.h"
 #include "sheet/globals.h"
+
+namespace parti_robot {
+
+bool nel_campo(int slot, int limite) {
+    return slot >= 1 && slot < limite;
+}
+
+::robot& record(int r) {
+    return elenco_robot[static_cast<std::size_t>(r)];
+}
+
+cilindro3D& parte(int k) {
+    return cilindri_3d[static_cast<std::size_t>(k)];
+}
+
+double modulo() {
+    return 7.0 * passo_griglia;
+}
+
+} // namespace parti_robot
+
+namespace {
+
+// One side of the arm: its tags and the rows of jaw 1 and jaw 2 with gripper A and B.
+struct righe_lato {
+    const char* lato;
+    tag_braccio tag;
+    riga_pinza pinza_1_A, pinza_1_B, pinza_2_A, pinza_2_B;
+};
+
+// The last row serves any other side, as "des".
+constexpr righe_lato righe_lati[] = {
+    {"dav",
+     {"P2", "P6", "P5", "P2"},
+     {13, false, false, "P5", "P2", "positivo"},
+     {13, false, false, "P5", "P2", "negativo"},
+     {16, true, false, "P8", "P4", "negativo"},
+     {15, true, true, "P5", "P1", "positivo"}},
+    {"die",
+     {"P1", "P5", "P6", "P1"},
+     {14, false, true, "P6", "P1", "positivo"},
+     {14, false, true, "P6", "P1", "positivo"},
+     {15, true, true, "P5", "P1", "negativo"},
+     {16, true, false, "P8", "P4", "negativo"}},
+    {"sin",
+     {"P4", "P8", "P5", "P4"},
+     {13, false, false, "P5", "P4", "positivo"},
+     {13, false, false, "P5", "P4", "negativo"},
+     {16, true, false, "P8", "P4", "negativo"},
+     {15, true, true, "P5", "P3", "positivo"}},
+    {"des",
+     {"P1", "P5", "P8", "P1"},
+     {13, false, false, "P5", "P1", "positivo"},
+     {16, true, false, "P8", "P1", "negativo"},
+     {16, true, false, "P8", "P4", "negativo"},
+     {15, true, true, "P5", "P3", "positivo"}},
+};
+
+const righe_lato& righe_di(const std::string& lato) {
+    for (const righe_lato& r : righe_lati)
+        if (lato == r.lato) return r;
+    return righe_lati[std::size(righe_lati) - 1];
+}
+
+} // namespace
+
+tag_braccio tag_braccio_di(const std::string& lato) {
+    return righe_di(lato).tag;
+}
+
+riga_pinza riga_pinza_di(int numero, const std::string& lato, bool pinze_A) {
+    const righe_lato& r = righe_di(lato);
+    if (numero == 1) return pinze_A ? r.pinza_1_A : r.pinza_1_B;
+    return pinze_A ? r.pinza_2_A : r.pinza_2_B;
+}
 
 void disponi_pinza(cilindro3D& c, const std::string& nome, const cilindro3D& zeppa, bool pinze_A,
                    const riga_pinza& riga, const std::string& attuatore) {
@@ -29,10 +107,11 @@ void disponi_pinza(cilindro3D& c, const std::string& nome, const cilindro3D& zep
 
 void costruisci_pinza(int robot, int k, int numero, int zeppa, const std::string& nome, bool pinze_A,
                       const riga_pinza& riga, const std::string& attuatore) {
-    if (robot < 1 || robot >= max_robot || k < 1 || k >= max_cilindri_3d || zeppa < 1 || zeppa >= max_cilindri_3d)
+    using namespace parti_robot;
+    if (!nel_campo(robot, max_robot) || !nel_campo(k, max_cilindri_3d) || !nel_campo(zeppa, max_cilindri_3d))
         return;
-    cilindro3D& c = cilindri_3d[static_cast<std::size_t>(k)];
-    disponi_pinza(c, nome, cilindri_3d[static_cast<std::size_t>(zeppa)], pinze_A, riga, attuatore);
+    cilindro3D& c = parte(k);
+    disponi_pinza(c, nome, parte(zeppa), pinze_A, riga, attuatore);
     c.set_coppia_facce_2(pinze_A ? "A" : "B");
     c.set_pinza("elettrico");
     c.set_misura_1(2.0 * passo_griglia);
@@ -89,8 +168,9 @@ void costruisci_polso_rotante(int k, int polso, const std::string& nome, const s
                               const std::string& nome_figlio, bool polso_mobile, bool polso_ora,
                               const std::string& attuatore, bool figlio_al_posto_1) {
     if (k < 1 || k >= max_piastre || polso < 1 || polso >= max_cilindri_3d) return;
-    disponi_polso_rotante(piastre[static_cast<std::size_t>(k)], cilindri_3d[static_cast<std::size_t>(polso)], nome,
-                          nome_madre, nome_figlio, polso_mobile, polso_ora, attuatore, figlio_al_posto_1);
+    disponi_polso_rotante(piastre[static_cast<std::size_t>(k)], cilindri_3d[static_cast<std::size_t>(polso)],
+                          nome, nome_madre, nome_figlio, polso_mobile, polso_ora, attuatore,
+                          figlio_al_posto_1);
 }
 
 void disponi_polso_fisso(cilindro3D& c, const std::string& nome, const scatola& b, const char* vertice,

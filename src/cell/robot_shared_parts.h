@@ -62,6 +62,26 @@ struct riga_pinza {
     const char* verso; // "positivo" or "negativo" along the stroke axis
 };
 
+// The corner tags of the arm and the wrist, by the side the arm points to: "sin" (-x), "des" (+x),
+// "dav" (+y) or "die" (-y). A cartesian robot's arm points by its base axis and arm side.
+struct tag_braccio {
+    const char *faccia_braccio, *vertice_braccio, *faccia_polso, *vertice_polso;
+};
+tag_braccio tag_braccio_di(const std::string& lato);
+// The row of jaw `numero` (1 or 2) by the arm's side and the gripper position, as a cylindrical
+// robot hangs it; a cartesian robot hangs jaw 1 of gripper A with its base along Y at corner
+// "P1" of the wedge, whatever its arm side.
+riga_pinza riga_pinza_di(int numero, const std::string& lato, bool pinze_A);
+
+// What every builder of both kinds reads: whether a slot lies inside its array, the robot's
+// record, a box part, and the module (7 grid steps).
+namespace parti_robot {
+bool nel_campo(int slot, int limite);
+::robot& record(int robot);
+cilindro3D& parte(int k);
+double modulo();
+} // namespace parti_robot
+
 // Jaw `c` hung from `zeppa` by `riga`, driven by `attuatore` (an empty name keeps the jaw's).
 void disponi_pinza(cilindro3D& c, const std::string& nome, const cilindro3D& zeppa, bool pinze_A,
                    const riga_pinza& riga, const std::string& attuatore);

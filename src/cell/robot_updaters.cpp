@@ -114,17 +114,21 @@ void aggiorna_polso_r_robot(int, int parte, int parte_madre) {
     metti_contorno_ottagono(pl, cx, cy, r, cz + t, cz);
 }
 
-void aggiorna_base_cilindrico(int, int parte, int x, int y) {
-    if (!piastra_valida(parte)) return;
-    piastra& pl = piastre[static_cast<std::size_t>(parte)];
+void disponi_base_cilindrico(piastra& pl, double x, double y) {
     // Rebuilt at the current grid step, whatever it was built at.
     const int r = 7 * passo_griglia / 2;
     const double t = 5.0 * passo_griglia;
-    traslazione_robot_x = intero_troncato(x - pl.get_x());
-    traslazione_robot_y = intero_troncato(y - pl.get_y());
     pl.set_dati_riferimento(punto(0, 0, 0), r, t, "Z", "C2");
     asse_piastra(pl, x, y, 0);
     metti_contorno_ottagono(pl, x, y, r, t, 0);
+}
+
+void aggiorna_base_cilindrico(int, int parte, int x, int y) {
+    if (!piastra_valida(parte)) return;
+    piastra& pl = piastre[static_cast<std::size_t>(parte)];
+    traslazione_robot_x = intero_troncato(x - pl.get_x());
+    traslazione_robot_y = intero_troncato(y - pl.get_y());
+    disponi_base_cilindrico(pl, x, y);
 }
 
 void aggiorna_pilastro_cilindrico(int, int parte, int) {

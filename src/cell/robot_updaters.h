@@ -4,6 +4,8 @@
 // rotating wrist plate is centred again under the wrist. The updaters change part records only: no
 // message, no undo snapshot, no redraw. A part index outside its array changes nothing.
 
+class piastra;
+
 // Displacement of the robot base last placed, pixels; the translating updaters apply it.
 extern int traslazione_robot_x;
 extern int traslazione_robot_y;
@@ -26,6 +28,9 @@ void aggiorna_pinza_2_cartesiano(int robot, int parte, int parte_madre);
 void aggiorna_polso_r_robot(int robot, int parte, int parte_madre);
 // Cylindrical robot. (x, y) is the base plate's new centre on the floor.
 void aggiorna_base_cilindrico(int robot, int parte, int x, int y);
+// The base plate's layout about the centre (x, y) on the floor, at the current grid step: its
+// reference, axis and outline (what both the placement and a shift of the cell rebuild).
+void disponi_base_cilindrico(piastra& pl, double x, double y);
 void aggiorna_pilastro_cilindrico(int robot, int parte, int parte_madre);
 void aggiorna_braccio_cilindrico(int robot, int parte, int parte_madre);
 void aggiorna_polso_p_cilindrico(int robot, int parte, int parte_madre);

@@ -1,6 +1,8 @@
 // The robot block: one line a robot in use, its slot, name and kind, then the fields of its kind
 // (31 more for a cartesian robot, 29 for a cylindrical one): writer and reader.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "cell/cell_numbers.h"
@@ -33,69 +35,50 @@ struct Field {
         k, nullptr, nullptr, &robot::set_##name, &robot::get_##name                                          \
     }
 
+// The axes' fields both kinds list alike, after their layout's.
+const std::array<Field, 15> assi{QV_TEXT(attuatore_base_pos),
+                                 QV_TEXT(attuatore_base_neg),
+                                 QV_TEXT(attuatore_montante_pos),
+                                 QV_TEXT(attuatore_montante_neg),
+                                 QV_TEXT(tipo_braccio),
+                                 QV_NUMBER(lunghezza_braccio, Kind::number),
+                                 QV_TEXT(attuatore_braccio_pos),
+                                 QV_TEXT(attuatore_braccio_neg),
+                                 QV_TEXT(tipo_polso),
+                                 QV_TEXT(attuatore_polso_pos),
+                                 QV_TEXT(attuatore_polso_neg),
+                                 QV_TEXT(attuatore_pinze_pos),
+                                 QV_TEXT(attuatore_pinze_neg),
+                                 QV_TEXT(rotazione_polso),
+                                 QV_TEXT(colore)};
+
+// The parts from the column or pillar on, after the base's, and the arm's stroke.
+const std::array<Field, 8> catena{
+    QV_NUMBER(parte_montante, Kind::box), QV_NUMBER(parte_braccio, Kind::box),
+    QV_NUMBER(parte_polso_p, Kind::box),  QV_NUMBER(parte_polso_r, Kind::plate),
+    QV_NUMBER(parte_zeppa, Kind::box),    QV_NUMBER(parte_pinza_1, Kind::box),
+    QV_NUMBER(parte_pinza_2, Kind::box),  QV_NUMBER(corsa_braccio, Kind::number)};
+
+template <std::size_t... N> std::array<Field, (N + ...)> unisci(const std::array<Field, N>&... parti) {
+    std::array<Field, (N + ...)> tutti{};
+    std::size_t k = 0;
+    ((std::copy(parti.begin(), parti.end(), tutti.begin() + static_cast<std::ptrdiff_t>(k)), k += N), ...);
+    return tutti;
+}
+
 // Positions 4 to 34.
-const std::array<Field, 31> cartesiano{QV_TEXT(allineamento_base),
-                                       QV_TEXT(posizione_montante),
-                                       QV_TEXT(allineamento_braccio),
-                                       QV_TEXT(posizione_pinze),
-                                       QV_TEXT(tipo_base),
-                                       QV_NUMBER(corsa_base, Kind::number),
-                                       QV_TEXT(attuatore_base_pos),
-                                       QV_TEXT(attuatore_base_neg),
-                                       QV_TEXT(attuatore_montante_pos),
-                                       QV_TEXT(attuatore_montante_neg),
-                                       QV_TEXT(tipo_braccio),
-                                       QV_NUMBER(lunghezza_braccio, Kind::number),
-                                       QV_TEXT(attuatore_braccio_pos),
-                                       QV_TEXT(attuatore_braccio_neg),
-                                       QV_TEXT(tipo_polso),
-                                       QV_TEXT(attuatore_polso_pos),
-                                       QV_TEXT(attuatore_polso_neg),
-                                       QV_TEXT(attuatore_pinze_pos),
-                                       QV_TEXT(attuatore_pinze_neg),
-                                       QV_TEXT(rotazione_polso),
-                                       QV_TEXT(colore),
-                                       QV_NUMBER(parte_base_f, Kind::box),
-                                       QV_NUMBER(parte_base_p, Kind::box),
-                                       QV_NUMBER(parte_montante, Kind::box),
-                                       QV_NUMBER(parte_braccio, Kind::box),
-                                       QV_NUMBER(parte_polso_p, Kind::box),
-                                       QV_NUMBER(parte_polso_r, Kind::plate),
-                                       QV_NUMBER(parte_zeppa, Kind::box),
-                                       QV_NUMBER(parte_pinza_1, Kind::box),
-                                       QV_NUMBER(parte_pinza_2, Kind::box),
-                                       QV_NUMBER(corsa_braccio, Kind::number)};
+const std::array<Field, 31> cartesiano =
+    unisci(std::array<Field, 6>{QV_TEXT(allineamento_base), QV_TEXT(posizione_montante),
+                                QV_TEXT(allineamento_braccio), QV_TEXT(posizione_pinze), QV_TEXT(tipo_base),
+                                QV_NUMBER(corsa_base, Kind::number)},
+           assi, std::array<Field, 2>{QV_NUMBER(parte_base_f, Kind::box), QV_NUMBER(parte_base_p, Kind::box)},
+           catena);
 
 // Positions 4 to 32.
-const std::array<Field, 29> cilindrico{QV_TEXT(allineamento_braccio),
-                                       QV_TEXT(posizione_pinze),
-                                       QV_TEXT(tipo_base),
-                                       QV_NUMBER(corsa_base, Kind::number),
-                                       QV_TEXT(rotazione_base),
-                                       QV_TEXT(attuatore_base_pos),
-                                       QV_TEXT(attuatore_base_neg),
-                                       QV_TEXT(attuatore_montante_pos),
-                                       QV_TEXT(attuatore_montante_neg),
-                                       QV_TEXT(tipo_braccio),
-                                       QV_NUMBER(lunghezza_braccio, Kind::number),
-                                       QV_TEXT(attuatore_braccio_pos),
-                                       QV_TEXT(attuatore_braccio_neg),
-                                       QV_TEXT(tipo_polso),
-                                       QV_TEXT(attuatore_polso_pos),
-                                       QV_TEXT(attuatore_polso_neg),
-                                       QV_TEXT(attuatore_pinze_pos),
-                                       QV_TEXT(attuatore_pinze_neg),
-                                       QV_TEXT(rotazione_polso),
-                                       QV_TEXT(colore),
-                                       QV_NUMBER(parte_base, Kind::plate),
-                                       QV_NUMBER(parte_montante, Kind::box),
-                                       QV_NUMBER(parte_braccio, Kind::box),
-                                       QV_NUMBER(parte_polso_p, Kind::box),
-                                       QV_NUMBER(parte_polso_r, Kind::plate),
-                                       QV_NUMBER(parte_zeppa, Kind::box),
-                                       QV_NUMBER(parte_pinza_1, Kind::box),
-                                       QV_NUMBER(parte_pinza_2, Kind::box),
-                                       QV_NUMBER(corsa_braccio, Kind::number)};
+const std::array<Field, 29> cilindrico =
+    unisci(std::array<Field, 5>{QV_TEXT(allineamento_braccio), QV_TEXT(posizione_pinze), QV_TEXT(tipo_base),
+                                QV_NUMBER(corsa_base, Kind::number), QV_TEXT(rotazione_base)},
+           assi, std::array<Field, 1>{QV_NUMBER(parte_base, Kind::plate)}, catena);
 
 #undef QV_TEXT
 #undef QV_NUMBER
@@ -196,13 +179,4 @@ void apply_robot_part_links(int slot) {
     link(r.get_parte_pinza_2(), r.get_attuatore_pinze_pos());
     const int pinza = r.get_parte_pinza_1();
     if (pinza >= 1 && pinza < max_cilindri_3d) cilindri_3d[static_cast<std::size_t>(pinza)].set_numero(slot);
-}
-
-void leggi_robot(const std::string& riga) {
-    const CellFields c(riga);
-    const int slot = robot_line_slot(c);
-    robot r = elenco_robot[static_cast<std::size_t>(slot)];
-    read_robot_line(c, r, CellSlotMap{});
-    elenco_robot[static_cast<std::size_t>(slot)] = r;
-    apply_robot_part_links(slot);
 }

@@ -279,10 +279,6 @@ void note_device_plate(int slot) {
         record().plate_device[static_cast<std::size_t>(slot)] = 1;
 }
 
-const std::array<u8, max_robot>& robots_read() {
-    return read_list();
-}
-
 void name_read_cylindrical_robots() {
     for (int i = 1; i < max_robot; ++i) {
         const robot& r = elenco_robot[static_cast<std::size_t>(i)];

@@ -55,7 +55,5 @@ void note_device_plate(int slot);
 // feeder at most (the feeder dialog refuses a second), so a second one refuses the text.
 void note_feeder_actuator(const std::string& attuatore);
 
-// The robots the last reading walk read, by slot.
-const std::array<u8, max_robot>& robots_read();
 // After reading: each cylindrical robot read takes the suffix names of its parts.
 void name_read_cylindrical_robots();

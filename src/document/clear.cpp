@@ -1,5 +1,9 @@
 #include "document/clear.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <tuple>
+
 #include "cell/carried_turns.h"
 #include "cell/device_removal.h"
 #include "cell/scene_order.h"
@@ -15,109 +19,168 @@ bool in(int s, int limite) {
     return s >= 0 && s < limite;
 }
 
+// What each kind clears: the fields an emptied slot sets to zero or to the empty text, as its
+// record's setters. The others keep their values until the slot is used again.
+template <class R, class... Campi> void azzera(R& r, const std::tuple<Campi...>& campi) {
+    std::apply([&r](auto... campo) { ((r.*campo)({}), ...); }, campi);
+}
+
+using L = labella;
+const auto campi_testo = std::make_tuple(&L::set_presente, &L::set_selezionato, &L::set_x, &L::set_y,
+                                         &L::set_dimensione, &L::set_colore, &L::set_carattere, &L::set_stile,
+                                         // A text later made or read in this slot must not inherit
+                                         // the size and zoom it was entered at.
+                                         &L::set_dimensione_originale, &L::set_zoom_originale);
+const auto campi_etichetta = std::make_tuple(&L::set_presente, &L::set_selezionato);
+
+const auto campi_linea =
+    std::make_tuple(&linea::set_presente, &linea::set_selezionato, &linea::set_snap, &linea::set_tratto);
+
+const auto campi_simbolo =
+    std::make_tuple(&simbolo::set_presente, &simbolo::set_selezionato, &simbolo::set_x, &simbolo::set_y);
+
+const auto campi_giunzione = std::make_tuple(&giunzione::set_presente, &giunzione::set_unita,
+                                             &giunzione::set_selezionato, &giunzione::set_x, &giunzione::set_y);
+
+using S = sorgente;
+const auto campi_sorgente =
+    std::make_tuple(&S::set_presente, &S::set_selezionato, &S::set_x, &S::set_y, &S::set_programma_plc,
+                    &S::set_orientamento, &S::set_polarita, &S::set_forma);
+
+using C = chiamata;
+const auto campi_chiamata = std::make_tuple(&C::set_presente, &C::set_selezionato, &C::set_snap, &C::set_x,
+                                            &C::set_y, &C::set_nome_blocco);
+
+using La = lampada;
+const auto campi_lampada = std::make_tuple(&La::set_presente, &La::set_selezionato, &La::set_snap, &La::set_x,
+                                           &La::set_y, &La::set_mostra_nome, &La::set_mostra_indirizzo,
+                                           &La::set_tipo, &La::set_nome, &La::set_indirizzo, &La::set_colore);
+
+using P = pulsante;
+const auto campi_pulsante =
+    std::make_tuple(&P::set_indice_valvola, &P::set_presente, &P::set_selezionato, &P::set_snap, &P::set_x,
+                    &P::set_y, &P::set_mostra_nome, &P::set_mostra_indirizzo, &P::set_nome, &P::set_indirizzo,
+                    &P::set_modo, &P::set_tipo, &P::set_contatto,
+                    // The run fields too: a push-button made later in this slot starts released
+                    // and unbound.
+                    &P::set_indice_ingresso_plc, &P::set_premuto);
+
+using Pr = programma;
+const auto campi_programma =
+    std::make_tuple(&Pr::set_principale, &Pr::set_presente, &Pr::set_selezionato, &Pr::set_snap,
+                    &Pr::set_larghezza, &Pr::set_indice_polo_piu, &Pr::set_indice_polo_meno, &Pr::set_x,
+                    &Pr::set_y, &Pr::set_x_riserva, &Pr::set_y_riserva, &Pr::set_nome);
+
+using V = valvola;
+const auto campi_valvola = std::make_tuple(
+    &V::set_pulsante_plc, &V::set_selezionato, &V::set_numero_vie, &V::set_numero_posizioni,
+    &V::set_indice_morsetto_1, &V::set_indice_morsetto_2, &V::set_indice_pilota_des,
+    &V::set_indice_pilota_sin, &V::set_indice_collegato_1, &V::set_indice_collegato_2,
+    &V::set_indice_alimentazione, &V::set_morsetto_1, &V::set_morsetto_2, &V::set_colore_iec, &V::set_nome,
+    &V::set_comando_sinistro, &V::set_comando_destro, &V::set_tipo, &V::set_posizione, &V::set_orientamento,
+    &V::set_estremo_pilota_des, &V::set_estremo_pilota_sin, &V::set_indirizzo_sinistro,
+    &V::set_indirizzo_destro, &V::set_etichetta_sinistra, &V::set_etichetta_destra,
+    &V::set_posizione_memorizzata, &V::set_elemento_pilota_des, &V::set_elemento_pilota_sin,
+    &V::set_elemento_collegato_1, &V::set_elemento_collegato_2, &V::set_elemento_alimentazione);
+
+using Ci = cilindro;
+const auto campi_cilindro = std::make_tuple(
+    &Ci::set_selezionato, &Ci::set_sensore_1_presente, &Ci::set_sensore_2_presente,
+    &Ci::set_sensore_3_presente, &Ci::set_velocita, &Ci::set_indice_porta_1, &Ci::set_indice_porta_2,
+    &Ci::set_numero_timer, &Ci::set_lampada_comandata, &Ci::set_avanzamento_stelo, &Ci::set_tempo_timer,
+    &Ci::set_conteggio_timer, &Ci::set_programma_plc, &Ci::set_nome, &Ci::set_tipo, &Ci::set_primo_finecorsa,
+    &Ci::set_secondo_finecorsa, &Ci::set_nome_sensore_1, &Ci::set_nome_sensore_2, &Ci::set_nome_sensore_3,
+    &Ci::set_stato_stelo, &Ci::set_orientamento, &Ci::set_porta_seq_1, &Ci::set_porta_seq_2,
+    &Ci::set_elemento_porta_1, &Ci::set_elemento_porta_2, &Ci::set_indirizzo_primo_finecorsa,
+    &Ci::set_indirizzo_secondo_finecorsa, &Ci::set_indirizzo_sensore_1, &Ci::set_indirizzo_sensore_2,
+    &Ci::set_indirizzo_sensore_3, &Ci::set_tipo_sensori, &Ci::set_stato_pressione);
+
+using Lo = logico;
+const auto campi_logico = std::make_tuple(
+    &Lo::set_selezionato, &Lo::set_presente, &Lo::set_nome, &Lo::set_numero, &Lo::set_x, &Lo::set_y,
+    &Lo::set_uscita, &Lo::set_famiglia, &Lo::set_memoria_sinistra, &Lo::set_memoria_destra,
+    &Lo::set_indice_alimentazione, &Lo::set_fonte_reset, &Lo::set_indice_reset, &Lo::set_indice_starter,
+    &Lo::set_valore_preimpostato, &Lo::set_valore_corrente, &Lo::set_memoria_ingresso, &Lo::set_memoria_reset,
+    &Lo::set_ritardo_impostato, &Lo::set_ritardo_residuo, &Lo::set_secondo_ritardo_impostato,
+    &Lo::set_secondo_ritardo_residuo, &Lo::set_x_porta_1, &Lo::set_y_porta_1, &Lo::set_x_porta_2,
+    &Lo::set_y_porta_2, &Lo::set_tipo, &Lo::set_orientamento, &Lo::set_elemento_primo_ingresso,
+    &Lo::set_elemento_secondo_ingresso, &Lo::set_elemento_alimentazione, &Lo::set_ultimo_comando,
+    &Lo::set_elemento_reset, &Lo::set_elemento_starter);
+
+// What an empty line keeps nothing of, its run states included (not its vertex list).
+using Li = linea;
+const auto campi_linea_vuota = std::make_tuple(
+    &Li::set_nome, &Li::set_tratto, &Li::set_tipo_destinazione, &Li::set_x_minimo, &Li::set_y_minimo,
+    &Li::set_x_massimo, &Li::set_y_massimo, &Li::set_presente, &Li::set_attiva, &Li::set_selezionato,
+    &Li::set_snap, &Li::set_stato_1, &Li::set_stato_2, &Li::set_stato_3, &Li::set_stato_4, &Li::set_stato_5,
+    &Li::set_stato_6, &Li::set_stato_8, &Li::set_stato_9, &Li::set_stato_10, &Li::set_stato_11,
+    &Li::set_stato_12, &Li::set_stato_13, &Li::set_stato_24, &Li::set_stato_25, &Li::set_stato_26,
+    &Li::set_stato_27, &Li::set_stato_28, &Li::set_stato_29, &Li::set_stato_34, &Li::set_stato_35,
+    &Li::set_stato_36, &Li::set_stato_38, &Li::set_stato_39, &Li::set_stato_41, &Li::set_stato_42,
+    &Li::set_stato_44, &Li::set_stato_45, &Li::set_stato_47, &Li::set_stato_48, &Li::set_stato_49,
+    &Li::set_stato_50, &Li::set_stato_51, &Li::set_stato_52, &Li::set_stato_plc_1, &Li::set_stato_plc_2,
+    &Li::set_numero_destinazione);
+
 void release_timer_number(int numero, bool doppio) {
     if (numero > 0 && numero < max_numeri_timer) numeri_timer_occupati[static_cast<size_t>(numero)] = 0;
     if (doppio && numero > 0 && numero + 1 < max_numeri_timer)
         numeri_timer_occupati[static_cast<size_t>(numero + 1)] = 0;
 }
 
-void hide_label(labella& l) {
-    l.set_presente(0);
-    l.set_selezionato(0);
+void azzera_vertici(tracciato& t) {
+    for (int i = 1; i <= t.get_numero_vertici() && i <= max_vertici; ++i) {
+        t.set_x(i, 0);
+        t.set_y(i, 0);
+    }
+}
+
+// Every slot of one kind emptied, in array order.
+struct svuota_tipo {
+    void (*cancella)(int);
+    int limite;
+};
+
+void svuota(std::initializer_list<svuota_tipo> tipi) {
+    for (const svuota_tipo& t : tipi)
+        for (int s = 1; s < t.limite; ++s)
+            t.cancella(s);
 }
 
 } // namespace
 
 void cancella_testo(int s) {
-    if (!in(s, max_testi)) return;
-    labella& t = testi[s];
-    t.set_presente(0);
-    t.set_selezionato(0);
-    t.set_x(0);
-    t.set_y(0);
-    t.set_dimensione(0);
-    t.set_colore("");
-    t.set_carattere("");
-    t.set_stile("");
-    // A text later made or read in this slot must not inherit the size and zoom it was entered at.
-    t.set_dimensione_originale(0);
-    t.set_zoom_originale(0);
+    if (in(s, max_testi)) azzera(testi[s], campi_testo);
 }
 
 void cancella_linea(int s) {
     if (!in(s, max_linee)) return;
-    linea& l = linee[s];
-    l.set_presente(0);
-    l.set_selezionato(0);
-    l.set_snap(0);
-    l.set_tratto("");
+    azzera(linee[s], campi_linea);
     tracciato& t = tracciati[s];
-    for (int i = 1; i <= t.get_numero_vertici() && i <= max_vertici; ++i) {
-        t.set_x(i, 0);
-        t.set_y(i, 0);
-    }
+    azzera_vertici(t);
     t.set_numero_vertici(0);
 }
 
 void cancella_simbolo(int s) {
-    if (!in(s, max_simboli)) return;
-    simbolo& e = simboli[s];
-    e.set_presente(0);
-    e.set_selezionato(0);
-    e.set_x(0);
-    e.set_y(0);
+    if (in(s, max_simboli)) azzera(simboli[s], campi_simbolo);
 }
 
 void cancella_giunzione(int s) {
-    if (!in(s, max_giunzioni)) return;
-    giunzione& g = giunzioni[s];
-    g.set_presente(0);
-    g.set_unita(0);
-    g.set_selezionato(0);
-    g.set_x(0);
-    g.set_y(0);
+    if (in(s, max_giunzioni)) azzera(giunzioni[s], campi_giunzione);
 }
 
 void cancella_sorgente(int s) {
-    if (!in(s, max_sorgenti)) return;
-    sorgente& e = sorgenti[s];
-    e.set_presente(0);
-    e.set_selezionato(0);
-    e.set_x(0);
-    e.set_y(0);
-    e.set_programma_plc(0);
-    e.set_orientamento("");
-    e.set_polarita("");
-    e.set_forma("");
+    if (in(s, max_sorgenti)) azzera(sorgenti[s], campi_sorgente);
 }
 
 void cancella_chiamata(int s) {
-    if (!in(s, max_chiamate)) return;
-    chiamata& e = chiamate[s];
-    e.set_presente(0);
-    e.set_selezionato(0);
-    e.set_snap(0);
-    e.set_x(0);
-    e.set_y(0);
-    e.set_nome_blocco("");
+    if (in(s, max_chiamate)) azzera(chiamate[s], campi_chiamata);
 }
 
 void cancella_lampada(int s) {
     if (!in(s, max_lampade)) return;
-    lampada& e = lampade[s];
-    e.set_presente(0);
-    e.set_selezionato(0);
-    e.set_snap(0);
-    e.set_x(0);
-    e.set_y(0);
-    e.set_mostra_nome(0);
-    e.set_mostra_indirizzo(0);
+    azzera(lampade[s], campi_lampada);
     etichette_nome_lampade[s].set_presente(0);
     etichette_indirizzo_lampade[s].set_presente(0);
-    e.set_tipo("");
-    e.set_nome("");
-    e.set_indirizzo("");
-    e.set_colore("");
     etichette_nome_lampade[s].set_testo("");
 }
 
@@ -126,24 +189,9 @@ void cancella_pulsante(int s) {
     pulsante& e = pulsanti[s];
     const int v = e.get_indice_valvola();
     if (in(v, max_valvole)) valvole[v].set_pulsante_plc(0);
-    e.set_indice_valvola(0);
-    e.set_presente(0);
-    e.set_selezionato(0);
-    e.set_snap(0);
-    e.set_x(0);
-    e.set_y(0);
-    e.set_mostra_nome(0);
-    e.set_mostra_indirizzo(0);
+    azzera(e, campi_pulsante);
     etichette_nome_pulsanti[s].set_presente(0);
     etichette_indirizzo_pulsanti[s].set_presente(0);
-    e.set_nome("");
-    e.set_indirizzo("");
-    e.set_modo("");
-    e.set_tipo("");
-    e.set_contatto("");
-    // The run fields too: a push-button made later in this slot starts released and unbound.
-    e.set_indice_ingresso_plc(0);
-    e.set_premuto(0);
 }
 
 void cancella_programma(int s) {
@@ -152,18 +200,7 @@ void cancella_programma(int s) {
     if (e.get_principale() == 1) document_services().enable_new_main_program(true);
     cancella_sorgente(e.get_indice_polo_piu());
     cancella_sorgente(e.get_indice_polo_meno());
-    e.set_principale(0);
-    e.set_presente(0);
-    e.set_selezionato(0);
-    e.set_snap(0);
-    e.set_larghezza(0);
-    e.set_indice_polo_piu(0);
-    e.set_indice_polo_meno(0);
-    e.set_x(0);
-    e.set_y(0);
-    e.set_x_riserva(0);
-    e.set_y_riserva(0);
-    e.set_nome("");
+    azzera(e, campi_programma);
 }
 
 void cancella_valvola(int s) {
@@ -174,41 +211,10 @@ void cancella_valvola(int s) {
         cancella_pulsante(p);
         etichette_nome_pulsanti[p].set_presente(0);
     }
-    e.set_pulsante_plc(0);
-    e.set_selezionato(0);
-    e.set_numero_vie(0);
-    e.set_numero_posizioni(0);
-    e.set_indice_morsetto_1(0);
-    e.set_indice_morsetto_2(0);
-    e.set_indice_pilota_des(0);
-    e.set_indice_pilota_sin(0);
-    e.set_indice_collegato_1(0);
-    e.set_indice_collegato_2(0);
-    e.set_indice_alimentazione(0);
-    hide_label(etichette_nome_valvola[s]);
-    hide_label(etichette_primo_solenoide[s]);
-    hide_label(etichette_secondo_solenoide[s]);
-    e.set_morsetto_1("");
-    e.set_morsetto_2("");
-    e.set_colore_iec("");
-    e.set_nome("");
-    e.set_comando_sinistro("");
-    e.set_comando_destro("");
-    e.set_tipo("");
-    e.set_posizione("");
-    e.set_orientamento("");
-    e.set_estremo_pilota_des("");
-    e.set_estremo_pilota_sin("");
-    e.set_indirizzo_sinistro("");
-    e.set_indirizzo_destro("");
-    e.set_etichetta_sinistra("");
-    e.set_etichetta_destra("");
-    e.set_posizione_memorizzata("");
-    e.set_elemento_pilota_des("");
-    e.set_elemento_pilota_sin("");
-    e.set_elemento_collegato_1("");
-    e.set_elemento_collegato_2("");
-    e.set_elemento_alimentazione("");
+    azzera(e, campi_valvola);
+    for (labella* l :
+         {&etichette_nome_valvola[s], &etichette_primo_solenoide[s], &etichette_secondo_solenoide[s]})
+        azzera(*l, campi_etichetta);
     etichette_primo_solenoide[s].set_testo("");
     etichette_secondo_solenoide[s].set_testo("");
 }
@@ -221,42 +227,10 @@ void cancella_cilindro(int s) {
     if (comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
         comando == "timer_doppio")
         release_timer_number(e.get_numero_timer(), comando == "timer_doppio");
-    e.set_selezionato(0);
-    e.set_sensore_1_presente(0);
-    e.set_sensore_2_presente(0);
-    e.set_sensore_3_presente(0);
-    e.set_velocita(0);
-    e.set_indice_porta_1(0);
-    e.set_indice_porta_2(0);
-    e.set_numero_timer(0);
-    e.set_lampada_comandata(0);
-    e.set_avanzamento_stelo(0);
-    e.set_tempo_timer(0);
-    e.set_conteggio_timer(0);
-    e.set_programma_plc(0);
-    hide_label(etichette_nome_cilindro[s]);
-    hide_label(etichette_primo_finecorsa[s]);
-    hide_label(etichette_secondo_finecorsa[s]);
-    e.set_nome("");
-    e.set_tipo("");
-    e.set_primo_finecorsa("");
-    e.set_secondo_finecorsa("");
-    e.set_nome_sensore_1("");
-    e.set_nome_sensore_2("");
-    e.set_nome_sensore_3("");
-    e.set_stato_stelo("");
-    e.set_orientamento("");
-    e.set_porta_seq_1("");
-    e.set_porta_seq_2("");
-    e.set_elemento_porta_1("");
-    e.set_elemento_porta_2("");
-    e.set_indirizzo_primo_finecorsa("");
-    e.set_indirizzo_secondo_finecorsa("");
-    e.set_indirizzo_sensore_1("");
-    e.set_indirizzo_sensore_2("");
-    e.set_indirizzo_sensore_3("");
-    e.set_tipo_sensori("");
-    e.set_stato_pressione("");
+    azzera(e, campi_cilindro);
+    for (labella* l :
+         {&etichette_nome_cilindro[s], &etichette_primo_finecorsa[s], &etichette_secondo_finecorsa[s]})
+        azzera(*l, campi_etichetta);
     etichette_primo_finecorsa[s].set_testo("");
     etichette_secondo_finecorsa[s].set_testo("");
     e.set_lato_morsetto_1("0");
@@ -266,8 +240,6 @@ void cancella_cilindro(int s) {
 void cancella_logico(int s) {
     if (!in(s, max_logici)) return;
     logico& e = logici[s];
-    e.set_selezionato(0);
-    e.set_presente(0);
     // Every indicator lamp of this counter or timer goes with it.
     const std::string nome = e.get_nome();
     if (!nome.empty()) {
@@ -277,40 +249,9 @@ void cancella_logico(int s) {
                 cancella_lampada(k);
         }
     }
-    e.set_nome("");
     const std::string tipo = e.get_tipo();
     release_timer_number(e.get_numero(), tipo == "ritardo_doppio");
-    e.set_numero(0);
-    e.set_x(0);
-    e.set_y(0);
-    e.set_uscita(0);
-    e.set_famiglia(0);
-    e.set_memoria_sinistra(0);
-    e.set_memoria_destra(0);
-    e.set_indice_alimentazione(0);
-    e.set_fonte_reset(0);
-    e.set_indice_reset(0);
-    e.set_indice_starter(0);
-    e.set_valore_preimpostato(0);
-    e.set_valore_corrente(0);
-    e.set_memoria_ingresso(0);
-    e.set_memoria_reset(0);
-    e.set_ritardo_impostato(0);
-    e.set_ritardo_residuo(0);
-    e.set_secondo_ritardo_impostato(0);
-    e.set_secondo_ritardo_residuo(0);
-    e.set_x_porta_1(0);
-    e.set_y_porta_1(0);
-    e.set_x_porta_2(0);
-    e.set_y_porta_2(0);
-    e.set_tipo("");
-    e.set_orientamento("");
-    e.set_elemento_primo_ingresso("");
-    e.set_elemento_secondo_ingresso("");
-    e.set_elemento_alimentazione("");
-    e.set_ultimo_comando("");
-    e.set_elemento_reset("");
-    e.set_elemento_starter("");
+    azzera(e, campi_logico);
     if (tipo == "sequenziatore") {
         modulo_seq& passi = tabelle_seq[s];
         for (int k = 1; k <= 30; ++k) {
@@ -325,40 +266,24 @@ void cancella_documento() {
     document_services().clear_pending_drops();
     azzera_memoria_trascinamento();
     copia.nome_attrezzatura.clear();
-    for (int s = 1; s < max_cilindri; ++s)
-        cancella_cilindro(s);
-    for (int s = 1; s < max_logici; ++s)
-        cancella_logico(s);
-    for (int s = 1; s < max_valvole; ++s)
-        cancella_valvola(s);
-    for (int s = 1; s < max_linee; ++s)
-        cancella_linea(s);
-    for (int s = 1; s < max_sorgenti; ++s)
-        cancella_sorgente(s);
-    for (int s = 1; s < max_giunzioni; ++s)
-        cancella_giunzione(s);
-    for (int s = 1; s < max_chiamate; ++s)
-        cancella_chiamata(s);
-    for (int s = 1; s < max_programmi; ++s)
-        cancella_programma(s);
-    for (int s = 1; s < max_pulsanti; ++s)
-        cancella_pulsante(s);
-    for (int s = 1; s < max_lampade; ++s)
-        cancella_lampada(s);
-    for (int s = 1; s < max_testi; ++s)
-        cancella_testo(s);
-    for (int s = 1; s < max_simboli; ++s)
-        cancella_simbolo(s);
+    svuota({{cancella_cilindro, max_cilindri},
+            {cancella_logico, max_logici},
+            {cancella_valvola, max_valvole},
+            {cancella_linea, max_linee},
+            {cancella_sorgente, max_sorgenti},
+            {cancella_giunzione, max_giunzioni},
+            {cancella_chiamata, max_chiamate},
+            {cancella_programma, max_programmi},
+            {cancella_pulsante, max_pulsanti},
+            {cancella_lampada, max_lampade},
+            {cancella_testo, max_testi},
+            {cancella_simbolo, max_simboli}});
     numeri_timer_occupati.fill(0);
+    svuota({{cancella_alimentatore, max_alimentatori},
+            {cancella_scaricatore, max_scaricatori},
+            {cancella_trasportatore_lineare, max_trasportatori_lineari},
+            {cancella_trasportatore_rotativo, max_trasportatori_rotativi}});
     DocumentServices& srv = document_services();
-    for (int s = 1; s < max_alimentatori; ++s)
-        cancella_alimentatore(s);
-    for (int s = 1; s < max_scaricatori; ++s)
-        cancella_scaricatore(s);
-    for (int s = 1; s < max_trasportatori_lineari; ++s)
-        cancella_trasportatore_lineare(s);
-    for (int s = 1; s < max_trasportatori_rotativi; ++s)
-        cancella_trasportatore_rotativo(s);
     for (int s = 1; s < max_robot; ++s) {
         srv.uninstall_cartesian_robot(s);
         srv.uninstall_cylindrical_robot(s);
@@ -374,14 +299,15 @@ void prepara_caricamento() {
     DocumentServices& srv = document_services();
     srv.clear_pending_drops();
     azzera_memoria_trascinamento();
-    for (int s = 1; s < max_alimentatori; ++s) {
-        alimentatori[s].set_selezionato(0);
-        cancella_alimentatore(s);
-    }
-    for (int s = 1; s < max_scaricatori; ++s) {
-        scaricatori[s].set_selezionato(0);
-        cancella_scaricatore(s);
-    }
+    // Each device of the cell unselected, then removed with its parts.
+    auto rimuovi = [](auto& array, int limite, void (*cancella)(int)) {
+        for (int s = 1; s < limite; ++s) {
+            array[s].set_selezionato(0);
+            cancella(s);
+        }
+    };
+    rimuovi(alimentatori, max_alimentatori, cancella_alimentatore);
+    rimuovi(scaricatori, max_scaricatori, cancella_scaricatore);
     for (int s = 1; s < max_robot; ++s) {
         elenco_robot[s].set_selezionato(0);
         if (elenco_robot[s].get_tipo() == "cartesiano")
@@ -389,30 +315,16 @@ void prepara_caricamento() {
         else
             srv.uninstall_cylindrical_robot(s);
     }
-    for (int s = 1; s < max_trasportatori_lineari; ++s) {
-        trasportatori_lineari[s].set_selezionato(0);
-        cancella_trasportatore_lineare(s);
-    }
-    for (int s = 1; s < max_trasportatori_rotativi; ++s) {
-        trasportatori_rotativi[s].set_selezionato(0);
-        cancella_trasportatore_rotativo(s);
-    }
-    for (int s = 1; s < max_cilindri; ++s) {
-        cilindri[s].set_nome("");
-        cilindri[s].set_selezionato(0);
-    }
-    for (int s = 1; s < max_valvole; ++s) {
-        valvole[s].set_nome("");
-        valvole[s].set_selezionato(0);
-    }
+    rimuovi(trasportatori_lineari, max_trasportatori_lineari, cancella_trasportatore_lineare);
+    rimuovi(trasportatori_rotativi, max_trasportatori_rotativi, cancella_trasportatore_rotativo);
+    // The circuit's slots freed: a name or the present flag, and no selection.
+    for (int s = 1; s < max_cilindri; ++s)
+        azzera(cilindri[s], std::make_tuple(&cilindro::set_nome, &cilindro::set_selezionato));
+    for (int s = 1; s < max_valvole; ++s)
+        azzera(valvole[s], std::make_tuple(&valvola::set_nome, &valvola::set_selezionato));
     for (int s = 1; s < max_linee; ++s) {
-        linee[s].set_presente(0);
-        linee[s].set_selezionato(0);
-        tracciato& t = tracciati[s];
-        for (int i = 1; i <= t.get_numero_vertici() && i <= max_vertici; ++i) {
-            t.set_x(i, 0);
-            t.set_y(i, 0);
-        }
+        azzera(linee[s], std::make_tuple(&linea::set_presente, &linea::set_selezionato));
+        azzera_vertici(tracciati[s]);
     }
     auto libera = [](auto& array, int limite) {
         for (int s = 1; s < limite; ++s) {
@@ -445,60 +357,13 @@ void prepara_caricamento() {
     // start leaves them.
     azzera_elementi_documento();
     azzera_impostazioni_lette(); // the settings keys the document before gave
-    ordina_parti_3d(); // the freed parts leave the scene
+    ordina_parti_3d();           // the freed parts leave the scene
     srv.reset_run_state();
 }
 
 void svuota_linee() {
     for (int s = 1; s < max_linee; ++s) {
-        linea& l = linee[s];
-        l.set_nome("");
-        l.set_tratto("");
-        l.set_tipo_destinazione("");
-        l.set_x_minimo(0);
-        l.set_y_minimo(0);
-        l.set_x_massimo(0);
-        l.set_y_massimo(0);
-        l.set_presente(0);
-        l.set_attiva(0);
-        l.set_selezionato(0);
-        l.set_snap(0);
-        l.set_stato_1(0);
-        l.set_stato_2(0);
-        l.set_stato_3(0);
-        l.set_stato_4(0);
-        l.set_stato_5(0);
-        l.set_stato_6(0);
-        l.set_stato_8(0);
-        l.set_stato_9(0);
-        l.set_stato_10(0);
-        l.set_stato_11(0);
-        l.set_stato_12(0);
-        l.set_stato_13(0);
-        l.set_stato_24(0);
-        l.set_stato_25(0);
-        l.set_stato_26(0);
-        l.set_stato_27(0);
-        l.set_stato_28(0);
-        l.set_stato_29(0);
-        l.set_stato_34(0);
-        l.set_stato_35(0);
-        l.set_stato_36(0);
-        l.set_stato_38(0);
-        l.set_stato_39(0);
-        l.set_stato_41(0);
-        l.set_stato_42(0);
-        l.set_stato_44(0);
-        l.set_stato_45(0);
-        l.set_stato_47(0);
-        l.set_stato_48(0);
-        l.set_stato_49(0);
-        l.set_stato_50(0);
-        l.set_stato_51(0);
-        l.set_stato_52(0);
-        l.set_stato_plc_1(0);
-        l.set_stato_plc_2(0);
-        l.set_numero_destinazione(0);
-        l.set_elemento_collegato(1, 0);
+        azzera(linee[s], campi_linea_vuota);
+        linee[s].set_elemento_collegato(1, 0);
     }
 }

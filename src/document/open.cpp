@@ -405,12 +405,11 @@ bool carica_da_percorso(const std::string& percorso) {
     return true;
 }
 
-bool carica_esempio_3d(const std::string& percorso) {
-    TextList testo;
-    if (!load_text(percorso, testo)) return false;
-    WalkOptions p;
-    if (!check_document(testo, p)) return false;
+namespace {
 
+// An example replaces the document whole, without a question: nothing of the one before stays
+// and the electric symbols are ready for the example's own.
+void prepara_esempio() {
     DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
     svuota_linee();
@@ -420,6 +419,18 @@ bool carica_esempio_3d(const std::string& percorso) {
     srv.deselect_all();
     forget_moved_lines();
     srv.prepare_electric_symbols();
+}
+
+} // namespace
+
+bool carica_esempio_3d(const std::string& percorso) {
+    TextList testo;
+    if (!load_text(percorso, testo)) return false;
+    WalkOptions p;
+    if (!check_document(testo, p)) return false;
+
+    DocumentServices& srv = document_services();
+    prepara_esempio();
     read_document(testo, p);
     completa_impostazioni_mancanti();
     park_selection();
@@ -442,14 +453,7 @@ bool carica_esempio_2d(const std::string& percorso) {
     if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
-    linea_in_costruzione = 0;
-    svuota_linee();
-    copia.attrezzatura.clear();
-    prepara_caricamento();
-    srv.reset_run_state();
-    srv.deselect_all();
-    forget_moved_lines();
-    srv.prepare_electric_symbols();
+    prepara_esempio();
     read_document(testo, p); // up to its symbol set: the settings after it are the program's
     completa_impostazioni_mancanti();
     srv.apply_symbol_set(regione);

@@ -5,18 +5,11 @@
 
 #include "document/formats.h"
 
-// Reads one data line of a ".pn2" document (also the undo and redo snapshots). A line that cannot
-// be read is left out whole; the loaders check every line before they read any.
-void read_pn2_line(std::string riga, std::string tag);
-void read_pn0_line(std::string riga, std::string tag);
-void read_pn8_line(std::string riga, std::string tag);
-
-// The same, refusing a damaged line with `ReadError` (reader_fields.h) instead. While
-// `checking_only` is set they only check.
-void read_pn2_line_strict(const std::string& riga, const std::string& tag);
-void read_pn0_line_strict(const std::string& riga, const std::string& tag);
-void read_pn8_line_strict(const std::string& riga, const std::string& tag);
-
-// The same for any format, checked and read whole, or refusing a damaged line.
+// Reads one data line of a document in format f (a ".pn2" line also in the undo and redo
+// snapshots): the line is checked and read whole, or left out whole when it cannot be read (the
+// loaders check every line before they read any). One routine serves every format, so no format
+// has a line reader of its own.
 void read_line(const std::string& riga, const std::string& tag, DocumentFormat f);
+// The same, refusing a damaged line with `ReadError` (reader_fields.h) instead. While
+// `checking_only` is set it only checks.
 void read_line_strict(const std::string& riga, const std::string& tag, DocumentFormat f);

@@ -118,36 +118,11 @@ bool is_cell_tag(std::string_view t) {
     return s && s->family == SectionFamily::cell;
 }
 
-bool is_setting_tag(std::string_view t) {
-    const DocumentSection* s = find_section(t);
-    return s && s->family == SectionFamily::setting;
-}
-
 void read_line_strict(const std::string& riga, const std::string& tag, DocumentFormat f) {
     read_line_in_format(riga, tag, f);
 }
 void read_line(const std::string& riga, const std::string& tag, DocumentFormat f) {
     read_line_on_its_own(riga, tag, f);
-}
-
-void read_pn2_line_strict(const std::string& riga, const std::string& tag) {
-    read_line_in_format(riga, tag, DocumentFormat::pn2);
-}
-void read_pn0_line_strict(const std::string& riga, const std::string& tag) {
-    read_line_in_format(riga, tag, DocumentFormat::pn0);
-}
-void read_pn8_line_strict(const std::string& riga, const std::string& tag) {
-    read_line_in_format(riga, tag, DocumentFormat::pn8);
-}
-
-void read_pn2_line(std::string riga, std::string tag) {
-    read_line_on_its_own(riga, tag, DocumentFormat::pn2);
-}
-void read_pn0_line(std::string riga, std::string tag) {
-    read_line_on_its_own(riga, tag, DocumentFormat::pn0);
-}
-void read_pn8_line(std::string riga, std::string tag) {
-    read_line_on_its_own(riga, tag, DocumentFormat::pn8);
 }
 
 void write_all_sections(u8 selezione) {

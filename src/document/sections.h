@@ -24,4 +24,3 @@ struct DocumentSection {
 const DocumentSection* find_section(std::string_view tag);
 
 bool is_cell_tag(std::string_view t);    // "lineare", "rotativo", "robot"
-bool is_setting_tag(std::string_view t); // "regione" and the settings keys

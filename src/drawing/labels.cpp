@@ -116,32 +116,6 @@ int utf16_length(const std::string& s) {
     return static_cast<int>(s.size());
 }
 
-void imposta_carattere_zoom() {
-    CanvasFont& f = sheet_canvas().font;
-    switch (livello_zoom) {
-    case 1:
-        f.name = "Small Fonts";
-        f.size = 5;
-        break;
-    case 2:
-        f.name = "Small Fonts";
-        f.size = 7;
-        break;
-    case 3:
-    case 4:
-        f.size = 10;
-        break;
-    case 5:
-        f.size = 12;
-        break;
-    case 6:
-        f.size = 14;
-        break;
-    default:
-        break;
-    }
-}
-
 namespace {
 
 bool free_text_shown(const labella& t) {

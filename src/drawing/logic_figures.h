@@ -21,9 +21,6 @@ void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i 
 // One timer: PLC timer, timer module or time-delay valve; i is its slot (0 for a preview: the
 // running time is shown unfiltered).
 void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i = 0);
-// The adjustment arrow of the timer modules, in the current pen (on the sheet, or on c).
-void disegna_freccia_regolazione(int x, int y);
-void disegna_freccia_regolazione(Canvas& c, int x, int y);
 // The running time to show for the timer in slot i: the on-delay kinds and the PLC timers never
 // step back while counting and show 0 when not counting; other kinds show the text unchanged.
 // It remembers what it showed: the run calls it once per pass, through aggiorna_tempi_mostrati.

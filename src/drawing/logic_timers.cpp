@@ -173,7 +173,8 @@ std::array<int, 2> posto_tempo(bool di_lato) {
     }
 }
 
-// The adjustment arrow's strokes.
+// The adjustment arrow's strokes. The arrow needs no drawing function of its own: each timer
+// figure adds it to its strokes and draws them in one go.
 template <size_t N> void freccia_regolazione(StrokeList<N>& tratti, int x, int y) {
     const int p = passo_griglia, e = p / 2;
     const int d = livello_zoom <= 2 ? 0 : livello_zoom <= 4 ? 1 : 2;
@@ -377,16 +378,6 @@ void valvola_ritardo(Canvas& c, const logico& l, int x0, int y0, int i, bool con
 }
 
 } // namespace
-
-void disegna_freccia_regolazione(int x, int y) {
-    disegna_freccia_regolazione(sheet_canvas(), x, y);
-}
-
-void disegna_freccia_regolazione(Canvas& c, int x, int y) {
-    StrokeList<6> tratti;
-    freccia_regolazione(tratti, x, y);
-    tratti.draw(c);
-}
 
 void aggiorna_tempi_mostrati() {
     for (int i = 1; i < max_logici; ++i) {

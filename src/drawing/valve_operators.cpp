@@ -71,13 +71,3 @@ void disegna_comando_leva(int x, int y, int azionato, Orientamento orientamento)
     linea_figura(c, x, y, f->p[4], f->p[5]);
     ellisse_figura(c, x, y, f->p[6], f->p[7]);
 }
-
-void disegna_comando_bottone(int x, int y, int azionato, const std::string& orientamento) {
-    disegna_comando_bottone(x, y, azionato, parse_orientation(orientamento));
-}
-void disegna_comando_rotella(int x, int y, int azionato, const std::string& orientamento) {
-    disegna_comando_rotella(x, y, azionato, parse_orientation(orientamento));
-}
-void disegna_comando_leva(int x, int y, int azionato, const std::string& orientamento) {
-    disegna_comando_leva(x, y, azionato, parse_orientation(orientamento));
-}

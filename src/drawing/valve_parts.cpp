@@ -70,10 +70,6 @@ Direction closed_port_direction(Lato lato) {
     return d;
 }
 
-void line(Canvas& c, QPoint p) {
-    c.line_to(p.x(), p.y());
-}
-
 // The pilot triangle's corners, its sides drawn from the current point to each in turn: base
 // corners, then apex. At zoom level 1 it lies one step nearer the body, with its apex on the end
 // edge.
@@ -91,12 +87,6 @@ std::array<QPoint, 3> pilot_triangle(const Operator& op) {
     return {op.punto(base, c1), op.punto(base, c2), op.punto(apice, 2 * g)};
 }
 
-// The triangle alone, from the pen position the caller left.
-void triangle_sides(const Operator& op) {
-    for (const QPoint& p : pilot_triangle(op))
-        line(op.canvas, p);
-}
-
 enum class Stem { normale, corto_primo, corto_secondo };
 
 void pilota(Operator op, int k, Stem gambo, bool fine_corta) {
@@ -109,7 +99,8 @@ void pilota(Operator op, int k, Stem gambo, bool fine_corta) {
         if (gambo == Stem::corto_secondo) stelo = op.ori == Orientamento::ori_cap ? 2 : 1;
         if (op.estremo == End::primo && op.ori == Orientamento::ver_sin) stelo = 0;
     }
-    // The stem, then the triangle's sides from its end.
+    // The stem, then the triangle's sides from its end: the pilot triangle is drawn with its
+    // stem, so it needs no painter of its own.
     QPoint da = op.punto(0, 2 * g);
     if (stelo > 0) {
         const QPoint a = op.punto(stelo, 2 * g);
@@ -239,30 +230,6 @@ void disegna_pilota_des_3(int x, int y0, Orientamento o) {
     pilota(secondo(x, y0, o), 3, Stem::normale, true);
 }
 
-void disegna_triangolo_pilota_sin(int x0, int y0, Orientamento orientamento) {
-    const Operator op = primo(x0, y0, orientamento);
-    if (is_valid(op.ori)) triangle_sides(op);
-}
-
-void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento) {
-    const Orientamento o = orientamento;
-    const int m2 = 2 * modulo_griglia;
-    switch (o) {
-    case Orientamento::ori_nor:
-    case Orientamento::ori_cap:
-        triangle_sides({o, End::secondo, x - m2, y});
-        break;
-    case Orientamento::ver_des:
-        triangle_sides({o, End::secondo, x, y - m2});
-        break;
-    case Orientamento::ver_sin:
-        triangle_sides({o, End::secondo, x, y});
-        break;
-    case Orientamento::altro:
-        break;
-    }
-}
-
 void disegna_molla(int x, int y0, int compressa, Orientamento orientamento) {
     Operator op = secondo(x, y0, orientamento);
     if (!is_valid(op.ori) || (compressa != 0 && compressa != 1)) return;
@@ -325,45 +292,6 @@ void disegna_camma_rotella(int x0, int y0, int, Orientamento orientamento) {
 }
 
 // The same parts, the orientation given as its tag.
-void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento) {
-    disegna_solenoide_sin(x0, y0, parse_orientation(orientamento));
-}
-void disegna_solenoide_des(int x0, int y0, const std::string& orientamento) {
-    disegna_solenoide_des(x0, y0, parse_orientation(orientamento));
-}
-void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_1_due_pos(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_2(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_2(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_1(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_1(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_2_tre_pos(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_sin_3(int x0, int y0, const std::string& o) {
-    disegna_pilota_sin_3(x0, y0, parse_orientation(o));
-}
-void disegna_pilota_des_1(int x, int y0, const std::string& o) {
-    disegna_pilota_des_1(x, y0, parse_orientation(o));
-}
-void disegna_pilota_des_2(int x, int y0, const std::string& o) {
-    disegna_pilota_des_2(x, y0, parse_orientation(o));
-}
-void disegna_pilota_des_3(int x, int y0, const std::string& o) {
-    disegna_pilota_des_3(x, y0, parse_orientation(o));
-}
-void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientamento) {
-    disegna_triangolo_pilota_sin(x0, y0, parse_orientation(orientamento));
-}
-void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento) {
-    disegna_triangolo_pilota_des(x, y, parse_orientation(orientamento));
-}
 void disegna_molla(int x, int y0, int compressa, const std::string& orientamento) {
     disegna_molla(x, y0, compressa, parse_orientation(orientamento));
-}
-void disegna_camma_rotella(int x0, int y0, int azionata, const std::string& orientamento) {
-    disegna_camma_rotella(x0, y0, azionata, parse_orientation(orientamento));
 }

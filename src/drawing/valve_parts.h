@@ -24,40 +24,23 @@ size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti);
 void disegna_triangolo_scarico(const std::string& direzione, int x, int y);
 void disegna_via_chiusa(const std::string& direzione, int x, int y);
 
-// Each painter takes the orientation as its tag or as parsed once by the symbol's painter.
-void disegna_solenoide_sin(int x0, int y0, const std::string& orientamento);
+// Each painter takes the orientation as parsed once by the symbol's painter.
 void disegna_solenoide_sin(int x0, int y0, Orientamento orientamento);
-void disegna_solenoide_des(int x0, int y0, const std::string& orientamento);
 void disegna_solenoide_des(int x0, int y0, Orientamento orientamento);
 
-void disegna_pilota_sin_1_due_pos(int x0, int y0, const std::string& orientamento);
 void disegna_pilota_sin_1_due_pos(int x0, int y0, Orientamento orientamento);
-void disegna_pilota_sin_2(int x0, int y0, const std::string& orientamento);
 void disegna_pilota_sin_2(int x0, int y0, Orientamento orientamento);
-void disegna_pilota_sin_1(int x0, int y0, const std::string& orientamento);
 void disegna_pilota_sin_1(int x0, int y0, Orientamento orientamento);
-void disegna_pilota_sin_2_tre_pos(int x0, int y0, const std::string& orientamento);
 void disegna_pilota_sin_2_tre_pos(int x0, int y0, Orientamento orientamento);
-void disegna_pilota_sin_3(int x0, int y0, const std::string& orientamento);
 void disegna_pilota_sin_3(int x0, int y0, Orientamento orientamento);
-void disegna_pilota_des_1(int x, int y0, const std::string& orientamento);
 void disegna_pilota_des_1(int x, int y0, Orientamento orientamento);
-void disegna_pilota_des_2(int x, int y0, const std::string& orientamento);
 void disegna_pilota_des_2(int x, int y0, Orientamento orientamento);
-void disegna_pilota_des_3(int x, int y0, const std::string& orientamento);
 void disegna_pilota_des_3(int x, int y0, Orientamento orientamento);
 
-// The pilot triangle's three sides, from the current pen position. The second-end one takes
-// (x0 + 2M, y0) for horizontal bodies and (x0, y of the second end's edge) for vertical ones.
-void disegna_triangolo_pilota_sin(int x0, int y0, const std::string& orientamento);
-void disegna_triangolo_pilota_sin(int x0, int y0, Orientamento orientamento);
-void disegna_triangolo_pilota_des(int x, int y, const std::string& orientamento);
-void disegna_triangolo_pilota_des(int x, int y, Orientamento orientamento);
 
 // Return spring at the second end; compressa 0 extended (rest), 1 compressed (switched).
 void disegna_molla(int x, int y0, int compressa, const std::string& orientamento);
 void disegna_molla(int x, int y0, int compressa, Orientamento orientamento);
 
 // Hatched cam bar of an operated roller, at the first end.
-void disegna_camma_rotella(int x0, int y0, int azionata, const std::string& orientamento);
 void disegna_camma_rotella(int x0, int y0, int azionata, Orientamento orientamento);

@@ -362,7 +362,3 @@ void calcola_e_mostra_riquadro() {
     riquadro_selezione_visibile = 1;
     editor_services().set_cursor("mano");
 }
-
-void nascondi_riquadro() {
-    riquadro_selezione_visibile = 0;
-}

@@ -27,5 +27,3 @@ bool posa_in_attesa();
 // be placed), shows it and sets the hand cursor. With nothing selected the frame keeps its place.
 void calcola_e_mostra_riquadro();
 
-// Hides the frame.
-void nascondi_riquadro();

@@ -122,18 +122,6 @@ void annulla_selezione() {
     selezione_presente = 0;
 }
 
-void deseleziona_circuito() {
-    deseleziona_cilindri();
-    deseleziona_valvole();
-    deseleziona_linee();
-    deseleziona_sorgenti();
-    deseleziona_logici();
-    deseleziona_giunzioni();
-    deseleziona_testi();
-    deseleziona_simboli();
-    ridisegna_circuito();
-}
-
 u8 selezione_non_vuota() {
     const bool c = qualcuno_presente(lampade, max_lampade) || qualcuno_presente(pulsanti, max_pulsanti) ||
                    qualcuno_nominato(valvole, max_valvole) || qualcuno_nominato(cilindri, max_cilindri) ||

@@ -37,9 +37,6 @@ void deseleziona_tutto();
 // Before a change: every element and the labels but those of lamps and push-buttons; clears
 // selezione_presente.
 void annulla_selezione();
-// The circuit elements only (lamps, push-buttons, block calls, PLC blocks and labels keep their
-// flags), then a redraw.
-void deseleziona_circuito();
 // 1 when some element in use (labels, motors and cell devices aside) is selected.
 u8 selezione_non_vuota();
 

@@ -183,10 +183,6 @@ int esito_colore(const std::string& colore) {
     return 685;
 }
 
-u8 controlla_colore(const std::string& colore) {
-    return mostra(esito_colore(colore));
-}
-
 std::string colore_italiano(const std::string& colore) {
     for (const auto& [inglese, italiano] : colori)
         if (colore == inglese) return italiano;

@@ -47,7 +47,6 @@ u8 controlla_caratteri_nome(const std::string& nome);
 // One of the ten colour names of `lingua_corrente` ("Italiano" or "Inglese"), else 685; any
 // other language accepts every name.
 int esito_colore(const std::string& colore);
-u8 controlla_colore(const std::string& colore);
 // The Italian colour name stored for an English one of the list; any other text unchanged.
 std::string colore_italiano(const std::string& colore);
 // A stored colour as `lingua_corrente` shows it: the English name of an Italian one in English;

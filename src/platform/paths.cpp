@@ -42,5 +42,3 @@ bool file_exists(const std::string& path) {
 }
 
 bool remove_file(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }
-
-std::string home_folder() { return QDir::homePath().toStdString(); }

@@ -18,4 +18,3 @@ std::string folder_of(const std::string& path);
 std::string file_name_of(const std::string& path);
 bool file_exists(const std::string& path);
 bool remove_file(const std::string& path);
-std::string home_folder();

@@ -42,7 +42,7 @@ struct Dialog : ::testing::Test {
         write_file(cartella + "/d.txt", "x");
         dlg.FormActivate();
         dlg.DirectoryListBox1->set_folder(cartella);
-        dlg.DirectoryListBox1Click();
+        dlg.FileListBox1->set_folder(cartella);
     }
     void filtro(const char* testo) {
         dlg.FilterComboBox1->setCurrentIndex(dlg.FilterComboBox1->findText(testo));

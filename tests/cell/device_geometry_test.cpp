@@ -72,37 +72,22 @@ TEST_F(DeviceGeometry, ATableStandsAsAnOctagonRoundItsCentreAndKeepsItsOwnFields
     }
 }
 
-TEST_F(DeviceGeometry, MovesOfAOneModuleTableAddUp) {
-    piastra& p = tavola();
-    costruisci_trasportatore_rotativo_3d(4, 100, 200);
-    trasla_trasportatore_rotativo_3d(4, 8, -16);
-    trasla_trasportatore_rotativo_3d(4, 8, -16);
-    expect_punti(angoli(p), ottagono(116, 168), "moved table", 1e-3);
-    expect_punto(p.get_punto_5(), punto(116, 168, 1), "axis top");
-    EXPECT_DOUBLE_EQ(p.get_x(), 116);
-}
-
 TEST_F(DeviceGeometry, OnlyTheTablesOfTheirModuleCountAreBuilt) {
     struct Caso {
         const char* lato;
-        bool posta, mossa;
+        bool posta;
     };
-    const Caso casi[] = {{"uno", true, true}, {"due", true, false},  {"quattro", false, false},
-                         {"", false, false},  {"Uno", false, false}, {"due ", false, false}};
+    const Caso casi[] = {{"uno", true}, {"due", true},  {"quattro", false},
+                         {"", false},   {"Uno", false}, {"due ", false}};
     for (const Caso& k : casi) {
         piastra& p = tavola(k.lato);
         p.set_x(-1);
         costruisci_trasportatore_rotativo_3d(4, 100, 200);
         EXPECT_EQ(p.get_x() == 100, k.posta) << '"' << k.lato << '"';
         if (k.posta) expect_punti(angoli(p), ottagono(100, 200), k.lato, 1e-3);
-        p.set_x(-1);
-        trasla_trasportatore_rotativo_3d(4, 8, 8);
-        EXPECT_EQ(p.get_x() != -1, k.mossa) << '"' << k.lato << '"';
     }
-    for (int k : {0, -1, max_piastre}) {
+    for (int k : {0, -1, max_piastre})
         costruisci_trasportatore_rotativo_3d(k, 1, 1); // out of the array: nothing
-        trasla_trasportatore_rotativo_3d(k, 1, 1);
-    }
 }
 
 TEST_F(DeviceGeometry, APartStandsOnTheFloorAtItsReferenceCorner) {

@@ -43,16 +43,13 @@ class RotaryTableGeometry : public ::testing::Test {
     }
 };
 
-TEST_F(RotaryTableGeometry, LaidAboutItsCentreAndMovedKeepingItsOwner) {
+TEST_F(RotaryTableGeometry, LaidAboutItsCentreWithItsOwner) {
     costruisci_trasportatore_rotativo_3d(4, 100, 200);
     expect_corners(0, 0);
     const piastra& t = piastre[4];
     EXPECT_EQ(t.get_dimensione_1(), 56); // the apothem, not the corner radius
     EXPECT_EQ(t.get_quota(), 0);
     EXPECT_EQ(t.get_asse(), "Z");
-    trasla_trasportatore_rotativo_3d(4, 8, -16);
-    trasla_trasportatore_rotativo_3d(4, 8, -16);
-    expect_corners(16, -32);
     EXPECT_EQ(t.get_senso(), "C");
     EXPECT_EQ(t.get_rotazione(), "antiorario");
     EXPECT_EQ(t.get_descrizione_1(), "ruota");
@@ -65,14 +62,11 @@ TEST_F(RotaryTableGeometry, OnlyTheTablesEachOperationServes) {
     costruisci_trasportatore_rotativo_3d(4, 100, 200);
     expect_corners(0, 0);
     EXPECT_EQ(piastre[4].get_quota(), 9);
-    trasla_trasportatore_rotativo_3d(4, 8, 8); // a two-module table stays
-    expect_corners(0, 0);
     for (const char* lato : {"quattro", "", "Uno", "uno "}) {
         piastre[5] = piastre[4];
         piastre[5].set_lato(lato);
         piastre[5].set_contorno_3(punto(1, 2, 3), 0);
         costruisci_trasportatore_rotativo_3d(5, 0, 0);
-        trasla_trasportatore_rotativo_3d(5, 1, 1);
         EXPECT_EQ(piastre[5].get_contorno_3(0).get_x(), 1) << lato;
     }
     costruisci_trasportatore_rotativo_3d(0, 0, 0);

@@ -175,7 +175,7 @@ TEST(BadLine, TooManyFields) {
 
 TEST(BadLine, ARefusedLineGivenAloneWritesNothing) {
     stato_pulito();
-    read_pn2_line("5,A,10,20,doppio,dentro,o,a0,a1,1x", "cilindri");
+    read_line("5,A,10,20,doppio,dentro,o,a0,a1,1x", "cilindri", DocumentFormat::pn2);
     EXPECT_EQ(cilindri[5].get_nome(), "");
 }
 

@@ -72,7 +72,7 @@ TEST(OlderFormats, UndoSnapshotIsInTheCurrentFormat) {
             riga == "griglia_come")
             tag = riga;
         else
-            read_pn2_line(riga, tag);
+            read_line(riga, tag, DocumentFormat::pn2);
     }
     EXPECT_EQ(testo_scritto(), scritto);
 }

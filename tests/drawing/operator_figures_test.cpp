@@ -43,8 +43,8 @@ TEST_F(OperatorFigures, StemsStandOnTheirRowsAtTheBodyEnd) {
     };
     const QPoint r(300, 300);
     const Figura figure[] = {
-        {"roller", [&](int s, const char* o) { disegna_comando_rotella(r.x(), r.y(), s, o); }, 2},
-        {"lever", [&](int s, const char* o) { disegna_comando_leva(r.x(), r.y(), s, o); }, 2},
+        {"roller", [&](int s, const char* o) { disegna_comando_rotella(r.x(), r.y(), s, parse_orientation(o)); }, 2},
+        {"lever", [&](int s, const char* o) { disegna_comando_leva(r.x(), r.y(), s, parse_orientation(o)); }, 2},
         {"three-position lever",
          [&](int s, const char* o) {
              const char* pos[] = {"NO", "SI", "DE"};
@@ -93,7 +93,7 @@ TEST_F(OperatorFigures, RollerBoxesAndTheOnePixelAxle) {
         for (const char* ori : orientamenti) {
             for (int azionato : {0, 1}) {
                 canvas.clear_ops();
-                disegna_comando_rotella(300, 300, azionato, ori);
+                disegna_comando_rotella(300, 300, azionato, parse_orientation(ori));
                 const auto e = ellissi();
                 const std::string caso = std::to_string(livello) + " " + ori + " " + std::to_string(azionato);
                 if (azionato == 0 && livello == 1 && std::string(ori) == "ver_sin") {
@@ -112,10 +112,10 @@ TEST_F(OperatorFigures, RollerBoxesAndTheOnePixelAxle) {
     // Operated, the roller is pressed toward the body.
     zoom(4);
     canvas.clear_ops();
-    disegna_comando_rotella(100, 100, 0, "ori_nor");
+    disegna_comando_rotella(100, 100, 0, parse_orientation("ori_nor"));
     EXPECT_EQ(ellissi()[0], (std::pair<QPoint, QPoint>{{72, 113}, {87, 128}}));
     canvas.clear_ops();
-    disegna_comando_rotella(100, 100, 1, "ori_nor");
+    disegna_comando_rotella(100, 100, 1, parse_orientation("ori_nor"));
     EXPECT_EQ(ellissi()[0], (std::pair<QPoint, QPoint>{{82, 113}, {97, 128}}));
 }
 
@@ -125,10 +125,10 @@ TEST_F(OperatorFigures, LeverStemLengthsFollowItsAttitude) {
         const auto s = segmenti();
         return std::pair{100 - s[0].second.x(), 100 - s[1].second.x()};
     };
-    disegna_comando_leva(100, 100, 0, "ori_nor");
+    disegna_comando_leva(100, 100, 0, parse_orientation("ori_nor"));
     EXPECT_EQ(lunghezze(), (std::pair{23, 18}));
     canvas.clear_ops();
-    disegna_comando_leva(100, 100, 1, "ori_nor");
+    disegna_comando_leva(100, 100, 1, parse_orientation("ori_nor"));
     EXPECT_EQ(lunghezze(), (std::pair{18, 24}));
     canvas.clear_ops();
     disegna_leva_tre_posizioni(canvas, 100, 100, "DE", "ori_nor");
@@ -166,9 +166,9 @@ TEST_F(OperatorFigures, UnknownTagsDrawNothing) {
     disegna_leva_tre_posizioni(canvas, 100, 100, "no", "ori_nor");
     disegna_leva_tre_posizioni(canvas, 100, 100, "NO ", "ori_nor");
     disegna_leva_tre_posizioni(canvas, 100, 100, "NO", "Ori_nor");
-    disegna_comando_rotella(100, 100, 0, "sotto");
-    disegna_comando_leva(100, 100, 1, "");
-    disegna_comando_rotella(100, 100, 2, "ori_nor");
+    disegna_comando_rotella(100, 100, 0, parse_orientation("sotto"));
+    disegna_comando_leva(100, 100, 1, parse_orientation(""));
+    disegna_comando_rotella(100, 100, 2, parse_orientation("ori_nor"));
     EXPECT_TRUE(canvas.ops().empty());
 }
 

@@ -8,24 +8,24 @@ using VP = DrawingTest;
 using S = std::vector<Segmento>;
 
 TEST_F(VP, PilotsAtBothEndsKeepTheirLineEndWhenTheBodySlides) {
-    disegna_pilota_sin_1_due_pos(80, 80, "ori_nor");
+    disegna_pilota_sin_1_due_pos(80, 80, parse_orientation("ori_nor"));
     EXPECT_SEGMENTS((S{{{80, 96}, {72, 96}},
                        {{72, 96}, {56, 92}},
                        {{56, 92}, {56, 100}},
                        {{56, 100}, {72, 96}},
                        {{56, 96}, {47, 96}}}));
     canvas.clear_ops();
-    disegna_pilota_sin_2(80, 80, "ori_nor");
+    disegna_pilota_sin_2(80, 80, parse_orientation("ori_nor"));
     EXPECT_EQ(segmenti().back(), (Segmento{{56, 96}, {15, 96}}));
     canvas.clear_ops();
-    disegna_pilota_des_2(144, 80, "ori_nor");
+    disegna_pilota_des_2(144, 80, parse_orientation("ori_nor"));
     EXPECT_SEGMENTS((S{{{144, 96}, {152, 96}},
                        {{152, 96}, {168, 92}},
                        {{168, 92}, {168, 100}},
                        {{168, 100}, {152, 96}},
                        {{168, 96}, {209, 96}}}));
     canvas.clear_ops();
-    disegna_pilota_des_2(144, 80, "ver_des");
+    disegna_pilota_des_2(144, 80, parse_orientation("ver_des"));
     EXPECT_SEGMENTS((S{{{96, 144}, {96, 152}},
                        {{96, 152}, {92, 168}},
                        {{92, 168}, {100, 168}},
@@ -36,7 +36,7 @@ TEST_F(VP, PilotsAtBothEndsKeepTheirLineEndWhenTheBodySlides) {
 TEST_F(VP, AtZoomOneEveryPilotLineRunsFromTheTriangleBaseToItsModules) {
     zoom(1);
     struct Caso {
-        void (*f)(int, int, const std::string&);
+        void (*f)(int, int, Orientamento);
         bool secondo;
         int k;
         bool corta_in_cap;
@@ -49,7 +49,7 @@ TEST_F(VP, AtZoomOneEveryPilotLineRunsFromTheTriangleBaseToItsModules) {
         for (const Caso& c : casi) {
             canvas.clear_ops();
             const int x0 = 100, y0 = 100, m2 = 2 * modulo_griglia;
-            c.f(c.secondo ? x0 + m2 : x0, y0, ori);
+            c.f(c.secondo ? x0 + m2 : x0, y0, parse_orientation(ori));
             const Segmento linea = segmenti().back();
             const int fine = c.k * modulo_griglia + (c.corta_in_cap && std::string(ori) == "ori_cap" ? 0 : 1);
             // Distance out from the end edge, whichever end and orientation.
@@ -66,11 +66,11 @@ TEST_F(VP, AtZoomOneEveryPilotLineRunsFromTheTriangleBaseToItsModules) {
 }
 
 TEST_F(VP, SolenoidDiagonalsRiseToTheRightAtBothEnds) {
-    disegna_solenoide_sin(80, 80, "ori_nor");
+    disegna_solenoide_sin(80, 80, parse_orientation("ori_nor"));
     EXPECT_SEGMENTS(
         (S{{{80, 88}, {56, 88}}, {{56, 88}, {56, 104}}, {{56, 104}, {80, 104}}, {{72, 88}, {64, 104}}}));
     canvas.clear_ops();
-    disegna_solenoide_des(80, 80, "ori_nor");
+    disegna_solenoide_des(80, 80, parse_orientation("ori_nor"));
     EXPECT_SEGMENTS((S{
         {{144, 88}, {168, 88}}, {{168, 88}, {168, 104}}, {{168, 104}, {144, 104}}, {{160, 88}, {152, 104}}}));
 }
@@ -93,7 +93,7 @@ TEST_F(VP, SpringExtendedAndCompressed) {
 }
 
 TEST_F(VP, CamBarAndPortMarks) {
-    disegna_camma_rotella(80, 80, 1, "ori_nor");
+    disegna_camma_rotella(80, 80, 1, parse_orientation("ori_nor"));
     const auto s = segmenti();
     ASSERT_EQ(s.size(), 8u);
     EXPECT_EQ(s[0], (Segmento{{64, 84}, {64, 108}}));
@@ -118,13 +118,13 @@ TEST_F(VP, CamBarAndPortMarks) {
 }
 
 TEST_F(VP, UnknownTagsDrawNothing) {
-    disegna_pilota_sin_2(80, 80, "ori_xx");
-    disegna_solenoide_sin(80, 80, "");
+    disegna_pilota_sin_2(80, 80, parse_orientation("ori_xx"));
+    disegna_solenoide_sin(80, 80, parse_orientation(""));
     disegna_molla(144, 80, 2, "ori_nor");
     disegna_triangolo_scarico("giu", 1, 1);
     disegna_via_chiusa("SOTTO", 1, 1);
-    disegna_camma_rotella(80, 80, 1, "ver");
-    disegna_comando_bottone(80, 80, 0, "x");
+    disegna_camma_rotella(80, 80, 1, parse_orientation("ver"));
+    disegna_comando_bottone(80, 80, 0, parse_orientation("x"));
     EXPECT_TRUE(canvas.ops().empty());
 }
 
@@ -156,10 +156,10 @@ TEST_F(VP, ArrowHeadsAndTheBrushLeftInTheBackground) {
 }
 
 TEST_F(VP, PushButtonAtRestAndOperated) {
-    disegna_comando_bottone(100, 100, 0, "ori_nor");
+    disegna_comando_bottone(100, 100, 0, parse_orientation("ori_nor"));
     EXPECT_SEGMENTS((S{{{100, 112}, {84, 112}}, {{100, 120}, {84, 120}}, {{84, 108}, {84, 125}}}));
     zoom(5);
     canvas.clear_ops();
-    disegna_comando_bottone(100, 100, 1, "ver_sin");
+    disegna_comando_bottone(100, 100, 1, parse_orientation("ver_sin"));
     EXPECT_SEGMENTS((S{{{122, 220}, {122, 230}}, {{137, 220}, {137, 230}}, {{115, 230}, {145, 230}}}));
 }

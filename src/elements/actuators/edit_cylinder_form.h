@@ -7,14 +7,10 @@
 #include "elements/actuators/cylinder_entries.h"
 #include "platform/forms/form.h"
 
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QSlider;
 
 class Tedit_cilindro : public Form {

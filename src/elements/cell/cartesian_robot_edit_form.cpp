@@ -43,23 +43,10 @@ bool apri_modifica_robot_richiesta() {
     return false;
 }
 
-Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", parent) {
-    setFixedSize(802, 755);
-    setWindowTitle(" Edit Cartesian Robot ");
-    prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25); // only holds the focus
+Tcartesiano_edit::Tcartesiano_edit(QWidget* parent)
+    : Trobot_edit("cartesiano_edit", 802, 755, " Edit Cartesian Robot ", 154, parent) {
     auto& vecchie = etichette_attuale;
-
-    // The previews: the robot as it is and as it will be.
-    vecchie.push_back(crea<QLabel>(this, "Label_attuale_1", 8, 4, 142, 16, "Old"));
-    Panel1 = crea<QFrame>(this, "Panel1", 8, 20, 142, 120);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    old_figura = crea<QLabel>(Panel1, "old_figura", 2, 2, 138, 116);
-    etichette_nuovo.push_back(crea<QLabel>(this, "Label_nuovo_1", 158, 4, 142, 16, "New"));
-    Panel2 = crea<QFrame>(this, "Panel2", 158, 20, 142, 120);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    figura = crea<QLabel>(Panel2, "figura", 2, 2, 138, 116);
-    for (QLabel* l : {old_figura, figura})
-        l->setAlignment(Qt::AlignCenter);
+    crea_anteprime("Label_attuale_1", "Label_nuovo_1");
 
     box_config = crea<QGroupBox>(this, "box_config", 8, 146, 292, 206, " Components Settings ");
     box_base = gruppo_valore(box_config, "box_base", 6, 18, 136, 88, old_allinea_base, "old_allinea_base",
@@ -82,11 +69,8 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", pa
     pinze_A->setText("A");
     pinze_B->setText("B");
 
-    box_colore = gruppo_valore(this, "box_colore", 8, 358, 292, 80, old_campo_colore, "old_campo_colore",
-                               "Label_attuale_6", "Label_nuovo_6", vecchie, etichette_nuovo);
+    crea_colore(358, "Label_attuale_6", "Label_nuovo_6");
     box_colore->setTitle(" Color ");
-    campo_colore = nuova_lista(box_colore, "campo_colore");
-    campo_colore->setMaxVisibleItems(10);
 
     GroupBox30 = crea<QGroupBox>(this, "GroupBox30", 8, 444, 292, 48);
     elimina_rob_carte = crea<QCheckBox>(GroupBox30, "elimina_rob_carte", 10, 18, 270, 20, "Uninstall Robot");
@@ -105,13 +89,8 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", pa
     GroupBox8 = gruppo_valore(box_base_2, "GroupBox8", 166, 18, 154, 84, old_corsa_base, "old_corsa_base",
                               "Label13", "Label16", vecchie, etichette_nuova);
     corsa_base = nuova_casella(GroupBox8, "corsa_base");
-    GroupBox9 = gruppo_valore(box_base_2, "GroupBox9", 324, 18, 154, 84, old_base_pos, "old_base_pos",
-                              "Label14", "Label17", vecchie, etichette_nuovo);
-    base_pos = nuova_lista(GroupBox9, "base_pos");
     // The negative-stroke actuators lie outside their rows: kept, never shown.
-    GroupBox10 = gruppo_valore(box_base_2, "GroupBox10", 8, 300, 154, 84, old_base_neg, "old_base_neg",
-                               "Label15", "Label18", vecchie, etichette_nuovo);
-    base_neg = nuova_lista(GroupBox10, "base_neg");
+    crea_attuatori(asse_base, box_base_2, 324, 18, {"Label14", "Label17", "Label15", "Label18"});
 
     box_braccio_2 = crea<QGroupBox>(this, "box_braccio_2", 308, 170, 486, 196, " Arm ");
     GroupBox12 = gruppo_valore(box_braccio_2, "GroupBox12", 8, 18, 154, 84, old_braccio_tipo,
@@ -123,12 +102,7 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", pa
     GroupBox29 = gruppo_valore(box_braccio_2, "GroupBox29", 324, 18, 154, 84, old_corsa_braccio,
                                "old_corsa_braccio", "Label27", "Label32", vecchie, etichette_nuova);
     corsa_braccio = nuova_casella(GroupBox29, "corsa_braccio");
-    GroupBox14 = gruppo_valore(box_braccio_2, "GroupBox14", 8, 106, 154, 84, old_braccio_pos,
-                               "old_braccio_pos", "Label24", "Label26", vecchie, etichette_nuovo);
-    braccio_pos = nuova_lista(GroupBox14, "braccio_pos");
-    GroupBox15 = gruppo_valore(box_braccio_2, "GroupBox15", 8, 400, 154, 84, old_braccio_neg,
-                               "old_braccio_neg", "Label25", "Label28", vecchie, etichette_nuovo);
-    braccio_neg = nuova_lista(GroupBox15, "braccio_neg");
+    crea_attuatori(asse_braccio, box_braccio_2, 8, 106, {"Label24", "Label26", "Label25", "Label28"});
 
     box_polso_2 = crea<QGroupBox>(this, "box_polso_2", 308, 370, 486, 108, " Wrist ");
     GroupBox17 = gruppo_valore(box_polso_2, "GroupBox17", 8, 18, 154, 84, old_polso_tipo, "old_polso_tipo",
@@ -137,28 +111,13 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent) : Form("cartesiano_edit", pa
     GroupBox18 = gruppo_valore(box_polso_2, "GroupBox18", 166, 18, 154, 84, old_verso_polso,
                                "old_verso_polso", "Label31", "Label33", vecchie, etichette_nuova);
     coppia_valore(GroupBox18, polso_ora, "polso_ora", polso_antiora, "polso_antiora");
-    GroupBox19 = gruppo_valore(box_polso_2, "GroupBox19", 324, 18, 154, 84, old_polso_pos, "old_polso_pos",
-                               "Label34", "Label35", vecchie, etichette_nuovo);
-    polso_pos = nuova_lista(GroupBox19, "polso_pos");
-    GroupBox20 = gruppo_valore(box_polso_2, "GroupBox20", 8, 300, 154, 84, old_polso_neg, "old_polso_neg",
-                               "Label36", "Label37", vecchie, etichette_nuovo);
-    polso_neg = nuova_lista(GroupBox20, "polso_neg");
+    crea_attuatori(asse_polso, box_polso_2, 324, 18, {"Label34", "Label35", "Label36", "Label37"});
 
     box_montante_2 = crea<QGroupBox>(this, "box_montante_2", 308, 482, 170, 108, " Upright ");
-    GroupBox24 = gruppo_valore(box_montante_2, "GroupBox24", 8, 18, 154, 84, old_mont_pos, "old_mont_pos",
-                               "Label43", "Label44", vecchie, etichette_nuovo);
-    mont_pos = nuova_lista(GroupBox24, "mont_pos");
-    GroupBox25 = gruppo_valore(box_montante_2, "GroupBox25", 8, 300, 154, 84, old_mont_neg, "old_mont_neg",
-                               "Label45", "Label46", vecchie, etichette_nuovo);
-    mont_neg = nuova_casella(GroupBox25, "mont_neg");
+    crea_attuatori(asse_montante, box_montante_2, 8, 18, {"Label43", "Label44", "Label45", "Label46"});
 
     box_pinze_2 = crea<QGroupBox>(this, "box_pinze_2", 484, 482, 170, 108, " Pincers ");
-    GroupBox23 = gruppo_valore(box_pinze_2, "GroupBox23", 8, 18, 154, 84, old_pinze_pos, "old_pinze_pos",
-                               "Label38", "Label39", vecchie, etichette_nuovo);
-    pinze_pos = nuova_lista(GroupBox23, "pinze_pos");
-    GroupBox26 = gruppo_valore(box_pinze_2, "GroupBox26", 8, 300, 154, 84, old_pinze_neg, "old_pinze_neg",
-                               "Label40", "Label41", vecchie, etichette_nuovo);
-    pinze_neg = nuova_lista(GroupBox26, "pinze_neg");
+    crea_attuatori(asse_pinze, box_pinze_2, 8, 18, {"Label38", "Label39", "Label40", "Label41"});
 
     Button_cancel = crea<QPushButton>(this, "Button_cancel", 638, 720, 75, 25, "Cancel");
     OK = crea<QPushButton>(this, "OK", 719, 720, 75, 25, "OK");
@@ -181,22 +140,10 @@ void Tcartesiano_edit::FormActivate() {
     const ::robot& r = elenco_robot[static_cast<std::size_t>(i)];
     metti_didascalie({
         {this, " Modifica Robot Cartesiano ", " Edit Cartesian Robot "},
-        {box_config, " Configurazione Componenti ", " Components Settings "},
         {box_base, " Allineamento Base ", " Base Alignment "},
         {box_montante, " Posizione Montante ", " Upright Position "},
         {box_braccio, " Allineamento Braccio ", " Arm Alignment "},
         {box_pinze, " Posizione Pinze ", " Pincers Position "},
-        {box_colore, " Colore ", " Color "},
-        {GroupBox9, " Attuatore ", " Actuator "},
-        {GroupBox14, " Attuatore ", " Actuator "},
-        {GroupBox19, " Attuatore ", " Actuator "},
-        {GroupBox23, " Attuatore ", " Actuator "},
-        {GroupBox24, " Attuatore ", " Actuator "},
-        {GroupBox10, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox15, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox20, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox26, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox25, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
         {box_nome_2, " Nome Robot ", " Robot Name "},
         {box_base_2, " Base ", " Base "},
         {box_montante_2, " Montante ", " Upright "},
@@ -221,12 +168,7 @@ void Tcartesiano_edit::FormActivate() {
         {elimina_rob_carte, "Elimina Robot", "Uninstall Robot"},
         {Button_cancel, "Annulla", "Cancel"},
     });
-    for (QLabel* l : etichette_attuale)
-        didascalia(l, "Old", "Attuale");
-    for (QLabel* l : etichette_nuovo)
-        didascalia(l, "New", "Nuovo");
-    for (QLabel* l : etichette_nuova)
-        didascalia(l, "New", "Nuova");
+    didascalie_comuni();
 
     // The robot as it is.
     old_nome_cart->setText(testo_qt(r.get_nome()));
@@ -258,46 +200,31 @@ void Tcartesiano_edit::FormActivate() {
     old_base_tipo->setText(base_ferma ? nella_lingua("Fissa", "Unmoving") : nella_lingua("Mobile", "Moving"));
     (base_ferma ? base_fissa : base_mobile)->setChecked(true);
     old_corsa_base->setText(QString::number(moduli_memorizzati(r.get_corsa_base())));
-    old_base_pos->setText(testo_qt(r.get_attuatore_base_pos()));
-    old_base_neg->setText(testo_qt(r.get_attuatore_base_neg()));
-    old_mont_pos->setText(testo_qt(r.get_attuatore_montante_pos()));
-    old_mont_neg->setText(testo_qt(r.get_attuatore_montante_neg()));
+    mostra_attuatori(r);
     const bool braccio_fermo = r.get_tipo_braccio() == "fisso";
     (braccio_fermo ? braccio_fisso : braccio_mobile)->setChecked(true);
     old_braccio_tipo->setText(braccio_fermo ? nella_lingua("Fisso", "Unmoving")
                                             : nella_lingua("Mobile", "Moving"));
     old_lunghezza_braccio->setText(QString::number(moduli_memorizzati(r.get_lunghezza_braccio())));
     old_corsa_braccio->setText(QString::number(moduli_memorizzati(r.get_corsa_braccio())));
-    old_braccio_pos->setText(testo_qt(r.get_attuatore_braccio_pos()));
-    old_braccio_neg->setText(testo_qt(r.get_attuatore_braccio_neg()));
     const bool polso_fermo = r.get_tipo_polso() == "fisso";
     (polso_fermo ? polso_fisso : polso_mobile)->setChecked(true);
     old_polso_tipo->setText(polso_fermo ? nella_lingua("Fisso", "Unmoving")
                                         : nella_lingua("Mobile", "Moving"));
-    old_polso_pos->setText(testo_qt(r.get_attuatore_polso_pos()));
-    old_polso_neg->setText(testo_qt(r.get_attuatore_polso_neg()));
-    old_pinze_pos->setText(testo_qt(r.get_attuatore_pinze_pos()));
-    old_pinze_neg->setText(testo_qt(r.get_attuatore_pinze_neg()));
     const bool oraria = r.get_rotazione_polso() == "oraria";
     old_verso_polso->setText(oraria ? nella_lingua("Oraria", "Clockwise")
                                     : nella_lingua("Antioraria", "Anticlockwise"));
     (oraria ? polso_ora : polso_antiora)->setChecked(true);
 
     // Every new value empty: what is not typed stays as it is.
-    for (QLineEdit* e : {nome_cart, corsa_base, lunghezza_braccio, corsa_braccio, mont_neg})
+    for (QLineEdit* e : {nome_cart, corsa_base, lunghezza_braccio, corsa_braccio})
         e->clear();
-    for (QComboBox* c : {base_pos, base_neg, braccio_pos, braccio_neg, polso_pos, polso_neg, mont_pos,
-                         pinze_pos, pinze_neg, campo_colore})
-        c->setEditText(QString());
+    svuota_attuatori();
     elimina_rob_carte->setChecked(false);
 
-    // The colour starts as it is, in the current language's words.
-    const QString colore = testo_qt(colore_nella_lingua(r.get_colore()));
-    old_campo_colore->setText(colore);
-    campo_colore->setEditText(colore);
+    mostra_colore(r);
     aggiorna_preview_cartesiano();
     copia_figura(figura, old_figura);
-    elenca_colori(campo_colore);
     riempi_attuatori(liste_pos());
     if (polso_fermo) {
         old_verso_polso->clear();
@@ -370,10 +297,6 @@ void Tcartesiano_edit::polso_mobileClick() {
     if (!polso_ora->isChecked() && !polso_antiora->isChecked()) polso_ora->setChecked(true);
 }
 
-std::array<QComboBox*, numero_assi> Tcartesiano_edit::liste_pos() const {
-    return {base_pos, mont_pos, braccio_pos, polso_pos, pinze_pos};
-}
-
 VociModificaCartesiano Tcartesiano_edit::voci() const {
     VociModificaCartesiano v;
     v.nome = testo_di(nome_cart);
@@ -382,9 +305,7 @@ VociModificaCartesiano Tcartesiano_edit::voci() const {
     v.corsa_base = testo_di(corsa_base);
     v.lunghezza_braccio = testo_di(lunghezza_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);
-    const auto liste = liste_pos();
-    for (std::size_t k = 0; k < numero_assi; ++k)
-        v.attuatori[k] = testo_di(liste[k]);
+    v.attuatori = attuatori_nuovi();
     v.elimina = elimina_rob_carte->isChecked();
     return v;
 }

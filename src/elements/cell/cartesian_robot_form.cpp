@@ -18,10 +18,8 @@ void nuovo_robot_cartesiano() {
     apri_nuovo_dispositivo(cartesiano_new);
 }
 
-Tcartesiano_new::Tcartesiano_new(QWidget* parent) : Form("cartesiano_new", parent) {
-    setFixedSize(1000, 520);
-    setWindowTitle(" New Cartesian Robot ");
-    prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25); // only holds the focus
+Tcartesiano_new::Tcartesiano_new(QWidget* parent)
+    : Trobot_new("cartesiano_new", " New Cartesian Robot ", parent) {
     crea_nome_e_anteprima(this, "nome_cart", box_nome, nome_cart, Panel1, figura);
 
     // The configuration; its first row lies where the arm direction chooser of a fixed base goes.
@@ -54,10 +52,9 @@ Tcartesiano_new::Tcartesiano_new(QWidget* parent) : Form("cartesiano_new", paren
     braccio_sopra = crea<QRadioButton>(grande_gruppo, "braccio_sopra", 160, 36, 76, 19, "Indietro");
     braccio_sotto = crea<QRadioButton>(grande_gruppo, "braccio_sotto", 238, 36, 76, 19, "Avanti");
 
-    box_colore = crea<QGroupBox>(this, "box_colore", 8, 462, 360, 48, " Color ");
-    campo_colore = crea<QComboBox>(box_colore, "campo_colore", 8, 18, 344, 22);
+    crea_colore(462);
 
-    box_attuatori = crea<QGroupBox>(this, "box_attuatori", 376, 4, 614, 444, " Components ");
+    crea_box_attuatori();
     crea_riga_asse(box_attuatori,
                    {"box_base_2", "tipo_base", "corsa_base_pos", "corsa_base_neg", "base_pos", "base_neg"},
                    16, {&box_base_2, &tipo_base, &corsa_base_pos, &corsa_base_neg, &base_pos, &base_neg});
@@ -97,10 +94,7 @@ Tcartesiano_new::Tcartesiano_new(QWidget* parent) : Form("cartesiano_new", paren
                    {&box_pinze_2, &tipo_pinze, &box_pos_5, &box_neg_5, &pinze_pos, &pinze_neg});
     pinze_mobili = crea<QLabel>(tipo_pinze, "pinze_mobili", 8, 24, 74, 16, "Moving");
 
-    cancel = crea<QPushButton>(this, "cancel", 834, 462, 75, 25, "Cancel");
-    ok = crea<QPushButton>(this, "ok", 915, 462, 75, 25, "OK");
-    for (QPushButton* b : {ok, cancel})
-        b->setAutoDefault(false);
+    crea_pulsanti("ok", ok);
 
     collega_scelte_cartesiano(this, &Tcartesiano_new::aggiorna_figure_cartesiano);
     for (QRadioButton* r : {braccio_destra, braccio_sinistra, braccio_sopra, braccio_sotto})
@@ -139,15 +133,6 @@ void Tcartesiano_new::FormActivate() {
         {box_polso_2, " Polso ", " Wrist "},
         {box_pinze_2, " Pinze ", " Pincers "},
         {box_pos_1, " Attuatore", " Actuator "},
-        {box_pos_3, " Attuatore ", " Actuator "},
-        {box_pos_4, " Attuatore ", " Actuator "},
-        {box_pos_5, " Attuatore ", " Actuator "},
-        {corsa_base_pos, " Attuatore ", " Actuator "},
-        {box_neg_1, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {box_neg_3, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {box_neg_4, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {box_neg_5, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {corsa_base_neg, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
         {box_lun_base, " Lunghezza ", " Length "},
         {box_lun_braccio, " Lunghezza ", " Length "},
         {box_corsa_braccio, " Corsa ", " Stroke "},
@@ -177,8 +162,9 @@ void Tcartesiano_new::FormActivate() {
     });
     for (QLineEdit* e : {corsa_base, dim_braccio, corsa_braccio})
         e->setText("3");
-    riempi_colori(campo_colore);
-    riempi_attuatori(liste_pos());
+    didascalie_attuatori({box_pos_3, box_pos_4, box_pos_5, corsa_base_pos},
+                         {box_neg_1, box_neg_3, box_neg_4, box_neg_5, corsa_base_neg});
+    riempi_liste();
     aggiorna_figure_cartesiano();
     prendi_fuoco->setFocus();
 }
@@ -278,14 +264,6 @@ void Tcartesiano_new::polso_fissoClick() {
 
 void Tcartesiano_new::polso_mobileClick() {
     abilita_polso(polso_pos, polso_neg, polso_ora, polso_antiora, true);
-}
-
-std::array<QComboBox*, numero_assi> Tcartesiano_new::liste_pos() const {
-    return {base_pos, mont_pos, braccio_pos, polso_pos, pinze_pos};
-}
-
-std::array<QComboBox*, numero_assi> Tcartesiano_new::liste_neg() const {
-    return {base_neg, mont_neg, braccio_neg, polso_neg, pinze_neg};
 }
 
 VociRobotCartesiano Tcartesiano_new::voci() const {

@@ -5,18 +5,9 @@
 #include <array>
 #include <string>
 
-#include "elements/cell/robot_entries.h"
-#include "platform/forms/form.h"
+#include "elements/cell/robot_new_form.h"
 
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-class Tcartesiano_new : public Form {
+class Tcartesiano_new : public Trobot_new {
   public:
     explicit Tcartesiano_new(QWidget* parent = nullptr);
 
@@ -36,20 +27,13 @@ class Tcartesiano_new : public Form {
     VociRobotCartesiano voci() const;
     // The name of the stored picture the preview shows.
     std::string figura_mostrata() const;
-    // The actuator lists of the five axes, positive and negative stroke.
-    std::array<QComboBox*, numero_assi> liste_pos() const;
-    std::array<QComboBox*, numero_assi> liste_neg() const;
-
-    QPushButton* prendi_fuoco = nullptr;
-    QGroupBox *box_nome = nullptr, *box_config = nullptr, *box_base = nullptr, *box_montante = nullptr,
-              *box_braccio = nullptr, *box_pinze = nullptr, *box_colore = nullptr, *box_attuatori = nullptr;
+    QGroupBox *box_config = nullptr, *box_base = nullptr, *box_montante = nullptr, *box_braccio = nullptr,
+              *box_pinze = nullptr;
     QLineEdit* nome_cart = nullptr;
     QRadioButton *base_X = nullptr, *base_Y = nullptr, *monte_sin_dav = nullptr, *monte_des_die = nullptr,
                  *braccio_ava_sin = nullptr, *braccio_die_des = nullptr, *pinze_A = nullptr,
                  *pinze_B = nullptr;
-    QComboBox* campo_colore = nullptr;
-    QFrame* Panel1 = nullptr;
-    QLabel *figura = nullptr, *fig_base = nullptr, *fig_braccio = nullptr;
+    QLabel *fig_base = nullptr, *fig_braccio = nullptr;
     QLabel *label_base_1 = nullptr, *label_base_2 = nullptr, *label_braccio_1 = nullptr,
            *label_braccio_2 = nullptr;
     // Rows of the components box.
@@ -68,15 +52,12 @@ class Tcartesiano_new : public Form {
     QGroupBox *corsa_base_pos = nullptr, *corsa_base_neg = nullptr, *box_pos_1 = nullptr,
               *box_neg_1 = nullptr, *box_pos_3 = nullptr, *box_neg_3 = nullptr, *box_pos_4 = nullptr,
               *box_neg_4 = nullptr, *box_pos_5 = nullptr, *box_neg_5 = nullptr;
-    QComboBox *base_pos = nullptr, *base_neg = nullptr, *mont_pos = nullptr, *mont_neg = nullptr,
-              *braccio_pos = nullptr, *braccio_neg = nullptr, *polso_pos = nullptr, *polso_neg = nullptr,
-              *pinze_pos = nullptr, *pinze_neg = nullptr;
     // The arm direction chooser of a fixed base.
     QGroupBox* grande_gruppo = nullptr;
     QLabel *Label3 = nullptr, *figura_grossa = nullptr;
     QRadioButton *braccio_destra = nullptr, *braccio_sinistra = nullptr, *braccio_sopra = nullptr,
                  *braccio_sotto = nullptr;
-    QPushButton *ok = nullptr, *cancel = nullptr;
+    QPushButton* ok = nullptr;
 };
 
 extern Tcartesiano_new* cartesiano_new;

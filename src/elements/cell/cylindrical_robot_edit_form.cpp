@@ -26,23 +26,10 @@ void apri_modifica_cilindrico(int robot) {
     show_modal(cilindrico_edit);
 }
 
-Tcilindrico_edit::Tcilindrico_edit(QWidget* parent) : Form("cilindrico_edit", parent) {
-    setFixedSize(777, 768);
-    setWindowTitle(" Edit Cylindrical Robot ");
-    prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25); // only holds the focus
+Tcilindrico_edit::Tcilindrico_edit(QWidget* parent)
+    : Trobot_edit("cilindrico_edit", 777, 768, " Edit Cylindrical Robot ", 146, parent) {
     auto& vecchie = etichette_attuale;
-
-    // The previews: the robot as it is and as it will be.
-    vecchie.push_back(crea<QLabel>(this, "Label1", 8, 4, 142, 16, "Old"));
-    Panel1 = crea<QFrame>(this, "Panel1", 8, 20, 142, 120);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    old_figura = crea<QLabel>(Panel1, "old_figura", 2, 2, 138, 116);
-    etichette_nuovo.push_back(crea<QLabel>(this, "Label2", 158, 4, 142, 16, "New"));
-    Panel2 = crea<QFrame>(this, "Panel2", 158, 20, 142, 120);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    figura = crea<QLabel>(Panel2, "figura", 2, 2, 138, 116);
-    for (QLabel* l : {old_figura, figura})
-        l->setAlignment(Qt::AlignCenter);
+    crea_anteprime("Label1", "Label2");
 
     box_config = crea<QGroupBox>(this, "box_config", 8, 146, 292, 150, " Components Settings ");
     box_all_braccio = gruppo_valore(box_config, "box_all_braccio", 6, 18, 136, 124, old_all_braccio,
@@ -57,10 +44,7 @@ Tcilindrico_edit::Tcilindrico_edit(QWidget* parent) : Form("cilindrico_edit", pa
     A->setText("A");
     B->setText("B");
 
-    box_colore = gruppo_valore(this, "box_colore", 8, 302, 292, 80, old_campo_colore, "old_campo_colore",
-                               "Label7", "Label8", vecchie, etichette_nuovo);
-    campo_colore = nuova_lista(box_colore, "campo_colore");
-    campo_colore->setMaxVisibleItems(10);
+    crea_colore(302, "Label7", "Label8");
 
     GroupBox4 = crea<QGroupBox>(this, "GroupBox4", 8, 388, 292, 48);
     elimina_rob_cili = crea<QCheckBox>(GroupBox4, "elimina_rob_cili", 10, 18, 270, 20, "Uninstall Robot");
@@ -81,13 +65,8 @@ Tcilindrico_edit::Tcilindrico_edit(QWidget* parent) : Form("cilindrico_edit", pa
     coppia_valore(corsa_base, corsa_90, "corsa_90", corsa_180, "corsa_180");
     corsa_90->setText(QString::fromUtf8("90°"));
     corsa_180->setText(QString::fromUtf8("180°"));
-    GroupBox9 = gruppo_valore(box_base, "GroupBox9", 308, 18, 146, 84, old_base_pos, "old_base_pos",
-                              "Label15", "Label18", vecchie, etichette_nuovo);
-    base_pos = nuova_lista(GroupBox9, "base_pos");
     // The negative-stroke actuators lie outside their rows: kept, never shown.
-    GroupBox10 = gruppo_valore(box_base, "GroupBox10", 8, 300, 146, 84, old_base_neg, "old_base_neg",
-                               "Label20", "Label21", vecchie, etichette_nuovo);
-    base_neg = nuova_lista(GroupBox10, "base_neg");
+    crea_attuatori(asse_base, box_base, 308, 18, {"Label15", "Label18", "Label20", "Label21"});
 
     box_braccio = crea<QGroupBox>(this, "box_braccio", 308, 170, 461, 196, " Arm ");
     tipo_braccio = gruppo_valore(box_braccio, "tipo_braccio", 8, 18, 146, 84, old_tipo_braccio,
@@ -101,12 +80,7 @@ Tcilindrico_edit::Tcilindrico_edit(QWidget* parent) : Form("cilindrico_edit", pa
     corsa_braccio = nuova_casella(box_corsa_braccio, "corsa_braccio");
     Label9 = crea<QLabel>(box_braccio, "Label9", 166, 104, 138, 16, "Max 6 Modules");
     Label10 = crea<QLabel>(box_braccio, "Label10", 316, 104, 138, 16, "Max 6 Modules");
-    GroupBox14 = gruppo_valore(box_braccio, "GroupBox14", 8, 106, 146, 84, old_braccio_pos, "old_braccio_pos",
-                               "Label29", "Label28", vecchie, etichette_nuovo);
-    braccio_pos = nuova_lista(GroupBox14, "braccio_pos");
-    GroupBox15 = gruppo_valore(box_braccio, "GroupBox15", 8, 400, 146, 84, old_braccio_neg, "old_braccio_neg",
-                               "Label31", "Label30", vecchie, etichette_nuovo);
-    braccio_neg = nuova_lista(GroupBox15, "braccio_neg");
+    crea_attuatori(asse_braccio, box_braccio, 8, 106, {"Label29", "Label28", "Label31", "Label30"});
 
     box_polso = crea<QGroupBox>(this, "box_polso", 308, 370, 461, 108, " Wrist ");
     polso_tipo = gruppo_valore(box_polso, "polso_tipo", 8, 18, 146, 84, old_tipo_polso, "old_tipo_polso",
@@ -115,28 +89,13 @@ Tcilindrico_edit::Tcilindrico_edit(QWidget* parent) : Form("cilindrico_edit", pa
     corsa_positiva_di_90 = gruppo_valore(box_polso, "corsa_positiva_di_90", 158, 18, 146, 84, old_corsa_polso,
                                          "old_corsa_polso", "Label36", "Label37", vecchie, etichette_nuova);
     coppia_valore(corsa_positiva_di_90, polso_ora, "polso_ora", polso_antiora, "polso_antiora");
-    GroupBox19 = gruppo_valore(box_polso, "GroupBox19", 308, 18, 146, 84, old_polso_pos, "old_polso_pos",
-                               "Label38", "Label39", vecchie, etichette_nuovo);
-    polso_pos = nuova_lista(GroupBox19, "polso_pos");
-    GroupBox20 = gruppo_valore(box_polso, "GroupBox20", 8, 300, 146, 84, old_polso_neg, "old_polso_neg",
-                               "Label40", "Label41", vecchie, etichette_nuovo);
-    polso_neg = nuova_lista(GroupBox20, "polso_neg");
+    crea_attuatori(asse_polso, box_polso, 308, 18, {"Label38", "Label39", "Label40", "Label41"});
 
     box_montante = crea<QGroupBox>(this, "box_montante", 308, 482, 162, 108, " Upright ");
-    GroupBox24 = gruppo_valore(box_montante, "GroupBox24", 8, 18, 146, 84, old_mont_pos, "old_mont_pos",
-                               "Label42", "Label44", vecchie, etichette_nuovo);
-    mont_pos = nuova_lista(GroupBox24, "mont_pos");
-    GroupBox25 = gruppo_valore(box_montante, "GroupBox25", 8, 300, 146, 84, old_mont_neg, "old_mont_neg",
-                               "Label43", "Label46", vecchie, etichette_nuovo);
-    mont_neg = nuova_casella(GroupBox25, "mont_neg");
+    crea_attuatori(asse_montante, box_montante, 8, 18, {"Label42", "Label44", "Label43", "Label46"});
 
     box_pinze = crea<QGroupBox>(this, "box_pinze", 478, 482, 162, 108, " Pincers ");
-    GroupBox23 = gruppo_valore(box_pinze, "GroupBox23", 8, 18, 146, 84, old_pinze_pos, "old_pinze_pos",
-                               "Label45", "Label47", vecchie, etichette_nuovo);
-    pinze_pos = nuova_lista(GroupBox23, "pinze_pos");
-    GroupBox26 = gruppo_valore(box_pinze, "GroupBox26", 8, 300, 146, 84, old_pinze_neg, "old_pinze_neg",
-                               "Label48", "Label49", vecchie, etichette_nuovo);
-    pinze_neg = nuova_lista(GroupBox26, "pinze_neg");
+    crea_attuatori(asse_pinze, box_pinze, 8, 18, {"Label45", "Label47", "Label48", "Label49"});
 
     cancel = crea<QPushButton>(this, "cancel", 613, 735, 75, 25, "Cancel");
     Button2 = crea<QPushButton>(this, "Button2", 694, 735, 75, 25, "OK");
@@ -168,26 +127,14 @@ void Tcilindrico_edit::FormActivate() {
         {Label9, "Max 6 Moduli", "Max 6 Modules"},
         {Label10, "Max 6 Moduli", "Max 6 Modules"},
         {elimina_rob_cili, "Disinstalla Robot", "Uninstall Robot"},
-        {box_config, " Configurazione Componenti ", " Components Settings "},
         {box_all_braccio, " Allineamento Braccio ", " Arm Alignment "},
         {box_pos_pin, " Posizione Pinze ", " Pincers Position "},
-        {box_colore, " Colore ", " Color "},
         {box_nome, " Nome Robot ", " Name "},
         {box_base, " Base ", " Base "},
         {box_braccio, " Braccio ", " Arm "},
         {box_polso, " Polso ", " Wrist "},
         {box_montante, " Montante ", " Upright "},
         {box_pinze, " Pinze ", " Pincers "},
-        {GroupBox9, " Attuatore ", " Actuator "},
-        {GroupBox14, " Attuatore ", " Actuator "},
-        {GroupBox19, " Attuatore ", " Actuator "},
-        {GroupBox23, " Attuatore ", " Actuator "},
-        {GroupBox24, " Attuatore ", " Actuator "},
-        {GroupBox10, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox15, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox20, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox25, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox26, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
         {sin, " Sinistra ", " Left "},
         {des, " Destra ", " Right "},
         {dav, " Avanti ", " Ahead "},
@@ -208,19 +155,12 @@ void Tcilindrico_edit::FormActivate() {
         {lun_braccio, " Lunghezza ", " Length "},
         {corsa_positiva_di_90, " Rotazione Positiva Di 90° ", " 90° Positive Rotation "},
     });
-    for (QLabel* l : etichette_attuale)
-        didascalia(l, "Old", "Attuale");
-    for (QLabel* l : etichette_nuovo)
-        didascalia(l, "New", "Nuovo");
-    for (QLabel* l : etichette_nuova)
-        didascalia(l, "New", "Nuova");
+    didascalie_comuni();
 
     // Every new value empty: what is not typed stays as it is.
-    for (QLineEdit* e : {nome_cil, dim_braccio, corsa_braccio, mont_neg})
+    for (QLineEdit* e : {nome_cil, dim_braccio, corsa_braccio})
         e->clear();
-    for (QComboBox* c :
-         {base_pos, base_neg, braccio_pos, braccio_neg, polso_pos, polso_neg, mont_pos, pinze_pos, pinze_neg})
-        c->setEditText(QString());
+    svuota_attuatori();
     elimina_rob_cili->setChecked(false);
 
     // The robot as it is, each choice checked at its current setting.
@@ -252,36 +192,23 @@ void Tcilindrico_edit::FormActivate() {
     (oraria ? rota_oraria : rota_anti)->setChecked(true);
     old_rot_base->setText(oraria ? nella_lingua("Oraria", "Clockwise")
                                  : nella_lingua("Antioraria", "Anticlockwise"));
-    old_base_pos->setText(testo_qt(r.get_attuatore_base_pos()));
-    old_base_neg->setText(testo_qt(r.get_attuatore_base_neg()));
-    old_mont_pos->setText(testo_qt(r.get_attuatore_montante_pos()));
-    old_mont_neg->setText(testo_qt(r.get_attuatore_montante_neg()));
+    mostra_attuatori(r);
     const bool braccio_fermo = r.get_tipo_braccio() == "fisso";
     (braccio_fermo ? braccio_fisso : braccio_mobile)->setChecked(true);
     old_tipo_braccio->setText(braccio_fermo ? nella_lingua("Fisso", "Unmoving")
                                             : nella_lingua("Mobile", "Moving"));
     old_dim_braccio->setText(QString::number(moduli_memorizzati(r.get_lunghezza_braccio())));
     old_corsa_braccio->setText(QString::number(moduli_memorizzati(r.get_corsa_braccio())));
-    old_braccio_pos->setText(testo_qt(r.get_attuatore_braccio_pos()));
-    old_braccio_neg->setText(testo_qt(r.get_attuatore_braccio_neg()));
     const bool polso_fermo = r.get_tipo_polso() == "fisso";
     (polso_fermo ? polso_fisso : polso_mobile)->setChecked(true);
     old_tipo_polso->setText(polso_fermo ? nella_lingua("Fisso", "Unmoving")
                                         : nella_lingua("Mobile", "Moving"));
-    old_polso_pos->setText(testo_qt(r.get_attuatore_polso_pos()));
-    old_polso_neg->setText(testo_qt(r.get_attuatore_polso_neg()));
-    old_pinze_pos->setText(testo_qt(r.get_attuatore_pinze_pos()));
-    old_pinze_neg->setText(testo_qt(r.get_attuatore_pinze_neg()));
     const bool polso_orario = r.get_rotazione_polso() == "oraria";
     (polso_orario ? polso_ora : polso_antiora)->setChecked(true);
     old_corsa_polso->setText(polso_orario ? nella_lingua("Oraria", "Clockwise")
                                           : nella_lingua("Antioraria", "Anticlockwise"));
 
-    // The colour starts as it is, in the current language's words.
-    const QString colore = testo_qt(colore_nella_lingua(r.get_colore()));
-    old_campo_colore->setText(colore);
-    campo_colore->setEditText(colore);
-    elenca_colori(campo_colore);
+    mostra_colore(r);
     aggiorna_preview_cilindrico();
     copia_figura(figura, old_figura);
     riempi_attuatori(liste_pos());
@@ -318,10 +245,6 @@ void Tcilindrico_edit::braccio_mobileClick() {
     abilita_campi({corsa_braccio, braccio_pos}, true);
 }
 
-std::array<QComboBox*, numero_assi> Tcilindrico_edit::liste_pos() const {
-    return {base_pos, mont_pos, braccio_pos, polso_pos, pinze_pos};
-}
-
 VociModificaCilindrico Tcilindrico_edit::voci() const {
     VociModificaCilindrico v;
     v.nome = testo_di(nome_cil);
@@ -329,9 +252,7 @@ VociModificaCilindrico Tcilindrico_edit::voci() const {
     static_cast<opzioni_robot_cilindrico&>(v) = opzioni_cilindrico_di(*this);
     v.lunghezza_braccio = testo_di(dim_braccio);
     v.corsa_braccio = testo_di(corsa_braccio);
-    const auto liste = liste_pos();
-    for (std::size_t k = 0; k < numero_assi; ++k)
-        v.attuatori[k] = testo_di(liste[k]);
+    v.attuatori = attuatori_nuovi();
     v.elimina = elimina_rob_cili->isChecked();
     return v;
 }

@@ -18,10 +18,8 @@ void nuovo_robot_cilindrico() {
     apri_nuovo_dispositivo(cilindrico_new);
 }
 
-Tcilindrico_new::Tcilindrico_new(QWidget* parent) : Form("cilindrico_new", parent) {
-    setFixedSize(1000, 520);
-    setWindowTitle(" New Cylindrical Robot ");
-    prendi_fuoco = crea<QPushButton>(this, "prendi_fuoco", -200, -200, 75, 25); // only holds the focus
+Tcilindrico_new::Tcilindrico_new(QWidget* parent)
+    : Trobot_new("cilindrico_new", " New Cylindrical Robot ", parent) {
     crea_nome_e_anteprima(this, "nome_cil", box_nome, nome_cil, Panel1, figura);
 
     box_componenti = crea<QGroupBox>(this, "box_componenti", 8, 262, 360, 108, " Components Settings ");
@@ -34,10 +32,9 @@ Tcilindrico_new::Tcilindrico_new(QWidget* parent) : Form("cilindrico_new", paren
     A = crea<QRadioButton>(box_pinze, "A", 8, 20, 72, 19, "A");
     B = crea<QRadioButton>(box_pinze, "B", 8, 48, 72, 19, "B");
 
-    box_colore = crea<QGroupBox>(this, "box_colore", 8, 374, 360, 48, " Color ");
-    campo_colore = crea<QComboBox>(box_colore, "campo_colore", 8, 18, 344, 22);
+    crea_colore(374);
 
-    box_attuatori = crea<QGroupBox>(this, "box_attuatori", 376, 4, 614, 444, " Components ");
+    crea_box_attuatori();
     crea_riga_asse(box_attuatori,
                    {"GroupBox9", "GroupBox10", "GroupBox12", "GroupBox13", "base_pos", "base_neg"}, 16,
                    {&GroupBox9, &GroupBox10, &GroupBox12, &GroupBox13, &base_pos, &base_neg});
@@ -81,10 +78,7 @@ Tcilindrico_new::Tcilindrico_new(QWidget* parent) : Form("cilindrico_new", paren
                    {"box_pinze_2", nullptr, "GroupBox32", "GroupBox33", "pinze_pos", "pinze_neg"}, 352,
                    {&box_pinze_2, nullptr, &GroupBox32, &GroupBox33, &pinze_pos, &pinze_neg});
 
-    cancel = crea<QPushButton>(this, "cancel", 834, 462, 75, 25, "Cancel");
-    OK = crea<QPushButton>(this, "OK", 915, 462, 75, 25, "OK");
-    for (QPushButton* b : {OK, cancel})
-        b->setAutoDefault(false);
+    crea_pulsanti("OK", OK);
 
     for (QRadioButton* r : {sin, des, dav, die, A, B})
         on_click(r, [this] { aggiorna_figura_cilindrico(); });
@@ -118,16 +112,6 @@ void Tcilindrico_new::FormActivate() {
         {box_polso, " Polso ", " Wrist "},
         {box_attuatori, " Componenti ", " Components "},
         {box_colore, " Colore ", " Color "},
-        {GroupBox12, " Attuatore ", " Actuator "},
-        {GroupBox17, " Attuatore ", " Actuator "},
-        {GroupBox22, " Attuatore ", " Actuator "},
-        {GroupBox27, " Attuatore ", " Actuator "},
-        {GroupBox32, " Attuatore ", " Actuator "},
-        {GroupBox13, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox18, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox23, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox28, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
-        {GroupBox33, " Attuatore Corsa Negativa ", " Negative Stroke Actuator "},
         {GroupBox15, " Tipo ", " Type "},
         {GroupBox20, " Tipo ", " Type "},
         {GroupBox25, " Tipo ", " Type "},
@@ -149,8 +133,9 @@ void Tcilindrico_new::FormActivate() {
         {Label1, "Mobile", "Moving"},
         {Label4, "1 Modulo", "1 Module"},
     });
-    riempi_colori(campo_colore);
-    riempi_attuatori(liste_pos());
+    didascalie_attuatori({GroupBox12, GroupBox17, GroupBox22, GroupBox27, GroupBox32},
+                         {GroupBox13, GroupBox18, GroupBox23, GroupBox28, GroupBox33});
+    riempi_liste();
     aggiorna_figura_cilindrico();
     prendi_fuoco->setFocus();
 }
@@ -173,14 +158,6 @@ void Tcilindrico_new::polso_fissoClick() {
 
 void Tcilindrico_new::polso_mobileClick() {
     abilita_polso(polso_pos, polso_neg, polso_ora, polso_antiora, true);
-}
-
-std::array<QComboBox*, numero_assi> Tcilindrico_new::liste_pos() const {
-    return {base_pos, mont_pos, braccio_pos, polso_pos, pinze_pos};
-}
-
-std::array<QComboBox*, numero_assi> Tcilindrico_new::liste_neg() const {
-    return {base_neg, mont_neg, braccio_neg, polso_neg, pinze_neg};
 }
 
 VociRobotCilindrico Tcilindrico_new::voci() const {

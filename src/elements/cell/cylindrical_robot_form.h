@@ -5,18 +5,9 @@
 #include <array>
 #include <string>
 
-#include "elements/cell/robot_entries.h"
-#include "platform/forms/form.h"
+#include "elements/cell/robot_new_form.h"
 
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-class Tcilindrico_new : public Form {
+class Tcilindrico_new : public Trobot_new {
   public:
     explicit Tcilindrico_new(QWidget* parent = nullptr);
 
@@ -29,18 +20,10 @@ class Tcilindrico_new : public Form {
     void polso_fissoClick();
     void polso_mobileClick();
     VociRobotCilindrico voci() const;
-    // The actuator lists of the five axes, positive and negative stroke.
-    std::array<QComboBox*, numero_assi> liste_pos() const;
-    std::array<QComboBox*, numero_assi> liste_neg() const;
 
-    QPushButton* prendi_fuoco = nullptr;
-    QGroupBox *box_nome = nullptr, *box_componenti = nullptr, *box_braccio = nullptr, *box_pinze = nullptr,
-              *box_colore = nullptr, *box_attuatori = nullptr;
+    QGroupBox *box_componenti = nullptr, *box_braccio = nullptr, *box_pinze = nullptr;
     QLineEdit* nome_cil = nullptr;
     QRadioButton *sin = nullptr, *des = nullptr, *dav = nullptr, *die = nullptr, *A = nullptr, *B = nullptr;
-    QComboBox* campo_colore = nullptr;
-    QFrame* Panel1 = nullptr;
-    QLabel* figura = nullptr;
     // Rows of the components box.
     QGroupBox *GroupBox9 = nullptr, *box_montante = nullptr, *box_braccio_2 = nullptr, *box_polso = nullptr,
               *box_pinze_2 = nullptr;
@@ -57,10 +40,7 @@ class Tcilindrico_new : public Form {
     QRadioButton *polso_fisso = nullptr, *polso_mobile = nullptr, *polso_ora = nullptr,
                  *polso_antiora = nullptr;
     QGroupBox *GroupBox32 = nullptr, *GroupBox33 = nullptr;
-    QComboBox *base_pos = nullptr, *base_neg = nullptr, *mont_pos = nullptr, *mont_neg = nullptr,
-              *braccio_pos = nullptr, *braccio_neg = nullptr, *polso_pos = nullptr, *polso_neg = nullptr,
-              *pinze_pos = nullptr, *pinze_neg = nullptr;
-    QPushButton *OK = nullptr, *cancel = nullptr;
+    QPushButton* OK = nullptr;
 };
 
 extern Tcilindrico_new* cilindrico_new;

@@ -46,12 +46,6 @@ void Tedit_linea::nascondi_pagine() {
     regole->nascondi();
 }
 
-void Tedit_linea::metti_davanti(QGroupBox* pagina) {
-    pagina->move(8, 8);
-    pagina->raise();
-    pagina->show();
-}
-
 void Tedit_linea::chiudi() {
     hide();
     FormClose();

@@ -27,8 +27,6 @@ class Tedit_linea : public Form {
     void FormClose() override;
     // Hides the ten pages that the openers hide; the others stay under the page in front.
     void nascondi_pagine();
-    // Brings the page to the front at (8, 8) and shows it.
-    void metti_davanti(QGroupBox* pagina);
 
     // OK and Cancel of the pages.
     void OKClick();

@@ -108,9 +108,3 @@ int calcola_porta_cilindro(int i, const std::string& tag) {
     porte(i, pos, neg, per_regione);
     return scegli(pos, neg, tag);
 }
-
-int calcola_porta_cilindro_orientata(int i, const std::string& tag) {
-    Punto pos, neg;
-    porte(i, pos, neg, per_orientamento);
-    return scegli(pos, neg, tag);
-}

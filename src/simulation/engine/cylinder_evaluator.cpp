@@ -97,18 +97,6 @@ bool programma_consente(int p) {
     return engine::slot(p, max_programmi) && programmi[at(p)].get_attivo() == 1;
 }
 
-bool tiene_fuori(int i) {
-    if (!engine::slot(i, max_cilindri)) return false;
-    const cilindro& c = cilindri[at(i)];
-    return engine::vale(c.get_stato_stelo(), "fuori") && c.get_stato_pressione() == "carico_sin"sv;
-}
-
-bool tiene_dentro(int i) {
-    if (!engine::slot(i, max_cilindri)) return false;
-    const cilindro& c = cilindri[at(i)];
-    return engine::vale(c.get_stato_stelo(), "dentro") && c.get_stato_pressione() == "carico_des"sv;
-}
-
 void valuta_cilindro(int i) {
     using engine::ElementoPorta;
     using engine::TipoAttuatore;

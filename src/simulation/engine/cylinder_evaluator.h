@@ -5,9 +5,6 @@
 #include "model/record.h"
 
 void valuta_cilindro(int i);
-// The rod is fully out with the first side charged / fully in with the second side charged.
-bool tiene_fuori(int i);
-bool tiene_dentro(int i);
 // Moves icon `icona` out and back while the motor or coil `pilota` is energised.
 void muovi_icona(int icona, int pilota);
 // PLC output coils with a shown name whose block is none or active.

@@ -323,26 +323,3 @@ void collega_alimentazione_memoria(int i) {
         cerca_logico(i, P, in, "SULY", undici, true, false);
     });
 }
-
-void collega_alimentazioni() {
-    for (int v = 1; v < max_valvole; ++v)
-        collega_alimentazione_valvola(v);
-    for (int i = 1; i < max_logici; ++i) {
-        if (!engine::logico_presente(i)) continue;
-        const std::string& t = logici[at(i)].get_tipo();
-        if (t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis") {
-            collega_ingresso_logico(i, "alimentazione");
-        } else if (engine::is_timer_plc(t)) {
-            collega_ingresso_logico(i, "reset");
-        } else if (engine::is_contatore(t)) {
-            collega_ingresso_logico(i, "alimentazione");
-            collega_ingresso_logico(i, "reset");
-        } else if (t == "sequenziatore") {
-            collega_ingresso_sequenziatore(i, "alimentazione");
-            collega_ingresso_sequenziatore(i, "emergenza");
-            collega_ingresso_sequenziatore(i, "starter");
-        } else if (engine::is_memoria(t)) {
-            collega_alimentazione_memoria(i);
-        }
-    }
-}

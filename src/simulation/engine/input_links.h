@@ -13,7 +13,3 @@ void collega_ingresso_logico(int i, const std::string& tag);
 void collega_ingresso_sequenziatore(int i, const std::string& tag);
 void collega_alimentazione_memoria(int i);
 
-// Every valve slot, then every logic unit by its kind: "alimentazione" for the delays "impulso",
-// "ritardo_ins", "ritardo_dis"; "reset" for "ton", "tof", "rto"; both for the counters; the three
-// inputs of a sequencer; the supply of a memory.
-void collega_alimentazioni();

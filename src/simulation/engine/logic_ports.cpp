@@ -267,23 +267,3 @@ bool ingressi_pressione(int i, Punto& a, Punto& b) {
     }
     return engine::slot(i, max_logici);
 }
-
-int calcola_ingresso_porta_logica(int i, const std::string& lato, const std::string& coord) {
-    Punto p;
-    return ingresso_porta_logica(i, lato, p) ? coordinata(p, coord) : 0;
-}
-
-int calcola_comando_ritardo(int i, const std::string& chiave) {
-    Punto p;
-    if (!comando_ritardo(i, p)) return 0;
-    return chiave == "x_com_sin"sv ? p.x : chiave == "y_com_sin"sv ? p.y : 0;
-}
-
-int calcola_comando_memoria(int i, const std::string& chiave) {
-    Punto p;
-    const std::string lato = chiave == "x_com_sin"sv || chiave == "y_com_sin"sv   ? "sin"
-                             : chiave == "x_com_des"sv || chiave == "y_com_des"sv ? "des"
-                                                                                  : "";
-    if (!comando_memoria(i, lato, p)) return 0;
-    return chiave[0] == 'x' ? p.x : p.y;
-}

@@ -13,17 +13,12 @@
 // 0 for any other number.
 int geometria_alimentazione(int numero_vie);
 
-// First working port (a contact's terminal at 7 steps from its reference point).
-int calcola_x_uscita_1_valvola(int i);
-int calcola_y_uscita_1_valvola(int i);
-// Second working port of a four- or five-way valve. A contact has one output end: these give the
-// same terminal as the first-port functions.
-int calcola_x_uscita_2_valvola(int i);
-int calcola_y_uscita_2_valvola(int i);
 // Supply-side port by layout code (10, 3, 5 or 2); a contact's second terminal is its reference point.
 int calcola_x_alimentazione_valvola(int i, int geometria);
 int calcola_y_alimentazione_valvola(int i, int geometria);
 
+// First working port (a contact's terminal at 7 steps from its reference point) and second working
+// port of a four- or five-way valve (a contact has one output end: the same terminal).
 engine::Punto uscita_1_valvola(int i);
 engine::Punto uscita_2_valvola(int i);
 engine::Punto alimentazione_valvola(int i); // layout code from the valve's own ways
@@ -73,12 +68,9 @@ int calcola_y_ingresso_1_logico(int i);
 int calcola_x_ingresso_2_logico(int i);
 int calcola_y_ingresso_2_logico(int i);
 
-// Inputs of gates ("sin" / "des"), the command input of delays ("x_com_sin" / "y_com_sin") and the
-// command inputs of memories ("x_com_sin", "y_com_sin", "x_com_des", "y_com_des"). An orientation
-// outside the four gives 0 and `ha` false in the point forms.
-int calcola_ingresso_porta_logica(int i, const std::string& lato, const std::string& coord);
-int calcola_comando_ritardo(int i, const std::string& chiave);
-int calcola_comando_memoria(int i, const std::string& chiave);
+// Inputs of gates ("sin" / "des"), the command input of delays and the command inputs of memories
+// ("sin" / "des"), as points: an orientation outside the four gives false. Callers read x and y
+// from the point, so the per-coordinate forms need no function of their own.
 bool ingresso_porta_logica(int i, const std::string& lato, engine::Punto& p);
 bool comando_ritardo(int i, engine::Punto& p);
 bool comando_memoria(int i, const std::string& lato, engine::Punto& p);
@@ -90,7 +82,6 @@ bool ingressi_pressione(int i, engine::Punto& a, engine::Punto& b);
 // Tag "x_pos", "y_pos" (first port or terminal), "x_neg", "y_neg" (second); 0 for a free slot, a
 // port the kind lacks or another tag. Electric symbols are laid out by `regione` here...
 int calcola_porta_cilindro(int i, const std::string& tag);
-// ...and by their stored orientation here (lamps and motors horizontal under "USA").
-int calcola_porta_cilindro_orientata(int i, const std::string& tag);
 engine::Punto porta_cilindro(int i, bool positiva);
+// ...and by their stored orientation here (lamps and motors horizontal under "USA").
 engine::Punto porta_cilindro_orientata(int i, bool positiva);

@@ -117,10 +117,6 @@ void lega_sorgente(int s, const Regole& r) {
 
 } // namespace
 
-bool raccogli_linee_sorgente(int s) {
-    return raccogli(s, true);
-}
-
 bool trova_linee_sorgente(int s) {
     return raccogli(s, false);
 }

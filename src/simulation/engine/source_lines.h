@@ -15,8 +15,6 @@ extern std::array<std::array<int, max_linee>, max_sorgenti> linee_per_sorgente;
 extern std::array<std::array<int, max_linee>, max_linee> collegamenti_linea_1;
 extern std::array<std::array<int, max_linee>, max_linee> collegamenti_linea_4;
 
-// Lines in use not yet energised ending on source s (at most one, three with a junction there).
-bool raccogli_linee_sorgente(int s);
 // Any line in use ending on source s (at most one, three with a junction there).
 bool trova_linee_sorgente(int s);
 void collega_sorgente(int s);

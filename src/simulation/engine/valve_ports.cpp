@@ -62,6 +62,8 @@ int geometria_alimentazione(int vie) {
     return 0;
 }
 
+// The ports as points: a caller reads x and y from the one point, so the per-coordinate forms
+// of the first and second working port need no function of their own.
 Punto uscita_1_valvola(int i) {
     return engine::slot(i, max_valvole) ? applica(i, scarto_uscita_1(valvole[at(i)])) : Punto{};
 }
@@ -74,18 +76,6 @@ Punto alimentazione_valvola(int i) {
     return applica(i, scarto_alimentazione(v, geometria_alimentazione(v.get_numero_vie())));
 }
 
-int calcola_x_uscita_1_valvola(int i) {
-    return uscita_1_valvola(i).x;
-}
-int calcola_y_uscita_1_valvola(int i) {
-    return uscita_1_valvola(i).y;
-}
-int calcola_x_uscita_2_valvola(int i) {
-    return uscita_2_valvola(i).x;
-}
-int calcola_y_uscita_2_valvola(int i) {
-    return uscita_2_valvola(i).y;
-}
 int calcola_x_alimentazione_valvola(int i, int geometria) {
     return engine::slot(i, max_valvole) ? applica(i, scarto_alimentazione(valvole[at(i)], geometria)).x : 0;
 }
