@@ -20,8 +20,10 @@ void caption(const char* name, const char* english, const char* italian, bool en
 }
 
 void hint(const char* name, const char* english, const char* italian, bool english_language) {
-    if (QToolButton* b = Form1->tool_button(name))
-        b->setToolTip(QString::fromUtf8(english_language ? english : italian));
+    QToolButton* b = Form1->tool_button(name);
+    const QString text = QString::fromUtf8(english_language ? english : italian);
+    // The same hint again changes nothing; setting it would still send the change to the button.
+    if (b && b->toolTip() != text) b->setToolTip(text);
 }
 
 } // namespace
@@ -96,5 +98,11 @@ void applica_suggerimenti(const std::string& lingua) {
                                  : "Visualizza Circuiti Pneumatici, Elettropneumatici e PLC");
     Form1->Pan_3D->setToolTip(en ? "Show Tridimensional Machines" : "Visualizza Macchine Tridimensionali");
     if (QLabel* l = Form1->disposizioni->findChild<QLabel*>("Label6")) l->setText(en ? "Screen View" : "Vista Schermo");
-    if (QToolButton* b = Form1->tool_button("b_indirizzi")) b->setIcon(address_glyph(en));
+    // The address glyph is drawn again only when the language changes.
+    QToolButton* b = Form1->tool_button("b_indirizzi");
+    const QString glifo = en ? "I" : "E";
+    if (b && b->property("glifo").toString() != glifo) {
+        b->setIcon(address_glyph(en));
+        b->setProperty("glifo", glifo);
+    }
 }

@@ -67,7 +67,9 @@ void ripristina_documento_precedente() {
     if (d.presente && !d.testo.empty()) {
         QTemporaryDir cartella;
         const std::string percorso = join_path(cartella.path().toStdString(), "precedente.pn2");
-        if (cartella.isValid() && d.testo.save_to_file(percorso)) carica_da_percorso(percorso);
+        // Read back at once and removed with its folder: no need to wait for the disk.
+        if (cartella.isValid() && d.testo.save_to_file(percorso, Durability::unsynced))
+            carica_da_percorso(percorso);
     }
     copia.nome_attrezzatura = d.nome;
     copia.attrezzatura2 = d.salvato;

@@ -113,7 +113,9 @@ bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextL
         stored.readAll().toStdString() == bytes)
         return true;
     stored.close();
-    if (buffer.save_to_file(path)) return true;
+    // A setting is not worth a wait for the disk on every change: its write is checked whole and
+    // renamed over the old file, so a failure still keeps the old file and is reported.
+    if (buffer.save_to_file(path, Durability::unsynced)) return true;
     report_once(messaggio_impostazione_non_scritta);
     return false;
 }

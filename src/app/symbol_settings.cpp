@@ -8,7 +8,7 @@
 #include "app/component_panels.h"
 #include "sheet/globals.h"
 #include "app/main_window.h"
-#include "app/pictures.h"
+#include "app/panel_glyphs.h"
 #include "app/settings_files.h"
 #include "document/containers.h"
 #include "drawing/redraw.h"
@@ -149,8 +149,10 @@ void aggiorna_glifo_solenoide(const std::string& modo) {
     glifo_solenoide = modo;
     // The solenoid button of the electric panel shows the glyph of the labelling in use.
     if (!Form1) return;
-    if (QToolButton* b = Form1->findChild<QToolButton*>("b_sole")) {
-        b->setIcon(tool_glyph(modo == "iec" ? "b_sole_val" : "b_sole"));
-        b->setProperty("glifo", QString::fromStdString(modo));
-    }
+    QToolButton* b = Form1->findChild<QToolButton*>("b_sole");
+    const QString glifo = QString::fromStdString(modo);
+    // The glyph is drawn, and the button laid out again, only when the labelling changes.
+    if (!b || b->property("glifo").toString() == glifo) return;
+    b->setIcon(solenoid_glyph(modo == "letterale"));
+    b->setProperty("glifo", glifo);
 }

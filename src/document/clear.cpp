@@ -361,6 +361,13 @@ void prepara_caricamento() {
     srv.reset_run_state();
 }
 
+void prepara_caricamento_dopo_cancellazione() {
+    // cancella_documento has left every slot, the drops, the drag memory and the timer numbers
+    // as prepara_caricamento would: only what it does not touch is left to do.
+    azzera_impostazioni_lette();
+    document_services().reset_run_state();
+}
+
 void svuota_linee() {
     for (int s = 1; s < max_linee; ++s) {
         azzera(linee[s], campi_linea_vuota);

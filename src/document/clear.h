@@ -20,5 +20,8 @@ void cancella_documento();
 // Before a document text is read back: every slot free, the work cell removed, the timer numbers
 // given back (the text numbers its timers afresh), the run state at rest. No redraw.
 void prepara_caricamento();
+// The same right after cancella_documento, with no slot written since: the slots are not
+// emptied a second time.
+void prepara_caricamento_dopo_cancellazione();
 // Empties every line record (not the vertex lists).
 void svuota_linee();

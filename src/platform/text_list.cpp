@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <cerrno>
 #include <unistd.h>
 
@@ -115,11 +117,37 @@ bool TextList::load_from_file(const std::string& path) {
     return true;
 }
 
-bool TextList::save_to_file(const std::string& path) const {
-    return write_file_whole(path, text());
+bool TextList::save_to_file(const std::string& path, Durability durability) const {
+    return write_file_whole(path, text(), durability);
 }
 
-bool write_file_whole(const std::string& path, const std::string& bytes) {
+namespace {
+
+// The same without waiting for the disk, for small files written often (the settings): a temporary
+// file beside the old one, checked to its close, renamed over it. A failure at any step removes
+// the temporary file and leaves the old one as it was.
+bool write_file_whole_unsynced(const std::string& path, const std::string& bytes) {
+    const QString target = QString::fromStdString(path);
+    QTemporaryFile f(target + QStringLiteral(".XXXXXX"));
+    if (!f.open()) return false;
+    const qint64 size = static_cast<qint64>(bytes.size());
+    bool ok = f.write(bytes.data(), size) == size;
+    if (ok && write_fault && !write_fault(path)) ok = false;
+    ok = ok && f.flush() && f.error() == QFileDevice::NoError;
+    if (ok && QFile::exists(target)) ok = f.setPermissions(QFile::permissions(target));
+    if (!ok) return false;
+    f.close();
+    if (f.error() != QFileDevice::NoError) return false;
+    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    f.setAutoRemove(false); // renamed: nothing left to remove
+    return true;
+}
+
+} // namespace
+
+bool write_file_whole(const std::string& path, const std::string& bytes, Durability durability) {
+    if (durability == Durability::unsynced) return write_file_whole_unsynced(path, bytes);
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly)) return false;
     const qint64 size = static_cast<qint64>(bytes.size());

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// Whether a write waits until the file is on the disk (documents), or only until the system has
+// taken it whole (settings written often; the rename still replaces the old file in one step).
+enum class Durability { synced, unsynced };
+
 class TextList {
 public:
     void clear() { lines_.clear(); }
@@ -28,7 +32,7 @@ public:
     // Loads the file whole; false (and the list unchanged) when it cannot be read.
     bool load_from_file(const std::string& path);
     // Writes the file whole; false when it cannot be written (the old file is then untouched).
-    bool save_to_file(const std::string& path) const;
+    bool save_to_file(const std::string& path, Durability durability = Durability::synced) const;
 
     bool operator==(const TextList& other) const { return lines_ == other.lines_; }
 
@@ -42,7 +46,8 @@ std::string decode_file_bytes(const std::string& bytes);
 
 // Writes the file whole through a temporary file renamed over the old one. False, with the old
 // file untouched, when any part of it could not be written (a full disk, a folder without access).
-bool write_file_whole(const std::string& path, const std::string& bytes);
+bool write_file_whole(const std::string& path, const std::string& bytes,
+                      Durability durability = Durability::synced);
 
 // Test seam: called once the bytes of a file are handed to the disk; false makes that write fail as
 // a full disk would, after part of the file may already be on the disk. Returns the previous one.

@@ -1,4 +1,5 @@
 // The main window's language switch, component panels and handles, and command wiring.
+#include <QImage>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -137,11 +138,26 @@ TEST_F(MainWindowTest, AnEmptySymbolSetBecomesUSAfterALanguageCommand) {
     EXPECT_EQ(Form1->status(4), "      Electric Symbols:  US");
 }
 
-TEST_F(MainWindowTest, TheAddressesGlyphFollowsTheLanguage) {
-    const qint64 english = Form1->tool_button("b_indirizzi")->icon().cacheKey();
+// The address and solenoid glyphs follow each change, back and forth, and a command that
+// changes nothing leaves them as they are.
+TEST_F(MainWindowTest, TheAddressesAndSolenoidGlyphsFollowTheirSettings) {
+    auto picture = [](const char* name) { return Form1->tool_button(name)->icon().pixmap(20).toImage(); };
+    Form1->EnglishClick();
+    const QImage english = picture("b_indirizzi");
+    const qint64 english_key = Form1->tool_button("b_indirizzi")->icon().cacheKey();
+    Form1->EnglishClick();
+    EXPECT_EQ(Form1->tool_button("b_indirizzi")->icon().cacheKey(), english_key);
     Form1->ItalianClick();
-    const qint64 italian = Form1->tool_button("b_indirizzi")->icon().cacheKey();
-    EXPECT_NE(english, italian);
+    EXPECT_NE(picture("b_indirizzi"), english);
+    Form1->EnglishClick();
+    EXPECT_EQ(picture("b_indirizzi"), english);
+
+    Form1->letteraleClick();
+    const QImage literal = picture("b_sole");
+    Form1->iecClick();
+    EXPECT_NE(picture("b_sole"), literal);
+    Form1->letteraleClick();
+    EXPECT_EQ(picture("b_sole"), literal);
 }
 
 // Panels and handles.

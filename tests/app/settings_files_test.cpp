@@ -300,18 +300,25 @@ TEST_F(SettingsTest, ASettingsFolderThatCannotBeWrittenInterruptsNoLoad) {
     EXPECT_EQ(modal.numbers(), std::vector<int>{});
 }
 
-// A settings file whose write is lost only at the sync keeps its old content, and says so.
-TEST_F(SettingsTest, ASettingLostAtTheSyncKeepsTheOldFileAndIsReported) {
+// A setting does not wait for the disk: a sync that would fail is never asked for. A write that
+// fails keeps the old file whole, leaves no temporary file beside it, and says so.
+TEST_F(SettingsTest, ASettingIsWrittenWithoutASyncAndAFailedWriteKeepsTheOldFile) {
     load_catalogue_with_settings_messages();
     write_setting("nnn.exe", "Inglese\r\n");
     forget_settings_reports();
     modal.clear();
     {
         FailingWrites lost("nnn.exe", FailingWrites::At::sync);
-        EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Italiano"));
+        EXPECT_TRUE(scrivi_impostazione("nnn.exe", "Italiano"));
+    }
+    EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
+    {
+        FailingWrites lost("nnn.exe", FailingWrites::At::write);
+        EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Inglese"));
     }
     EXPECT_EQ(modal.numbers(), std::vector<int>{770});
-    EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Inglese\r\n");
+    EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(cartella_dati)).entryList({"nnn.exe.*"}, QDir::Files), QStringList{});
 }
 
 // Storing what the file already holds writes nothing: it succeeds where a write would fail.

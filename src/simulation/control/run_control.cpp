@@ -171,8 +171,9 @@ u8 termina_simulazione(const std::function<void()>& before_dropping) {
     }
     simulation_services().restore_component_panels();
     simulation_services().unlock_commands();
-    // The document's own clearing empties the valves, the lines and the cell.
-    prepara_caricamento();
+    // The document was emptied when it was dropped (verifica_modifiche goes on only through
+    // cancella_documento), and nothing has been written into its slots since.
+    prepara_caricamento_dopo_cancellazione();
     azzera_stato_simulazione();
     for (auto& t : tracciati)
         t = tracciato{};

@@ -273,8 +273,6 @@ void azzera_stato_simulazione() {
     azzera_passi_sequenziatori(true);
     for (int i = 1; i < max_linee; ++i) {
         giunzioni_su_linea[at(i)] = elenco_giunzioni{};
-        collegamenti_linea_1[at(i)].fill(0);
-        collegamenti_linea_4[at(i)].fill(0);
     }
     for (elenco_collegamenti& lista : collegamenti_linea_2)
         lista = elenco_collegamenti{};

@@ -65,7 +65,6 @@ void prepara_esecuzione() {
     for (int l = 1; l < max_linee; ++l)
         linee[at(l)].set_attiva(0);
     for (int s = 1; s < max_sorgenti; ++s) {
-        collegamenti_linea_1[at(s)].fill(0);
         for (int k = 1; k < elenco_collegamenti::capacita; ++k)
             collegamenti_linea_2[at(s)].set_elemento(k, 0);
     }

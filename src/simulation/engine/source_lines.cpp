@@ -11,8 +11,6 @@ using engine::at;
 
 std::array<int, 3> linee_alla_sorgente{};
 std::array<std::array<int, max_linee>, max_sorgenti> linee_per_sorgente{};
-std::array<std::array<int, max_linee>, max_linee> collegamenti_linea_1{};
-std::array<std::array<int, max_linee>, max_linee> collegamenti_linea_4{};
 
 namespace {
 
@@ -209,8 +207,6 @@ void azzera_stato_linee() {
         for (int k = 1; k < max_elementi_collegati; ++k)
             l.set_elemento_collegato(k, 0);
         giunzioni_su_linea[at(i)] = elenco_giunzioni{};
-        collegamenti_linea_1[at(i)].fill(0);
-        collegamenti_linea_4[at(i)].fill(0);
     }
     for (auto& lista : collegamenti_linea_2)
         lista = elenco_collegamenti{};

@@ -11,9 +11,6 @@
 extern std::array<int, 3> linee_alla_sorgente;
 // Row s: the lines reached from source s by the pre-run junction flood, entries 1..299.
 extern std::array<std::array<int, max_linee>, max_sorgenti> linee_per_sorgente;
-// Per-line connection lists that the run-state reset empties with the others.
-extern std::array<std::array<int, max_linee>, max_linee> collegamenti_linea_1;
-extern std::array<std::array<int, max_linee>, max_linee> collegamenti_linea_4;
 
 // Any line in use ending on source s (at most one, three with a junction there).
 bool trova_linee_sorgente(int s);
