@@ -102,18 +102,18 @@ TEST_F(VP, CamBarAndPortMarks) {
     EXPECT_EQ(s[7], (Segmento{{64, 108}, {56, 116}}));
 
     canvas.clear_ops();
-    disegna_triangolo_scarico("sotto", 120, 112);
+    disegna_triangolo_scarico(Lato::sotto, 120, 112);
     EXPECT_SEGMENTS((S{{{120, 112}, {120, 120}},
                        {{116, 120}, {124, 120}},
                        {{124, 120}, {120, 128}},
                        {{120, 128}, {116, 120}}}));
 
     canvas.clear_ops();
-    disegna_via_chiusa("sotto", 88, 112);
+    disegna_via_chiusa(Lato::sotto, 88, 112);
     EXPECT_SEGMENTS((S{{{88, 112}, {88, 104}}, {{85, 104}, {92, 104}}}));
     zoom(2);
     canvas.clear_ops();
-    disegna_via_chiusa("sotto", 88, 112);
+    disegna_via_chiusa(Lato::sotto, 88, 112);
     EXPECT_SEGMENTS((S{{{88, 112}, {88, 108}}, {{86, 108}, {91, 108}}}));
 }
 
@@ -121,8 +121,8 @@ TEST_F(VP, UnknownTagsDrawNothing) {
     disegna_pilota_sin_2(80, 80, parse_orientation("ori_xx"));
     disegna_solenoide_sin(80, 80, parse_orientation(""));
     disegna_molla(144, 80, 2, "ori_nor");
-    disegna_triangolo_scarico("giu", 1, 1);
-    disegna_via_chiusa("SOTTO", 1, 1);
+    disegna_triangolo_scarico(Lato::nessuno, 1, 1);
+    disegna_via_chiusa(Lato::nessuno, 1, 1);
     disegna_camma_rotella(80, 80, 1, parse_orientation("ver"));
     disegna_comando_bottone(80, 80, 0, parse_orientation("x"));
     EXPECT_TRUE(canvas.ops().empty());

@@ -150,7 +150,7 @@ TEST_F(V3, OtherOrientationsTurnTheFigureAndItsTags) {
                          })));
     const QPoint chiusa = sul_foglio("ori_nor", 4, 7);
     EXPECT_TRUE(
-        contiene(ops, registra([&](Canvas&) { disegna_via_chiusa("sinistra", chiusa.x(), chiusa.y()); })));
+        contiene(ops, registra([&](Canvas&) { disegna_via_chiusa(Lato::sinistra, chiusa.x(), chiusa.y()); })));
 
     // A five-way ver_des valve: exhaust marks on the left edge, the supply stub one step and one
     // pixel out to the left.
@@ -159,7 +159,7 @@ TEST_F(V3, OtherOrientationsTurnTheFigureAndItsTags) {
     for (int y : {5, 7}) {
         const QPoint p = sul_foglio("ori_nor", 0, y);
         EXPECT_TRUE(
-            contiene(des, registra([&](Canvas&) { disegna_triangolo_scarico("sinistra", p.x(), p.y()); })))
+            contiene(des, registra([&](Canvas&) { disegna_triangolo_scarico(Lato::sinistra, p.x(), p.y()); })))
             << y;
     }
     EXPECT_TRUE(ha_segmento(sul_foglio("ori_nor", 0, 6), sul_foglio("ori_nor", -1, 6) - QPoint(1, 0)));
@@ -269,7 +269,7 @@ TEST_F(V3, FlowPathsAndCentrePatterns) {
                 const bool attesa =
                     std::find(c.chiuse.begin(), c.chiuse.end(), std::pair{g, lato}) != c.chiuse.end();
                 const QPoint p = sul_foglio("ori_nor", g.x(), g.y());
-                EXPECT_EQ(contiene(ops, registra([&](Canvas&) { disegna_via_chiusa(lato, p.x(), p.y()); })),
+                EXPECT_EQ(contiene(ops, registra([&](Canvas&) { disegna_via_chiusa(std::string(lato) == "sotto" ? Lato::sotto : Lato::sopra, p.x(), p.y()); })),
                           attesa)
                     << nome << " " << x << " " << lato;
             }
