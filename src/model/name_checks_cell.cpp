@@ -148,11 +148,6 @@ int esito_nomi_diversi(const std::string& n1, const std::string& n2, const std::
     return 0;
 }
 
-u8 controlla_nomi_diversi(const std::string& n1, const std::string& n2, const std::string& n3,
-                          const std::string& n4, const std::string& n5) {
-    return mostra(esito_nomi_diversi(n1, n2, n3, n4, n5));
-}
-
 int esito_caratteri_nome(const std::string& nome) {
     for (char c : nome) {
         switch (c) {
@@ -169,10 +164,6 @@ int esito_caratteri_nome(const std::string& nome) {
         }
     }
     return 0;
-}
-
-u8 controlla_caratteri_nome(const std::string& nome) {
-    return mostra(esito_caratteri_nome(nome));
 }
 
 int esito_colore(const std::string& colore) {
