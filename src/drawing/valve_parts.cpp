@@ -172,11 +172,6 @@ size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti) {
     return 4;
 }
 
-void disegna_triangolo_scarico(Lato direzione, int x, int y) {
-    QPoint tratti[8];
-    sheet_canvas().segments(tratti, tratti_triangolo_scarico(direzione, x, y, tratti));
-}
-
 void disegna_via_chiusa(Lato direzione, int x, int y) {
     QPoint tratti[4];
     sheet_canvas().segments(tratti, tratti_via_chiusa(direzione, x, y, tratti));

@@ -12,11 +12,11 @@
 // The side a port mark points to; nessuno draws nothing.
 enum class Lato { sopra, sotto, destra, sinistra, nessuno };
 
-void disegna_triangolo_scarico(Lato direzione, int x, int y);
+// A closed-port mark drawn on its own.
 void disegna_via_chiusa(Lato direzione, int x, int y);
-// The same marks' strokes as pairs of points written to `tratti` (room for eight), for a painter
-// that hands a symbol's strokes to the canvas together: the number of points written, 0 for
-// nessuno.
+// The exhaust and closed-port marks' strokes as pairs of points written to `tratti` (room for
+// eight), for a painter that hands a symbol's strokes to the canvas together: the number of
+// points written, 0 for nessuno.
 size_t tratti_triangolo_scarico(Lato direzione, int x, int y, QPoint* tratti);
 size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti);
 

@@ -199,7 +199,3 @@ int esito_campo_numerico(const std::string& testo, const std::string& campo) {
     }
     return 0;
 }
-
-u8 controlla_campo_numerico(const std::string& testo, const std::string& campo) {
-    return mostra(esito_campo_numerico(testo, campo));
-}

@@ -54,4 +54,3 @@ std::string colore_nella_lingua(const std::string& colore);
 // "base" 690, "braccio" 693, "corsa_braccio" 696, "sensore_traspo_lin" 715; any other tag
 // refuses with no message (rifiuto_senza_messaggio).
 int esito_campo_numerico(const std::string& testo, const std::string& campo);
-u8 controlla_campo_numerico(const std::string& testo, const std::string& campo);

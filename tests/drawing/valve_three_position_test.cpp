@@ -13,6 +13,12 @@
 
 namespace {
 
+// An exhaust mark on its own, its strokes handed to the sheet's canvas as a valve painter hands them.
+void scarico(Lato lato, int x, int y) {
+    QPoint tratti[8];
+    sheet_canvas().segments(tratti, tratti_triangolo_scarico(lato, x, y, tratti));
+}
+
 const char* const orientamenti[] = {"ori_nor", "ori_cap", "ver_sin", "ver_des"};
 
 valvola& valvola_tre(int vie = 5, const std::string& centro = "CHIUSI",
@@ -159,7 +165,7 @@ TEST_F(V3, OtherOrientationsTurnTheFigureAndItsTags) {
     for (int y : {5, 7}) {
         const QPoint p = sul_foglio("ori_nor", 0, y);
         EXPECT_TRUE(
-            contiene(des, registra([&](Canvas&) { disegna_triangolo_scarico(Lato::sinistra, p.x(), p.y()); })))
+            contiene(des, registra([&](Canvas&) { scarico(Lato::sinistra, p.x(), p.y()); })))
             << y;
     }
     EXPECT_TRUE(ha_segmento(sul_foglio("ori_nor", 0, 6), sul_foglio("ori_nor", -1, 6) - QPoint(1, 0)));

@@ -143,8 +143,7 @@ TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
         return Caso{[n] { return esito_caratteri_nome(n); }, nullptr, 0};
     };
     const auto campo = [](const char* t, const char* f) {
-        return Caso{[=] { return esito_campo_numerico(t, f); },
-                    [=] { return controlla_campo_numerico(t, f); }, 0};
+        return Caso{[=] { return esito_campo_numerico(t, f); }, nullptr, 0};
     };
     const auto con = [](Caso c, int atteso) {
         c.atteso = atteso;
