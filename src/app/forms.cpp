@@ -15,15 +15,9 @@
 
 namespace {
 
-std::vector<std::string> order;
-
+// Each dialog is a child of the main window, in the order they are made.
 template <typename T> void crea(T*& form) {
     form = new T(Form1);
-    order.push_back(form->objectName().toStdString());
-}
-
-void contenitore(const char* name) {
-    order.push_back(name);
 }
 
 // What a dialog's text field takes goes into a document line: no field takes more than the check
@@ -39,23 +33,19 @@ void limita_campi_testo() {
 } // namespace
 
 void crea_forme() {
-    order.clear();
     // The main window locks its commands while it is created, through the lower layers' tables:
     // installed afterwards, that lock did nothing and every menu worked under the title panel.
     install_layer_services();
     Form1 = new TForm1;
-    order.push_back("Form1");
     crea(new_valve);
     crea(new_cilindro);
     crea(edit_cilindro);
     crea(edit_valvola);
     crea(save);
     crea(la2);
-    contenitore("copia");
     crea(Open_attrezzatura);
     crea(edit_linea);
     crea(colori);
-    contenitore("Azavorra");
     crea(argo);
     crea(disponibile);
     crea(logica);
@@ -70,7 +60,6 @@ void crea_forme() {
     crea(cilindrico_new);
     crea(alimentatore_new);
     crea(trasportatore_new);
-    contenitore("archivio2");
     crea(cartesiano_edit);
     crea(cilindrico_edit);
     crea(trasp_edit);
@@ -86,10 +75,6 @@ void crea_forme() {
     collega_servizi_frame();
 }
 
-const std::vector<std::string>& ordine_creazione_forme() {
-    return order;
-}
-
 void distruggi_forme() {
     // Every dialog is a child of the main window and goes with it.
     TForm1* main = Form1;
@@ -102,5 +87,4 @@ void distruggi_forme() {
     cartesiano_edit = nullptr, cilindrico_edit = nullptr, trasp_edit = nullptr, alimentatore_edit = nullptr;
     edit_scarico = nullptr, colori3 = nullptr, motore_nuovo = nullptr, motore_edit = nullptr;
     delete main;
-    order.clear();
 }

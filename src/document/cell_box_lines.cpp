@@ -236,12 +236,3 @@ void read_box_line(const CellFields& c, cilindro3D& parte, std::string& testo_ar
         throw ReadError{};
 }
 
-void leggi_riga_cilindro3d(const std::string& riga, int indice) {
-    checked_slot(indice, max_cilindri_3d);
-    const std::size_t s = static_cast<std::size_t>(indice);
-    cilindro3D parte = cilindri_3d[s];
-    std::string testo = elenco_stringhe_300_a[s];
-    read_box_line(CellFields(riga), parte, testo);
-    cilindri_3d[s] = parte;
-    elenco_stringhe_300_a[s] = testo;
-}

@@ -69,12 +69,6 @@ void scrivi_parte_cilindro3d(int slot);
 void scrivi_piastra(int slot);
 void scrivi_robot();
 
-// One line read straight into the tables: a box part or plate line into slot `indice` (1 to 299).
-// A damaged line refuses with `ReadError` and stores nothing. The document readers go through the
-// walk of the cell blocks instead (cell_walk.h), which checks a whole text first.
-void leggi_riga_cilindro3d(const std::string& riga, int indice);
-void leggi_riga_piastra(const std::string& riga, int indice);
-
 // Clearing the part tables before an undo or redo restore: every field the cell lines carry, in
 // slots 1 to 299, with the per-part list entries.
 void azzera_cilindri_3d();

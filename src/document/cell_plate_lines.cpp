@@ -217,12 +217,3 @@ void read_plate_line(const CellFields& c, piastra& parte, float& valore) {
     throw ReadError{};
 }
 
-void leggi_riga_piastra(const std::string& riga, int indice) {
-    checked_slot(indice, max_piastre);
-    const std::size_t s = static_cast<std::size_t>(indice);
-    piastra parte = piastre[s];
-    float valore = valori_piastre[s];
-    read_plate_line(CellFields(riga), parte, valore);
-    piastre[s] = parte;
-    valori_piastre[s] = valore;
-}

@@ -55,7 +55,6 @@ class DocumentLine {
 // A double as the document writes it: truncated toward zero, then as an integer. Values past the
 // integer range are held at its ends and a NaN gives 0, so a broken coordinate cannot overflow.
 int double_as_int(double v);
-std::string double_text(double v);
 
 // True when the selection argument filters by `selezionato` (neither snapshot is being written).
 bool filters_by_selection(u8 selezione);

@@ -29,6 +29,3 @@ int double_as_int(double v) {
     return static_cast<int>(t);
 }
 
-std::string double_text(double v) {
-    return std::to_string(double_as_int(v));
-}

@@ -9,17 +9,8 @@ class Canvas;
 extern bool snap_box_checked;
 
 void disegna_griglia_riferimento();
-void disegna_porte_logiche();
-void disegna_porte_pressione();
-void disegna_memorie();
-void disegna_sequenziatori();
-void disegna_contatori_pneumatici();
-void disegna_contatori_elettrici();
-void disegna_contatori_plc();
-void disegna_confronti_plc();
-void disegna_operazioni_plc();
-void disegna_temporizzatori();
-// The ten walks above, in their order, with each record's kind looked up once.
+// The gates, pressure valves, memories, sequencers, counters, comparisons, operations and
+// timers, family by family in that order, with each record's kind looked up once.
 void disegna_famiglie_logiche();
 void disegna_rele_bobine();
 void disegna_lampade();

@@ -157,12 +157,6 @@ void disegna_membro(Famiglia f, Canvas& c, const logico& l, int x0, int y0, int 
     }
 }
 
-void disegna_famiglia(Famiglia f) {
-    disegna_logici([f](Canvas& c, const logico& l, int x0, int y0, int i) {
-        if ((famiglie(l) & bit(f)) != 0) disegna_membro(f, c, l, x0, y0, i);
-    });
-}
-
 // Whether a gate, counter, comparison, operation or timer lies wholly outside the picture with all
 // it draws: its outlines keep within a box around its corner (three steps left of it, seven
 // above, 23 right and 24 below), its texts start inside that box, or ten pixels right of it at
@@ -236,37 +230,6 @@ bool e_memoria(const std::string& tipo) {
 }
 bool e_temporizzatore(const std::string& tipo) {
     return (famiglie_del_tipo(tipo) & bit(temporizzatori)) != 0;
-}
-
-void disegna_porte_logiche() {
-    disegna_famiglia(porte);
-}
-void disegna_porte_pressione() {
-    disegna_famiglia(pressione);
-}
-void disegna_memorie() {
-    disegna_famiglia(memorie);
-}
-void disegna_sequenziatori() {
-    disegna_famiglia(sequenziatori);
-}
-void disegna_contatori_pneumatici() {
-    disegna_famiglia(contatori_pneumatici);
-}
-void disegna_contatori_elettrici() {
-    disegna_famiglia(contatori_elettrici);
-}
-void disegna_contatori_plc() {
-    disegna_famiglia(contatori_plc);
-}
-void disegna_confronti_plc() {
-    disegna_famiglia(confronti);
-}
-void disegna_operazioni_plc() {
-    disegna_famiglia(operazioni);
-}
-void disegna_temporizzatori() {
-    disegna_famiglia(temporizzatori);
 }
 
 void disegna_famiglie_logiche() {

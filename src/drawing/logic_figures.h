@@ -21,11 +21,9 @@ void disegna_figura_contatore(Canvas& c, const logico& l, int x0, int y0, int i 
 // One timer: PLC timer, timer module or time-delay valve; i is its slot (0 for a preview: the
 // running time is shown unfiltered).
 void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i = 0);
-// The running time to show for the timer in slot i: the on-delay kinds and the PLC timers never
-// step back while counting and show 0 when not counting; other kinds show the text unchanged.
-// It remembers what it showed: the run calls it once per pass, through aggiorna_tempi_mostrati.
-std::string filtra_tempo_mostrato(std::string testo, int i);
-// After each network pass of a run, and when a run has ended: what every timer is to show.
+// After each network pass of a run, and when a run has ended: what every timer is to show. The
+// on-delay kinds and the PLC timers never step back while counting and show 0 when not counting;
+// other kinds show their time as it is.
 void aggiorna_tempi_mostrati();
 // What the painters show as the running time of the timer `l` in slot i (0: a preview, the time
 // as it is); they only read what the run's last update left.

@@ -403,13 +403,6 @@ std::string tempo_mostrato(const logico& l, int i) {
     return std::to_string(l.get_ritardo_residuo());
 }
 
-std::string filtra_tempo_mostrato(std::string testo, int i) {
-    if (i < 1 || i >= max_logici) return testo;
-    const logico& l = logici[static_cast<size_t>(i)];
-    if (tempo_filtrato(l.get_tipo())) filtra(testo, l, i);
-    return testo;
-}
-
 void disegna_figura_temporizzatore(Canvas& c, const logico& l, int x0, int y0, int i) {
     const std::string& t = l.get_tipo();
     // The outlines of every kind keep within three steps left of the corner, 23 right, six above

@@ -142,22 +142,6 @@ void solenoide(Operator op) {
 
 } // namespace
 
-Lato parse_side(const std::string& tag) {
-    if (tag_is(tag, "sopra")) return Lato::sopra;
-    if (tag_is(tag, "sotto")) return Lato::sotto;
-    if (tag_is(tag, "destra")) return Lato::destra;
-    if (tag_is(tag, "sinistra")) return Lato::sinistra;
-    return Lato::nessuno;
-}
-
-void disegna_triangolo_scarico(const std::string& direzione, int x, int y) {
-    disegna_triangolo_scarico(parse_side(direzione), x, y);
-}
-
-void disegna_via_chiusa(const std::string& direzione, int x, int y) {
-    disegna_via_chiusa(parse_side(direzione), x, y);
-}
-
 size_t tratti_triangolo_scarico(Lato direzione, int x, int y, QPoint* tratti) {
     const Direction d = exhaust_direction(direzione);
     if (!d.valida) return 0;
@@ -186,11 +170,6 @@ size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti) {
     tratti[2] = s - (corta ? h2 - 1 : h2) * d.w;
     tratti[3] = s + (corta ? h2 : h2 + 1) * d.w;
     return 4;
-}
-
-void disegna_triangolo_scarico(Lato direzione, int x, int y) {
-    QPoint tratti[8];
-    sheet_canvas().segments(tratti, tratti_triangolo_scarico(direzione, x, y, tratti));
 }
 
 void disegna_via_chiusa(Lato direzione, int x, int y) {

@@ -9,20 +9,16 @@
 
 #include "drawing/sheet_geometry.h"
 
-// The side a port mark is tagged with: "sopra", "sotto", "destra", "sinistra"; nessuno for any
-// other tag, which draws nothing.
+// The side a port mark points to; nessuno draws nothing.
 enum class Lato { sopra, sotto, destra, sinistra, nessuno };
-Lato parse_side(const std::string& tag);
 
-void disegna_triangolo_scarico(Lato direzione, int x, int y);
+// A closed-port mark drawn on its own.
 void disegna_via_chiusa(Lato direzione, int x, int y);
-// The same marks' strokes as pairs of points written to `tratti` (room for eight), for a painter
-// that hands a symbol's strokes to the canvas together: the number of points written, 0 for
-// nessuno.
+// The exhaust and closed-port marks' strokes as pairs of points written to `tratti` (room for
+// eight), for a painter that hands a symbol's strokes to the canvas together: the number of
+// points written, 0 for nessuno.
 size_t tratti_triangolo_scarico(Lato direzione, int x, int y, QPoint* tratti);
 size_t tratti_via_chiusa(Lato direzione, int x, int y, QPoint* tratti);
-void disegna_triangolo_scarico(const std::string& direzione, int x, int y);
-void disegna_via_chiusa(const std::string& direzione, int x, int y);
 
 // Each painter takes the orientation as parsed once by the symbol's painter.
 void disegna_solenoide_sin(int x0, int y0, Orientamento orientamento);

@@ -28,17 +28,6 @@ void consegna_simbolo_al_riquadro(int i) {
     s.set_selezionato(1);
 }
 
-void segui_mouse_con_simbolo(int x, int y) {
-    if (simbolo_trascinato != 1) return;
-    if (piazzamento_in_attesa == 0) {
-        piazzamento_in_attesa = 1;
-        mostra_riquadro_selezione();
-    }
-    const int p = passo_griglia;
-    riquadro_selezione_x = x / p * p;
-    riquadro_selezione_y = y / p * p;
-}
-
 void premi_riquadro_simbolo() {
     if (simbolo_in_attesa != 1) return;
     simboli[static_cast<size_t>(indice_simbolo_in_attesa)].set_selezionato(0);

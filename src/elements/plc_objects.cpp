@@ -213,13 +213,6 @@ esito_plc crea_lampada_cablata(const std::string& nome, const std::string& color
     return nuova_lampada(j, "cablato", nome, "", colore_lampada_italiano(colore_inglese), "", o);
 }
 
-esito_plc crea_indicatore(const std::string& tipo, int logico_slot, u8 snap) {
-    if (logico_slot < 1 || logico_slot >= max_logici) return {0, 487};
-    const logico& l = logici[static_cast<std::size_t>(logico_slot)];
-    if (l.get_presente() != 1) return {0, 487};
-    return crea_indicatore_di(tipo, l.get_nome(), logico_slot, snap);
-}
-
 esito_plc crea_indicatore_di(const std::string& tipo, const std::string& nome, int slot, u8 snap) {
     const int j = prima_lampada_libera();
     if (j == 0) return {0, 728};

@@ -56,10 +56,7 @@ esito_plc crea_lampada_cablata(const std::string& nome, const std::string& color
 // The Italian word a PLC lamp stores for a circuit lamp's English colour ("" for any other).
 std::string colore_lampada_italiano(const std::string& colore_inglese);
 
-// Counter ("contatore") or timer ("temporizzatore") indicator following the logic element in
-// slot `logico_slot`: its address label holds that slot number and is never shown. A slot that
-// is not a logic element in use 487, no free slot 728.
-esito_plc crea_indicatore(const std::string& tipo, int logico_slot, u8 snap = 1);
-// The same for an element already found: `slot` is its slot in `logici`, or in `cilindri` for a
-// timer relay coil. No free slot 728.
+// Counter ("contatore") or timer ("temporizzatore") indicator following the element `nome` in
+// `slot` of `logici` (or of `cilindri` for a timer relay coil): its address label holds that slot
+// number and is never shown. No free slot 728.
 esito_plc crea_indicatore_di(const std::string& tipo, const std::string& nome, int slot, u8 snap);

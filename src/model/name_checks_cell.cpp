@@ -148,11 +148,6 @@ int esito_nomi_diversi(const std::string& n1, const std::string& n2, const std::
     return 0;
 }
 
-u8 controlla_nomi_diversi(const std::string& n1, const std::string& n2, const std::string& n3,
-                          const std::string& n4, const std::string& n5) {
-    return mostra(esito_nomi_diversi(n1, n2, n3, n4, n5));
-}
-
 int esito_caratteri_nome(const std::string& nome) {
     for (char c : nome) {
         switch (c) {
@@ -169,10 +164,6 @@ int esito_caratteri_nome(const std::string& nome) {
         }
     }
     return 0;
-}
-
-u8 controlla_caratteri_nome(const std::string& nome) {
-    return mostra(esito_caratteri_nome(nome));
 }
 
 int esito_colore(const std::string& colore) {
@@ -207,8 +198,4 @@ int esito_campo_numerico(const std::string& testo, const std::string& campo) {
         return rifiuto_senza_messaggio;
     }
     return 0;
-}
-
-u8 controlla_campo_numerico(const std::string& testo, const std::string& campo) {
-    return mostra(esito_campo_numerico(testo, campo));
 }

@@ -37,12 +37,9 @@ u8 controlla_nome_cella(const std::string& nome);
 // Two non-empty equal names among the five: 732.
 int esito_nomi_diversi(const std::string& n1, const std::string& n2, const std::string& n3,
                        const std::string& n4, const std::string& n5);
-u8 controlla_nomi_diversi(const std::string& n1, const std::string& n2, const std::string& n3,
-                          const std::string& n4, const std::string& n5);
 
 // The first forbidden character decides: "," 41, ";" 675, "*" 676, "." 677.
 int esito_caratteri_nome(const std::string& nome);
-u8 controlla_caratteri_nome(const std::string& nome);
 
 // One of the ten colour names of `lingua_corrente` ("Italiano" or "Inglese"), else 685; any
 // other language accepts every name.
@@ -57,4 +54,3 @@ std::string colore_nella_lingua(const std::string& colore);
 // "base" 690, "braccio" 693, "corsa_braccio" 696, "sensore_traspo_lin" 715; any other tag
 // refuses with no message (rifiuto_senza_messaggio).
 int esito_campo_numerico(const std::string& testo, const std::string& campo);
-u8 controlla_campo_numerico(const std::string& testo, const std::string& campo);

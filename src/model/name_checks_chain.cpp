@@ -28,11 +28,3 @@ int verifica_attuatore_cella(const std::string& attuatore) {
         return 735;
     return 0;
 }
-
-int verifica_dispositivo_cella(const dati_dispositivo_cella& dati) {
-    if (int m = verifica_nome_cella(dati.nome)) return m;
-    if (int m = verifica_colore_cella(dati.colore)) return m;
-    for (const auto& [testo, campo] : dati.campi_numerici)
-        if (int m = esito_campo_numerico(testo, campo)) return m;
-    return verifica_attuatore_cella(dati.attuatore);
-}

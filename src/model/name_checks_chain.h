@@ -4,8 +4,6 @@
 // of the first refusing message, 0 when everything passes (rifiuto_senza_messaggio for a refusal
 // without a message); the dialog shows it and stays open.
 #include <string>
-#include <utility>
-#include <vector>
 
 // The device's name: empty 487; forbidden characters 41/675/676/677; a cell device of that name
 // 679-683; a PLC block or call 500; a circuit element (contact, actuator, limit switch, valve
@@ -18,15 +16,3 @@ int verifica_colore_cella(const std::string& colore);
 
 // The actuator already drives a feeder, a linear or rotary conveyor or a robot: 735.
 int verifica_attuatore_cella(const std::string& attuatore);
-
-struct dati_dispositivo_cella {
-    std::string nome;
-    std::string colore;
-    // Digits-only fields: (text, tag of controlla_campo_numerico), in the dialog's order. Their
-    // ranges (0, 1, more than 20 ...) are the dialog's own checks.
-    std::vector<std::pair<std::string, std::string>> campi_numerici;
-    std::string attuatore;
-};
-
-// The whole chain: name, colour, numeric fields, actuator; the first refusal ends it.
-int verifica_dispositivo_cella(const dati_dispositivo_cella& dati);

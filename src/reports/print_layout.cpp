@@ -10,7 +10,6 @@ bool italiano() { return lingua_corrente == "Italiano"; }
 bool inglese() { return lingua_corrente == "Inglese"; }
 } // namespace
 
-bool dimensione_stampa_riporto(int punti) { return punti == 8 || punti == 10; }
 
 int passo_riga_riporto(int punti, int altezza) { return punti == 8 ? altezza / 64 : altezza / 50; }
 

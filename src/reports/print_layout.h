@@ -21,7 +21,6 @@ struct StampaRiporto {
     int margine_superiore = 10; // per cent of the page's lines, 0 to 50
     std::string intestazione;   // already trimmed; "" for none
 };
-bool dimensione_stampa_riporto(int punti);
 // Line height of the bill print on a page H pixels high.
 int passo_riga_riporto(int punti, int altezza);
 // Left edge of the bill print for a margin of m per cent on a page W pixels wide.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "document/cell_line_readers.h"
 #include "document/cell_lines.h"
 #include "document/containers.h"
 #include "document/open.h"
@@ -71,11 +72,20 @@ TEST(CellHeader, TheSlotIsField1OfARisorseLine) {
 class CellLineReaders : public ::testing::Test {
   protected:
     void SetUp() override { stato_pulito(); }
+    // One line into slot `s` of the tables, through the readers the document walk uses.
+    static void leggi_parte(const std::string& riga, int s) {
+        const auto k = static_cast<std::size_t>(s);
+        read_box_line(CellFields(riga), cilindri_3d[k], elenco_stringhe_300_a[k]);
+    }
+    static void leggi_piastra(const std::string& riga, int s) {
+        const auto k = static_cast<std::size_t>(s);
+        read_plate_line(CellFields(riga), piastre[k], valori_piastre[k]);
+    }
 };
 
 TEST_F(CellLineReaders, BoxPartLinesByDriveKind) {
-    leggi_riga_cilindro3d("risorse;12;pneumatico;;0;", 12);
-    leggi_riga_cilindro3d("generalita;R1_pinza_1;P1_P4;pneumatico;positivo;assente;", 12);
+    leggi_parte("risorse;12;pneumatico;;0;", 12);
+    leggi_parte("generalita;R1_pinza_1;P1_P4;pneumatico;positivo;assente;", 12);
     const cilindro3D& p = cilindri_3d[12];
     EXPECT_EQ(p.get_effetto(), "pneumatico");
     EXPECT_EQ(p.get_descrizione_2(), "positivo");
@@ -84,8 +94,8 @@ TEST_F(CellLineReaders, BoxPartLinesByDriveKind) {
     // The longer form of an electric part: its settings again, the rod state, a text and a speed
     // the cell has no use for (the circuit's speed table keeps its value).
     velocita_cilindri[5] = 3.0f;
-    leggi_riga_cilindro3d("risorse;5;elettrico;;0;a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;", 5);
-    leggi_riga_cilindro3d(
+    leggi_parte("risorse;5;elettrico;;0;a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;", 5);
+    leggi_parte(
         "generalita;R1_base_f;P1_P2;elettrico;negativo;assente;P1_P4;positivo;occupato;B;7;", 5);
     const cilindro3D& e = cilindri_3d[5];
     EXPECT_EQ(e.get_comando(), "P1_P4");
@@ -94,64 +104,62 @@ TEST_F(CellLineReaders, BoxPartLinesByDriveKind) {
     EXPECT_EQ(e.get_descrizione_3(), "B");
     EXPECT_EQ(e.get_effetto(), "");
     EXPECT_EQ(velocita_cilindri[5], 3.0f);
-    EXPECT_THROW(leggi_riga_cilindro3d("generalita;x;P1_P2;elettrico;n;a;P;p;o;B;7.5;", 5), ReadError);
+    EXPECT_THROW(leggi_parte("generalita;x;P1_P2;elettrico;n;a;P;p;o;B;7.5;", 5), ReadError);
 
-    // Table values: "NAN" reads as 0 there; as a text it is a text; elsewhere it refuses the line,
-    // which then stores nothing at all.
-    leggi_riga_cilindro3d("array;NAN;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;NAN;4,5;", 5);
+    // Table values: "NAN" reads as 0 there; as a text it is a text; elsewhere it refuses the line.
+    leggi_parte("array;NAN;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;NAN;4,5;", 5);
     EXPECT_EQ(e.get_tabella_testi_1(0), "NAN");
     EXPECT_EQ(e.get_tabella_valori_1(0), 0.0);
     EXPECT_EQ(e.get_tabella_valori_1(1), 4.5);
-    EXPECT_THROW(leggi_riga_cilindro3d("interfaccia;base;testo;1234;XY;NAN;", 5), ReadError);
-    EXPECT_EQ(e.get_coppia_facce(), "");
+    EXPECT_THROW(leggi_parte("interfaccia;base;testo;1234;XY;NAN;", 5), ReadError);
 
     // The points are stored with their last field; a shorter line changes none.
-    leggi_riga_cilindro3d("punti;1;2;3;;5;6;", 5);
+    leggi_parte("punti;1;2;3;;5;6;", 5);
     EXPECT_EQ(e.get_vertice(9).get_x(), 0.0);
-    leggi_riga_cilindro3d("punti;1;2;3;;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;", 5);
+    leggi_parte("punti;1;2;3;;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;", 5);
     EXPECT_EQ(e.get_vertice(10).get_x(), 0.0);
     EXPECT_EQ(e.get_vertice(16).get_z(), 24.0);
 }
 
 TEST_F(CellLineReaders, ALineKindIsItsFirstFieldAlone) {
     // A part named like a line word keeps its name; a line word elsewhere is data.
-    leggi_riga_cilindro3d("generalita;numeri;P1_P4;;;assente;", 3);
-    leggi_riga_cilindro3d("interfaccia;risorse;elettrico;", 3);
+    leggi_parte("generalita;numeri;P1_P4;;;assente;", 3);
+    leggi_parte("interfaccia;risorse;elettrico;", 3);
     EXPECT_EQ(cilindri_3d[3].get_asse(), "numeri");
     EXPECT_EQ(cilindri_3d[3].get_coppia_facce(), "risorse");
     EXPECT_EQ(cilindri_3d[3].get_pinza(), "");
     for (const char* riga : {";;risorse;5;", "lineare;x;", "Generalita;x;", "", "generalita"})
-        EXPECT_THROW(leggi_riga_cilindro3d(riga, 3), ReadError) << riga;
-    EXPECT_THROW(leggi_riga_piastra("punti;1;2;3;", 3), ReadError);
+        EXPECT_THROW(leggi_parte(riga, 3), ReadError) << riga;
+    EXPECT_THROW(leggi_piastra("punti;1;2;3;", 3), ReadError);
 }
 
 TEST_F(CellLineReaders, PlateLinesByTheDriveKindOfTheirHeader) {
     piastre[7].set_colore(255);
-    leggi_riga_piastra("risorse;7;elettrico;cilindrico;3;orario;", 7);
-    leggi_riga_piastra("generalita;base_1;viola;semplice;4;", 7);
+    leggi_piastra("risorse;7;elettrico;cilindrico;3;orario;", 7);
+    leggi_piastra("generalita;base_1;viola;semplice;4;", 7);
     const piastra& p = piastre[7];
     EXPECT_EQ(p.get_nome(), "cilindrico");
     EXPECT_EQ(p.get_valore_1(), 3);
     EXPECT_EQ(p.get_colore(), 255); // a word it does not know keeps the colour
     EXPECT_EQ(valori_piastre[7], 4.0f);
-    leggi_riga_piastra("generalita;base_1;grigio;semplice;;", 7);
+    leggi_piastra("generalita;base_1;grigio;semplice;;", 7);
     EXPECT_EQ(p.get_colore(), 12632256);
-    EXPECT_THROW(leggi_riga_piastra("generalita;base_1;grigio;semplice;0.5;", 7), ReadError);
+    EXPECT_THROW(leggi_piastra("generalita;base_1;grigio;semplice;0.5;", 7), ReadError);
     // The largest whole number, which its float rounds past, is written back as the largest.
-    leggi_riga_piastra("generalita;base_1;grigio;semplice;2147483647;", 7);
+    leggi_piastra("generalita;base_1;grigio;semplice;2147483647;", 7);
     archivio2.lineare.clear();
     scrivi_piastra(7);
-    EXPECT_NO_THROW(leggi_riga_piastra(archivio2.lineare[1], 7)) << archivio2.lineare[1];
+    EXPECT_NO_THROW(leggi_piastra(archivio2.lineare[1], 7)) << archivio2.lineare[1];
 
     // A neutral plate: "XX" and the axis points are not read.
-    leggi_riga_piastra("risorse;8;neutro;;0;orario;", 8);
-    leggi_riga_piastra("numeri;1;2;3;C2;4;5;z;XX;nessuno;6;7;8;9;10;11;12;13;", 8);
+    leggi_piastra("risorse;8;neutro;;0;orario;", 8);
+    leggi_piastra("numeri;1;2;3;C2;4;5;z;XX;nessuno;6;7;8;9;10;11;12;13;", 8);
     EXPECT_EQ(piastre[8].get_z(), 3.0);
     EXPECT_EQ(piastre[8].get_dimensione_4(), 7.0);
     EXPECT_EQ(piastre[8].get_punto_4().get_x(), 0.0);
 
     // An empty coordinate of an outline line keeps the point before's value.
-    leggi_riga_piastra("punti_Q16;1;2;3;;5;6;", 8);
+    leggi_piastra("punti_Q16;1;2;3;;5;6;", 8);
     EXPECT_EQ(piastre[8].get_contorno_4(8).get_y(), 2.0);
     EXPECT_EQ(piastre[8].get_contorno_4(9).get_x(), 1.0);
     EXPECT_EQ(piastre[8].get_contorno_4(9).get_y(), 5.0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "document/text_forms.h"
 #include "model/store.h"
 #include "writer_fixture.h"
@@ -157,11 +159,11 @@ TEST(DocumentWriter, DifferentSlotsGiveDifferentFiles) {
 }
 
 TEST(DocumentWriter, DoublesAreTruncatedTowardZero) {
-    const std::pair<double, std::string> cases[] = {
-        {12.9, "12"},        {-12.9, "-12"}, {-0.5, "0"},           {7.99, "7"},
-        {0.0, "0"},          {-7.0, "-7"},   {1e300, "2147483647"}, {-1e300, "-2147483648"},
-        {std::nan(""), "0"},
+    const std::pair<double, int> cases[] = {
+        {12.9, 12}, {-12.9, -12}, {-0.5, 0},  {7.99, 7}, {0.0, 0}, {-7.0, -7},
+        {1e300, std::numeric_limits<int>::max()}, {-1e300, std::numeric_limits<int>::min()},
+        {std::nan(""), 0},
     };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(double_text(value), text) << value;
+    for (const auto& [value, whole] : cases)
+        EXPECT_EQ(double_as_int(value), whole) << value;
 }

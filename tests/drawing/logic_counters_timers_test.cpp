@@ -30,14 +30,6 @@ class CounterTimerFigures : public DrawingTest {
         l.set_y(10);
         return l;
     }
-    void tutti() {
-        disegna_contatori_pneumatici();
-        disegna_contatori_elettrici();
-        disegna_contatori_plc();
-        disegna_confronti_plc();
-        disegna_operazioni_plc();
-        disegna_temporizzatori();
-    }
     std::vector<std::string> testi() const {
         std::vector<std::string> t;
         for (const Testo& s : testi_scritti())
@@ -55,7 +47,7 @@ class CounterTimerFigures : public DrawingTest {
 TEST_F(CounterTimerFigures, PneumaticDownCounterChevronByOrientation) {
     const int P = 8, M = 32;
     metti("conta_giu", 1, "sot").set_valore_corrente(7);
-    tutti();
+    disegna_famiglie_logiche();
     const int X = this->X(), Y = X;
     EXPECT_TRUE(ha_segmento({X + M, Y}, {X + 5 * P, Y + P}));
     EXPECT_TRUE(ha_segmento({X + 5 * P, Y + P}, {X + 6 * P, Y}));
@@ -64,14 +56,14 @@ TEST_F(CounterTimerFigures, PneumaticDownCounterChevronByOrientation) {
 
     canvas.clear_ops();
     metti("conta_giu", 1, "des");
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({X, Y}, {X + P, Y + P}));
     EXPECT_TRUE(ha_segmento({X + P, Y + P}, {X, Y + 2 * P}));
     EXPECT_TRUE(ha_testo({X + 2 * P, Y + 2 * P - 1}, "7"));
 
     canvas.clear_ops();
     metti("conta_su", 1, "des");
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_FALSE(ha_segmento({X, Y}, {X + P, Y + P})); // an up counter has no chevron
 }
 
@@ -80,7 +72,7 @@ TEST_F(CounterTimerFigures, PlcBoxesTheirLeadsAndRows) {
     logico& l = metti("conta_doppio", 3);
     l.set_valore_preimpostato(20);
     l.set_valore_corrente(7);
-    tutti();
+    disegna_famiglie_logiche();
     const int X = this->X(), Y = X;
     EXPECT_TRUE(ha_segmento({X + 5 * P, Y + 23 * P}, {X, Y + 23 * P}));
     for (int a : {1, 8, 15, 22})
@@ -92,12 +84,12 @@ TEST_F(CounterTimerFigures, PlcBoxesTheirLeadsAndRows) {
 
     canvas.clear_ops();
     l.set_tipo("conta_su");
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_EQ(testi(), (std::vector<std::string>{"CTU", "7"})); // a PLC up counter has no preset
 
     canvas.clear_ops();
     l.set_famiglia(2);
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_EQ(testi(), (std::vector<std::string>{"CTU", "20", "7"}));
 }
 
@@ -110,7 +102,7 @@ TEST_F(CounterTimerFigures, ComparisonSymbolsAndOperandsAtRestAndRunning) {
     logico& l = metti("maggiore", 4);
     l.set_nome_primo_operando("C1");
     l.set_indice_primo_operando(2);
-    tutti();
+    disegna_famiglie_logiche();
     const int X = this->X(), Y = X;
     EXPECT_TRUE(ha_testo({X + 2 * P, Y + P - 1}, ">"));
     EXPECT_TRUE(ha_testo({X + h, Y + 4 * P - 1}, "C1"));
@@ -119,7 +111,7 @@ TEST_F(CounterTimerFigures, ComparisonSymbolsAndOperandsAtRestAndRunning) {
     canvas.clear_ops();
     l.set_tipo("maggiore_uguale");
     simulazione_in_corso = 1;
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_testo({X + h + P, Y + P - 1}, ">="));
     EXPECT_TRUE(ha_testo({X + h, Y + 4 * P - 1}, "42"));
 }
@@ -128,22 +120,21 @@ TEST_F(CounterTimerFigures, OperationRowsAndEmptyDestination) {
     logico& l = metti("moltiplicazione", 5);
     l.set_primo_operando(3);
     l.set_nome_secondo_operando("C2");
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_EQ(testi(), (std::vector<std::string>{"MUL", "3", "C2"}));
     const int P = 8, X = this->X();
     EXPECT_FALSE(ha_segmento({X + 5 * P, X + P}, {X + 6 * P + 1, X + P})); // no output lead
     canvas.clear_ops();
     l.set_destinazione("C3");
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_EQ(testi(), (std::vector<std::string>{"MUL", "3", "C2", "C3"}));
 }
 
 TEST_F(CounterTimerFigures, SequencerOfFourModulesIsNoComparison) {
     metti("sequenziatore", 4);
     metti("sequenziatore", 5, "des", 2);
-    disegna_confronti_plc();
-    disegna_operazioni_plc();
-    EXPECT_TRUE(canvas.ops().empty());
+    disegna_famiglie_logiche();
+    EXPECT_TRUE(testi().empty()); // its modules only: no operator, operands or destination
 }
 
 TEST_F(CounterTimerFigures, FontsAtZoomOneAndTwoAndTheFontGivenBack) {
@@ -169,7 +160,7 @@ TEST_F(CounterTimerFigures, FontsAtZoomOneAndTwoAndTheFontGivenBack) {
         canvas.font.size = 9;
         canvas.font.colour = Qt::green;
         metti(c.tipo, c.famiglia, c.ori);
-        tutti();
+        disegna_famiglie_logiche();
         const CanvasOp* t = primo_testo();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->font.name, c.nome);
@@ -190,7 +181,7 @@ TEST_F(CounterTimerFigures, PlcTimerTextsAtEveryZoom) {
         canvas.clear_ops();
         logico& l = metti("ton", 0);
         l.set_ritardo_impostato(5);
-        tutti();
+        disegna_famiglie_logiche();
         const int P = passo_griglia, X = this->X(), x = X + P / 2 + dx[z - 1];
         EXPECT_EQ(testi_scritti(), (std::vector<Testo>{{{x, X + P + dy1[z - 1]}, "TON"},
                                                        {{x, X + 4 * P + dy2[z - 1]}, "5"},
@@ -201,14 +192,14 @@ TEST_F(CounterTimerFigures, PlcTimerTextsAtEveryZoom) {
 TEST_F(CounterTimerFigures, TimerModulePortsByOrientation) {
     const int P = 8, M = 32, X = this->X();
     metti("impulso", 0, "des");
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({X, X + P}, {X - 2 * P - 1, X + P}));
     EXPECT_TRUE(ha_segmento({X, X + 5 * P}, {X - 2 * P - 1, X + 5 * P}));
     EXPECT_TRUE(ha_segmento({X + 2 * M, X + P}, {X + 2 * M + 2 * P + 1, X + P}));
     EXPECT_FALSE(ha_segmento({X + 2 * M, X + 5 * P}, {X + 2 * M + 2 * P + 1, X + 5 * P}));
     canvas.clear_ops();
     metti("impulso", 0, "sin");
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_FALSE(ha_segmento({X, X + P}, {X - 2 * P - 1, X + P}));
     EXPECT_TRUE(ha_segmento({X + 2 * M, X + 5 * P}, {X + 2 * M + 2 * P + 1, X + 5 * P}));
 }
@@ -231,7 +222,7 @@ TEST_F(CounterTimerFigures, TimeDelayValveBallsAndExtent) {
         for (const char* t : {"ritardo_ins_uno", "ritardo_dis_uno", "ritardo_doppio"}) {
             canvas.clear_ops();
             metti(t, 0);
-            tutti();
+            disegna_famiglie_logiche();
             const auto e = ellissi();
             const std::string tipo = t;
             ASSERT_EQ(e.size(), tipo == "ritardo_doppio" ? 2u : 1u) << t;
@@ -258,49 +249,55 @@ TEST_F(CounterTimerFigures, RunningTimeOfADelayValveStandsInTheReservoir) {
     logico& l = metti("ritardo_ins_uno", 0);
     l.set_ritardo_residuo(5);
     l.set_conteggio_attivo(1);
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_testo({X + P / 2 + 3 * P - 2, X + oy}, "5")); // one digit: half a step right
     canvas.clear_ops();
     l.set_ritardo_residuo(12);
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_testo({X + 3 * P - 2, X + oy}, "12"));
     canvas.clear_ops();
     l.set_tipo("ritardo_doppio");
     l.set_ritardo_residuo(4);
     l.set_secondo_ritardo_residuo(6);
-    tutti();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_testo({X + 9 * P + 3 * P - 2, X + oy}, "4"));
     EXPECT_TRUE(ha_testo({X + 12 * P + 3 * P - 2, X + oy}, "6"));
 }
 
 TEST_F(CounterTimerFigures, ShownRunningTimeNeverStepsBack) {
+    // What the timer in `slot` shows after a pass that left it `residuo`.
+    simulazione_in_corso = 1;
+    const auto mostrato = [](logico& t, int slot, int residuo) {
+        t.set_ritardo_residuo(residuo);
+        aggiorna_tempi_mostrati();
+        return tempo_mostrato(t, slot);
+    };
     logico& l = metti("ritardo_ins", 0);
     l.set_conteggio_attivo(1);
     l.set_ritardo_impostato(20);
-    l.set_ritardo_residuo(9);
-    EXPECT_EQ(filtra_tempo_mostrato("20", 1), "20");
-    EXPECT_EQ(filtra_tempo_mostrato("5", 1), "20"); // below the last shown
-    EXPECT_EQ(filtra_tempo_mostrato("12", 1), "12");
-    EXPECT_EQ(filtra_tempo_mostrato("9", 1), "12"); // "12" was remembered
-    EXPECT_EQ(filtra_tempo_mostrato("14", 1), "14");
-    EXPECT_EQ(filtra_tempo_mostrato("9", 1), "9"); // "14" is not just above "9"
+    EXPECT_EQ(mostrato(l, 1, 20), "20");
+    EXPECT_EQ(mostrato(l, 1, 5), "20"); // below the last shown
+    EXPECT_EQ(mostrato(l, 1, 12), "12");
+    EXPECT_EQ(mostrato(l, 1, 9), "12"); // "12" was remembered
+    EXPECT_EQ(mostrato(l, 1, 14), "14");
+    EXPECT_EQ(mostrato(l, 1, 9), "9"); // "14" is not just above "9"
     l.set_conteggio_attivo(0);
-    EXPECT_EQ(filtra_tempo_mostrato("7", 1), "0");
+    EXPECT_EQ(mostrato(l, 1, 7), "0");
     l.set_conteggio_attivo(1);
     l.set_uscita(1);
-    EXPECT_EQ(filtra_tempo_mostrato("7", 1), "7");
+    EXPECT_EQ(mostrato(l, 1, 7), "7");
     // Kinds whose time runs down to nothing show it as it is.
     for (const char* t : {"impulso", "ritardo_dis", "ritardo_dis_uno", "ritardo_doppio"}) {
         l.set_tipo(t);
         l.set_conteggio_attivo(0);
-        EXPECT_EQ(filtra_tempo_mostrato("3", 1), "3") << t;
+        EXPECT_EQ(mostrato(l, 1, 3), "3") << t;
     }
     // A timer in a slot past the first hundred has its own entries.
     logico& alto = metti("ton", 0, "des", 350);
     alto.set_conteggio_attivo(1);
     alto.set_ritardo_residuo(3);
-    EXPECT_EQ(filtra_tempo_mostrato("30", 350), "30");
-    EXPECT_EQ(filtra_tempo_mostrato("3", 350), "30");
+    EXPECT_EQ(mostrato(alto, 350, 30), "30");
+    EXPECT_EQ(mostrato(alto, 350, 3), "30");
 }
 
 TEST_F(CounterTimerFigures, TheShownRunningTimeFollowsThePassesNotTheRedraws) {
@@ -339,7 +336,7 @@ TEST_F(CounterTimerFigures, TheShownRunningTimeFollowsThePassesNotTheRedraws) {
             aggiorna_tempi_mostrati();
             for (int r = 0; r < ridisegni; ++r) {
                 canvas.clear_ops();
-                disegna_temporizzatori();
+                disegna_famiglie_logiche();
                 EXPECT_EQ(testi(), (std::vector<std::string>{p.mostrato, p.mostrato}))
                     << "pass " << passo << ", redraw " << r << " of " << ridisegni;
             }
@@ -349,17 +346,6 @@ TEST_F(CounterTimerFigures, TheShownRunningTimeFollowsThePassesNotTheRedraws) {
         for (int slot : {1, 2})
             logici[static_cast<size_t>(slot)].set_conteggio_attivo(0);
     }
-}
-
-TEST_F(CounterTimerFigures, FreeSlotsAndOtherKindsAreNotDrawn) {
-    metti("ton", 0).set_presente(0);
-    metti("and", 0, "des", 2);
-    metti("conta_su", 4, "des", 3).set_tipo("sequenziatore");
-    disegna_contatori_pneumatici();
-    disegna_contatori_elettrici();
-    disegna_contatori_plc();
-    disegna_temporizzatori();
-    EXPECT_TRUE(canvas.ops().empty());
 }
 
 } // namespace

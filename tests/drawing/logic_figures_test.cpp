@@ -23,12 +23,6 @@ class LogicFigures : public DrawingTest {
         l.set_y(y);
         return l;
     }
-    void tutti() {
-        disegna_porte_logiche();
-        disegna_porte_pressione();
-        disegna_memorie();
-        disegna_sequenziatori();
-    }
     int x0() const { return 10 * passo_griglia; }
     int y0() const { return 10 * passo_griglia; }
 };
@@ -38,7 +32,7 @@ TEST_F(LogicFigures, AndGateFacingRightWithItsSymbolInArial) {
     canvas.font.name = "Courier New";
     canvas.font.size = 9;
     canvas.font.colour = Qt::green;
-    disegna_porte_logiche();
+    disegna_famiglie_logiche();
     const int X = x0(), Y = y0(), P = 8, M = 32;
     EXPECT_SEGMENTS((std::vector<Segmento>{
         {{X, Y}, {X + M, Y}},
@@ -78,7 +72,7 @@ TEST_F(LogicFigures, SymbolsAndNegationsByKindAndOrientation) {
         SCOPED_TRACE(c.tipo + " " + c.ori);
         canvas.clear_ops();
         metti(c.tipo, c.ori);
-        disegna_porte_logiche();
+        disegna_famiglie_logiche();
         const auto t = testi_scritti();
         EXPECT_EQ(t.size(), c.testo.empty() ? 0u : 1u);
         if (!t.empty()) {
@@ -99,7 +93,7 @@ TEST_F(LogicFigures, OrMarkIsDrawnWithLinesAtEveryZoom) {
         zoom(z);
         canvas.clear_ops();
         metti("or", "des");
-        disegna_porte_logiche();
+        disegna_famiglie_logiche();
         EXPECT_TRUE(testi_scritti().empty());
         EXPECT_EQ(segmenti().size(), 4u + 3u + 6u) << z; // body, terminals, five strokes (chevron two)
     }
@@ -114,7 +108,7 @@ TEST_F(LogicFigures, OrMarkIsDrawnWithLinesAtEveryZoom) {
 TEST_F(LogicFigures, ZoomOneStretchesTheBodyAndStrokesTheNegation) {
     zoom(1);
     metti("not", "sot");
-    disegna_porte_logiche();
+    disegna_famiglie_logiche();
     const int X = 30, Y = 30, P = 3, M = 12;
     EXPECT_TRUE(ha_segmento({X, Y - 2}, {X + M, Y - 2}));
     EXPECT_TRUE(ha_segmento({X + M, Y - 2}, {X + M, Y + M + 1}));
@@ -141,7 +135,7 @@ TEST_F(LogicFigures, ShuttleBallSitsAgainstItsSeatAtEveryZoom) {
             zoom(z);
             canvas.clear_ops();
             metti("or_press", ori[o]);
-            disegna_porte_pressione();
+            disegna_famiglie_logiche();
             const int X = 10 * passo_griglia, Y = X;
             const auto* b = palle[z - 1][o];
             EXPECT_EQ(ellissi(), (std::vector<std::pair<QPoint, QPoint>>{{{X + b[0], Y + b[1]}, {X + b[2], Y + b[3]}}}))
@@ -151,7 +145,7 @@ TEST_F(LogicFigures, ShuttleBallSitsAgainstItsSeatAtEveryZoom) {
 
 TEST_F(LogicFigures, TwoPressureValveAndAnUnknownOrientation) {
     metti("and_press", "sop");
-    disegna_porte_pressione();
+    disegna_famiglie_logiche();
     const int X = x0(), Y = y0(), P = 8, M = 32, k = 4;
     EXPECT_TRUE(ha_segmento({X + P, Y + 2 * P}, {X + 7 * P, Y + 2 * P}));       // centre line
     EXPECT_TRUE(ha_segmento({X + P, Y + k + 1}, {X + P, Y + M - k}));           // left bar
@@ -159,7 +153,7 @@ TEST_F(LogicFigures, TwoPressureValveAndAnUnknownOrientation) {
     EXPECT_TRUE(ellissi().empty());
     canvas.clear_ops();
     metti("or_press", "xyz");
-    disegna_porte_pressione();
+    disegna_famiglie_logiche();
     EXPECT_EQ(segmenti().size(), 4u); // the tall body alone
     EXPECT_TRUE(ellissi().empty());
 }
@@ -167,12 +161,12 @@ TEST_F(LogicFigures, TwoPressureValveAndAnUnknownOrientation) {
 TEST_F(LogicFigures, MemoriesByKind) {
     const int X = x0(), Y = y0(), P = 8, M = 32, k = 4;
     metti("mem_2", "des");
-    disegna_memorie();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({X + 2 * M, Y + 6 * P}, {X + 2 * M + 2 * P + 1, Y + 6 * P})); // second output
     EXPECT_TRUE(ha_segmento({X + k, Y + 4 * P}, {X + P + k, Y + 4 * P}));                // first dash
     canvas.clear_ops();
     metti("mem_1", "des");
-    disegna_memorie();
+    disegna_famiglie_logiche();
     EXPECT_FALSE(ha_segmento({X + 2 * M, Y + 6 * P}, {X + 2 * M + 2 * P + 1, Y + 6 * P}));
     EXPECT_TRUE(ha_segmento({X + 2 * M, Y + 6 * P}, {X + 2 * M + P, Y + 6 * P}));
     EXPECT_TRUE(ha_segmento({X + 2 * M + P, Y + 5 * P + 1}, {X + 2 * M + P, Y + 7 * P}));
@@ -180,21 +174,21 @@ TEST_F(LogicFigures, MemoriesByKind) {
     for (const auto& [tipo, riga] : {std::pair{"mem_1_ap", 2}, std::pair{"mem_1_dp", 6}}) {
         canvas.clear_ops();
         metti(tipo, "des");
-        disegna_memorie();
+        disegna_famiglie_logiche();
         EXPECT_EQ(segmenti().size(), semplice + 1) << tipo;
         EXPECT_TRUE(ha_segmento({X + P + k, Y + riga * P}, {X + 3 * P, Y + riga * P})) << tipo;
     }
     // "sop": the divider is vertical.
     canvas.clear_ops();
     metti("mem_2", "sop");
-    disegna_memorie();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({X + 4 * P, Y + k}, {X + 4 * P, Y + P + k}));
 }
 
 TEST_F(LogicFigures, SequencerOfThreeModulesUpwards) {
     logico& l = metti("sequenziatore", "sop");
     l.set_famiglia(3);
-    disegna_sequenziatori();
+    disegna_famiglie_logiche();
     const int X = x0(), Y = y0(), P = 8, M = 32;
     EXPECT_TRUE(ha_segmento({X + 3 * M, Y}, {X + 3 * M, Y + M}));        // outline, right side
     EXPECT_TRUE(ha_segmento({X, Y}, {X - P, Y}));                        // left cap
@@ -211,13 +205,13 @@ TEST_F(LogicFigures, SequencerOfThreeModulesUpwards) {
     // Facing down the second cap lead moves to the left, at y0 + 8.
     canvas.clear_ops();
     l.set_orientamento("sot");
-    disegna_sequenziatori();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({X - P, Y + 8}, {X - 2 * P - 1, Y + 8}));
     EXPECT_FALSE(ha_segmento({X + 3 * M + P, Y + 24}, {X + 3 * M + 2 * P + 1, Y + 24}));
     // Facing right the chain runs downwards.
     canvas.clear_ops();
     l.set_orientamento("des");
-    disegna_sequenziatori();
+    disegna_famiglie_logiche();
     for (int my : {16, 48, 80}) EXPECT_TRUE(ha_segmento({X, Y + my}, {X - P - 1, Y + my}));
     EXPECT_TRUE(ha_segmento({X + P, Y + 3 * M + P}, {X + P, Y + 3 * M + 2 * P + 1}));
 }
@@ -226,24 +220,23 @@ TEST_F(LogicFigures, SequencerStaircaseEndsOnTheGridAtZoomOne) {
     logico& l = metti("sequenziatore", "sop");
     l.set_famiglia(1);
     zoom(1);
-    disegna_sequenziatori();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({31, 30 + 12 - 1}, {33, 30 + 9}));
     canvas.clear_ops();
     zoom(2);
-    disegna_sequenziatori();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({51, 50 + 20 - 1}, {54, 50 + 15 + 1}));
 }
 
-TEST_F(LogicFigures, PaintersSkipFreeSlotsAndOtherKindsAndShowTheSelection) {
-    logico& libero = metti("and", "des", 1);
-    libero.set_presente(0);
-    metti("ton", "des", 2);
-    metti("conta_su", "des", 3);
-    tutti();
+TEST_F(LogicFigures, PaintersSkipFreeSlotsAndUnknownKindsAndShowTheSelection) {
+    metti("and", "des", 1).set_presente(0);
+    metti("ton", "des", 2).set_presente(0);
+    metti("ignoto", "des", 3);
+    disegna_famiglie_logiche();
     EXPECT_TRUE(canvas.ops().empty());
     logico& g = metti("and", "des", 4);
     g.set_selezionato(1);
-    tutti();
+    disegna_famiglie_logiche();
     ASSERT_FALSE(canvas.ops().empty());
     for (const CanvasOp& op : canvas.ops()) {
         if (op.kind == CanvasOp::line_to) {
@@ -258,58 +251,11 @@ TEST_F(LogicFigures, ScrollingMovesTheFigure) {
     metti("yes", "des");
     scostamento_x = 16;
     scostamento_y = 24;
-    disegna_porte_logiche();
+    disegna_famiglie_logiche();
     EXPECT_TRUE(ha_segmento({x0() - 16, y0() - 24}, {x0() - 16 + 32, y0() - 24}));
 }
 
 } // namespace
-
-// The pass looks each record's kind up once and walks the families in turn: the same operations
-// in the same order as the ten walks one after the other, and the same pen left after them, also
-// for a record two walks draw (a comparison whose kind is a gate's) and whichever record comes last.
-TEST_F(LogicFigures, TheFamiliesWalkedTogetherDrawWhatTheirOwnWalksDraw) {
-    struct Voce {
-        const char* tipo;
-        int famiglia;
-    };
-    const std::vector<Voce> voci{{"ton", 0},         {"and", 4},      {"or_press", 0}, {"mem_1_dp", 0},
-                                 {"sequenziatore", 5}, {"conta_su", 1}, {"conta_giu", 2}, {"conta_doppio", 3},
-                                 {"nor", 0},         {"impulso", 0},  {"ignoto", 0},    {"conta_su", 5}};
-    auto dieci = [] {
-        disegna_porte_logiche();
-        disegna_porte_pressione();
-        disegna_memorie();
-        disegna_sequenziatori();
-        disegna_contatori_pneumatici();
-        disegna_contatori_elettrici();
-        disegna_contatori_plc();
-        disegna_confronti_plc();
-        disegna_operazioni_plc();
-        disegna_temporizzatori();
-    };
-    // The last record: a timer (drawn by the last walk), a gate, a kind no walk draws.
-    for (const char* ultimo : {"ritardo_doppio", "and", "ignoto"}) {
-        for (size_t k = 0; k < voci.size(); ++k) {
-            logico& l = metti(voci[k].tipo, k % 2 ? "des" : "sop", static_cast<int>(k) + 1,
-                              6 + 12 * static_cast<int>(k % 4), 6 + 12 * static_cast<int>(k / 4));
-            l.set_famiglia(voci[k].famiglia);
-            l.set_selezionato(k % 3 == 0 ? 1 : 0);
-        }
-        metti(ultimo, "des", static_cast<int>(voci.size()) + 2, 60, 60).set_selezionato(0);
-        canvas.clear_ops();
-        canvas.pen.colour = Qt::green;
-        dieci();
-        const std::vector<CanvasOp> attese = canvas.ops();
-        const QColor penna = canvas.pen.colour;
-        const QPoint posizione = canvas.pen_pos();
-        canvas.clear_ops();
-        canvas.pen.colour = Qt::green;
-        disegna_famiglie_logiche();
-        EXPECT_EQ(canvas.ops(), attese) << ultimo;
-        EXPECT_EQ(canvas.pen.colour, penna) << ultimo;
-        EXPECT_EQ(canvas.pen_pos(), posizione) << ultimo;
-    }
-}
 
 // Each kind belongs to its one family, whatever its length; near misses belong to none.
 TEST(LogicKinds, EachKindToItsFamily) {

@@ -1,11 +1,20 @@
 #include "sheet/globals.h"
 #include "drawing/flow_arrows.h"
 #include "drawing/valve_operators.h"
+#include "drawing/sheet_canvas.h"
 #include "drawing/valve_parts.h"
 #include "drawing_fixture.h"
 
 using VP = DrawingTest;
 using S = std::vector<Segmento>;
+
+namespace {
+// An exhaust mark on its own, its strokes handed to the sheet's canvas as a valve painter hands them.
+void scarico(Lato lato, int x, int y) {
+    QPoint tratti[8];
+    sheet_canvas().segments(tratti, tratti_triangolo_scarico(lato, x, y, tratti));
+}
+} // namespace
 
 TEST_F(VP, PilotsAtBothEndsKeepTheirLineEndWhenTheBodySlides) {
     disegna_pilota_sin_1_due_pos(80, 80, parse_orientation("ori_nor"));
@@ -102,18 +111,18 @@ TEST_F(VP, CamBarAndPortMarks) {
     EXPECT_EQ(s[7], (Segmento{{64, 108}, {56, 116}}));
 
     canvas.clear_ops();
-    disegna_triangolo_scarico("sotto", 120, 112);
+    scarico(Lato::sotto, 120, 112);
     EXPECT_SEGMENTS((S{{{120, 112}, {120, 120}},
                        {{116, 120}, {124, 120}},
                        {{124, 120}, {120, 128}},
                        {{120, 128}, {116, 120}}}));
 
     canvas.clear_ops();
-    disegna_via_chiusa("sotto", 88, 112);
+    disegna_via_chiusa(Lato::sotto, 88, 112);
     EXPECT_SEGMENTS((S{{{88, 112}, {88, 104}}, {{85, 104}, {92, 104}}}));
     zoom(2);
     canvas.clear_ops();
-    disegna_via_chiusa("sotto", 88, 112);
+    disegna_via_chiusa(Lato::sotto, 88, 112);
     EXPECT_SEGMENTS((S{{{88, 112}, {88, 108}}, {{86, 108}, {91, 108}}}));
 }
 
@@ -121,8 +130,8 @@ TEST_F(VP, UnknownTagsDrawNothing) {
     disegna_pilota_sin_2(80, 80, parse_orientation("ori_xx"));
     disegna_solenoide_sin(80, 80, parse_orientation(""));
     disegna_molla(144, 80, 2, "ori_nor");
-    disegna_triangolo_scarico("giu", 1, 1);
-    disegna_via_chiusa("SOTTO", 1, 1);
+    scarico(Lato::nessuno, 1, 1);
+    disegna_via_chiusa(Lato::nessuno, 1, 1);
     disegna_camma_rotella(80, 80, 1, parse_orientation("ver"));
     disegna_comando_bottone(80, 80, 0, parse_orientation("x"));
     EXPECT_TRUE(canvas.ops().empty());

@@ -13,6 +13,12 @@
 
 namespace {
 
+// An exhaust mark on its own, its strokes handed to the sheet's canvas as a valve painter hands them.
+void scarico(Lato lato, int x, int y) {
+    QPoint tratti[8];
+    sheet_canvas().segments(tratti, tratti_triangolo_scarico(lato, x, y, tratti));
+}
+
 const char* const orientamenti[] = {"ori_nor", "ori_cap", "ver_sin", "ver_des"};
 
 valvola& valvola_tre(int vie = 5, const std::string& centro = "CHIUSI",
@@ -150,7 +156,7 @@ TEST_F(V3, OtherOrientationsTurnTheFigureAndItsTags) {
                          })));
     const QPoint chiusa = sul_foglio("ori_nor", 4, 7);
     EXPECT_TRUE(
-        contiene(ops, registra([&](Canvas&) { disegna_via_chiusa("sinistra", chiusa.x(), chiusa.y()); })));
+        contiene(ops, registra([&](Canvas&) { disegna_via_chiusa(Lato::sinistra, chiusa.x(), chiusa.y()); })));
 
     // A five-way ver_des valve: exhaust marks on the left edge, the supply stub one step and one
     // pixel out to the left.
@@ -159,7 +165,7 @@ TEST_F(V3, OtherOrientationsTurnTheFigureAndItsTags) {
     for (int y : {5, 7}) {
         const QPoint p = sul_foglio("ori_nor", 0, y);
         EXPECT_TRUE(
-            contiene(des, registra([&](Canvas&) { disegna_triangolo_scarico("sinistra", p.x(), p.y()); })))
+            contiene(des, registra([&](Canvas&) { scarico(Lato::sinistra, p.x(), p.y()); })))
             << y;
     }
     EXPECT_TRUE(ha_segmento(sul_foglio("ori_nor", 0, 6), sul_foglio("ori_nor", -1, 6) - QPoint(1, 0)));
@@ -271,7 +277,7 @@ TEST_F(V3, FlowPathsAndCentrePatterns) {
                 const bool attesa =
                     std::find(c.chiuse.begin(), c.chiuse.end(), std::pair{g, lato}) != c.chiuse.end();
                 const QPoint p = sul_foglio("ori_nor", g.x(), g.y());
-                EXPECT_EQ(contiene(ops, registra([&](Canvas&) { disegna_via_chiusa(lato, p.x(), p.y()); })),
+                EXPECT_EQ(contiene(ops, registra([&](Canvas&) { disegna_via_chiusa(std::string(lato) == "sotto" ? Lato::sotto : Lato::sopra, p.x(), p.y()); })),
                           attesa)
                     << nome << " " << x << " " << lato;
             }

@@ -52,7 +52,7 @@ TEST(PlcObjects, FullArraysRefuseWithTheirMessages) {
     EXPECT_EQ(crea_pulsante_cablato(1).messaggio, 728);
     EXPECT_EQ(crea_lampada_plc("H", "Q0.0", "rosso").messaggio, 728);
     EXPECT_EQ(crea_lampada_cablata("H", "red").messaggio, 728);
-    EXPECT_EQ(crea_indicatore("contatore", 1).messaggio, 728);
+    EXPECT_EQ(crea_indicatore_di("contatore", "C1", 1, 1).messaggio, 728);
     EXPECT_EQ(programmi[49].get_presente(), 0);
     EXPECT_EQ(chiamate[199].get_presente(), 0);
 }
@@ -153,17 +153,13 @@ TEST(PlcObjects, PushButtonsAndLamps) {
 
 TEST(PlcObjects, IndicatorsKeepTheFollowedSlotInTheirHiddenAddressLabel) {
     reset_store();
-    logici[17].set_presente(1);
-    logici[17].set_nome("C1");
-    const esito_plc e = crea_indicatore("contatore", 17);
+    const esito_plc e = crea_indicatore_di("contatore", "C1", 17, 1);
     ASSERT_EQ(e.slot, 1);
     EXPECT_EQ(lampade[1].get_nome(), "C1");
     EXPECT_EQ(lampade[1].get_tipo(), "contatore");
     EXPECT_EQ(etichette_indirizzo_lampade[1].get_testo(), "17");
     EXPECT_EQ(etichette_indirizzo_lampade[1].get_presente(), 0);
     EXPECT_EQ(etichette_nome_lampade[1].get_presente(), 1);
-    for (int slot : {0, 18, max_logici})
-        EXPECT_EQ(crea_indicatore("temporizzatore", slot).messaggio, 487);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-// Line connectivity: point on a line, junction lists, joined lines, lines fed from a source.
+// Line connectivity: point on a line, junction lists.
 #include <initializer_list>
-#include <set>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -29,21 +28,6 @@ void junction(int slot, int x, int y) {
     g.set_y(y);
 }
 
-void source(int slot, int x, int y) {
-    sorgente& s = sorgenti[static_cast<size_t>(slot)];
-    s.set_presente(1);
-    s.set_x(x);
-    s.set_y(y);
-}
-
-std::vector<int> source_list(int s) {
-    std::vector<int> out;
-    for (int k = 1;
-         k < elenco_collegamenti::capacita && collegamenti_linea_2[static_cast<size_t>(s)].get_elemento(k);
-         ++k)
-        out.push_back(collegamenti_linea_2[static_cast<size_t>(s)].get_elemento(k));
-    return out;
-}
 } // namespace
 
 TEST(LineLinks, PointOnLine) {
@@ -76,59 +60,4 @@ TEST(LineLinks, JunctionAtABendIsListedOnce) {
     EXPECT_EQ(giunzioni_su_linea[1].get_voce(1), 4);
     EXPECT_EQ(giunzioni_su_linea[1].get_voce(2), 7);
     EXPECT_EQ(giunzioni_su_linea[1].get_voce(3), 0);
-}
-
-TEST(LineLinks, JoinedLinesStopAtFortyNine) {
-    reset_store();
-    line(1, {{0, 0}, {100, 0}});
-    junction(1, 50, 0);
-    for (int j = 2; j <= 61; ++j)
-        line(j, {{50, 0}, {50, j}}); // 60 lines start on the junction
-    fill_joined_lines(1);
-    std::set<int> joined;
-    for (int k = 1; k < max_elementi_collegati; ++k)
-        joined.insert(linee[1].get_elemento_collegato(k));
-    EXPECT_EQ(joined.size(), 49u);
-    EXPECT_EQ(joined.count(0), 0u);
-    EXPECT_EQ(*joined.begin(), 2);
-    EXPECT_EQ(*joined.rbegin(), 50);
-    // The walk went on through the lines that did not fit.
-    EXPECT_EQ(linee[61].get_elemento_collegato(1), 1);
-}
-
-TEST(LineLinks, SourceWithTwoLineEnds) {
-    for (bool with_junction : {false, true}) {
-        SCOPED_TRACE(with_junction);
-        reset_store();
-        source(1, 0, 0);
-        line(3, {{0, 0}, {0, 10}});
-        line(5, {{10, 0}, {0, 0}});
-        if (with_junction) junction(2, 0, 0);
-        energise_from_source(1);
-        EXPECT_EQ(linee[3].get_attiva(), 1);
-        EXPECT_EQ(linee[3].get_stato_48(), 1);
-        EXPECT_EQ(linee[5].get_attiva(), with_junction ? 1 : 0);
-        EXPECT_EQ(linee[5].get_stato_49(), with_junction ? 1 : 0);
-        EXPECT_EQ(source_list(1), with_junction ? (std::vector<int>{3, 5}) : (std::vector<int>{3}));
-    }
-}
-
-TEST(LineLinks, SourceFloodsThroughJunctionsAndPassingLines) {
-    reset_store();
-    source(2, 0, 0);
-    line(1, {{0, -5}, {0, 5}}); // passes through the source
-    junction(1, 0, 5);
-    line(4, {{0, 5}, {8, 5}});
-    junction(3, 8, 5);
-    line(6, {{8, 0}, {8, 10}}); // passes through the junction at 8,5
-    line(7, {{30, 30}, {40, 30}});
-    energise_from_source(2);
-    EXPECT_EQ(linee[1].get_stato_50(), 2);
-    EXPECT_EQ(source_list(2), (std::vector<int>{1, 4, 6}));
-    for (int j : {1, 4, 6})
-        EXPECT_EQ(linee[static_cast<size_t>(j)].get_attiva(), 1) << j;
-    EXPECT_EQ(linee[7].get_attiva(), 0);
-    // A second run finds the lines already listed and changes nothing.
-    energise_from_source(2);
-    EXPECT_EQ(source_list(2), (std::vector<int>{1, 4, 6}));
 }

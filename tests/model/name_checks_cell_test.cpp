@@ -140,11 +140,10 @@ TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
         return Caso{[n] { return esito_nome_cella(n); }, [n] { return controlla_nome_cella(n); }, 0};
     };
     const auto caratteri = [](const char* n) {
-        return Caso{[n] { return esito_caratteri_nome(n); }, [n] { return controlla_caratteri_nome(n); }, 0};
+        return Caso{[n] { return esito_caratteri_nome(n); }, nullptr, 0};
     };
     const auto campo = [](const char* t, const char* f) {
-        return Caso{[=] { return esito_campo_numerico(t, f); },
-                    [=] { return controlla_campo_numerico(t, f); }, 0};
+        return Caso{[=] { return esito_campo_numerico(t, f); }, nullptr, 0};
     };
     const auto con = [](Caso c, int atteso) {
         c.atteso = atteso;
@@ -174,17 +173,15 @@ TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
         con(campo("a", "other"), rifiuto_senza_messaggio),
         con(campo("", "base"), 0),
         con(campo("0123", "base"), 0),
-        Caso{[] { return esito_nomi_diversi("", "", "", "", ""); },
-             [] { return controlla_nomi_diversi("", "", "", "", ""); }, 0},
-        Caso{[] { return esito_nomi_diversi("C1", "C2", "C3", "C4", "C1"); },
-             [] { return controlla_nomi_diversi("C1", "C2", "C3", "C4", "C1"); }, 732},
-        Caso{[] { return esito_nomi_diversi("C1", "", "C3", "", "c1"); },
-             [] { return controlla_nomi_diversi("C1", "", "C3", "", "c1"); }, 0},
+        Caso{[] { return esito_nomi_diversi("", "", "", "", ""); }, nullptr, 0},
+        Caso{[] { return esito_nomi_diversi("C1", "C2", "C3", "C4", "C1"); }, nullptr, 732},
+        Caso{[] { return esito_nomi_diversi("C1", "", "C3", "", "c1"); }, nullptr, 0},
     };
     for (std::size_t i = 0; i < std::size(casi); ++i) {
         const Caso& k = casi[i];
         mostrati.clear();
         EXPECT_EQ(k.esito(), k.atteso) << "case " << i;
+        if (!k.controlla) continue; // a check the dialogs only ask the answer of
         EXPECT_EQ(k.controlla(), k.atteso != 0 ? 1 : 0) << "case " << i;
         const std::vector<int> attesi = k.atteso > 0 ? std::vector<int>{k.atteso} : std::vector<int>{};
         EXPECT_EQ(mostrati, attesi) << "case " << i;
@@ -211,7 +208,7 @@ TEST_F(CellNameChecks, ColoursOfTheCurrentLanguage) {
     EXPECT_EQ(colore_italiano("Rosso"), "Rosso");
 }
 
-TEST_F(CellNameChecks, TheCellDialogChainStopsAtTheFirstRefusal) {
+TEST_F(CellNameChecks, TheCellDialogChecksAnswerTheFirstRefusal) {
     lingua_corrente = "Inglese";
     alimentatori[1].set_nome("F1");
     chiamate[3].set_nome_blocco("BLK");
@@ -239,40 +236,32 @@ TEST_F(CellNameChecks, TheCellDialogChainStopsAtTheFirstRefusal) {
     trasportatori_rotativi[1].set_nome("R1");
     trasportatori_rotativi[1].set_attuatore_pos("M1");
 
-    struct Caso {
-        dati_dispositivo_cella dati;
-        int atteso;
+    const std::pair<const char*, int> nomi[] = {
+        {"T9", 0},
+        {"", 487},
+        {"F1.x", 677}, // characters before the cell names
+        {"F1", 679},
+        {"BLK", 500},  // a block call
+        {"MAIN", 500}, // a block
+        {"K5", 500},   // a contact
+        {"A", 500},    // an actuator
+        {"a0", 500},   // a limit switch
+        {"Y1", 500},   // a valve actuator
+        {"V1", 500},   // a valve
+        {"SA", 500},   // a cylinder sensor
+        {"S1", 500},   // a PLC push-button
+        {"H1", 500},   // a lamp
+        {"T1", 653},   // a PLC timer
+        {"T2", 653},   // a pneumatic or electric timer
     };
-    const auto d = [](const char* nome, const char* colore = "Red", const char* attuatore = "M9",
-                      std::vector<std::pair<std::string, std::string>> campi = {}) {
-        return dati_dispositivo_cella{nome, colore, std::move(campi), attuatore};
-    };
-    const Caso casi[] = {
-        {d("T9"), 0},
-        {d(""), 487},
-        {d("F1.x"), 677}, // characters before the cell names
-        {d("F1"), 679},
-        {d("BLK"), 500},  // a block call
-        {d("MAIN"), 500}, // a block
-        {d("K5"), 500},   // a contact
-        {d("A"), 500},    // an actuator
-        {d("a0"), 500},   // a limit switch
-        {d("Y1"), 500},   // a valve actuator
-        {d("V1"), 500},   // a valve
-        {d("SA"), 500},   // a cylinder sensor
-        {d("S1"), 500},   // a PLC push-button
-        {d("H1"), 500},   // a lamp
-        {d("T1"), 653},   // a PLC timer
-        {d("T2"), 653},   // a pneumatic or electric timer
-        {d("T9", ""), 684},
-        {d("T9", "Rosso"), 685},
-        {d("T9", "Red", "M9", {{"12", "trasportatore"}, {"1x", "sensore_traspo_lin"}}), 715},
-        {d("T9", "Red", "M1"), 735},
-        {d("F1", "", "M1", {{"x", "trasportatore"}}), 679}, // only the first refusal counts
-    };
-    for (std::size_t i = 0; i < std::size(casi); ++i)
-        EXPECT_EQ(verifica_dispositivo_cella(casi[i].dati), casi[i].atteso) << "case " << i;
-    EXPECT_TRUE(mostrati.empty()); // the chain only answers; the dialog shows
+    for (const auto& [nome, atteso] : nomi)
+        EXPECT_EQ(verifica_nome_cella(nome), atteso) << nome;
+    EXPECT_EQ(verifica_colore_cella("Red"), 0);
+    EXPECT_EQ(verifica_colore_cella(""), 684);
+    EXPECT_EQ(verifica_colore_cella("Rosso"), 685);
+    EXPECT_EQ(verifica_attuatore_cella("M9"), 0);
+    EXPECT_EQ(verifica_attuatore_cella("M1"), 735);
+    EXPECT_TRUE(mostrati.empty()); // the checks only answer; the dialog shows
 }
 
 } // namespace

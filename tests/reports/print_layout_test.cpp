@@ -23,7 +23,7 @@ std::vector<TestoPagina> con(const PaginaStampa& p, const std::string& inizio) {
     return r;
 }
 
-TEST(BillPrint, LineHeightLeftEdgeAndSizes) {
+TEST(BillPrint, LineHeightAndLeftEdge) {
     EXPECT_EQ(passo_riga_riporto(8, 6400), 100);
     EXPECT_EQ(passo_riga_riporto(10, 5000), 100);
     struct Case {
@@ -31,8 +31,6 @@ TEST(BillPrint, LineHeightLeftEdgeAndSizes) {
     };
     for (const Case c : {Case {0, 0}, Case {1, 200}, Case {2, 400}, Case {10, 1200}, Case {50, 6000}})
         EXPECT_EQ(bordo_sinistro_riporto(c.m, 6000), c.x0) << c.m;
-    for (int punti : {8, 10}) EXPECT_TRUE(dimensione_stampa_riporto(punti));
-    for (int punti : {6, 12, 14}) EXPECT_FALSE(dimensione_stampa_riporto(punti));
 }
 
 TEST(BillPrint, OnePageLayout) {

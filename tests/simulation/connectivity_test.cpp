@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine_fixture.h"
 #include "model/store.h"
@@ -69,6 +70,25 @@ TEST(Connectivity, GroupsJoinLinesOnlyAtJunctions) {
     EXPECT_EQ(riga(4), (std::vector<int>{4}));
     EXPECT_EQ(riga(5), (std::vector<int>{5}));
     EXPECT_EQ(linee[4].get_attiva(), 0);
+}
+
+// A line's joined-line list keeps the first 49 lines it meets; the walk still goes on through the
+// others.
+TEST(Connectivity, JoinedLinesStopAtFortyNine) {
+    motore_pulito();
+    linea_da(1, 0, 0, 100, 0);
+    giunzione_in(1, 50, 0);
+    for (int j = 2; j <= 61; ++j)
+        linea_da(j, 50, 0, 50, j); // 60 lines start on the junction
+    propaga_collegamenti(1, 0, 0);
+    std::set<int> joined;
+    for (int k = 1; k < max_elementi_collegati; ++k)
+        joined.insert(linee[1].get_elemento_collegato(k));
+    EXPECT_EQ(joined.size(), 49u);
+    EXPECT_EQ(joined.count(0), 0u);
+    EXPECT_EQ(*joined.begin(), 2);
+    EXPECT_EQ(*joined.rbegin(), 50);
+    EXPECT_EQ(linea_visitata[61], 1);
 }
 
 TEST(Connectivity, SourcesBindEndingLinesThenPassingOnesAndFloodThroughJunctions) {

@@ -480,8 +480,7 @@ TEST(PilotRules, EachSymbolKindSignalsAtTheLeftAndRightPilot) {
             b.set_nome("V2"), b.set_numero_vie(5), b.set_numero_posizioni(2);
             b.set_comando_sinistro("LEVA"), b.set_comando_destro("PN"), b.set_posizione("SI");
             b.set_elemento_pilota_des("simbolo"), b.set_indice_pilota_des(1);
-            aziona_valvola_pneumatica(1);
-            aziona_valvola_pneumatica(2);
+            aziona_valvole_pneumatiche();
             EXPECT_EQ(a.get_posizione(), k.sinistra)
                 << k.tipo << int(k.p1) << int(k.p2) << k.numero_7 << in_un_passo;
             EXPECT_EQ(b.get_posizione(), k.destra)
@@ -515,7 +514,7 @@ TEST(PilotRules, DoublePilotAndThreePositionDecisions) {
             v.set_posizione(k.prima);
             v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
             v.set_elemento_pilota_des("linea"), v.set_indice_pilota_des(2);
-            aziona_valvola_pneumatica(1);
+            aziona_valvole_pneumatiche();
             EXPECT_EQ(v.get_posizione(), k.dopo)
                 << k.destro << k.prima << int(k.L) << int(k.R) << in_un_passo;
         }
@@ -570,7 +569,7 @@ TEST(PilotRules, SignalsChangeWithinAPassAndLinksBetweenPasses) {
     v.set_elemento_pilota_sin("linea"), v.set_indice_pilota_sin(1);
     {
         const engine::PassoRete passo;
-        aziona_valvola_pneumatica(1);
+        aziona_valvole_pneumatiche();
         EXPECT_EQ(v.get_posizione(), "SI");
         linee[1].set_attiva(0);
         aziona_valvole_pneumatiche();
@@ -586,7 +585,7 @@ TEST(PilotRules, SignalsChangeWithinAPassAndLinksBetweenPasses) {
     logici[3].set_uscita(0);
     {
         const engine::PassoRete passo;
-        aziona_valvola_pneumatica(1);
+        aziona_valvole_pneumatiche();
         EXPECT_EQ(v.get_posizione(), "SI");
     }
 }
@@ -618,7 +617,7 @@ TEST(ContactRules, RollersAndSensorsSwitchAtTheirTravel) {
                 v.set_nome(nome), v.set_comando_sinistro(comando), v.set_posizione("NO");
                 v.set_numero_vie(std::string(comando) == "ROTELLA" ? 3 : 10);
                 v.set_attuatore_sinistro(1), v.set_rotella_collegata(1);
-                valuta_comando_valvola(1);
+                valuta_comandi_valvole();
                 EXPECT_EQ(v.get_posizione(), corsa == campo.corsa ? "SI" : "NO")
                     << nome << " " << campo.nome << " " << corsa;
             }
@@ -679,8 +678,7 @@ TEST(ContactRules, ARelayContactFollowsItsCoilAndARollerOnlyItsRodInsideAPassAsO
         for (valvola* v : {&contatto, &rotella})
             v->set_tipo("A"), v->set_posizione("NO"), v->set_attuatore_sinistro(1);
         auto posizioni = [&] {
-            valuta_comando_valvola(1);
-            valuta_comando_valvola(2);
+            valuta_comandi_valvole();
             return contatto.get_posizione() + rotella.get_posizione();
         };
         k.set_stato_pressione("carico");
@@ -854,7 +852,7 @@ TEST(ContactRules, ThreePositionSolenoidValveTable) {
         v.set_attuatore_sinistro(1), v.set_attuatore_destro(2);
         etichette_primo_solenoide[1].set_testo("Y1");
         etichette_secondo_solenoide[1].set_testo("Y2");
-        valuta_comando_valvola(1);
+        valuta_comandi_valvole();
         EXPECT_EQ(v.get_posizione(), k.dopo) << k.prima << k.memoria << k.sin << k.des;
     }
 }

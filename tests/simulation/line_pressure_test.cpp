@@ -31,6 +31,21 @@ valvola& valvola_5_2(int v, const char* tipo, const char* pos, u8 alimentata) {
     return val;
 }
 
+// What line l does to its group, as the solver finds it: "carica" when it feeds the group alone,
+// "scarica" when it drains a group that a line on source 1 (line 9) feeds, else "".
+std::string effetto(int l) {
+    linea_da_a(9, 90, 90, 99, 90);
+    linee[9].set_stato_48(1);
+    sorgenti[1].set_presente(1);
+    azzera_gruppi_linee();
+    gruppi_linee[1][1] = l;
+    aggiorna_pressione_linee();
+    if (linee[static_cast<size_t>(l)].get_attiva() == 1) return "carica";
+    gruppi_linee[1][2] = 9;
+    aggiorna_pressione_linee();
+    return linee[static_cast<size_t>(l)].get_attiva() == 1 ? "" : "scarica";
+}
+
 // The lines 1..n's states, one digit each.
 std::string attive(int n) {
     std::string s;
@@ -98,10 +113,10 @@ TEST(LinePressure, AGroupNothingFeedsStaysDrainedUntilALinkArrivesBetweenPasses)
     gruppi_linee[1][1] = 1, gruppi_linee[1][2] = 2;
     {
         const engine::PassoRete passo;
-        imposta_stato_gruppo(1, 1);
+        linee[1].set_attiva(1), linee[2].set_attiva(1);
         aggiorna_pressione_linee();
         EXPECT_EQ(attive(2), "00");
-        imposta_stato_gruppo(1, 1);
+        linee[1].set_attiva(1), linee[2].set_attiva(1);
         aggiorna_pressione_linee();
         EXPECT_EQ(attive(2), "00");
     }
@@ -175,22 +190,11 @@ TEST(LinePressure, ValvePortsByWaysTypeAndPosition) {
         linea_da_a(2, 0, 0, p2.x / 8, p2.y / 8);
         linee[2].set_stato_45(1);
         const std::string traccia = std::to_string(k.vie) + k.tipo + k.pos + k.centro;
-        EXPECT_EQ(stato_linea(1), k.su_1) << traccia;
+        EXPECT_EQ(effetto(1), k.su_1) << traccia;
         if (k.vie == 4 || k.vie == 5) {
-            EXPECT_EQ(stato_linea(2), k.su_2) << traccia;
+            EXPECT_EQ(effetto(2), k.su_2) << traccia;
         }
     }
-}
-
-TEST(LinePressure, ChargedPortForTheSymbolStep) {
-    motore_pulito();
-    valvola_5_2(1, "B", "NO", 1);
-    EXPECT_EQ(stato_porta_valvola(1, "pos"), 1);
-    EXPECT_EQ(stato_porta_valvola(1, "neg"), 0);
-    valvole[1].set_numero_vie(3);
-    EXPECT_EQ(stato_porta_valvola(1, "neg"), 1);
-    valvole[1].set_numero_vie(10);
-    EXPECT_EQ(stato_porta_valvola(1, "pos"), 0);
 }
 
 TEST(ValveSupply, FedBySupplyKindFamilyAndPosition) {

@@ -1,6 +1,7 @@
 #include "run_fixture.h"
 
 #include "engine_fixture.h"
+#include "simulation/engine/network_pass.h"
 #include "simulation/engine/run_steps.h"
 #include "simulation/engine/step_counters.h"
 
@@ -12,9 +13,14 @@ bool avvia_circuito(const std::string& name) {
     return true;
 }
 
+// The engine's share of the window's tick, in its order: rods without a divider flagged, the
+// network pass, then the step counters the clock advances.
 void esegui_tick(int n) {
-    for (int k = 0; k < n; ++k)
-        esegui_tick_esecuzione();
+    for (int k = 0; k < n; ++k) {
+        segna_passi_senza_divisore();
+        valuta_circuito();
+        avanza_contatori_passi();
+    }
 }
 
 int valvola_di(const std::string& nome, int dopo) {

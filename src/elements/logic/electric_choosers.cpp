@@ -6,19 +6,18 @@ namespace {
 
 struct ScelteRele {
     const char* tipo;
-    const char* elenco;
     const char* verticale; // monostable, vertical
     const char* americana;
     bool temporizzato;
 };
 
 constexpr std::array<ScelteRele, 6> rele{{
-    {"rele_norm", "contatto", "rele_vert", "rele_usa", false},
-    {"set", "set", "set_ita", "set_usa", false},
-    {"reset", "reset", "reset_ita", "reset_usa", false},
-    {"rele_off", "rit_ape", "tempor_ita_off", "tempor_usa_off", true},
-    {"rele_on", "rit_chiu", "tempor_ita_on", "tempor_usa_on", true},
-    {"rele_impulso", "impulso", "impulso_ita", "impulso_usa", true},
+    {"rele_norm", "rele_vert", "rele_usa", false},
+    {"set", "set_ita", "set_usa", false},
+    {"reset", "reset_ita", "reset_usa", false},
+    {"rele_off", "tempor_ita_off", "tempor_usa_off", true},
+    {"rele_on", "tempor_ita_on", "tempor_usa_on", true},
+    {"rele_impulso", "impulso_ita", "impulso_usa", true},
 }};
 
 const ScelteRele* trova_rele(const std::string& tipo) {
@@ -71,29 +70,9 @@ std::string figura_rele(const std::string& tipo, bool verticale, bool monostabil
     return "rele_vert_bista";
 }
 
-std::string figura_rele_modifica(const std::string& tipo, bool verticale) {
-    const ScelteRele* r = trova_rele(tipo);
-    if (!r) return {};
-    return verticale ? r->verticale : r->americana;
-}
-
-std::string elenco_rele_per_tipo(const std::string& tipo) {
-    const ScelteRele* r = trova_rele(tipo);
-    return r ? r->elenco : "";
-}
-
 std::string figura_uscita_plc(const std::string& tipo) {
     if (tipo == "uscita") return "rele_PLC";
     if (tipo == "set") return "set_PLC";
     if (tipo == "reset") return "reset_PLC";
     return {};
-}
-
-std::string figura_solenoide_modifica(bool verticale, const std::string& etichettatura, const std::string& lato) {
-    if (!verticale) return "sole_usa";
-    if (etichettatura == "letterale") return "sol_vert_pulito";
-    if (etichettatura != "iec") return {};
-    if (lato == "destro") return "sol_vert_pulito_val";
-    if (lato == "sinistro") return "sol_vert_pulito_val_sini";
-    return "sol_vert_pulito_val_mono";
 }

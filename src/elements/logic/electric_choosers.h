@@ -1,5 +1,5 @@
 #pragma once
-// Which picture of the electric symbol store a preview of the contact, relay, solenoid and pole
+// Which picture of the electric symbol store a preview of the contact, relay, output and pole
 // pages shows, from the page's selected buttons. An element drawn "sotto" (vertical) shows the
 // European picture, one drawn "destra" the American one. An empty result leaves the picture as
 // it was (no kind, type or acting selected).
@@ -16,11 +16,5 @@ std::string figura_contatto(const std::string& tipo, bool na, bool nc, bool euro
 // The relay page of the logic dialog. `tipo` names the kind radio: "rele_norm", "set", "reset",
 // "rele_off", "rele_on", "rele_impulso".
 std::string figura_rele(const std::string& tipo, bool verticale, bool monostabile);
-// The relay page of the property editor, which edits relay coils as monostable.
-std::string figura_rele_modifica(const std::string& tipo, bool verticale);
-// The list tag the relay kind asks of the name lists ("contatto", "set", "rit_ape" ...).
-std::string elenco_rele_per_tipo(const std::string& tipo);
 // A PLC output coil: "uscita", "set" or "reset".
 std::string figura_uscita_plc(const std::string& tipo);
-// A solenoid in the property editor, by orientation, contact labelling and the side it works.
-std::string figura_solenoide_modifica(bool verticale, const std::string& etichettatura, const std::string& lato);

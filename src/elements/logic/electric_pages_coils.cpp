@@ -107,7 +107,7 @@ void PagineElettriche::aggiorna_figura_rele() {
     (europa ? rele_vert : _destra)->setChecked(true);
     for (const TipoRele& t : tipi_rele) {
         if (!(this->*t.radio)->isChecked()) continue;
-        riempi_elenco_rele("new", elenco_rele_per_tipo(t.figura));
+        riempi_elenco_rele();
         const bool temporizzato = t.radio == &PagineElettriche::rele_on || t.radio == &PagineElettriche::rele_off ||
                                   t.radio == &PagineElettriche::rele_impulso;
         blocco_tempi->setVisible(temporizzato);
@@ -177,7 +177,7 @@ void PagineElettriche::imposta_rele(bool plc) {
         mostra_figura_uscita_plc();
     } else {
         mostra({tipo_rele, orien_rele}, true);
-        riempi_elenco_rele("new", "contatto");
+        riempi_elenco_rele();
         aggiorna_figura_rele();
     }
 }

@@ -182,10 +182,6 @@ void dipingi(QLineEdit* campione, const QColor& colore) {
     campione->setStyleSheet(QString("background: %1;").arg(colore.name()));
 }
 
-QColor colore_di(const QLineEdit* campione) {
-    return campione->property("colore").value<QColor>();
-}
-
 void righe_nuovo(QGroupBox* pagina, Nominato<QLabel> label_nome, Nominato<QLineEdit> nome, Nominato<QLabel> label_indirizzo,
                  Nominato<QLineEdit> indirizzo) {
     label_nome.w = scritta(pagina, label_nome.nome, 16, 20, 120);

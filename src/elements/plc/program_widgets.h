@@ -45,9 +45,8 @@ QPixmap vuota();
 // The picture a label shows, by the name it was given ("" for none).
 void mostra(QLabel* immagine, const QPixmap& pixmap, const char* nome);
 std::string nome_figura(const QLabel* immagine);
-// The colour a swatch is painted in.
+// Paints a swatch in the colour, which it keeps as its property "colore".
 void dipingi(QLineEdit* campione, const QColor& colore);
-QColor colore_di(const QLineEdit* campione);
 
 // What the pages of PLC push-buttons and lamps build alike. A control is a member of the form,
 // handed over with the name it is created under: NOMINATO(Campo_prima_nome_pul).

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_apply.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
@@ -15,6 +16,11 @@
 int simbolo_in_modifica = 0;
 
 void apri_modifica_simbolo(int i) {
+    // A coil-contact block is edited on its own page.
+    if (i >= 1 && i < max_simboli && simboli[static_cast<size_t>(i)].get_tipo() == "crox") {
+        apri_incroci_modifica(i);
+        return;
+    }
     simbolo_in_modifica = i;
     if (edit_sim_pne) show_modal(edit_sim_pne);
 }

@@ -42,5 +42,6 @@ extern Tedit_sim_pne* edit_sim_pne;
 // The slot of `simboli` being edited.
 extern int simbolo_in_modifica;
 
-// Opens the edit dialog on symbol i and returns when it has closed.
+// Opens the edit dialog on symbol i (a coil-contact block: its contact page) and returns when it
+// has closed.
 void apri_modifica_simbolo(int i);

@@ -277,11 +277,6 @@ void esegui_comando(int vi, const PianoComando& p) {
 
 } // namespace
 
-void valuta_comando_valvola(int vi) {
-    if (engine::slot(vi, max_valvole))
-        piani_comando.su(vi, [](int v, const PianoComando& p) { esegui_comando(v, p); });
-}
-
 void valuta_comandi_valvole() {
     piani_comando.su_tutti([](int v, const PianoComando& p) { esegui_comando(v, p); });
 }

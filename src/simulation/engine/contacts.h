@@ -7,7 +7,5 @@
 void aggiorna_lampade_uscite();
 // Every "CONTATTO" contact from its PLC bindings.
 void valuta_contatti();
-// Valve or contact v from its solenoids, roller or operating element.
-void valuta_comando_valvola(int v);
-// The same for every valve slot in order.
+// Every valve and contact, in slot order, from its solenoids, roller or operating element.
 void valuta_comandi_valvole();

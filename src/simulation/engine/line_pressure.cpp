@@ -299,34 +299,6 @@ int porta_carica_valvola(int vie, const std::string& tipo, const std::string& po
     return 0;
 }
 
-std::string stato_linea(int i) {
-    if (!engine::slot(i, max_linee)) return {};
-    linea_visitata[at(i)] = 1;
-    std::vector<ValvolaLungo> lungo;
-    valvole_lungo_linee(lungo);
-    segna_valvole_lungo_linee(lungo);
-    switch (effetto_linea(i, piano_linea(i))) {
-    case carica:
-        return "carica";
-    case scarica:
-        return "scarica";
-    default:
-        return {};
-    }
-}
-
-void imposta_stato_gruppo(int g, u8 stato) {
-    if (!engine::slot(g, max_linee)) return;
-    const riga_gruppo& riga = gruppi_linee[at(g)];
-    for (int k = 1; k < max_linee; ++k) {
-        const int l = riga[at(k)];
-        if (l == 0) return;
-        if (!engine::slot(l, max_linee)) continue;
-        linea_visitata[at(l)] = 1;
-        linee[at(l)].set_attiva(stato);
-    }
-}
-
 void aggiorna_pressione_linee() {
     const PianoRete& r = piano_del_passo();
     segna_valvole_lungo_linee(r.valvole_lungo);
@@ -355,12 +327,3 @@ void aggiorna_pressione_linee() {
     }
 }
 
-u8 stato_porta_valvola(int v, const std::string& porta) {
-    if (!engine::slot(v, max_valvole)) return 0;
-    const valvola& val = valvole[at(v)];
-    const int vie = val.get_numero_vie();
-    if (vie == 2 || vie == 3) return 1;
-    const int carica_p = porta_carica_valvola(vie, val.get_tipo(), val.get_posizione());
-    if (carica_p == 0) return 0;
-    return (porta == "pos"sv && carica_p == 1) || (porta == "neg"sv && carica_p == 2) ? 1 : 0;
-}

@@ -8,12 +8,6 @@
 
 // Rewrites linea::attiva of every grouped line.
 void aggiorna_pressione_linee();
-// Marks every line of group row g and gives it `stato`.
-void imposta_stato_gruppo(int g, u8 stato);
-// "carica", "scarica" or "" for line i; marks it visited.
-std::string stato_linea(int i);
-// 1 when working port "pos" (first) or "neg" (second) of valve v carries pressure.
-u8 stato_porta_valvola(int v, const std::string& porta);
 
 // Which working port of a two-position four- or five-way valve carries pressure: 1 or 2, 0 for a
 // type or position outside the rule.

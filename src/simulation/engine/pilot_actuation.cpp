@@ -194,10 +194,6 @@ engine::PianiDelPasso<PianoPiloti, max_valvole, engine::valvole_usate, piano_pil
 
 } // namespace
 
-void aziona_valvola_pneumatica(int v) {
-    if (engine::slot(v, max_valvole)) piani.su(v, [](int w, const PianoPiloti& p) { aziona(w, p); });
-}
-
 void aziona_valvole_pneumatiche() {
     piani.su_tutti([](int v, const PianoPiloti& p) { aziona(v, p); });
 }

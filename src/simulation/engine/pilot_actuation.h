@@ -3,6 +3,5 @@
 // position between signals, a single pilot against a spring returns at once, a three-position
 // valve with pilots and centring springs goes to the side that is piloted.
 
-void aziona_valvola_pneumatica(int v);
-// The same for every valve slot in order.
+// Every valve slot in order.
 void aziona_valvole_pneumatiche();

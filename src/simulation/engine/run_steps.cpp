@@ -129,9 +129,3 @@ void prepara_esecuzione() {
     regola_velocita_icone(1);
     collega_lampade_cablate();
 }
-
-void esegui_tick_esecuzione() {
-    segna_passi_senza_divisore();
-    valuta_circuito();
-    avanza_contatori_passi();
-}

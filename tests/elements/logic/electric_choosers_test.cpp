@@ -4,7 +4,7 @@
 #include "drawing/electric_pictures.h"
 #include "elements/logic/electric_choosers.h"
 
-TEST(ElectricChoosers, PolesContactsRelaysOutputsAndSolenoids) {
+TEST(ElectricChoosers, PolesContactsRelaysAndOutputs) {
     EXPECT_EQ(figura_polo(false, false, true), "meno_oriz");
     EXPECT_EQ(figura_polo(false, false, false), "_meno_oriz");
     EXPECT_EQ(figura_polo(true, true, true), "piu_vert");
@@ -37,11 +37,6 @@ TEST(ElectricChoosers, PolesContactsRelaysOutputsAndSolenoids) {
     EXPECT_EQ(figura_rele("rele_norm", false, false), ""); // a bistable American relay keeps its picture
     EXPECT_EQ(figura_rele("rele_off", false, false), "tempor_usa_off");
     EXPECT_EQ(figura_rele("rele_impulso", true, false), "impulso_ita");
-    EXPECT_EQ(figura_rele_modifica("reset", false), "reset_usa");
-    EXPECT_EQ(elenco_rele_per_tipo("rele_on"), "rit_chiu");
+    EXPECT_EQ(figura_rele("reset", false, true), "reset_usa");
     EXPECT_EQ(figura_uscita_plc("set"), "set_PLC");
-    EXPECT_EQ(figura_solenoide_modifica(false, "iec", "destro"), "sole_usa");
-    EXPECT_EQ(figura_solenoide_modifica(true, "iec", "sinistro"), "sol_vert_pulito_val_sini");
-    EXPECT_EQ(figura_solenoide_modifica(true, "letterale", "sinistro"), "sol_vert_pulito");
-    EXPECT_EQ(figura_solenoide_modifica(true, "", "sinistro"), "");
 }

@@ -323,9 +323,6 @@ TEST(LogicNameBoxes, FillReplacesTheListAndLeavesNothingChosen) {
     reset_store();
     Tlogica f;
     logica = &f;
-    QComboBox edit_contatto, edit_rele;
-    edit_contatto.setEditable(true);
-    registra_caselle_nomi_modifica(&edit_contatto, &edit_rele);
     for (int i = 1; i <= 2; ++i) {
         valvola& v = valvole[static_cast<size_t>(i)];
         v.set_nome(i == 1 ? "K1" : "K2");
@@ -340,18 +337,13 @@ TEST(LogicNameBoxes, FillReplacesTheListAndLeavesNothingChosen) {
     EXPECT_EQ(f.nome_contatto->itemText(1).toStdString(), "K2");
     EXPECT_EQ(f.nome_contatto->currentIndex(), -1);
     EXPECT_EQ(f.nome_contatto->currentText().toStdString(), "");
-    EXPECT_EQ(nome_in_elenco("K2", "nome_contatto_new"), 1);
-    EXPECT_EQ(nome_in_elenco("k2", "nome_contatto_new"), 0);
-    EXPECT_EQ(nome_in_elenco("K2", "nome_contatto_edit"), 0);
-    EXPECT_EQ(nome_in_elenco("K2", "other"), 0);
-    riempi_elenco_rele("edit", "set");
-    EXPECT_EQ(edit_rele.count(), 2);
-    EXPECT_EQ(nome_in_elenco("K1", "nome_rele_edit"), 1);
+    riempi_elenco_rele();
+    ASSERT_EQ(f.nome_rele->count(), 2);
+    EXPECT_EQ(f.nome_rele->itemText(0).toStdString(), "K1");
     riempi_elenco_nomi("unknown", "contatto"); // no box changes
     EXPECT_EQ(f.nome_contatto->count(), 2);
     riempi_elenco_nomi("new_rele", "contatto");
     EXPECT_EQ(f.nome_rele->count(), 0);
-    registra_caselle_nomi_modifica(nullptr, nullptr);
     logica = nullptr;
 }
 

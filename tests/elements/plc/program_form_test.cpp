@@ -101,7 +101,7 @@ TEST_F(ProgramForm, ItalianCaptionsAndEditPagesFilledFromTheRecords) {
     EXPECT_TRUE(d.blu_edit->isChecked());
     EXPECT_EQ(plc_widgets::nome_figura(d.old_lampada), "figura_blu");
     EXPECT_EQ(plc_widgets::nome_figura(d.figura_edit_lampada), "figura_blu");
-    EXPECT_EQ(plc_widgets::colore_di(d.Campo_prima_colore_lamp), QColor(0, 255, 255));
+    EXPECT_EQ(d.Campo_prima_colore_lamp->property("colore").value<QColor>(), QColor(0, 255, 255));
     EXPECT_EQ(d.Campo_prima_nome_lamp->text(), "HL");
     d.Campo_dopo_indirizzo_lamp->setText("Q1.1");
     d.Button11Click();

@@ -161,7 +161,6 @@ TEST_F(SymbolDialogs, TheWaitingSymbolIsPlacedByTheClickAndUndoneInOneStep) {
         libreria.Button1Click();
         EXPECT_EQ(simboli[1].get_selezionato(), 0); // the new symbol is selected alone
         EXPECT_EQ(undo_pending, 1);
-        segui_mouse_con_simbolo(83, 45);
         premi_riquadro_simbolo();
         EXPECT_EQ(simboli[2].get_selezionato(), 0);
         scostamento_x = 16;
@@ -298,6 +297,7 @@ TEST_F(SymbolDialogs, ContactPageMakesBlocksOfTrimmedNames) {
     EXPECT_EQ(messaggi.numbers, std::vector<int>{528});
 }
 
+// A block's editor is its contact page, whichever way it is asked for (right click or Modify).
 TEST_F(SymbolDialogs, ContactPageEditsAndRemovesABlockInOneUndoStep) {
     lingua_corrente = "Italiano";
     simbolo& s = metti(4, "crox", "");
@@ -315,7 +315,7 @@ TEST_F(SymbolDialogs, ContactPageEditsAndRemovesABlockInOneUndoStep) {
         pagina.na2->setText(" B2 ");
         pagina.Button3Click();
     };
-    apri_incroci_modifica(4);
+    apri_modifica_simbolo(4);
     EXPECT_EQ(messaggi.numbers, std::vector<int>{41});
     EXPECT_EQ(s.get_contatto_na_2(), "B2");
     EXPECT_EQ(undo_pending, 1);
@@ -326,7 +326,7 @@ TEST_F(SymbolDialogs, ContactPageEditsAndRemovesABlockInOneUndoStep) {
         pagina.CheckBox2->setChecked(true);
         pagina.Button3Click();
     };
-    apri_incroci_modifica(4);
+    apri_modifica_simbolo(4);
     EXPECT_EQ(simboli[4].get_presente(), 0);
     EXPECT_EQ(simboli[4].get_contatto_na_3(), "");
     ripristina_undo(); // a deleted block comes back
@@ -367,7 +367,7 @@ TEST_F(SymbolDialogs, PicturesOfTheDialogsInBothLanguages) {
         modal.on_form = [&](QDialog* d) {
             d->grab().save(QString("%1/%2_modifica_%3.png").arg(dir, d->objectName(), lingua));
         };
-        apri_incroci_modifica(2);
+        apri_modifica_simbolo(2);
     }
     QApplication::setFont(prima);
 }
