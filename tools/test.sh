@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-tools/build.sh
+# The benchmarks are built too (not run), so that a change cannot leave them unbuildable unseen.
+tools/build.sh -DQUORVANE_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 cd build && ctest --output-on-failure -j"$(nproc)"

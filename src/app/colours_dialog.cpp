@@ -196,7 +196,7 @@ void Tcolori::OKClick() {
         return;
     }
 
-    std::string campi[6];
+    std::array<std::string, 6> campi;
     for (int g = 0; g < 6; ++g) {
         campi[g] = std::to_string(tcolor_value(*globale(g)));
         for (const Scelta& s : gruppi[g]) {
@@ -205,9 +205,7 @@ void Tcolori::OKClick() {
             campi[g] = s.costante;
         }
     }
-    if (save_set->isChecked())
-        scrivi_impostazione("ppp.exe", campi[0] + "," + campi[1] + "," + campi[2] + "," + campi[3] + "," +
-                                           campi[4] + "," + campi[5]);
+    if (save_set->isChecked()) scrivi_colori(campi);
 
     TForm1* f = Form1;
     fill(f->PaintBox1, colore_sfondo);

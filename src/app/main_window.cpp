@@ -256,12 +256,6 @@ int TForm1::Width() const {
 int TForm1::Height() const {
     return outer_window_size(*this, *client).height();
 }
-int TForm1::ClientWidth() const {
-    return client->width();
-}
-int TForm1::ClientHeight() const {
-    return client->height();
-}
 
 void TForm1::set_status(int panel, const std::string& text) {
     if (panel < 0 || panel >= 7) return;

@@ -61,8 +61,6 @@ class TForm1 : public QMainWindow {
     int Width() const;
     int Height() const;
     // Client area size (below the menu bar).
-    int ClientWidth() const;
-    int ClientHeight() const;
 
     // Status bar panel text (panels 0..6).
     void set_status(int panel, const std::string& text);

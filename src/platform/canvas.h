@@ -122,7 +122,6 @@ public:
 
     // The display list (off unless asked for; the window's sheet picture has one).
     void set_display_list(bool on);
-    bool has_display_list() const { return list_ != nullptr; }
     const DisplayList* display_list() const { return list_.get(); }
     // A whole-picture pass begins and ends: its operations replace those of the frame before.
     void begin_frame();
