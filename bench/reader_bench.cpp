@@ -98,7 +98,7 @@ void BM_ReadFullDocumentLines(benchmark::State& state) {
             if (riga.find(',') == std::string::npos && !riga.empty() && riga[0] >= 'a' && riga[0] <= 'z')
                 tag = riga;
             else
-                read_pn2_line(riga, tag);
+                read_line(riga, tag, DocumentFormat::pn2);
         }
         benchmark::DoNotOptimize(cilindri[1].get_nome());
     }

@@ -574,3 +574,9 @@ QIcon address_glyph(bool english) {
     address(g, english);
     return QIcon(g.done());
 }
+
+QIcon solenoid_glyph(bool literal) {
+    Glyph g;
+    solenoid_eu(g, wire, literal);
+    return QIcon(g.done());
+}
