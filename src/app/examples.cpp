@@ -204,7 +204,9 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     if (!file_esempio_presente(percorso)) return;
     // The question comes first: Cancel leaves the document and every setting as they are.
     if (!lascia_documento()) return;
-    if (!carica_esempio_3d(percorso)) {
+    // Leaving the document dropped it and emptied its slots; the text is recorded below, once
+    // the presets are applied.
+    if (!leggi_esempio_3d(percorso, true)) {
         esempio_non_caricato();
         return;
     }

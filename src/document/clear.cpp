@@ -266,19 +266,10 @@ void cancella_documento() {
     document_services().clear_pending_drops();
     azzera_memoria_trascinamento();
     copia.nome_attrezzatura.clear();
-    svuota({{cancella_cilindro, max_cilindri},
-            {cancella_logico, max_logici},
-            {cancella_valvola, max_valvole},
-            {cancella_linea, max_linee},
-            {cancella_sorgente, max_sorgenti},
-            {cancella_giunzione, max_giunzioni},
-            {cancella_chiamata, max_chiamate},
-            {cancella_programma, max_programmi},
-            {cancella_pulsante, max_pulsanti},
-            {cancella_lampada, max_lampade},
-            {cancella_testo, max_testi},
-            {cancella_simbolo, max_simboli}});
-    numeri_timer_occupati.fill(0);
+    // The circuit's slots are emptied whole below; of their one-by-one removal only this
+    // reaches outside them.
+    for (int s = 1; s < max_programmi; ++s)
+        if (programmi[s].get_principale() == 1) document_services().enable_new_main_program(true);
     svuota({{cancella_alimentatore, max_alimentatori},
             {cancella_scaricatore, max_scaricatori},
             {cancella_trasportatore_lineare, max_trasportatori_lineari},

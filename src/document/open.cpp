@@ -409,13 +409,16 @@ namespace {
 
 // An example replaces the document whole, without a question: nothing of the one before stays
 // and the electric symbols are ready for the example's own.
-void prepara_esempio() {
+void prepara_esempio(bool appena_svuotato = false) {
     DocumentServices& srv = document_services();
     linea_in_costruzione = 0;
     svuota_linee();
     copia.attrezzatura.clear();
-    prepara_caricamento();
-    srv.reset_run_state();
+    // Either way the run state is reset here, once.
+    if (appena_svuotato)
+        prepara_caricamento_dopo_cancellazione();
+    else
+        prepara_caricamento();
     srv.deselect_all();
     forget_moved_lines();
     srv.prepare_electric_symbols();
@@ -423,14 +426,14 @@ void prepara_esempio() {
 
 } // namespace
 
-bool carica_esempio_3d(const std::string& percorso) {
+bool leggi_esempio_3d(const std::string& percorso, bool appena_svuotato) {
     TextList testo;
     if (!load_text(percorso, testo)) return false;
     WalkOptions p;
     if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
-    prepara_esempio();
+    prepara_esempio(appena_svuotato);
     read_document(testo, p);
     completa_impostazioni_mancanti();
     park_selection();
@@ -438,6 +441,11 @@ bool carica_esempio_3d(const std::string& percorso) {
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();
     clear_snapshots(); // the snapshots were of the document before
+    return true;
+}
+
+bool carica_esempio_3d(const std::string& percorso) {
+    if (!leggi_esempio_3d(percorso, false)) return false;
     copia.attrezzatura2 = document_text();
     return true;
 }

@@ -18,6 +18,11 @@ bool carica_pn8(u8 importa, const std::string& nome);
 bool carica_da_percorso(const std::string& percorso);
 bool carica_esempio_2d(const std::string& percorso);
 bool carica_esempio_3d(const std::string& percorso);
+// carica_esempio_3d without recording the text as opened, for a caller that applies presets first
+// and records it then. `appena_svuotato`: the document before was just dropped (cancella_documento
+// and the end of its run) and nothing has been written into the slots since, so they are not
+// emptied again.
+bool leggi_esempio_3d(const std::string& percorso, bool appena_svuotato);
 
 // The check pass of every loader over a document text: each line converted and checked as the
 // walk `p` reads it, the text checked whole (cell blocks, and on import the free slots), nothing

@@ -115,11 +115,10 @@ u8 controlla_blocchi(bool& fine) {
 u8 sorgenti_a_contatto() {
     for (auto& riga : linee_per_sorgente)
         riga.fill(0);
-    for (int s = 1; s < max_sorgenti; ++s) {
-        if (!engine::sorgente_presente(s)) continue;
-        traccia_linee_sorgente(s);
-        azzera_stato_linee();
-    }
+    // The trace reads only the drawing and each source's own list: the marks it leaves on the
+    // lines are cleared once, with the rest of the run state, after the last source.
+    for (int s = 1; s < max_sorgenti; ++s)
+        if (engine::sorgente_presente(s)) traccia_linee_sorgente(s);
     azzera_stato_simulazione();
     for (int s = 1; s < max_sorgenti; ++s)
         for (int e = 1; e < max_linee; ++e) {

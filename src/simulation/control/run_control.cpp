@@ -7,6 +7,7 @@
 #include "document/containers.h"
 #include "document/load_services.h"
 #include "document/save.h"
+#include "document/settings_read_marks.h"
 #include "document/unsaved_check.h"
 #include "model/notify.h"
 #include "model/store.h"
@@ -22,6 +23,7 @@
 #include "simulation/engine/cell_sensors.h"
 #include "simulation/engine/engine_common.h"
 #include "simulation/engine/run_state_reset.h"
+#include "simulation/engine/step_counters.h"
 
 using engine::at;
 
@@ -172,9 +174,11 @@ u8 termina_simulazione(const std::function<void()>& before_dropping) {
     simulation_services().restore_component_panels();
     simulation_services().unlock_commands();
     // The document was emptied when it was dropped (verifica_modifiche goes on only through
-    // cancella_documento), and nothing has been written into its slots since.
-    prepara_caricamento_dopo_cancellazione();
+    // cancella_documento), and nothing has been written into its slots since: the marks of the
+    // settings read and the run state are what is left, each reset once.
+    azzera_impostazioni_lette();
     azzera_stato_simulazione();
+    avvia_contatori_passi();
     for (auto& t : tracciati)
         t = tracciato{};
     simulation_services().show_run_pictures(false);
