@@ -63,7 +63,9 @@ appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" >"$scratch
     { cat "$scratch/appstream.log"; fail "appstreamcli validate"; }
 grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
     fail "the listing's newest release is not $version"
-zcat "$share/doc/quorvane/changelog.gz" | head -1 | grep -q "^quorvane ($version)" ||
+# Whole outputs are captured before they are searched: a reader that stops at its first match
+# would end the writer with SIGPIPE, which pipefail reports as a failure.
+newest=$(zcat "$share/doc/quorvane/changelog.gz") && grep -q "^quorvane ($version)" <<<"${newest%%$'\n'*}" ||
     fail "the change log's newest entry is not $version"
 
 # --- The file type, through the shared-mime-info database as file managers read it --------------
@@ -103,7 +105,7 @@ for f in "$source"/README.md "$source"/CMakeLists.txt "$source"/data/C/*.exe "$s
 done
 expect_type no "$scratch"/unrelated/*
 # A double click on a document asks for the applications of its type: the program's entry.
-PATH=$prefix/bin:$PATH gio mime $mime_type | grep -q "^Default application.*$app_id.desktop" || fail "the desktop entry is not registered for $mime_type"
+applications=$(PATH=$prefix/bin:$PATH gio mime $mime_type) && grep -q "^Default application.*$app_id.desktop" <<<"$applications" || fail "the desktop entry is not registered for $mime_type"
 
 # --- The installed program -------------------------------------------------------------------
 mkdir -p "$scratch/plugins/generic" "$scratch/home" "$scratch/documents" "$scratch/read_only"
