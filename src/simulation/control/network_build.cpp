@@ -1,6 +1,7 @@
 #include "simulation/control/network_build.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "model/line_links.h"
@@ -120,19 +121,25 @@ u8 sorgenti_a_contatto() {
     for (int s = 1; s < max_sorgenti; ++s)
         if (engine::sorgente_presente(s)) traccia_linee_sorgente(s);
     azzera_stato_simulazione();
+    // How many networks hold each line, counted once per source: a line in two is shared.
+    std::array<int, max_linee> reti {}, contata_da {};
     for (int s = 1; s < max_sorgenti; ++s)
         for (int e = 1; e < max_linee; ++e) {
             const int l = linee_per_sorgente[at(s)][at(e)];
             if (l == 0) break;
-            for (int s2 = 1; s2 < max_sorgenti; ++s2) {
-                if (s2 == s) continue;
-                const auto& r2 = linee_per_sorgente[at(s2)];
-                if (std::find(r2.begin() + 1, r2.end(), l) == r2.end()) continue;
-                // A source of any other polarity is refused with the pole's message rather
-                // than silently.
-                segnala_messaggio(sorgenti[at(s)].get_polarita() == "aria" ? 561 : 560);
-                return 1;
-            }
+            if (!engine::slot(l, max_linee) || contata_da[at(l)] == s) continue;
+            contata_da[at(l)] = s;
+            ++reti[at(l)];
+        }
+    for (int s = 1; s < max_sorgenti; ++s)
+        for (int e = 1; e < max_linee; ++e) {
+            const int l = linee_per_sorgente[at(s)][at(e)];
+            if (l == 0) break;
+            if (!engine::slot(l, max_linee) || reti[at(l)] < 2) continue;
+            // A source of any other polarity is refused with the pole's message rather
+            // than silently.
+            segnala_messaggio(sorgenti[at(s)].get_polarita() == "aria" ? 561 : 560);
+            return 1;
         }
     return 0;
 }
