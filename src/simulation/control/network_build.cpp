@@ -11,6 +11,7 @@
 #include "simulation/control/start_report.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
+#include "simulation/engine/line_ends.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/sequencer_links.h"
@@ -241,53 +242,34 @@ void traccia_linee_sorgente(int s) {
 
 namespace {
 
-// The actuator terminals and valve working ports the line ends are bound to, in array order:
-// they depend on the elements alone, so they are found once for all the lines.
-struct PorteAvvio {
-    struct Poli {
-        int cilindro;
-        Punto positivo, negativo;
-    };
-    struct Uscita {
-        int valvola;
-        Punto punto;
-    };
-    std::vector<Poli> attuatori;
-    std::vector<Uscita> uscite;
+// The actuator terminals the line ends are bound to, in array order: they depend on the
+// actuators alone, so they are found once for all the lines.
+struct PoliAttuatore {
+    int cilindro;
+    Punto positivo, negativo;
 };
 
-PorteAvvio porte_avvio() {
-    PorteAvvio porte;
+std::vector<PoliAttuatore> poli_attuatori() {
+    std::vector<PoliAttuatore> poli;
     for (int c = 1; c < max_cilindri; ++c) {
         if (!engine::cilindro_usato(c)) continue;
         const std::string& t = cilindri[at(c)].get_tipo();
         if (t != "triplo" && t != "quadro" && t != "lampada" && t != "motore") continue;
-        porte.attuatori.push_back({c, porta_cilindro(c, true), porta_cilindro(c, false)});
+        poli.push_back({c, porta_cilindro(c, true), porta_cilindro(c, false)});
     }
-    for (int v = 1; v < max_valvole; ++v) {
-        if (!engine::valvola_usata(v)) continue;
-        const valvola& val = valvole[at(v)];
-        const int vie = val.get_numero_vie();
-        if (vie == 2 || vie == 3 || vie == 10) {
-            porte.uscite.push_back({v, uscita_1_valvola(v)});
-        } else if ((vie == 4 || vie == 5) && (val.get_tipo() == "A" || val.get_tipo() == "B") &&
-                   val.get_posizione() == "NO") {
-            porte.uscite.push_back({v, uscita_1_valvola(v)});
-            porte.uscite.push_back({v, uscita_2_valvola(v)});
-        }
-    }
-    return porte;
+    return poli;
 }
 
 // The pre-run binding of line i's two ends to actuator terminals, valve working ports and logic
 // element ports.
-void collega_estremi_linea_avvio(int i, const PorteAvvio& porte) {
+void collega_estremi_linea_avvio(int i, const std::vector<PoliAttuatore>& poli,
+                                 const std::vector<UscitaValvola>& uscite) {
     if (!engine::linea_presente(i)) return;
     linea& l = linee[at(i)];
     const Punto S = engine::inizio_linea(i), E = engine::fine_linea(i);
     bool legato = false;
 
-    for (const PorteAvvio::Poli& a : porte.attuatori) {
+    for (const PoliAttuatore& a : poli) {
         if (a.positivo == S || a.positivo == E) {
             l.set_attuatore_polo_positivo(a.cilindro);
             legato = true;
@@ -297,19 +279,7 @@ void collega_estremi_linea_avvio(int i, const PorteAvvio& porte) {
             legato = true;
         }
     }
-
-    for (const PorteAvvio::Uscita& u : porte.uscite) {
-        if (u.punto == S) {
-            l.set_stato_47(u.valvola);
-            l.set_stato_44(u.valvola);
-            legato = true;
-        }
-        if (u.punto == E) {
-            l.set_stato_47(u.valvola);
-            l.set_stato_45(u.valvola);
-            legato = true;
-        }
-    }
+    if (lega_a_uscite_valvole(l, S, E, uscite)) legato = true;
     if (legato) return;
 
     for (int u = 1; u < max_logici; ++u) {
@@ -351,9 +321,10 @@ void collega_estremi_linea_avvio(int i, const PorteAvvio& porte) {
 
 // A source network that reaches an element's output side.
 u8 alimentazione_su_uscite() {
-    const PorteAvvio porte = porte_avvio();
+    const std::vector<PoliAttuatore> poli = poli_attuatori();
+    const std::vector<UscitaValvola> uscite = uscite_valvole();
     for (int i = 1; i < max_linee; ++i)
-        collega_estremi_linea_avvio(i, porte);
+        collega_estremi_linea_avvio(i, poli, uscite);
     for (int q = 1; q < max_sorgenti; ++q) {
         if (!engine::sorgente_presente(q)) continue;
         collega_sorgente(q);
