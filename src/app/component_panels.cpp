@@ -25,6 +25,14 @@ constexpr int parked = 1000;        // a button not to be seen sits here on the 
 constexpr int vertical_height = 23; // buttons overlap their 24-pixel pitch by nothing
 constexpr int horizontal_height = 25;
 
+// The handle's picture in each orientation, drawn once and kept for the whole process (never
+// freed, so none is freed after the application object is gone).
+const QPixmap& handle_of(bool vertical) {
+    static const QPixmap* const pictures =
+        new QPixmap[2] {handle_picture(38, 36, false), handle_picture(38, 31, true)};
+    return pictures[vertical ? 1 : 0];
+}
+
 // Returns false for an orientation other than the two.
 bool lay_out(QFrame* panel, QFrame* buttons, QFrame* handle, QLabel* image, const Layout& v, const Layout& h,
              const std::string& orientamento) {
@@ -34,7 +42,9 @@ bool lay_out(QFrame* panel, QFrame* buttons, QFrame* handle, QLabel* image, cons
     panel->resize(l.width, l.height);
     const int handle_height = vertical ? 31 : 36;
     handle->setGeometry(panel->x() + 1, panel->y() + (vertical ? 1 : 2), 38, handle_height);
-    image->setPixmap(handle_picture(38, handle_height, vertical));
+    // A label that already shows the picture keeps it: set again, it would be laid out anew.
+    const QPixmap& picture = handle_of(vertical);
+    if (image->pixmap().cacheKey() != picture.cacheKey()) image->setPixmap(picture);
     image->resize(38, handle_height);
     buttons->setGeometry(l.buttons_left, l.buttons_top, l.buttons_w, l.buttons_h);
     return true;

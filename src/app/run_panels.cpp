@@ -1,5 +1,8 @@
 #include "app/run_panels.h"
 
+#include <map>
+#include <string>
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -99,7 +102,13 @@ void immagine(const char* button, int index, const char* glyph) {
     QToolButton* b = Form1->tool_button(button);
     if (!b) return;
     b->setProperty("ImageIndex", index);
-    b->setIcon(tool_glyph(glyph));
+    // Each glyph is drawn once; a button that already shows it is left as it is. The drawn
+    // glyphs are kept for the whole process and never freed, so none is freed after the
+    // application object is gone.
+    static auto& disegnate = *new std::map<std::string, QIcon>;
+    auto g = disegnate.find(glyph);
+    if (g == disegnate.end()) g = disegnate.emplace(glyph, tool_glyph(glyph)).first;
+    if (b->icon().cacheKey() != g->second.cacheKey()) b->setIcon(g->second);
 }
 
 } // namespace

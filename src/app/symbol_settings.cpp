@@ -36,11 +36,8 @@ void applica_regione(const std::string& insieme) {
     regione = insieme;
     if (insieme == "Europa" || insieme == "USA") {
         aggiorna_simboli_elettrici(regione);
+        // The electric panel was laid out above for the set, in the orientation it has.
         applica_suggerimenti(lingua_corrente);
-        // The panel keeps its orientation; laid out horizontally first either way.
-        const bool vertical = Form1->Panel_elett->width() < 100;
-        disponi_pannello_elettrico("orizzontale");
-        if (vertical) disponi_pannello_elettrico("verticale");
     }
     scrivi_impostazione("rrr.exe", insieme);
 }

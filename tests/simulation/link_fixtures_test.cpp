@@ -21,8 +21,9 @@ TEST(LinkFixtures, PortsOnALineSourceOrOutputAreBoundOneStepOffAreMarked) {
     azzera_punti_marcati();
 
     verifica_sorgenti_collegate();
+    const std::vector<UscitaValvola> uscite = uscite_valvole();
     for (int l = 1; l < max_linee; ++l)
-        collega_estremi_linea(l);
+        collega_estremi_linea(l, uscite);
     for (int v = 1; v < max_valvole; ++v)
         collega_alimentazione_valvola(v);
     for (int i = 1; i < max_logici; ++i)

@@ -137,8 +137,9 @@ bool fasi_di_collegamento() {
         collega_simboli();
     });
     fase([] {
+        const std::vector<UscitaValvola> uscite = uscite_valvole();
         for (int l = 1; l < max_linee; ++l)
-            collega_estremi_linea(l);
+            collega_estremi_linea(l, uscite);
     });
     fase([] {
         for (int l = 1; l < max_linee; ++l)

@@ -1,6 +1,7 @@
 #include "simulation/control/network_build.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "model/line_links.h"
@@ -10,6 +11,7 @@
 #include "simulation/control/start_report.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
+#include "simulation/engine/line_ends.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/sequencer_links.h"
@@ -35,18 +37,20 @@ void unisci_giunzioni() {
 
 // Two lines joined to each other at two or more junctions make a loop the solver cannot order.
 bool linee_unite_due_volte() {
-    for (int k = 1; k < max_linee; ++k) {
-        if (!engine::linea_presente(k)) continue;
+    std::vector<int> giunzioni_presenti, linee_presenti;
+    for (int g = 1; g < max_giunzioni; ++g)
+        if (engine::giunzione_presente(g)) giunzioni_presenti.push_back(g);
+    for (int m = 1; m < max_linee; ++m)
+        if (engine::linea_presente(m)) linee_presenti.push_back(m);
+    for (int k : linee_presenti) {
         std::vector<int> sulla_linea;
-        for (int g = 1; g < max_giunzioni && sulla_linea.size() < 299; ++g)
-            if (engine::giunzione_presente(g) && punto_su_linea(k, giunzioni[at(g)].get_x(), giunzioni[at(g)].get_y()))
-                sulla_linea.push_back(g);
+        for (auto g = giunzioni_presenti.begin(); g != giunzioni_presenti.end() && sulla_linea.size() < 299; ++g)
+            if (punto_su_linea(k, giunzioni[at(*g)].get_x(), giunzioni[at(*g)].get_y())) sulla_linea.push_back(*g);
         std::vector<int> incontrate;
         for (int g : sulla_linea)
-            for (int m = 1; m < max_linee && incontrate.size() < 299; ++m)
-                if (m != k && engine::linea_presente(m) &&
-                    punto_su_linea(m, giunzioni[at(g)].get_x(), giunzioni[at(g)].get_y()))
-                    incontrate.push_back(m);
+            for (auto m = linee_presenti.begin(); m != linee_presenti.end() && incontrate.size() < 299; ++m)
+                if (*m != k && punto_su_linea(*m, giunzioni[at(g)].get_x(), giunzioni[at(g)].get_y()))
+                    incontrate.push_back(*m);
         std::sort(incontrate.begin(), incontrate.end());
         if (std::adjacent_find(incontrate.begin(), incontrate.end()) != incontrate.end()) return true;
     }
@@ -120,19 +124,25 @@ u8 sorgenti_a_contatto() {
     for (int s = 1; s < max_sorgenti; ++s)
         if (engine::sorgente_presente(s)) traccia_linee_sorgente(s);
     azzera_stato_simulazione();
+    // How many networks hold each line, counted once per source: a line in two is shared.
+    std::array<int, max_linee> reti {}, contata_da {};
     for (int s = 1; s < max_sorgenti; ++s)
         for (int e = 1; e < max_linee; ++e) {
             const int l = linee_per_sorgente[at(s)][at(e)];
             if (l == 0) break;
-            for (int s2 = 1; s2 < max_sorgenti; ++s2) {
-                if (s2 == s) continue;
-                const auto& r2 = linee_per_sorgente[at(s2)];
-                if (std::find(r2.begin() + 1, r2.end(), l) == r2.end()) continue;
-                // A source of any other polarity is refused with the pole's message rather
-                // than silently.
-                segnala_messaggio(sorgenti[at(s)].get_polarita() == "aria" ? 561 : 560);
-                return 1;
-            }
+            if (!engine::slot(l, max_linee) || contata_da[at(l)] == s) continue;
+            contata_da[at(l)] = s;
+            ++reti[at(l)];
+        }
+    for (int s = 1; s < max_sorgenti; ++s)
+        for (int e = 1; e < max_linee; ++e) {
+            const int l = linee_per_sorgente[at(s)][at(e)];
+            if (l == 0) break;
+            if (!engine::slot(l, max_linee) || reti[at(l)] < 2) continue;
+            // A source of any other polarity is refused with the pole's message rather
+            // than silently.
+            segnala_messaggio(sorgenti[at(s)].get_polarita() == "aria" ? 561 : 560);
+            return 1;
         }
     return 0;
 }
@@ -150,53 +160,6 @@ int messaggio_destinazione(const std::string& tag) {
     if (tag == "contatore") return 557;
     if (tag == "temporizzatore") return 558;
     if (tag == "porta") return 559;
-    return 0;
-}
-
-// A source network that reaches an element's output side.
-u8 alimentazione_su_uscite() {
-    for (int i = 1; i < max_linee; ++i)
-        collega_estremi_linea_avvio(i);
-    for (int q = 1; q < max_sorgenti; ++q) {
-        if (!engine::sorgente_presente(q)) continue;
-        collega_sorgente(q);
-        const elenco_collegamenti& lista = collegamenti_linea_2[at(q)];
-        std::vector<int> righe;
-        for (int k = 1; k < elenco_collegamenti::capacita && lista.get_elemento(k) != 0; ++k)
-            righe.push_back(lista.get_elemento(k));
-        for (int e : righe) {
-            if (!engine::slot(e, max_linee)) continue;
-            const linea& l = linee[at(e)];
-            if (l.get_stato_47() != 0) {
-                const int v = l.get_stato_47();
-                segnala_messaggio(engine::slot(v, max_valvole) && valvole[at(v)].get_numero_vie() == 10 ? 554 : 553);
-                return 1;
-            }
-            if (const int c = l.get_attuatore_polo_positivo(); c != 0) {
-                for (int f : righe)
-                    if (engine::slot(f, max_linee) && linee[at(f)].get_attuatore_polo_negativo() == c) {
-                        const int m = engine::slot(c, max_cilindri) ? messaggio_attuatore(cilindri[at(c)].get_tipo()) : 0;
-                        if (m != 0) segnala_messaggio(m);
-                        return 1;
-                    }
-                continue;
-            }
-            if (const int n = l.get_numero_destinazione(); n != 0) {
-                if (engine::slot(n, max_logici)) {
-                    const logico& u = logici[at(n)];
-                    if (engine::is_timer_plc(u.get_tipo()) || (engine::is_contatore(u.get_tipo()) && u.get_famiglia() == 3))
-                        continue;
-                }
-                const int m = messaggio_destinazione(l.get_tipo_destinazione());
-                if (m != 0) segnala_messaggio(m);
-                return 1;
-            }
-            if (l.get_stato_plc_2() != 0 || l.get_stato_plc_1() != 0) {
-                segnala_messaggio(555);
-                return 1;
-            }
-        }
-    }
     return 0;
 }
 
@@ -277,51 +240,46 @@ void traccia_linee_sorgente(int s) {
     }
 }
 
-void collega_estremi_linea_avvio(int i) {
+namespace {
+
+// The actuator terminals the line ends are bound to, in array order: they depend on the
+// actuators alone, so they are found once for all the lines.
+struct PoliAttuatore {
+    int cilindro;
+    Punto positivo, negativo;
+};
+
+std::vector<PoliAttuatore> poli_attuatori() {
+    std::vector<PoliAttuatore> poli;
+    for (int c = 1; c < max_cilindri; ++c) {
+        if (!engine::cilindro_usato(c)) continue;
+        const std::string& t = cilindri[at(c)].get_tipo();
+        if (t != "triplo" && t != "quadro" && t != "lampada" && t != "motore") continue;
+        poli.push_back({c, porta_cilindro(c, true), porta_cilindro(c, false)});
+    }
+    return poli;
+}
+
+// The pre-run binding of line i's two ends to actuator terminals, valve working ports and logic
+// element ports.
+void collega_estremi_linea_avvio(int i, const std::vector<PoliAttuatore>& poli,
+                                 const std::vector<UscitaValvola>& uscite) {
     if (!engine::linea_presente(i)) return;
     linea& l = linee[at(i)];
     const Punto S = engine::inizio_linea(i), E = engine::fine_linea(i);
     bool legato = false;
 
-    for (int c = 1; c < max_cilindri; ++c) {
-        if (!engine::cilindro_usato(c)) continue;
-        const std::string& t = cilindri[at(c)].get_tipo();
-        if (t != "triplo" && t != "quadro" && t != "lampada" && t != "motore") continue;
-        const Punto p = porta_cilindro(c, true), n = porta_cilindro(c, false);
-        if (p == S || p == E) {
-            l.set_attuatore_polo_positivo(c);
+    for (const PoliAttuatore& a : poli) {
+        if (a.positivo == S || a.positivo == E) {
+            l.set_attuatore_polo_positivo(a.cilindro);
             legato = true;
         }
-        if (n == S || n == E) {
-            l.set_attuatore_polo_negativo(c);
+        if (a.negativo == S || a.negativo == E) {
+            l.set_attuatore_polo_negativo(a.cilindro);
             legato = true;
         }
     }
-
-    for (int v = 1; v < max_valvole; ++v) {
-        if (!engine::valvola_usata(v)) continue;
-        const valvola& val = valvole[at(v)];
-        const int vie = val.get_numero_vie();
-        auto prova = [&](Punto w) {
-            if (w == S) {
-                l.set_stato_47(v);
-                l.set_stato_44(v);
-                legato = true;
-            }
-            if (w == E) {
-                l.set_stato_47(v);
-                l.set_stato_45(v);
-                legato = true;
-            }
-        };
-        if (vie == 2 || vie == 3 || vie == 10) {
-            prova(uscita_1_valvola(v));
-        } else if ((vie == 4 || vie == 5) && (val.get_tipo() == "A" || val.get_tipo() == "B") &&
-                   val.get_posizione() == "NO") {
-            prova(uscita_1_valvola(v));
-            prova(uscita_2_valvola(v));
-        }
-    }
+    if (lega_a_uscite_valvole(l, S, E, uscite)) legato = true;
     if (legato) return;
 
     for (int u = 1; u < max_logici; ++u) {
@@ -360,6 +318,57 @@ void collega_estremi_linea_avvio(int i) {
         return;
     }
 }
+
+// A source network that reaches an element's output side.
+u8 alimentazione_su_uscite() {
+    const std::vector<PoliAttuatore> poli = poli_attuatori();
+    const std::vector<UscitaValvola> uscite = uscite_valvole();
+    for (int i = 1; i < max_linee; ++i)
+        collega_estremi_linea_avvio(i, poli, uscite);
+    for (int q = 1; q < max_sorgenti; ++q) {
+        if (!engine::sorgente_presente(q)) continue;
+        collega_sorgente(q);
+        const elenco_collegamenti& lista = collegamenti_linea_2[at(q)];
+        std::vector<int> righe;
+        for (int k = 1; k < elenco_collegamenti::capacita && lista.get_elemento(k) != 0; ++k)
+            righe.push_back(lista.get_elemento(k));
+        for (int e : righe) {
+            if (!engine::slot(e, max_linee)) continue;
+            const linea& l = linee[at(e)];
+            if (l.get_stato_47() != 0) {
+                const int v = l.get_stato_47();
+                segnala_messaggio(engine::slot(v, max_valvole) && valvole[at(v)].get_numero_vie() == 10 ? 554 : 553);
+                return 1;
+            }
+            if (const int c = l.get_attuatore_polo_positivo(); c != 0) {
+                for (int f : righe)
+                    if (engine::slot(f, max_linee) && linee[at(f)].get_attuatore_polo_negativo() == c) {
+                        const int m = engine::slot(c, max_cilindri) ? messaggio_attuatore(cilindri[at(c)].get_tipo()) : 0;
+                        if (m != 0) segnala_messaggio(m);
+                        return 1;
+                    }
+                continue;
+            }
+            if (const int n = l.get_numero_destinazione(); n != 0) {
+                if (engine::slot(n, max_logici)) {
+                    const logico& u = logici[at(n)];
+                    if (engine::is_timer_plc(u.get_tipo()) || (engine::is_contatore(u.get_tipo()) && u.get_famiglia() == 3))
+                        continue;
+                }
+                const int m = messaggio_destinazione(l.get_tipo_destinazione());
+                if (m != 0) segnala_messaggio(m);
+                return 1;
+            }
+            if (l.get_stato_plc_2() != 0 || l.get_stato_plc_1() != 0) {
+                segnala_messaggio(555);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 void ripristina_giunzioni_unite() {
     for (giunzione& g : giunzioni)

@@ -14,6 +14,3 @@ void ripristina_giunzioni_unite();
 
 // Row s of linee_per_sorgente: the lines reached from source s.
 void traccia_linee_sorgente(int s);
-// The pre-run binding of line i's two ends to actuator terminals, valve working ports and logic
-// element ports.
-void collega_estremi_linea_avvio(int i);

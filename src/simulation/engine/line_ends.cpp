@@ -78,33 +78,45 @@ bool uscita(linea& l, int u, Punto S, Punto E) {
 
 } // namespace
 
-void collega_estremi_linea(int i) {
-    if (!engine::linea_presente(i)) return;
-    linea& l = linee[at(i)];
-    const Punto S = engine::inizio_linea(i), E = engine::fine_linea(i);
-
+std::vector<UscitaValvola> uscite_valvole() {
+    std::vector<UscitaValvola> uscite;
     for (int v = 1; v < max_valvole; ++v) {
         if (!engine::valvola_usata(v)) continue;
         const valvola& val = valvole[at(v)];
         const int vie = val.get_numero_vie();
-        auto prova = [&](Punto w) {
-            if (w == S) {
-                l.set_stato_47(v);
-                l.set_stato_44(v);
-            }
-            if (w == E) {
-                l.set_stato_47(v);
-                l.set_stato_45(v);
-            }
-        };
         if (vie == 2 || vie == 3 || vie == 10) {
-            prova(uscita_1_valvola(v));
+            uscite.push_back({v, uscita_1_valvola(v)});
         } else if ((vie == 4 || vie == 5) && (val.get_tipo() == "A" || val.get_tipo() == "B") &&
                    val.get_posizione() == "NO") {
-            prova(uscita_1_valvola(v));
-            prova(uscita_2_valvola(v));
+            uscite.push_back({v, uscita_1_valvola(v)});
+            uscite.push_back({v, uscita_2_valvola(v)});
         }
     }
+    return uscite;
+}
+
+bool lega_a_uscite_valvole(linea& l, Punto S, Punto E, const std::vector<UscitaValvola>& uscite) {
+    bool legato = false;
+    for (const UscitaValvola& u : uscite) {
+        if (u.punto == S) {
+            l.set_stato_47(u.valvola);
+            l.set_stato_44(u.valvola);
+            legato = true;
+        }
+        if (u.punto == E) {
+            l.set_stato_47(u.valvola);
+            l.set_stato_45(u.valvola);
+            legato = true;
+        }
+    }
+    return legato;
+}
+
+void collega_estremi_linea(int i, const std::vector<UscitaValvola>& uscite) {
+    if (!engine::linea_presente(i)) return;
+    linea& l = linee[at(i)];
+    const Punto S = engine::inizio_linea(i), E = engine::fine_linea(i);
+    lega_a_uscite_valvole(l, S, E, uscite);
 
     if (leggi_x_primo_vertice(i) == 0) return;
     for (int u = 1; u < max_logici; ++u) {

@@ -60,8 +60,9 @@ void prepara_esecuzione() {
     collega_contatti_contatori();
     for (int k = 1; k < max_chiamate; ++k)
         collega_chiamata_plc(k);
+    const std::vector<UscitaValvola> uscite = uscite_valvole();
     for (int l = 1; l < max_linee; ++l)
-        collega_estremi_linea(l);
+        collega_estremi_linea(l, uscite);
     for (int l = 1; l < max_linee; ++l)
         linee[at(l)].set_attiva(0);
     for (int s = 1; s < max_sorgenti; ++s) {

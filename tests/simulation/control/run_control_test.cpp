@@ -255,6 +255,7 @@ TEST_F(RunControl, EachCheckBeforeARunRefusesWithItsMessage) {
          },
          {560},
          ""},
+        {"a source on the valve's working port", [] { sorgenti[1].set_y(29); }, {553}, ""},
         {"a second cylinder connected to nothing",
          [] {
              cilindri[2] = cilindri[1];
