@@ -103,7 +103,10 @@ for f in "$source"/README.md "$source"/CMakeLists.txt "$source"/data/C/*.exe "$s
 done
 expect_type no "$scratch"/unrelated/*
 # A double click on a document asks for the applications of its type: the program's entry.
-PATH=$prefix/bin:$PATH gio mime $mime_type | grep -q "^Default application.*$app_id.desktop" || fail "the desktop entry is not registered for $mime_type"
+# (Read whole first: grep -q stops at the first line and gio, still writing, would end on a broken
+# pipe, which pipefail counts as a failure.)
+applications=$(PATH=$prefix/bin:$PATH gio mime $mime_type)
+grep -q "^Default application.*$app_id.desktop" <<<"$applications" || fail "the desktop entry is not registered for $mime_type"
 
 # --- The installed program -------------------------------------------------------------------
 mkdir -p "$scratch/plugins/generic" "$scratch/home" "$scratch/documents" "$scratch/read_only"
