@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <utility>
 
 #include "app/version.h"
 
@@ -85,9 +86,9 @@ QPixmap title_background() {
     return pm;
 }
 
-QPixmap title_picture(const QPixmap& background, TitleLanguage language) {
+QPixmap title_picture(QPixmap background, TitleLanguage language) {
     const int h = title_picture_height;
-    QPixmap pm = background;
+    QPixmap pm = std::move(background);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
 
