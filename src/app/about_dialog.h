@@ -28,7 +28,7 @@ public:
     QPushButton* prendi_fuoco = nullptr;
 };
 
-extern Thelpo* helpo;
+extern FormOnDemand<Thelpo> helpo;
 
 // Fills, lays out and shows the about box modally.
 void mostra_notizie();

@@ -50,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-extern Tcolori* colori;
+extern FormOnDemand<Tcolori> colori;
 
 // Checks, in each group of the dialog, the button whose colour equals the current colour.
 void mostra_colori_correnti();

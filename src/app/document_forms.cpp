@@ -1,4 +1,4 @@
 #include "app/document_forms.h"
 
-Tsave* save = nullptr;
-TOpen_attrezzatura* Open_attrezzatura = nullptr;
+FormOnDemand<Tsave> save;
+FormOnDemand<TOpen_attrezzatura> Open_attrezzatura;

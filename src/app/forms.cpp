@@ -1,11 +1,15 @@
 #include "app/forms.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <type_traits>
 
 #include "app/frame_services.h"
 
 #include "app/frame_forms.h"
 #include "app/la2.h"
+#include "app/settings_files.h"
+#include "drawing/redraw.h"
 #include "app/main_window.h"
 #include "elements/cell/cell_forms.h"
 #include "app/document_forms.h"
@@ -15,19 +19,44 @@
 
 namespace {
 
-// Each dialog is a child of the main window, in the order they are made.
-template <typename T> void crea(T*& form) {
-    form = new T(Form1);
-}
-
 // What a dialog's text field takes goes into a document line: no field takes more than the check
 // of every text field lets through. The file dialogs take paths, which go into no document.
-void limita_campi_testo() {
-    for (Form* forma : Form1->findChildren<Form*>()) {
-        if (forma == save || forma == Open_attrezzatura) continue;
-        for (QLineEdit* campo : forma->findChildren<QLineEdit*>())
-            campo->setMaxLength(lunghezza_massima_campo);
+void limita_campi_testo(Form* forma) {
+    for (QLineEdit* campo : forma->findChildren<QLineEdit*>())
+        campo->setMaxLength(lunghezza_massima_campo);
+}
+
+// What every dialog gets once it is made, whenever that is.
+template <typename T> T* completa(T* forma) {
+    if constexpr (!std::is_same_v<T, Tsave> && !std::is_same_v<T, TOpen_attrezzatura>)
+        limita_campi_testo(forma);
+    // Radio buttons that the form grouped not itself get a group per box, so a nested box never
+    // joins the group of the box around it.
+    group_radio_buttons(forma);
+    if constexpr (std::is_same_v<T, Tcolori3>) {
+        // The background dialog stores its colour and redraws through the frame.
+        forma->salva_sfondo = [](const std::string& tag) { return scrivi_sfondo_3d(tag); };
+        forma->sfondo_cambiato = [] {
+            ridisegna_circuito();
+            if (Form1) Form1->prendi_fuoco->setFocus();
+        };
     }
+    return forma;
+}
+
+// Each dialog is a child of the main window, made on its first use.
+template <typename T> void prepara(FormOnDemand<T>& forma) {
+    forma.install([] { return completa(new T(Form1)); });
+}
+
+// The dialogs in the program's fixed order: the order in which every_form walks them.
+template <typename F> void per_ogni_forma(F&& f) {
+    f(new_valve), f(new_cilindro), f(edit_cilindro), f(edit_valvola), f(save), f(la2);
+    f(Open_attrezzatura), f(edit_linea), f(colori), f(argo), f(disponibile), f(logica), f(Report);
+    f(simboli_form), f(edit_sim_pne), f(helpo), f(Form20), f(figure), f(Program), f(cartesiano_new);
+    f(cilindrico_new), f(alimentatore_new), f(trasportatore_new), f(cartesiano_edit);
+    f(cilindrico_edit), f(trasp_edit), f(alimentatore_edit), f(edit_scarico), f(colori3);
+    f(motore_nuovo), f(motore_edit);
 }
 
 } // namespace
@@ -37,54 +66,19 @@ void crea_forme() {
     // installed afterwards, that lock did nothing and every menu worked under the title panel.
     install_layer_services();
     Form1 = new TForm1;
-    crea(new_valve);
-    crea(new_cilindro);
-    crea(edit_cilindro);
-    crea(edit_valvola);
-    crea(save);
-    crea(la2);
-    crea(Open_attrezzatura);
-    crea(edit_linea);
-    crea(colori);
-    crea(argo);
-    crea(disponibile);
-    crea(logica);
-    crea(Report);
-    crea(simboli_form);
-    crea(edit_sim_pne);
-    crea(helpo);
-    crea(Form20);
-    crea(figure);
-    crea(Program);
-    crea(cartesiano_new);
-    crea(cilindrico_new);
-    crea(alimentatore_new);
-    crea(trasportatore_new);
-    crea(cartesiano_edit);
-    crea(cilindrico_edit);
-    crea(trasp_edit);
-    crea(alimentatore_edit);
-    crea(edit_scarico);
-    crea(colori3);
-    crea(motore_nuovo);
-    crea(motore_edit);
-    limita_campi_testo();
-    // Every dialog is a child of the main window: radio buttons that no form grouped itself get
-    // a group per box here, so a nested box never joins the group of the box around it.
+    per_ogni_forma([](auto& forma) { prepara(forma); });
+    // The main window's own radio buttons, grouped like the dialogs'.
     group_radio_buttons(Form1);
     collega_servizi_frame();
+}
+
+void crea_tutte_le_forme() {
+    per_ogni_forma([](auto& forma) { forma.get(); });
 }
 
 void distruggi_forme() {
     // Every dialog is a child of the main window and goes with it.
     TForm1* main = Form1;
-    new_valve = nullptr, new_cilindro = nullptr, edit_cilindro = nullptr, edit_valvola = nullptr;
-    save = nullptr, la2 = nullptr, Open_attrezzatura = nullptr, edit_linea = nullptr, colori = nullptr;
-    argo = nullptr, disponibile = nullptr, logica = nullptr, Report = nullptr, simboli_form = nullptr;
-    edit_sim_pne = nullptr, helpo = nullptr, Form20 = nullptr, figure = nullptr, Program = nullptr;
-    cartesiano_new = nullptr, cilindrico_new = nullptr, alimentatore_new = nullptr,
-    trasportatore_new = nullptr;
-    cartesiano_edit = nullptr, cilindrico_edit = nullptr, trasp_edit = nullptr, alimentatore_edit = nullptr;
-    edit_scarico = nullptr, colori3 = nullptr, motore_nuovo = nullptr, motore_edit = nullptr;
+    per_ogni_forma([](auto& forma) { forma = nullptr; });
     delete main;
 }

@@ -1,5 +1,5 @@
 #include "app/frame_forms.h"
 
-Tcolori* colori = nullptr;
-Thelpo* helpo = nullptr;
-Tdisponibile* disponibile = nullptr;
+FormOnDemand<Tcolori> colori;
+FormOnDemand<Thelpo> helpo;
+FormOnDemand<Tdisponibile> disponibile;

@@ -178,13 +178,6 @@ void collega_servizi_frame() {
     servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
     installa_servizi_proprieta();
-    if (colori3) {
-        colori3->salva_sfondo = [](const std::string& tag) { return scrivi_sfondo_3d(tag); };
-        colori3->sfondo_cambiato = [] {
-            ridisegna_circuito();
-            if (Form1) Form1->prendi_fuoco->setFocus();
-        };
-    }
 
     DocumentServices& srv = document_services();
     srv.show_file_name = [](const std::string& testo) { imposta_pannello_stato(0, testo); };

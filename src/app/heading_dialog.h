@@ -31,4 +31,4 @@ public:
     QPushButton* prendi_fuoco = nullptr;
 };
 
-extern Tdisponibile* disponibile;
+extern FormOnDemand<Tdisponibile> disponibile;

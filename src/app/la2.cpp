@@ -8,7 +8,7 @@
 #include "app/main_window.h"
 #include "model/store.h"
 
-Tla2* la2 = nullptr;
+FormOnDemand<Tla2> la2;
 
 Tla2::Tla2(QWidget* parent) : Form("la2", parent) {
     setFixedSize(624, 105);

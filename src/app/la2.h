@@ -39,4 +39,4 @@ class Tla2 : public Form {
     int numero_mostrato = -1; // the message number being shown
 };
 
-extern Tla2* la2;
+extern FormOnDemand<Tla2> la2;

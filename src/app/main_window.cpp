@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "sheet/globals.h"
 #include "app/component_panels.h"
@@ -593,13 +594,14 @@ void TForm1::build_warning() {
 void TForm1::build_title() {
     titolo = make_frame(client, "titolo");
     titolo->resize(title_picture_width + 16, title_picture_height + 60);
+    QPixmap sfondo_titolo = title_background();
     fig_titolo_inglese = new QLabel(titolo);
     fig_titolo_inglese->setObjectName("fig_titolo_inglese");
-    fig_titolo_inglese->setPixmap(title_picture(TitleLanguage::english));
+    fig_titolo_inglese->setPixmap(title_picture(sfondo_titolo, TitleLanguage::english));
     fig_titolo_inglese->resize(title_picture_width, title_picture_height);
     fig_titolo_italia = new QLabel(titolo);
     fig_titolo_italia->setObjectName("fig_titolo_italia");
-    fig_titolo_italia->setPixmap(title_picture(TitleLanguage::italian));
+    fig_titolo_italia->setPixmap(title_picture(std::move(sfondo_titolo), TitleLanguage::italian));
     fig_titolo_italia->resize(title_picture_width, title_picture_height);
 
     // The title image itself continues the start-up when clicked.

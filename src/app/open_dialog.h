@@ -53,4 +53,4 @@ class TOpen_attrezzatura : public Form {
     bool caricato_ = false;
 };
 
-extern TOpen_attrezzatura* Open_attrezzatura;
+extern FormOnDemand<TOpen_attrezzatura> Open_attrezzatura;

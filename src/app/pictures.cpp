@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <utility>
 
 #include "app/version.h"
 
@@ -45,7 +46,7 @@ QPixmap blank(int w, int h) {
 
 } // namespace
 
-QPixmap title_picture(TitleLanguage language) {
+QPixmap title_background() {
     const int w = title_picture_width, h = title_picture_height;
     QPixmap pm(w, h);
     QPainter p(&pm);
@@ -82,6 +83,14 @@ QPixmap title_picture(TitleLanguage language) {
 
     p.setPen(QColor(120, 220, 255));
     p.drawLine(36, 130, 330, 130);
+    return pm;
+}
+
+QPixmap title_picture(QPixmap background, TitleLanguage language) {
+    const int h = title_picture_height;
+    QPixmap pm = std::move(background);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
 
     QFont sub_font("DejaVu Sans", 12);
     p.setFont(sub_font);

@@ -10,7 +10,10 @@ enum class TitleLanguage { english, italian };
 constexpr int title_picture_width = 560;
 constexpr int title_picture_height = 330;
 
-QPixmap title_picture(TitleLanguage language);
+// What the title pictures of both languages share, drawn once for the two; the last picture made
+// from it may take it over.
+QPixmap title_background();
+QPixmap title_picture(QPixmap background, TitleLanguage language);
 // The handle image of a component panel: a grip, the layout box (x 13..23) and the close box
 // (x 25 and beyond) in the top 12 pixels.
 QPixmap handle_picture(int width, int height, bool vertical);

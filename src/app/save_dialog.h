@@ -60,4 +60,4 @@ class Tsave : public Form {
 // True when the file was written.
 bool esegui_salvataggio(u8 solo_selezione);
 
-extern Tsave* save;
+extern FormOnDemand<Tsave> save;

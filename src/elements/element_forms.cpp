@@ -1,13 +1,13 @@
 #include "elements/element_forms.h"
 
-Tnew_valve* new_valve = nullptr;
-Tedit_valvola* edit_valvola = nullptr;
-Tedit_linea* edit_linea = nullptr;
-Targo* argo = nullptr;
-Tlogica* logica = nullptr;
-Tsimboli* simboli_form = nullptr;
-Tedit_sim_pne* edit_sim_pne = nullptr;
-TForm20* Form20 = nullptr;
-TProgram* Program = nullptr;
-Tmotore_nuovo* motore_nuovo = nullptr;
-Tmotore_edit* motore_edit = nullptr;
+FormOnDemand<Tnew_valve> new_valve;
+FormOnDemand<Tedit_valvola> edit_valvola;
+FormOnDemand<Tedit_linea> edit_linea;
+FormOnDemand<Targo> argo;
+FormOnDemand<Tlogica> logica;
+FormOnDemand<Tsimboli> simboli_form;
+FormOnDemand<Tedit_sim_pne> edit_sim_pne;
+FormOnDemand<TForm20> Form20;
+FormOnDemand<TProgram> Program;
+FormOnDemand<Tmotore_nuovo> motore_nuovo;
+FormOnDemand<Tmotore_edit> motore_edit;

@@ -16,13 +16,13 @@
 
 QV_SHELL_FORM(TForm20, Form20);
 
-extern Tedit_linea* edit_linea;
-extern Targo* argo;
-extern Tlogica* logica;
+extern FormOnDemand<Tedit_linea> edit_linea;
+extern FormOnDemand<Targo> argo;
+extern FormOnDemand<Tlogica> logica;
 // The form `simboli`; the name `simboli` itself is the array of pneumatic symbols.
-extern Tsimboli* simboli_form;
-extern Tedit_sim_pne* edit_sim_pne;
-extern TForm20* Form20;
-extern TProgram* Program;
-extern Tmotore_nuovo* motore_nuovo;
-extern Tmotore_edit* motore_edit;
+extern FormOnDemand<Tsimboli> simboli_form;
+extern FormOnDemand<Tedit_sim_pne> edit_sim_pne;
+extern FormOnDemand<TForm20> Form20;
+extern FormOnDemand<TProgram> Program;
+extern FormOnDemand<Tmotore_nuovo> motore_nuovo;
+extern FormOnDemand<Tmotore_edit> motore_edit;

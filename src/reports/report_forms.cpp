@@ -1,4 +1,4 @@
 #include "reports/report_forms.h"
 
-TReport* Report = nullptr;
-Tfigure* figure = nullptr;
+FormOnDemand<TReport> Report;
+FormOnDemand<Tfigure> figure;

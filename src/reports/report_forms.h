@@ -3,5 +3,5 @@
 #include "reports/plc_report_form.h"
 #include "reports/report_form.h"
 
-extern TReport* Report;
-extern Tfigure* figure;
+extern FormOnDemand<TReport> Report;
+extern FormOnDemand<Tfigure> figure;

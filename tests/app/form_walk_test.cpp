@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 
+#include "app/forms.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/startup.h"
@@ -148,6 +149,8 @@ class FormWalk : public AppTest {
             write_file(join_path(join_path(folder, "A"), file),
                        read_file(std::string(QUORVANE_DATA) + "/A/" + file));
         create_forms();
+        // Every dialog made before the walk, in the program's order, as a user who had met them all.
+        crea_tutte_le_forme();
         avvia_programma();
         if (const char* cartella = std::getenv("QV_SCREENSHOTS")) {
             foto = QString::fromLocal8Bit(cartella) + "/forms";

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "app/tick.h"
 #include "app_fixture.h"
+#include "platform/forms/form_on_demand.h"
 #include "platform/paths.h"
 #include "test_support.h"
 #include "document/open.h"
@@ -77,4 +78,16 @@ TEST_F(RunCommandsTest, VerifyCircuitFromTheMenuSaysTheCircuitIsClean) {
     Form1->item("b_diagnosi_menu")->trigger();
     ASSERT_FALSE(modal.numbers().empty());
     EXPECT_EQ(modal.numbers().back(), 544);
+}
+
+// A run touches no dialog it has not shown: a tick that made one would pay for it in the frame.
+TEST_F(RunCommandsTest, ARunMakesNoDialog) {
+    const long before = FormsOnDemand::made_count;
+    Form1->item("b_sim_menu")->trigger();
+    ASSERT_EQ(simulazione_in_corso, 1);
+    for (int k = 0; k < 20; ++k)
+        ciclo_simulazione();
+    Form1->tool_button("b_sim")->click();
+    ciclo_simulazione();
+    EXPECT_EQ(FormsOnDemand::made_count, before);
 }

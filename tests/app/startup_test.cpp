@@ -14,7 +14,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QComboBox>
+#include <QLineEdit>
 
+#include "app/document_forms.h"
 #include "app/forms.h"
 #include "sheet/globals.h"
 #include "app/la2.h"
@@ -28,6 +30,7 @@
 #include "editor/command_lock.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/errors.h"
@@ -46,47 +49,82 @@ class StartupTest : public AppTest {
     }
 };
 
-TEST_F(StartupTest, FormsAreCreatedInTheirFixedOrderWithTheMainWindowFirst) {
-    create_forms();
-    const std::vector<std::string> expected = {"Form1",
-                                               "new_valve",
-                                               "new_cilindro",
-                                               "edit_cilindro",
-                                               "edit_valvola",
-                                               "save",
-                                               "la2",
-                                               "Open_attrezzatura",
-                                               "edit_linea",
-                                               "colori",
-                                               "argo",
-                                               "disponibile",
-                                               "logica",
-                                               "Report",
-                                               "simboli",
-                                               "edit_sim_pne",
-                                               "helpo",
-                                               "Form20",
-                                               "figure",
-                                               "Program",
-                                               "cartesiano_new",
-                                               "cilindrico_new",
-                                               "alimentatore_new",
-                                               "trasportatore_new",
-                                               "cartesiano_edit",
-                                               "cilindrico_edit",
-                                               "trasp_edit",
-                                               "alimentatore_edit",
-                                               "edit_scarico",
-                                               "colori3",
-                                               "motore_nuovo",
-                                               "motore_edit"};
-    std::vector<std::string> made{Form1->objectName().toStdString()};
+namespace {
+
+// The dialogs made so far, in the order they were made (each is a child of the main window).
+std::vector<std::string> dialogs_made() {
+    std::vector<std::string> made;
     for (const QObject* c : Form1->children())
         if (qobject_cast<const Form*>(c)) made.push_back(c->objectName().toStdString());
-    EXPECT_EQ(made, expected);
+    return made;
+}
+
+} // namespace
+
+TEST_F(StartupTest, TheMainWindowComesFirstAndEachDialogOnItsFirstUse) {
+    create_forms();
+    EXPECT_EQ(Form1->objectName(), "Form1");
+    EXPECT_TRUE(dialogs_made().empty());
+    // Asked whether it exists, a dialog is not made.
+    EXPECT_TRUE(la2);
+    EXPECT_EQ(la2.made(), nullptr);
+
+    EXPECT_EQ(edit_linea->parent(), Form1);
+    EXPECT_EQ(dialogs_made(), std::vector<std::string>{"edit_linea"});
+    // A dialog made late still gets what every dialog gets: a text field takes no more than a
+    // document line lets through, except in the file dialogs, whose fields take paths.
+    for (QLineEdit* campo : edit_linea->findChildren<QLineEdit*>())
+        EXPECT_EQ(campo->maxLength(), lunghezza_massima_campo) << campo->objectName().toStdString();
+    for (QLineEdit* campo : save->findChildren<QLineEdit*>())
+        EXPECT_GT(campo->maxLength(), lunghezza_massima_campo) << campo->objectName().toStdString();
+
+    crea_tutte_le_forme();
+    const std::vector<std::string> rest = {"new_valve",
+                                           "new_cilindro",
+                                           "edit_cilindro",
+                                           "edit_valvola",
+                                           "la2",
+                                           "Open_attrezzatura",
+                                           "colori",
+                                           "argo",
+                                           "disponibile",
+                                           "logica",
+                                           "Report",
+                                           "simboli",
+                                           "edit_sim_pne",
+                                           "helpo",
+                                           "Form20",
+                                           "figure",
+                                           "Program",
+                                           "cartesiano_new",
+                                           "cilindrico_new",
+                                           "alimentatore_new",
+                                           "trasportatore_new",
+                                           "cartesiano_edit",
+                                           "cilindrico_edit",
+                                           "trasp_edit",
+                                           "alimentatore_edit",
+                                           "edit_scarico",
+                                           "colori3",
+                                           "motore_nuovo",
+                                           "motore_edit"};
+    std::vector<std::string> expected = {"edit_linea", "save"};
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(dialogs_made(), expected);
     EXPECT_EQ(la2->objectName(), "la2");
-    EXPECT_EQ(new_valve->parent(), Form1);
     EXPECT_EQ(simboli_form->objectName(), "simboli");
+}
+
+// The way to the first painted window makes no dialog: that is what keeps the start-up short.
+TEST_F(StartupTest, ShowingTheMainWindowMakesNoDialog) {
+    const long before = FormsOnDemand::made_count;
+    create_forms();
+    Form1->showMaximized();
+    Form1->FormActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FormsOnDemand::made_count, before);
+    EXPECT_TRUE(dialogs_made().empty());
 }
 
 TEST_F(StartupTest, AfterCreationTheTitleIsUpAndTheCommandsAreLocked) {

@@ -80,7 +80,7 @@ QImage editor_of(auto& records, int slot) {
 } // namespace
 
 void window_pictures(PictureSet& pictures) {
-    pictures.save("cover", title_picture(pictures.italian() ? TitleLanguage::italian : TitleLanguage::english).toImage());
+    pictures.save("cover", title_picture(title_background(), pictures.italian() ? TitleLanguage::italian : TitleLanguage::english).toImage());
     pictures.save("toolbar", tool_bar_picture());
     pictures.save("statusbar", window_part({Form1->StatusBar1}));
     disponi_pannello_pneumatico("orizzontale");

@@ -20,7 +20,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 
-Tedit_cilindro* edit_cilindro = nullptr;
+FormOnDemand<Tedit_cilindro> edit_cilindro;
 int cilindro_corrente = 0;
 
 namespace {

@@ -66,7 +66,7 @@ class Tedit_cilindro : public Form {
     QPushButton* Button6 = nullptr;              // OK
 };
 
-extern Tedit_cilindro* edit_cilindro;
+extern FormOnDemand<Tedit_cilindro> edit_cilindro;
 // The slot of `cilindri` being edited.
 extern int cilindro_corrente;
 

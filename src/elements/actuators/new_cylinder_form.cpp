@@ -30,7 +30,7 @@ std::string testo(const QLineEdit* e) {
 
 } // namespace
 
-Tnew_cilindro* new_cilindro = nullptr;
+FormOnDemand<Tnew_cilindro> new_cilindro;
 
 void colora_campo(QWidget* campo, bool attivo) {
     campo->setEnabled(attivo);

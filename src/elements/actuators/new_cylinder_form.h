@@ -66,6 +66,6 @@ class Tnew_cilindro : public Form {
     QPushButton *OK = nullptr, *cancel4 = nullptr;
 };
 
-extern Tnew_cilindro* new_cilindro;
+extern FormOnDemand<Tnew_cilindro> new_cilindro;
 // Opens the dialog (menu, component panel, "Redo Last Command").
 void apri_nuovo_cilindro();

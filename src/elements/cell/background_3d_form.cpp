@@ -10,7 +10,7 @@
 #include "sheet/background_3d.h"
 #include "sheet/globals.h"
 
-Tcolori3* colori3 = nullptr;
+FormOnDemand<Tcolori3> colori3;
 
 namespace {
 

@@ -38,4 +38,4 @@ class Tcolori3 : public Form {
     std::function<void()> sfondo_cambiato;
 };
 
-extern Tcolori3* colori3;
+extern FormOnDemand<Tcolori3> colori3;

@@ -58,7 +58,7 @@ class Tcartesiano_edit : public Trobot_edit {
     void abilita_assi();
 };
 
-extern Tcartesiano_edit* cartesiano_edit;
+extern FormOnDemand<Tcartesiano_edit> cartesiano_edit;
 
 // Opens the edit dialog of cartesian robot slot `robot` modally; the dialog's closing clears the
 // request. A slot without a cartesian robot opens nothing.

@@ -60,6 +60,6 @@ class Tcartesiano_new : public Trobot_new {
     QPushButton* ok = nullptr;
 };
 
-extern Tcartesiano_new* cartesiano_new;
+extern FormOnDemand<Tcartesiano_new> cartesiano_new;
 // The new cartesian robot command: clears the selection and shows the dialog.
 void nuovo_robot_cartesiano();

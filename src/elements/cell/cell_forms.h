@@ -13,8 +13,8 @@
 #include "platform/forms/form.h"
 
 
-extern Tcartesiano_edit* cartesiano_edit;
-extern Tcilindrico_edit* cilindrico_edit;
-extern Ttrasp_edit* trasp_edit;
-extern Talimentatore_edit* alimentatore_edit;
-extern Tedit_scarico* edit_scarico;
+extern FormOnDemand<Tcartesiano_edit> cartesiano_edit;
+extern FormOnDemand<Tcilindrico_edit> cilindrico_edit;
+extern FormOnDemand<Ttrasp_edit> trasp_edit;
+extern FormOnDemand<Talimentatore_edit> alimentatore_edit;
+extern FormOnDemand<Tedit_scarico> edit_scarico;

@@ -73,7 +73,7 @@ class Ttrasp_edit : public Form {
     void attiva_angolare(const traspo& t);
 };
 
-extern Ttrasp_edit* trasp_edit;
+extern FormOnDemand<Ttrasp_edit> trasp_edit;
 
 // Opens the editor of linear (`lineare`) or rotary conveyor slot `j` modally; a free slot opens
 // nothing.

@@ -83,7 +83,7 @@ class Ttrasportatore_new : public Form {
     void metti_suggerimento();
 };
 
-extern Ttrasportatore_new* trasportatore_new;
+extern FormOnDemand<Ttrasportatore_new> trasportatore_new;
 
 // The new linear and rotary conveyor commands: the selection cleared, the dialog set up for the
 // kind and shown.

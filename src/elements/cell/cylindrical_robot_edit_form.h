@@ -49,7 +49,7 @@ class Tcilindrico_edit : public Trobot_edit {
     QPushButton *cancel = nullptr, *Button2 = nullptr;
 };
 
-extern Tcilindrico_edit* cilindrico_edit;
+extern FormOnDemand<Tcilindrico_edit> cilindrico_edit;
 
 // Opens the edit dialog of cylindrical robot slot `robot` modally; the dialog's closing clears the
 // request. A slot without a cylindrical robot opens nothing.

@@ -43,6 +43,6 @@ class Tcilindrico_new : public Trobot_new {
     QPushButton* OK = nullptr;
 };
 
-extern Tcilindrico_new* cilindrico_new;
+extern FormOnDemand<Tcilindrico_new> cilindrico_new;
 // The new cylindrical robot command: clears the selection and shows the dialog.
 void nuovo_robot_cilindrico();

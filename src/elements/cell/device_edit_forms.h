@@ -109,8 +109,8 @@ class Tedit_scarico : public Form {
     QPushButton *annulla = nullptr, *Button2 = nullptr;
 };
 
-extern Talimentatore_edit* alimentatore_edit;
-extern Tedit_scarico* edit_scarico;
+extern FormOnDemand<Talimentatore_edit> alimentatore_edit;
+extern FormOnDemand<Tedit_scarico> edit_scarico;
 
 // Open the editor of feeder or station slot `i` modally; a free slot opens nothing.
 void apri_modifica_alimentatore(int i);

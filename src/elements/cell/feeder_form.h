@@ -86,7 +86,7 @@ class Talimentatore_new : public Form {
     ControlliSensore sensore_scaricatore() const;
 };
 
-extern Talimentatore_new* alimentatore_new;
+extern FormOnDemand<Talimentatore_new> alimentatore_new;
 
 // A feeder's four delivery directions in the order the dialogs test them (front, back, right,
 // left): the stored tag, the small arrow beside its choice and the feeder's large picture.

@@ -164,7 +164,7 @@ class Tlogica : public Form {
     std::vector<QGroupBox*> pagine_;
 };
 
-extern Tlogica* logica;
+extern FormOnDemand<Tlogica> logica;
 
 // The insert commands that open the dialog on a page ("pneumatica" or "elettrica" for the gates).
 void apri_pagina_logica(const std::string& variante);

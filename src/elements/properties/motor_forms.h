@@ -74,8 +74,8 @@ class Tmotore_edit : public Form {
     QPushButton *Button3 = nullptr, *Button4 = nullptr, *prendi_fuoco = nullptr;
 };
 
-extern Tmotore_nuovo* motore_nuovo;
-extern Tmotore_edit* motore_edit;
+extern FormOnDemand<Tmotore_nuovo> motore_nuovo;
+extern FormOnDemand<Tmotore_edit> motore_edit;
 
 extern int indice_contatto_motore_in_modifica;
 extern int indice_motore_in_modifica;

@@ -183,7 +183,7 @@ class Tedit_linea : public Form {
     void blocco_lampada();
 };
 
-extern Tedit_linea* edit_linea;
+extern FormOnDemand<Tedit_linea> edit_linea;
 
 // The kind tag of the element being edited, and one index per kind.
 extern std::string elemento_in_modifica;

@@ -47,7 +47,7 @@ class Targo : public Form {
     int blocco_in_modifica = 0;
 };
 
-extern Targo* argo;
+extern FormOnDemand<Targo> argo;
 
 // The coil-contact page for a new block (the Electric menu's command), and for editing block i.
 void apri_incroci_nuovi();

@@ -38,7 +38,7 @@ class Tedit_sim_pne : public Form {
     std::unique_ptr<SceltaSimbolo> scelta;
 };
 
-extern Tedit_sim_pne* edit_sim_pne;
+extern FormOnDemand<Tedit_sim_pne> edit_sim_pne;
 // The slot of `simboli` being edited.
 extern int simbolo_in_modifica;
 

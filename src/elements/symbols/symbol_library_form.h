@@ -30,4 +30,4 @@ class Tsimboli : public Form {
 };
 
 // The form `simboli`; the name `simboli` itself is the array of pneumatic symbols.
-extern Tsimboli* simboli_form;
+extern FormOnDemand<Tsimboli> simboli_form;

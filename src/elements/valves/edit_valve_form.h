@@ -95,7 +95,7 @@ class Tedit_valvola : public Form {
     void etichette_salvate_due(bool destra);
 };
 
-extern Tedit_valvola* edit_valvola;
+extern FormOnDemand<Tedit_valvola> edit_valvola;
 // The slot of `valvole` being edited.
 extern int valvola_corrente;
 

@@ -70,4 +70,4 @@ class Tnew_valve : public Form {
     void disegna_anteprima(); // the symbol itself, drawn by the sheet's painters
 };
 
-extern Tnew_valve* new_valve;
+extern FormOnDemand<Tnew_valve> new_valve;

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/forms/form_on_demand.h"
+
 class QAbstractButton;
 class QAbstractSlider;
 class QCheckBox;
