@@ -29,10 +29,10 @@ void trasla_piastra(piastra& q, punto d) {
 
 void porta_parti_e_piastre(const cilindro3D& c, punto d, record_mossi& mossi) {
     for (int k = 0; k < cilindro3D::voci_tabella; ++k)
-        if (const int j = prendi_parte_nominata(c.get_tabella_testi_1(k), mossi))
+        if (const int j = prendi_parte_nominata(c.leggi_tabella_testi_1(k), mossi))
             trasla_parte_in(j, d, mossi);
     for (int k = 0; k < cilindro3D::voci_tabella; ++k) {
-        const int p = cerca_piastra(c.get_tabella_testi_2(k));
+        const int p = cerca_piastra(c.leggi_tabella_testi_2(k));
         if (mossi.prendi_piastra(p)) trasla_piastra_in(p, d, mossi);
     }
 }

@@ -75,10 +75,10 @@ void ruota_parte_in(int j, double angolo, punto a, punto b, record_mossi& mossi)
         v[k] = ruota_punto_asse(c.get_vertice(9 + k), angolo, a, b);
     c.set_vertici(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     for (int t = 0; t < parti_seguite; ++t)
-        if (const int k = prendi_parte_nominata(c.get_tabella_testi_1(t), mossi))
+        if (const int k = prendi_parte_nominata(c.leggi_tabella_testi_1(t), mossi))
             ruota_parte_in(k, angolo, a, b, mossi);
     for (int t = 0; t < cilindro3D::voci_tabella; ++t) {
-        const int k = cerca_piastra(c.get_tabella_testi_2(t));
+        const int k = cerca_piastra(c.leggi_tabella_testi_2(t));
         if (!mossi.prendi_piastra(k)) continue;
         ruota_piastra_in(k, angolo, a, b, true, mossi);
         piastra_trascinata[static_cast<std::size_t>(k)] = true;

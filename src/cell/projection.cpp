@@ -36,15 +36,49 @@ bool guarda_da(const std::string& direzione) {
     return true;
 }
 
+namespace {
+
+// The view directions by their tags: the five letters of an axis view ("z_men"), or else the
+// oblique view. Told by the letters, not by comparing the tag with each of the seven in turn: every
+// corner of every body is projected on every redraw.
+enum class Proiezione { z_men, z_piu, y_men, y_piu, x_piu, x_men, obliqua };
+
+Proiezione proiezione_di(const std::string& d) {
+    if (d.size() != 5 || d[1] != '_') return Proiezione::obliqua;
+    const bool men = d.compare(2, 3, "men") == 0;
+    if (!men && d.compare(2, 3, "piu") != 0) return Proiezione::obliqua;
+    switch (d[0]) {
+    case 'z':
+        return men ? Proiezione::z_men : Proiezione::z_piu;
+    case 'y':
+        return men ? Proiezione::y_men : Proiezione::y_piu;
+    case 'x':
+        return men ? Proiezione::x_men : Proiezione::x_piu;
+    default:
+        return Proiezione::obliqua;
+    }
+}
+
+} // namespace
+
 punto proietta_punto_3d(double ox, double oy, punto p) {
     const double X = p.get_x(), Y = p.get_y(), Z = p.get_z();
-    const std::string& d = direzione_vista;
-    if (d == "z_men") return {ox + X, oy + Y, 0};
-    if (d == "z_piu") return {ox + X, oy - Y, 0};
-    if (d == "y_men") return {ox + X, oy - Z, 0};
-    if (d == "y_piu") return {ox - X, oy - Z, 0};
-    if (d == "x_piu") return {ox + Y, oy - Z, 0};
-    if (d == "x_men") return {ox - Y, oy - Z, 0};
+    switch (proiezione_di(direzione_vista)) {
+    case Proiezione::z_men:
+        return {ox + X, oy + Y, 0};
+    case Proiezione::z_piu:
+        return {ox + X, oy - Y, 0};
+    case Proiezione::y_men:
+        return {ox + X, oy - Z, 0};
+    case Proiezione::y_piu:
+        return {ox - X, oy - Z, 0};
+    case Proiezione::x_piu:
+        return {ox + Y, oy - Z, 0};
+    case Proiezione::x_men:
+        return {ox - Y, oy - Z, 0};
+    case Proiezione::obliqua:
+        break;
+    }
     const double k = fattore_profondita_3d;
     return {ox + X - k * Y, oy + k * Y - Z, 0};
 }

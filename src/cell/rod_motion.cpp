@@ -92,13 +92,13 @@ void muovi_stelo(int indice, int velocita, bool fuori) {
     record_mossi mossi;
     mossi.prendi_parte(indice);
     for (int k = 0; k < cilindro3D::voci_tabella; ++k)
-        if (const int j = prendi_parte_nominata(c.get_tabella_testi_1(k), mossi))
+        if (const int j = prendi_parte_nominata(c.leggi_tabella_testi_1(k), mossi))
             trasla_parte_in(j, d, mossi);
     // A stretching part leaves the plates on its fixed face where they are; a plate of the same
     // name elsewhere is the one carried.
     const std::string fissa(1, asse.fissa);
     for (int k = 0; k < cilindro3D::voci_tabella; ++k) {
-        const std::string& nome = c.get_tabella_testi_2(k);
+        const std::string& nome = c.leggi_tabella_testi_2(k);
         if (nome.empty()) continue;
         for (int q = 1; q < max_piastre; ++q) {
             const piastra& pl = piastre[static_cast<std::size_t>(q)];

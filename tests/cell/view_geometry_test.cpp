@@ -45,7 +45,10 @@ TEST_F(CellView, EachDirectionProjectsFromTheOrigin) {
         double x, y;
     };
     const Caso casi[] = {{"3d", 250, 280},    {"z_men", 260, 320}, {"z_piu", 260, 280}, {"y_men", 260, 270},
-                         {"y_piu", 240, 270}, {"x_piu", 270, 270}, {"x_men", 230, 270}};
+                         {"y_piu", 240, 270}, {"x_piu", 270, 270}, {"x_men", 230, 270},
+                         // Tags close to an axis view's are none: they project as the oblique view.
+                         {"", 250, 280},      {"w_men", 250, 280}, {"z-men", 250, 280}, {"z_mex", 250, 280},
+                         {"x_pi", 250, 280},  {"y_piuu", 250, 280}};
     for (const Caso& c : casi) {
         direzione_vista = c.direzione;
         const punto q = proietta_punto_3d(250, 300, punto(10, 20, 30));

@@ -39,6 +39,17 @@ TEST(CircuitRecords, ListAccessorsStayInsideTheirLists) {
     c.set_elemento(-1, 6);
     EXPECT_EQ(c.get_elemento(299), 5);
     EXPECT_EQ(c.get_elemento(-1), 0);
+
+    // Read by copy and by reference alike; outside the table, an empty text either way.
+    cilindro3D parte;
+    const int ultima = cilindro3D::voci_tabella - 1;
+    parte.set_tabella_testi_1("carrello", ultima);
+    parte.set_tabella_testi_1("fuori", cilindro3D::voci_tabella);
+    for (const int i : {-1, 0, ultima, cilindro3D::voci_tabella}) {
+        const std::string atteso = i == ultima ? "carrello" : "";
+        EXPECT_EQ(parte.get_tabella_testi_1(i), atteso) << i;
+        EXPECT_EQ(parte.leggi_tabella_testi_1(i), atteso) << i;
+    }
 }
 
 TEST(CircuitRecords, EndPointsByLineSlot) {

@@ -2,7 +2,9 @@
 
 #include <QPoint>
 #include <cmath>
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "cell/projection.h"
 #include "cell/visible_faces.h"
@@ -32,14 +34,15 @@ QPoint sullo_schermo(punto p) {
 }
 
 // Fills the polygon with colore_parte_3d and the current pen, then outlines it in black through
-// its points, and back to the first when `chiudi` (a plate's lists repeat their first point).
-void faccia(Canvas& c, const std::vector<QPoint>& punti, bool chiudi) {
+// its `n` points, and back to the first when `chiudi` (a plate's lists repeat their first point).
+// The points are the caller's: a face costs no allocation.
+void faccia(Canvas& c, const QPoint* punti, std::size_t n, bool chiudi) {
     c.brush.colour = colore_parte_3d;
     c.brush.style = BrushStyle::solid;
-    c.polygon(punti);
+    c.polygon(punti, n);
     c.pen.colour = Qt::black;
     c.move_to(punti[0].x(), punti[0].y());
-    for (size_t i = 1; i < punti.size(); ++i)
+    for (std::size_t i = 1; i < n; ++i)
         c.line_to(punti[i].x(), punti[i].y());
     if (chiudi) c.line_to(punti[0].x(), punti[0].y());
 }
@@ -69,12 +72,12 @@ void disegna_faccia_cilindro_3d(const cilindro3D&, const std::string& lettera, c
     if (lettera.size() != 1) return;
     const std::array<int, 4> angoli = angoli_faccia(lettera[0]);
     if (angoli[0] < 0) return;
-    std::vector<QPoint> punti;
-    for (int k : angoli) {
-        const AngoloProiettato& a = angoli_proiettati[static_cast<size_t>(k)];
-        punti.push_back(pixel_cella(a.x, a.y));
+    std::array<QPoint, 4> punti;
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const AngoloProiettato& a = angoli_proiettati[static_cast<size_t>(angoli[i])];
+        punti[i] = pixel_cella(a.x, a.y);
     }
-    faccia(sheet_canvas(), punti, true);
+    faccia(sheet_canvas(), punti.data(), punti.size(), true);
     if (lettera == "A" && trasportatore_in_disegno == 1 && fattore_zoom_3d == 1.0 && painter_cella().nastro)
         painter_cella().nastro();
 }
@@ -97,20 +100,20 @@ void disegna_piastra(const piastra& p, const std::string& modo) {
     const FaccePiastra f = facce_visibili_piastra(p);
     c.pen.colour = colori::clSilver;
     if (f.coperchio != 0) {
-        std::vector<QPoint> punti;
+        std::array<QPoint, n + 1> punti;
         for (int k = 0; k <= n; ++k) {
             const int i = k == n ? 0 : k;
-            punti.push_back(sullo_schermo(f.coperchio == 3 ? p.get_contorno_3(i) : p.get_contorno_4(i)));
+            punti[static_cast<std::size_t>(k)] =
+                sullo_schermo(f.coperchio == 3 ? p.get_contorno_3(i) : p.get_contorno_4(i));
         }
-        faccia(c, punti, false);
+        faccia(c, punti.data(), punti.size(), false);
     }
     c.pen.colour = penna_lati;
     for (int a : f.lati) {
         const int b = a + 1 == n ? 0 : a + 1;
         const QPoint p0 = sullo_schermo(p.get_contorno_3(a));
-        faccia(c,
-               {p0, sullo_schermo(p.get_contorno_3(b)), sullo_schermo(p.get_contorno_4(b)),
-                sullo_schermo(p.get_contorno_4(a)), p0},
-               false);
+        const QPoint lato[] = {p0, sullo_schermo(p.get_contorno_3(b)), sullo_schermo(p.get_contorno_4(b)),
+                               sullo_schermo(p.get_contorno_4(a)), p0};
+        faccia(c, lato, std::size(lato), false);
     }
 }
