@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
 #include <malloc.h>
 #include <memory>
 #include <string>
@@ -118,6 +120,10 @@ class Program {
   private:
     Program() {
         copy_tree(QUORVANE_DATA, folder_.path());
+        // The program lives until the process ends and is never destroyed (its forms would go
+        // after the application object): its folder goes at exit instead.
+        static std::string folder_at_exit = folder();
+        std::atexit([] { std::filesystem::remove_all(folder_at_exit); });
         start();
     }
     void start() {
