@@ -28,9 +28,10 @@ QString form_of(const QString& text) {
 } // namespace
 
 void StatusPanel::check_digits() {
+    // Texts against texts: a glyph's advance alone is rounded on its own, a text's as a whole.
     const QFontMetrics m = fontMetrics();
     const int zero = m.horizontalAdvance(QStringLiteral(" 0 "));
-    digits_even_ = m.horizontalAdvance(QStringLiteral("0123456789")) == 10 * m.horizontalAdvance(u'0');
+    digits_even_ = m.horizontalAdvance(QStringLiteral("0123456789")) == m.horizontalAdvance(QString(10, u'0'));
     for (char16_t d = u'1'; digits_even_ && d <= u'9'; ++d)
         digits_even_ = m.horizontalAdvance(QStringLiteral(" ") + QChar(d) + QStringLiteral(" ")) == zero;
     measured_form_.clear();
