@@ -12,12 +12,37 @@ StatusPanel::StatusPanel(int width, bool last, QWidget* parent) : QFrame(parent)
     // The others never grow past their width, so the room left goes to the last one.
     if (!last) setMaximumWidth(width);
     setSizePolicy(last ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
+    check_digits();
     measure();
 }
 
+namespace {
+
+QString form_of(const QString& text) {
+    QString form = text;
+    for (QChar& c : form)
+        if (c >= u'0' && c <= u'9') c = u'0';
+    return form;
+}
+
+} // namespace
+
+void StatusPanel::check_digits() {
+    // Texts against texts: a glyph's advance alone is rounded on its own, a text's as a whole.
+    const QFontMetrics m = fontMetrics();
+    const int zero = m.horizontalAdvance(QStringLiteral(" 0 "));
+    digits_even_ = m.horizontalAdvance(QStringLiteral("0123456789")) == m.horizontalAdvance(QString(10, u'0'));
+    for (char16_t d = u'1'; digits_even_ && d <= u'9'; ++d)
+        digits_even_ = m.horizontalAdvance(QStringLiteral(" ") + QChar(d) + QStringLiteral(" ")) == zero;
+    measured_form_.clear();
+}
+
 void StatusPanel::measure() {
+    QString form = form_of(text_);
+    if (digits_even_ && form == measured_form_ && !form.isEmpty()) return; // same width as before
     text_advance_ = fontMetrics().horizontalAdvance(text_);
     text_width_ = text_advance_ + 2 * frameWidth() + 2;
+    measured_form_ = std::move(form);
 }
 
 void StatusPanel::set_text(const QString& text) {
@@ -62,6 +87,7 @@ void StatusPanel::resizeEvent(QResizeEvent* event) {
 void StatusPanel::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        check_digits();
         measure();
         updateGeometry();
     }

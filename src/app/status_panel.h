@@ -33,7 +33,12 @@ class StatusPanel : public QFrame {
     void update_hint();
     int text_width() const { return text_width_; } // the width that shows the text whole
     void measure();
+    void check_digits();
     QString text_;
+    // Where every digit has one advance, even beside a space, a text measures as its form (each
+    // digit read as '0') does: the clock's next second has the same form and is not shaped again.
+    bool digits_even_ = false;
+    QString measured_form_;
     int text_advance_ = 0; // of the text alone
     int text_width_ = 0;
     int width_;

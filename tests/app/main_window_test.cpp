@@ -404,6 +404,21 @@ TEST_F(MainWindowTest, StatusPanelsGiveWayInANarrowWindowAndHintWhatTheyCut) {
     }
 }
 
+TEST_F(MainWindowTest, APanelAsksForTheWidthOfItsCurrentText) {
+    // The last panel asks for its text's width: a new text of the same form (digits changed)
+    // or of another form must both be measured right.
+    StatusPanel panel(10, true);
+    const QFont wide("DejaVu Sans", 13);
+    for (const QFont& font : {panel.font(), wide}) {
+        panel.setFont(font);
+        for (const char* text : {" 0  0  9  9", " 0  0  9  1", " 0  0  10  1", " 0  0  11  7", "Wii 1", "Wii 2", ""}) {
+            panel.set_text(text);
+            const int whole = panel.fontMetrics().horizontalAdvance(QString(text)) + 2 * panel.frameWidth() + 2;
+            EXPECT_EQ(panel.sizeHint().width(), std::max(10, whole)) << text;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, RedrawsLeaveNoRecordBehindInTheWindowsPicture) {
     for (int i = 0; i < 3; ++i) ridisegna_circuito();
     EXPECT_TRUE(Form1->image_canvas.ops().empty());

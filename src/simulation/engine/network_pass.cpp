@@ -288,9 +288,9 @@ void sensori_scaricatori() {
 } // namespace
 
 void conta_durata_azionamento() {
-    for (int v = 1; v < max_valvole; ++v) {
+    for (const int v : engine::valvole_usate()) {
         valvola& val = valvole[at(v)];
-        if (val.get_posizione() == "SI"sv && val.get_durata_azionamento() < 100)
+        if (engine::vale(val.get_posizione(), "SI") && val.get_durata_azionamento() < 100)
             val.set_durata_azionamento(val.get_durata_azionamento() + 1);
     }
 }
