@@ -12,6 +12,23 @@
 #include "platform/forms/application.h"
 #include "simulation/engine/cell_gripper.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+// The element tables are some ten megabytes of zeroed storage that their constructors write over
+// at start-up. Taken in large pages, where the system offers them on request, that costs a few
+// page faults instead of thousands. This runs before any constructor of the program's tables;
+// where the request is refused, nothing changes.
+extern "C" char __bss_start[], _end[];
+__attribute__((constructor(101))) static void tavole_in_pagine_grandi() {
+    const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto inizio = (reinterpret_cast<std::uintptr_t>(__bss_start) + pagina - 1) & ~(pagina - 1);
+    const auto fine = reinterpret_cast<std::uintptr_t>(_end) & ~(pagina - 1);
+    if (fine > inizio) madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
+}
+
 int main(int argc, char** argv) {
     Application app(argc, argv);
     // No display name: the window system would add it to every caption that does not end with it,
