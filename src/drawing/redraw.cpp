@@ -190,7 +190,14 @@ RedrawBatch::~RedrawBatch() {
 }
 
 void vista_cambiata() {
-    sheet_canvas().drop_display_list();
+    // The picture of the view left is kept with its list, and that of the view shown comes back:
+    // its next pass draws again only what changed since it was last shown.
+    static Canvas::KeptPicture altra_vista;
+    static const Canvas* di = nullptr;
+    Canvas& c = sheet_canvas();
+    if (di != &c) altra_vista = {}; // another window's picture is no use here
+    di = &c;
+    c.swap_picture(altra_vista);
 }
 
 std::uint64_t painter_passes() {

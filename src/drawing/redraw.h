@@ -31,7 +31,8 @@ class RedrawBatch {
     RedrawBatch& operator=(const RedrawBatch&) = delete;
 };
 
-// The view switches between 2D and 3D: the sheet picture's next pass is drawn whole.
+// The view switches between 2D and 3D: the sheet picture and its display list are exchanged with
+// those the other view left, so that its next pass draws again only the tiles that changed.
 void vista_cambiata();
 
 // Whole-sheet painter passes made so far, onto any canvas.

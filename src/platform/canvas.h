@@ -132,6 +132,19 @@ public:
     // The list is forgotten and the next frame rasterised whole: the view switches between 2D and
     // 3D, or the picture was written by other means. Operations still waiting are drawn first.
     void drop_display_list();
+    // A picture with its display list, set aside while the canvas paints another: the window's
+    // two views (2D and 3D) each keep their own, so that coming back to one compares its new
+    // frame with the one it showed before instead of rasterising the whole picture again.
+    struct KeptPicture {
+        QImage image;
+        std::unique_ptr<DisplayList> list;
+    };
+    // Exchanges the picture (a QImage device) and its list with those kept; a kept picture of
+    // another size or format, or none yet, is first made a copy of the picture shown. Whatever
+    // changes the picture kept meanwhile must come through the canvas: its list then tells which
+    // tiles to draw again. A canvas with no list, not painting a picture or within a frame drops
+    // its list instead.
+    void swap_picture(KeptPicture& kept);
     // What the last rasterise() did.
     struct RasterStats {
         int tiles = 0;           // of the picture

@@ -64,6 +64,28 @@ void Canvas::drop_display_list() {
     list_->forget_shown();
 }
 
+void Canvas::swap_picture(KeptPicture& kept) {
+    if (!list_ || !on_picture_ || !paintable() || in_frame_) {
+        drop_display_list();
+        return;
+    }
+    end_paint();
+    QImage& picture = *static_cast<QImage*>(device_);
+    if (!kept.list || kept.image.size() != picture.size() || kept.image.format() != picture.format()) {
+        // Nothing kept fits: the picture as it stands, with a list that knows nothing of it.
+        kept.image = picture.copy();
+        kept.list = std::make_unique<DisplayList>();
+    }
+    picture.swap(kept.image);
+    // The list goes on as it was left: the frame it held is what the picture shows.
+    list_.swap(kept.list);
+    run_.open = false;
+    run_.quick = false;
+    // The whole picture is new to whoever shows it.
+    unshown_ = QRegion(view_);
+    changed();
+}
+
 // --- Operations submitted ---
 
 bool Canvas::covers_picture(const DrawOp& op, const QRect& box) const {

@@ -316,17 +316,58 @@ TEST_F(WindowFrames, EachActionEndsWithOnePainterPass) {
     }
 }
 
-TEST_F(WindowFrames, AViewSwitchDrawsTheNextFrameWhole) {
-    open("sim_semi_automatic.pn2");
-    ASSERT_EQ(tick_against_straight(), 0);
-    struct Step {
-        const char* view;
-        void (*run)();
+TEST_F(WindowFrames, EachViewComesBackAsDrawnStraightAfterTheOtherWasShown) {
+    // The run goes on while the 3D view is shown, its button pressed and released there: the 2D
+    // sheet the switch back shows has changed in part, or whole when the window was resized.
+    struct Case {
+        const char* what;
+        QSize resized_in_3d; // none when invalid
+        bool in_part;        // back in 2D, only the tiles that changed are drawn again
     };
-    for (const Step& s : {Step {"3D", passa_a_vista_3d}, Step {"2D", passa_a_vista_2d}}) {
-        s.run();
-        EXPECT_EQ(tick_against_straight(), 0) << s.view;
-        EXPECT_TRUE(Form1->image_canvas.last_rasterise().whole) << s.view;
+    const Case cases[] = {
+        {"a run's ticks in 3D", QSize(), true},
+        {"the window resized in 3D", QSize(1300, 850), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("sim_semi_automatic.pn2");
+        ASSERT_EQ(tick_against_straight(), 0) << "at rest";
+        start_run();
+        int button = 0;
+        for (int i = 1; i < max_valvole && !button; ++i)
+            if (valvole[static_cast<size_t>(i)].get_nome() == "S") button = i;
+        ASSERT_GT(button, 0);
+        for (int t = 0; t < 3; ++t)
+            ASSERT_EQ(tick_against_straight(), 0) << "2D tick " << t;
+        passa_a_vista_3d();
+        EXPECT_EQ(tick_against_straight(), 0) << "3D";
+        valvole[static_cast<size_t>(button)].set_posizione("SI");
+        for (int t = 0; t < 3; ++t)
+            tick();
+        valvole[static_cast<size_t>(button)].set_posizione("NO");
+        for (int t = 0; t < 10; ++t)
+            tick();
+        if (c.resized_in_3d.isValid()) {
+            const QSize before = Form1->Image1.size();
+            Form1->resize(c.resized_in_3d);
+            QApplication::processEvents();
+            EXPECT_EQ(tick_against_straight(), 0) << "3D, resized";
+            ASSERT_NE(Form1->Image1.size(), before);
+        }
+        passa_a_vista_2d();
+        EXPECT_EQ(tick_against_straight(), 0) << "back in 2D";
+        EXPECT_EQ(Form1->image_canvas.last_rasterise().whole, !c.in_part);
+        for (int t = 0; t < 20; ++t)
+            ASSERT_EQ(tick_against_straight(), 0) << "2D tick " << t;
+        // Once more each way: each view finds its own picture again.
+        passa_a_vista_3d();
+        EXPECT_EQ(tick_against_straight(), 0) << "3D again";
+        passa_a_vista_2d();
+        EXPECT_EQ(tick_against_straight(), 0) << "2D again";
+        simulazione_in_corso = 0;
+        ASSERT_EQ(tick_against_straight(), 0) << "after the run";
+        EXPECT_EQ(vista_3d, 0);
+        Form1->resize(1600, 1000);
+        QApplication::processEvents();
     }
-    EXPECT_EQ(vista_3d, 0);
 }
