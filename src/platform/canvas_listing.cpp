@@ -69,7 +69,7 @@ void Canvas::swap_picture(KeptPicture& kept) {
         drop_display_list();
         return;
     }
-    end_paint();
+    end_paint(); // closes the open run too: its operation goes into the list that leaves
     QImage& picture = *static_cast<QImage*>(device_);
     if (!kept.list || kept.image.size() != picture.size() || kept.image.format() != picture.format()) {
         // Nothing kept fits: the picture as it stands, with a list that knows nothing of it.
@@ -79,8 +79,6 @@ void Canvas::swap_picture(KeptPicture& kept) {
     picture.swap(kept.image);
     // The list goes on as it was left: the frame it held is what the picture shows.
     list_.swap(kept.list);
-    run_.open = false;
-    run_.quick = false;
     // The whole picture is new to whoever shows it.
     unshown_ = QRegion(view_);
     changed();
