@@ -1,8 +1,8 @@
 // The circuit examples of the "Demo 2D" menu as the user gets them: every file reads to the
 // records of the source it was made from, passes Verify Circuit and the checks before a run, is
-// drawn clear, and opened from its menu item plays what its caption teaches. The work cells of the "Demo 3D" menu
-// read and write themselves unchanged and, opened from either of their items, play their robot's
-// cycle over and over in the view the item names.
+// drawn clear, and opened from its menu item plays what its caption teaches. The work cells of the "Demo 3D"
+// menu read and write themselves unchanged, are drawn clear and, opened from either of their items, play
+// their robot's cycle over and over in the view the item names.
 #include <QAction>
 #include <QDir>
 
@@ -86,7 +86,7 @@ void drop_what_the_older_format_has_not() {
     }
 }
 
-// A pressure gauge shows the air of the line that ends on its port.
+// A pressure gauge shows the air of the line that ends on its port; a relief valve feels it.
 bool gauge_reads(const simbolo& g) {
     for (int l = 1; l < max_linee; ++l) {
         const linea& k = linee[static_cast<size_t>(l)];
@@ -510,18 +510,22 @@ const std::vector<Item>& items() {
          [](Play& p) {
              std::set<std::string> kinds;
              const simbolo* last = nullptr; // the gauge at the end of the bottom circuit
+             const simbolo* relief = nullptr;
              for (const simbolo& s : simboli) {
                  if (s.get_presente() != 1) continue;
                  kinds.insert(s.get_tipo());
                  if (s.get_tipo() == "manom" && (!last || s.get_y() > last->get_y())) last = &s;
+                 if (s.get_tipo() == "valv_sic") relief = &s;
              }
              EXPECT_EQ(kinds.size(), 28u) << "every symbol of the library";
              ASSERT_NE(last, nullptr);
+             ASSERT_NE(relief, nullptr);
              p.tick(5);
              int reading = 0;
              for (const simbolo& s : simboli)
                  reading += s.get_presente() == 1 && s.get_tipo() == "manom" && gauge_reads(s);
              EXPECT_EQ(reading, 3) << "the tank's gauge and those at the end of the first two circuits";
+             EXPECT_TRUE(gauge_reads(*relief)) << "the relief valve hangs on the tank's air";
              EXPECT_FALSE(gauge_reads(*last)) << "the closed shut-off valve holds the air back";
              p.click("far_nc");
              EXPECT_TRUE(gauge_reads(*last));
@@ -596,6 +600,17 @@ size_t questions(const ModalRecorder& modal) {
                                              [](const ModalRecord& r) { return r.kind == ModalRecord::question; }));
 }
 
+// The open document is drawn clear at the zoom level an example opens at and the larger ones (the
+// smaller ones write their texts in fonts that do not shrink with the sheet).
+void drawn_clear() {
+    for (int livello = 3; livello <= 6; ++livello) {
+        std::string elenco;
+        for (const std::string& d : difetti_del_disegno(livello))
+            elenco += "\n  " + d;
+        EXPECT_TRUE(elenco.empty()) << "zoom level " << livello << ":" << elenco;
+    }
+}
+
 // A file as the example loader reads it, into a cleared document as opening an example does,
 // written again.
 std::string read_and_written(const std::string& path) {
@@ -626,15 +641,8 @@ TEST_F(ExamplesTest, EveryFileReadsToTheRecordsOfItsSourceAndPassesTheChecks) {
         }
 
         passes_the_checks(modal);
-        // Drawn clear at the zoom level it opens at and the larger ones (the smaller ones write
-        // their texts in fonts that do not shrink with the sheet).
         read_and_written(path);
-        for (int livello = 3; livello <= 6; ++livello) {
-            std::string elenco;
-            for (const std::string& d : difetti_del_disegno(livello))
-                elenco += "\n  " + d;
-            EXPECT_TRUE(elenco.empty()) << "zoom level " << livello << ":" << elenco;
-        }
+        drawn_clear();
     }
 }
 
@@ -1005,7 +1013,7 @@ const std::vector<CellItem>& cell_items() {
 
 } // namespace
 
-TEST_F(ExamplesTest, EveryCellReadsAndWritesItselfUnchangedAndPassesTheChecks) {
+TEST_F(ExamplesTest, EveryCellReadsAndWritesItselfUnchangedPassesTheChecksAndIsDrawnClear) {
     for (const CellItem& it : cell_items()) {
         SCOPED_TRACE(it.file);
         const std::string path = join_path(cells_folder(), it.file);
@@ -1020,6 +1028,9 @@ TEST_F(ExamplesTest, EveryCellReadsAndWritesItselfUnchangedAndPassesTheChecks) {
         ASSERT_TRUE(carica_esempio_3d(path));
         EXPECT_EQ(written_document(), as_saved);
         passes_the_checks(modal);
+        cancella_documento();
+        ASSERT_TRUE(carica_esempio_3d(path));
+        drawn_clear();
     }
 }
 

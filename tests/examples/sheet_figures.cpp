@@ -1,8 +1,13 @@
 #include "sheet_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <sstream>
+#include <tuple>
+
+#include <QImage>
 
 #include "drawing/actuator_labels.h"
 #include "drawing/cylinder_symbols.h"
@@ -21,11 +26,48 @@
 
 namespace {
 
-// The boxes of what `draw` paints: its shapes as one box, and each text apart.
+// A text's box, and within it the pixels its letters cover.
+struct Testo {
+    QRect riquadro, inchiostro;
+};
+
+// What `draw` paints: its shapes as one box and each stroke apart, and each text apart.
 struct Disegnato {
     QRect forme;
-    std::vector<QRect> testi;
+    std::vector<Segno> segni;
+    std::vector<Testo> testi;
 };
+
+QRect riquadro_di(QPoint a, QPoint b) {
+    return QRect(a, QSize(1, 1)).united(QRect(b, QSize(1, 1)));
+}
+
+// The pixels a text written at (0, 0) covers, found by writing it: its box holds the room round
+// its letters as well.
+QRect inchiostro(const CanvasFont& font, const std::string& text, QSize box) {
+    static std::map<std::tuple<std::string, int, bool, bool, std::string>, QRect> misurati;
+    const auto chiave = std::make_tuple(font.name, font.size, font.bold, font.italic, text);
+    if (const auto trovato = misurati.find(chiave); trovato != misurati.end()) return trovato->second;
+    const int margine = 8;
+    QImage foglio(box.width() + 2 * margine, box.height() + 2 * margine, QImage::Format_RGB32);
+    foglio.fill(Qt::white);
+    {
+        Canvas c(&foglio);
+        c.font = font;
+        c.font.colour = Qt::black;
+        c.brush.colour = Qt::white;
+        c.text_out(margine, margine, text);
+        c.end_paint();
+    }
+    QRect r;
+    for (int y = 0; y < foglio.height(); ++y)
+        for (int x = 0; x < foglio.width(); ++x)
+            if (foglio.pixel(x, y) != QColor(Qt::white).rgb())
+                r = r.isNull() ? QRect(x, y, 1, 1) : r.united(QRect(x, y, 1, 1));
+    r.translate(-margine, -margine);
+    misurati[chiave] = r;
+    return r;
+}
 
 Disegnato disegnato(const std::function<void()>& draw) {
     Canvas c;
@@ -50,15 +92,30 @@ Disegnato disegnato(const std::function<void()>& draw) {
             if (op.text.find_first_not_of(' ') == std::string::npos) continue;
             // A PLC contact keeps its name in a label at the sheet's origin, under the rulers.
             if (op.points[0] == QPoint(0, 0)) continue;
-            d.testi.push_back(QRect(op.points[0], QSize(misura.text_width(op.text), misura.text_height(op.text))));
+            const QSize box(misura.text_width(op.text), misura.text_height(op.text));
+            d.testi.push_back(
+                {QRect(op.points[0], box), inchiostro(op.font, op.text, box).translated(op.points[0])});
             continue;
         }
         case CanvasOp::draw_image:
             r = QRect(op.points[0], op.image_size);
+            d.segni.push_back({r.topLeft(), r.bottomRight(), true});
             break;
         default:
             for (const QPoint& p : op.points)
                 r = r.isNull() ? QRect(p, QSize(1, 1)) : r.united(QRect(p, QSize(1, 1)));
+            if (op.kind == CanvasOp::line_to || op.kind == CanvasOp::polyline)
+                for (size_t k = 1; k < op.points.size(); ++k)
+                    d.segni.push_back({op.points[k - 1], op.points[k], false});
+            else if (op.kind == CanvasOp::rectangle)
+                // A frame: what it holds stands in it.
+                for (const auto& [a, b] : {std::pair{r.topLeft(), r.topRight()},
+                                           {r.topRight(), r.bottomRight()},
+                                           {r.bottomRight(), r.bottomLeft()},
+                                           {r.bottomLeft(), r.topLeft()}})
+                    d.segni.push_back({a, b, false});
+            else
+                d.segni.push_back({r.topLeft(), r.bottomRight(), true});
         }
         d.forme = d.forme.isNull() ? r : d.forme.united(r);
     }
@@ -97,13 +154,35 @@ template <typename A> void da_solo_presente(A& array, int limite, int i, const s
 void aggiungi(std::vector<Figura>& f, const std::string& chi, const Disegnato& d, bool testi_a_parte = true,
               bool valvola = false) {
     QRect simbolo = d.forme;
-    for (const QRect& t : d.testi) {
+    for (const Testo& t : d.testi) {
         if (testi_a_parte)
-            f.push_back({chi, t, false});
+            f.push_back({chi, t.riquadro, false, false, false, {}, {}});
         else
-            simbolo = simbolo.isNull() ? t : simbolo.united(t);
+            simbolo = simbolo.isNull() ? t.riquadro : simbolo.united(t.riquadro);
     }
-    if (!simbolo.isNull()) f.push_back({chi, simbolo, true, valvola});
+    if (!simbolo.isNull()) f.push_back({chi, simbolo, true, valvola, false, d.segni, {}});
+}
+
+// What an element's label painter draws: each text a label, and a frame round them as one.
+void aggiungi_etichette(std::vector<Figura>& f, const std::string& chi, const Disegnato& d) {
+    for (const Testo& t : d.testi)
+        f.push_back({chi, t.riquadro, false, false, true, {}, t.inchiostro});
+    if (!d.forme.isNull()) f.push_back({chi, d.forme, false, false, true, {}, d.forme});
+}
+
+// What `draw` paints in each state that `metti` gives the element in turn, put together: the room
+// it takes over a cycle. The element's state is given back by `metti(-1)`.
+Disegnato in_ogni_stato(int stati, const std::function<void(int)>& metti, const std::function<void()>& draw) {
+    Disegnato tutto;
+    for (int s = 0; s < stati; ++s) {
+        metti(s);
+        Disegnato d = disegnato(draw);
+        if (!d.forme.isNull()) tutto.forme = tutto.forme.isNull() ? d.forme : tutto.forme.united(d.forme);
+        tutto.segni.insert(tutto.segni.end(), d.segni.begin(), d.segni.end());
+        tutto.testi.insert(tutto.testi.end(), d.testi.begin(), d.testi.end());
+    }
+    metti(-1);
+    return tutto;
 }
 
 std::string nome(const char* tipo, int i, const std::string& n = {}) {
@@ -116,31 +195,54 @@ QPoint pixel(int x, int y) {
 
 } // namespace
 
+bool Segno::tocca(const QRect& r) const {
+    if (area) return riquadro_di(a, b).intersects(r);
+    const QPoint d = b - a;
+    const int passi = std::max(std::abs(d.x()), std::abs(d.y()));
+    for (int k = 0; k <= passi; ++k) {
+        const double t = passi == 0 ? 0.0 : double(k) / passi;
+        if (r.contains(QPoint(a.x() + int(std::lround(t * d.x())), a.y() + int(std::lround(t * d.y())))))
+            return true;
+    }
+    return false;
+}
+
 std::vector<Figura> figure_del_foglio(int livello) {
     const PreviewZoom zoom(livello);
     scostamento_x = scostamento_y = 0;
     std::vector<Figura> f;
     for (int i = 1; i < max_valvole; ++i) {
-        const valvola& v = valvole[static_cast<size_t>(i)];
+        valvola& v = valvole[static_cast<size_t>(i)];
         if (v.get_nome().empty()) continue;
         const bool tre = v.get_numero_vie() != 10 && v.get_numero_posizioni() == 3;
-        aggiungi(f, nome("valve", i, v.get_nome()), disegnato([i, tre] {
-                     da_solo_nominato(valvole, max_valvole, i, [i, tre] {
-                         tre ? disegna_valvola_tre_posizioni(i) : disegna_valvola(i);
-                         disegna_etichette_valvole();
-                     });
-                 }),
+        // At rest, operated, and a three-position valve's other side.
+        const std::string riposo = v.get_posizione();
+        const auto metti = [&v, riposo](int s) {
+            static const char* const posizioni[] = {"NO", "SI", "DE"};
+            v.set_posizione(s < 0 ? riposo : posizioni[s]);
+        };
+        const std::string chi = nome("valve", i, v.get_nome());
+        aggiungi(f, chi,
+                 in_ogni_stato(tre ? 3 : 2, metti,
+                               [i, tre] { tre ? disegna_valvola_tre_posizioni(i) : disegna_valvola(i); }),
                  true, v.get_numero_vie() != 10);
+        aggiungi_etichette(f, chi, disegnato([i] {
+                               da_solo_nominato(valvole, max_valvole, i, [] { disegna_etichette_valvole(); });
+                           }));
     }
     for (int i = 1; i < max_cilindri; ++i) {
-        const cilindro& a = cilindri[static_cast<size_t>(i)];
+        cilindro& a = cilindri[static_cast<size_t>(i)];
         if (a.get_nome().empty()) continue;
-        aggiungi(f, nome("actuator", i, a.get_nome()), disegnato([i] {
-                     da_solo_nominato(cilindri, max_cilindri, i, [i] {
-                         disegna_cilindro(sheet_canvas(), i);
-                         disegna_etichette_cilindri();
-                     });
-                 }));
+        // A cylinder's rod in and out; the other actuators have one look.
+        const bool stelo = a.get_tipo() == "semplice" || a.get_tipo() == "doppio";
+        const int riposo = a.get_avanzamento_stelo();
+        const auto metti = [&a, riposo](int s) { a.set_avanzamento_stelo(s < 0 ? riposo : 7 * s); };
+        const std::string chi = nome("actuator", i, a.get_nome());
+        aggiungi(f, chi, in_ogni_stato(stelo ? 2 : 1, metti, [i] { disegna_cilindro(sheet_canvas(), i); }));
+        aggiungi_etichette(f, chi, disegnato([i] {
+                               da_solo_nominato(cilindri, max_cilindri, i,
+                                                [] { disegna_etichette_cilindri(); });
+                           }));
     }
     for (int i = 1; i < max_logici; ++i) {
         if (logici[static_cast<size_t>(i)].get_presente() != 1) continue;
@@ -149,8 +251,9 @@ std::vector<Figura> figure_del_foglio(int livello) {
         aggiungi(f, nome("logic element", i, logici[static_cast<size_t>(i)].get_nome()),
                  disegnato([i] { da_solo_presente(logici, max_logici, i, [] { disegna_famiglie_logiche(); }); }),
                  false);
-        aggiungi(f, nome("logic element", i, logici[static_cast<size_t>(i)].get_nome()),
-                 disegnato([i] { da_solo_presente(logici, max_logici, i, [] { disegna_etichette_logici(); }); }));
+        aggiungi_etichette(
+            f, nome("logic element", i, logici[static_cast<size_t>(i)].get_nome()),
+            disegnato([i] { da_solo_presente(logici, max_logici, i, [] { disegna_etichette_logici(); }); }));
     }
     for (int i = 1; i < max_simboli; ++i) {
         const simbolo& s = simboli[static_cast<size_t>(i)];
@@ -216,7 +319,23 @@ std::vector<std::string> difetti_del_disegno(int livello) {
     for (size_t a = 0; a < figure.size(); ++a)
         for (size_t b = a + 1; b < figure.size(); ++b) {
             const Figura &fa = figure[a], &fb = figure[b];
-            if (fa.elemento == fb.elemento) continue;
+            if (fa.elemento == fb.elemento) {
+                // An element's own label stands among its symbol's strokes, and touches none of
+                // them with its letters.
+                const Figura* etichetta = fa.etichetta && fb.simbolo   ? &fa
+                                          : fb.etichetta && fa.simbolo ? &fb
+                                                                       : nullptr;
+                if (!etichetta) continue;
+                const Figura& simbolo = etichetta == &fa ? fb : fa;
+                const QRect e = etichetta->inchiostro.adjusted(-1, -1, 1, 1);
+                for (const Segno& t : simbolo.segni)
+                    if (t.tocca(e)) {
+                        difetti.push_back(etichetta->elemento + riquadro(etichetta->riquadro) +
+                                          " touches its symbol" + riquadro(riquadro_di(t.a, t.b)));
+                        break;
+                    }
+                continue;
+            }
             const int tolleranza = fa.simbolo && fb.simbolo ? 2 : 1;
             if (fa.riquadro.adjusted(tolleranza, tolleranza, -tolleranza, -tolleranza)
                     .intersects(fb.riquadro.adjusted(tolleranza, tolleranza, -tolleranza, -tolleranza)))
@@ -245,8 +364,11 @@ std::vector<std::string> difetti_del_disegno(int livello) {
             tratti.push_back({l, p, q});
             const QRect tratto = QRect(p, q).normalized();
             for (const Figura& f : figure) {
-                // Running along a figure's edge, a pixel or two off, is not across it.
-                const QRect dentro = f.riquadro.adjusted(2, 2, -2, -2) & tratto;
+                // Running along a figure's edge, a pixel or two off, is not across it; a line does
+                // not touch a label's letters.
+                const QRect dentro =
+                    (f.etichetta ? f.inchiostro.adjusted(-1, -1, 1, 1) : f.riquadro.adjusted(2, 2, -2, -2)) &
+                    tratto;
                 if (dentro.isEmpty()) continue;
                 // A line reaches into the symbol it ends on only for its last grid steps, to the port.
                 bool al_capo = false;

@@ -61,7 +61,6 @@ void gauge(Sheet& f, P p, int above) {
 }
 
 // A roller valve of a limit switch at `at`, fed from below, with a gauge that shows it operated.
-// Two of them stand 16 steps apart, so that a roller and a spring keep a gap between them.
 int roller_with_gauge(Sheet& f, const std::string& nome, P at) {
     const int v = fed_valve(f, valve(nome, 3, "ROTELLA", "MOLLA"), at);
     gauge(f, f.out1(v));
@@ -175,7 +174,7 @@ namespace {
 void cycle_1(Sheet& f) {
     single_acting(f, cylinder("A", "a0", "a1", true), valve("S1", 3, "BOTTONE", "MOLLA"), 30);
     roller_with_gauge(f, "a0", {56, 34});
-    roller_with_gauge(f, "a1", {72, 34});
+    roller_with_gauge(f, "a1", {56 + roller_pitch, 34});
     texts(f, "Hold S1 pressed: A goes out. Release it: the spring brings A back.",
           "Tieni premuto S1: A esce. Rilascialo: la molla riporta A indietro.");
 }
@@ -189,7 +188,7 @@ void cycle_2(Sheet& f) {
     signal(f, f.out1(s1), f.pilot(a.valve, true), f.pilot(a.valve, true).y);
     signal(f, f.out1(s2), f.pilot(a.valve, false), f.pilot(a.valve, false).y);
     roller_with_gauge(f, "a0", {90, 46});
-    roller_with_gauge(f, "a1", {106, 46});
+    roller_with_gauge(f, "a1", {90 + roller_pitch, 46});
     texts(
         f,
         "Press S1: A goes out and stays out. Press S2: A goes back. The valve V1 remembers the last signal.",
@@ -257,7 +256,8 @@ void cycle_6(Sheet& f) {
         f.line(PN, {out, {out.x, 40 - 2 * k}, {pilots[k - 1].x, 40 - 2 * k}, pilots[k - 1]});
         // The limit switches stand low enough for their signals to pass between their names and
         // the start and stop valves.
-        const int r = fed_valve(f, valve(ends[k - 1], 3, "ROTELLA", "MOLLA"), {14 + 16 * k, 82});
+        const int r =
+            fed_valve(f, valve(ends[k - 1], 3, "ROTELLA", "MOLLA"), {30 + roller_pitch * (k - 1), 82});
         const P in = f.step_in(q, k);
         f.line(PN, {f.out1(r), {f.out1(r).x, 66 + 2 * k}, {in.x, 66 + 2 * k}, in});
     }
@@ -316,7 +316,7 @@ void timers_2(Sheet& f) {
     const int s1 = fed_valve(f, valve("S1", 3, "BOTTONE", "MOLLA"), {10, 58});
     f.line(PN, {f.out1(s1), {f.out1(s1).x, 54}, {f.timer_in(t).x, 54}, f.timer_in(t)});
     roller_with_gauge(f, "a0", {80, 46});
-    roller_with_gauge(f, "a1", {96, 46});
+    roller_with_gauge(f, "a1", {80 + roller_pitch, 46});
     texts(f,
           "Press S1 and let it go: A goes out at once and comes back 3 seconds after the release (off-delay "
           "timer).",
@@ -359,7 +359,8 @@ void counters(Sheet& f) {
     // The count input, under the counter, is reached round its left side.
     const P conta = f.logic_in(c, 1);
     f.line(PN, {j, {conta.x - 3, j.y}, {conta.x - 3, conta.y + 2}, {conta.x, conta.y + 2}, conta});
-    const int s2 = fed_valve(f, valve("S2", 3, "BOTTONE", "MOLLA"), {10, 46});
+    // Far enough to the left that, pressed, it keeps clear of the count input's line.
+    const int s2 = fed_valve(f, valve("S2", 3, "BOTTONE", "MOLLA"), {6, 46});
     f.line(PN, {f.out1(s2), {f.out1(s2).x, 40}, {f.logic_reset(c).x, 40}, f.logic_reset(c)});
     texts(f,
           "A goes out and in three times and stops: the counter counts the strokes at a1. Press S2 to "
@@ -380,7 +381,7 @@ void memories(Sheet& f) {
     const int s2 = fed_valve(f, valve("S2", 3, "BOTTONE", "MOLLA"), {70, 62});
     f.line(PN, {f.out1(s2), {f.out1(s2).x, 56}, {f.memory_in(m, false).x, 56}, f.memory_in(m, false)});
     roller_with_gauge(f, "a0", {90, 46});
-    roller_with_gauge(f, "a1", {106, 46});
+    roller_with_gauge(f, "a1", {90 + roller_pitch, 46});
     texts(f, "Press S1 briefly: the memory keeps A out. Press S2: the memory is reset and A goes back.",
           "Premi brevemente S1: la memoria tiene A fuori. Premi S2: la memoria si azzera e A rientra.");
 }
@@ -403,9 +404,9 @@ void logic_units(Sheet& f) {
     f.connect(PN, f.logic_out(o), f.pilot(b.valve, true), false);
     due_ingressi(o, valve("S3", 3, "BOTTONE", "MOLLA"), valve("S4", 3, "BOTTONE", "MOLLA"));
     roller_with_gauge(f, "a0", {124, 46});
-    roller_with_gauge(f, "a1", {140, 46});
+    roller_with_gauge(f, "a1", {124 + roller_pitch, 46});
     roller_with_gauge(f, "b0", {124, 70});
-    roller_with_gauge(f, "b1", {140, 70});
+    roller_with_gauge(f, "b1", {124 + roller_pitch, 70});
     texts(f,
           "A goes out only with the lever S1 on AND S2 pressed (two-pressure valve). B goes out with S3 OR "
           "S4 (shuttle valve).",
@@ -432,7 +433,7 @@ void flow_controls(Sheet& f) {
         f.connect(PN, f.symbol_port(r, 1), f.cylinder_port(a, k == 0), false);
     }
     roller_with_gauge(f, "a0", {90, 46});
-    roller_with_gauge(f, "a1", {106, 46});
+    roller_with_gauge(f, "a1", {90 + roller_pitch, 46});
     texts(f,
           "Switch the lever V1 on: A does not move while the shut-off valve is closed. Click the shut-off "
           "valve to open it.",
@@ -494,18 +495,20 @@ void symbols(Sheet& f) {
     const int c = named_symbol(f, "compress", "des", {50, 22}, {"Compressor", "Compressore"}, 7);
     P aria = chain(f, f.symbol_port(c, 2), {{"non_rit", {"Check Valve", "Valvola di non ritorno"}}});
     const int t = f.symbol("serbat", "des", {aria.x + 8, aria.y - 2});
-    f.text("Tank", {aria.x + 4, aria.y - 9});
-    f.text("Serbatoio", {aria.x + 4, aria.y - 6});
+    f.text("Tank", {aria.x + 8, aria.y + 7});
+    f.text("Serbatoio", {aria.x + 8, aria.y + 10});
     f.connect(PN, aria, f.symbol_port(t, 1));
-    // The gauge on port 3 shows the tank's pressure; the relief valve hangs under port 5.
-    const int m = f.symbol("manom", "su", {f.symbol_port(t, 3).x - 2, f.symbol_port(t, 3).y - 9});
-    f.line(PN, {f.symbol_port(t, 3), f.symbol_port(m, 1)});
-    f.text("Pressure Gauge", {f.symbol_port(t, 3).x + 5, f.symbol_port(t, 3).y - 9});
-    f.text("Indicatore di pressione", {f.symbol_port(t, 3).x + 5, f.symbol_port(t, 3).y - 6});
-    const int v = f.symbol("valv_sic", "giu", {f.symbol_port(t, 5).x - 2, f.symbol_port(t, 5).y + 6});
-    f.line(PN, {f.symbol_port(t, 5), f.symbol_port(v, 1)});
-    f.text("Relief Valve", {f.symbol_port(t, 5).x - 4, f.symbol_port(t, 5).y + 13});
-    f.text("Limitatore di pressione", {f.symbol_port(t, 5).x - 4, f.symbol_port(t, 5).y + 16});
+    // The tank's air comes out of its ports 3 and 4, on top: the gauge on port 3 shows its
+    // pressure; the relief valve stands on port 4, to the gauge's left, its name over it.
+    const P tre = f.symbol_port(t, 3), quattro = f.symbol_port(t, 4);
+    const int m = f.symbol("manom", "su", {tre.x - 2, tre.y - 9});
+    f.line(PN, {tre, f.symbol_port(m, 1)});
+    f.text("Pressure Gauge", {tre.x + 5, tre.y - 9});
+    f.text("Indicatore di pressione", {tre.x + 5, tre.y - 6});
+    const int v = f.symbol("valv_sic", "su", {quattro.x - 9, quattro.y - 9});
+    f.connect(PN, quattro, f.symbol_port(v, 1), false);
+    f.text("Relief Valve", {quattro.x - 11, quattro.y - 15});
+    f.text("Limitatore di pressione", {quattro.x - 11, quattro.y - 12});
     aria = chain(f, f.symbol_port(t, 2),
                  {{"raff", {"Cooler", "Raffreddatore"}},
                   {"filtro", {"Filter", "Filtro"}},

@@ -24,6 +24,9 @@ void delays_cell(Sheet& f) {
     f.connect(PN, f.logic_out(t1), b_plus, false);
     const int t2 = timer(f, "ritardo_ins", "T2", 2, {b_minus.x - 1, 40}, true);
     f.connect(PN, f.logic_out(t2), b_minus, false);
+    // Each timer's name stands beside the line that leaves it, not on it.
+    for (const int t : {t1, t2})
+        f.move_logic_label(t, {f.logic_out(t).x + 2, f.logic_out(t).y});
     const int a1 = fed_valve(f, valve("a1", 3, "ROTELLA", "MOLLA"), {f.timer_in(t1).x - 5, 62});
     f.line(PN, {f.out1(a1), {f.out1(a1).x, 56}, {f.timer_in(t1).x, 56}, f.timer_in(t1)});
     const int a0 = fed_valve(f, valve("a0", 3, "ROTELLA", "MOLLA"), {f.timer_in(t2).x - 5, 62});

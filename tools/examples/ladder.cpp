@@ -161,6 +161,12 @@ Rung::Terminals Rung::place(const Part& p, int across, int along) {
         d.mono = p.mono;
         d.etichetta_nome = p.show_name;
         slot = f.contact(d, at_);
+        // Down the sheet a sensor's head reaches out to the left, towards its name: the name goes
+        // two steps further out, clear of it.
+        if (d.sotto && p.what == "_sensore") {
+            const P nome = f.name_label(slot);
+            f.move_name_label(slot, {nome.x - 2, nome.y});
+        }
         valve = true;
         break;
     }

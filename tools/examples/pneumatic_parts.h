@@ -23,6 +23,9 @@ int valve_fed_by(Sheet& f, const SceltaNuovaValvola& s, P at, P from);
 void gauge(Sheet& f, P p, int above = 3);
 // A roller valve of a limit switch at `at`, fed from below, with a gauge that shows it operated.
 int roller_with_gauge(Sheet& f, const std::string& nome, P at);
+// How far apart two roller valves stand side by side: operated, a valve's body slides a square
+// towards the next one, and its spring still keeps a gap from the next one's roller.
+constexpr int roller_pitch = 18;
 
 // A 5/2 valve standing under a cylinder: its working ports piped up to the cylinder's ports, clear
 // of the valve's name over it, and the valve fed from a source below.

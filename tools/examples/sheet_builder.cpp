@@ -515,9 +515,8 @@ int Sheet::junction(Net n, P wanted) {
     throw ExampleError("junction at " + shown(wanted) + " did not land");
 }
 
-void Sheet::move_time_label(int coil, P wanted) {
-    const labella& l = etichette_primo_finecorsa[static_cast<size_t>(coil)];
-    if (l.get_presente() != 1) throw ExampleError("the coil has no time label");
+void Sheet::drag_label(const labella& l, P wanted, const char* what) {
+    if (l.get_presente() != 1) throw ExampleError(std::string("no ") + what);
     const P at = on_sheet(wanted);
     // Taken a little inside its text, dropped as far from there as the label has to go.
     const int X = pixel_x(l.get_x()) + 2, Y = pixel_y(l.get_y()) + 2;
@@ -526,10 +525,27 @@ void Sheet::move_time_label(int coil, P wanted) {
     send_mouse(QEvent::MouseButtonPress, X, Y, Qt::LeftButton, Qt::LeftButton);
     send_mouse(QEvent::MouseMove, X + dX, Y + dY, Qt::NoButton, Qt::LeftButton);
     send_mouse(QEvent::MouseButtonRelease, X + dX, Y + dY, Qt::LeftButton, Qt::NoButton);
-    check("time label");
+    check(what);
     if (!(P{l.get_x(), l.get_y()} == at))
-        throw ExampleError("the time label landed at " + shown(described({l.get_x(), l.get_y()})) + ", not " +
-                           shown(wanted));
+        throw ExampleError(std::string(what) + " landed at " + shown(described({l.get_x(), l.get_y()})) +
+                           ", not " + shown(wanted));
+}
+
+void Sheet::move_time_label(int coil, P at) {
+    drag_label(etichette_primo_finecorsa[static_cast<size_t>(coil)], at, "time label");
+}
+
+void Sheet::move_name_label(int valve, P at) {
+    drag_label(etichette_nome_valvola[static_cast<size_t>(valve)], at, "name label");
+}
+
+void Sheet::move_logic_label(int logic, P at) {
+    drag_label(etichette_logici[static_cast<size_t>(logic)], at, "logic label");
+}
+
+P Sheet::name_label(int valve) const {
+    const labella& l = etichette_nome_valvola[static_cast<size_t>(valve)];
+    return described({l.get_x(), l.get_y()});
 }
 
 P Sheet::cylinder_port(int i, bool positive) const {

@@ -17,6 +17,8 @@
 #include "elements/properties/motor_apply.h"
 #include "elements/valves/new_valve_apply.h"
 
+class labella;
+
 // A grid point.
 struct P {
     int x = 0, y = 0;
@@ -89,8 +91,12 @@ class Sheet {
     int via_row(Net n, P a, P b, int y) { return line(n, {a, {a.x, y}, {b.x, y}, b}); }
     int via_column(Net n, P a, P b, int x) { return line(n, {a, {x, a.y}, {x, b.y}, b}); }
     int junction(Net n, P at);
-    // Drags a timer coil's time label with the mouse so that it stands at `at`.
+    // Drags a label with the mouse so that it stands at `at`: a timer coil's time label, a valve's
+    // or a contact's name label, a logic element's label.
     void move_time_label(int coil, P at);
+    void move_name_label(int valve, P at);
+    void move_logic_label(int logic, P at);
+    P name_label(int valve) const; // where a valve's or a contact's name label stands
 
     // --- ports and terminals, grid units ---
     P cylinder_port(int i, bool positive) const; // an electric symbol's first and second terminal
@@ -134,6 +140,7 @@ class Sheet {
     template <typename Make, typename Where>
     int place_on_plan(Make make, Where where, P at, const char* what);
     void check(const char* what) const;
+    void drag_label(const labella& l, P at, const char* what);
     void click(int X, int Y, bool right = false) const;
     void move(int X, int Y) const;
     void command(const char* item) const;
