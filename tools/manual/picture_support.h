@@ -29,6 +29,12 @@ class PictureSet {
     bool changed_ = false, failed_ = false, italian_ = false;
 };
 
+// The captions the program showed while the pictures were made: every dialog grabbed adds the
+// texts of its controls (as filled for its picture, so in the pictures' language), so that a test
+// can find in them every control a manual names. PictureSet::finish writes them, one a line, into
+// "<folder>/captions.txt".
+void harvest_captions(const QWidget* widget);
+
 // Starts the program's forms in a scratch program folder holding the shipped catalogues, settings
 // and examples of `data`, with the main window shown at a size that fits a page.
 void start_program(const std::string& data);
@@ -65,8 +71,9 @@ QImage creation_page(const char* item, Fill fill) {
 }
 
 // The sheet as the window shows it, without the rulers, cropped to what is drawn on it with a
-// margin of `margin` pixels.
-QImage sheet_picture(int margin = 12);
+// margin of `margin` pixels. With `area`, the drawn part is written there, or, when it holds one
+// already, taken from there.
+QImage sheet_picture(int margin = 12, QRect* area = nullptr);
 // The main window as it stands.
 QImage window_picture();
 

@@ -55,6 +55,26 @@ void layouts(PictureSet& pictures, const char* item, const char* name,
     }
 }
 
+// The circuits of a sheet picture without the lines of text under them: the rows down to the
+// blank band that parts the drawing from its text.
+int height_above_text(const QImage& sheet) {
+    const QRgb background = sheet.pixel(0, 0);
+    auto blank = [&](int y) {
+        for (int x = 0; x < sheet.width(); ++x)
+            if (sheet.pixel(x, y) != background) return false;
+        return true;
+    };
+    int y = sheet.height() - 1;
+    while (y > 0 && blank(y))
+        --y;
+    while (y > 0 && !blank(y)) // the text
+        --y;
+    const int gap_bottom = y;
+    while (y > 0 && blank(y))
+        --y;
+    return gap_bottom - y > 10 ? y + 12 : sheet.height();
+}
+
 } // namespace
 
 void cell_pictures(PictureSet& pictures) {
@@ -145,7 +165,17 @@ void cell_pictures(PictureSet& pictures) {
         open_example((std::string(cells[k]) + "_3D").c_str());
         menu_command("Vista3D1");
         tick(ticks[k]);
-        pictures.save(QString("demo3d-%1").arg(k + 1), sheet_picture());
+        if (k < 2) {
+            // A robot's cell has the robot alone: the grid shows the floor of modules it stands on,
+            // around the robot.
+            QRect robot;
+            sheet_picture(12, &robot);
+            menu_command("griglia_3");
+            pictures.save(QString("demo3d-%1").arg(k + 1), sheet_picture(60, &robot));
+            menu_command("griglia_3");
+        } else {
+            pictures.save(QString("demo3d-%1").arg(k + 1), sheet_picture());
+        }
         if (k == 5) {
             pictures.save("view-perspective", sheet_picture());
             menu_command("Vistadallalto1");
@@ -155,14 +185,19 @@ void cell_pictures(PictureSet& pictures) {
         close_example();
     }
     // The main window with the transfer line open as a document, seen from above.
+    // At a size whose captions stay legible on the page.
     open_cell_document("6.pn2");
+    window_size(1000, 680);
     Form1->Pan_3DClick();
     menu_command("Vistadallalto1");
     tick(2);
     pictures.save("window-3d", window_picture());
     Form1->Pan_2DClick();
+    window_size(1280, 800);
+    // The first two of the three circuits, side by side as on the sheet, without the text.
     open_example("due_2D");
     tick(120);
-    pictures.save("demo3d-2d", sheet_picture());
+    const QImage circuits = sheet_picture();
+    pictures.save("demo3d-2d", circuits.copy(0, 0, circuits.width() * 2 / 3, height_above_text(circuits)));
     close_example();
 }
