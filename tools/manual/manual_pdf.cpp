@@ -101,7 +101,7 @@ class Manual {
     void style_tables();
     void style_cover(const QTextBlock& b, int line);
     void paginate();
-    bool keep_together();
+    void keep_together();
     bool float_figure();
     bool is_figure(const QTextBlock& b) const;
     void move_figure(size_t k, const QTextBlock& after);
@@ -190,8 +190,7 @@ void Manual::style_figure(const QTextBlock& b, int index) {
     f.setBottomMargin(dots(3));
     // A figure wider than the text stands out into both margins alike.
     const double beyond = std::max(0.0, (widest * fit / screen - text_width) / 2);
-    f.setLeftMargin(-beyond);
-    f.setRightMargin(-beyond);
+    f.setTextIndent(-beyond);
     c.setBlockFormat(f);
     for (size_t k = 0, row = 0; row < fig.rows.size(); ++row)
         for (int n = 0; n < fig.rows[row]; ++n, ++k) {
@@ -361,12 +360,17 @@ bool breaks_before(const QTextBlock& b) {
 }
 
 // Moves to the next page whatever would stand alone at the foot of a page (a heading, a figure
-// without its caption, a message without its advice). Returns whether it moved something.
-bool Manual::keep_together() {
+// without its caption, a message without its advice): the breaks of the pass before are cleared,
+// and the blocks are taken in the document's order, so that each break is set on the pages the
+// breaks before it made.
+void Manual::keep_together() {
+    for (const QTextBlock& b : keep_)
+        if (has_kept_break(b)) set_kept_break(b, false);
+    std::sort(keep_.begin(), keep_.end(),
+              [](const QTextBlock& a, const QTextBlock& b) { return a.position() < b.position(); });
     std::set<int> kept;
     for (const QTextBlock& b : keep_)
         kept.insert(b.blockNumber());
-    bool moved = false;
     for (const QTextBlock& b : keep_) {
         const QTextBlock next = b.next();
         if (!next.isValid() || page_of(next) <= page_of(b)) continue;
@@ -388,26 +392,29 @@ bool Manual::keep_together() {
         for (QTextBlock k = start.next(); k.isValid() && k.blockNumber() <= b.blockNumber(); k = k.next())
             if (has_kept_break(k)) set_kept_break(k, false);
         set_kept_break(start, true);
-        moved = true;
     }
-    return moved;
 }
 
-// A figure sent to the next page leaves room at the foot of the page before it: the text that
-// follows the figure, up to the next heading, table or figure, moves up into that room, a block
-// at a time, and the figure comes after it. Moves the first such figure; returns whether it did.
+// A figure sent to the next page, as a whole, leaves room at the foot of the page before it: the
+// text that follows the figure, up to the next heading, table or figure, moves up into that room,
+// a block (or a list) at a time, and the figure comes after it. Moves the first such figure;
+// returns whether it did.
 bool Manual::float_figure() {
     const double room_worth_filling = text_height / 6;
     for (size_t k = 0; k < figures_.size(); ++k) {
         const QTextBlock image = figures_[k].image;
-        if (!has_kept_break(image) || !image.previous().isValid()) continue;
+        // A figure that follows a heading it is kept with moves only with it.
+        if (!image.previous().isValid() || image.previous().blockFormat().headingLevel() > 0) continue;
         const QTextBlock caption = image.next();
         QTextBlock after = caption.next();
         if (!after.isValid() || after.blockFormat().headingLevel() > 0 || QTextCursor(after).currentTable() ||
             is_figure(after))
             continue;
+        // Sent on by the layout (a picture does not break) or by a kept break.
         const QRectF before = doc_.documentLayout()->blockBoundingRect(image.previous());
-        const double foot = page_of(image) * page_height - margin_bottom;
+        const int page = page_of(image);
+        if (static_cast<int>(before.bottom() / page_height) >= page) continue;
+        const double foot = page * page_height - margin_bottom;
         if (foot - before.bottom() < room_worth_filling) continue;
         // A list moves up whole.
         if (QTextList* list = after.textList())
@@ -445,8 +452,8 @@ void Manual::move_figure(size_t k, const QTextBlock& after) {
 // page numbers into the contents; repeats until the pages no longer change.
 void Manual::paginate() {
     for (int round = 0; round < 400; ++round) {
-        bool moved = keep_together();
-        if (!moved) moved = float_figure();
+        keep_together();
+        const bool moved = float_figure();
         bool changed = false;
         for (size_t i = 0; i < contents_.size(); ++i) {
             const QString number = QString::number(page_of(targets_[i]) + 1);

@@ -209,7 +209,7 @@ void forget_pending_command() {
     comando_corrente.clear();
 }
 
-QImage sheet_picture(int margin, QRect* area) {
+QImage sheet_picture(int margin) {
     const u8 rulers = righelli_visibili;
     righelli_visibili = 0;
     ridisegna_circuito();
@@ -220,8 +220,6 @@ QImage sheet_picture(int margin, QRect* area) {
     const QImage sheet = Form1->Image1.copy(visible);
     righelli_visibili = rulers;
     ridisegna_circuito();
-    if (area && !area->isNull())
-        return sheet.copy(area->adjusted(-margin, -margin, margin, margin) & sheet.rect());
     const QRgb background = (vista_3d == 1 ? colore_sfondo_3d : colore_sfondo).rgb();
     int left = sheet.width(), right = -1, top = sheet.height(), bottom = -1;
     for (int y = 0; y < sheet.height(); ++y) {
@@ -235,9 +233,9 @@ QImage sheet_picture(int margin, QRect* area) {
             }
     }
     if (right < 0) return {};
-    const QRect drawn(QPoint(left, top), QPoint(right, bottom));
-    if (area) *area = drawn;
-    return sheet.copy(drawn.adjusted(-margin, -margin, margin, margin) & sheet.rect());
+    const QRect drawn =
+        QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
+    return sheet.copy(drawn & sheet.rect());
 }
 
 QImage window_picture() {

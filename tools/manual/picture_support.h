@@ -71,9 +71,8 @@ QImage creation_page(const char* item, Fill fill) {
 }
 
 // The sheet as the window shows it, without the rulers, cropped to what is drawn on it with a
-// margin of `margin` pixels. With `area`, the drawn part is written there, or, when it holds one
-// already, taken from there.
-QImage sheet_picture(int margin = 12, QRect* area = nullptr);
+// margin of `margin` pixels.
+QImage sheet_picture(int margin = 12);
 // The main window as it stands.
 QImage window_picture();
 

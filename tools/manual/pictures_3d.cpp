@@ -55,8 +55,8 @@ void layouts(PictureSet& pictures, const char* item, const char* name,
     }
 }
 
-// The circuits of a sheet picture without the lines of text under them: the rows down to the
-// blank band that parts the drawing from its text.
+// The circuits of a sheet picture without the lines of text under them: the rows above the
+// lowest blank band, wider than the gaps between two lines of text, that parts them.
 int height_above_text(const QImage& sheet) {
     const QRgb background = sheet.pixel(0, 0);
     auto blank = [&](int y) {
@@ -65,14 +65,13 @@ int height_above_text(const QImage& sheet) {
         return true;
     };
     int y = sheet.height() - 1;
-    while (y > 0 && blank(y))
+    while (y > 0 && blank(y)) // the margin
         --y;
-    while (y > 0 && !blank(y)) // the text
-        --y;
-    const int gap_bottom = y;
-    while (y > 0 && blank(y))
-        --y;
-    return gap_bottom - y > 10 ? y + 12 : sheet.height();
+    for (int run = 0; y > 0; --y) {
+        run = blank(y) ? run + 1 : 0;
+        if (run == 18) return y + 12;
+    }
+    return sheet.height();
 }
 
 } // namespace
@@ -165,17 +164,7 @@ void cell_pictures(PictureSet& pictures) {
         open_example((std::string(cells[k]) + "_3D").c_str());
         menu_command("Vista3D1");
         tick(ticks[k]);
-        if (k < 2) {
-            // A robot's cell has the robot alone: the grid shows the floor of modules it stands on,
-            // around the robot.
-            QRect robot;
-            sheet_picture(12, &robot);
-            menu_command("griglia_3");
-            pictures.save(QString("demo3d-%1").arg(k + 1), sheet_picture(60, &robot));
-            menu_command("griglia_3");
-        } else {
-            pictures.save(QString("demo3d-%1").arg(k + 1), sheet_picture());
-        }
+        pictures.save(QString("demo3d-%1").arg(k + 1), sheet_picture());
         if (k == 5) {
             pictures.save("view-perspective", sheet_picture());
             menu_command("Vistadallalto1");
