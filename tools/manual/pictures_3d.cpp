@@ -179,8 +179,10 @@ void cell_pictures(PictureSet& pictures) {
     window_size(1000, 680);
     Form1->Pan_3DClick();
     menu_command("Vistadallalto1");
+    menu_command("Zoom2"); // the whole line in the smaller window
     tick(2);
     pictures.save("window-3d", window_picture());
+    menu_command("Zoom1");
     Form1->Pan_2DClick();
     window_size(1280, 800);
     // The first two of the three circuits, side by side as on the sheet, without the text.
