@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -87,6 +88,41 @@ std::set<int> cell_messages(const char* lang) {
     return numbers;
 }
 
+QString source_of(const Manual& m) {
+    QFile f(
+        QString("%1/%2/%3").arg(QUORVANE_MANUAL_SOURCES, m.lang, m.cell ? "manual-3d.md" : "manual-2d.md"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// A caption as a reader names it: without its access-key marks, its colon, its ellipsis and its
+// spare blanks.
+QString caption_text(QString t) {
+    t = t.remove('&').simplified();
+    while (t.endsWith(':') || t.endsWith('.') || t.endsWith(QChar(0x2026)))
+        t.chop(1);
+    return t.trimmed();
+}
+
+// Every caption of the program in a language: the menus' from their table, the forms' as the
+// program showed them while the manual's pictures were made.
+std::set<QString> captions_in(const char* lang) {
+    const bool italian = std::string(lang) == "it";
+    std::set<QString> captions;
+    for (int i = 0; i < menu_entry_count; ++i)
+        captions.insert(
+            caption_text(QString::fromUtf8(italian ? menu_entries[i].italian : menu_entries[i].english)));
+    QFile f(QString("%1/%2/captions.txt").arg(QUORVANE_MANUAL_PICTURES, lang));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "the pictures' run wrote no captions";
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+        captions.insert(caption_text(line));
+        // A caption with a hint in brackets is named without it: "Width (N. components per Line)".
+        if (line.indexOf(" (") > 0) captions.insert(caption_text(line.left(line.indexOf(" ("))));
+    }
+    captions.erase(QString());
+    return captions;
+}
+
 } // namespace
 
 TEST(Manuals, AreWholePdfsOfA4Pages) {
@@ -161,7 +197,8 @@ TEST(Manuals, ShowPicturesThatWereMadeAndAreNotBlank) {
             const QRegularExpressionMatch p = picture.match(line.trimmed());
             if (!p.hasMatch()) continue;
             // A figure may show several pictures side by side.
-            for (const QString& name : (p.captured(1).isEmpty() ? p.captured(2) : p.captured(1)).split(',')) {
+            for (const QString& name : (p.captured(1).isEmpty() ? p.captured(2) : p.captured(1))
+                                           .split(QRegularExpression("[,;]"))) {
                 SCOPED_TRACE(QString("%1: %2").arg(m.file, name).toStdString());
                 const QImage image(QString("%1/%2/%3.png").arg(QUORVANE_MANUAL_PICTURES, m.lang, name));
                 ASSERT_FALSE(image.isNull()) << "the picture was not made";
@@ -179,4 +216,50 @@ TEST(Manuals, ShowPicturesThatWereMadeAndAreNotBlank) {
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+TEST(Manuals, NameInBoldOnlyControlsThatTheProgramShowsInTheirLanguage) {
+    // Bold marks a name the program shows: a control or a menu path, whose items each must be one.
+    static const QRegularExpression bold(R"(\*\*(.+?)\*\*)");
+    static const QRegularExpression escape(R"(\\(.))");
+    for (const char* lang : {"en", "it"}) {
+        SCOPED_TRACE(lang);
+        const std::set<QString> captions = captions_in(lang);
+        std::set<QString> named;
+        for (const Manual& m : manuals) {
+            if (std::string(m.lang) != lang) continue;
+            for (auto it = bold.globalMatch(source_of(m)); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                for (const QString& part : QString(name).replace(escape, "\\1").split(" > "))
+                    if (!captions.count(caption_text(part)))
+                        ADD_FAILURE() << m.file << ": **" << name.toStdString() << "**: no caption \""
+                                      << caption_text(part).toStdString() << "\"";
+                    else
+                        named.insert(caption_text(part));
+            }
+        }
+        std::printf("[          ] %s: %zu names in bold found among the program's captions\n", lang,
+                    named.size());
+    }
+}
+
+TEST(Manuals, ShowEveryPictureLargeEnoughToReadItsText) {
+    // A picture is grabbed at 96 pixels an inch, its smallest captions about 8 points high on the
+    // screen: at more than 134 pixels an inch on the page they would come out smaller than 6 points.
+    constexpr double most_pixels_an_inch = 134;
+    for (const Manual& m : manuals) {
+        SCOPED_TRACE(m.file);
+        const QStringList lines = run("pdfimages", {"-list", path_of(m)}).split('\n');
+        int images = 0;
+        // Two lines of heading; then page, number, type, width, height, ..., x-ppi, y-ppi, ...
+        for (const QString& line : lines.mid(2)) {
+            const QStringList f = line.split(' ', Qt::SkipEmptyParts);
+            if (f.size() < 14 || f[2] != "image") continue;
+            ++images;
+            EXPECT_LE(f[12].toDouble(), most_pixels_an_inch)
+                << "page " << f[0].toStdString() << ": a picture of " << f[3].toStdString() << " x "
+                << f[4].toStdString() << " pixels shown at " << f[12].toStdString() << " pixels an inch";
+        }
+        EXPECT_GT(images, 0);
+    }
 }

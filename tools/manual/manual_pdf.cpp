@@ -101,6 +101,10 @@ class Manual {
     void style_tables();
     void style_cover(const QTextBlock& b, int line);
     void paginate();
+    void keep_together();
+    bool float_figure();
+    bool is_figure(const QTextBlock& b) const;
+    void move_figure(size_t k, const QTextBlock& after);
     // The page of a block's first line: a block that does not fit at the foot of a page starts
     // there with its top margin, and its lines move on to the next page.
     int page_of(const QTextBlock& b) const {
@@ -117,6 +121,11 @@ class Manual {
     std::vector<QTextBlock> targets_;  // the headings they name, in the same order
     std::vector<QTextBlock> chapters_; // every chapter's heading (the running head)
     std::vector<QTextBlock> keep_;     // blocks that must stand on the page of the block after them
+    struct FigureAt {
+        QTextBlock image; // the block of its pictures; its caption's block follows
+        int index;
+    };
+    std::vector<FigureAt> figures_; // in the order they were made, not the document's
 };
 
 void Manual::style_heading(const QTextBlock& b, int level) {
@@ -144,20 +153,34 @@ void Manual::style_heading(const QTextBlock& b, int level) {
 
 void Manual::style_figure(const QTextBlock& b, int index) {
     const Figure& fig = text_.figures.at(static_cast<size_t>(index));
-    // One pixel of a picture is a pixel of a 96-dot screen, unless the pictures do not fit side by
-    // side in the text's width or in half its height; image sizes are given in those pixels.
+    // One pixel of a picture is a pixel of a 96-dot screen where the figure fits in the text's
+    // width and half its height. A larger figure is scaled down, but not below the scale at which
+    // the pictures' smallest text (8 points on the screen) stays about 6 points: a wide one then
+    // reaches into the side margins, a tall one takes more of the page. Image sizes are given in
+    // those pixels.
     const double screen = 96.0 / dpi, gap = 40; // the room two em spaces take, and some to spare
+    const double least_scale = 0.72, wide = text_width + 2 * mm(14);
     std::vector<QImage> images;
-    double width = 0, height = 0;
     for (const QString& picture : fig.pictures) {
         const QString path = pictures_ + "/" + picture + ".png";
         images.emplace_back(path);
         if (images.back().isNull()) throw ManualError(("missing picture " + path).toStdString());
-        width += images.back().width();
-        height = std::max(height, double(images.back().height()));
     }
-    const double room = text_width * screen - gap * static_cast<double>(images.size() - 1);
-    const double fit = std::min({1.0, room / width, 0.5 * text_height * screen / height});
+    double widest = 0, height = 0;
+    for (size_t k = 0, row = 0; row < fig.rows.size(); ++row) {
+        double width = gap * (fig.rows[row] - 1), tallest = 0;
+        for (int n = 0; n < fig.rows[row]; ++n, ++k) {
+            width += images[k].width();
+            tallest = std::max(tallest, double(images[k].height()));
+        }
+        widest = std::max(widest, width);
+        height += tallest;
+    }
+    const double fit_width =
+        std::max(text_width * screen / widest, std::min(least_scale, wide * screen / widest));
+    const double fit_height = std::min(0.9 * text_height * screen / height,
+                                       std::max(least_scale, 0.5 * text_height * screen / height));
+    const double fit = std::min({1.0, fit_width, fit_height});
     QTextCursor c(b);
     c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     c.removeSelectedText();
@@ -165,19 +188,27 @@ void Manual::style_figure(const QTextBlock& b, int index) {
     f.setAlignment(Qt::AlignHCenter);
     f.setTopMargin(dots(8));
     f.setBottomMargin(dots(3));
+    // A figure wider than the text stands out into both margins alike.
+    const double beyond = std::max(0.0, (widest * fit / screen - text_width) / 2);
+    f.setTextIndent(-beyond);
     c.setBlockFormat(f);
-    for (size_t k = 0; k < images.size(); ++k) {
-        const QUrl name(QString("figure:%1:%2").arg(index).arg(k));
-        doc_.addResource(QTextDocument::ImageResource, name, images[k]);
-        QTextImageFormat img;
-        img.setName(name.toString());
-        img.setWidth(images[k].width() * fit);
-        img.setHeight(images[k].height() * fit);
-        img.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        if (k > 0) c.insertText(QString(2, QChar(0x2003))); // two em spaces between two pictures
-        c.insertImage(img);
-    }
+    for (size_t k = 0, row = 0; row < fig.rows.size(); ++row)
+        for (int n = 0; n < fig.rows[row]; ++n, ++k) {
+            const QUrl name(QString("figure:%1:%2").arg(index).arg(k));
+            doc_.addResource(QTextDocument::ImageResource, name, images[k]);
+            QTextImageFormat img;
+            img.setName(name.toString());
+            img.setWidth(images[k].width() * fit);
+            img.setHeight(images[k].height() * fit);
+            img.setVerticalAlignment(QTextCharFormat::AlignBottom);
+            if (n > 0)
+                c.insertText(QString(2, QChar(0x2003))); // two em spaces between two pictures
+            else if (row > 0)
+                c.insertText(QString(QChar(QChar::LineSeparator)));
+            c.insertImage(img);
+        }
     keep_.push_back(b);
+    figures_.push_back({b, index});
 
     QTextBlockFormat cf;
     cf.setAlignment(Qt::AlignHCenter);
@@ -309,47 +340,120 @@ void Manual::style_cover(const QTextBlock& b, int line) {
     c.insertImage(img);
 }
 
+// A page break that the layout set itself, to keep blocks together; a chapter's break is the
+// source's own.
+constexpr int kept_break = QTextFormat::UserProperty + 1;
+
+void set_kept_break(QTextBlock b, bool on) {
+    QTextBlockFormat f = b.blockFormat();
+    f.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+    f.setProperty(kept_break, on);
+    QTextCursor(b).setBlockFormat(f);
+}
+
+bool has_kept_break(const QTextBlock& b) {
+    return b.blockFormat().boolProperty(kept_break);
+}
+
+bool breaks_before(const QTextBlock& b) {
+    return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
 // Moves to the next page whatever would stand alone at the foot of a page (a heading, a figure
-// without its caption, a message without its advice), then writes the page numbers into the
-// contents; repeats until the pages no longer change.
-void Manual::paginate() {
-    std::set<int> kept, broken;
+// without its caption, a message without its advice): the breaks of the pass before are cleared,
+// and the blocks are taken in the document's order, so that each break is set on the pages the
+// breaks before it made.
+void Manual::keep_together() {
+    for (const QTextBlock& b : keep_)
+        if (has_kept_break(b)) set_kept_break(b, false);
+    std::sort(keep_.begin(), keep_.end(),
+              [](const QTextBlock& a, const QTextBlock& b) { return a.position() < b.position(); });
+    std::set<int> kept;
     for (const QTextBlock& b : keep_)
         kept.insert(b.blockNumber());
-    auto set_break = [&](QTextBlock b, bool on) {
-        QTextBlockFormat f = b.blockFormat();
-        f.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
-        QTextCursor(b).setBlockFormat(f);
-        if (on)
-            broken.insert(b.blockNumber());
-        else
-            broken.erase(b.blockNumber());
-    };
-    for (int round = 0; round < 12; ++round) {
-        bool moved = false;
-        for (const QTextBlock& b : keep_) {
-            const QTextBlock next = b.next();
-            if (!next.isValid() || page_of(next) <= page_of(b)) continue;
-            // What must stay together moves as a whole: a heading with the figure under it, a
-            // figure with its caption.
-            QTextBlock start = b;
-            while (start.previous().isValid() && kept.count(start.previous().blockNumber()) &&
-                   !(start.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+    for (const QTextBlock& b : keep_) {
+        const QTextBlock next = b.next();
+        if (!next.isValid() || page_of(next) <= page_of(b)) continue;
+        // What must stay together moves as a whole: a heading with the figure under it, a figure
+        // with its caption.
+        QTextBlock start = b;
+        while (start.previous().isValid() && kept.count(start.previous().blockNumber()) &&
+               !breaks_before(start))
+            start = start.previous();
+        if (breaks_before(start)) {
+            if (!has_kept_break(start)) continue; // a chapter: it starts a page already
+            if (start.previous().isValid() && kept.count(start.previous().blockNumber())) {
+                set_kept_break(start, false);
                 start = start.previous();
-            if (start.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-                if (!broken.count(start.blockNumber())) continue; // a chapter: it starts a page already
-                if (start.previous().isValid() && kept.count(start.previous().blockNumber())) {
-                    set_break(start, false);
-                    start = start.previous();
-                } else {
-                    continue; // the whole group fills more than a page
-                }
+            } else {
+                continue; // the whole group fills more than a page
             }
-            for (QTextBlock k = start.next(); k.isValid() && k.blockNumber() <= b.blockNumber(); k = k.next())
-                if (broken.count(k.blockNumber())) set_break(k, false);
-            set_break(start, true);
-            moved = true;
         }
+        for (QTextBlock k = start.next(); k.isValid() && k.blockNumber() <= b.blockNumber(); k = k.next())
+            if (has_kept_break(k)) set_kept_break(k, false);
+        set_kept_break(start, true);
+    }
+}
+
+// A figure sent to the next page, as a whole, leaves room at the foot of the page before it: the
+// text that follows the figure, up to the next heading, table or figure, moves up into that room,
+// a block (or a list) at a time, and the figure comes after it. Moves the first such figure;
+// returns whether it did.
+bool Manual::float_figure() {
+    const double room_worth_filling = text_height / 6;
+    for (size_t k = 0; k < figures_.size(); ++k) {
+        const QTextBlock image = figures_[k].image;
+        // A figure that follows a heading it is kept with moves only with it.
+        if (!image.previous().isValid() || image.previous().blockFormat().headingLevel() > 0) continue;
+        const QTextBlock caption = image.next();
+        QTextBlock after = caption.next();
+        if (!after.isValid() || after.blockFormat().headingLevel() > 0 || QTextCursor(after).currentTable() ||
+            is_figure(after))
+            continue;
+        // Sent on by the layout (a picture does not break) or by a kept break.
+        const QRectF before = doc_.documentLayout()->blockBoundingRect(image.previous());
+        const int page = page_of(image);
+        if (static_cast<int>(before.bottom() / page_height) >= page) continue;
+        const double foot = page * page_height - margin_bottom;
+        if (foot - before.bottom() < room_worth_filling) continue;
+        // A list moves up whole.
+        if (QTextList* list = after.textList())
+            while (after.next().isValid() && after.next().textList() == list)
+                after = after.next();
+        move_figure(k, after);
+        return true;
+    }
+    return false;
+}
+
+bool Manual::is_figure(const QTextBlock& b) const {
+    for (const FigureAt& f : figures_)
+        if (f.image == b) return true;
+    return false;
+}
+
+void Manual::move_figure(size_t k, const QTextBlock& after) {
+    const QTextBlock image = figures_[k].image, caption = image.next();
+    const int index = figures_[k].index;
+    keep_.erase(std::remove(keep_.begin(), keep_.end(), image), keep_.end());
+    figures_.erase(figures_.begin() + static_cast<std::ptrdiff_t>(k));
+    // The picture's block and its caption's go, with the break between them and the block before.
+    QTextCursor c(&doc_);
+    c.setPosition(image.position() - 1);
+    c.setPosition(caption.position() + caption.length() - 1, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    QTextCursor d(after);
+    d.movePosition(QTextCursor::EndOfBlock);
+    d.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    style_figure(d.block(), index);
+}
+
+// Keeps blocks together and lets text fill the room that figures sent on leave, then writes the
+// page numbers into the contents; repeats until the pages no longer change.
+void Manual::paginate() {
+    for (int round = 0; round < 400; ++round) {
+        keep_together();
+        const bool moved = float_figure();
         bool changed = false;
         for (size_t i = 0; i < contents_.size(); ++i) {
             const QString number = QString::number(page_of(targets_[i]) + 1);

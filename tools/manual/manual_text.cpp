@@ -164,8 +164,14 @@ ManualText assemble_manual(const QString& source, const ManualLanguage& language
         const QRegularExpressionMatch m = figure_line.match(line);
         if (!m.hasMatch()) continue;
         const int n = static_cast<int>(t.figures.size()) + 1;
-        const QStringList shown = m.captured(2).split(',');
-        t.figures.push_back({shown, QString("%1 %2. %3").arg(language.figure).arg(n).arg(m.captured(1))});
+        QStringList shown;
+        std::vector<int> rows;
+        for (const QString& row : m.captured(2).split(';')) {
+            shown << row.split(',');
+            rows.push_back(static_cast<int>(row.split(',').size()));
+        }
+        t.figures.push_back(
+            {shown, rows, QString("%1 %2. %3").arg(language.figure).arg(n).arg(m.captured(1))});
         for (const QString& picture : shown)
             if (!numbers.contains(picture)) numbers[picture] = n;
         line = QString(QChar(mark_figure)) + QString::number(n - 1);

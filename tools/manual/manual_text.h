@@ -7,7 +7,7 @@
 //   % Title                 the cover's title, then its subtitle (the first two "% " lines)
 //   % picture: name         the picture on the cover
 //   ![Caption](name)        alone on a line: a numbered figure of the picture "name";
-//   ![Caption](a,b)         a figure of pictures side by side
+//   ![Caption](a,b)         a figure of pictures side by side ("a,b;c,d": in two rows)
 //   {fig:name}              in the text: "Figure N" of that figure
 //   @@messages              the catalogue's messages, section by section ("@@messages cell": only
 //                           those of the work cell)
@@ -67,7 +67,8 @@ constexpr char16_t mark_cover = 0xE004;    // a line of the cover: "0" the produ
                                            // "2" the subtitle, "3" the picture
 
 struct Figure {
-    QStringList pictures;
+    QStringList pictures;  // every picture, row after row
+    std::vector<int> rows; // the number of pictures in each row
     QString caption; // "Figure N. " and the caption's text
 };
 

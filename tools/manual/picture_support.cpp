@@ -1,7 +1,17 @@
 #include "picture_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -27,6 +37,25 @@ namespace {
 
 double clock_seconds = 1000.0;
 QPoint pressed;
+QSet<QString> captions;
+
+void add_caption(const QString& text) {
+    const QString t = text.simplified();
+    if (!t.isEmpty()) captions.insert(t);
+}
+
+// Writes the file only when its bytes change; false after a failed write.
+bool write_if_changed(const QString& path, const QByteArray& bytes, bool& changed) {
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes) return true;
+    f.close();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    changed = true;
+    return true;
+}
 
 void copy_folder(const QString& from, const QString& to) {
     QDir().mkpath(to);
@@ -51,18 +80,14 @@ void PictureSet::save(const QString& name, const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    QFile f(folder_ + "/" + name + ".png");
-    if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes) return;
-    f.close();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) {
-        std::fprintf(stderr, "picture %s: cannot write %s\n", qPrintable(name), qPrintable(f.fileName()));
-        failed_ = true;
-        return;
-    }
-    changed_ = true;
+    if (!write_if_changed(folder_ + "/" + name + ".png", bytes, changed_)) failed_ = true;
 }
 
 bool PictureSet::finish() {
+    QStringList lines(captions.begin(), captions.end());
+    lines.sort();
+    if (!write_if_changed(folder_ + "/captions.txt", (lines.join('\n') + '\n').toUtf8(), changed_))
+        failed_ = true;
     QFile stamp(folder_ + "/pictures.stamp");
     if (!failed_ && (changed_ || !stamp.exists())) {
         if (!stamp.open(QIODevice::WriteOnly)) return false;
@@ -111,6 +136,31 @@ void quietly(const std::function<void()>& action) {
     action();
 }
 
+void harvest_captions(const QWidget* widget) {
+    add_caption(widget->windowTitle());
+    for (const QAbstractButton* b : widget->findChildren<QAbstractButton*>())
+        add_caption(b->text());
+    for (const QLabel* l : widget->findChildren<QLabel*>())
+        add_caption(l->text());
+    for (const QGroupBox* g : widget->findChildren<QGroupBox*>())
+        add_caption(g->title());
+    for (const QComboBox* c : widget->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            add_caption(c->itemText(i));
+    for (const QListWidget* l : widget->findChildren<QListWidget*>())
+        for (int i = 0; i < l->count(); ++i)
+            add_caption(l->item(i)->text());
+    for (const QTabWidget* t : widget->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i)
+            add_caption(t->tabText(i));
+    for (const QTableWidget* t : widget->findChildren<QTableWidget*>())
+        for (int i = 0; i < t->columnCount(); ++i)
+            if (const QTableWidgetItem* h = t->horizontalHeaderItem(i)) add_caption(h->text());
+    for (const QMenu* m : widget->findChildren<QMenu*>())
+        for (const QAction* a : m->actions())
+            add_caption(a->text().remove('&'));
+}
+
 QImage framed(QWidget* dialog) {
     const QPixmap client = dialog->grab();
     constexpr int bar = 24;
@@ -141,6 +191,7 @@ QImage dialog_picture(const std::function<void()>& open, const std::function<voi
         if (shown) return; // a message over the dialog: reported below
         shown = d;
         if (fill) fill(d);
+        harvest_captions(d);
         picture = framed(d);
         if (after) after(d);
     };
@@ -182,7 +233,8 @@ QImage sheet_picture(int margin) {
             }
     }
     if (right < 0) return {};
-    const QRect drawn = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
+    const QRect drawn =
+        QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
     return sheet.copy(drawn & sheet.rect());
 }
 

@@ -29,6 +29,12 @@ class PictureSet {
     bool changed_ = false, failed_ = false, italian_ = false;
 };
 
+// The captions the program showed while the pictures were made: every dialog grabbed adds the
+// texts of its controls (as filled for its picture, so in the pictures' language), so that a test
+// can find in them every control a manual names. PictureSet::finish writes them, one a line, into
+// "<folder>/captions.txt".
+void harvest_captions(const QWidget* widget);
+
 // Starts the program's forms in a scratch program folder holding the shipped catalogues, settings
 // and examples of `data`, with the main window shown at a size that fits a page.
 void start_program(const std::string& data);

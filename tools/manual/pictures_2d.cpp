@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "app/component_panels.h"
 #include "app/heading_dialog.h"
@@ -36,14 +37,18 @@ namespace {
 
 constexpr Net PN = Net::pneumatic;
 
-// The part of the main window that the widgets cover.
-QImage window_part(std::initializer_list<QWidget*> widgets) {
-    QRect r;
-    for (QWidget* w : widgets)
-        r |= QRect(w->mapTo(Form1, QPoint(0, 0)), w->size());
-    return Form1->grab(r).toImage();
+// One component panel alone, laid out in a row, with its handle over it: drawn from the two
+// widgets themselves, so that nothing the window stacks over them (the other panels, which the
+// start-up piles in one place) shows in its picture.
+QImage panel_picture(void (*lay_out)(const std::string&), QWidget* panel, QWidget* handle) {
+    lay_out("orizzontale");
+    QImage out = panel->grab().toImage();
+    QPainter p(&out);
+    p.drawPixmap(handle->pos() - panel->pos(), handle->grab());
+    p.end();
+    lay_out("verticale");
+    return out;
 }
-
 
 // The tool bar's buttons in two rows, cut at the simulation buttons, so that they stay legible on
 // the page.
@@ -59,6 +64,23 @@ QImage tool_bar_picture() {
     QPainter p(&out);
     p.drawImage(0, 0, whole.copy(0, 0, cut, whole.height()));
     p.drawImage(0, whole.height() + 6, whole.copy(cut, 0, end - cut, whole.height()));
+    return out;
+}
+
+// The status bar in two rows, cut at the panel that stands across its middle, so that its texts
+// stay legible on the page.
+QImage status_bar_picture() {
+    QWidget* bar = Form1->StatusBar1;
+    const QImage whole = bar->grab().toImage();
+    int cut = whole.width() / 2;
+    for (const QWidget* w : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w->geometry().left() < cut && w->geometry().right() > cut)
+            cut = w->geometry().left();
+    QImage out(std::max(cut, whole.width() - cut), whole.height() * 2 + 4, QImage::Format_RGB32);
+    out.fill(whole.pixel(0, 0));
+    QPainter p(&out);
+    p.drawImage(0, 0, whole.copy(0, 0, cut, whole.height()));
+    p.drawImage(0, whole.height() + 4, whole.copy(cut, 0, whole.width() - cut, whole.height()));
     return out;
 }
 
@@ -80,21 +102,20 @@ QImage editor_of(auto& records, int slot) {
 } // namespace
 
 void window_pictures(PictureSet& pictures) {
+    harvest_captions(Form1);
+    // Dialogs the manual names the controls of but shows no picture of: their captions only.
+    dialog_picture([] { menu_command("Open"); }, {});
+    dialog_picture([] { menu_command("grid_rif"); }, {});
+    forget_pending_command();
     pictures.save("cover", title_picture(title_background(), pictures.italian() ? TitleLanguage::italian : TitleLanguage::english).toImage());
     pictures.save("toolbar", tool_bar_picture());
-    pictures.save("statusbar", window_part({Form1->StatusBar1}));
-    disponi_pannello_pneumatico("orizzontale");
-    disponi_pannello_elettrico("orizzontale");
-    disponi_pannello_plc("orizzontale");
-    disponi_pannello_3d("orizzontale");
-    pictures.save("panel-pneumatic", window_part({Form1->manico, Form1->Panel_pneu}));
-    pictures.save("panel-electric", window_part({Form1->manico_e, Form1->Panel_elett}));
-    pictures.save("panel-plc", window_part({Form1->manico_plc, Form1->Panel_plc}));
-    pictures.save("panel-3d", window_part({Form1->manico_3d, Form1->Panel_3d}));
-    disponi_pannello_pneumatico("verticale");
-    disponi_pannello_elettrico("verticale");
-    disponi_pannello_plc("verticale");
-    disponi_pannello_3d("verticale");
+    pictures.save("statusbar", status_bar_picture());
+    pictures.save("panel-pneumatic",
+                  panel_picture(disponi_pannello_pneumatico, Form1->Panel_pneu, Form1->manico));
+    pictures.save("panel-electric",
+                  panel_picture(disponi_pannello_elettrico, Form1->Panel_elett, Form1->manico_e));
+    pictures.save("panel-plc", panel_picture(disponi_pannello_plc, Form1->Panel_plc, Form1->manico_plc));
+    pictures.save("panel-3d", panel_picture(disponi_pannello_3d, Form1->Panel_3d, Form1->manico_3d));
 }
 
 void first_circuit_pictures(PictureSet& pictures) {
@@ -207,6 +228,8 @@ void element_pictures(PictureSet& pictures) {
         l.campo_nome_porta->setText("C1");
         l.visua_nome->setChecked(true);
     }));
+    // The PLC down counter: the captions of its page only.
+    creation_page<Tlogica>("contatore_plc", [](Tlogica& l) { l.counter_down->click(); });
     pictures.save("power", creation_page<Tlogica>("Power", [](Tlogica&) {}));
     pictures.save("contact", creation_page<Tlogica>("Contacts", [](Tlogica& l) {
         electric()._contatto->setChecked(true);
@@ -292,9 +315,32 @@ void example_pictures(PictureSet& pictures) {
     playing("_17", "symbols-eu", 40);
     playing("_29", "symbols-us", 40);
     playing("_20", "demo-electro", 60);
-    playing("cic_47", "plc-running", 90);
+    // The PLC cycle caught while A stands out on its limit switch a1: the rung of a1 conducts.
+    open_example("cic_47");
+    tick(30);
+    press("SB1");
+    tick(3);
+    release();
+    const auto rod_out = [] {
+        for (const cilindro& c : cilindri)
+            if (c.get_avanzamento_stelo() == 7) return true;
+        return false;
+    };
+    if (!tick_until(rod_out)) throw std::runtime_error("plc-running: no rod came out");
+    tick(2);
+    pictures.save("plc-running", sheet_picture(4));
+    harvest_captions(Form1); // the commands' captions while a circuit runs
     // The PLC report of the last example, on the sheet as a document.
     close_example();
     quietly([] { carica_esempio_2d(join_path(join_path(program_folder(), "D"), "47.pn0")); });
     pictures.save("plc-report", dialog_picture([] { menu_command("Reportage"); }, {}));
+
+    // The main window with a small circuit open, at a size whose captions stay legible on the page.
+    quietly([] { carica_esempio_2d(join_path(join_path(program_folder(), "D"), "12.pn0")); });
+    window_size(1000, 680);
+    pictures.save("main-window", window_picture());
+    window_size(1280, 800);
+    quietly([] { Form1->b_sim_passoClick(); });
+    harvest_captions(Form1); // the commands' captions while a circuit runs step by step
+    quietly([] { Form1->b_sim_passoClick(); });
 }

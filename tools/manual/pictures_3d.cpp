@@ -55,6 +55,25 @@ void layouts(PictureSet& pictures, const char* item, const char* name,
     }
 }
 
+// The circuits of a sheet picture without the lines of text under them: the rows above the
+// lowest blank band, wider than the gaps between two lines of text, that parts them.
+int height_above_text(const QImage& sheet) {
+    const QRgb background = sheet.pixel(0, 0);
+    auto blank = [&](int y) {
+        for (int x = 0; x < sheet.width(); ++x)
+            if (sheet.pixel(x, y) != background) return false;
+        return true;
+    };
+    int y = sheet.height() - 1;
+    while (y > 0 && blank(y)) // the margin
+        --y;
+    for (int run = 0; y > 0; --y) {
+        run = blank(y) ? run + 1 : 0;
+        if (run == 18) return y + 12;
+    }
+    return sheet.height();
+}
+
 } // namespace
 
 void cell_pictures(PictureSet& pictures) {
@@ -155,14 +174,21 @@ void cell_pictures(PictureSet& pictures) {
         close_example();
     }
     // The main window with the transfer line open as a document, seen from above.
+    // At a size whose captions stay legible on the page.
     open_cell_document("6.pn2");
+    window_size(1000, 680);
     Form1->Pan_3DClick();
     menu_command("Vistadallalto1");
+    menu_command("Zoom2"); // the whole line in the smaller window
     tick(2);
     pictures.save("window-3d", window_picture());
+    menu_command("Zoom1");
     Form1->Pan_2DClick();
+    window_size(1280, 800);
+    // The first two of the three circuits, side by side as on the sheet, without the text.
     open_example("due_2D");
     tick(120);
-    pictures.save("demo3d-2d", sheet_picture());
+    const QImage circuits = sheet_picture();
+    pictures.save("demo3d-2d", circuits.copy(0, 0, circuits.width() * 2 / 3, height_above_text(circuits)));
     close_example();
 }
