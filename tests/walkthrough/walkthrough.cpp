@@ -1,0 +1,357 @@
+#include "walkthrough.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "app/main_window.h"
+#include "device_press.h"
+#include "drawing/redraw.h"
+#include "model/store.h"
+#include "platform/clock.h"
+#include "sheet/globals.h"
+#include "sheet_builder.h"
+
+namespace {
+
+// --- the dialogs, through the captions the chapters name ---
+
+QString plain(QString s) {
+    s.remove('&');
+    return s.trimmed();
+}
+
+template <typename W> std::vector<W*> shown_in(QWidget* scope) {
+    std::vector<W*> r;
+    QWidget* top = scope->window();
+    for (W* w : scope->findChildren<W*>())
+        if (w->isVisibleTo(top)) r.push_back(w);
+    return r;
+}
+
+QPoint corner_of(QWidget* w) {
+    return w->mapTo(w->window(), QPoint(0, 0));
+}
+
+// The box, button, radio button or check box the chapter names by its caption.
+QGroupBox* group(QWidget* scope, const QString& caption) {
+    for (QGroupBox* g : shown_in<QGroupBox>(scope))
+        if (plain(g->title()) == caption) return g;
+    throw WalkError("no box '" + caption.toStdString() + "' in " + scope->objectName().toStdString());
+}
+QAbstractButton* control(QWidget* scope, const QString& caption) {
+    for (QAbstractButton* b : shown_in<QAbstractButton>(scope))
+        if (plain(b->text()) == caption) {
+            if (!b->isEnabled()) throw WalkError("'" + caption.toStdString() + "' is greyed out");
+            return b;
+        }
+    throw WalkError("no control '" + caption.toStdString() + "' in " + scope->objectName().toStdString());
+}
+void choose(QWidget* scope, const QString& caption) {
+    control(scope, caption)->click();
+}
+
+bool editable(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->isEditable();
+    return false;
+}
+
+// The text box of a box with that caption (its first), or the one beside or under a label with it.
+QWidget* field(QWidget* scope, const QString& caption) {
+    std::vector<QWidget*> boxes;
+    for (QWidget* w : shown_in<QWidget>(scope))
+        if (editable(w) && w->isEnabled()) boxes.push_back(w);
+    for (QGroupBox* g : shown_in<QGroupBox>(scope))
+        if (plain(g->title()) == caption)
+            for (QWidget* w : boxes)
+                if (g->isAncestorOf(w)) return w;
+    for (QLabel* l : shown_in<QLabel>(scope)) {
+        if (plain(l->text()).remove(':') != caption) continue;
+        const QPoint p = corner_of(l);
+        QWidget* best = nullptr;
+        int distance = 1 << 30;
+        for (QWidget* w : boxes) {
+            const QPoint q = corner_of(w);
+            const int dx = q.x() - p.x(), dy = q.y() - p.y();
+            const bool beside = dx > 0 && std::abs(dy) <= 12, under = dy > 0 && dy <= 32 && std::abs(dx) <= 40;
+            if ((beside || under) && dx * dx + dy * dy < distance) {
+                distance = dx * dx + dy * dy;
+                best = w;
+            }
+        }
+        if (best) return best;
+    }
+    throw WalkError("no text box '" + caption.toStdString() + "' in " + scope->objectName().toStdString());
+}
+void type(QWidget* scope, const QString& caption, const QString& text) {
+    QWidget* w = field(scope, caption);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+        emit e->textEdited(text);
+    } else {
+        auto* c = static_cast<QComboBox*>(w);
+        c->setEditText(text);
+    }
+}
+
+// --- the sheet ---
+
+int pixel_x(int x) {
+    return x * passo_griglia - scostamento_x;
+}
+int pixel_y(int y) {
+    return y * passo_griglia + scarto_verticale - scostamento_y;
+}
+// The sheet's grid points are described as the examples describe them: the rows under the ruler
+// are not counted.
+constexpr int rows_under_ruler = 3;
+QPoint pixel(P p) {
+    return {pixel_x(p.x), pixel_y(p.y + rows_under_ruler)};
+}
+
+void click_at(P p) {
+    const QPoint q = pixel(p);
+    send_mouse(QEvent::MouseMove, q, Qt::NoButton);
+    send_mouse(QEvent::MouseButtonPress, q, Qt::LeftButton);
+    send_mouse(QEvent::MouseButtonRelease, q, Qt::NoButton);
+}
+
+double clock_seconds = 5000.0;
+
+void ticks(int n) {
+    for (int k = 0; k < n; ++k) {
+        clock_seconds += 0.016;
+        set_test_clock(clock_seconds);
+        Form1->Timer1Timer();
+        Form1->Timer1->stop(); // only these ticks run
+    }
+}
+bool ticks_until(const std::function<bool()>& condition, int limit = 3000) {
+    for (int k = 0; k < limit && !condition(); ++k)
+        ticks(1);
+    return condition();
+}
+
+// A slot in use, by each array's own rule: cylinders, coils and valves by their name.
+bool in_use(const cilindro& c) {
+    return !c.get_nome().empty();
+}
+bool in_use(const valvola& v) {
+    return !v.get_nome().empty();
+}
+template <typename Record> bool in_use(const Record& r) {
+    return r.get_presente() == 1;
+}
+
+template <typename Array> std::set<int> present(const Array& a) {
+    std::set<int> s;
+    for (size_t i = 1; i < a.size(); ++i)
+        if (in_use(a[i])) s.insert(static_cast<int>(i));
+    return s;
+}
+
+// One walk: the chapter's language, its observer, and what the program showed since the last step.
+class Walk {
+  public:
+    // The sheet is emptied (File > New) before the messages are recorded.
+    Walk(WalkObserver& o, bool italian) : o_(o), italian_(italian), sheet_("Europa") {}
+
+    QString t(const char* english, const char* italiano) const {
+        return QString::fromUtf8(italian_ ? italiano : english);
+    }
+    Sheet& sheet() { return sheet_; }
+
+    // A menu command that opens a dialog: `fill` sets its controls as the chapter says, the
+    // observer sees it, and its button `ok` closes it. A message over the dialog fails the step.
+    void dialog(const char* item, const std::string& step, const std::function<void(QDialog*)>& fill,
+                const QString& ok = "OK") {
+        ModalRecorder r;
+        QDialog* shown = nullptr;
+        std::string error;
+        r.on_form = [&](QDialog* d) {
+            if (shown) return;
+            shown = d;
+            try {
+                fill(d);
+                o_.dialog(step, d);
+                control(d, ok)->click();
+            } catch (const WalkError& e) {
+                error = e.what();
+            }
+        };
+        command(item);
+        if (!error.empty()) throw WalkError(step + ": " + error);
+        if (!shown) throw WalkError(step + ": no dialog showed");
+        for (const ModalRecord& m : r.records)
+            if (m.name != shown->objectName().toStdString())
+                throw WalkError(step + ": the program showed " + m.name + " " + std::to_string(m.number) + " " +
+                                m.text);
+    }
+
+    // Clicks the sheet where the element waiting in its frame goes; the slot it took in `a`.
+    template <typename Array> int put_down(Array& a, const std::set<int>& before, P at, const std::string& step) {
+        click_at(at);
+        for (int i : present(a))
+            if (!before.count(i)) return i;
+        throw WalkError(step + ": nothing was put down");
+    }
+
+    // A menu command with no dialog of its own, recorded with what it shows.
+    void command(const char* item) {
+        QAction* a = Form1->item(item);
+        if (!a) throw WalkError(std::string("no menu item ") + item);
+        if (!a->isEnabled()) throw WalkError(std::string("menu item ") + item + " is greyed out");
+        a->trigger();
+    }
+
+    void press(const std::string& device) {
+        pressed_ = press_point(device);
+        if (pressed_.x() < 0) throw WalkError("no device " + device + " to click");
+        send_mouse(QEvent::MouseButtonPress, pressed_, Qt::LeftButton);
+    }
+    void release() { send_mouse(QEvent::MouseButtonRelease, pressed_, Qt::NoButton); }
+    void click_device(const std::string& device) {
+        press(device);
+        ticks(3);
+        release();
+    }
+
+    // Simulation > Verify Circuit; the observer sees its message box as `picture`.
+    void verify(const std::string& picture) {
+        recorder_.on_form = [this, picture, seen = false](QDialog* d) mutable {
+            if (seen) return;
+            seen = true;
+            o_.dialog(picture, d);
+        };
+        command("b_diagnosi_menu");
+        recorder_.on_form = nullptr;
+    }
+
+    void step(const std::string& name) {
+        o_.step(name, recorder_.records);
+        recorder_.clear();
+    }
+
+  private:
+    WalkObserver& o_;
+    bool italian_;
+    Sheet sheet_;
+    ModalRecorder recorder_; // messages of Verify, Start and Stop, handed to the observer
+    QPoint pressed_;
+};
+
+} // namespace
+
+// --- what the student watches ---
+
+int rod_of(const std::string& name) {
+    for (const cilindro& c : cilindri)
+        if (c.get_nome() == name) return c.get_avanzamento_stelo();
+    return -1;
+}
+
+bool under_current(const std::string& name) {
+    for (const cilindro& c : cilindri)
+        if (c.get_nome() == name) return c.get_stato_pressione() == "carico";
+    return false;
+}
+
+bool plc_lamp_lit(const std::string& name) {
+    for (const lampada& l : lampade)
+        if (l.get_presente() == 1 && l.get_nome() == name) return l.get_accesa() == 1;
+    return false;
+}
+
+QColor colour_of_line(int l) {
+    ridisegna_circuito();
+    Form1->image_canvas.end_paint();
+    const tracciato& t = tracciati[static_cast<size_t>(l)];
+    const int x = (pixel_x(t.get_x(1)) + pixel_x(t.get_x(2))) / 2, y = (pixel_y(t.get_y(1)) + pixel_y(t.get_y(2))) / 2;
+    const QImage& image = Form1->Image1;
+    // A line is a pixel or two wide: the colour it shows near its middle.
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(x + dx, y + dy);
+            if (!image.rect().contains(p)) continue;
+            const QColor c = image.pixelColor(p);
+            if (c == colore_carica || c == colore_scarica) return c;
+        }
+    return image.rect().contains(x, y) ? image.pixelColor(x, y) : QColor();
+}
+
+// --- the first pneumatic circuit ---
+
+WalkLines first_pneumatic_circuit(WalkObserver& o, bool italian) {
+    Walk w(o, italian);
+    WalkLines lines;
+    Sheet& f = w.sheet();
+
+    // Step 1: the cylinder.
+    std::set<int> before = present(cilindri);
+    w.dialog("Cylinder", "first-cylinder", [&](QDialog* d) {
+        type(d, w.t("Cylinder Name", "Nome Cilindro"), "A");
+        choose(d, w.t("Double Acting", "Doppio Effetto"));
+        type(group(d, w.t("First Limit Switch", "Primo Finecorsa")), w.t("Name", "Nome"), "a0");
+        type(group(d, w.t("Second Limit Switch", "Secondo Finecorsa")), w.t("Name", "Nome"), "a1");
+        shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(5);
+    });
+    const int c = w.put_down(cilindri, before, {40, 6}, "cylinder");
+    w.step("cylinder placed");
+
+    // Step 2: the valve.
+    before = present(valvole);
+    w.dialog("Valve", "first-valve", [&](QDialog* d) {
+        choose(d, w.t("Distribution", "Distribuzione"));
+        choose(group(d, w.t("Ports", "Vie")), "5");
+        choose(group(d, w.t("Positions", "Posizioni")), "2");
+        type(d, w.t("Name", "Nome"), "V1");
+        choose(group(d, w.t("Left", "Sinistro")), w.t("Lever", "Leva"));
+    });
+    const int v = w.put_down(valvole, before, {42, 24}, "valve");
+    w.step("first-placed");
+
+    // Step 3: the port numbers, the air and the lines, zoomed in.
+    w.command("con_iso");
+    w.command("Zoom_piu");
+    w.step("first-iso");
+    before = present(sorgenti);
+    w.command("Palla");
+    w.put_down(sorgenti, before, f.supply(v), "air source");
+    w.step("air placed");
+    lines["out"] = f.via_row(Net::pneumatic, f.out1(v), f.cylinder_port(c, true), 19);
+    w.verify("first-verify-message-522");
+    w.step("first-verify");
+    w.command("Ridis");
+    lines["back"] = f.via_row(Net::pneumatic, f.out2(v), f.cylinder_port(c, false), 17);
+    w.step("first-connected");
+
+    // Step 4: check and run.
+    w.verify("first-verify-message");
+    w.step("verified");
+    w.command("b_sim_menu");
+    ticks(10);
+    w.step("first-ready");
+    w.click_device("V1");
+    ticks_until([] { return rod_of("A") == 7; });
+    ticks(3);
+    w.step("first-running");
+    w.click_device("V1");
+    ticks_until([] { return rod_of("A") == 0; });
+    ticks(3);
+    w.step("rod back");
+    w.command("b_sim_menu");
+    ticks(2);
+    w.step("stopped");
+    return lines;
+}

@@ -1,0 +1,49 @@
+// The walk-throughs of the manual of circuits, followed to their end in both languages: every
+// step through its menu command and dialog with the values its chapter gives, and at each step
+// what the chapter says the student sees.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "model/store.h"
+#include "sheet/globals.h"
+#include "sheet_builder.h"
+#include "walkthrough.h"
+
+namespace {
+
+class WalkthroughTest : public ::testing::TestWithParam<bool> {
+  protected:
+    static void SetUpTestSuite() { start_program_for_examples(QUORVANE_DATA); }
+    static void TearDownTestSuite() { close_program_for_examples(); }
+    void SetUp() override {
+        if (GetParam())
+            Form1->ItalianClick();
+        else
+            Form1->EnglishClick();
+    }
+};
+
+struct Printer : WalkObserver {
+    void step(const std::string& s, const std::vector<ModalRecord>& shown) override {
+        std::printf("STEP %s run=%d rod=%d\n", s.c_str(), simulazione_in_corso, 0);
+        for (const ModalRecord& r : shown)
+            std::printf("   shown %s %d %s\n", r.name.c_str(), r.number, r.text.c_str());
+    }
+};
+
+TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
+    Printer p;
+    WalkLines lines;
+    try {
+        lines = first_pneumatic_circuit(p, GetParam());
+    } catch (const WalkError& e) {
+        FAIL() << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WalkthroughTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Italian" : "English"; });
+
+} // namespace

@@ -1,0 +1,80 @@
+// The pictures of the walk-through chapters: each walk followed as its chapter gives it (the
+// steps its test follows too), its dialogs grabbed once filled and the sheet after each step.
+#include <QDialog>
+#include <set>
+
+#include "app/main_window.h"
+#include "editor/edit_commands.h"
+#include "editor/selection_state.h"
+#include "manual_pictures.h"
+#include "model/store.h"
+#include "picture_support.h"
+#include "sheet/globals.h"
+#include "sheet_builder.h"
+#include "walkthrough.h"
+
+namespace {
+
+// Saves every dialog of the walk under its step's name, and the sheet after the steps named.
+class PictureWalk : public WalkObserver {
+  public:
+    PictureWalk(PictureSet& pictures, std::set<std::string> sheets)
+        : pictures_(pictures), sheets_(std::move(sheets)) {}
+    void dialog(const std::string& step, QDialog* d) override { pictures_.save(QString::fromStdString(step), framed(d)); }
+    void step(const std::string& step, const std::vector<ModalRecord>&) override {
+        if (sheets_.count(step)) pictures_.save(QString::fromStdString(step), sheet_picture());
+    }
+
+  private:
+    PictureSet& pictures_;
+    std::set<std::string> sheets_;
+};
+
+// The editor that a right click (or Modify) opens on the one element selected.
+QImage editor_of(auto& records, int slot) {
+    return dialog_picture(
+        [&records, slot] {
+            deseleziona_tutto();
+            records[static_cast<size_t>(slot)].set_selezionato(1);
+            Form1->modificaClick();
+        },
+        {});
+}
+
+template <typename Array> int named(const Array& a, const std::string& name) {
+    for (size_t i = 1; i < a.size(); ++i)
+        if (a[i].get_nome() == name) return static_cast<int>(i);
+    throw std::runtime_error("no element " + name);
+}
+
+} // namespace
+
+void first_circuit_pictures(PictureSet& pictures) {
+    PictureWalk walk(pictures, {"first-placed", "first-iso", "first-verify", "first-connected", "first-ready",
+                                "first-running"});
+    first_pneumatic_circuit(walk, pictures.italian());
+    // The rest of the manual shows the sheet at the zoom the program starts with, and no port
+    // numbers.
+    quietly([] {
+        menu_command("Zoom_meno");
+        menu_command("Nessuno");
+    });
+
+    // The window and the editors of the first circuit's elements.
+    pictures.save("window", window_picture());
+    pictures.save("edit-valve", editor_of(valvole, named(valvole, "V1")));
+    pictures.save("edit-cylinder", editor_of(cilindri, named(cilindri, "A")));
+    // The bill of materials of this circuit, with the air pipe counted.
+    pictures.save("report", dialog_picture([] { menu_command("Report1"); }, {}));
+
+    // A timer's editor, on a new sheet.
+    Sheet f("Europa");
+    dati_temporizzatore t;
+    t.tipo = "ritardo_ins_uno";
+    t.nome = "T1";
+    t.tempo = "3";
+    t.mostra_nome = true;
+    const int timer = f.timer(t, {70, 24});
+    pictures.save("edit-timer", editor_of(logici, timer));
+    quietly([] { menu_command("Undo"); });
+}
