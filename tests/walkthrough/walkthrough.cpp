@@ -20,6 +20,7 @@
 #include "model/store.h"
 #include "platform/clock.h"
 #include "sheet/globals.h"
+#include "sheet/marked_points.h"
 #include "sheet_builder.h"
 
 namespace {
@@ -353,5 +354,128 @@ WalkLines first_pneumatic_circuit(WalkObserver& o, bool italian) {
     w.command("b_sim_menu");
     ticks(2);
     w.step("stopped");
+    return lines;
+}
+
+// --- the first relay circuit ---
+
+namespace {
+
+// A pole of the power source, + or -.
+void pole(Walk& w, bool plus, P at, const std::string& step) {
+    const std::set<int> before = present(sorgenti);
+    w.dialog("Power", step, [&](QDialog* d) {
+        choose(group(d, w.t("Pole", "Polo")), plus ? "+" : "--");
+    });
+    w.put_down(sorgenti, before, at, step);
+}
+
+// A contact: its type ("Contact", "Button", "Limit Switch"), open or closed at rest, its name.
+int contact(Walk& w, const QString& kind, bool open, const QString& name, P at, const std::string& step) {
+    const std::set<int> before = present(valvole);
+    w.dialog("Contacts", step, [&](QDialog* d) {
+        choose(d, kind);
+        choose(d, open ? "N.O." : "N.C.");
+        type(d, w.t("Name", "Nome"), name);
+    });
+    return w.put_down(valvole, before, at, step);
+}
+
+} // namespace
+
+WalkLines first_relay_circuit(WalkObserver& o, bool italian) {
+    Walk w(o, italian);
+    WalkLines lines;
+    Sheet& f = w.sheet();
+    constexpr Net PN = Net::pneumatic, EL = Net::electric;
+
+    // The cylinder and its solenoid valve.
+    std::set<int> before = present(cilindri);
+    w.dialog("Cylinder", "relay-cylinder", [&](QDialog* d) {
+        type(d, w.t("Cylinder Name", "Nome Cilindro"), "A");
+        choose(d, w.t("Double Acting", "Doppio Effetto"));
+        type(group(d, w.t("First Limit Switch", "Primo Finecorsa")), w.t("Name", "Nome"), "a0");
+        type(group(d, w.t("Second Limit Switch", "Secondo Finecorsa")), w.t("Name", "Nome"), "a1");
+        shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(5);
+    });
+    const int c = w.put_down(cilindri, before, {40, 6}, "cylinder");
+    before = present(valvole);
+    w.dialog("Valve", "relay-valve", [&](QDialog* d) {
+        choose(d, w.t("Distribution", "Distribuzione"));
+        choose(group(d, w.t("Ports", "Vie")), "5");
+        choose(group(d, w.t("Positions", "Posizioni")), "2");
+        type(d, w.t("Name", "Nome"), "V1");
+        choose(group(d, w.t("Left", "Sinistro")), w.t("Electric", "Elettrico"));
+        choose(group(d, w.t("Right", "Destro")), w.t("Spring", "Molla"));
+        type(group(d, w.t("Left Control", "Comando Sinistro")), w.t("Name", "Nome"), "Y1");
+    });
+    const int v = w.put_down(valvole, before, {42, 24}, "valve");
+    w.command("Zoom_piu");
+    before = present(sorgenti);
+    w.command("Palla");
+    w.put_down(sorgenti, before, f.supply(v), "air source");
+    lines["out"] = f.via_row(PN, f.out1(v), f.cylinder_port(c, true), 19);
+    lines["back"] = f.via_row(PN, f.out2(v), f.cylinder_port(c, false), 17);
+    w.step("relay-pneumatic");
+
+    // The first rung: S1 and a0 in series, K1 beside them, a1, the coil K1.
+    const int s1 = contact(w, w.t("Button", "Pulsante"), true, "S1", {75, 8}, "relay-s1");
+    const int a0 = contact(w, w.t("Limit Switch", "Finecorsa"), true, "a0", {75, 18}, "relay-a0");
+    const int k1 = contact(w, w.t("Contact", "Contatto"), true, "K1", {85, 8}, "relay-k1");
+    const int a1 = contact(w, w.t("Limit Switch", "Finecorsa"), false, "a1", {75, 30}, "relay-a1");
+    before = present(cilindri);
+    w.dialog("Coil", "relay-coil", [&](QDialog* d) {
+        choose(d, w.t("Coil", "Relè"));
+        type(d, w.t("Name", "Nome"), "K1");
+    });
+    const int coil = w.put_down(cilindri, before, {78, 40}, "coil");
+    // The second rung: K1 feeds the solenoid Y1.
+    const int k1b = contact(w, w.t("Contact", "Contatto"), true, "K1", {95, 8}, "relay-k1b");
+    before = present(cilindri);
+    w.dialog("Solenoids", "relay-solenoid", [&](QDialog* d) {
+        type(d, w.t("Name", "Nome"), "Y1");
+        choose(d, "|");
+    });
+    const int y1 = w.put_down(cilindri, before, {98, 20}, "solenoid");
+    // The poles: + on the upper terminal of S1 and of each K1 contact, - on the lower terminal of
+    // the coil and of the solenoid. A pole's point lies 3 steps right and 2 down of the click.
+    for (const int k : {s1, k1, k1b}) {
+        const P t = f.supply(k);
+        pole(w, true, {t.x - 3, t.y - 2}, "relay-plus");
+    }
+    for (const int k : {coil, y1}) {
+        const P t = f.cylinder_port(k, false);
+        pole(w, false, {t.x - 3, t.y - 2}, "relay-minus");
+    }
+    for (int s : present(sorgenti))
+        std::printf("source %d: %d,%d %s %s\n", s, f.source(s).x, f.source(s).y, sorgenti[s].get_forma().c_str(), sorgenti[s].get_orientamento().c_str());
+    // The wires.
+    f.line(EL, {f.out1(s1), f.supply(a0)});
+    lines["a0-a1"] = f.line(EL, {f.out1(a0), f.supply(a1)});
+    f.line(EL, {f.out1(k1), {f.out1(k1).x, 28}, {f.out1(a0).x, 28}});
+    f.junction(EL, {f.out1(a0).x, 28});
+    f.line(EL, {f.out1(a1), f.cylinder_port(coil, true)});
+    lines["k1-y1"] = f.line(EL, {f.out1(k1b), f.cylinder_port(y1, true)});
+    w.step("relay-placed");
+    w.verify("relay-verify-message");
+    w.step("relay-verified");
+
+    // The run: S1 pressed and released, K1 holds itself, A goes out and, at a1, back.
+    w.command("b_sim_menu");
+    ticks(10);
+    w.step("relay-ready");
+    w.press("S1");
+    ticks(5);
+    w.release();
+    ticks_until([] { return rod_of("A") >= 4; });
+    w.step("relay-running");
+    ticks_until([] { return rod_of("A") == 7; });
+    w.step("relay-out");
+    ticks_until([] { return rod_of("A") == 0; });
+    ticks(3);
+    w.step("relay-back");
+    w.command("b_sim_menu");
+    ticks(2);
+    w.step("relay-stopped");
     return lines;
 }

@@ -27,7 +27,7 @@ class WalkthroughTest : public ::testing::TestWithParam<bool> {
 
 struct Printer : WalkObserver {
     void step(const std::string& s, const std::vector<ModalRecord>& shown) override {
-        std::printf("STEP %s run=%d rod=%d\n", s.c_str(), simulazione_in_corso, 0);
+        std::printf("STEP %s run=%d rod=%d K1=%d Y1=%d\n", s.c_str(), simulazione_in_corso, rod_of("A"), under_current("K1"), under_current("Y1"));
         for (const ModalRecord& r : shown)
             std::printf("   shown %s %d %s\n", r.name.c_str(), r.number, r.text.c_str());
     }
@@ -38,6 +38,15 @@ TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
     WalkLines lines;
     try {
         lines = first_pneumatic_circuit(p, GetParam());
+    } catch (const WalkError& e) {
+        FAIL() << e.what();
+    }
+}
+
+TEST_P(WalkthroughTest, FirstRelayCircuit) {
+    Printer p;
+    try {
+        first_relay_circuit(p, GetParam());
     } catch (const WalkError& e) {
         FAIL() << e.what();
     }

@@ -78,3 +78,8 @@ void first_circuit_pictures(PictureSet& pictures) {
     pictures.save("edit-timer", editor_of(logici, timer));
     quietly([] { menu_command("Undo"); });
 }
+
+void walkthrough_pictures(PictureSet& pictures) {
+    PictureWalk relay(pictures, {"relay-pneumatic", "relay-placed", "relay-ready", "relay-running"});
+    first_relay_circuit(relay, pictures.italian());
+}
