@@ -32,16 +32,32 @@ QString plain(QString s) {
     return s.trimmed();
 }
 
-template <typename W> std::vector<W*> shown_in(QWidget* scope) {
-    std::vector<W*> r;
-    QWidget* top = scope->window();
-    for (W* w : scope->findChildren<W*>())
-        if (w->isVisibleTo(top)) r.push_back(w);
-    return r;
-}
-
 QPoint corner_of(QWidget* w) {
     return w->mapTo(w->window(), QPoint(0, 0));
+}
+
+// What the user sees of a dialog: a control inside the dialog's edges and not under a page laid
+// over it (the dialogs keep their other pages beside them, or under the page in use).
+bool seen(QWidget* w) {
+    QWidget* top = w->window();
+    if (!w->isVisibleTo(top) || !top->rect().contains(QRect(corner_of(w), w->size()).center())) return false;
+    const QPoint centre = QRect(corner_of(w), w->size()).center();
+    for (QWidget* a = w; a != top; a = a->parentWidget()) {
+        const QObjectList& siblings = a->parentWidget()->children();
+        for (qsizetype k = siblings.indexOf(a) + 1; k < siblings.size(); ++k) {
+            auto* s = qobject_cast<QWidget*>(siblings[k]);
+            if (s && s->isVisibleTo(top) && QRect(corner_of(s), s->size()).contains(centre) && !s->isAncestorOf(w))
+                return false;
+        }
+    }
+    return true;
+}
+
+template <typename W> std::vector<W*> shown_in(QWidget* scope) {
+    std::vector<W*> r;
+    for (W* w : scope->findChildren<W*>())
+        if (seen(w)) r.push_back(w);
+    return r;
 }
 
 // The box, button, radio button or check box the chapter names by its caption.
@@ -78,7 +94,9 @@ QWidget* field(QWidget* scope, const QString& caption) {
             for (QWidget* w : boxes)
                 if (g->isAncestorOf(w)) return w;
     for (QLabel* l : shown_in<QLabel>(scope)) {
-        if (plain(l->text()).remove(':') != caption) continue;
+        QString text = plain(l->text());
+        if (text.endsWith(':')) text.chop(1);
+        if (text != caption) continue;
         const QPoint p = corner_of(l);
         QWidget* best = nullptr;
         int distance = 1 << 30;
@@ -274,6 +292,12 @@ bool plc_lamp_lit(const std::string& name) {
     return false;
 }
 
+int seconds_left(const std::string& name) {
+    for (const logico& l : logici)
+        if (l.get_presente() == 1 && l.get_nome() == name) return l.get_ritardo_residuo();
+    return -1;
+}
+
 QColor colour_of_line(int l) {
     ridisegna_circuito();
     Form1->image_canvas.end_paint();
@@ -375,7 +399,7 @@ int contact(Walk& w, const QString& kind, bool open, const QString& name, P at, 
     const std::set<int> before = present(valvole);
     w.dialog("Contacts", step, [&](QDialog* d) {
         choose(d, kind);
-        choose(d, open ? "N.O." : "N.C.");
+        choose(d, open ? w.t("N.O.", "N.A.") : "N.C.");
         type(d, w.t("Name", "Nome"), name);
     });
     return w.put_down(valvole, before, at, step);
@@ -407,7 +431,7 @@ WalkLines first_relay_circuit(WalkObserver& o, bool italian) {
         type(d, w.t("Name", "Nome"), "V1");
         choose(group(d, w.t("Left", "Sinistro")), w.t("Electric", "Elettrico"));
         choose(group(d, w.t("Right", "Destro")), w.t("Spring", "Molla"));
-        type(group(d, w.t("Left Control", "Comando Sinistro")), w.t("Name", "Nome"), "Y1");
+        type(group(d, w.t("Left Control", "Azionamento Sinistro")), w.t("Name", "Nome"), "Y1");
     });
     const int v = w.put_down(valvole, before, {42, 24}, "valve");
     w.command("Zoom_piu");
@@ -425,7 +449,7 @@ WalkLines first_relay_circuit(WalkObserver& o, bool italian) {
     const int a1 = contact(w, w.t("Limit Switch", "Finecorsa"), false, "a1", {75, 30}, "relay-a1");
     before = present(cilindri);
     w.dialog("Coil", "relay-coil", [&](QDialog* d) {
-        choose(d, w.t("Coil", "Relè"));
+        choose(d, w.t("Coil", "Relé"));
         type(d, w.t("Name", "Nome"), "K1");
     });
     const int coil = w.put_down(cilindri, before, {78, 40}, "coil");
@@ -477,5 +501,112 @@ WalkLines first_relay_circuit(WalkObserver& o, bool italian) {
     w.command("b_sim_menu");
     ticks(2);
     w.step("relay-stopped");
+    return lines;
+}
+
+// --- the first PLC program ---
+
+WalkLines first_plc_program(WalkObserver& o, bool italian) {
+    Walk w(o, italian);
+    WalkLines lines;
+    Sheet& f = w.sheet();
+    constexpr Net PLC = Net::plc;
+
+    // The program block, six elements wide; the rung runs between its poles, 6 rows under them.
+    std::set<int> before = present(programmi);
+    w.dialog("prog_princ", "plc-first-block", [&](QDialog* d) {
+        type(d, w.t("Name", "Nome"), "Main");
+        type(d, w.t("Width (N. components per Line: 3-10)", "Larghezza (N. Componenti per Linea: 3-10)"), "6");
+    });
+    const int block = w.put_down(programmi, before, {58, 4}, "block");
+    const P plus = f.block_pole(block, true), minus = f.block_pole(block, false);
+    const int x = plus.x, row = plus.y + 6;
+
+    // The push-button and the lamp of the panel, left and right of the block.
+    before = present(pulsanti);
+    w.dialog("pulsante_plc", "plc-first-button", [&](QDialog* d) {
+        type(d, w.t("Name", "Nome"), "SB1");
+        type(d, w.t("Address", "Indirizzo"), "I0.0");
+        choose(d, w.t("Bistable", "Bistabile"));
+    });
+    w.put_down(pulsanti, before, {x - 10, row}, "push-button");
+    before = present(pulsanti);
+    w.dialog("pulsante_plc", "plc-first-button-2", [&](QDialog* d) {
+        type(d, w.t("Name", "Nome"), "SB2");
+        type(d, w.t("Address", "Indirizzo"), "I0.1");
+        choose(d, w.t("Monostable", "Monostabile"));
+    });
+    w.put_down(pulsanti, before, {x - 10, row + 7}, "push-button");
+    before = present(lampade);
+    w.dialog("lampada_plc", "plc-first-lamp", [&](QDialog* d) {
+        type(d, w.t("Name", "Nome"), "H1");
+        type(d, w.t("Address", "Indirizzo"), "Q0.0");
+        choose(d, w.t("Green", "Verde"));
+    });
+    w.put_down(lampade, before, {minus.x + 8, row}, "lamp");
+    w.command("Zoom_piu");
+
+    // The rung: the contact SB1, the timer T1, the output H1.
+    before = present(valvole);
+    w.dialog("input_plc", "plc-first-input", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB1"); });
+    const int in = w.put_down(valvole, before, {x + 7, row - 1}, "input");
+    before = present(logici);
+    w.dialog("temporizzatore_plc", "plc-first-timer", [&](QDialog* d) {
+        choose(d, w.t("ON Delay Timer", "Ritardo all'attivazione"));
+        type(d, w.t("Name", "Nome"), "T1");
+        type(d, w.t("Time Interval", "Intervallo di Tempo"), "3");
+    });
+    const int timer = w.put_down(logici, before, {x + 19, row - 1}, "timer");
+    before = present(cilindri);
+    w.dialog("output_plc", "plc-first-output", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "H1"); });
+    const int out = w.put_down(cilindri, before, {x + 26, row}, "output");
+    if (!(f.cylinder_port(out, true) == f.logic_out(timer))) throw WalkError("the output is not on the timer's output");
+    // The second rung: the contact SB2 on the timer's reset.
+    before = present(valvole);
+    w.dialog("input_plc", "plc-first-input-2", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB2"); });
+    const int reset = w.put_down(valvole, before, {x + 7, row + 6}, "input");
+    std::printf("plus %d,%d minus %d,%d input %d,%d - %d,%d timer in %d,%d out %d,%d reset %d,%d output %d,%d - %d,%d\n",
+                plus.x, plus.y, minus.x, minus.y, f.supply(in).x,
+                f.supply(in).y, f.out1(in).x, f.out1(in).y, f.logic_in(timer, 1).x, f.logic_in(timer, 1).y,
+                f.logic_out(timer).x, f.logic_out(timer).y, f.logic_reset(timer).x, f.logic_reset(timer).y,
+                f.cylinder_port(out, true).x, f.cylinder_port(out, true).y, f.cylinder_port(out, false).x,
+                f.cylinder_port(out, false).y);
+    w.step("plc-first-placed");
+    f.line(PLC, {plus, {x, row + 7}, f.supply(reset)});
+    f.line(PLC, {{x, row}, f.supply(in)});
+    f.junction(PLC, {x, row});
+    f.line(PLC, {f.out1(in), f.logic_in(timer, 1)});
+    f.line(PLC, {f.out1(reset), f.logic_reset(timer)});
+    lines["output"] = f.line(PLC, {f.cylinder_port(out, false), {minus.x, row}, minus});
+    w.step("plc-first-wired");
+    w.verify("plc-first-verify-message");
+    w.step("plc-first-verified");
+
+    // The run: SB1 switched on, T1 counts 3 seconds and lights H1; SB2 resets T1.
+    w.command("b_sim_menu");
+    ticks(10);
+    w.step("plc-first-ready");
+    w.click_device("SB1");
+    ticks(90);
+    w.step("plc-first-counting");
+    ticks_until([] { return plc_lamp_lit("H1"); });
+    ticks(5);
+    w.step("plc-first-lit");
+    w.click_device("SB1");
+    ticks(10);
+    w.step("plc-first-off");
+    w.click_device("SB1");
+    ticks(120);
+    w.step("plc-first-again");
+    w.press("SB2");
+    ticks(10);
+    w.step("plc-first-reset");
+    w.release();
+    ticks(10);
+    w.step("plc-first-released");
+    w.command("b_sim_menu");
+    ticks(2);
+    w.step("plc-first-stopped");
+    (void)PLC;
     return lines;
 }

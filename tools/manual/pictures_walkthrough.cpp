@@ -82,4 +82,8 @@ void first_circuit_pictures(PictureSet& pictures) {
 void walkthrough_pictures(PictureSet& pictures) {
     PictureWalk relay(pictures, {"relay-pneumatic", "relay-placed", "relay-ready", "relay-running"});
     first_relay_circuit(relay, pictures.italian());
+    quietly([] { menu_command("Zoom_meno"); });
+    PictureWalk plc(pictures, {"plc-first-placed", "plc-first-wired", "plc-first-verified", "plc-first-counting", "plc-first-lit"});
+    first_plc_program(plc, pictures.italian());
+    quietly([] { menu_command("Zoom_meno"); });
 }
