@@ -15,10 +15,12 @@
 #include <set>
 
 #include "app/main_window.h"
+#include "app/save_dialog.h"
 #include "device_press.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
 #include "sheet_builder.h"
@@ -301,8 +303,17 @@ int seconds_left(const std::string& name) {
 QColor colour_of_line(int l) {
     ridisegna_circuito();
     Form1->image_canvas.end_paint();
+    // The middle of the line's longest segment, away from the labels beside its ends.
     const tracciato& t = tracciati[static_cast<size_t>(l)];
-    const int x = (pixel_x(t.get_x(1)) + pixel_x(t.get_x(2))) / 2, y = (pixel_y(t.get_y(1)) + pixel_y(t.get_y(2))) / 2;
+    int x = 0, y = 0, longest = -1;
+    for (int k = 1; k < t.get_numero_vertici(); ++k) {
+        const int length = std::abs(t.get_x(k + 1) - t.get_x(k)) + std::abs(t.get_y(k + 1) - t.get_y(k));
+        if (length <= longest) continue;
+        longest = length;
+        x = (pixel_x(t.get_x(k)) + pixel_x(t.get_x(k + 1))) / 2;
+        // The sheet's picture holds the ruler's strip too: its rows start at its top.
+        y = (t.get_y(k) + t.get_y(k + 1)) * passo_griglia / 2 - scostamento_y;
+    }
     const QImage& image = Form1->Image1;
     // A line is a pixel or two wide: the colour it shows near its middle.
     for (int dy = -2; dy <= 2; ++dy)
@@ -317,9 +328,9 @@ QColor colour_of_line(int l) {
 
 // --- the first pneumatic circuit ---
 
-WalkLines first_pneumatic_circuit(WalkObserver& o, bool italian) {
+void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     Walk w(o, italian);
-    WalkLines lines;
+    WalkLines& lines = o.lines;
     Sheet& f = w.sheet();
 
     // Step 1: the cylinder.
@@ -378,7 +389,13 @@ WalkLines first_pneumatic_circuit(WalkObserver& o, bool italian) {
     w.command("b_sim_menu");
     ticks(2);
     w.step("stopped");
-    return lines;
+
+    // Saved as "first": the program adds ".pn2".
+    w.dialog("Saveas", "first-save", [&](QDialog* d) {
+        static_cast<Tsave*>(d)->apri_cartella(program_folder());
+        type(d, w.t("Save As", "Salva Con Nome"), "first");
+    });
+    w.step("saved");
 }
 
 // --- the first relay circuit ---
@@ -407,9 +424,9 @@ int contact(Walk& w, const QString& kind, bool open, const QString& name, P at, 
 
 } // namespace
 
-WalkLines first_relay_circuit(WalkObserver& o, bool italian) {
+void first_relay_circuit(WalkObserver& o, bool italian) {
     Walk w(o, italian);
-    WalkLines lines;
+    WalkLines& lines = o.lines;
     Sheet& f = w.sheet();
     constexpr Net PN = Net::pneumatic, EL = Net::electric;
 
@@ -471,8 +488,6 @@ WalkLines first_relay_circuit(WalkObserver& o, bool italian) {
         const P t = f.cylinder_port(k, false);
         pole(w, false, {t.x - 3, t.y - 2}, "relay-minus");
     }
-    for (int s : present(sorgenti))
-        std::printf("source %d: %d,%d %s %s\n", s, f.source(s).x, f.source(s).y, sorgenti[s].get_forma().c_str(), sorgenti[s].get_orientamento().c_str());
     // The wires.
     f.line(EL, {f.out1(s1), f.supply(a0)});
     lines["a0-a1"] = f.line(EL, {f.out1(a0), f.supply(a1)});
@@ -501,14 +516,13 @@ WalkLines first_relay_circuit(WalkObserver& o, bool italian) {
     w.command("b_sim_menu");
     ticks(2);
     w.step("relay-stopped");
-    return lines;
 }
 
 // --- the first PLC program ---
 
-WalkLines first_plc_program(WalkObserver& o, bool italian) {
+void first_plc_program(WalkObserver& o, bool italian) {
     Walk w(o, italian);
-    WalkLines lines;
+    WalkLines& lines = o.lines;
     Sheet& f = w.sheet();
     constexpr Net PLC = Net::plc;
 
@@ -565,12 +579,6 @@ WalkLines first_plc_program(WalkObserver& o, bool italian) {
     before = present(valvole);
     w.dialog("input_plc", "plc-first-input-2", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB2"); });
     const int reset = w.put_down(valvole, before, {x + 7, row + 6}, "input");
-    std::printf("plus %d,%d minus %d,%d input %d,%d - %d,%d timer in %d,%d out %d,%d reset %d,%d output %d,%d - %d,%d\n",
-                plus.x, plus.y, minus.x, minus.y, f.supply(in).x,
-                f.supply(in).y, f.out1(in).x, f.out1(in).y, f.logic_in(timer, 1).x, f.logic_in(timer, 1).y,
-                f.logic_out(timer).x, f.logic_out(timer).y, f.logic_reset(timer).x, f.logic_reset(timer).y,
-                f.cylinder_port(out, true).x, f.cylinder_port(out, true).y, f.cylinder_port(out, false).x,
-                f.cylinder_port(out, false).y);
     w.step("plc-first-placed");
     f.line(PLC, {plus, {x, row + 7}, f.supply(reset)});
     f.line(PLC, {{x, row}, f.supply(in)});
@@ -602,11 +610,15 @@ WalkLines first_plc_program(WalkObserver& o, bool italian) {
     ticks(10);
     w.step("plc-first-reset");
     w.release();
+    ticks(250);
+    w.step("plc-first-after-reset");
+    w.click_device("SB1");
     ticks(10);
-    w.step("plc-first-released");
+    w.click_device("SB1");
+    ticks(250);
+    w.step("plc-first-restarted");
     w.command("b_sim_menu");
     ticks(2);
     w.step("plc-first-stopped");
     (void)PLC;
-    return lines;
 }

@@ -21,6 +21,9 @@ struct WalkError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The lines a walk drew, by the names its chapter gives them ("out", "back" ...).
+using WalkLines = std::map<std::string, int>;
+
 class WalkObserver {
   public:
     virtual ~WalkObserver() = default;
@@ -29,16 +32,15 @@ class WalkObserver {
     // The sheet after a step, with the messages and questions the program showed since the step
     // before.
     virtual void step(const std::string& /*step*/, const std::vector<ModalRecord>& /*shown*/) {}
+    // The lines drawn so far, by their names.
+    WalkLines lines;
 };
 
-// The lines a walk drew, by the names its chapter gives them ("supply", "out", "back" ...).
-using WalkLines = std::map<std::string, int>;
-
 // The program must be started (start_program_for_examples) and speak the chapter's language.
-// Each walk begins with File > New and returns the lines it drew.
-WalkLines first_pneumatic_circuit(WalkObserver& o, bool italian);
-WalkLines first_relay_circuit(WalkObserver& o, bool italian);
-WalkLines first_plc_program(WalkObserver& o, bool italian);
+// Each walk begins with File > New.
+void first_pneumatic_circuit(WalkObserver& o, bool italian);
+void first_relay_circuit(WalkObserver& o, bool italian);
+void first_plc_program(WalkObserver& o, bool italian);
 
 // What the student watches, read from the elements by name.
 int rod_of(const std::string& cylinder); // 0 in .. 7 out
