@@ -185,8 +185,9 @@ template <typename Array> std::set<int> present(const Array& a) {
 // One walk: the chapter's language, its observer, and what the program showed since the last step.
 class Walk {
   public:
-    // The sheet is emptied (File > New) before the messages are recorded.
-    Walk(WalkObserver& o, bool italian) : o_(o), italian_(italian), sheet_("Europa") {}
+    // The sheet is emptied (File > New) before the messages are recorded; the electric symbols
+    // are the American ones, as the program ships.
+    Walk(WalkObserver& o, bool italian) : o_(o), italian_(italian), sheet_("USA") {}
 
     QString t(const char* english, const char* italiano) const {
         return QString::fromUtf8(italian_ ? italiano : english);
@@ -429,6 +430,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     WalkLines& lines = o.lines;
     Sheet& f = w.sheet();
     constexpr Net PN = Net::pneumatic, EL = Net::electric;
+    w.command("letterale"); // the European symbols, contacts marked with letters
 
     // The cylinder and its solenoid valve.
     std::set<int> before = present(cilindri);

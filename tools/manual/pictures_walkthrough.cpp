@@ -53,11 +53,12 @@ void first_circuit_pictures(PictureSet& pictures) {
     PictureWalk walk(pictures, {"first-placed", "first-iso", "first-verify", "first-connected", "first-ready",
                                 "first-running"});
     first_pneumatic_circuit(walk, pictures.italian());
-    // The rest of the manual shows the sheet at the zoom the program starts with, and no port
-    // numbers.
+    // The rest of the manual shows the sheet at the zoom the program starts with, no port
+    // numbers, and the European symbols.
     quietly([] {
         menu_command("Zoom_meno");
         menu_command("Nessuno");
+        menu_command("letterale");
     });
 
     // The window and the editors of the first circuit's elements.
@@ -83,7 +84,8 @@ void walkthrough_pictures(PictureSet& pictures) {
     PictureWalk relay(pictures, {"relay-pneumatic", "relay-placed", "relay-ready", "relay-running"});
     first_relay_circuit(relay, pictures.italian());
     quietly([] { menu_command("Zoom_meno"); });
-    PictureWalk plc(pictures, {"plc-first-placed", "plc-first-wired", "plc-first-verified", "plc-first-counting", "plc-first-lit"});
+    PictureWalk plc(pictures, {"plc-first-placed", "plc-first-wired", "plc-first-counting", "plc-first-lit"});
     first_plc_program(plc, pictures.italian());
     quietly([] { menu_command("Zoom_meno"); });
+    Sheet empty("Europa"); // the sheet of the pictures that follow
 }
