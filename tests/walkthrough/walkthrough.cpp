@@ -391,10 +391,10 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     ticks(2);
     w.step("stopped");
 
-    // Saved as "first": the program adds ".pn2".
+    // Saved as "first" ("primo"): the program adds ".pn2".
     w.dialog("Saveas", "first-save", [&](QDialog* d) {
         static_cast<Tsave*>(d)->apri_cartella(program_folder());
-        type(d, w.t("Save As", "Salva Con Nome"), "first");
+        type(d, w.t("Save As", "Salva Con Nome"), w.t("first", "primo"));
     });
     w.step("saved");
 }

@@ -33,7 +33,8 @@ class WalkthroughTest : public ::testing::TestWithParam<bool> {
         while (livello_zoom > 3)
             Form1->item("Zoom_meno")->trigger();
         Form1->item("Nessuno")->trigger();
-        QFile::remove(QString::fromStdString(join_path(program_folder(), "first.pn2")));
+        for (const char* saved : {"first.pn2", "primo.pn2"})
+            QFile::remove(QString::fromStdString(join_path(program_folder(), saved)));
         if (GetParam())
             Form1->ItalianClick();
         else
@@ -150,7 +151,7 @@ TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
     c.promises["rod back"] = [](auto&) { EXPECT_EQ(rod_of("A"), 0); };
     c.promises["stopped"] = [](auto&) { EXPECT_TRUE(panels_shown()); };
     c.promises["saved"] = [](auto&) {
-        EXPECT_TRUE(copia.nome_attrezzatura.ends_with("/first.pn2")) << copia.nome_attrezzatura;
+        EXPECT_TRUE(copia.nome_attrezzatura.ends_with(GetParam() ? "/primo.pn2" : "/first.pn2")) << copia.nome_attrezzatura;
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copia.nome_attrezzatura)));
     };
     walk(first_pneumatic_circuit, c, GetParam());

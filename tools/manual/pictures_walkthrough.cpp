@@ -15,19 +15,21 @@
 
 namespace {
 
-// Saves every dialog of the walk under its step's name, and the sheet after the steps named.
+// Saves the dialogs and the sheet of the walk's steps that its chapter shows, under the steps'
+// names.
 class PictureWalk : public WalkObserver {
   public:
-    PictureWalk(PictureSet& pictures, std::set<std::string> sheets)
-        : pictures_(pictures), sheets_(std::move(sheets)) {}
-    void dialog(const std::string& step, QDialog* d) override { pictures_.save(QString::fromStdString(step), framed(d)); }
+    PictureWalk(PictureSet& pictures, std::set<std::string> shown) : pictures_(pictures), shown_(std::move(shown)) {}
+    void dialog(const std::string& step, QDialog* d) override {
+        if (shown_.count(step)) pictures_.save(QString::fromStdString(step), framed(d));
+    }
     void step(const std::string& step, const std::vector<ModalRecord>&) override {
-        if (sheets_.count(step)) pictures_.save(QString::fromStdString(step), sheet_picture());
+        if (shown_.count(step)) pictures_.save(QString::fromStdString(step), sheet_picture());
     }
 
   private:
     PictureSet& pictures_;
-    std::set<std::string> sheets_;
+    std::set<std::string> shown_;
 };
 
 // The editor that a right click (or Modify) opens on the one element selected.
@@ -50,8 +52,8 @@ template <typename Array> int named(const Array& a, const std::string& name) {
 } // namespace
 
 void first_circuit_pictures(PictureSet& pictures) {
-    PictureWalk walk(pictures, {"first-placed", "first-iso", "first-verify", "first-connected", "first-ready",
-                                "first-running"});
+    PictureWalk walk(pictures, {"first-cylinder", "first-valve", "first-placed", "first-iso", "first-verify",
+                                "first-connected", "first-verify-message", "first-ready", "first-running"});
     first_pneumatic_circuit(walk, pictures.italian());
     // The rest of the manual shows the sheet at the zoom the program starts with, no port
     // numbers, and the European symbols.
@@ -81,10 +83,13 @@ void first_circuit_pictures(PictureSet& pictures) {
 }
 
 void walkthrough_pictures(PictureSet& pictures) {
-    PictureWalk relay(pictures, {"relay-pneumatic", "relay-placed", "relay-ready", "relay-running"});
+    PictureWalk relay(pictures, {"relay-valve", "relay-pneumatic", "relay-s1", "relay-a1", "relay-coil", "relay-solenoid",
+                                 "relay-plus", "relay-placed", "relay-running"});
     first_relay_circuit(relay, pictures.italian());
     quietly([] { menu_command("Zoom_meno"); });
-    PictureWalk plc(pictures, {"plc-first-placed", "plc-first-wired", "plc-first-counting", "plc-first-lit"});
+    PictureWalk plc(pictures, {"plc-first-block", "plc-first-button", "plc-first-lamp", "plc-first-input",
+                               "plc-first-timer", "plc-first-placed", "plc-first-wired", "plc-first-counting",
+                               "plc-first-lit"});
     first_plc_program(plc, pictures.italian());
     quietly([] { menu_command("Zoom_meno"); });
     Sheet empty("Europa"); // the sheet of the pictures that follow
