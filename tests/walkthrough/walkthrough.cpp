@@ -48,7 +48,8 @@ bool seen(QWidget* w) {
         const QObjectList& siblings = a->parentWidget()->children();
         for (qsizetype k = siblings.indexOf(a) + 1; k < siblings.size(); ++k) {
             auto* s = qobject_cast<QWidget*>(siblings[k]);
-            if (s && s->isVisibleTo(top) && QRect(corner_of(s), s->size()).contains(centre) && !s->isAncestorOf(w))
+            if (s && s->isVisibleTo(top) && QRect(corner_of(s), s->size()).contains(centre) &&
+                !s->isAncestorOf(w))
                 return false;
         }
     }
@@ -105,7 +106,8 @@ QWidget* field(QWidget* scope, const QString& caption) {
         for (QWidget* w : boxes) {
             const QPoint q = corner_of(w);
             const int dx = q.x() - p.x(), dy = q.y() - p.y();
-            const bool beside = dx > 0 && std::abs(dy) <= 12, under = dy > 0 && dy <= 32 && std::abs(dx) <= 40;
+            const bool beside = dx > 0 && std::abs(dy) <= 12,
+                       under = dy > 0 && dy <= 32 && std::abs(dx) <= 40;
             if ((beside || under) && dx * dx + dy * dy < distance) {
                 distance = dx * dx + dy * dy;
                 best = w;
@@ -217,12 +219,13 @@ class Walk {
         if (!shown) throw WalkError(step + ": no dialog showed");
         for (const ModalRecord& m : r.records)
             if (m.name != shown->objectName().toStdString())
-                throw WalkError(step + ": the program showed " + m.name + " " + std::to_string(m.number) + " " +
-                                m.text);
+                throw WalkError(step + ": the program showed " + m.name + " " + std::to_string(m.number) +
+                                " " + m.text);
     }
 
     // Clicks the sheet where the element waiting in its frame goes; the slot it took in `a`.
-    template <typename Array> int put_down(Array& a, const std::set<int>& before, P at, const std::string& step) {
+    template <typename Array>
+    int put_down(Array& a, const std::set<int>& before, P at, const std::string& step) {
         click_at(at);
         for (int i : present(a))
             if (!before.count(i)) return i;
@@ -406,9 +409,7 @@ namespace {
 // A pole of the power source, + or -.
 void pole(Walk& w, bool plus, P at, const std::string& step) {
     const std::set<int> before = present(sorgenti);
-    w.dialog("Power", step, [&](QDialog* d) {
-        choose(group(d, w.t("Pole", "Polo")), plus ? "+" : "--");
-    });
+    w.dialog("Power", step, [&](QDialog* d) { choose(group(d, w.t("Pole", "Polo")), plus ? "+" : "--"); });
     w.put_down(sorgenti, before, at, step);
 }
 
@@ -532,7 +533,8 @@ void first_plc_program(WalkObserver& o, bool italian) {
     std::set<int> before = present(programmi);
     w.dialog("prog_princ", "plc-first-block", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "Main");
-        type(d, w.t("Width (N. components per Line: 3-10)", "Larghezza (N. Componenti per Linea: 3-10)"), "6");
+        type(d, w.t("Width (N. components per Line: 3-10)", "Larghezza (N. Componenti per Linea: 3-10)"),
+             "6");
     });
     const int block = w.put_down(programmi, before, {58, 4}, "block");
     const P plus = f.block_pole(block, true), minus = f.block_pole(block, false);
@@ -576,7 +578,8 @@ void first_plc_program(WalkObserver& o, bool italian) {
     before = present(cilindri);
     w.dialog("output_plc", "plc-first-output", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "H1"); });
     const int out = w.put_down(cilindri, before, {x + 26, row}, "output");
-    if (!(f.cylinder_port(out, true) == f.logic_out(timer))) throw WalkError("the output is not on the timer's output");
+    if (!(f.cylinder_port(out, true) == f.logic_out(timer)))
+        throw WalkError("the output is not on the timer's output");
     // The second rung: the contact SB2 on the timer's reset.
     before = present(valvole);
     w.dialog("input_plc", "plc-first-input-2", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB2"); });

@@ -132,8 +132,10 @@ TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
     // The finished circuit: only the limit switch a0, which no valve works, is reported.
     c.promises["verified"] = [&c](auto& shown) {
         EXPECT_EQ(numbers(shown), std::vector<int>{524});
-        EXPECT_TRUE(c.dialog_texts["first-verify-message"].contains(": A, ")) << c.dialog_texts["first-verify-message"].toStdString();
-        EXPECT_TRUE(c.dialog_texts["first-verify-message"].contains(": a0")) << c.dialog_texts["first-verify-message"].toStdString();
+        EXPECT_TRUE(c.dialog_texts["first-verify-message"].contains(": A, "))
+            << c.dialog_texts["first-verify-message"].toStdString();
+        EXPECT_TRUE(c.dialog_texts["first-verify-message"].contains(": a0"))
+            << c.dialog_texts["first-verify-message"].toStdString();
     };
     // The run starts anyway: at rest port 2 holds the rod in.
     c.promises["first-ready"] = [&c](auto&) {
@@ -151,7 +153,8 @@ TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
     c.promises["rod back"] = [](auto&) { EXPECT_EQ(rod_of("A"), 0); };
     c.promises["stopped"] = [](auto&) { EXPECT_TRUE(panels_shown()); };
     c.promises["saved"] = [](auto&) {
-        EXPECT_TRUE(copia.nome_attrezzatura.ends_with(GetParam() ? "/primo.pn2" : "/first.pn2")) << copia.nome_attrezzatura;
+        EXPECT_TRUE(copia.nome_attrezzatura.ends_with(GetParam() ? "/primo.pn2" : "/first.pn2"))
+            << copia.nome_attrezzatura;
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copia.nome_attrezzatura)));
     };
     walk(first_pneumatic_circuit, c, GetParam());

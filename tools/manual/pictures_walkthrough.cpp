@@ -19,7 +19,8 @@ namespace {
 // names.
 class PictureWalk : public WalkObserver {
   public:
-    PictureWalk(PictureSet& pictures, std::set<std::string> shown) : pictures_(pictures), shown_(std::move(shown)) {}
+    PictureWalk(PictureSet& pictures, std::set<std::string> shown)
+        : pictures_(pictures), shown_(std::move(shown)) {}
     void dialog(const std::string& step, QDialog* d) override {
         if (shown_.count(step)) pictures_.save(QString::fromStdString(step), framed(d));
     }
@@ -83,8 +84,8 @@ void first_circuit_pictures(PictureSet& pictures) {
 }
 
 void walkthrough_pictures(PictureSet& pictures) {
-    PictureWalk relay(pictures, {"relay-valve", "relay-pneumatic", "relay-s1", "relay-a1", "relay-coil", "relay-solenoid",
-                                 "relay-plus", "relay-placed", "relay-running"});
+    PictureWalk relay(pictures, {"relay-valve", "relay-pneumatic", "relay-s1", "relay-a1", "relay-coil",
+                                 "relay-solenoid", "relay-plus", "relay-placed", "relay-running"});
     first_relay_circuit(relay, pictures.italian());
     quietly([] { menu_command("Zoom_meno"); });
     PictureWalk plc(pictures, {"plc-first-block", "plc-first-button", "plc-first-lamp", "plc-first-input",
