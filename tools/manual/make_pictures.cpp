@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         choose_language(pictures.italian());
         window_pictures(pictures);
         first_circuit_pictures(pictures);
+        walkthrough_pictures(pictures);
         element_pictures(pictures);
         example_pictures(pictures);
         cell_pictures(pictures);

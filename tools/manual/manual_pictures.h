@@ -6,6 +6,8 @@ class PictureSet;
 void window_pictures(PictureSet& pictures);
 // The first circuit, step by step: its two dialogs, the elements placed, connected and running.
 void first_circuit_pictures(PictureSet& pictures);
+// The first relay circuit and the first PLC program, step by step.
+void walkthrough_pictures(PictureSet& pictures);
 // The dialogs of the elements, filled as for a small circuit; the colours and heading dialogs.
 void element_pictures(PictureSet& pictures);
 // Example circuits playing, the two symbol sets, and the PLC report of an example.

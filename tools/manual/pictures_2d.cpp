@@ -88,17 +88,6 @@ PagineElettriche& electric() {
     return *logica->elettriche;
 }
 
-// The editor that a right click (or Modify) opens on the one element selected.
-QImage editor_of(auto& records, int slot) {
-    return dialog_picture(
-        [&records, slot] {
-            deseleziona_tutto();
-            records[static_cast<size_t>(slot)].set_selezionato(1);
-            Form1->modificaClick();
-        },
-        {});
-}
-
 } // namespace
 
 void window_pictures(PictureSet& pictures) {
@@ -116,78 +105,6 @@ void window_pictures(PictureSet& pictures) {
                   panel_picture(disponi_pannello_elettrico, Form1->Panel_elett, Form1->manico_e));
     pictures.save("panel-plc", panel_picture(disponi_pannello_plc, Form1->Panel_plc, Form1->manico_plc));
     pictures.save("panel-3d", panel_picture(disponi_pannello_3d, Form1->Panel_3d, Form1->manico_3d));
-}
-
-void first_circuit_pictures(PictureSet& pictures) {
-    Sheet f("Europa");
-    VociNuovoCilindro cylinder;
-    pictures.save("first-cylinder", dialog_picture([] { menu_command("Cylinder"); },
-                                                   [](QDialog* d) {
-                                                       auto* c = static_cast<Tnew_cilindro*>(d);
-                                                       c->Name->setText("A");
-                                                       c->doppio->setChecked(true);
-                                                       c->combo_primo_fin->setEditText("a0");
-                                                       c->combo_secondo_fin->setEditText("a1");
-                                                   },
-                                                   [&](QDialog* d) {
-                                                       auto* c = static_cast<Tnew_cilindro*>(d);
-                                                       cylinder = c->voci();
-                                                       c->cancel4Click();
-                                                   }));
-    SceltaNuovaValvola valve;
-    pictures.save("first-valve", dialog_picture([] { menu_command("Valve"); },
-                                                [](QDialog* d) {
-                                                    auto* v = static_cast<Tnew_valve*>(d);
-                                                    v->vie_5->setChecked(true);
-                                                    v->due_pos->setChecked(true);
-                                                    v->lever->setChecked(true);
-                                                    v->Name->setEditText("V1");
-                                                },
-                                                [&](QDialog* d) {
-                                                    auto* v = static_cast<Tnew_valve*>(d);
-                                                    valve = v->scelta();
-                                                    v->CancelClick();
-                                                }));
-    // Placed to the right of the component panels, where the window's picture shows them.
-    const int c = f.cylinder(cylinder, {40, 6});
-    const int v = f.valve(valve, {42, 24});
-    pictures.save("first-placed", sheet_picture());
-    const P s = f.supply(v);
-    f.air({s.x, s.y + 3});
-    f.line(PN, {{s.x, s.y + 3}, s});
-    f.via_row(PN, f.out1(v), f.cylinder_port(c, true), 19);
-    quietly([] { Form1->b_diagnosiClick(); });
-    pictures.save("first-verify", sheet_picture());
-    quietly([] { Form1->b_ridisegnaClick(); });
-    f.via_row(PN, f.out2(v), f.cylinder_port(c, false), 17);
-    pictures.save("first-connected", sheet_picture());
-    pictures.save("window", window_picture());
-
-    pictures.save("edit-valve", editor_of(valvole, v));
-    pictures.save("edit-cylinder", editor_of(cilindri, c));
-    dati_temporizzatore t;
-    t.tipo = "ritardo_ins_uno";
-    t.nome = "T1";
-    t.tempo = "3";
-    t.mostra_nome = true;
-    const int timer = f.timer(t, {70, 24});
-    pictures.save("edit-timer", editor_of(logici, timer));
-    quietly([] { menu_command("Undo"); });
-
-    quietly([] { Form1->b_simClick(); });
-    tick(10);
-    pictures.save("first-ready", sheet_picture());
-    press("V1");
-    tick(2);
-    release();
-    tick_until([c] { return cilindri[static_cast<size_t>(c)].get_avanzamento_stelo() == 7; });
-    tick(3);
-    pictures.save("first-running", sheet_picture());
-    quietly([] { Form1->b_simClick(); });
-    tick(2);
-
-    // The bill of materials of this circuit, with the air pipe counted.
-    pictures.save("report", dialog_picture([] { menu_command("Report1"); }, {}));
 }
 
 void element_pictures(PictureSet& pictures) {

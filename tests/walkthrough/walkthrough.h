@@ -1,0 +1,51 @@
+#pragma once
+// The walk-throughs of the manual of circuits, step by step as their chapters give them: every
+// element made through its menu command and its dialog, filled control by control through the
+// captions the chapter names, put down with a click on the sheet, wired with the line commands and
+// the mouse, then verified, run and operated with the mouse. The walk-through tests and the
+// manual's pictures follow the same steps: an observer sees each dialog once it is filled and the
+// sheet after each step, with what the program showed on the way.
+#include <QColor>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/forms/modal.h"
+
+class QDialog;
+
+// A step that could not be done as the chapter says: a caption missing, an element not made, a
+// message where the chapter promises none.
+struct WalkError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The lines a walk drew, by the names its chapter gives them ("out", "back" ...).
+using WalkLines = std::map<std::string, int>;
+
+class WalkObserver {
+  public:
+    virtual ~WalkObserver() = default;
+    // A dialog filled as the chapter says, before its OK is clicked.
+    virtual void dialog(const std::string& /*step*/, QDialog* /*d*/) {}
+    // The sheet after a step, with the messages and questions the program showed since the step
+    // before.
+    virtual void step(const std::string& /*step*/, const std::vector<ModalRecord>& /*shown*/) {}
+    // The lines drawn so far, by their names.
+    WalkLines lines;
+};
+
+// The program must be started (start_program_for_examples) and speak the chapter's language.
+// Each walk begins with File > New.
+void first_pneumatic_circuit(WalkObserver& o, bool italian);
+void first_relay_circuit(WalkObserver& o, bool italian);
+void first_plc_program(WalkObserver& o, bool italian);
+
+// What the student watches, read from the elements by name.
+int rod_of(const std::string& cylinder); // 0 in .. 7 out
+bool under_current(const std::string& coil_or_solenoid);
+bool plc_lamp_lit(const std::string& lamp);
+int seconds_left(const std::string& timer); // the lower number a PLC timer shows
+// The colour the sheet shows along the first segment of a line.
+QColor colour_of_line(int line);

@@ -1,0 +1,219 @@
+// The walk-throughs of the manual of circuits, followed to their end in both languages: every
+// step through its menu command and dialog with the captions and values its chapter gives, and
+// after the steps what the chapter says the student sees: what Verify Circuit answers, the run
+// starting, the rod moving, coils pulling in, the timer counting and the lamp lighting, the
+// colours of the lines, and Stop giving the document back as it was.
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "app/main_window.h"
+#include "document/containers.h"
+#include "document/save.h"
+#include "model/store.h"
+#include "platform/paths.h"
+#include "sheet/globals.h"
+#include "sheet/marked_points.h"
+#include "sheet_builder.h"
+#include "walkthrough.h"
+
+namespace {
+
+class WalkthroughTest : public ::testing::TestWithParam<bool> {
+  protected:
+    static void SetUpTestSuite() { start_program_for_examples(QUORVANE_DATA); }
+    static void TearDownTestSuite() { close_program_for_examples(); }
+    // Each walk starts from the program as it starts: zoom level 3, no port numbers.
+    void SetUp() override {
+        while (livello_zoom > 3)
+            Form1->item("Zoom_meno")->trigger();
+        Form1->item("Nessuno")->trigger();
+        for (const char* saved : {"first.pn2", "primo.pn2"})
+            QFile::remove(QString::fromStdString(join_path(program_folder(), saved)));
+        if (GetParam())
+            Form1->ItalianClick();
+        else
+            Form1->EnglishClick();
+    }
+};
+
+std::vector<int> numbers(const std::vector<ModalRecord>& shown) {
+    std::vector<int> n;
+    for (const ModalRecord& r : shown)
+        n.push_back(r.number);
+    return n;
+}
+
+// The chapter's promises, by step: a step not listed shows nothing. The document as it stands
+// when the run starts must come back when it stops.
+class Chapter : public WalkObserver {
+  public:
+    using Promise = std::function<void(const std::vector<ModalRecord>&)>;
+    std::map<std::string, Promise> promises;
+    std::map<std::string, QString> dialog_texts; // the labels of each dialog the walk met
+
+    void dialog(const std::string& step, QDialog* d) override {
+        QString text;
+        for (const QLabel* l : d->findChildren<QLabel*>())
+            text += l->text() + "\n";
+        dialog_texts[step] = text;
+    }
+    void step(const std::string& step, const std::vector<ModalRecord>& shown) override {
+        SCOPED_TRACE(step);
+        met.push_back(step);
+        if (step == started) document = document_text().text();
+        if (step == stopped) {
+            EXPECT_EQ(simulazione_in_corso, 0);
+            EXPECT_EQ(document_text().text(), document) << "Stop gives the sheet back as it was";
+        }
+        const auto p = promises.find(step);
+        if (p != promises.end())
+            p->second(shown);
+        else
+            EXPECT_EQ(numbers(shown), std::vector<int>{}) << "the chapter promises no message here";
+    }
+    // After the walk: it reached every step the chapter promises something about.
+    void all_met() const {
+        for (const auto& [step, promise] : promises)
+            EXPECT_NE(std::find(met.begin(), met.end(), step), met.end()) << step;
+    }
+    QColor colour(const std::string& line) const { return colour_of_line(lines.at(line)); }
+
+    std::string started, stopped;
+
+  private:
+    std::vector<std::string> met;
+    std::string document;
+};
+
+void walk(void (*chapter)(WalkObserver&, bool), Chapter& c, bool italian) {
+    try {
+        chapter(c, italian);
+    } catch (const WalkError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    c.all_met();
+}
+
+bool panels_shown() {
+    return Form1->Panel_pneu->isVisible() || Form1->Panel_elett->isVisible();
+}
+
+TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
+    Chapter c;
+    c.started = "verified";
+    c.stopped = "stopped";
+    c.promises["first-placed"] = [](auto&) {
+        const cilindro& a = cilindri[1];
+        EXPECT_EQ(a.get_nome(), "A");
+        EXPECT_EQ(a.get_primo_finecorsa(), "a0");
+        EXPECT_EQ(a.get_secondo_finecorsa(), "a1");
+        EXPECT_EQ(a.get_velocita(), 5);
+        const valvola& v = valvole[1];
+        EXPECT_EQ(v.get_nome(), "V1");
+        EXPECT_EQ(v.get_numero_vie(), 5);
+        EXPECT_EQ(v.get_numero_posizioni(), 2);
+        EXPECT_EQ(v.get_comando_sinistro(), "LEVA");
+    };
+    // Before the second line: the two ports it will join are crossed, then the limit switches are
+    // found without their valves.
+    c.promises["first-verify"] = [](auto& shown) {
+        EXPECT_EQ(numbers(shown), (std::vector<int>{522, 524}));
+        int crosses = 0;
+        for (int k = 0; k < max_punti_marcati; ++k)
+            crosses += punti_marcati_usati[static_cast<size_t>(k)];
+        EXPECT_EQ(crosses, 2);
+    };
+    // The finished circuit: only the limit switch a0, which no valve works, is reported.
+    c.promises["verified"] = [&c](auto& shown) {
+        EXPECT_EQ(numbers(shown), std::vector<int>{524});
+        EXPECT_TRUE(c.dialog_texts["first-verify-message"].contains(": A, "))
+            << c.dialog_texts["first-verify-message"].toStdString();
+        EXPECT_TRUE(c.dialog_texts["first-verify-message"].contains(": a0"))
+            << c.dialog_texts["first-verify-message"].toStdString();
+    };
+    // The run starts anyway: at rest port 2 holds the rod in.
+    c.promises["first-ready"] = [&c](auto&) {
+        EXPECT_EQ(simulazione_in_corso, 1);
+        EXPECT_FALSE(panels_shown());
+        EXPECT_EQ(rod_of("A"), 0);
+        EXPECT_EQ(c.colour("back"), colore_carica);
+        EXPECT_EQ(c.colour("out"), colore_scarica);
+    };
+    c.promises["first-running"] = [&c](auto&) {
+        EXPECT_EQ(rod_of("A"), 7);
+        EXPECT_EQ(c.colour("out"), colore_carica);
+        EXPECT_EQ(c.colour("back"), colore_scarica);
+    };
+    c.promises["rod back"] = [](auto&) { EXPECT_EQ(rod_of("A"), 0); };
+    c.promises["stopped"] = [](auto&) { EXPECT_TRUE(panels_shown()); };
+    c.promises["saved"] = [](auto&) {
+        EXPECT_TRUE(copia.nome_attrezzatura.ends_with(GetParam() ? "/primo.pn2" : "/first.pn2"))
+            << copia.nome_attrezzatura;
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copia.nome_attrezzatura)));
+    };
+    walk(first_pneumatic_circuit, c, GetParam());
+}
+
+TEST_P(WalkthroughTest, FirstRelayCircuit) {
+    Chapter c;
+    c.started = "relay-verified";
+    c.stopped = "relay-stopped";
+    c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
+    c.promises["relay-ready"] = [](auto&) {
+        EXPECT_EQ(simulazione_in_corso, 1);
+        EXPECT_EQ(rod_of("A"), 0);
+        EXPECT_FALSE(under_current("K1"));
+    };
+    // S1 pressed and let go: K1 holds itself, Y1 sends the rod out.
+    c.promises["relay-running"] = [&c](auto&) {
+        EXPECT_TRUE(under_current("K1"));
+        EXPECT_TRUE(under_current("Y1"));
+        EXPECT_EQ(c.colour("k1-y1"), colore_carica);
+        EXPECT_EQ(c.colour("out"), colore_carica);
+    };
+    c.promises["relay-out"] = [](auto&) { EXPECT_EQ(rod_of("A"), 7); };
+    // a1 opened: K1 dropped, the spring brought the valve back and the rod in.
+    c.promises["relay-back"] = [&c](auto&) {
+        EXPECT_EQ(rod_of("A"), 0);
+        EXPECT_FALSE(under_current("K1"));
+        EXPECT_FALSE(under_current("Y1"));
+        EXPECT_EQ(c.colour("k1-y1"), colore_scarica);
+    };
+    walk(first_relay_circuit, c, GetParam());
+}
+
+TEST_P(WalkthroughTest, FirstPlcProgram) {
+    Chapter c;
+    c.started = "plc-first-verified";
+    c.stopped = "plc-first-stopped";
+    c.promises["plc-first-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
+    c.promises["plc-first-ready"] = [](auto&) {
+        EXPECT_EQ(simulazione_in_corso, 1);
+        EXPECT_FALSE(plc_lamp_lit("H1"));
+    };
+    // SB1 switched on: T1 counts the seconds left down, and H1 lights when they are over.
+    c.promises["plc-first-counting"] = [](auto&) {
+        EXPECT_EQ(seconds_left("T1"), 1);
+        EXPECT_FALSE(plc_lamp_lit("H1"));
+    };
+    c.promises["plc-first-lit"] = [](auto&) {
+        EXPECT_TRUE(plc_lamp_lit("H1"));
+        EXPECT_EQ(seconds_left("T1"), 0);
+    };
+    c.promises["plc-first-off"] = [](auto&) { EXPECT_FALSE(plc_lamp_lit("H1")); };
+    // SB2 during the count resets T1: H1 stays off until SB1 is switched off and on again.
+    c.promises["plc-first-after-reset"] = [](auto&) { EXPECT_FALSE(plc_lamp_lit("H1")); };
+    c.promises["plc-first-restarted"] = [](auto&) { EXPECT_TRUE(plc_lamp_lit("H1")); };
+    walk(first_plc_program, c, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WalkthroughTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Italian" : "English"; });
+
+} // namespace

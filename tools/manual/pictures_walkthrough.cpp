@@ -1,0 +1,97 @@
+// The pictures of the walk-through chapters: each walk followed as its chapter gives it (the
+// steps its test follows too), its dialogs grabbed once filled and the sheet after each step.
+#include <QDialog>
+#include <set>
+
+#include "app/main_window.h"
+#include "editor/edit_commands.h"
+#include "editor/selection_state.h"
+#include "manual_pictures.h"
+#include "model/store.h"
+#include "picture_support.h"
+#include "sheet/globals.h"
+#include "sheet_builder.h"
+#include "walkthrough.h"
+
+namespace {
+
+// Saves the dialogs and the sheet of the walk's steps that its chapter shows, under the steps'
+// names.
+class PictureWalk : public WalkObserver {
+  public:
+    PictureWalk(PictureSet& pictures, std::set<std::string> shown)
+        : pictures_(pictures), shown_(std::move(shown)) {}
+    void dialog(const std::string& step, QDialog* d) override {
+        if (shown_.count(step)) pictures_.save(QString::fromStdString(step), framed(d));
+    }
+    void step(const std::string& step, const std::vector<ModalRecord>&) override {
+        if (shown_.count(step)) pictures_.save(QString::fromStdString(step), sheet_picture());
+    }
+
+  private:
+    PictureSet& pictures_;
+    std::set<std::string> shown_;
+};
+
+// The editor that a right click (or Modify) opens on the one element selected.
+QImage editor_of(auto& records, int slot) {
+    return dialog_picture(
+        [&records, slot] {
+            deseleziona_tutto();
+            records[static_cast<size_t>(slot)].set_selezionato(1);
+            Form1->modificaClick();
+        },
+        {});
+}
+
+template <typename Array> int named(const Array& a, const std::string& name) {
+    for (size_t i = 1; i < a.size(); ++i)
+        if (a[i].get_nome() == name) return static_cast<int>(i);
+    throw std::runtime_error("no element " + name);
+}
+
+} // namespace
+
+void first_circuit_pictures(PictureSet& pictures) {
+    PictureWalk walk(pictures, {"first-cylinder", "first-valve", "first-placed", "first-iso", "first-verify",
+                                "first-connected", "first-verify-message", "first-ready", "first-running"});
+    first_pneumatic_circuit(walk, pictures.italian());
+    // The rest of the manual shows the sheet at the zoom the program starts with, no port
+    // numbers, and the European symbols.
+    quietly([] {
+        menu_command("Zoom_meno");
+        menu_command("Nessuno");
+        menu_command("letterale");
+    });
+
+    // The window and the editors of the first circuit's elements.
+    pictures.save("window", window_picture());
+    pictures.save("edit-valve", editor_of(valvole, named(valvole, "V1")));
+    pictures.save("edit-cylinder", editor_of(cilindri, named(cilindri, "A")));
+    // The bill of materials of this circuit, with the air pipe counted.
+    pictures.save("report", dialog_picture([] { menu_command("Report1"); }, {}));
+
+    // A timer's editor, on a new sheet.
+    Sheet f("Europa");
+    dati_temporizzatore t;
+    t.tipo = "ritardo_ins_uno";
+    t.nome = "T1";
+    t.tempo = "3";
+    t.mostra_nome = true;
+    const int timer = f.timer(t, {70, 24});
+    pictures.save("edit-timer", editor_of(logici, timer));
+    quietly([] { menu_command("Undo"); });
+}
+
+void walkthrough_pictures(PictureSet& pictures) {
+    PictureWalk relay(pictures, {"relay-valve", "relay-pneumatic", "relay-s1", "relay-a1", "relay-coil",
+                                 "relay-solenoid", "relay-plus", "relay-placed", "relay-running"});
+    first_relay_circuit(relay, pictures.italian());
+    quietly([] { menu_command("Zoom_meno"); });
+    PictureWalk plc(pictures, {"plc-first-block", "plc-first-button", "plc-first-lamp", "plc-first-input",
+                               "plc-first-timer", "plc-first-placed", "plc-first-wired", "plc-first-counting",
+                               "plc-first-lit"});
+    first_plc_program(plc, pictures.italian());
+    quietly([] { menu_command("Zoom_meno"); });
+    Sheet empty("Europa"); // the sheet of the pictures that follow
+}
