@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -27,6 +29,28 @@ void write_file(const std::string& path, const std::string& content) {
     QFile f(QString::fromStdString(path));
     if (f.open(QIODevice::WriteOnly)) f.write(content.data(), static_cast<qint64>(content.size()));
 }
+
+bool choose_pdf_file(QDialog* dialog, const std::string& path) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files || files->objectName() != "PdfFileDialog") return false;
+    files->selectFile(QString::fromStdString(path));
+    files->setResult(QDialog::Accepted);
+    return true;
+}
+
+namespace {
+std::string run_tool(const char* program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+} // namespace
+
+std::string pdf_text(const std::string& path) {
+    return run_tool("pdftotext", {"-enc", "UTF-8", QString::fromStdString(path), "-"});
+}
+std::string pdf_info(const std::string& path) { return run_tool("pdfinfo", {QString::fromStdString(path)}); }
 
 namespace {
 FileWriteFault previous_write_fault;

@@ -12,6 +12,15 @@ std::string make_temp_folder();
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
 
+class QDialog;
+
+// When `dialog` is the save dialog of the PDF file printer, chooses `path` in it and accepts it,
+// as the user would; true then.
+bool choose_pdf_file(QDialog* dialog, const std::string& path);
+// What pdftotext reads in a PDF file, each page ended by a form feed; and what pdfinfo says of it.
+std::string pdf_text(const std::string& path);
+std::string pdf_info(const std::string& path);
+
 // Makes the writes of files whose path holds `part` fail for as long as it lives: where the bytes
 // are handed to the disk (a full disk), or only where the written file is synced (a network share
 // or a quota that reports a lost write only then).

@@ -1,6 +1,5 @@
 #include "app/print_circuit.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,9 +171,7 @@ void stampa_circuito() {
     {
         const PaperState carta;
         QPrinter& printer = stampante_circuito();
-        QPrintDialog dialogo(&printer, f);
-        dialogo.setObjectName("PrintDialog1");
-        if (show_modal(&dialogo) == QDialog::Accepted) stampa_pagina(printer);
+        if (scegli_stampante(printer, f, lingua_corrente == "Italiano")) stampa_pagina(printer);
 
         f->update();
         stampa_gia_eseguita = 1;

@@ -7,7 +7,7 @@
 #include "sheet/globals.h" // stampa_in_corso
 #include "model/record.h"
 #include "platform/canvas.h"
-#include "reports/report_printer.h" // stampante_presente, imposta_elenco_stampanti
+#include "platform/forms/printer.h" // stampante_presente, imposta_elenco_stampanti
 
 class QPrinter;
 

@@ -6,10 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QTemporaryFile>
 
 #include "app/file_dialog_layout.h"
 #include "document/load_services.h"
@@ -20,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/forms/file_controls.h"
 #include "platform/forms/modal.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -32,13 +31,6 @@ QLabel* etichetta(QWidget* padre, const char* nome, int x, int y) {
 
 // The destination folder does not take new files (no permission, a read-only or system folder).
 constexpr int messaggio_cartella_non_scrivibile = 792;
-
-// Tried for real: a folder's permission bits say nothing to an administrator, nor on a read-only
-// file system.
-bool cartella_scrivibile(const std::string& cartella) {
-    QTemporaryFile prova(QDir(QString::fromStdString(cartella)).filePath("XXXXXX.tmp"));
-    return prova.open();
-}
 
 } // namespace
 
@@ -185,17 +177,13 @@ bool esegui_salvataggio(u8 selezione) {
         segnala_messaggio(m);
         return false;
     }
-    if (!cartella_scrivibile(d->destinazione->text().toStdString())) {
+    if (!folder_takes_new_files(d->destinazione->text().toStdString())) {
         segnala_messaggio(messaggio_cartella_non_scrivibile);
         return false;
     }
-    if (QFileInfo::exists(QString::fromStdString(percorso))) {
-        const char* testo = lingua_corrente == "Italiano"
-                                ? "Esiste un file con questo nome. Sovrascriverlo?"
-                                : "The file already exists. Overwrite the existing file?";
-        // The old file is replaced only once the new one is written.
-        if (ask(testo, "Message", Buttons::ok_cancel) != answer_ok) return false;
-    }
+    // The old file is replaced only once the new one is written.
+    if (QFileInfo::exists(QString::fromStdString(percorso)) && !ask_replace_file(lingua_corrente == "Italiano"))
+        return false;
     if (!write_to_file(percorso, selezione)) return false;
     d->close();
     return true;

@@ -32,29 +32,43 @@ std::string percorso(const std::string& nome) {
     return cartella_dati + nome;
 }
 
-// Each kind of trouble is told once a run: a folder that cannot be written would otherwise
-// interrupt every command that stores a setting.
-std::set<int> reported;
-std::vector<int> waiting_messages; // found before the catalogue could show them
+// The largest settings file the program writes is one short line. One far larger (another file
+// saved under the name) is refused unread: read whole, it would hold the start-up for as long as
+// that takes and fill the memory.
+constexpr long long largest_settings_file = 16 * 1024;
 
-void report_once(int messaggio) {
+// Each kind of trouble is told once a run: a folder that cannot be written would otherwise
+// interrupt every command that stores a setting. The message names the file on its second line.
+struct SettingsReport {
+    int messaggio;
+    std::string path;
+};
+std::set<int> reported;
+std::vector<SettingsReport> waiting_messages; // found before the catalogue could show them
+
+void show_settings_report(const SettingsReport& r) {
+    if (la2) la2->mostra_dettaglio("File: " + r.path);
+    segnala_messaggio(r.messaggio);
+}
+
+void report_once(int messaggio, const std::string& path) {
     if (!reported.insert(messaggio).second) return;
     if (!la2 || la2->testo_inglese.empty() || la2->testo_italiano.empty())
-        waiting_messages.push_back(messaggio);
+        waiting_messages.push_back({messaggio, path});
     else
-        segnala_messaggio(messaggio);
+        show_settings_report({messaggio, path});
 }
 
 // Loads the file into the buffer and returns its first line. A missing file, or one that holds no
 // line, keeps the built-in value; so does one that is there but cannot be read (no access, a
-// folder), which is also reported.
+// folder, far too large), which is also reported.
 bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& riga) {
     const std::string path = percorso(nome);
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists()) return false;
     TextList letto;
-    if (!info.isFile() || !letto.load_from_file(path)) {
-        report_once(messaggio_impostazione_non_letta);
+    if (!info.isFile() || !letto.load_from_file(path, largest_settings_file)) {
+        report_once(messaggio_impostazione_non_letta, path);
         return false;
     }
     if (letto.empty()) return false;
@@ -116,7 +130,7 @@ bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextL
     // A setting is not worth a wait for the disk on every change: its write is checked whole and
     // renamed over the old file, so a failure still keeps the old file and is reported.
     if (buffer.save_to_file(path, Durability::unsynced)) return true;
-    report_once(messaggio_impostazione_non_scritta);
+    report_once(messaggio_impostazione_non_scritta, path);
     return false;
 }
 
@@ -125,9 +139,9 @@ bool scrivi_impostazione(const std::string& nome, const std::string& riga) {
 }
 
 void show_waiting_settings_messages() {
-    std::vector<int> messaggi;
+    std::vector<SettingsReport> messaggi;
     messaggi.swap(waiting_messages);
-    for (int m : messaggi) segnala_messaggio(m);
+    for (const SettingsReport& r : messaggi) show_settings_report(r);
 }
 
 void forget_settings_reports() {
@@ -135,14 +149,20 @@ void forget_settings_reports() {
     waiting_messages.clear();
 }
 
-std::string settings_folder(const std::string& cartella_installata) {
+std::string settings_folder(const std::string& cartella_installata, bool copia_installata) {
     const QString installata = QString::fromStdString(cartella_installata);
     const QFileInfo info(installata);
-    if (info.isDir() && info.isWritable()) return cartella_installata;
+    // An installed copy never writes into its own folder, even where it could (started by the
+    // administrator, installed in the user's home): a setting chosen there would reach every
+    // user and be lost to the next install.
+    if (!copia_installata && info.isDir() && info.isWritable()) return cartella_installata;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty()) return cartella_installata;
     const QString propria = config + QStringLiteral("/quorvane/C");
-    if (!QDir().mkpath(propria)) return cartella_installata;
+    const std::string propria_con_separatore = propria.toStdString() + path_separator;
+    // A folder that cannot be made: an installed copy still names it, so that a setting that
+    // cannot be kept is reported with the folder it belongs in.
+    if (!QDir().mkpath(propria)) return copia_installata ? propria_con_separatore : cartella_installata;
     // Seeded once from the shipped defaults; the user's own files are never replaced.
     const QDir spedita(installata);
     for (const QString& file : spedita.entryList(QDir::Files | QDir::Readable)) {
@@ -151,7 +171,7 @@ std::string settings_folder(const std::string& cartella_installata) {
         // A copy takes the shipped file's permissions, which may not let the user write it.
         QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFile::WriteOwner | QFile::ReadOwner);
     }
-    return propria.toStdString() + path_separator;
+    return propria_con_separatore;
 }
 
 std::string riga_opzioni() {

@@ -32,10 +32,11 @@ void show_waiting_settings_messages();
 // Forgets what was reported (a new start-up).
 void forget_settings_reports();
 
-// The folder the settings files live in, given the shipped one (with its trailing separator):
-// the shipped folder when it can be written, otherwise the user's own configuration folder
-// ("quorvane/C" there), seeded with copies of the shipped files it lacks.
-std::string settings_folder(const std::string& cartella_installata);
+// The folder the settings files live in, given the shipped one (with its trailing separator). An
+// installed copy keeps them in the user's own configuration folder ("quorvane/C" there), seeded
+// with copies of the shipped files it lacks; a copy run from its build folder keeps them in the
+// shipped folder, or in the user's folder when the shipped one cannot be written.
+std::string settings_folder(const std::string& cartella_installata, bool copia_installata);
 
 // "cof.exe": the eight drawing options, as the main window writes them when it closes.
 std::string riga_opzioni();

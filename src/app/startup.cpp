@@ -138,10 +138,10 @@ void TForm1::FormCreate() {
         manuale_3d_inglese = join_path(manuali, "User Manual - 3D.pdf");
         manuale_3d_italiano = join_path(manuali, "Manuale d'uso - Simulatore 3D.pdf");
         const std::string x = percorso_dati("x");
-        cartella_dati = settings_folder(x.substr(0, x.size() - 1));
+        cartella_dati = settings_folder(x.substr(0, x.size() - 1), installed_copy());
     } else {
         cartella_programma = cartella_di(join_path(program_folder(), "quorvane"));
-        cartella_dati = settings_folder(join_path(cartella_programma, "C") + path_separator);
+        cartella_dati = settings_folder(join_path(cartella_programma, "C") + path_separator, installed_copy());
         cartella_manuali = join_path(cartella_programma, "B") + path_separator;
         manuale_2d_italiano = cartella_manuali + "Manuale d'uso.pdf";
         manuale_2d_inglese = cartella_manuali + "User Manual.pdf";

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 std::string& override_folder() {
@@ -19,6 +20,11 @@ std::string program_folder() {
 }
 
 void set_program_folder(const std::string& folder) { override_folder() = folder; }
+
+// Named where the install step writes it.
+const char* const install_mark = QUORVANE_INSTALL_MARK;
+
+bool installed_copy() { return QFileInfo::exists(QString::fromStdString(join_path(program_folder(), install_mark))); }
 
 std::string join_path(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
@@ -39,6 +45,11 @@ std::string file_name_of(const std::string& path) {
 bool file_exists(const std::string& path) {
     QFileInfo info(QString::fromStdString(path));
     return info.exists() && info.isFile();
+}
+
+bool folder_takes_new_files(const std::string& folder) {
+    QTemporaryFile trial(QDir(QString::fromStdString(folder)).filePath(QStringLiteral("XXXXXX.tmp")));
+    return trial.open();
 }
 
 bool remove_file(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }

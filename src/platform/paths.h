@@ -7,6 +7,11 @@
 std::string program_folder();
 void set_program_folder(const std::string& folder); // empty: back to the executable's folder
 
+// Whether this copy was installed (by its package or `cmake --install`): the install step leaves a
+// mark beside the program that a build folder never holds.
+bool installed_copy();
+extern const char* const install_mark; // the mark's file name
+
 // This platform's path separator.
 constexpr char path_separator = '/';
 
@@ -17,4 +22,7 @@ std::string folder_of(const std::string& path);
 // The part after the last separator.
 std::string file_name_of(const std::string& path);
 bool file_exists(const std::string& path);
+// Whether new files can be made in the folder, tried for real: permission bits say nothing to an
+// administrator, nor on a read-only file system.
+bool folder_takes_new_files(const std::string& folder);
 bool remove_file(const std::string& path);

@@ -102,11 +102,14 @@ std::string decode_file_bytes(const std::string& bytes) {
     return decode_by_line(rest);
 }
 
-bool TextList::load_from_file(const std::string& path) {
+bool TextList::load_from_file(const std::string& path, long long max_bytes) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = f.readAll();
+    if (max_bytes >= 0 && f.size() > max_bytes) return false;
+    // Read one byte past the limit: a file that grew since its size was asked is refused too.
+    const QByteArray data = max_bytes >= 0 ? f.read(max_bytes + 1) : f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
+    if (max_bytes >= 0 && data.size() > max_bytes) return false;
     // The lines are cut straight from the bytes read; only lines that are not UTF-8 are converted.
     const std::string_view bytes =
         without_byte_order_mark(std::string_view(data.constData(), static_cast<size_t>(data.size())));

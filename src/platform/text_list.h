@@ -29,8 +29,10 @@ public:
     // line end counts).
     void set_text(std::string_view text);
 
-    // Loads the file whole; false (and the list unchanged) when it cannot be read.
-    bool load_from_file(const std::string& path);
+    // Loads the file whole; false (and the list unchanged) when it cannot be read, or when it
+    // holds more than `max_bytes` bytes (a file far larger than any of its kind is refused before
+    // it is read; -1: no limit).
+    bool load_from_file(const std::string& path, long long max_bytes = -1);
     // Writes the file whole; false when it cannot be written (the old file is then untouched).
     bool save_to_file(const std::string& path, Durability durability = Durability::synced) const;
 

@@ -2,30 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
-#include "platform/forms/modal.h"
+#include "model/store.h"
 
 namespace {
-
-std::function<std::vector<std::string>()> elenco_stampanti;
 std::vector<PaginaStampa> ultima_stampa;
-
-std::vector<std::string> stampanti_di_sistema() {
-    std::vector<std::string> nomi;
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) nomi.push_back(n.toStdString());
-    return nomi;
-}
-
 } // namespace
-
-void imposta_elenco_stampanti(std::function<std::vector<std::string>()> elenco) {
-    elenco_stampanti = std::move(elenco);
-}
-
-bool stampante_presente() { return !(elenco_stampanti ? elenco_stampanti() : stampanti_di_sistema()).empty(); }
 
 QPrinter& stampante_report() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -33,9 +16,7 @@ QPrinter& stampante_report() {
 }
 
 bool scegli_stampante_report(QWidget* parent) {
-    QPrintDialog dialogo(&stampante_report(), parent);
-    dialogo.setObjectName("PrintDialog1");
-    return show_modal(&dialogo) == QDialog::Accepted;
+    return scegli_stampante(stampante_report(), parent, lingua_corrente == "Italiano");
 }
 
 bool stampa_pagine(QPrinter& printer, const std::vector<PaginaStampa>& pagine, int punti) {

@@ -36,6 +36,7 @@
 #include "document/open.h"
 #include "elements/cell/cell_forms.h"
 #include "model/store.h"
+#include "platform/forms/printer.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
 #include "test_support.h"
@@ -152,11 +153,19 @@ class FormWalk : public AppTest {
         // Every dialog made before the walk, in the program's order, as a user who had met them all.
         crea_tutte_le_forme();
         avvia_programma();
+        // The same walk on every machine, whatever its printers: Print stops at its message.
+        imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+        set_pdf_output_available(false);
         if (const char* cartella = std::getenv("QV_SCREENSHOTS")) {
             foto = QString::fromLocal8Bit(cartella) + "/forms";
             QDir().mkpath(foto);
         }
         modal.on_form = [this](QDialog* d) { controlla(d); };
+    }
+    void TearDown() override {
+        imposta_elenco_stampanti(nullptr);
+        set_pdf_output_available(true);
+        AppTest::TearDown();
     }
 
     void controlla(QDialog* d) {

@@ -50,6 +50,7 @@ protected:
     }
     void TearDown() override {
         imposta_elenco_stampanti(nullptr);
+        set_pdf_output_available(true);
         set_viewer_launcher(nullptr);
         AppTest::TearDown();
     }
@@ -178,11 +179,39 @@ TEST_F(PrintTest, HeadingUnitAndPictureHeight) {
     EXPECT_EQ(altezza_immagine_stampata(1010, 10, 200, 100), 30 + 500);
 }
 
-TEST_F(PrintTest, WithoutAPrinterMessage280AndNoDialog) {
+TEST_F(PrintTest, WithoutAPrinterOrPdfOutputMessage280AndNoDialog) {
     imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    set_pdf_output_available(false);
     Form1->item("Print")->trigger();
     EXPECT_EQ(modal.numbers(), std::vector<int> {280});
     EXPECT_FALSE(modal.shown("disponibile"));
+}
+
+// Where no printer is installed, the PDF file printer takes the page: one A4 page with the heading.
+TEST_F(PrintTest, WithoutAPrinterThePageGoesToAPdfFile) {
+    imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    copia.nome_attrezzatura = "/home/student/circuits/prova.pn2";
+    const std::string file = join_path(folder, "circuit.pdf");
+    modal.on_form = [&](QDialog* d) {
+        if (d == disponibile) {
+            disponibile->file_name->setChecked(true);
+            disponibile->EntraClick();
+        }
+        choose_pdf_file(d, file);
+    };
+    Form1->item("Print")->trigger();
+    modal.on_form = nullptr;
+    EXPECT_TRUE(modal.numbers().empty());
+    EXPECT_TRUE(modal.shown("PdfFileDialog"));
+    EXPECT_FALSE(modal.shown("PrintDialog1"));
+    const std::string text = pdf_text(file);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
+    EXPECT_NE(text.find("File: prova.pn2"), std::string::npos) << text;
+    EXPECT_NE(pdf_info(file).find("(A4)"), std::string::npos);
+    ASSERT_NE(op(CanvasOp::stretch_draw), nullptr) << "the sheet's picture";
+    EXPECT_EQ(stampa_in_corso, 0);
+    EXPECT_FALSE(Form1->CoolBar1->isHidden());
+    copia.nome_attrezzatura.clear();
 }
 
 TEST_F(PrintTest, EachHeadingModePrintsItsLineAtTwoUnitsDown) {

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "sheet/globals.h"
+#include "app/la2.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
@@ -42,6 +43,14 @@ class SettingsTest : public AppTest {
         write_catalogue("B.exe", lines);
         carica_catalogo();
     }
+    // The second line of every message shown from now on ("" when it has none).
+    std::vector<std::string>& record_details() {
+        modal.on_form = [this](QDialog* d) {
+            if (d == la2) details.push_back(la2->testo2->isHidden() ? "" : la2->testo2->text().toStdString());
+        };
+        return details;
+    }
+    std::vector<std::string> details;
 };
 
 TEST(SettingsFields, SplitAtEveryCommaWithoutTrimming) {
@@ -274,6 +283,45 @@ TEST_F(SettingsTest, AByteOrderMarkDoesNotHideASetting) {
     EXPECT_EQ(lingua_corrente, "Italiano");
 }
 
+// A settings file that is there but cannot be read keeps its default and is told once, naming the
+// file: a folder, or a file far larger than any settings file (read whole, one of some hundred
+// megabytes held the start-up for most of a minute).
+TEST_F(SettingsTest, AFileThatCannotBeReadIsToldOnceWithItsName) {
+    load_catalogue_with_settings_messages();
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { QDir().mkpath(QString::fromStdString(path)); }},
+        {"far too large",
+         [](const std::string& path) {
+             write_file(path, "Italiano\r\n");
+             QFile f(QString::fromStdString(path));
+             ASSERT_TRUE(f.resize(64 << 20)); // sparse: no time or disk spent on it
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string language = cartella_dati + "nnn.exe", colours = cartella_dati + "ppp.exe";
+        for (const std::string& path : {language, colours}) {
+            QDir(QString::fromStdString(path)).removeRecursively();
+            QFile::remove(QString::fromStdString(path));
+            c.make(path);
+        }
+        forget_settings_reports();
+        modal.clear();
+        details.clear();
+        record_details();
+        lingua_corrente = "Inglese";
+        leggi_lingua();
+        leggi_colori();
+        EXPECT_EQ(lingua_corrente, "Inglese");
+        EXPECT_EQ(modal.numbers(), std::vector<int>{771});
+        EXPECT_EQ(details, std::vector<std::string>{"File: " + language});
+    }
+}
+
 // A settings folder that is gone (or cannot be written): every symbol-set change rewrites
 // "rrr.exe", also inside the loaders. The document is read whole, the trouble told once.
 TEST_F(SettingsTest, ASettingsFolderThatCannotBeWrittenInterruptsNoLoad) {
@@ -312,11 +360,13 @@ TEST_F(SettingsTest, ASettingIsWrittenWithoutASyncAndAFailedWriteKeepsTheOldFile
         EXPECT_TRUE(scrivi_impostazione("nnn.exe", "Italiano"));
     }
     EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
+    record_details();
     {
         FailingWrites lost("nnn.exe", FailingWrites::At::write);
         EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Inglese"));
     }
     EXPECT_EQ(modal.numbers(), std::vector<int>{770});
+    EXPECT_EQ(details, std::vector<std::string>{"File: " + cartella_dati + "nnn.exe"});
     EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
     EXPECT_EQ(QDir(QString::fromStdString(cartella_dati)).entryList({"nnn.exe.*"}, QDir::Files), QStringList{});
 }
@@ -354,7 +404,7 @@ TEST_F(SettingsTest, ACopyWhoseFolderCannotBeWrittenKeepsItsSettingsInTheUsersFo
     QDir().mkpath(QString::fromStdString(own));
     write_file(own + "nnn.exe", "Inglese\r\n"); // the user's own choice stays
 
-    const std::string chosen = settings_folder(shipped + "/");
+    const std::string chosen = settings_folder(shipped + "/", false);
     if (geteuid() == 0) umount(shipped.c_str());
     else QFile::setPermissions(QString::fromStdString(shipped), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(chosen, own);
@@ -363,5 +413,37 @@ TEST_F(SettingsTest, ACopyWhoseFolderCannotBeWrittenKeepsItsSettingsInTheUsersFo
 
     // A folder that can be written stays where it is.
     const std::string writable = make_temp_folder() + "/";
-    EXPECT_EQ(settings_folder(writable), writable);
+    EXPECT_EQ(settings_folder(writable, false), writable);
+}
+
+// An installed copy keeps its settings in the user's configuration folder even where it could
+// write its own (started by the administrator, or installed in the user's home); a copy run from
+// its build folder keeps them beside the program.
+TEST_F(SettingsTest, AnInstalledCopyNeverWritesItsOwnFolder) {
+    const std::string own = qgetenv("XDG_CONFIG_HOME").toStdString() + "/quorvane/C/";
+    const std::string shipped = join_path(folder, "C") + "/";
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "installed" : "build folder");
+        QDir(QString::fromStdString(own)).removeRecursively();
+        write_setting("nnn.exe", "Inglese\r\n");
+        write_setting("rrr.exe", "Europa\r\n");
+        const std::string mark = join_path(folder, install_mark);
+        if (installed)
+            write_file(mark, "");
+        else
+            remove_file(mark);
+        create_forms();
+        EXPECT_EQ(cartella_dati, installed ? own : shipped);
+        if (installed) {
+            EXPECT_EQ(read_file(own + "rrr.exe"), "Europa\r\n") << "seeded from the shipped defaults";
+        }
+        Form1->item("Italian")->trigger();
+        EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
+        if (installed) {
+            EXPECT_EQ(read_file(shipped + "nnn.exe"), "Inglese\r\n") << "the shipped default is kept";
+            EXPECT_EQ(read_file(shipped + "rrr.exe"), "Europa\r\n");
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(own)));
+        }
+    }
 }

@@ -316,9 +316,14 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeReadKeepsItsDefaultAndTheStartUpGoe
     write_catalogue("A.exe", lines);
     write_catalogue("B.exe", lines);
     create_forms();
+    std::string detail;
+    modal.on_form = [&](QDialog* d) {
+        if (d == la2 && !la2->testo2->isHidden()) detail = la2->testo2->text().toStdString();
+    };
     EXPECT_TRUE(run_guarded([] { Form1->starter_2Click(); }));
-    // Told once the catalogue can word it, in the user's language.
+    // Told once the catalogue can word it, in the user's language, naming the file.
     EXPECT_EQ(modal.numbers(), std::vector<int>{771});
+    EXPECT_EQ(detail, "File: " + join_path(join_path(folder, "C"), "nnn.exe"));
     EXPECT_TRUE(Form1->titolo->isHidden());
     EXPECT_TRUE(Form1->Panel_terrificante->isHidden());
     EXPECT_TRUE(Form1->is_enabled("File")); // the rest ran

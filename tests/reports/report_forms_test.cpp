@@ -64,6 +64,7 @@ class ReportForms : public ::testing::Test {
     void TearDown() override {
         set_message_sink(sink);
         imposta_elenco_stampanti(nullptr);
+        set_pdf_output_available(true);
         cartella_dati = vecchia_cartella;
         reset_store();
         liste_riporto = {};
@@ -190,7 +191,9 @@ TEST_F(ReportForms, PrintingTheBill) {
         Report->Button18Click();
         EXPECT_EQ(messaggi, std::vector<int> {c.messaggio}) << c.dim << " " << c.sin << " " << c.sop;
     }
+    // No printer, and no PDF output to stand in for one.
     imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    set_pdf_output_available(false);
     messaggi.clear();
     Report->combo_dim->setCurrentText("8");
     Report->mar_sin->setText(" 1 ");
@@ -200,6 +203,7 @@ TEST_F(ReportForms, PrintingTheBill) {
     EXPECT_EQ(Report->mar_sop->text().toStdString(), "0");
 
     imposta_elenco_stampanti([] { return std::vector<std::string> {"Office"}; });
+    set_pdf_output_available(true);
     messaggi.clear();
     Report->Button18Click();
     EXPECT_TRUE(messaggi.empty());
@@ -250,8 +254,10 @@ TEST_F(ReportForms, ThePlcReportItsSearchAndItsPrint) {
     EXPECT_TRUE(figure->Edit1->isVisibleTo(figure));
     figure->Edit1->setText("  Exercise 3  ");
     imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    set_pdf_output_available(false);
     figure->Button2Click();
     EXPECT_EQ(messaggi, std::vector<int> {280});
+    set_pdf_output_available(true);
     imposta_elenco_stampanti([] { return std::vector<std::string> {"Office"}; });
     figure->Button2Click();
     int righe = 0;
@@ -270,6 +276,51 @@ TEST_F(ReportForms, ThePlcReportItsSearchAndItsPrint) {
     figure->Edit7->setText("nothing");
     figure->Button23Click();
     EXPECT_TRUE(figure->Label_nessuno->isVisibleTo(figure));
+}
+
+// Where no printer is installed, the PDF file printer takes the bill and the PLC report: its file
+// holds the pages and texts a printer would get, on A4 paper.
+TEST_F(ReportForms, WithoutAPrinterTheReportsGoToAPdfFile) {
+    imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    lampade[1].set_nome("H1");
+    lampade[1].set_indirizzo("Q0.4");
+    struct Case {
+        const char* what;
+        std::function<void()> print;
+    };
+    const Case cases[] = {
+        {"bill",
+         [] {
+             Report->StampaClick();
+             Report->combo_dim->setCurrentText("10");
+             Report->Button18Click();
+         }},
+        {"PLC report",
+         [] {
+             apri_report_plc();
+             figure->Button2Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = cartella + c.what; // the suffix is added
+        messaggi.clear();
+        modal.clear();
+        modal.on_form = [&](QDialog* d) { choose_pdf_file(d, file); };
+        c.print();
+        EXPECT_TRUE(messaggi.empty());
+        EXPECT_TRUE(modal.shown("PdfFileDialog"));
+        EXPECT_FALSE(modal.shown("PrintDialog1"));
+        const std::string text = pdf_text(file + ".pdf");
+        const auto& pagine = pagine_ultima_stampa();
+        ASSERT_FALSE(pagine.empty());
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), static_cast<long>(pagine.size()));
+        const QString found = QString::fromStdString(text).simplified();
+        for (const PaginaStampa& p : pagine)
+            for (const TestoPagina& t : p)
+                EXPECT_TRUE(found.contains(QString::fromStdString(t.testo).simplified())) << t.testo;
+        EXPECT_NE(pdf_info(file + ".pdf").find("(A4)"), std::string::npos);
+    }
 }
 
 } // namespace

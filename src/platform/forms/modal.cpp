@@ -120,6 +120,12 @@ int ask(const std::string& testo, const std::string& titolo, Buttons buttons, Bo
     }
 }
 
+bool ask_replace_file(bool italiano) {
+    const char* testo = italiano ? "Esiste un file con questo nome. Sovrascriverlo?"
+                                 : "The file already exists. Overwrite the existing file?";
+    return ask(testo, "Message", Buttons::ok_cancel) == answer_ok;
+}
+
 void set_italian_buttons(std::function<bool()> italian) {
     italian_buttons = std::move(italian);
 }

@@ -27,6 +27,8 @@ void message_box(const std::string& testo, const std::string& titolo);
 // A question; returns the answer (answer_ok, answer_cancel, answer_yes, answer_no).
 int ask(const std::string& testo, const std::string& titolo, Buttons buttons,
         BoxIcon icon = BoxIcon::question);
+// The question before a file that exists is replaced by one being saved; true to replace it.
+bool ask_replace_file(bool italiano);
 
 // What one modal show was.
 struct ModalRecord {

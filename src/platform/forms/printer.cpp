@@ -1,0 +1,122 @@
+#include "platform/forms/printer.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/forms/modal.h"
+#include "platform/paths.h"
+
+namespace {
+
+std::function<std::vector<std::string>()> elenco_stampanti;
+#if QT_CONFIG(pdf)
+bool pdf_disponibile = true;
+#else
+bool pdf_disponibile = false;
+#endif
+
+// The printers are made at high resolution, which a PDF file takes as 1200 dots per inch; the
+// page layouts are worked out in the printer's pixels, whatever their size.
+constexpr int risoluzione_pdf = 1200;
+
+std::vector<std::string> stampanti_di_sistema() {
+    std::vector<std::string> nomi;
+    for (const QString& n : QPrinterInfo::availablePrinterNames())
+        nomi.push_back(n.toStdString());
+    return nomi;
+}
+
+std::vector<std::string> stampanti_installate() {
+    return elenco_stampanti ? elenco_stampanti() : stampanti_di_sistema();
+}
+
+// The folder the last PDF file went to: the next print offers it again.
+QString& cartella_pdf() {
+    static QString cartella = QDir::homePath();
+    return cartella;
+}
+
+// Asks for the PDF file's name until one can be written (or the user cancels): "" when cancelled.
+QString chiedi_file_pdf(QWidget* parent, bool it) {
+    QFileDialog dialogo(parent);
+    dialogo.setObjectName(QStringLiteral("PdfFileDialog"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);  // shown like every other dialog, through the seam
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite); // asked below, in the program's words
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setNameFilter(it ? QStringLiteral("File PDF (*.pdf)") : QStringLiteral("PDF files (*.pdf)"));
+    dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+    dialogo.setWindowTitle(it ? QStringLiteral(" Stampa su file PDF") : QStringLiteral(" Print to PDF file"));
+    dialogo.setLabelText(QFileDialog::LookIn, it ? QStringLiteral("Cerca in:") : QStringLiteral("Look in:"));
+    dialogo.setLabelText(QFileDialog::FileName,
+                         it ? QStringLiteral("Nome file:") : QStringLiteral("File name:"));
+    dialogo.setLabelText(QFileDialog::FileType,
+                         it ? QStringLiteral("Tipo file:") : QStringLiteral("Files of type:"));
+    dialogo.setLabelText(QFileDialog::Accept, it ? QStringLiteral("Stampa") : QStringLiteral("Print"));
+    dialogo.setLabelText(QFileDialog::Reject, it ? QStringLiteral("Annulla") : QStringLiteral("Cancel"));
+    dialogo.setDirectory(cartella_pdf());
+    for (;;) {
+        dialogo.setResult(QDialog::Rejected);
+        if (show_modal(&dialogo) != QDialog::Accepted) return {};
+        const QStringList scelti = dialogo.selectedFiles();
+        if (scelti.isEmpty() || scelti.front().isEmpty()) return {};
+        QString nome = scelti.front();
+        if (QFileInfo(nome).suffix().isEmpty()) nome += QStringLiteral(".pdf");
+        const QFileInfo file(nome);
+        if (file.isDir()) continue;
+        if (!folder_takes_new_files(file.absolutePath().toStdString())) {
+            message_box(
+                it ? "Non si ha il permesso di scrivere in questa cartella. Scegliere un'altra cartella."
+                   : "You are not allowed to write in this folder. Choose another folder.",
+                it ? "Messaggio" : "Message");
+            continue;
+        }
+        if (file.exists() && !ask_replace_file(it)) continue;
+        cartella_pdf() = file.absolutePath();
+        return file.absoluteFilePath();
+    }
+}
+
+} // namespace
+
+void imposta_elenco_stampanti(std::function<std::vector<std::string>()> elenco) {
+    elenco_stampanti = std::move(elenco);
+}
+
+bool pdf_output_available() {
+    return pdf_disponibile;
+}
+void set_pdf_output_available(bool available) {
+#if QT_CONFIG(pdf)
+    pdf_disponibile = available;
+#else
+    (void)available;
+#endif
+}
+
+bool stampante_presente() {
+    return !stampanti_installate().empty() || pdf_output_available();
+}
+
+bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano) {
+    if (!stampanti_installate().empty()) {
+        QPrintDialog dialogo(&printer, parent);
+        dialogo.setObjectName(QStringLiteral("PrintDialog1"));
+        return show_modal(&dialogo) == QDialog::Accepted;
+    }
+    if (!pdf_output_available()) return false;
+    const QString nome = chiedi_file_pdf(parent, italiano);
+    if (nome.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(risoluzione_pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setOutputFileName(nome);
+    return true;
+}

@@ -1,0 +1,81 @@
+// The PDF file printer that stands in where no printer is installed.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include "platform/forms/modal.h"
+#include "platform/forms/printer.h"
+#include "test_support.h"
+
+namespace {
+
+class PdfFilePrinter : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        imposta_elenco_stampanti([] { return std::vector<std::string>{}; });
+        folder = make_temp_folder();
+    }
+    void TearDown() override {
+        imposta_elenco_stampanti(nullptr);
+        set_pdf_output_available(true);
+    }
+    ModalRecorder modal;
+    std::string folder;
+};
+
+TEST_F(PdfFilePrinter, OnlyWithoutPdfOutputIsThereNothingToPrintOn) {
+    EXPECT_TRUE(stampante_presente());
+    set_pdf_output_available(false);
+    EXPECT_FALSE(stampante_presente());
+    imposta_elenco_stampanti([] { return std::vector<std::string>{"Office"}; });
+    EXPECT_TRUE(stampante_presente());
+}
+
+TEST_F(PdfFilePrinter, WritesTheFileChosenOnA4) {
+    QPrinter printer(QPrinter::HighResolution);
+    modal.on_form = [&](QDialog* d) { choose_pdf_file(d, folder + "/circuit"); };
+    ASSERT_TRUE(scegli_stampante(printer, nullptr, false));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName().toStdString(), folder + "/circuit.pdf");
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer.resolution(), 1200);
+}
+
+// The name chosen is asked again while it cannot be taken; the user may give up at any time.
+TEST_F(PdfFilePrinter, AsksBeforeReplacingAFileAndRefusesAFolderItCannotWrite) {
+    const std::string existing = folder + "/old.pdf";
+    write_file(existing, "%PDF-old");
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<int> replies;
+        bool chosen;
+        ModalRecord::Kind asked; // what came between the two showings of the dialog
+    };
+    const Case cases[] = {
+        {"an existing file kept", existing, {answer_cancel}, false, ModalRecord::question},
+        {"an existing file replaced", existing, {answer_ok}, true, ModalRecord::question},
+        {"a folder that is not there", folder + "/missing/new.pdf", {}, false, ModalRecord::box},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer(QPrinter::HighResolution);
+        modal.clear();
+        modal.replies.assign(c.replies.begin(), c.replies.end());
+        int shown = 0;
+        // The first showing chooses the file; a second one is cancelled.
+        modal.on_form = [&](QDialog* d) {
+            if (++shown == 1) choose_pdf_file(d, c.file);
+        };
+        EXPECT_EQ(scegli_stampante(printer, nullptr, false), c.chosen);
+        ASSERT_GE(modal.records.size(), 2u);
+        EXPECT_EQ(modal.records[1].kind, c.asked);
+        EXPECT_EQ(shown, c.chosen ? 1 : 2);
+        EXPECT_EQ(printer.outputFileName().toStdString(), c.chosen ? c.file : "");
+        EXPECT_EQ(read_file(existing), "%PDF-old");
+    }
+}
+
+} // namespace
