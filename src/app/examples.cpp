@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "app/pending_commands.h"
 #include "app/zoom_geometry.h"
+#include "cell/scene_order.h"
 #include "document/containers.h"
 #include "document/open.h"
 #include "document/save.h"
@@ -50,11 +51,8 @@ DocumentoPrecedente fotografa_documento() {
     return d;
 }
 
+// The label alone for a document without a name, as at start-up.
 void mostra_nome(const std::string& nome) {
-    if (nome.empty()) {
-        Form1->set_status(0, "");
-        return;
-    }
     const char* etichetta = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
     Form1->set_status(0, etichetta + file_name_of(nome));
 }
@@ -210,11 +208,15 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
         esempio_non_caricato();
         return;
     }
+    // The one pass of the opening draws the cell as it stands, also when a check stops the run
+    // before the first tick would order it.
+    ordina_parti_3d();
     // The example's presets apply once its file is on the sheet; it is unchanged as they leave it.
     imposta_simboli_esempio();
     if (vista_3d != vista) vista_cambiata();
     vista_3d = vista;
     riporta_zoom_a_3();
+    mostra_zoom_3d(); // the factor the presets set, in whichever view
     copia.attrezzatura2 = document_text();
     avvia_simulazione_esempio("continua");
     blocca_per_esempio();

@@ -176,7 +176,7 @@ void TForm1::FormCreate() {
 
     // 10. Status bar.
     set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
-    set_status(6, std::string("     Zoom 3D = ") + testo_zoom_3d());
+    mostra_zoom_3d();
 
     // 11. The sheet as large as the window, cleared.
     PaintBox1->setGeometry(0, -scarto_verticale, Width(), Height());

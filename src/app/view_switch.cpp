@@ -122,6 +122,7 @@ bool entra_in_vista_3d() {
     vista_3d = 1;
     vista_cambiata();
     fattore_zoom_3d = salvato.fattore_zoom_3d;
+    mostra_zoom_3d();
     pannelli_vista();
 
     salvato.livello_zoom = livello_zoom;
@@ -202,6 +203,7 @@ void passa_a_vista_2d() {
     vista_cambiata();
     salvato.fattore_zoom_3d = fattore_zoom_3d;
     fattore_zoom_3d = 1.0;
+    mostra_zoom_3d();
     pannelli_vista();
     selezione_a_riquadro = 0; // a rubber band started before is dropped
     barre_visibili(true);

@@ -38,7 +38,7 @@ void mostra_zoom_2d() {
 
 // The tail every zoom step runs, also at the bound: the 3D status text, a redraw, the focus.
 void coda_zoom() {
-    if (Form1) Form1->set_status(6, std::string("     Zoom 3D = ") + testo_zoom_3d());
+    mostra_zoom_3d();
     ridisegna_dopo_azione();
     dai_fuoco();
 }
@@ -105,6 +105,10 @@ void voce_nascondi(const char* nome) {
 }
 
 } // namespace
+
+void mostra_zoom_3d() {
+    if (Form1) Form1->set_status(6, std::string("     Zoom 3D = ") + testo_zoom_3d());
+}
 
 void zoom_piu() {
     const RedrawBatch una_passata; // the action ends with one painter pass

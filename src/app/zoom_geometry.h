@@ -26,6 +26,9 @@ void ripristina_barre(const StatoBarre& stato);
 // Connects the main window's scroll bars to the positions above (user scrolling).
 void collega_barre_scorrimento();
 
+// Status panel 6: the step of the 3D zoom factor in force ("0" off the five steps).
+void mostra_zoom_3d();
+
 // Zoom commands.
 void zoom_piu();
 void zoom_meno();

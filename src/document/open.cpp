@@ -436,7 +436,8 @@ bool leggi_esempio_3d(const std::string& percorso, bool appena_svuotato) {
     prepara_esempio(appena_svuotato);
     read_document(testo, p);
     completa_impostazioni_mancanti();
-    park_selection();
+    // An example is opened, never imported: nothing waits to be placed, and a placement started
+    // here would show the frame of whatever was placed last over the example.
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();
@@ -468,7 +469,7 @@ bool carica_esempio_2d(const std::string& percorso) {
     srv.set_contact_labelling(etichettatura_contatti);
     srv.update_electric_symbols(regione);
     srv.update_menu_marks();
-    park_selection();
+    // Opened, not imported: no placement (see leggi_esempio_3d).
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();

@@ -311,9 +311,17 @@ scelte_robot_cilindrico scelte_di(int robot, const VociModificaCilindrico& v) {
 }
 
 bool conferma_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
-    // The builders read the record as the edit has just written it.
-    return conferma_modifica(robot, v, "cilindrico", disinstalla_robot_cilindrico, esito_modifica_cilindrico,
-                             registra_modifica_cilindrico, [](int i, const VociModificaCilindrico& voci) {
-                                 ricostruisci_robot_cilindrico(i, scelte_di(i, voci));
-                             });
+    // The builders read the record as the edit has just written it. They name the parts after the
+    // robot: the names the parts had are read first, and they change only with the robot's name.
+    NomiNelleParti prima;
+    return conferma_modifica(
+        robot, v, "cilindrico", disinstalla_robot_cilindrico, esito_modifica_cilindrico,
+        [&prima](int i, const VociModificaCilindrico& voci) {
+            prima = leggi_nomi_nelle_parti(i);
+            registra_modifica_cilindrico(i, voci);
+        },
+        [&prima](int i, const VociModificaCilindrico& voci) {
+            ricostruisci_robot_cilindrico(i, scelte_di(i, voci));
+            rimetti_nomi_nelle_parti(i, prima);
+        });
 }

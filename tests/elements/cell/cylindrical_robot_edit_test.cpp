@@ -460,6 +460,55 @@ TEST_F(CylindricalRobotEdit, AnEditIsUndoneRedoneSavedAndReopened) {
     copia.nome_attrezzatura.clear();
 }
 
+// A robot read from a document has its parts named after it, name first: renamed, each part takes
+// the new name, and every part that named another by its former name names it by the new one.
+TEST_F(CylindricalRobotEdit, ARenamedRobotReadFromADocumentKeepsTheLinksBetweenItsParts) {
+    ASSERT_TRUE(carica_da_percorso(std::string(QUORVANE_DATA) + "/D3/3.pn2"));
+    ASSERT_EQ(r().get_nome(), " R1 ");
+    // The parts' own names, and the names by which they list the parts they carry and hang from.
+    auto nomi = [this](bool propri) {
+        const robot& k = r();
+        std::vector<std::string> v;
+        for (int s : {k.get_parte_montante(), k.get_parte_braccio(), k.get_parte_polso_p(),
+                      k.get_parte_zeppa(), k.get_parte_pinza_1(), k.get_parte_pinza_2()}) {
+            const cilindro3D& c = cilindri_3d[static_cast<size_t>(s)];
+            if (propri) {
+                v.push_back(c.get_asse());
+                continue;
+            }
+            v.push_back(c.get_coppia_facce());
+            for (int j = 0; j < cilindro3D::voci_tabella; ++j) {
+                v.push_back(c.get_tabella_testi_1(j));
+                v.push_back(c.get_tabella_testi_2(j));
+            }
+        }
+        for (int s : {k.get_parte_base(), k.get_parte_polso_r()}) {
+            const piastra& p = piastre[static_cast<size_t>(s)];
+            for (const std::string& t :
+                 propri ? std::vector{p.get_numero_moduli()} : std::vector{p.get_senso(), p.get_lato()})
+                v.push_back(t);
+        }
+        std::erase(v, std::string());
+        return v;
+    };
+    const std::vector<std::string> propri_prima = nomi(true), prima = nomi(false);
+    ASSERT_EQ(propri_prima.size(), 8u);
+    ASSERT_EQ(prima.size(), 12u);
+    modifica_robot_cilindrico = {1, 1};
+    dialogo.FormActivate();
+    dialogo.nome_cil->setText("R2");
+    dialogo.Button2Click();
+    ASSERT_TRUE(messaggi.numbers.empty());
+    ASSERT_EQ(r().get_nome(), "R2");
+    const std::vector<std::string> propri = nomi(true), dopo = nomi(false);
+    ASSERT_EQ(propri.size(), 8u);
+    for (const std::string& n : propri)
+        EXPECT_NE(n.find("R2"), std::string::npos) << n;
+    EXPECT_EQ(dopo.size(), prima.size());
+    for (const std::string& l : dopo)
+        EXPECT_EQ(std::count(propri.begin(), propri.end(), l), 1) << l << " names no part of the robot";
+}
+
 TEST_F(CylindricalRobotEdit, ARefusedOkShowsOneMessageAndKeepsWhatWasTyped) {
     const std::vector<std::string> prima = forma(1);
     dialogo.FormActivate();

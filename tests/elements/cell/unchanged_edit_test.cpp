@@ -1,13 +1,15 @@
 // An editor of the work cell opened on a device made and placed as the user makes it, and closed
 // with OK without a change, leaves the document as it was, byte for byte: every layout of both
 // robot kinds, every kind of conveyor, every delivery direction and piece of a feeder, and the
-// feeders and stations with each kind of sensor.
+// feeders and stations with each kind of sensor. So does every device of the cells that ship and
+// of a document read back, whose cylindrical robots' parts are named after the robot.
 #include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "document/containers.h"
+#include "document/open.h"
 #include "document/save.h"
 #include "document/writer.h"
 #include "editor/cell_placement.h"
@@ -17,6 +19,7 @@
 #include "elements/cell/robot_entries.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
+#include "platform/paths.h"
 #include "sheet/globals.h"
 #include "test_support.h"
 
@@ -142,7 +145,8 @@ TEST_F(UnchangedEdit, EveryLayoutOfACylindricalRobot) {
             SCOPED_TRACE(std::to_string(++k) + " " + lato);
             cella();
             posato(crea_robot_cilindrico(v));
-            ok_senza_modifiche(modifica_robot_cilindrico, 1, cilindrico, [this] { cilindrico.Button2Click(); });
+            ok_senza_modifiche(modifica_robot_cilindrico, 1, cilindrico,
+                               [this] { cilindrico.Button2Click(); });
         }
 }
 
@@ -203,7 +207,8 @@ TEST_F(UnchangedEdit, EveryFeederAndStation) {
                 a.pezzo_orizzo = orizzo;
                 a.sensore = s;
                 posato(crea_alimentatore(a));
-                ok_senza_modifiche(modifica_alimentatore, 1, alimentatore, [this] { alimentatore.Button1Click(); });
+                ok_senza_modifiche(modifica_alimentatore, 1, alimentatore,
+                                   [this] { alimentatore.Button1Click(); });
             }
     for (const VociSensoreCella& s : sensori) {
         SCOPED_TRACE(s.nome);
@@ -215,6 +220,69 @@ TEST_F(UnchangedEdit, EveryFeederAndStation) {
         posato(crea_scaricatore(v));
         ok_senza_modifiche(modifica_scaricatore, 1, scarico, [this] { scarico.Button2Click(); });
     }
+}
+
+TEST_F(UnchangedEdit, EveryDeviceOfTheShippedCellsAndOfADocumentReadBack) {
+    std::vector<std::string> documenti;
+    for (int n = 1; n <= 6; ++n)
+        documenti.push_back(std::string(QUORVANE_DATA) + "/D3/" + std::to_string(n) + ".pn2");
+    // A cylindrical robot made here, saved and read back: its parts named after it.
+    cella();
+    for (int i = 1; i <= 7; ++i) {
+        cilindri[static_cast<size_t>(i)].set_x(10 * i);
+        cilindri[static_cast<size_t>(i)].set_y(10);
+        cilindri[static_cast<size_t>(i)].set_orientamento("ori_des_vie_sotto");
+    }
+    for (int i = 1; i <= 3; ++i)
+        valvole[static_cast<size_t>(i)] = valvola{};
+    VociRobotCilindrico v;
+    v.lato_braccio = "dav";
+    v.braccio_mobile = v.polso_mobile = true;
+    v.nome = "R7";
+    v.colore = "Blue";
+    v.lun_braccio = "3";
+    v.corsa_braccio = "2";
+    v.attuatori.pos = {"B", "H", "Y", "W", "G"};
+    posato(crea_robot_cilindrico(v));
+    copia.nome_attrezzatura = join_path(make_temp_folder(), "suffix.pn2");
+    ASSERT_TRUE(salva_attrezzatura(""));
+    documenti.push_back(copia.nome_attrezzatura);
+
+    for (const std::string& d : documenti) {
+        SCOPED_TRACE(d);
+        reset_store();
+        vista_3d = 1;
+        ASSERT_TRUE(carica_da_percorso(d));
+        if (d == documenti.back()) {
+            ASSERT_NE(documento().find("; R7 _pilastro;"), std::string::npos);
+        }
+        for (int i = 1; i < max_robot; ++i) {
+            const ::robot& r = elenco_robot[static_cast<size_t>(i)];
+            SCOPED_TRACE(r.get_nome());
+            if (r.get_tipo() == "cilindrico")
+                ok_senza_modifiche(modifica_robot_cilindrico, i, cilindrico,
+                                   [this] { cilindrico.Button2Click(); });
+            else if (r.get_tipo() == "cartesiano")
+                ok_senza_modifiche(modifica_robot_cartesiano, i, cartesiano,
+                                   [this] { cartesiano.OKClick(); });
+        }
+        for (int i = 1; i < max_trasportatori_lineari; ++i)
+            if (!trasportatori_lineari[static_cast<size_t>(i)].get_nome().empty())
+                ok_senza_modifiche(modifica_trasportatore_lineare, i, trasportatore,
+                                   [this] { trasportatore.Button1Click(); });
+        for (int i = 1; i < max_trasportatori_rotativi; ++i)
+            if (!trasportatori_rotativi[static_cast<size_t>(i)].get_nome().empty())
+                ok_senza_modifiche(modifica_trasportatore_rotativo, i, trasportatore,
+                                   [this] { trasportatore.Button1Click(); });
+        for (int i = 1; i < max_alimentatori; ++i)
+            if (!alimentatori[static_cast<size_t>(i)].get_nome().empty())
+                ok_senza_modifiche(modifica_alimentatore, i, alimentatore,
+                                   [this] { alimentatore.Button1Click(); });
+        for (int i = 1; i < max_scaricatori; ++i)
+            if (!scaricatori[static_cast<size_t>(i)].get_nome().empty())
+                ok_senza_modifiche(modifica_scaricatore, i, scarico, [this] { scarico.Button2Click(); });
+    }
+    copia.nome_attrezzatura.clear();
 }
 
 } // namespace
