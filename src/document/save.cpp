@@ -92,6 +92,11 @@ bool salva_attrezzatura(const std::string& uso) {
         document_services().show_save_dialog();
         return save_succeeded == 1;
     }
+    return save_under_current_name();
+}
+
+bool save_under_current_name() {
+    save_succeeded = 0;
     // A document opened from an older format is saved beside it as ".pn2"; the older file goes
     // only once the new one is safely written.
     const std::string precedente = copia.nome_attrezzatura;
