@@ -85,7 +85,7 @@ bool salva_attrezzatura(const std::string& uso) {
     annulla_disponibile = 0; // a save ends a pending undo
     scrivi_ripeti = 0;
     solo_selezione = 0;
-    serialise_document(0);
+    copia.attrezzatura = document_at_rest();
     save_succeeded = 0;
     if (copia.nome_attrezzatura.empty()) {
         solo_selezione = 0;
@@ -163,7 +163,7 @@ bool write_to_file(const std::string& percorso, u8 selezione) {
         return write_list(copia.attrezzatura_selezione, percorso, messaggio_salva_con_nome_fallito);
     }
     save_succeeded = 0;
-    serialise_document(0);
+    copia.attrezzatura = document_at_rest();
     if (!write_list(copia.attrezzatura, percorso, messaggio_salva_con_nome_fallito)) return false;
     document_saved(percorso);
     return true;
