@@ -54,6 +54,6 @@ void show_document_name(const std::string& percorso);
 extern u8 save_succeeded;
 
 // The path of the ".pn0" or ".pn8" document that was opened, while it is the open document's
-// file: Save writes it as ".pn2" beside it and then deletes it. Empty otherwise; no other file is
-// ever deleted by a save.
+// file: Save writes it as ".pn2" beside it and then deletes it. Empty otherwise; no other document
+// is ever deleted by a save.
 extern std::string older_document_read;
