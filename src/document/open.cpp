@@ -339,10 +339,9 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (f == DocumentFormat::pn2) srv.update_menu_marks();
     srv.centre_aiming_image();
     srv.close_open_dialog();
-    // An older format's text is never what the program writes: the document counts as unchanged
-    // while it writes what it wrote once read, which its undo snapshot already holds. A ".pn2"
-    // file written by the program reads and writes itself unchanged: its own text stands.
-    if (apri && f != DocumentFormat::pn2) copia.attrezzatura2 = Azavorra.attrezzatura;
+    // The saved image stays the file's own text. A ".pn2" file written by the program reads and
+    // writes itself unchanged, so it counts as unchanged until edited; an older format's text never
+    // is what the program writes, so closing it asks whether to save it as ".pn2".
     return true;
 }
 
@@ -401,7 +400,7 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.update_menu_marks();
     srv.centre_aiming_image();
     clear_snapshots(); // the snapshots were of the document before
-    if (formato != DocumentFormat::pn2) copia.attrezzatura2 = document_text();
+    // The saved image is the file's text, as for File > Open: an older format asks to be saved.
     return true;
 }
 

@@ -85,13 +85,18 @@ bool salva_attrezzatura(const std::string& uso) {
     annulla_disponibile = 0; // a save ends a pending undo
     scrivi_ripeti = 0;
     solo_selezione = 0;
-    serialise_document(0);
+    copia.attrezzatura = document_at_rest();
     save_succeeded = 0;
     if (copia.nome_attrezzatura.empty()) {
         solo_selezione = 0;
         document_services().show_save_dialog();
         return save_succeeded == 1;
     }
+    return save_under_current_name();
+}
+
+bool save_under_current_name() {
+    save_succeeded = 0;
     // A document opened from an older format is saved beside it as ".pn2"; the older file goes
     // only once the new one is safely written.
     const std::string precedente = copia.nome_attrezzatura;
@@ -158,7 +163,7 @@ bool write_to_file(const std::string& percorso, u8 selezione) {
         return write_list(copia.attrezzatura_selezione, percorso, messaggio_salva_con_nome_fallito);
     }
     save_succeeded = 0;
-    serialise_document(0);
+    copia.attrezzatura = document_at_rest();
     if (!write_list(copia.attrezzatura, percorso, messaggio_salva_con_nome_fallito)) return false;
     document_saved(percorso);
     return true;

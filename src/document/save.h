@@ -10,6 +10,11 @@
 // takes the undo snapshot. True when the document was written (or the snapshot taken); a save
 // that fails shows message 94 and leaves the file, the name and the last-saved copy as they were.
 bool salva_attrezzatura(const std::string& uso);
+// Writes copia.attrezzatura under the document's name, as Save does: a document read from an
+// older format goes beside it as ".pn2" (another file of that name is replaced only when the user
+// says so) and the older file is removed once the new one is written. False when nothing was
+// written (message 94 when the write failed).
+bool save_under_current_name();
 // The save dialog for the whole document (Save As) or for the selected elements.
 void salva_come();
 void salva_selezione();
@@ -49,6 +54,6 @@ void show_document_name(const std::string& percorso);
 extern u8 save_succeeded;
 
 // The path of the ".pn0" or ".pn8" document that was opened, while it is the open document's
-// file: Save writes it as ".pn2" beside it and then deletes it. Empty otherwise; no other file is
-// ever deleted by a save.
+// file: Save writes it as ".pn2" beside it and then deletes it. Empty otherwise; no other document
+// is ever deleted by a save.
 extern std::string older_document_read;

@@ -16,7 +16,9 @@ void scrivi_impostazioni(u8 selezione) {
     };
     voce("regione", regione);
     voce("bucato_come", simbolo_cilindro_iso != 0 ? "1" : "0");
-    voce("europa_come", etichettatura_contatti);
+    // Read back, the labelling counts only under the European set (empty under any other): the
+    // text says what will be read, so that a document reads and writes itself unchanged.
+    voce("europa_come", regione == "Europa" ? etichettatura_contatti : std::string());
     voce("bordo_etichette", etichette_riquadrate);
     voce("connetto_globale", norma_porte);
     voce("morsetti_come", numerazione_morsetti);

@@ -18,16 +18,6 @@ bool exists(const std::string& nome) {
     return QFileInfo::exists(QString::fromStdString(nome));
 }
 
-// A document opened from an older format is written in the current one, beside its old file.
-std::string current_format_name(const std::string& nome) {
-    if (nome.size() >= 4 && nome[nome.size() - 4] == '.') {
-        const std::string estensione = nome.substr(nome.size() - 3);
-        if (estensione == "pn0" || estensione == "pn8" || estensione == "PN0" || estensione == "PN8")
-            return nome.substr(0, nome.size() - 1) + "2";
-    }
-    return nome;
-}
-
 // The document is dropped: emptied, unnamed, and the program ends when it was closing.
 u8 close_document(const std::function<void()>& before_dropping) {
     if (before_dropping) before_dropping();
@@ -96,12 +86,7 @@ u8 verifica_modifiche(const std::function<void()>& before_dropping) {
         segnala_messaggio(messaggio_file_non_scrivibile);
         return stop_closing();
     }
-    const std::string destinazione = current_format_name(nome);
-    if (!copia.attrezzatura.save_to_file(destinazione) || !exists(destinazione)) {
-        segnala_messaggio(messaggio_file_non_scrivibile);
-        return stop_closing();
-    }
-    copia.nome_attrezzatura = destinazione;
-    copia.attrezzatura2 = copia.attrezzatura;
+    // Written as Save writes it: a document read from an older format goes beside it as ".pn2".
+    if (!save_under_current_name()) return stop_closing();
     return close_document(before_dropping);
 }

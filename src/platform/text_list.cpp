@@ -1,7 +1,10 @@
 #include "platform/text_list.h"
 
 #include <QByteArrayView>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryFile>
@@ -147,6 +150,44 @@ bool write_file_whole_unsynced(const std::string& path, const std::string& bytes
     return true;
 }
 
+// The save file's temporary name: the file's own name, a dot and six letters drawn at random from
+// both cases. A suffix a person gives a copy (".backup", ".BACKUP", ".Backup") is one word in one
+// case and is never taken for one; a leftover whose draw came out that way stays, which costs
+// nothing.
+bool is_temporary_name_of(const QString& name, const QString& file_name) {
+    if (name.size() != file_name.size() + 7 || !name.startsWith(file_name) || name[file_name.size()] != u'.')
+        return false;
+    int upper = 0, lower = 0;
+    for (const QChar c : QStringView(name).sliced(file_name.size() + 1)) {
+        if (c >= u'A' && c <= u'Z')
+            ++upper;
+        else if (c >= u'a' && c <= u'z')
+            ++lower;
+        else
+            return false;
+    }
+    const bool capitalised = upper == 1 && name[file_name.size() + 1].isUpper();
+    return upper > 0 && lower > 0 && !capitalised;
+}
+
+// A save killed before its rename leaves its temporary file beside the file for good. Once the
+// file has been written whole again, the plain files of its own temporary pattern go; nothing else
+// is touched. The save file writes beside the file a link leads to, so the leftovers are there.
+void remove_leftover_temporary_files(const QString& path) {
+    QFileInfo target(path);
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    const QString file_name = target.fileName();
+    // Every name is compared as it stands: a name filter would take brackets in the file's name
+    // for a pattern.
+    QDirIterator it(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QFileInfo leftover = it.nextFileInfo();
+        if (is_temporary_name_of(leftover.fileName(), file_name) && !leftover.isSymLink())
+            QFile::remove(leftover.filePath());
+    }
+}
+
 } // namespace
 
 bool write_file_whole(const std::string& path, const std::string& bytes, Durability durability) {
@@ -167,7 +208,9 @@ bool write_file_whole(const std::string& path, const std::string& bytes, Durabil
         f.cancelWriting();
         return false;
     }
-    return f.commit() && f.error() == QFileDevice::NoError;
+    if (!f.commit() || f.error() != QFileDevice::NoError) return false;
+    remove_leftover_temporary_files(QString::fromStdString(path));
+    return true;
 }
 
 FileSync set_file_sync(FileSync sync) {

@@ -48,6 +48,8 @@ std::string decode_file_bytes(const std::string& bytes);
 
 // Writes the file whole through a temporary file renamed over the old one. False, with the old
 // file untouched, when any part of it could not be written (a full disk, a folder without access).
+// A synced write that succeeds also removes the temporary files that earlier writes of the same
+// file, killed before their rename, left beside it.
 bool write_file_whole(const std::string& path, const std::string& bytes,
                       Durability durability = Durability::synced);
 

@@ -8,6 +8,7 @@
 #include "document/containers.h"
 #include "app/document_forms.h"
 #include "document/load_services.h"
+#include "document/open.h"
 #include "document/save.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -119,6 +120,88 @@ TEST_F(FileCommandsTest, NewWithCancelKeepsTheDrawingAndWithNoClearsIt) {
     Form1->NewClick();
     EXPECT_EQ(cilindri[1].get_nome(), "");
     EXPECT_FALSE(exits.exited());
+}
+
+// The sheet of the writer's worked example: one cylinder, one lever valve, one line, one junction.
+const char* const worked_example_circuit =
+    "cilindri\r\n"
+    "1,A,10,20,doppio,dentro,ori_des_vie_sopra,a0,a1,10,,,,zavorra,nome,12,18,primo,8,24,secondo,14,24,"
+    "separatore_plc_Vostrel,,,,,,nome,nome\r\n"
+    "valvole\r\n"
+    "1,V1,10,30,A,NO,ori_nor,LEVA,MOLLA,3,2,,,nome,nome,nome,zavorra,6,31\r\n"
+    "linee\r\n"
+    "1,10,24,10,29,10,24,10,29,solid,1\r\n"
+    "segmenti\r\n"
+    "1,2,10,24,10,29\r\n"
+    "giunzioni\r\n"
+    "1,10,27,1\r\n";
+const char* const worked_example_settings =
+    "regione\r\nEuropa,,\r\nbucato_come\r\n0,,\r\neuropa_come\r\nletterale,,\r\n"
+    "bordo_etichette\r\nno,,\r\nconnetto_globale\r\niso,,\r\n"
+    "morsetti_come\r\nno,,\r\ngriglia_come\r\nno,0,0,\r\n";
+
+// A document read from an older format is written as ".pn2": closing it asks although nothing was
+// edited, Cancel keeps it, and Save (or Yes) writes it beside the older file, which goes.
+TEST_F(FileCommandsTest, AnOlderDocumentAsksToBeSavedAsPn2AndSaveReplacesItsFile) {
+    struct Case {
+        const char* extension;
+        std::string text;
+        int reply; // to the question of New: Cancel and then File > Save, or Yes
+        std::string saved;
+    };
+    const std::string pn8_circuit =
+        "cilindri\r\n"
+        "1,A,10,20,doppio,dentro,ori_des_vie_sopra,a0,a1,10,,,,zavorra,nome,12,18,primo,"
+        "8,24,secondo,14,24\r\n"
+        "valvole\r\n"
+        "1,V1,10,30,A,NO,ori_nor,LEVA,MOLLA,3,2,nome,zavorra,6,31\r\n"
+        "linee\r\n1,10,24,10,29,10,24,10,29,solid,1\r\n"
+        "segmenti\r\n1,2,10,24,10,29\r\n"
+        "giunzioni\r\n1,10,27,1\r\n";
+    const std::string region = "regione\r\nEuropa,,\r\n";
+    const std::string worked_example = std::string(worked_example_circuit) + worked_example_settings;
+    // What the valve's actuator labels show is not in the ".pn8" format.
+    std::string pn8_saved = worked_example;
+    const std::string shown = ",,nome,nome,nome,zavorra";
+    pn8_saved.replace(pn8_saved.find(shown), shown.size(), ",,,,nome,zavorra");
+    const Case cases[] = {
+        {"pn0", worked_example_circuit + region, answer_cancel, worked_example},
+        {"pn0", worked_example_circuit + region, answer_yes, worked_example},
+        {"pn8", pn8_circuit + region, answer_cancel, pn8_saved},
+        {"pn8", pn8_circuit + region, answer_yes, pn8_saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + (c.reply == answer_yes ? " Yes" : " Cancel, Save"));
+        norma_porte = "iso";
+        etichette_riquadrate = "no";
+        numerazione_morsetti = "no";
+        simbolo_cilindro_iso = 0;
+        mark_document_saved();
+        const std::string documents = make_temp_folder();
+        const std::string older = documents + "/demo." + c.extension;
+        write_file(older, c.text);
+        for (int k = 0; k < 3; ++k)
+            Form1->b_zoom_piuClick();
+        ASSERT_TRUE(c.extension == std::string("pn0") ? carica_pn0(0, older) : carica_pn8(0, older));
+
+        modal.clear();
+        modal.replies = {c.reply};
+        Form1->NewClick();
+        ASSERT_EQ(questions(), std::vector<std::string>{"Save changes to Equipment?"});
+        EXPECT_EQ(modal.records[0].buttons, Buttons::yes_no_cancel);
+        if (c.reply == answer_cancel) {
+            EXPECT_EQ(cilindri[1].get_nome(), "A");
+            EXPECT_EQ(copia.nome_attrezzatura, older);
+            modal.clear();
+            Form1->SaveClick();
+            EXPECT_TRUE(modal.records.empty()); // no dialog, no question
+            EXPECT_EQ(copia.nome_attrezzatura, documents + "/demo.pn2");
+        } else {
+            EXPECT_EQ(cilindri[1].get_nome(), ""); // saved, then dropped
+        }
+        EXPECT_EQ(read_file(documents + "/demo.pn2"), c.saved);
+        EXPECT_FALSE(file_exists(older));
+    }
 }
 
 } // namespace

@@ -242,3 +242,26 @@ TEST_F(SaveTest, AnExistingPn2BesideAnOlderDocumentIsReplacedOnlyWhenTheUserSays
         }
     }
 }
+
+// While a run lasts the records hold its state (a valve switched, rods out): a save writes the
+// document as Stop gives it back, with a name or without one yet.
+TEST_F(SaveTest, ASaveDuringARunWritesTheDocumentAtRest) {
+    valvole[1].set_nome("V1");
+    valvole[1].set_posizione("NO");
+    const TextList at_rest = document_text();
+    copia.attrezzatura_run = at_rest; // as the start of the run takes it
+    simulazione_in_corso = 1;
+    valvole[1].set_posizione("SI");
+    ASSERT_NE(document_text(), at_rest);
+
+    // No name yet: Save As through the dialog.
+    copia.nome_attrezzatura.clear();
+    EXPECT_TRUE(type_and_save("run"));
+    EXPECT_EQ(read_file(in_documents("run.pn2")), at_rest.text());
+    // Named: Save.
+    write_file(in_documents("run.pn2"), "");
+    EXPECT_TRUE(salva_attrezzatura(""));
+    EXPECT_EQ(read_file(in_documents("run.pn2")), at_rest.text());
+    EXPECT_EQ(copia.attrezzatura2.text(), at_rest.text());
+    simulazione_in_corso = 0;
+}

@@ -126,7 +126,8 @@ TEST_F(Check, DocumentFromAnOlderFormatIsSavedInTheCurrentOne) {
     document_services().ask_to_save = [](bool) { return SaveAnswer::yes; };
     EXPECT_EQ(verifica_modifiche(), 0);
     const std::string nuovo = vecchio.substr(0, vecchio.size() - 1) + "2";
-    EXPECT_EQ(read_file(vecchio), read_file(fixture("older.pn0"))); // the old file is not overwritten
+    // Written as Save writes it: the ".pn2" beside the older file, which goes once it is written.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(vecchio)));
     document_services().ask_to_save = [](bool) { return SaveAnswer::no; };
     EXPECT_TRUE(carica_pn2(0, nuovo));
     EXPECT_EQ(cilindri[2].get_nome(), "K1");

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include "platform/paths.h"
 #include "platform/text_list.h"
@@ -69,7 +72,8 @@ TEST(TextList, EachLineIsDecodedOnItsOwn) {
         {"perch\xe8\ncitt\xc3\xa0", "perch\xc3\xa8\ncitt\xc3\xa0"},
         {"\xEF\xBB\xBF\x80\n\xe2\x82\xac\n", "\xe2\x82\xac\n\xe2\x82\xac\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(decode_file_bytes(c.bytes), c.expected) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(decode_file_bytes(c.bytes), c.expected) << c.bytes;
 }
 
 TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
@@ -115,4 +119,50 @@ TEST(TextList, ASmallFileOnAFullFileSystemIsRefusedAndTheOldOneKept) {
     umount(dir.c_str());
     EXPECT_FALSE(saved);
     EXPECT_EQ(after, "old\r\n");
+}
+
+// A save killed at the wrong moment leaves its temporary file beside the document. The next save
+// of that document removes its leftovers, and nothing else: not another document's, not a name a
+// person gave a copy, not a folder.
+TEST(TextList, ASaveRemovesWhatKilledSavesOfTheSameFileLeftAndNothingElse) {
+    const std::string dir = make_temp_folder();
+    const std::string path = join_path(dir, "t.pn2");
+    write_file(path, "old\r\n");
+    // The save names its temporary file as a temporary file named after the file is named: the
+    // name, a dot and six letters drawn at random.
+    {
+        QTemporaryFile sample(QString::fromStdString(path));
+        ASSERT_TRUE(sample.open());
+        const QString name = QFileInfo(sample.fileName()).fileName();
+        EXPECT_TRUE(QRegularExpression("^t\\.pn2\\.[A-Za-z]{6}$").match(name).hasMatch())
+            << name.toStdString();
+    }
+    QDir folder(QString::fromStdString(dir));
+    // Leftovers as killed saves leave them.
+    const QStringList leftovers = {"t.pn2.PvRLPI", "t.pn2.abCdef", "t.pn2.ABCDEf", "t.pn2.aBCDEF"};
+    for (const QString& name : leftovers)
+        write_file(join_path(dir, name.toStdString()), "cilindri\r\n");
+
+    const QStringList kept = {"t.pn2",        "t.pn2.backup",    "t.pn2.BACKUP",  "t.pn2.Backup",
+                              "t.pn2.PvRLP1", "t.pn2.PvRLPIx",   "t.pn2.PvRLP",   "t.pn2PvRLPI",
+                              "t.pn2.bak",    "u.pn2.PvRLPI",    "at.pn2.PvRLPI", "t.pn0.PvRLPI",
+                              "t.pn2.Pv.LPI", "t.pn2.PvRLPI.pn2"};
+    for (const QString& name : kept)
+        if (name != "t.pn2") write_file(join_path(dir, name.toStdString()), "mine\r\n");
+    ASSERT_TRUE(folder.mkdir("t.pn2.AbCdEf"));
+
+    TextList list;
+    list.set_text("new\r\n");
+    ASSERT_TRUE(list.save_to_file(path));
+    QStringList left = folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList expected = kept;
+    expected.append("t.pn2.AbCdEf");
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(read_file(path), "new\r\n");
+    for (const QString& name : kept) {
+        if (name == "t.pn2") continue;
+        EXPECT_EQ(read_file(join_path(dir, name.toStdString())), "mine\r\n") << name.toStdString();
+    }
 }
