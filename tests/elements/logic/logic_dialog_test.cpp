@@ -129,7 +129,8 @@ TEST_F(LogicDialog, NotButtonBarsTheA) {
             o.initFrom(p.no);
             const QRect text = p.no->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, p.no);
             const QFontMetrics fm = p.no->fontMetrics();
-            const int a_left = text.left() + fm.horizontalAdvance("X = "), a_right = a_left + fm.horizontalAdvance("A");
+            const int a_left = text.left() + fm.horizontalAdvance("X = "),
+                      a_right = a_left + fm.horizontalAdvance("A");
             // The NOT button draws more than the YES button only over the A's columns, and the
             // first of it stands above the top of the A.
             QRect differing;
@@ -137,7 +138,8 @@ TEST_F(LogicDialog, NotButtonBarsTheA) {
             for (int y = 0; y < yes.height(); ++y)
                 for (int x = 0; x < yes.width(); ++x) {
                     if (yes.pixel(x, y) != no.pixel(x, y)) differing |= QRect(x, y, 1, 1);
-                    if (x >= a_left && x < a_right && qGray(yes.pixel(x, y)) < 128) top_of_a = std::min(top_of_a, y);
+                    if (x >= a_left && x < a_right && qGray(yes.pixel(x, y)) < 128)
+                        top_of_a = std::min(top_of_a, y);
                 }
             EXPECT_FALSE(differing.isEmpty());
             EXPECT_GE(differing.left(), a_left - 1);
