@@ -64,7 +64,10 @@ QPixmap title_background() {
     for (int y = 0; y < h; y += 16)
         p.drawLine(0, y, w, y);
 
-    // Circuit drawing on the right: a valve driving a cylinder, lines and a source.
+    // Circuit drawing on the right: a valve driving a cylinder, lines and a source; laid out from
+    // the cylinder's left side at column 360, moved to where the drawing begins.
+    p.save();
+    p.translate(title_drawing_left - 360, 0);
     p.setPen(QPen(QColor(120, 220, 255), 2));
     p.drawLine(QPointF(388, 168), QPointF(388, 200));
     p.drawLine(QPointF(436, 168), QPointF(436, 200));
@@ -74,6 +77,7 @@ QPixmap title_background() {
     p.drawLine(QPointF(393, 238), QPointF(393, 262));
     p.setBrush(QColor(120, 220, 255));
     p.drawEllipse(QPointF(393, 268), 6, 6);
+    p.restore();
 
     // Title and subtitle.
     QFont title_font("DejaVu Sans", 40, QFont::Bold);
@@ -100,7 +104,8 @@ QPixmap title_picture(QPixmap background, TitleLanguage language) {
         english ? "Industrial automation trainer" : "Simulatore per l'automazione industriale";
     const char* topics = english ? "Pneumatics \u00b7 Electropneumatics \u00b7 PLC \u00b7 3D work cells"
                                  : "Pneumatica \u00b7 Elettropneumatica \u00b7 PLC \u00b7 Celle 3D";
-    p.drawText(QRect(36, 140, 320, 24), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    // Unclipped: the longer subtitle still ends clear of the drawing.
+    p.drawText(QRect(36, 140, title_picture_width - 36, 24), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     QFont small_font("DejaVu Sans", 9);
     p.setFont(small_font);
     p.setPen(QColor(190, 215, 235));

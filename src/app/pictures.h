@@ -9,6 +9,8 @@ enum class TitleLanguage { english, italian };
 
 constexpr int title_picture_width = 560;
 constexpr int title_picture_height = 330;
+// The circuit drawing of the title pictures begins at this column; their texts stand left of it.
+constexpr int title_drawing_left = 384;
 
 // What the title pictures of both languages share, drawn once for the two; the last picture made
 // from it may take it over.

@@ -2,10 +2,12 @@
 // by its menu command or, for an element of a document or a device of a work cell, by Modify or
 // its editor. On each: every radio button belongs to a group that holds (checking a button leaves
 // it alone checked in its group and changes no other group), and no visible control overlaps a
-// sibling, leaves its box or cuts its picture off; and no caption or hint, of the dialogs or of
-// the main window with its menus, tool bar and panels, stays in the other language. With
-// QV_SCREENSHOTS naming a folder, each page is also written there as a picture.
+// sibling, leaves its box or cuts its picture off, and every caption shows whole at the program's
+// font; and no caption or hint, of the dialogs or of the main window with its menus, tool bar and
+// panels, stays in the other language. With QV_SCREENSHOTS naming a folder, each page is also
+// written there as a picture.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -16,10 +18,15 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <cstdlib>
 #include <map>
@@ -36,6 +43,7 @@
 #include "document/open.h"
 #include "elements/cell/cell_forms.h"
 #include "model/store.h"
+#include "platform/forms/application.h"
 #include "platform/forms/printer.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
@@ -107,11 +115,7 @@ bool contenitore(const QWidget* w) {
 bool coperta_voluta(const QWidget* a, const QWidget* b) {
     static const std::set<std::pair<std::string, std::string>> coppie = {
         {"Panel3", "gruppo_sensori"}, // the blank panel over the sensor boxes
-        {"Label1", "not"},            // the negation bar over the A, in the new-gate page
-        {"Label1", "yes"},
-        {"Label15", "not"}, // and in the gate page of the property editor
-        {"Label15", "yes"},
-        {"prendi_fuoco", "Button2"}, // the about box's focus button, under its OK
+        {"prendi_fuoco", "Button2"},  // the about box's focus button, under its OK
     };
     return coppie.count({nome_di(a), nome_di(b)}) || coppie.count({nome_di(b), nome_di(a)});
 }
@@ -134,6 +138,91 @@ bool uguale_nelle_due_lingue(std::string testo) {
     return parola_piu_lunga <= 1 || testi.contains(testo);
 }
 
+// Where a control's caption is cut: its text in the control's font needs more room than the
+// control gives it (a check box or radio button less its indicator and the spacing after it, a
+// button less its margins, a label less its margin and indent; a label that wraps in its height).
+// Empty when the whole text shows, or the control shows no caption.
+std::string taglio_didascalia(QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    QStyle* stile = w->style();
+    // Spaces after the last word show nothing, wherever they end.
+    auto visibile = [](QString testo) {
+        while (testo.endsWith(' '))
+            testo.chop(1);
+        return testo;
+    };
+    // A caption of several lines needs their height too.
+    auto troppo_largo = [&](const QString& testo, const QRect& spazio) -> std::string {
+        const QSize serve = fm.size(Qt::TextShowMnemonic, visibile(testo));
+        if (serve.width() <= spazio.width() && (!testo.contains('\n') || serve.height() <= spazio.height()))
+            return {};
+        return "\"" + testo.toStdString() + "\" needs " + std::to_string(serve.width()) + "x" +
+               std::to_string(serve.height()) + " pixels, has " + std::to_string(spazio.width()) + "x" +
+               std::to_string(spazio.height());
+    };
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().trimmed().isEmpty()) return {};
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        o.lineWidth = 1;
+        const QRect titolo = stile->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        return troppo_largo(g->title(), QRect(titolo.left(), 0, g->width() - titolo.left(), titolo.height()));
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text().trimmed().isEmpty()) return {};
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        QStyle::SubElement contenuto;
+        if (qobject_cast<QCheckBox*>(b))
+            contenuto = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(b))
+            contenuto = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<QPushButton*>(b))
+            contenuto = QStyle::SE_PushButtonContents;
+        else
+            return {};
+        QRect spazio = stile->subElementRect(contenuto, &o, b);
+        // A button sized to its indicator alone shows a picture beside it instead of its caption.
+        if (spazio.width() <= 0) return {};
+        if (!b->icon().isNull()) spazio.setWidth(spazio.width() - b->iconSize().width() - 4);
+        return troppo_largo(b->text(), spazio);
+    }
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l || !l->pixmap().isNull() || l->text().trimmed().isEmpty()) return {};
+    QRect spazio = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    if (l->indent() > 0)
+        spazio.setWidth(spazio.width() - l->indent());
+    else if (l->indent() < 0 && l->frameWidth() > 0)
+        spazio.setWidth(spazio.width() - fm.horizontalAdvance('x') / 2);
+    const bool ricco = l->textFormat() == Qt::RichText ||
+                       (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    QSize serve;
+    if (ricco) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(l->text());
+        if (l->wordWrap()) doc.setTextWidth(spazio.width());
+        serve = QSize(static_cast<int>(std::ceil(doc.idealWidth())),
+                      static_cast<int>(std::ceil(doc.size().height())));
+    } else {
+        serve = fm.boundingRect(QRect(0, 0, spazio.width(), 100000), l->wordWrap() ? Qt::TextWordWrap : 0,
+                                visibile(l->text()))
+                    .size();
+    }
+    const bool righe = l->wordWrap() || l->text().contains('\n');
+    if (serve.width() <= spazio.width() && (!righe || serve.height() <= spazio.height())) return {};
+    return "\"" + l->text().toStdString() + "\" needs " + std::to_string(serve.width()) + "x" +
+           std::to_string(serve.height()) + " pixels, has " + std::to_string(spazio.width()) + "x" +
+           std::to_string(spazio.height());
+}
+
 // Where a control stands in its window: the names of its boxes from the window down.
 std::string percorso_di(const QWidget* w, const QWidget* finestra) {
     std::string p = nome_di(w);
@@ -146,6 +235,8 @@ class FormWalk : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
+        // The forms as the program shows them.
+        QApplication::setFont(dialog_font());
         for (const char* file : {"A.exe", "B.exe"})
             write_file(join_path(join_path(folder, "A"), file),
                        read_file(std::string(QUORVANE_DATA) + "/A/" + file));
@@ -168,6 +259,11 @@ class FormWalk : public AppTest {
         AppTest::TearDown();
     }
 
+    void TearDown() override {
+        QApplication::setFont(font_di_prima);
+        AppTest::TearDown();
+    }
+
     void controlla(QDialog* d) {
         if (dentro) return; // a message a handler shows on the way
         dentro = true;
@@ -176,15 +272,27 @@ class FormWalk : public AppTest {
         raccogli_didascalie(d);
         controlla_gruppi(d, dove);
         controlla_disposizione(d, d, dove);
+        controlla_didascalie_intere(d, dove);
         fotografa(d, dove);
         // Every choice as the user makes it: the page may show, hide and move its controls.
         for (QRadioButton* r : d->findChildren<QRadioButton*>()) {
             if (!raggiungibile(d, r) || !r->isEnabled() || r->isChecked()) continue;
             r->click();
             controlla_disposizione(d, d, dove + " with " + nome_di(r));
+            controlla_didascalie_intere(d, dove + " with " + nome_di(r));
             raccogli_didascalie(d);
         }
         dentro = false;
+    }
+
+    // Every caption the user sees on the page shows whole.
+    void controlla_didascalie_intere(QWidget* finestra, const std::string& dove) {
+        for (QWidget* w : finestra->findChildren<QWidget*>()) {
+            if (!nostro(w) || !in_vista(finestra, w)) continue;
+            const std::string p = percorso_di(w, finestra);
+            controllate[lingua_corrente].insert(p);
+            if (const std::string t = taglio_didascalia(w); !t.empty()) tagliate.emplace(p + " " + t, dove);
+        }
     }
 
     // The captions and hints of a window and of every control the user sees in it, noted under
@@ -472,6 +580,11 @@ class FormWalk : public AppTest {
     std::map<std::string, std::map<std::string, std::set<std::string>>> didascalie;
     std::string copie = make_temp_folder();
     std::set<std::string> difetti;
+    // Each caption cut by its control, with the first page it was seen on; the controls whose
+    // captions were measured, by language.
+    std::map<std::string, std::string> tagliate;
+    const QFont font_di_prima = QApplication::font();
+    std::map<std::string, std::set<std::string>> controllate;
     QString foto;
     int fotografie = 0;
     bool dentro = false;
@@ -487,6 +600,19 @@ TEST_F(FormWalk, EveryPageHoldsItsRadioGroupsAndLaysItsControlsOutClear) {
         elenco += "\n  " + d;
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " faults:" << elenco;
     EXPECT_GT(fotografie + static_cast<int>(modal.records.size()), 100); // the walk reached the pages
+}
+
+TEST_F(FormWalk, EveryCaptionShowsWholeAtTheProgramsFont) {
+    regione = "Europa";
+    percorri("Europe");
+    Form1->USAClick();
+    percorri("US");
+    std::string elenco;
+    for (const auto& [taglio, dove] : tagliate)
+        elenco += "\n  " + taglio + " (" + dove + ")";
+    EXPECT_TRUE(elenco.empty()) << elenco;
+    for (const char* lingua : {"Inglese", "Italiano"})
+        EXPECT_FALSE(controllate[lingua].empty()) << "no caption measured in " << lingua;
 }
 
 TEST_F(FormWalk, EveryCaptionAndHintIsInTheLanguageChosen) {

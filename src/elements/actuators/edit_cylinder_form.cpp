@@ -136,7 +136,7 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
     const char* nomi_fin[2][4] = {{"old2", "new2", "Label1", "Label2"}, {"old3", "new3", "Label3", "Label4"}};
     for (int k = 0; k < 2; ++k)
         for (int r = 0; r < 4; ++r)
-            etichetta(k == 0 ? f1 : f2, nomi_fin[k][r], 6, 16 + 24 * r - (r == 3 ? 2 : 0), 82);
+            etichetta(k == 0 ? f1 : f2, nomi_fin[k][r], 6, 16 + 24 * r - (r == 3 ? 2 : 0), 84);
     Panel1 = metti<QFrame>(g, "Panel1", 524, 4, 206, 200);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     figura = metti<QLabel>(Panel1, "cilindro", 0, 0, 206, 200);

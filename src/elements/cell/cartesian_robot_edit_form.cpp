@@ -77,7 +77,7 @@ Tcartesiano_edit::Tcartesiano_edit(QWidget* parent)
 
     // The right column: name, then one row per axis.
     box_nome_2 = crea<QGroupBox>(this, "box_nome_2", 308, 4, 486, 50, " Robot Name ");
-    vecchie.push_back(crea<QLabel>(box_nome_2, "Label42", 8, 22, 34, 16, "Old"));
+    vecchie.push_back(crea<QLabel>(box_nome_2, "Label42", 8, 22, 36, 16, "Old"));
     old_nome_cart = casella_vecchia(box_nome_2, "old_nome_cart", 44, 20, 190, 21);
     etichette_nuovo.push_back(crea<QLabel>(box_nome_2, "Label47", 244, 22, 34, 16, "New"));
     nome_cart = crea<QLineEdit>(box_nome_2, "nome_cart", 280, 20, 196, 22);

@@ -51,7 +51,7 @@ Tcilindrico_edit::Tcilindrico_edit(QWidget* parent)
 
     // The right column: name, then one row per axis.
     box_nome = crea<QGroupBox>(this, "box_nome", 308, 4, 461, 50, " Name ");
-    vecchie.push_back(crea<QLabel>(box_nome, "Label11", 8, 22, 34, 16, "Old"));
+    vecchie.push_back(crea<QLabel>(box_nome, "Label11", 8, 22, 36, 16, "Old"));
     old_nome_cil = casella_vecchia(box_nome, "old_nome_cil", 44, 20, 180, 21);
     etichette_nuovo.push_back(crea<QLabel>(box_nome, "Label17", 232, 22, 34, 16, "New"));
     nome_cil = crea<QLineEdit>(box_nome, "nome_cil", 268, 20, 185, 22);

@@ -70,13 +70,13 @@ void didascalie_comuni(PagineElettriche& p) {
 
 void PagineElettriche::crea_contatti() {
     QGroupBox* g = f.gruppo_contatti;
-    GroupBox15 = crea<QGroupBox>(g, "GroupBox15", 8, 8, 201, 161, " Type ");
-    _contatto = crea<QRadioButton>(GroupBox15, "_contatto", 8, 18, 185, 20, "Contact");
-    _pulsante = crea<QRadioButton>(GroupBox15, "_pulsante", 8, 41, 185, 20, "Button");
-    _ritardo_ap = crea<QRadioButton>(GroupBox15, "_ritardo_ap", 8, 64, 185, 20, "Contact with Off Delay");
-    _ritardo_ch = crea<QRadioButton>(GroupBox15, "_ritardo_ch", 8, 87, 185, 20, "Contact with On Delay");
-    _finecorsa = crea<QRadioButton>(GroupBox15, "_finecorsa", 8, 110, 185, 20, "Limit Switch");
-    _sensore = crea<QRadioButton>(GroupBox15, "_sensore", 8, 133, 185, 20, "Sensor");
+    GroupBox15 = crea<QGroupBox>(g, "GroupBox15", 8, 8, 204, 161, " Type ");
+    _contatto = crea<QRadioButton>(GroupBox15, "_contatto", 4, 18, 199, 20, "Contact");
+    _pulsante = crea<QRadioButton>(GroupBox15, "_pulsante", 4, 41, 199, 20, "Button");
+    _ritardo_ap = crea<QRadioButton>(GroupBox15, "_ritardo_ap", 4, 64, 199, 20, "Contact with Off Delay");
+    _ritardo_ch = crea<QRadioButton>(GroupBox15, "_ritardo_ch", 4, 87, 199, 20, "Contact with On Delay");
+    _finecorsa = crea<QRadioButton>(GroupBox15, "_finecorsa", 4, 110, 199, 20, "Limit Switch");
+    _sensore = crea<QRadioButton>(GroupBox15, "_sensore", 4, 133, 199, 20, "Sensor");
     gruppo_tipo = crea<QGroupBox>(g, "gruppo_tipo", 216, 8, 73, 65, " Type ");
     N_O = crea<QRadioButton>(gruppo_tipo, "N_O", 8, 18, 60, 20, "N.O.");
     N_C = crea<QRadioButton>(gruppo_tipo, "N_C", 8, 40, 60, 20, "N.C.");

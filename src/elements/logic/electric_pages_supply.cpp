@@ -69,6 +69,9 @@ void PagineElettriche::imposta(const std::string& modo) {
         didascalia(box_segno, " Pole ", " Polo ");
         didascalia(GroupBox26, " Symbol ", " Simbolo ");
         polo_piu->setChecked(true);
+        // The pole is placed with its lead to the right in the European set and downward in any
+        // other: the preview shows it so.
+        (regione == "Europa" ? polo_oriz : polo_vert)->setChecked(true);
         aggiorna_figura_polo();
     }
     if (modo == "lampada") {

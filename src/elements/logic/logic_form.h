@@ -45,7 +45,6 @@ class Tlogica : public Form {
     QRadioButton *yes = nullptr, *not_ = nullptr, *or_ = nullptr, *and_ = nullptr;
     QRadioButton *or_press = nullptr, *and_press = nullptr;
     QRadioButton *des = nullptr, *sin = nullptr, *sop = nullptr, *sot = nullptr;
-    QLabel* Label1 = nullptr; // the bar over A of the negation
     QFrame* Panel1 = nullptr;
     QLabel* figura = nullptr; // its property "figura" names the picture shown
     QPushButton* OK = nullptr;

@@ -50,8 +50,8 @@ void Tlogica::crea_pagina_porte() {
     // The pressure-valve frame lies behind its two radios, which belong to the kind group.
     press_val = crea<QGroupBox>(tipo_logic, "press_val", 8, 120, 169, 69, " Pressure Valves ");
     yes = crea<QRadioButton>(tipo_logic, "yes", 16, 20, 150, 20, "X = A");
-    not_ = crea<QRadioButton>(tipo_logic, "not", 16, 44, 150, 20, "X = A");
-    Label1 = crea<QLabel>(tipo_logic, "Label1", 48, 36, 12, 12, "__");
+    // The negation's A carries its bar in the caption itself, where it stays over the A at any font.
+    not_ = crea<QRadioButton>(tipo_logic, "not", 16, 44, 150, 20, "X = \u0100");
     or_ = crea<QRadioButton>(tipo_logic, "or", 16, 68, 150, 20, "X = A + B ");
     and_ = crea<QRadioButton>(tipo_logic, "and", 16, 92, 150, 20, "X = A * B ");
     or_press = crea<QRadioButton>(tipo_logic, "or_press", 16, 140, 150, 20, "X = A + B");

@@ -108,6 +108,7 @@ class TProgram : public Form {
     QComboBox* Combo_nome_new;
     QRadioButton *new_cab_pneu, *new_cab_ele;
     QLabel *Image3, *Image4, *Label7, *Label8, *label_cab_tipo, *label_cab_nome, *Label9, *Label11;
+    QLabel* titolo_GroupBox8; // the caption of GroupBox8, above its frame
     QGroupBox *box_cab_prima, *box_cab_dopo, *Tipo_new, *GroupBox8;
     QPushButton *Button13, *Button14;
     // box_pulsante_cablato

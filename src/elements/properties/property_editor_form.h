@@ -117,7 +117,7 @@ class Tedit_linea : public Form {
     QGroupBox* gruppo_edit_porta = nullptr;
     QGroupBox *GroupBox14 = nullptr, *GroupBox15 = nullptr, *GroupBox16 = nullptr, *GroupBox17 = nullptr,
               *GroupBox28 = nullptr;
-    QLabel *old_figura = nullptr, *figura = nullptr, *Label15 = nullptr;
+    QLabel *old_figura = nullptr, *figura = nullptr;
     QRadioButton *yes = nullptr, *not_ = nullptr, *or_ = nullptr, *and_ = nullptr, *nand = nullptr, *nor = nullptr,
                  *ori = nullptr, *andi = nullptr, *or_press = nullptr, *and_press = nullptr;
     QRadioButton *Rdes = nullptr, *Rsin = nullptr, *Rsop = nullptr, *Rsot = nullptr;

@@ -210,7 +210,7 @@ void Tedit_linea::crea_pagine_testo() {
     label_bordo_new = etichetta(edit_bordo, "label_bordo_new", 56, 16, 40, 18, "New");
     pulsante_bordo_new = bottone<C>(edit_bordo, "pulsante_bordo_new", 60, 34, 20, 22);
     GroupBox13 = gruppo(gruppo_edit_testo, "GroupBox13", 416, 252, 97, 36);
-    erase_button = bottone<C>(GroupBox13, "erase_button", 4, 8, 90, 22, "Erase Text");
+    erase_button = bottone<C>(GroupBox13, "erase_button", 4, 8, 92, 22, "Erase Text");
     Button5 = bottone<P>(gruppo_edit_testo, "Button5", 416, 292, 46, 24, "Cancel");
     OK_nuovo = bottone<P>(gruppo_edit_testo, "OK_nuovo", 466, 292, 46, 24, "OK");
     on_click(static_cast<QAbstractButton*>(OK_nuovo), [this] { OK_nuovoClick(); });

@@ -33,7 +33,7 @@ void Tedit_linea::crea_pagine_logiche() {
         bool visibile;
     };
     const Tipo tipi[] = {
-        {&yes, "yes", "X = A", 22, true},           {&not_, "not", "X = A", 46, true},
+        {&yes, "yes", "X = A", 22, true},           {&not_, "not", "X = \u0100", 46, true},
         {&or_, "or", "X = A + B ", 70, true},       {&and_, "and", "X = A * B ", 94, true},
         {&nand, "nand", "X = A * B ", 118, false},  {&nor, "nor", "X = A + B ", 118, false},
         {&ori, "ori", "X = A + B ", 142, false},    {&andi, "andi", "X = A * B ", 142, false},
@@ -45,7 +45,6 @@ void Tedit_linea::crea_pagine_logiche() {
         on_click(*t.r, [this] { aggiorna_figura_porta(); });
     }
     GroupBox28->lower();
-    Label15 = etichetta(GroupBox17, "Label15", 56, 40, 20, 10, "__");
     GroupBox16 = gruppo(gruppo_edit_porta, "GroupBox16", 352, 16, 153, 130, " Orientation ");
     Rdes = bottone<R>(GroupBox16, "Rdes", 16, 22, 60, 22, ">");
     Rsin = bottone<R>(GroupBox16, "Rsin", 16, 48, 60, 22, "<");

@@ -180,10 +180,11 @@ void PagineRegole::crea_temporizzatore() {
     Edit_prima_tempo = casella_vecchia(prima, "Edit_prima_tempo", 8, 204, 60, 24);
     dopo = gruppo(Gruppo_timer_plc, "dopo", 176, 8, 320, 246, " New ");
     Image_timer_plc = riquadro_figura(dopo, "Image_timer_plc", 8, 20, 130, 110);
-    GroupBox_tipo = gruppo(dopo, "GroupBox_tipo", 146, 14, 168, 90, " Type ");
+    GroupBox_tipo = gruppo(dopo, "GroupBox_tipo", 146, 14, 168, 100, " Type ");
     ton = bottone<R>(GroupBox_tipo, "ton", 8, 18, 156, 20, "Timer ON-Delay");
     tof = bottone<R>(GroupBox_tipo, "tof", 8, 40, 156, 20, "Timer OFF-Delay");
-    rto = bottone<R>(GroupBox_tipo, "rto", 8, 62, 156, 20, "Retentive Timer ON");
+    // Room for two lines: the Italian caption does not fit one.
+    rto = bottone<R>(GroupBox_tipo, "rto", 8, 62, 156, 32, "Retentive Timer ON");
     for (R* r : {ton, tof, rto})
         clic(r, [this, r] { mostra_figura(Image_timer_plc, r->objectName().toStdString() + (lingua_corrente == "Italiano" ? "_ita" : "_ing")); });
     Group_dopo_nome = gruppo(dopo, "Group_dopo_nome", 8, 136, 150, 50, " Name ");
@@ -206,13 +207,13 @@ void PagineRegole::crea_rele() {
     Label_time = etichetta(GroupBox47, "Label_time", 8, 198, 130, 16, "Time (sec)");
     old_tempo_rele = casella_vecchia(GroupBox47, "old_tempo_rele", 8, 214, 60, 22);
     GroupBox49 = gruppo(p, "GroupBox49", 172, 16, 333, 250, " New ");
-    GroupBox50 = gruppo(GroupBox49, "GroupBox50", 8, 14, 180, 140);
-    rele_norm = bottone<R>(GroupBox50, "rele_norm", 8, 14, 168, 20, "Coil");
-    rele_off = bottone<R>(GroupBox50, "rele_off", 8, 34, 168, 20, "OFF Delay");
-    rele_on = bottone<R>(GroupBox50, "rele_on", 8, 54, 168, 20, "ON Delay");
-    rele_impulso = bottone<R>(GroupBox50, "rele_impulso", 8, 74, 168, 20, "Pulse");
-    set = bottone<R>(GroupBox50, "set", 8, 94, 168, 20, "Latch");
-    reset = bottone<R>(GroupBox50, "reset", 8, 114, 168, 20, "Unlatch");
+    GroupBox50 = gruppo(GroupBox49, "GroupBox50", 8, 14, 184, 140);
+    rele_norm = bottone<R>(GroupBox50, "rele_norm", 3, 14, 179, 20, "Coil");
+    rele_off = bottone<R>(GroupBox50, "rele_off", 3, 34, 179, 20, "OFF Delay");
+    rele_on = bottone<R>(GroupBox50, "rele_on", 3, 54, 179, 20, "ON Delay");
+    rele_impulso = bottone<R>(GroupBox50, "rele_impulso", 3, 74, 179, 20, "Pulse");
+    set = bottone<R>(GroupBox50, "set", 3, 94, 179, 20, "Latch");
+    reset = bottone<R>(GroupBox50, "reset", 3, 114, 179, 20, "Unlatch");
     for (R* r : {rele_norm, rele_off, rele_on, rele_impulso, set, reset})
         clic(r, [this] { aggiorna_figura_rele(); });
     Group_new_rele = gruppo(GroupBox49, "Group_new_rele", 8, 14, 180, 90);
@@ -289,8 +290,8 @@ void PagineRegole::crea_contatto() {
     N_O = bottone<R>(group_box_no, "N_O", 8, 16, 60, 20, "N.O.");
     N_C = bottone<R>(group_box_no, "N_C", 8, 36, 60, 20, "N.C.");
     group_monosta = gruppo(GroupBox43, "group_monosta", 176, 78, 158, 40, " Acting ");
-    Monostable = bottone<R>(group_monosta, "Monostable", 6, 16, 74, 20, "Monostable");
-    Bistable = bottone<R>(group_monosta, "Bistable", 82, 16, 74, 20, "Bistable");
+    Monostable = bottone<R>(group_monosta, "Monostable", 6, 16, 84, 20, "Monostable");
+    Bistable = bottone<R>(group_monosta, "Bistable", 92, 16, 64, 20, "Bistable");
     for (R* r : {sotto, destra, N_O, N_C, Monostable, Bistable})
         clic(r, [this] { aggiorna_pagina_contatto(); });
     _figura_contatto = riquadro_figura(GroupBox43, "_figura_contatto", 8, 124, 120, 70);

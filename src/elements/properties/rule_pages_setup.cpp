@@ -240,7 +240,7 @@ void PagineRegole::blocco_temporizzatore() {
         didascalia(GroupBox_tipo, " Type ", " Tipo ");
         didascalia(ton, "Timer ON-Delay", "Ritardo all'Attivazione");
         didascalia(tof, "Timer OFF-Delay", "Ritardo alla Disattivazione");
-        didascalia(rto, "Retentive Timer ON", "Ritardo all'Attivazione Ritentivo");
+        didascalia(rto, "Retentive Timer ON", "Ritardo all'Attivazione\nRitentivo");
         didascalia(editlab_temp, "Show Name", "Visualizza Nome");
         didascalia(Check_snap, "Subjected To Snap", "Soggetto Allo Snap");
         return;

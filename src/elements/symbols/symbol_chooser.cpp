@@ -45,7 +45,7 @@ struct Posto {
 const Posto posti[] = {
     {"no_rit", 24, 32, 185},
     {"no_rit_pil_apre", 24, 56, 185},
-    {"no_rit_pil_chiude", 24, 80, 185},
+    {"no_rit_pil_chiude", 24, 80, 188},
     {"stroz", 24, 104, 185},
     {"stroz_uni", 24, 128, 185},
     {"stroz_reg", 216, 32, 225},

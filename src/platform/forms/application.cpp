@@ -5,9 +5,13 @@
 #include "platform/canvas.h"
 #include "platform/forms/modal.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+QFont dialog_font() {
     // The forms are laid out for the classic 8-point dialog font.
-    setFont(QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8));
+    return QFont(QString::fromStdString(installed_font_family("MS Sans Serif")), 8);
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setFont(dialog_font());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

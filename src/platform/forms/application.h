@@ -2,6 +2,7 @@
 // The application object. An exception that escapes an event handler is shown in a message box
 // and the program goes on, as the message loop of the original platform did.
 #include <QApplication>
+#include <QFont>
 #include <exception>
 #include <functional>
 
@@ -11,6 +12,8 @@ class Application : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The font the forms are laid out for: the application's font in the program.
+QFont dialog_font();
 // Shows an exception the way the application's exception box does.
 void show_exception(std::exception_ptr error);
 // Runs `work`; an exception escaping it is shown with show_exception. True when none escaped.

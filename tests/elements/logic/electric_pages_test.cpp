@@ -248,9 +248,34 @@ TEST_F(ElectricPages, LampAndPolePages) {
     EXPECT_TRUE(p.polo_piu->isChecked());
     EXPECT_EQ(title(p.box_segno), " Polo ");
     p.polo_meno->click();
-    EXPECT_EQ(fig(p._figura_polo), "meno_oriz");
+    EXPECT_EQ(fig(p._figura_polo), "meno_vert");
     p.let->click();
-    EXPECT_EQ(fig(p._figura_polo), "_meno_oriz");
+    EXPECT_EQ(fig(p._figura_polo), "_meno_vert");
+}
+
+// The pole's preview shows the lead the way the placed pole will have it, whichever orientation
+// the page showed last time.
+TEST_F(ElectricPages, PolePreviewMatchesThePlacedPole) {
+    const struct {
+        const char* set;
+        QRadioButton* PagineElettriche::*checked;
+        const char* picture;
+        const char* placed;
+    } cases[] = {
+        {"USA", &PagineElettriche::polo_vert, "piu_vert", "sotto"},
+        {"Europa", &PagineElettriche::polo_oriz, "piu_oriz", "destra"},
+        {"USA", &PagineElettriche::polo_vert, "piu_vert", "sotto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        reset_store();
+        regione = c.set;
+        pannello_nuovo_polo();
+        EXPECT_TRUE((p.*c.checked)->isChecked());
+        EXPECT_EQ(fig(p._figura_polo), c.picture);
+        p.Button18->click();
+        EXPECT_EQ(sorgenti[1].get_orientamento(), c.placed);
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The logic dialog's gate, memory and sequencer pages: the set-up of each showing, the previews,
 // OK with its family limits and checks (all before the undo snapshot), the record written into a
 // fresh slot, the waiting element placed by a click, and Undo.
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <gtest/gtest.h>
 
 #include "document/undo.h"
@@ -13,9 +17,11 @@
 #include "editor/valve_placement.h"
 #include "elements/logic/logic_apply.h"
 #include "elements/logic/logic_form.h"
+#include "elements/properties/property_editor_form.h"
 #include "model/logic_elements.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
+#include "platform/forms/application.h"
 #include "platform/forms/modal.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
@@ -95,6 +101,53 @@ TEST_F(LogicDialog, PreviewFollowsTheCheckedPair) {
     d.sot->setChecked(true);
     EXPECT_EQ(fig(d.figura), "not_sot");
     EXPECT_FALSE(d.figura->pixmap().isNull());
+}
+
+// The negation reads "X = A" with a bar over the A: its button looks like the YES button but
+// above the A, at the program's font and at a larger one, in the new-gate page and in the gate
+// page of the property editor.
+TEST_F(LogicDialog, NotButtonBarsTheA) {
+    const QFont before = QApplication::font();
+    for (const QFont& font : {dialog_font(), QFont("DejaVu Sans", 9)}) {
+        // Forms take the application's font when they are made.
+        QApplication::setFont(font);
+        Tlogica nuova;
+        Tedit_linea editor;
+        const struct {
+            const char* page;
+            QRadioButton *yes, *no, *other;
+        } pages[] = {{"new gate", nuova.yes, nuova.not_, nuova.or_},
+                     {"gate properties", editor.yes, editor.not_, editor.or_}};
+        for (const auto& p : pages) {
+            SCOPED_TRACE(std::string(p.page) + " at " + font.family().toStdString());
+            p.other->setChecked(true);
+            QWidget* box = p.yes->parentWidget();
+            const QImage yes = box->grab(p.yes->geometry()).toImage();
+            const QImage no = box->grab(QRect(p.no->pos(), p.yes->size())).toImage();
+            // Where the A of "X = A" stands in the button.
+            QStyleOptionButton o;
+            o.initFrom(p.no);
+            const QRect text = p.no->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, p.no);
+            const QFontMetrics fm = p.no->fontMetrics();
+            const int a_left = text.left() + fm.horizontalAdvance("X = "),
+                      a_right = a_left + fm.horizontalAdvance("A");
+            // The NOT button draws more than the YES button only over the A's columns, and the
+            // first of it stands above the top of the A.
+            QRect differing;
+            int top_of_a = yes.height();
+            for (int y = 0; y < yes.height(); ++y)
+                for (int x = 0; x < yes.width(); ++x) {
+                    if (yes.pixel(x, y) != no.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+                    if (x >= a_left && x < a_right && qGray(yes.pixel(x, y)) < 128)
+                        top_of_a = std::min(top_of_a, y);
+                }
+            EXPECT_FALSE(differing.isEmpty());
+            EXPECT_GE(differing.left(), a_left - 1);
+            EXPECT_LE(differing.right(), a_right + 1);
+            EXPECT_LT(differing.top(), top_of_a);
+        }
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(LogicDialog, GateOkWritesAFreshRecordTakesOneUndoStepAndWaitsToBePlaced) {
