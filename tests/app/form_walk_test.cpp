@@ -256,10 +256,6 @@ class FormWalk : public AppTest {
     void TearDown() override {
         imposta_elenco_stampanti(nullptr);
         set_pdf_output_available(true);
-        AppTest::TearDown();
-    }
-
-    void TearDown() override {
         QApplication::setFont(font_di_prima);
         AppTest::TearDown();
     }
