@@ -15,6 +15,9 @@
 #include "app/tick.h"
 #include "app_fixture.h"
 #include "cell/scene_order.h"
+#include "document/containers.h"
+#include "document/open.h"
+#include "document/save.h"
 #include "drawing/redraw.h"
 #include "editor/cylinder_placement.h"
 #include "editor/sheet_move.h"
@@ -198,6 +201,24 @@ TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {
         apri("Chiudi2");
         EXPECT_EQ(Form1->status(0), fresco);
     }
+}
+
+// A document read from an older format and left open under an example is still saved as ".pn2"
+// in its place when the example closes.
+TEST_F(ExampleWindow, ADocumentOfAnOlderFormatKeepsItsWayOfSavingAcrossAnExample) {
+    const std::string documents = join_path(folder, "documents");
+    QDir().mkpath(QString::fromStdString(documents));
+    const std::string older = join_path(documents, "demo.pn0");
+    write_file(older, read_file(join_path(join_path(folder, "D"), "10.pn0")));
+    ASSERT_TRUE(carica_pn0(0, older));
+    apri("Ciclo1");
+    apri("Chiudi2");
+    modal.clear();
+    Form1->SaveClick();
+    EXPECT_TRUE(modal.records.empty()); // no save dialog
+    EXPECT_EQ(copia.nome_attrezzatura, join_path(documents, "demo.pn2"));
+    EXPECT_TRUE(file_exists(join_path(documents, "demo.pn2")));
+    EXPECT_FALSE(file_exists(older));
 }
 
 } // namespace
