@@ -11,6 +11,7 @@
 #include "manual_pictures.h"
 #include "picture_support.h"
 #include "sheet_builder.h"
+#include "platform/forms/application.h"
 #include "platform/forms/modal.h"
 #include "platform/process.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     }
     set_up_offscreen_process();
     QApplication app(argc, argv);
+    // The dialogs at the font the program lays them out in, as a user sees them.
+    QApplication::setFont(dialog_font());
     ProcessExitRecorder no_exit;
     ModalRecorder no_dialogs;
 
