@@ -13,6 +13,7 @@
 #include "app/tick.h"
 #include "elements/cell/background_3d_form.h"
 #include "app/view_switch.h"
+#include "app/zoom_geometry.h"
 #include "simulation/engine/cell_links.h"
 #include "drawing/cell/device_painters.h"
 #include "drawing/drawing_services.h"
@@ -123,6 +124,7 @@ void install_editor_services() {
     };
     e.passa_a_vista_2d = [] { passa_a_vista_2d(); };
     e.passa_a_vista_3d = [] { passa_a_vista_3d(); };
+    e.show_3d_zoom = [] { mostra_zoom_3d(); };
     e.imposta_vista_z_men = [] { imposta_vista_z_men(); };
     set_editor_services_base(e);
 }

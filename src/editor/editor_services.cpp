@@ -25,6 +25,7 @@ EditorServices default_editor_services() {
     s.passa_a_vista_2d = [] { vista_3d = 0; };
     s.passa_a_vista_3d = [] { vista_3d = 1; };
     s.imposta_vista_z_men = [] { direzione_vista = "z_men"; };
+    s.show_3d_zoom = [] {};
     s.show_plan_frame = avvia_trascinamento_cella;
     s.cartesian_robot_footprint = [](int r) { return ingombro_robot_cartesiano(r, "coordinate"); };
     auto u = [](bool (*prova)(int, int, int)) {

@@ -24,6 +24,8 @@ struct EditorServices {
     std::function<void()> passa_a_vista_3d;
     // The view from above of the cell ("z_men") with its direction button down.
     std::function<void()> imposta_vista_z_men;
+    // The status bar's 3D zoom panel shows the factor in force (after a dialog set it).
+    std::function<void()> show_3d_zoom;
     // Lays the selection frame around a footprint on the plan (corner, width, height) and sets
     // the drag reference from it and the press point (paint-box pixels).
     std::function<void(punto, int, int, int, int)> show_plan_frame;

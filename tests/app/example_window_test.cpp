@@ -150,6 +150,22 @@ TEST_F(ExampleWindow, TheThreeDZoomPanelShowsTheFactorInForceAcrossCellExamplesA
     }
 }
 
+// The dialogs of new cell devices show the cell at the first zoom step: the panel says so.
+TEST_F(ExampleWindow, ANewDeviceDialogShowsTheThreeDZoomItBringsBack) {
+    for (const char* voce : {"RobotCartesiano1", "RobotCilindrico1", "trasportatoreLineare1",
+                             "trasportatoreRotativo1", "Alimentatore1"}) {
+        SCOPED_TRACE(voce);
+        Form1->Pan_3DClick();
+        Form1->item("Zoom1")->trigger();
+        ASSERT_NE(fattore_zoom_3d, 1.0);
+        ASSERT_NE(Form1->status(6), "     Zoom 3D = 3");
+        modal.clear();
+        Form1->item(voce)->trigger();
+        EXPECT_EQ(fattore_zoom_3d, 1.0);
+        EXPECT_EQ(Form1->status(6), "     Zoom 3D = 3");
+    }
+}
+
 TEST_F(ExampleWindow, A3DModeItemDrawsItsCellAsItOpensAlsoWhenACheckStopsItsRun) {
     // The first cell with a base actuator the circuit lacks: its check stops the run.
     std::string cella = read_file(join_path(join_path(folder, "D3"), "1.pn2"));

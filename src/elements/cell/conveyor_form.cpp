@@ -175,6 +175,7 @@ void Ttrasportatore_new::metti_suggerimento() {
 
 void Ttrasportatore_new::FormActivate() {
     fattore_zoom_3d = 1.0;
+    editor_services().show_3d_zoom();
     ridisegna_circuito();
     if (tipo_nuovo_trasportatore == "rotativo") angolo->setChecked(true);
     if (tipo_nuovo_trasportatore == "lineare") linea->setChecked(true);

@@ -200,6 +200,7 @@ ControlliSensore Talimentatore_new::sensore_scaricatore() const {
 
 void Talimentatore_new::FormActivate() {
     fattore_zoom_3d = 1.0;
+    editor_services().show_3d_zoom();
     ridisegna_circuito();
     setFixedSize(377, 703);
     ali_giu->setChecked(true);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "drawing/redraw.h"
+#include "editor/editor_services.h"
 #include "editor/selection_state.h"
 #include "elements/actuators/new_cylinder_form.h"
 #include "elements/form_controls.h"
@@ -85,6 +86,7 @@ void crea_coppia(QGroupBox* g, QRadioButton*& primo, const char* nome_1, QRadioB
 void inizia_attivazione(QLineEdit* nome, const std::array<QComboBox*, numero_assi>& pos,
                         const std::array<QComboBox*, numero_assi>& neg) {
     fattore_zoom_3d = 1.0;
+    editor_services().show_3d_zoom();
     ridisegna_circuito();
     nome->clear();
     for (const auto* liste : {&pos, &neg})
