@@ -67,7 +67,7 @@ chmod 440 "$root/etc/sudoers.d/$user"
 git clone -q --bare --single-branch --branch "$branch" "file://$repository" "$root/srv/quorvane.git"
 in_root chown -R "$user:$user" /srv/quorvane.git
 root_add_xvfb_runner
-echo "commit: $(git -C "$root/srv/quorvane.git" log -1 --format='%h %s' | cut -c1-100)"
+echo "commit: $(git -C "$repository" log -1 --format='%h %s' "$branch" | cut -c1-100)"
 step "2. user and repository" "$t"
 
 echo "== 3. $clone; $test_command"
