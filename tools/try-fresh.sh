@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Follows the README as a newcomer would, on a freshly made minimal Debian 12 system: the check to
-# run before calling the project set up for a newcomer. Too long for CI (the test command builds
-# everything without a compiler cache: half an hour or more). Run as root.
+# run before calling the project set up for a newcomer. Too long for CI (it builds from nothing
+# three times: an hour or more). Run as root.
 #
 # The commands are the README's own, read from its code blocks (the project's address replaced by
 # a copy of this repository). Steps, each timed:
@@ -15,13 +15,15 @@
 #      screenshot of its answer; then the program is ended;
 #   6. in that clone, the install for a school: the package made and installed, then removed;
 #   7. in that clone, the install for one user under ~/.local.
-# Both builds use the user's compiler cache, which the first fills, keyed by paths relative to the
-# home folder, so that the second clone's build finds what the first compiled.
+# The second clone builds again from nothing (its paths differ, so the compiler cache finds little
+# of the first's): it shows that the start command alone builds what the program uses.
 #
 # Usage: tools/try-fresh.sh <scratch root> <report folder> [<repository> [<branch>]]
 #   The repository defaults to this one, the branch to the one checked out. The report folder gets
 #   the logs and the screenshots.
 set -euo pipefail
+# Read whole before it runs, so that an edit of this file meanwhile cannot change the run.
+{
 root=$(realpath -m "$1") report=$(realpath -m "$2")
 repository=$(realpath "${3:-$(dirname "$0")/..}")
 branch=${4:-$(git -C "$repository" rev-parse --abbrev-ref HEAD)}
@@ -46,7 +48,6 @@ test_command=$(readme_blocks "Run the tests" | head -1)
 mapfile -t install_commands < <(readme_blocks "Install for a school")
 [ -n "$clone" ] && [ -n "$start_command" ] && [ -n "$test_command" ] && [ ${#install_commands[@]} -eq 3 ] ||
     { echo "the README's commands are not where this script looks for them" >&2; exit 1; }
-cache_env=(CCACHE_BASEDIR=/home/$user CCACHE_NOHASHDIR=1)
 times=()
 step() { # <name> <start>
     times+=("$(printf '%-44s %s' "$1" "$(elapsed_since "$2")")")
@@ -73,7 +74,7 @@ step "2. user and repository" "$t"
 echo "== 3. $clone; $test_command"
 t=$(date +%s)
 status=0
-as_user "$user" "${cache_env[@]}" bash -c "cd && $clone && $test_command" >"$report/test.log" 2>&1 || status=$?
+as_user "$user" bash -c "cd && $clone && $test_command" >"$report/test.log" 2>&1 || status=$?
 step "3. clone and test command (exit $status)" "$t"
 echo "closing line: $(tail -1 "$report/test.log")"
 grep -E "tests passed|tests failed|^Installing:" "$report/test.log" | cut -c1-300 || true
@@ -121,7 +122,7 @@ mkdir -p "$home/shots"
 in_root chown "$user:$user" /home/$user/shots
 t=$(date +%s)
 status=0
-as_user "$user" "${cache_env[@]}" bash -c \
+as_user "$user" bash -c \
     "mkdir -p ~/again && cd ~/again && $clone && with-xvfb sh /tmp/start.sh ~/shots $start_command" || status=$?
 step "5. new clone and start command (exit $status)" "$t"
 cp "$home"/shots/* "$report/"
@@ -130,7 +131,7 @@ echo "== 6. ${install_commands[0]}; ${install_commands[1]}"
 t=$(date +%s)
 status=0
 # apt asks before it removes: the user answers yes.
-as_user "$user" "${cache_env[@]}" bash -c "cd ~/again/quorvane && ${install_commands[0]} && command -v quorvane &&
+as_user "$user" bash -c "cd ~/again/quorvane && ${install_commands[0]} && command -v quorvane &&
     ls /usr/lib/quorvane/B && (yes | ${install_commands[1]}) && ! command -v quorvane" \
     >"$report/package.log" 2>&1 || status=$?
 step "6. package made, installed, removed (exit $status)" "$t"
@@ -146,3 +147,5 @@ cat "$report/install-user.log"
 
 echo "== times"
 printf '%s\n' "${times[@]}" | tee "$report/times.txt"
+exit
+}
