@@ -130,9 +130,10 @@ cp "$home"/shots/* "$report/"
 echo "== 6. ${install_commands[0]}; ${install_commands[1]}"
 t=$(date +%s)
 status=0
-# apt asks before it removes: the user answers yes.
-as_user "$user" bash -c "cd ~/again/quorvane && ${install_commands[0]} && command -v quorvane &&
-    ls /usr/lib/quorvane/B && (yes | ${install_commands[1]}) && ! command -v quorvane" \
+# apt asks before it installs what the package brings along, and before it removes: the user
+# answers yes.
+as_user "$user" bash -c "cd ~/again/quorvane && (yes | bash -c '${install_commands[0]}') && command -v quorvane &&
+    ls /usr/lib/quorvane/B && (yes | bash -c '${install_commands[1]}') && ! command -v quorvane" \
     >"$report/package.log" 2>&1 || status=$?
 step "6. package made, installed, removed (exit $status)" "$t"
 tail -5 "$report/package.log"
