@@ -91,12 +91,12 @@ cat >"$root/tmp/start.sh" <<'SCRIPT'
 set -u
 shots=$1
 shift
-"$@" >"$shots/run.log" 2>&1 &
+"$@" >"$shots/start.log" 2>&1 &
 pid=$!
 started=$(date +%s)
 w=
 until [ -n "$w" ]; do
-    kill -0 "$pid" 2>/dev/null || { echo "the start command ended:"; tail -20 "$shots/run.log"; exit 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "the start command ended:"; tail -20 "$shots/start.log"; exit 1; }
     sleep 2
     w=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | head -1)
 done
