@@ -29,6 +29,15 @@ __attribute__((constructor(101))) static void tavole_in_pagine_grandi() {
     if (fine > inizio) madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
 }
 
+// The icon of the installed program as the desktop's icon theme has it; where there is no theme
+// (or the program runs from its build folder), the same picture built into the program.
+static QIcon icona_programma() {
+    QIcon propria;
+    for (const int lato : {16, 32, 48, 64, 128, 256})
+        propria.addFile(QStringLiteral(":/icon/%1.png").arg(lato), QSize(lato, lato));
+    return QIcon::fromTheme(QStringLiteral("quorvane"), propria);
+}
+
 int main(int argc, char** argv) {
     Application app(argc, argv);
     // No display name: the window system would add it to every caption that does not end with it,
@@ -36,7 +45,7 @@ int main(int argc, char** argv) {
     Application::setApplicationName("Quorvane");
     // Installed, the desktop knows the program by its entry and draws its windows with its icon.
     Application::setDesktopFileName("example.quorvane.Quorvane");
-    Application::setWindowIcon(QIcon::fromTheme("quorvane"));
+    Application::setWindowIcon(icona_programma());
     for (int i = 1; i < argc; ++i)
         argomenti_programma.emplace_back(argv[i]);
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when missing, and those
-# named as arguments.
+# named as arguments. A minimal Debian 12 system needs every one of them (hicolor-icon-theme: the
+# icon theme whose index lets the installed program's icons be found).
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache qt6-base-dev libgl-dev
           libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth poppler-utils
+          xvfb xauth poppler-utils hicolor-icon-theme
           librsvg2-bin desktop-file-utils appstream shared-mime-info libglib2.0-bin
           "$@")
 missing=()

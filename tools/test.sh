@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite headless.
+# Builds everything and runs the whole test suite headless. A compiler warning stops the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 # The benchmarks are built too (not run), so that a change cannot leave them unbuildable unseen.
-tools/build.sh -DQUORVANE_BENCH=ON
+tools/build.sh -DQUORVANE_BENCH=ON -DQUORVANE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 cd build && ctest --output-on-failure -j"$(nproc)"

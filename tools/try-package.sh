@@ -1,41 +1,30 @@
 #!/usr/bin/env bash
 # Tries the Debian package on a clean Debian 12 system: a root made with debootstrap in a scratch
-# folder (made when missing; keep it outside the repository). Installs the package there with apt,
-# so that its dependencies come in; as an ordinary user under Xvfb, starts the program from its
-# desktop entry and by opening a document with gio open and with xdg-open, pressing Enter on the
-# title panel, and takes screenshots; then purges the package and lists what changed on the
-# system against before the install (nothing should). Run as root.
+# folder (made when missing; keep it outside the repository). Installs there what a desktop has
+# before the program comes, takes a picture of the system, installs the package with apt, so that
+# its dependencies come in; as an ordinary user under Xvfb, starts the program from its desktop
+# entry and by opening a document with gio open and with xdg-open, pressing Enter on the title
+# panel, and takes screenshots; then purges the package and lists what changed on the system
+# against the picture. Fails when a file of the program is left behind. Run as root.
 #
 # Usage: tools/try-package.sh <scratch root> <package.deb> <screenshot folder>
 set -euo pipefail
 root=$(realpath -m "$1") deb=$(realpath "$2") shots=$(realpath -m "$3")
 [ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 1; }
 mkdir -p "$shots"
-if [ ! -x "$root/usr/bin/apt-get" ]; then
-    command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
-    debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
-fi
+source "$(dirname "$0")/debian-root.sh"
+root_make
+root_mount
+root_add_xvfb_runner
+as_student() { as_user student "$@"; }
 
-mounted=()
-unmount_all() {
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -R "${mounted[i]}" || umount -lR "${mounted[i]}"; done
-}
-trap unmount_all EXIT
-mount_in() { mount "$@" && mounted+=("${!#}"); }
-mount_in -t proc proc "$root/proc"
-mount_in --rbind /dev "$root/dev"
-mount --make-rslave "$root/dev"
-mount_in -t sysfs -o ro sysfs "$root/sys"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
-as_student() { in_root runuser -u student -- env HOME=/home/student "$@"; }
-
-# What a desktop has before the program comes: the X server for the screenshots, the menus',
-# file types' and icons' machinery, and the tools that open documents.
+# What a desktop has before the program comes: the system and session services (which the Qt
+# libraries' recommendations would otherwise bring, leaving their users and state behind), the X
+# server for the screenshots, the menus', file types' and icons' machinery, and the tools that
+# open documents.
 in_root apt-get update -qq
-in_root apt-get install -y -qq xvfb xauth xdotool x11-utils imagemagick libglib2.0-bin xdg-utils shared-mime-info \
-    desktop-file-utils hicolor-icon-theme gtk-update-icon-cache >/dev/null
+in_root apt-get install -y -qq systemd dbus dbus-user-session xvfb xdotool x11-utils imagemagick libglib2.0-bin \
+    xdg-utils shared-mime-info desktop-file-utils hicolor-icon-theme gtk-update-icon-cache >/dev/null
 in_root id student >/dev/null 2>&1 || in_root useradd -m -s /bin/bash student
 
 # Everything on the system but logs, caches of apt and dpkg's own records, and the user's home.
@@ -84,7 +73,7 @@ sleep 3
 import -window root "/tmp/$name-2-open.png"
 kill "$pid"
 EOF
-    as_student xvfb-run -a -s '-screen 0 1600x1000x24' sh /tmp/try.sh "$@"
+    as_student with-xvfb sh /tmp/try.sh "$@"
     mv "$root/tmp/$1"-*.png "$shots/"
 }
 echo "== from the desktop entry"
@@ -101,7 +90,14 @@ in_root apt-get purge -y --autoremove quorvane | grep -E "^(The following|  |Rem
 snapshot >"$shots/after.txt"
 if diff "$shots/before.txt" "$shots/after.txt" >"$shots/left-behind.diff"; then
     echo "nothing left behind: the system is as it was before the install"
-else
-    echo "left behind or changed:"
-    cat "$shots/left-behind.diff"
+    exit 0
 fi
+echo "changed since before the install:"
+cat "$shots/left-behind.diff"
+# A path of the program's own (its name is in every file it installs or has made for it) that
+# was not there before is left behind.
+if grep -i '^> .*quorvane' "$shots/left-behind.diff"; then
+    echo "FAIL: files of the program left behind (above)"
+    exit 1
+fi
+echo "none of them is a file of the program"

@@ -347,7 +347,9 @@ TEST_F(MainWindowTest, NoControlOfTheClientAreaBearsTheNameOfACommand) {
         const std::string name = w->objectName().toStdString();
         if (name.empty()) continue;
         EXPECT_FALSE(Form1->item(name) || Form1->menu(name)) << name;
-        if (QToolButton* b = Form1->tool_button(name)) EXPECT_EQ(b, w) << name;
+        if (QToolButton* b = Form1->tool_button(name)) {
+            EXPECT_EQ(b, w) << name;
+        }
     }
 }
 

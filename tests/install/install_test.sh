@@ -147,7 +147,11 @@ chmod 700 "$home"
 out=$(run_probed "" gio open "$scratch/documents/a circuit.pn2")
 grep -qx "status=File Name: a circuit.pn2" <<<"$out" || fail "the opened document is not shown: $out"
 grep -q "^dialog=" <<<"$out" && fail "a message on opening a good document: $out"
-grep -qx "icon=yes" <<<"$out" || fail "the window has no icon: $out"
+grep -qx "icon=theme quorvane" <<<"$out" || fail "the window has not the theme's icon: $out"
+# A desktop without an icon theme (no hicolor index among the data folders, as on a minimal
+# system): the window has the program's own icon, at every size it is built at.
+out=$(XDG_DATA_DIRS=$share run_probed "" quorvane "$scratch/documents/a circuit.pn2")
+grep -qx "icon=built in 16,32,48,64,128,256" <<<"$out" || fail "the window has not the program's own icon: $out"
 # A broken document is refused with a message and the program goes on with an empty sheet.
 out=$(run_probed "" quorvane "$scratch/documents/broken.pn2")
 grep -q "^dialog=" <<<"$out" || fail "no message for a broken document: $out"

@@ -5,7 +5,8 @@
 // program. Lines of the report:
 //   status=<the text of the status bar's first panel: the document's name>
 //   menus=<the titles of the main menus, separated by "|">
-//   icon=<yes when the window has an icon>
+//   icon=<the window's icon: "theme <name>" when taken from the icon theme, "built in <sizes>" when
+//        the program's own, "none">
 //   dialog=<title>: <its texts>   for each other window on screen (a message, a refusal)
 // A program that shows no main window within 30 seconds gets "timeout" and exit code 3.
 #include <QAction>
@@ -48,7 +49,14 @@ QString report(QWidget* form) {
     if (auto* bar = form->findChild<QMenuBar*>())
         for (QAction* a : bar->actions()) menus << a->text();
     out += QStringLiteral("menus=") + menus.join(QLatin1Char('|')) + QLatin1Char('\n');
-    out += QStringLiteral("icon=") + (form->windowIcon().isNull() ? "no" : "yes") + QLatin1Char('\n');
+    const QIcon icon = form->windowIcon();
+    QStringList sizes;
+    for (const QSize& size : icon.availableSizes()) sizes << QString::number(size.width());
+    out += QStringLiteral("icon=") +
+           (icon.isNull()            ? QStringLiteral("none")
+            : icon.name().isEmpty() ? QStringLiteral("built in ") + sizes.join(QLatin1Char(','))
+                                    : QStringLiteral("theme ") + icon.name()) +
+           QLatin1Char('\n');
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == form || !w->isVisible() || !w->isWindow()) continue;
         QStringList texts;

@@ -61,7 +61,12 @@ void timers(Sheet& f) {
     Rung azzera = m.ladder.rung();
     conta.then(in("SB1"))
         .custom([&](P p) {
-            dati_temporizzatore d{.plc = true, .tipo = "ton", .nome = "T1", .tempo = "3", .mostra_nome = true};
+            dati_temporizzatore d;
+            d.plc = true;
+            d.tipo = "ton";
+            d.nome = "T1";
+            d.tempo = "3";
+            d.mostra_nome = true;
             const int k = f.timer(d, {p.x + 1, p.y - 1});
             reset = f.logic_reset(k);
             return Rung::Terminals{f.logic_in(k, 1), f.logic_out(k)};

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Follows the README as a newcomer would, on a freshly made minimal Debian 12 system: the check to
+# run before calling the project set up for a newcomer. Too long for CI (it builds from nothing
+# three times: an hour or more). Run as root.
+#
+# The commands are the README's own, read from its code blocks (the project's address replaced by
+# a copy of this repository). Steps, each timed:
+#   1. a root made with debootstrap in a scratch folder (the minimal variant, with git, sudo and
+#      ca-certificates only), which must not exist yet; keep it outside the repository;
+#   2. an ordinary user with sudo rights, and the project as a repository the user can clone;
+#   3. as that user: get the source, and the test command;
+#   4. what the screenshots need (Xvfb comes with the test command's packages);
+#   5. as that user, in a new clone: the start command under Xvfb, a screenshot of the title
+#      panel, Enter, a screenshot of the window, Help > 2D User Manual (alt+H, Enter) and a
+#      screenshot of its answer; then the program is ended;
+#   6. in that clone, the install for a school: the package made and installed, then removed;
+#   7. in that clone, the install for one user under ~/.local.
+# The second clone builds again from nothing (its paths differ, so the compiler cache finds little
+# of the first's): it shows that the start command alone builds what the program uses.
+#
+# Usage: tools/try-fresh.sh <scratch root> <report folder> [<repository> [<branch>]]
+#   The repository defaults to this one, the branch to the one checked out. The report folder gets
+#   the logs and the screenshots.
+set -euo pipefail
+# Read whole before it runs, so that an edit of this file meanwhile cannot change the run.
+{
+root=$(realpath -m "$1") report=$(realpath -m "$2")
+repository=$(realpath "${3:-$(dirname "$0")/..}")
+branch=${4:-$(git -C "$repository" rev-parse --abbrev-ref HEAD)}
+[ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 1; }
+[ ! -e "$root" ] || { echo "$root exists: the check needs a fresh root" >&2; exit 1; }
+mkdir -p "$report"
+source "$(dirname "$0")/debian-root.sh"
+user=newcomer
+home=$root/home/$user
+
+# The code blocks of the README under a heading, one block a line, its commands joined by "&&".
+readme_blocks() { # <heading>
+    awk -v heading="## $1" '
+        /^## / { inside = ($0 == heading) }
+        inside && /^    / { block = block (block == "" ? "" : " && ") substr($0, 5); next }
+        block != "" { print block; block = "" }
+        END { if (block != "") print block }' "$repository/README.md"
+}
+clone=$(readme_blocks "Get the source" | sed 's|<repository>|/srv/quorvane.git|')
+start_command=$(readme_blocks "Start the program" | head -1)
+test_command=$(readme_blocks "Run the tests" | head -1)
+mapfile -t install_commands < <(readme_blocks "Install for a school")
+[ -n "$clone" ] && [ -n "$start_command" ] && [ -n "$test_command" ] && [ ${#install_commands[@]} -eq 3 ] ||
+    { echo "the README's commands are not where this script looks for them" >&2; exit 1; }
+times=()
+step() { # <name> <start>
+    times+=("$(printf '%-44s %s' "$1" "$(elapsed_since "$2")")")
+    echo "== $1: $(elapsed_since "$2")"
+}
+
+echo "== 1. debootstrap"
+t=$(date +%s)
+root_make git,sudo,ca-certificates >"$report/debootstrap.log" 2>&1 || { tail "$report/debootstrap.log"; exit 1; }
+step "1. minimal Debian 12 root (debootstrap)" "$t"
+root_mount
+
+echo "== 2. user and repository"
+t=$(date +%s)
+in_root useradd -m -s /bin/bash -G sudo "$user"
+echo "$user ALL=(ALL) NOPASSWD:ALL" >"$root/etc/sudoers.d/$user"
+chmod 440 "$root/etc/sudoers.d/$user"
+git clone -q --bare --single-branch --branch "$branch" "file://$repository" "$root/srv/quorvane.git"
+in_root chown -R "$user:$user" /srv/quorvane.git
+root_add_xvfb_runner
+echo "commit: $(git -C "$repository" log -1 --format='%h %s' "$branch" | cut -c1-100)"
+step "2. user and repository" "$t"
+
+echo "== 3. $clone; $test_command"
+t=$(date +%s)
+status=0
+as_user "$user" bash -c "cd && $clone && $test_command" >"$report/test.log" 2>&1 || status=$?
+step "3. clone and test command (exit $status)" "$t"
+echo "closing line: $(tail -1 "$report/test.log")"
+grep -E "tests passed|tests failed|^Installing:" "$report/test.log" | cut -c1-300 || true
+[ $status -eq 0 ] || grep -E "FAIL|Failed|\*\*\*" "$report/test.log" | head -40 || true
+
+echo "== 4. screenshot tools"
+t=$(date +%s)
+in_root apt-get install -y -qq --no-install-recommends xdotool imagemagick >"$report/tools.log" 2>&1
+step "4. screenshot tools (xdotool, imagemagick)" "$t"
+
+echo "== 5. $clone; $start_command under Xvfb"
+cat >"$root/tmp/start.sh" <<'SCRIPT'
+# Starts the start command in the background, waits for the program's window, and plays the user.
+set -u
+shots=$1
+shift
+"$@" >"$shots/start.log" 2>&1 &
+pid=$!
+started=$(date +%s)
+w=
+until [ -n "$w" ]; do
+    kill -0 "$pid" 2>/dev/null || { echo "the start command ended:"; tail -20 "$shots/start.log"; exit 1; }
+    sleep 2
+    w=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | head -1)
+done
+echo "window shown $(($(date +%s) - started)) s after the start command"
+sleep 5
+import -window root "$shots/1-title.png"
+xdotool windowfocus --sync "$w" key Return
+sleep 3
+import -window root "$shots/2-window.png"
+w=$(xdotool search --onlyvisible --name '^Quorvane$' | head -1)
+xdotool windowfocus --sync "$w" key alt+h
+sleep 1
+import -window root "$shots/3-help-menu.png"
+xdotool key Return
+sleep 3
+import -window root "$shots/4-manual.png"
+echo "windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+echo "manuals:"
+ls -l build/src/B
+kill "$pid"
+SCRIPT
+mkdir -p "$home/shots"
+in_root chown "$user:$user" /home/$user/shots
+t=$(date +%s)
+status=0
+as_user "$user" bash -c \
+    "mkdir -p ~/again && cd ~/again && $clone && with-xvfb sh /tmp/start.sh ~/shots $start_command" || status=$?
+step "5. new clone and start command (exit $status)" "$t"
+cp "$home"/shots/* "$report/"
+
+echo "== 6. ${install_commands[0]}; ${install_commands[1]}"
+t=$(date +%s)
+status=0
+# apt asks before it installs what the package brings along, and before it removes: the user
+# answers yes.
+as_user "$user" bash -c "cd ~/again/quorvane && (yes | bash -c '${install_commands[0]}') && command -v quorvane &&
+    ls /usr/lib/quorvane/B && (yes | bash -c '${install_commands[1]}') && ! command -v quorvane" \
+    >"$report/package.log" 2>&1 || status=$?
+step "6. package made, installed, removed (exit $status)" "$t"
+tail -5 "$report/package.log"
+
+echo "== 7. ${install_commands[2]}"
+t=$(date +%s)
+status=0
+as_user "$user" bash -c "cd ~/again/quorvane && ${install_commands[2]} >/dev/null && ls -l ~/.local/bin/quorvane &&
+    ls ~/.local/lib/quorvane" >"$report/install-user.log" 2>&1 || status=$?
+step "7. install for one user (exit $status)" "$t"
+cat "$report/install-user.log"
+
+echo "== times"
+printf '%s\n' "${times[@]}" | tee "$report/times.txt"
+exit
+}
