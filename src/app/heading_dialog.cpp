@@ -62,6 +62,7 @@ void Tdisponibile::FormActivate() {
         file_path->setText(it ? "Percorso" : "Path");
         personalizza->setText(it ? "Testo" : "Custom");
         niente->setText(it ? "Nessun testo" : "No Text");
+        Button1->setText(it ? "Annulla" : "Cancel");
     }
     if (personalizza->isChecked())
         personalizzaClick(); // already checked: its Click does not run again, so show the text here
