@@ -330,6 +330,36 @@ QColor colour_of_line(int l) {
     return image.rect().contains(x, y) ? image.pixelColor(x, y) : QColor();
 }
 
+namespace {
+
+// Both circuits start as the first chapter does: the cylinder A with its limit switch names a0
+// and a1 at speed 5, and the 5/2 distribution valve V1 below it, whose controls the caller chooses.
+int cylinder_a(Walk& w, const std::string& step) {
+    const std::set<int> before = present(cilindri);
+    w.dialog("Cylinder", step, [&](QDialog* d) {
+        type(d, w.t("Cylinder Name", "Nome Cilindro"), "A");
+        choose(d, w.t("Double Acting", "Doppio Effetto"));
+        type(group(d, w.t("First Limit Switch", "Primo Finecorsa")), w.t("Name", "Nome"), "a0");
+        type(group(d, w.t("Second Limit Switch", "Secondo Finecorsa")), w.t("Name", "Nome"), "a1");
+        shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(5);
+    });
+    return w.put_down(cilindri, before, {40, 6}, "cylinder");
+}
+
+int valve_v1(Walk& w, const std::string& step, const std::function<void(QDialog*)>& controls) {
+    const std::set<int> before = present(valvole);
+    w.dialog("Valve", step, [&](QDialog* d) {
+        choose(d, w.t("Distribution", "Distribuzione"));
+        choose(group(d, w.t("Ports", "Vie")), "5");
+        choose(group(d, w.t("Positions", "Posizioni")), "2");
+        type(d, w.t("Name", "Nome"), "V1");
+        controls(d);
+    });
+    return w.put_down(valvole, before, {42, 24}, "valve");
+}
+
+} // namespace
+
 // --- the first pneumatic circuit ---
 
 void first_pneumatic_circuit(WalkObserver& o, bool italian) {
@@ -338,34 +368,20 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     Sheet& f = w.sheet();
 
     // Step 1: the cylinder.
-    std::set<int> before = present(cilindri);
-    w.dialog("Cylinder", "first-cylinder", [&](QDialog* d) {
-        type(d, w.t("Cylinder Name", "Nome Cilindro"), "A");
-        choose(d, w.t("Double Acting", "Doppio Effetto"));
-        type(group(d, w.t("First Limit Switch", "Primo Finecorsa")), w.t("Name", "Nome"), "a0");
-        type(group(d, w.t("Second Limit Switch", "Secondo Finecorsa")), w.t("Name", "Nome"), "a1");
-        shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(5);
-    });
-    const int c = w.put_down(cilindri, before, {40, 6}, "cylinder");
+    const int c = cylinder_a(w, "first-cylinder");
     w.step("cylinder placed");
 
     // Step 2: the valve.
-    before = present(valvole);
-    w.dialog("Valve", "first-valve", [&](QDialog* d) {
-        choose(d, w.t("Distribution", "Distribuzione"));
-        choose(group(d, w.t("Ports", "Vie")), "5");
-        choose(group(d, w.t("Positions", "Posizioni")), "2");
-        type(d, w.t("Name", "Nome"), "V1");
+    const int v = valve_v1(w, "first-valve", [&](QDialog* d) {
         choose(group(d, w.t("Left", "Sinistro")), w.t("Lever", "Leva"));
     });
-    const int v = w.put_down(valvole, before, {42, 24}, "valve");
     w.step("first-placed");
 
     // Step 3: the port numbers, the air and the lines, zoomed in.
     w.command("con_iso");
     w.command("Zoom_piu");
     w.step("first-iso");
-    before = present(sorgenti);
+    std::set<int> before = present(sorgenti);
     w.command("Palla");
     w.put_down(sorgenti, before, f.supply(v), "air source");
     w.step("air placed");
@@ -434,28 +450,14 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     w.command("letterale"); // the European symbols, contacts marked with letters
 
     // The cylinder and its solenoid valve.
-    std::set<int> before = present(cilindri);
-    w.dialog("Cylinder", "relay-cylinder", [&](QDialog* d) {
-        type(d, w.t("Cylinder Name", "Nome Cilindro"), "A");
-        choose(d, w.t("Double Acting", "Doppio Effetto"));
-        type(group(d, w.t("First Limit Switch", "Primo Finecorsa")), w.t("Name", "Nome"), "a0");
-        type(group(d, w.t("Second Limit Switch", "Secondo Finecorsa")), w.t("Name", "Nome"), "a1");
-        shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(5);
-    });
-    const int c = w.put_down(cilindri, before, {40, 6}, "cylinder");
-    before = present(valvole);
-    w.dialog("Valve", "relay-valve", [&](QDialog* d) {
-        choose(d, w.t("Distribution", "Distribuzione"));
-        choose(group(d, w.t("Ports", "Vie")), "5");
-        choose(group(d, w.t("Positions", "Posizioni")), "2");
-        type(d, w.t("Name", "Nome"), "V1");
+    const int c = cylinder_a(w, "relay-cylinder");
+    const int v = valve_v1(w, "relay-valve", [&](QDialog* d) {
         choose(group(d, w.t("Left", "Sinistro")), w.t("Electric", "Elettrico"));
         choose(group(d, w.t("Right", "Destro")), w.t("Spring", "Molla"));
         type(group(d, w.t("Left Control", "Azionamento Sinistro")), w.t("Name", "Nome"), "Y1");
     });
-    const int v = w.put_down(valvole, before, {42, 24}, "valve");
     w.command("Zoom_piu");
-    before = present(sorgenti);
+    std::set<int> before = present(sorgenti);
     w.command("Palla");
     w.put_down(sorgenti, before, f.supply(v), "air source");
     lines["out"] = f.via_row(PN, f.out1(v), f.cylinder_port(c, true), 19);
