@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -93,6 +94,17 @@ QString source_of(const Manual& m) {
         QString("%1/%2/%3").arg(QUORVANE_MANUAL_SOURCES, m.lang, m.cell ? "manual-3d.md" : "manual-2d.md"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     return QString::fromUtf8(f.readAll());
+}
+
+// What the manuals of a language write themselves: both manuals and the advice on the messages
+// (the glossary, which lists both languages, and the program's own messages left out).
+QString prose_in(const char* lang) {
+    QString prose;
+    for (const Manual& m : manuals)
+        if (std::string(m.lang) == lang) prose += source_of(m) + '\n';
+    QFile f(QString(QUORVANE_MANUAL_SOURCES) + "/" + lang + "/messages.txt");
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return prose + QString::fromUtf8(f.readAll());
 }
 
 // A caption as a reader names it: without its access-key marks, its colon, its ellipsis and its
@@ -261,5 +273,47 @@ TEST(Manuals, ShowEveryPictureLargeEnoughToReadItsText) {
                 << f[4].toStdString() << " pixels shown at " << f[12].toStdString() << " pixels an inch";
         }
         EXPECT_GT(images, 0);
+    }
+}
+
+TEST(Manuals, NameNoCaptionOfTheOtherLanguageOutsideBold) {
+    // Bold names are checked above; a menu path written plainly (the advice on the messages writes
+    // them so) must name the captions of its own language too.
+    for (const auto& [lang, other] : {std::pair{"it", "en"}, std::pair{"en", "it"}}) {
+        SCOPED_TRACE(lang);
+        const std::set<QString> own = captions_in(lang);
+        const QString prose = prose_in(lang);
+        for (const QString& caption : captions_in(other)) {
+            // A caption both languages share, or one inside a caption of this language, is no slip.
+            if (own.count(caption)) continue;
+            if (std::any_of(own.begin(), own.end(), [&](const QString& c) { return c.contains(caption); }))
+                continue;
+            const QRegularExpression word(R"((?<!\w))" + QRegularExpression::escape(caption) + R"((?!\w))",
+                                          QRegularExpression::UseUnicodePropertiesOption);
+            const QRegularExpressionMatch found = word.match(prose);
+            if (found.hasMatch())
+                ADD_FAILURE() << "\"" << caption.toStdString() << "\" is a caption of the other language: ..."
+                              << prose.mid(std::max<qsizetype>(0, found.capturedStart() - 40), 80).toStdString();
+        }
+    }
+}
+
+TEST(Manuals, NameEachThingByOneTermInItalian) {
+    // The glossary's term, not a synonym a reader would take for another thing.
+    const struct {
+        const char* other;
+        const char* term;
+    } terms[] = {
+        {R"(\btavol[ae] girevol[ei]\b)", "tavola rotante"},
+        {R"(\bbobin[ae] di (aggancio|sgancio)\b)", "bobina di set, bobina di reset"},
+    };
+    const QString prose = prose_in("it");
+    for (const auto& t : terms) {
+        const QRegularExpressionMatch found =
+            QRegularExpression(t.other, QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption)
+                .match(prose);
+        EXPECT_FALSE(found.hasMatch()) << "\"" << found.captured().toStdString() << "\" where the manuals say \""
+                                       << t.term << "\"";
     }
 }
