@@ -228,6 +228,22 @@ TEST_F(PrintTest, WithoutAPrinterThePageGoesToAPdfFile) {
     copia.nome_attrezzatura.clear();
 }
 
+// A folder that takes no new files is refused with the catalogue's message, as Save As refuses
+// it, and the file is asked for again.
+TEST_F(PrintTest, WithoutAPrinterAFolderThatTakesNoFilesIsRefusedWithItsMessage) {
+    imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    int asked = 0;
+    modal.on_form = [&](QDialog* d) {
+        if (d == disponibile) disponibile->EntraClick();
+        if (d->objectName() == "PdfFileDialog" && ++asked == 1)
+            choose_pdf_file(d, "/proc/circuit.pdf"); // no one may create a file there
+    };
+    Form1->item("Print")->trigger();
+    modal.on_form = nullptr;
+    EXPECT_EQ(modal.numbers(), std::vector<int> {792});
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(PrintTest, EachHeadingModePrintsItsLineAtTwoUnitsDown) {
     copia.nome_attrezzatura = "/home/student/circuits/prova.pn2";
     struct Case {
