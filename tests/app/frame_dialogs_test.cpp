@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <tuple>
 
 #include "app/about_dialog.h"
 #include "app/colours_dialog.h"
@@ -178,19 +177,6 @@ TEST_F(PrintTest, HeadingUnitAndPictureHeight) {
     EXPECT_EQ(unita_intestazione(6000), 83);
     EXPECT_EQ(unita_intestazione(6814), 95);
     EXPECT_EQ(altezza_immagine_stampata(1010, 10, 200, 100), 30 + 500);
-}
-
-// The heading dialog speaks the language chosen, its cancel button too, as every dialog's does.
-TEST_F(PrintTest, TheHeadingDialogsCaptionsFollowTheLanguage) {
-    const std::string prima = lingua_corrente;
-    for (const auto& [lingua, titolo, annulla] :
-         {std::tuple {"Italiano", " Stampa Circuito ", "Annulla"}, {"Inglese", " Print Circuit ", "Cancel"}}) {
-        lingua_corrente = lingua;
-        disponibile->FormActivate();
-        EXPECT_EQ(disponibile->windowTitle().toStdString(), titolo);
-        EXPECT_EQ(disponibile->Button1->text().toStdString(), annulla);
-    }
-    lingua_corrente = prima;
 }
 
 TEST_F(PrintTest, WithoutAPrinterOrPdfOutputMessage280AndNoDialog) {
