@@ -19,6 +19,7 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "app/run_panels.h"
+#include "reports/report_printer.h"
 #include "simulation/control/run_control.h"
 
 u8 stampa_gia_eseguita = 0;
@@ -171,7 +172,7 @@ void stampa_circuito() {
     {
         const PaperState carta;
         QPrinter& printer = stampante_circuito();
-        if (scegli_stampante(printer, f, lingua_corrente == "Italiano")) stampa_pagina(printer);
+        if (choose_printer(printer, f)) stampa_pagina(printer);
 
         f->update();
         stampa_gia_eseguita = 1;

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "model/notify.h"
 #include "model/store.h"
 
 namespace {
+constexpr int messaggio_cartella_non_scrivibile = 792;
 std::vector<PaginaStampa> ultima_stampa;
 } // namespace
 
@@ -15,8 +17,13 @@ QPrinter& stampante_report() {
     return printer;
 }
 
+bool choose_printer(QPrinter& printer, QWidget* parent) {
+    return scegli_stampante(printer, parent, lingua_corrente == "Italiano",
+                            [] { segnala_messaggio(messaggio_cartella_non_scrivibile); });
+}
+
 bool scegli_stampante_report(QWidget* parent) {
-    return scegli_stampante(stampante_report(), parent, lingua_corrente == "Italiano");
+    return choose_printer(stampante_report(), parent);
 }
 
 bool stampa_pagine(QPrinter& printer, const std::vector<PaginaStampa>& pagine, int punti) {

@@ -11,6 +11,10 @@ class QWidget;
 
 // The printer of the two report prints (tests point it at a PDF file).
 QPrinter& stampante_report();
+// Lets the user choose where `printer` prints, in the program's language: the print dialog, or
+// the PDF file printer where no printer is installed, which refuses a folder that takes no new
+// files with the catalogue's message, as the save dialog does. True when the user chose to print.
+bool choose_printer(QPrinter& printer, QWidget* parent);
 // Lets the user choose where the report prints (the print dialog, or the PDF file printer where
 // no printer is installed); true when the user chose to print.
 bool scegli_stampante_report(QWidget* parent);

@@ -175,19 +175,13 @@ TEST_F(ExampleWindow, A3DModeItemDrawsItsCellAsItOpensAlsoWhenACheckStopsItsRun)
     cella.replace(dove, riga.size(), "1; R1 ;cilindrico;des;A;mobile;90;oraria;Q;");
     write_file(join_path(join_path(folder, "D3"), "7.pn2"), cella);
 
-    const std::vector<std::pair<const char*, std::function<void()>>> voci = {
-        {"uno_3D", [this] { apri("uno_3D"); }},
-        {"due_3D", [this] { apri("due_3D"); }},
-        {"tre_3D", [this] { apri("tre_3D"); }},
-        {"quattro_3D", [this] { apri("quattro_3D"); }},
-        {"cinque_3D", [this] { apri("cinque_3D"); }},
-        {"sei_3D", [this] { apri("sei_3D"); }},
-        {"a cell whose check fails",
-         [this] {
-             modal.replies = {answer_no};
-             apri_esempio_cella("7.pn2", 1);
-         }},
-    };
+    std::vector<std::pair<std::string, std::function<void()>>> voci;
+    for (const char* voce : {"uno_3D", "due_3D", "tre_3D", "quattro_3D", "cinque_3D", "sei_3D"})
+        voci.emplace_back(voce, [this, voce] { apri(voce); });
+    voci.emplace_back("a cell whose check fails", [this] {
+        modal.replies = {answer_no};
+        apri_esempio_cella("7.pn2", 1);
+    });
     for (const auto& [nome, apri_voce] : voci) {
         SCOPED_TRACE(nome);
         modal.clear();

@@ -244,8 +244,9 @@ class FormWalk : public AppTest {
         // Every dialog made before the walk, in the program's order, as a user who had met them all.
         crea_tutte_le_forme();
         avvia_programma();
-        // The same walk on every machine, whatever its printers: Print stops at its message.
-        imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+        // The same walk on every machine, whatever its printers: a printer stands in for them, so
+        // Print opens its heading dialog (the walk never presses its OK, so nothing is printed).
+        imposta_elenco_stampanti([] { return std::vector<std::string> {"Walk printer"}; });
         set_pdf_output_available(false);
         if (const char* cartella = std::getenv("QV_SCREENSHOTS")) {
             foto = QString::fromLocal8Bit(cartella) + "/forms";
@@ -607,8 +608,12 @@ TEST_F(FormWalk, EveryCaptionShowsWholeAtTheProgramsFont) {
     for (const auto& [taglio, dove] : tagliate)
         elenco += "\n  " + taglio + " (" + dove + ")";
     EXPECT_TRUE(elenco.empty()) << elenco;
-    for (const char* lingua : {"Inglese", "Italiano"})
+    for (const char* lingua : {"Inglese", "Italiano"}) {
         EXPECT_FALSE(controllate[lingua].empty()) << "no caption measured in " << lingua;
+        EXPECT_TRUE(std::ranges::any_of(controllate[lingua],
+                                        [](const std::string& p) { return p.starts_with("disponibile/"); }))
+            << "Print did not reach its heading dialog in " << lingua;
+    }
 }
 
 TEST_F(FormWalk, EveryCaptionAndHintIsInTheLanguageChosen) {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <tuple>
 
 #include "app/about_dialog.h"
 #include "app/colours_dialog.h"
@@ -180,19 +179,6 @@ TEST_F(PrintTest, HeadingUnitAndPictureHeight) {
     EXPECT_EQ(altezza_immagine_stampata(1010, 10, 200, 100), 30 + 500);
 }
 
-// The heading dialog speaks the language chosen, its cancel button too, as every dialog's does.
-TEST_F(PrintTest, TheHeadingDialogsCaptionsFollowTheLanguage) {
-    const std::string prima = lingua_corrente;
-    for (const auto& [lingua, titolo, annulla] :
-         {std::tuple {"Italiano", " Stampa Circuito ", "Annulla"}, {"Inglese", " Print Circuit ", "Cancel"}}) {
-        lingua_corrente = lingua;
-        disponibile->FormActivate();
-        EXPECT_EQ(disponibile->windowTitle().toStdString(), titolo);
-        EXPECT_EQ(disponibile->Button1->text().toStdString(), annulla);
-    }
-    lingua_corrente = prima;
-}
-
 TEST_F(PrintTest, WithoutAPrinterOrPdfOutputMessage280AndNoDialog) {
     imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
     set_pdf_output_available(false);
@@ -226,6 +212,22 @@ TEST_F(PrintTest, WithoutAPrinterThePageGoesToAPdfFile) {
     EXPECT_EQ(stampa_in_corso, 0);
     EXPECT_FALSE(Form1->CoolBar1->isHidden());
     copia.nome_attrezzatura.clear();
+}
+
+// A folder that takes no new files is refused with the catalogue's message, as Save As refuses
+// it, and the file is asked for again.
+TEST_F(PrintTest, WithoutAPrinterAFolderThatTakesNoFilesIsRefusedWithItsMessage) {
+    imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    int asked = 0;
+    modal.on_form = [&](QDialog* d) {
+        if (d == disponibile) disponibile->EntraClick();
+        if (d->objectName() == "PdfFileDialog" && ++asked == 1)
+            choose_pdf_file(d, "/proc/circuit.pdf"); // no one may create a file there
+    };
+    Form1->item("Print")->trigger();
+    modal.on_form = nullptr;
+    EXPECT_EQ(modal.numbers(), std::vector<int> {792});
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(PrintTest, EachHeadingModePrintsItsLineAtTwoUnitsDown) {

@@ -26,6 +26,11 @@ class SaveTest : public DocframeTest {
         save->apri_cartella(documents);
         aggiungi_cilindro(1, "A", 10, 20);
     }
+    // A test that stops half way leaves no run behind for the tests after it.
+    void TearDown() override {
+        simulazione_in_corso = 0;
+        DocframeTest::TearDown();
+    }
     std::string in_documents(const std::string& name) const { return join_path(documents, name); }
     // Types a name in the dialog and presses OK.
     bool type_and_save(const std::string& name, u8 selection = 0) {
@@ -263,5 +268,4 @@ TEST_F(SaveTest, ASaveDuringARunWritesTheDocumentAtRest) {
     EXPECT_TRUE(salva_attrezzatura(""));
     EXPECT_EQ(read_file(in_documents("run.pn2")), at_rest.text());
     EXPECT_EQ(copia.attrezzatura2.text(), at_rest.text());
-    simulazione_in_corso = 0;
 }

@@ -1,4 +1,5 @@
 // The title pictures: every text stands whole and clear of the circuit drawing, in both languages.
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -7,19 +8,43 @@
 
 namespace {
 
-TEST(TitlePicture, TextsStandClearOfTheDrawing) {
-    for (const TitleLanguage language : {TitleLanguage::english, TitleLanguage::italian}) {
-        SCOPED_TRACE(language == TitleLanguage::english ? "English" : "Italian");
+// The columns painted in the rows from `top` to `bottom`: {leftmost, rightmost}, or {-1, -1}.
+std::pair<int, int> painted_columns(const QImage& image, int top, int bottom) {
+    int left = -1, right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                if (left < 0 || x < left) left = x;
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+TEST(TitlePicture, TextsStandWholeAndClearOfTheDrawing) {
+    struct Case {
+        TitleLanguage language;
+        const char* name;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        {TitleLanguage::english, "English", "Industrial automation trainer"},
+        {TitleLanguage::italian, "Italian", "Simulatore per l'automazione industriale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         // On a clear background only the texts of the language are painted.
         QPixmap clear(title_picture_width, title_picture_height);
         clear.fill(Qt::transparent);
-        const QImage texts = title_picture(clear, language).toImage();
-        int rightmost = -1;
-        for (int y = 0; y < texts.height(); ++y)
-            for (int x = 0; x < texts.width(); ++x)
-                if (qAlpha(texts.pixel(x, y)) > 0) rightmost = std::max(rightmost, x);
+        const QImage texts = title_picture(clear, c.language).toImage();
+        const int rightmost = painted_columns(texts, 0, texts.height()).second;
         ASSERT_GE(rightmost, 0);
         EXPECT_LT(rightmost, title_drawing_left - 12);
+        // The subtitle's row shows as wide as the subtitle measures: a clip would cut it short.
+        const auto [left, right] = painted_columns(texts, 140, 164);
+        ASSERT_GE(left, 0);
+        const int measured =
+            QFontMetrics(QFont("DejaVu Sans", 12), &clear).tightBoundingRect(c.subtitle).width();
+        EXPECT_NEAR(right - left + 1, measured, 2);
     }
 }
 

@@ -237,9 +237,9 @@ TEST(Manuals, NameInBoldOnlyControlsThatTheProgramShowsInTheirLanguage) {
     for (const char* lang : {"en", "it"}) {
         SCOPED_TRACE(lang);
         const std::set<QString> captions = captions_in(lang);
-        std::set<QString> named;
         for (const Manual& m : manuals) {
             if (std::string(m.lang) != lang) continue;
+            int named = 0;
             for (auto it = bold.globalMatch(source_of(m)); it.hasNext();) {
                 const QString name = it.next().captured(1);
                 for (const QString& part : QString(name).replace(escape, "\\1").split(" > "))
@@ -247,11 +247,11 @@ TEST(Manuals, NameInBoldOnlyControlsThatTheProgramShowsInTheirLanguage) {
                         ADD_FAILURE() << m.file << ": **" << name.toStdString() << "**: no caption \""
                                       << caption_text(part).toStdString() << "\"";
                     else
-                        named.insert(caption_text(part));
+                        ++named;
             }
+            // Every manual names controls in bold: none found means nothing was checked.
+            EXPECT_GT(named, 0) << m.file << ": no name in bold found among the program's captions";
         }
-        std::printf("[          ] %s: %zu names in bold found among the program's captions\n", lang,
-                    named.size());
     }
 }
 

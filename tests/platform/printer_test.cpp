@@ -35,7 +35,7 @@ TEST_F(PdfFilePrinter, OnlyWithoutPdfOutputIsThereNothingToPrintOn) {
 TEST_F(PdfFilePrinter, WritesTheFileChosenOnA4) {
     QPrinter printer(QPrinter::HighResolution);
     modal.on_form = [&](QDialog* d) { choose_pdf_file(d, folder + "/circuit"); };
-    ASSERT_TRUE(scegli_stampante(printer, nullptr, false));
+    ASSERT_TRUE(scegli_stampante(printer, nullptr, false, [] {}));
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName().toStdString(), folder + "/circuit.pdf");
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
@@ -52,26 +52,28 @@ TEST_F(PdfFilePrinter, AsksBeforeReplacingAFileAndRefusesAFolderItCannotWrite) {
         std::string file;
         std::vector<int> replies;
         bool chosen;
-        ModalRecord::Kind asked; // what came between the two showings of the dialog
+        bool refused;           // the caller told the user that the folder takes no new files
+        ModalRecord::Kind next; // what the printer showed after the first showing of the dialog
     };
     const Case cases[] = {
-        {"an existing file kept", existing, {answer_cancel}, false, ModalRecord::question},
-        {"an existing file replaced", existing, {answer_ok}, true, ModalRecord::question},
-        {"a folder that is not there", folder + "/missing/new.pdf", {}, false, ModalRecord::box},
+        {"an existing file kept", existing, {answer_cancel}, false, false, ModalRecord::question},
+        {"an existing file replaced", existing, {answer_ok}, true, false, ModalRecord::question},
+        {"a folder that is not there", folder + "/missing/new.pdf", {}, false, true, ModalRecord::form},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QPrinter printer(QPrinter::HighResolution);
         modal.clear();
         modal.replies.assign(c.replies.begin(), c.replies.end());
-        int shown = 0;
+        int shown = 0, refusals = 0;
         // The first showing chooses the file; a second one is cancelled.
         modal.on_form = [&](QDialog* d) {
             if (++shown == 1) choose_pdf_file(d, c.file);
         };
-        EXPECT_EQ(scegli_stampante(printer, nullptr, false), c.chosen);
+        EXPECT_EQ(scegli_stampante(printer, nullptr, false, [&] { ++refusals; }), c.chosen);
         ASSERT_GE(modal.records.size(), 2u);
-        EXPECT_EQ(modal.records[1].kind, c.asked);
+        EXPECT_EQ(modal.records[1].kind, c.next);
+        EXPECT_EQ(refusals, c.refused ? 1 : 0);
         EXPECT_EQ(shown, c.chosen ? 1 : 2);
         EXPECT_EQ(printer.outputFileName().toStdString(), c.chosen ? c.file : "");
         EXPECT_EQ(read_file(existing), "%PDF-old");

@@ -43,7 +43,7 @@ QString& cartella_pdf() {
 }
 
 // Asks for the PDF file's name until one can be written (or the user cancels): "" when cancelled.
-QString chiedi_file_pdf(QWidget* parent, bool it) {
+QString chiedi_file_pdf(QWidget* parent, bool it, const std::function<void()>& cartella_rifiutata) {
     QFileDialog dialogo(parent);
     dialogo.setObjectName(QStringLiteral("PdfFileDialog"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);  // shown like every other dialog, through the seam
@@ -71,10 +71,7 @@ QString chiedi_file_pdf(QWidget* parent, bool it) {
         const QFileInfo file(nome);
         if (file.isDir()) continue;
         if (!folder_takes_new_files(file.absolutePath().toStdString())) {
-            message_box(
-                it ? "Non si ha il permesso di scrivere in questa cartella. Scegliere un'altra cartella."
-                   : "You are not allowed to write in this folder. Choose another folder.",
-                it ? "Messaggio" : "Message");
+            cartella_rifiutata();
             continue;
         }
         if (file.exists() && !ask_replace_file(it)) continue;
@@ -104,14 +101,15 @@ bool stampante_presente() {
     return !stampanti_installate().empty() || pdf_output_available();
 }
 
-bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano) {
+bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano,
+                      const std::function<void()>& cartella_rifiutata) {
     if (!stampanti_installate().empty()) {
         QPrintDialog dialogo(&printer, parent);
         dialogo.setObjectName(QStringLiteral("PrintDialog1"));
         return show_modal(&dialogo) == QDialog::Accepted;
     }
     if (!pdf_output_available()) return false;
-    const QString nome = chiedi_file_pdf(parent, italiano);
+    const QString nome = chiedi_file_pdf(parent, italiano, cartella_rifiutata);
     if (nome.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(risoluzione_pdf);

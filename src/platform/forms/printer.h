@@ -21,7 +21,9 @@ void set_pdf_output_available(bool available);
 
 // Lets the user choose where `printer` prints. With a printer installed, the print dialog
 // ("PrintDialog1"); otherwise the PDF file printer: the save dialog ("PdfFileDialog") asks for the
-// file name, asking before an existing file is replaced and refusing a folder that cannot be
-// written, and the printer is set up to write that file. True when the user chose; false when
+// file name, asking before an existing file is replaced and refusing a folder that takes no new
+// files (`cartella_rifiutata` tells the user, in the program's words, before the dialog asks
+// again), and the printer is set up to write that file. True when the user chose; false when
 // they cancelled.
-bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano);
+bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano,
+                      const std::function<void()>& cartella_rifiutata);

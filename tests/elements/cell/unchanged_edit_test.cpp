@@ -248,6 +248,27 @@ TEST_F(UnchangedEdit, EveryDeviceOfTheShippedCellsAndOfADocumentReadBack) {
     ASSERT_TRUE(salva_attrezzatura(""));
     documenti.push_back(copia.nome_attrezzatura);
 
+    // Every other kind of device: its places, whether a place holds one, and its editor with its OK.
+    struct Dispositivi {
+        const char* tipo;
+        int posti;
+        std::function<bool(size_t)> occupato;
+        richiesta_modifica& richiesta;
+        Form& editor;
+        std::function<void()> ok;
+    };
+    const Dispositivi dispositivi[] = {
+        {"linear conveyor", max_trasportatori_lineari,
+         [](size_t i) { return !trasportatori_lineari[i].get_nome().empty(); },
+         modifica_trasportatore_lineare, trasportatore, [this] { trasportatore.Button1Click(); }},
+        {"rotary table", max_trasportatori_rotativi,
+         [](size_t i) { return !trasportatori_rotativi[i].get_nome().empty(); },
+         modifica_trasportatore_rotativo, trasportatore, [this] { trasportatore.Button1Click(); }},
+        {"feeder", max_alimentatori, [](size_t i) { return !alimentatori[i].get_nome().empty(); },
+         modifica_alimentatore, alimentatore, [this] { alimentatore.Button1Click(); }},
+        {"unloading station", max_scaricatori, [](size_t i) { return !scaricatori[i].get_nome().empty(); },
+         modifica_scaricatore, scarico, [this] { scarico.Button2Click(); }},
+    };
     for (const std::string& d : documenti) {
         SCOPED_TRACE(d);
         reset_store();
@@ -266,21 +287,11 @@ TEST_F(UnchangedEdit, EveryDeviceOfTheShippedCellsAndOfADocumentReadBack) {
                 ok_senza_modifiche(modifica_robot_cartesiano, i, cartesiano,
                                    [this] { cartesiano.OKClick(); });
         }
-        for (int i = 1; i < max_trasportatori_lineari; ++i)
-            if (!trasportatori_lineari[static_cast<size_t>(i)].get_nome().empty())
-                ok_senza_modifiche(modifica_trasportatore_lineare, i, trasportatore,
-                                   [this] { trasportatore.Button1Click(); });
-        for (int i = 1; i < max_trasportatori_rotativi; ++i)
-            if (!trasportatori_rotativi[static_cast<size_t>(i)].get_nome().empty())
-                ok_senza_modifiche(modifica_trasportatore_rotativo, i, trasportatore,
-                                   [this] { trasportatore.Button1Click(); });
-        for (int i = 1; i < max_alimentatori; ++i)
-            if (!alimentatori[static_cast<size_t>(i)].get_nome().empty())
-                ok_senza_modifiche(modifica_alimentatore, i, alimentatore,
-                                   [this] { alimentatore.Button1Click(); });
-        for (int i = 1; i < max_scaricatori; ++i)
-            if (!scaricatori[static_cast<size_t>(i)].get_nome().empty())
-                ok_senza_modifiche(modifica_scaricatore, i, scarico, [this] { scarico.Button2Click(); });
+        for (const Dispositivi& d : dispositivi) {
+            SCOPED_TRACE(d.tipo);
+            for (int i = 1; i < d.posti; ++i)
+                if (d.occupato(static_cast<size_t>(i))) ok_senza_modifiche(d.richiesta, i, d.editor, d.ok);
+        }
     }
     copia.nome_attrezzatura.clear();
 }
