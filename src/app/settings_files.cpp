@@ -133,7 +133,7 @@ bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextL
     // file the writer refuses.
     const std::string path = percorso(nome);
     const std::string bytes = buffer.text();
-    if (is_plain_file(path)) {
+    if (QFileInfo(QString::fromStdString(path)).isFile()) {
         QFile stored(QString::fromStdString(path));
         if (stored.open(QIODevice::ReadOnly) && stored.size() == static_cast<qint64>(bytes.size()) &&
             stored.readAll().toStdString() == bytes)

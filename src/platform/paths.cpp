@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <sys/stat.h>
 
 namespace {
 std::string& override_folder() {
@@ -41,11 +40,6 @@ std::string folder_of(const std::string& path) {
 std::string file_name_of(const std::string& path) {
     auto pos = path.find_last_of(path_separator);
     return pos == std::string::npos ? path : path.substr(pos + 1);
-}
-
-bool is_plain_file(const std::string& path) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(QString::fromStdString(path)).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool file_exists(const std::string& path) {

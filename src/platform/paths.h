@@ -22,9 +22,6 @@ std::string folder_of(const std::string& path);
 // The part after the last separator.
 std::string file_name_of(const std::string& path);
 bool file_exists(const std::string& path);
-// Whether the path is a plain file, or a link to one: not a folder, a pipe, a device or a socket
-// (the toolkit takes all of those but a folder for files).
-bool is_plain_file(const std::string& path);
 // Whether new files can be made in the folder, tried for real: permission bits say nothing to an
 // administrator, nor on a read-only file system.
 bool folder_takes_new_files(const std::string& folder);

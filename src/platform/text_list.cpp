@@ -1,7 +1,5 @@
 #include "platform/text_list.h"
 
-#include "platform/paths.h"
-
 #include <QByteArrayView>
 #include <QDir>
 #include <QDirIterator>
@@ -131,7 +129,7 @@ bool TextList::load_from_file(const std::string& path, long long max_bytes) {
 TextList::Load TextList::load_if_present(const std::string& path, long long max_bytes) {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists()) return Load::missing;
-    if (!is_plain_file(path) || !load_from_file(path, max_bytes)) return Load::refused;
+    if (!info.isFile() || !load_from_file(path, max_bytes)) return Load::refused;
     return Load::loaded;
 }
 
@@ -177,7 +175,7 @@ std::optional<QString> write_target(const QString& path) {
         if (links > 0) return std::nullopt;
         return target.absoluteFilePath();
     }
-    if (!is_plain_file(target.absoluteFilePath().toStdString())) return std::nullopt;
+    if (!target.isFile()) return std::nullopt;
     return target.absoluteFilePath();
 }
 
@@ -206,8 +204,7 @@ void remove_leftover_temporary_files(const QString& target) {
     QDirIterator it(file.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         const QFileInfo leftover = it.nextFileInfo();
-        if (!is_temporary_name_of(leftover.fileName(), file_name) || leftover.isSymLink() ||
-            !is_plain_file(leftover.filePath().toStdString()))
+        if (!is_temporary_name_of(leftover.fileName(), file_name) || leftover.isSymLink() || !leftover.isFile())
             continue;
         if (leftover.lastModified().toUTC().secsTo(now) > leftover_age_seconds) QFile::remove(leftover.filePath());
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/text_list.h"
@@ -222,7 +224,12 @@ TEST(TextList, AWriteGoesOnlyIntoPlainFiles) {
         ASSERT_EQ(symlink("pipe", at("piped").c_str()), 0);
         ASSERT_EQ(symlink("nowhere", at("dangling").c_str()), 0);
         ASSERT_TRUE(folder.mkdir("folder"));
-        for (const char* name : {"pipe", "piped", "dangling", "folder"}) {
+        std::vector<const char*> names = {"pipe", "piped", "dangling", "folder"};
+        // A device like /dev/zero can be made here by an administrator only.
+        if (mknod(at("zero").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0 &&
+            symlink("zero", at("to-device").c_str()) == 0)
+            names.insert(names.end(), {"zero", "to-device"});
+        for (const char* name : names) {
             const mode_t before = mode(at(name));
             EXPECT_FALSE(list.save_to_file(at(name), durability)) << name;
             EXPECT_EQ(mode(at(name)), before) << name;
