@@ -43,6 +43,7 @@
 #include "platform/process.h"
 #include "simulation/engine/engine_services.h"
 #include "editor/plc_search_opener.h"
+#include "reports/bill_archives.h"
 #include "reports/report_forms.h"
 
 namespace {
@@ -175,6 +176,7 @@ void collega_servizi_frame() {
     install_layer_services();
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
     installa_controllo_plc(mostra_controllo_plc);
+    installa_segnalazione_file_riporto(report_unreadable_settings_file);
     // The engine removes unplaced sources and contacts with the document's own deletions.
     servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
     servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };

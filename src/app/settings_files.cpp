@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <charconv>
 #include <initializer_list>
 #include <set>
@@ -59,19 +58,21 @@ void report_once(int messaggio, const std::string& path) {
         show_settings_report({messaggio, path});
 }
 
+} // namespace
+
+void report_unreadable_settings_file(const std::string& path) { report_once(messaggio_impostazione_non_letta, path); }
+
+namespace {
+
 // Loads the file into the buffer and returns its first line. A missing file, or one that holds no
 // line, keeps the built-in value; so does one that is there but cannot be read (no access, a
 // folder, far too large), which is also reported.
 bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& riga) {
     const std::string path = percorso(nome);
-    const QFileInfo info(QString::fromStdString(path));
-    if (!info.exists()) return false;
     TextList letto;
-    if (!info.isFile() || !letto.load_from_file(path, largest_settings_file)) {
-        report_once(messaggio_impostazione_non_letta, path);
-        return false;
-    }
-    if (letto.empty()) return false;
+    const TextList::Load esito = letto.load_if_present(path, largest_settings_file);
+    if (esito == TextList::Load::refused) report_unreadable_settings_file(path);
+    if (esito != TextList::Load::loaded || letto.empty()) return false;
     buffer = letto;
     riga = buffer[0];
     return true;
@@ -103,6 +104,14 @@ bool parse_integer(const std::string& testo, int& valore) {
     return true;
 }
 
+// The user's configuration folder by the freedesktop rule: $XDG_CONFIG_HOME when it is an absolute
+// path, ~/.config otherwise (a relative value would move with the folder the program starts in).
+QString user_configuration_folder() {
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(xdg)) return xdg;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
 } // namespace
 
 std::string campo(const std::string& riga, int numero) {
@@ -119,14 +128,17 @@ std::string campo(const std::string& riga, int numero) {
 bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer) {
     buffer.set_text(riga);
     // A file that already holds these very bytes is left as it is: opening an example stores its
-    // symbol set every time, and a write that changes nothing still waits for the disk.
+    // symbol set every time, and a write that changes nothing still waits for the disk. Only a
+    // plain file is opened to see: the open of a pipe would wait for good. Anything else is a
+    // file the writer refuses.
     const std::string path = percorso(nome);
-    QFile stored(QString::fromStdString(path));
     const std::string bytes = buffer.text();
-    if (stored.open(QIODevice::ReadOnly) && stored.size() == static_cast<qint64>(bytes.size()) &&
-        stored.readAll().toStdString() == bytes)
-        return true;
-    stored.close();
+    if (QFileInfo(QString::fromStdString(path)).isFile()) {
+        QFile stored(QString::fromStdString(path));
+        if (stored.open(QIODevice::ReadOnly) && stored.size() == static_cast<qint64>(bytes.size()) &&
+            stored.readAll().toStdString() == bytes)
+            return true;
+    }
     // A setting is not worth a wait for the disk on every change: its write is checked whole and
     // renamed over the old file, so a failure still keeps the old file and is reported.
     if (buffer.save_to_file(path, Durability::unsynced)) return true;
@@ -156,8 +168,7 @@ std::string settings_folder(const std::string& cartella_installata, bool copia_i
     // administrator, installed in the user's home): a setting chosen there would reach every
     // user and be lost to the next install.
     if (!copia_installata && info.isDir() && info.isWritable()) return cartella_installata;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (config.isEmpty()) return cartella_installata;
+    const QString config = user_configuration_folder();
     const QString propria = config + QStringLiteral("/quorvane/C");
     const std::string propria_con_separatore = propria.toStdString() + path_separator;
     // A folder that cannot be made: an installed copy still names it, so that a setting that

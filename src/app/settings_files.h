@@ -27,6 +27,9 @@ std::string campo(const std::string& riga, int numero); // numero counts from 1
 bool scrivi_impostazione(const std::string& nome, const std::string& riga);
 bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer);
 
+// Tells that a file of the settings folder is there but cannot be read, as the readers here do:
+// message 771 naming it, once a run.
+void report_unreadable_settings_file(const std::string& path);
 // Trouble found before the message catalogue was loaded waits for it: the start-up shows it here.
 void show_waiting_settings_messages();
 // Forgets what was reported (a new start-up).

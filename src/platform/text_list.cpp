@@ -5,11 +5,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDateTime>
+#include <QRandomGenerator>
 #include <QString>
-#include <QTemporaryFile>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -123,93 +126,125 @@ bool TextList::load_from_file(const std::string& path, long long max_bytes) {
     return true;
 }
 
+TextList::Load TextList::load_if_present(const std::string& path, long long max_bytes) {
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists()) return Load::missing;
+    if (!info.isFile() || !load_from_file(path, max_bytes)) return Load::refused;
+    return Load::loaded;
+}
+
 bool TextList::save_to_file(const std::string& path, Durability durability) const {
     return write_file_whole(path, text(), durability);
 }
 
 namespace {
 
-// The same without waiting for the disk, for small files written often (the settings): a temporary
-// file beside the old one, checked to its close, renamed over it. A failure at any step removes
-// the temporary file and leaves the old one as it was.
-bool write_file_whole_unsynced(const std::string& path, const std::string& bytes) {
-    const QString target = QString::fromStdString(path);
-    QTemporaryFile f(target + QStringLiteral(".XXXXXX"));
-    if (!f.open()) return false;
-    const qint64 size = static_cast<qint64>(bytes.size());
-    bool ok = f.write(bytes.data(), size) == size;
-    if (ok && write_fault && !write_fault(path)) ok = false;
-    ok = ok && f.flush() && f.error() == QFileDevice::NoError;
-    if (ok && QFile::exists(target)) ok = f.setPermissions(QFile::permissions(target));
-    if (!ok) return false;
-    f.close();
-    if (f.error() != QFileDevice::NoError) return false;
-    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    f.setAutoRemove(false); // renamed: nothing left to remove
+// A save's temporary file sits beside the file it replaces, hidden, under a name no person gives a
+// copy: a dot, the file's name, ".quorvane-" and six random letters or digits. Only names of that
+// exact form are ever removed as leftovers.
+const QString temporary_marker = QStringLiteral(".quorvane-");
+constexpr int temporary_random_length = 6;
+
+QString temporary_name_for(const QString& file_name) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = QLatin1Char('.') + file_name + temporary_marker;
+    for (int i = 0; i < temporary_random_length; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    return name;
+}
+
+bool is_temporary_name_of(const QString& name, const QString& file_name) {
+    const QString prefix = QLatin1Char('.') + file_name + temporary_marker;
+    if (name.size() != prefix.size() + temporary_random_length || !name.startsWith(prefix)) return false;
+    for (const QChar c : QStringView(name).sliced(prefix.size()))
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return false;
     return true;
 }
 
-// The save file's temporary name: the file's own name, a dot and six letters drawn at random from
-// both cases. A suffix a person gives a copy (".backup", ".BACKUP", ".Backup") is one word in one
-// case and is never taken for one; a leftover whose draw came out that way stays, which costs
-// nothing.
-bool is_temporary_name_of(const QString& name, const QString& file_name) {
-    if (name.size() != file_name.size() + 7 || !name.startsWith(file_name) || name[file_name.size()] != u'.')
-        return false;
-    int upper = 0, lower = 0;
-    for (const QChar c : QStringView(name).sliced(file_name.size() + 1)) {
-        if (c >= u'A' && c <= u'Z')
-            ++upper;
-        else if (c >= u'a' && c <= u'z')
-            ++lower;
-        else
-            return false;
+// The file a write replaces: the path itself, or the plain file its chain of links ends at (the
+// link stays a link). Nothing when that is anything else: a pipe or a device would block or take
+// the bytes unseen, and a link that leads nowhere is not a file of ours to create.
+std::optional<QString> write_target(const QString& path) {
+    QFileInfo target(path);
+    int links = 0;
+    for (; target.isSymLink(); ++links) {
+        if (links == 40) return std::nullopt; // a loop
+        target.setFile(target.symLinkTarget());
     }
-    const bool capitalised = upper == 1 && name[file_name.size() + 1].isUpper();
-    return upper > 0 && lower > 0 && !capitalised;
+    if (!target.exists()) {
+        if (links > 0) return std::nullopt;
+        return target.absoluteFilePath();
+    }
+    if (!target.isFile()) return std::nullopt;
+    return target.absoluteFilePath();
 }
 
-// A save killed before its rename leaves its temporary file beside the file for good. Once the
-// file has been written whole again, the plain files of its own temporary pattern go; nothing else
-// is touched. The save file writes beside the file a link leads to, so the leftovers are there.
-void remove_leftover_temporary_files(const QString& path) {
-    QFileInfo target(path);
-    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    const QString file_name = target.fileName();
+bool write_all(int handle, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(handle, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Leftovers of killed saves are removed only once older than any save takes: another copy of the
+// program may be writing the same file right now. A save blocks its window while it writes, and
+// its file's time moves with every write; no save is still under way a day later.
+constexpr qint64 leftover_age_seconds = 24 * 60 * 60;
+
+void remove_leftover_temporary_files(const QString& target) {
+    const QFileInfo file(target);
+    const QString file_name = file.fileName();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     // Every name is compared as it stands: a name filter would take brackets in the file's name
     // for a pattern.
-    QDirIterator it(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    QDirIterator it(file.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         const QFileInfo leftover = it.nextFileInfo();
-        if (is_temporary_name_of(leftover.fileName(), file_name) && !leftover.isSymLink())
-            QFile::remove(leftover.filePath());
+        if (!is_temporary_name_of(leftover.fileName(), file_name) || leftover.isSymLink() || !leftover.isFile())
+            continue;
+        if (leftover.lastModified().toUTC().secsTo(now) > leftover_age_seconds) QFile::remove(leftover.filePath());
     }
 }
 
 } // namespace
 
 bool write_file_whole(const std::string& path, const std::string& bytes, Durability durability) {
-    if (durability == Durability::unsynced) return write_file_whole_unsynced(path, bytes);
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const qint64 size = static_cast<qint64>(bytes.size());
-    // The file's buffer takes small writes whole and reaches the disk only later: flush and check
-    // before the commit, or a full disk leaves an empty file in place of the old one while every
-    // call reports success. The commit's own error is checked as well.
-    bool ok = f.write(bytes.data(), size) == size;
+    const std::optional<QString> target = write_target(QString::fromStdString(path));
+    if (!target) return false;
+    const QByteArray target_name = QFile::encodeName(*target);
+    struct stat old {};
+    const bool replaces = ::stat(target_name.constData(), &old) == 0;
+    // A file the user may not write is not replaced behind their back.
+    if (replaces && ::access(target_name.constData(), W_OK) != 0) return false;
+    const QFileInfo file(*target);
+    QByteArray temporary;
+    int handle = -1;
+    for (int attempt = 0; attempt < 100 && handle < 0; ++attempt) {
+        temporary = QFile::encodeName(file.absolutePath() + QLatin1Char('/') + temporary_name_for(file.fileName()));
+        do
+            handle = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (handle < 0 && errno == EINTR);
+        if (handle < 0 && errno != EEXIST) return false;
+    }
+    if (handle < 0) return false;
+    // A new file gets the ordinary permissions of a new file; a replaced one keeps its own.
+    bool ok = !replaces || ::fchmod(handle, old.st_mode & 0777) == 0;
+    ok = ok && write_all(handle, bytes);
     if (ok && write_fault && !write_fault(path)) ok = false;
-    ok = ok && f.flush() && f.error() == QFileDevice::NoError;
-    // The commit syncs too but ignores the result: a file system that reports a lost write only
-    // at the sync (a network share, a quota) would have the old file replaced by a broken one.
-    ok = ok && file_sync(f.handle(), path);
+    // The sync's result is checked: a file system that reports a lost write only there (a network
+    // share, a quota) would otherwise have the old file replaced by a broken one.
+    if (ok && durability == Durability::synced) ok = file_sync(handle, path);
+    if (::close(handle) != 0) ok = false;
+    ok = ok && std::rename(temporary.constData(), target_name.constData()) == 0;
     if (!ok) {
-        f.cancelWriting();
+        ::unlink(temporary.constData());
         return false;
     }
-    if (!f.commit() || f.error() != QFileDevice::NoError) return false;
-    remove_leftover_temporary_files(QString::fromStdString(path));
+    if (durability == Durability::synced) remove_leftover_temporary_files(*target);
     return true;
 }
 

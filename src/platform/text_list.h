@@ -33,6 +33,11 @@ public:
     // holds more than `max_bytes` bytes (a file far larger than any of its kind is refused before
     // it is read; -1: no limit).
     bool load_from_file(const std::string& path, long long max_bytes = -1);
+    // The same for a file that may be missing: `missing` when there is none, `refused` when it is
+    // there but is not a plain file (nor a link to one), cannot be read or holds more than
+    // `max_bytes`; the list is unchanged then. Only a plain file is opened: a pipe would block.
+    enum class Load { loaded, missing, refused };
+    Load load_if_present(const std::string& path, long long max_bytes);
     // Writes the file whole; false when it cannot be written (the old file is then untouched).
     bool save_to_file(const std::string& path, Durability durability = Durability::synced) const;
 
@@ -47,9 +52,13 @@ private:
 std::string decode_file_bytes(const std::string& bytes);
 
 // Writes the file whole through a temporary file renamed over the old one. False, with the old
-// file untouched, when any part of it could not be written (a full disk, a folder without access).
-// A synced write that succeeds also removes the temporary files that earlier writes of the same
-// file, killed before their rename, left beside it.
+// file untouched, when any part of it could not be written (a full disk, a folder without access,
+// a file the user may not write). A link is written through, to the plain file it leads to; a path
+// that is, or leads to, anything else (a pipe, a device, a link that leads nowhere) is not written
+// and nothing is opened through it. A new file gets the ordinary permissions of a new file.
+// The temporary file is named ".<name>.quorvane-" and six letters or digits, beside the file
+// written. A synced write that succeeds also removes files of exactly that form left there by
+// earlier writes killed before their rename, once they are a day old; nothing else.
 bool write_file_whole(const std::string& path, const std::string& bytes,
                       Durability durability = Durability::synced);
 

@@ -1,7 +1,5 @@
 #include "reports/bill_archives.h"
 
-#include <QFileInfo>
-
 #include "model/notify.h"
 #include "model/store.h"
 #include "reports/bill_rows.h"
@@ -12,15 +10,32 @@ ListeRiporto liste_riporto;
 namespace {
 
 constexpr int messaggio_archivi_non_scritti = 875;
+constexpr int messaggio_file_non_letto = 771;
 
+// The archive manager writes at most 199 lines, each a value typed in a box of at most 32767
+// characters; a file far larger than that (another file saved under the name) is refused unread:
+// read whole, it would hold the window and fill the memory. The catalogues are far smaller still.
+constexpr long long largest_bill_file = 32LL * 1024 * 1024;
+
+std::function<void(const std::string&)> segnala_file_non_letto = [](const std::string&) {
+    segnala_messaggio(messaggio_file_non_letto);
+};
+
+// A missing file leaves its list as it was; so does one that is there but cannot be read (not a
+// plain file, no access, far too large), which is also told.
 void carica(const char* nome, TextList& lista) {
     const std::string path = cartella_dati + nome;
-    if (!QFileInfo(QString::fromStdString(path)).isFile()) return;
     TextList letto;
-    if (letto.load_from_file(path)) lista = letto;
+    const TextList::Load esito = letto.load_if_present(path, largest_bill_file);
+    if (esito == TextList::Load::refused) segnala_file_non_letto(path);
+    if (esito == TextList::Load::loaded) lista = std::move(letto);
 }
 
 } // namespace
+
+void installa_segnalazione_file_riporto(std::function<void(const std::string& path)> segnala) {
+    segnala_file_non_letto = std::move(segnala);
+}
 
 void carica_file_riporto() {
     ListeRiporto& l = liste_riporto;

@@ -1,6 +1,9 @@
 #pragma once
 // The five data files of the bill of materials, held as lists of lines: the catalogues "ita.exe"
 // and "ing.exe" (read only) and the archives "unitari.txt", "fornitori.txt" and "note.txt".
+#include <functional>
+#include <string>
+
 #include "platform/text_list.h"
 
 struct ListeRiporto {
@@ -9,8 +12,11 @@ struct ListeRiporto {
 extern ListeRiporto liste_riporto;
 
 // Loads each file of the data folder that exists into its list; a missing or unreadable file
-// leaves its list as it was.
+// leaves its list as it was. One that is there but cannot be read (not a plain file, no access, far
+// larger than any the program writes) is told with its path: by default message 771 alone; the
+// frame installs the settings files' own report, which names the file once a run.
 void carica_file_riporto();
+void installa_segnalazione_file_riporto(std::function<void(const std::string& path)> segnala);
 // The full rebuild: rows cleared, archives applied, the document counted, names from the
 // catalogue of the current language.
 void ricalcola_riporto(bool metti_aria, bool metti_filo);

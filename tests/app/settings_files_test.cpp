@@ -1,13 +1,19 @@
 // The settings files read at start-up: field splitting, the rows of accepted values, missing and
 // broken files.
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QToolButton>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "sheet/globals.h"
 #include "app/la2.h"
@@ -26,6 +32,8 @@
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "reports/bill_archives.h"
+#include "reports/bill_rows.h"
 #include "test_support.h"
 
 class SettingsTest : public AppTest {
@@ -368,7 +376,7 @@ TEST_F(SettingsTest, ASettingIsWrittenWithoutASyncAndAFailedWriteKeepsTheOldFile
     EXPECT_EQ(modal.numbers(), std::vector<int>{770});
     EXPECT_EQ(details, std::vector<std::string>{"File: " + cartella_dati + "nnn.exe"});
     EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
-    EXPECT_EQ(QDir(QString::fromStdString(cartella_dati)).entryList({"nnn.exe.*"}, QDir::Files), QStringList{});
+    EXPECT_EQ(QDir(QString::fromStdString(cartella_dati)).entryList({".nnn.exe.*"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
 // Storing what the file already holds writes nothing: it succeeds where a write would fail.
@@ -446,4 +454,171 @@ TEST_F(SettingsTest, AnInstalledCopyNeverWritesItsOwnFolder) {
             EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(own)));
         }
     }
+}
+
+namespace {
+
+// Releases an open that waits on the pipe at `path` (the open of a pipe for reading waits for a
+// writer) after a few seconds, so that a writer that opens it fails the test instead of hanging it.
+class PipeWatch {
+  public:
+    explicit PipeWatch(std::string path)
+        : thread_([this, path] {
+              for (int i = 0; i < 50 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              struct stat st {};
+              const bool pipe = stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+              const int handle = done_ || !pipe ? -1 : ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+              if (handle >= 0) {
+                  released = true;
+                  ::close(handle);
+              }
+          }) {}
+    ~PipeWatch() {
+        done_ = true;
+        thread_.join();
+    }
+    std::atomic<bool> released{false};
+
+  private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+mode_t kind_of(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : mode_t(0);
+}
+
+} // namespace
+
+// A settings file that is neither a plain file nor a link to one is never opened (a pipe's open
+// would wait for good) nor replaced: the setting holds in memory and the trouble is told once,
+// naming the file.
+TEST_F(SettingsTest, ASettingsFileThatIsNoPlainFileIsToldOnceAndLeftAsItIs) {
+    load_catalogue_with_settings_messages();
+    const std::string path = cartella_dati + "nnn.exe";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        // A link to a special file of the test's own folder: a faulty writer run by an
+        // administrator must not replace one of the system's devices.
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo((cartella_dati + "pipe").c_str(), 0644), 0);
+             ASSERT_EQ(symlink("pipe", path.c_str()), 0);
+         }},
+        {"a link that leads nowhere", [&] { ASSERT_EQ(symlink("nowhere", path.c_str()), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        remove_file(path);
+        c.make();
+        const mode_t kind = kind_of(path);
+        forget_settings_reports();
+        modal.clear();
+        details.clear();
+        record_details();
+        PipeWatch watch(path);
+        Form1->item("Italian")->trigger();
+        EXPECT_EQ(lingua_corrente, "Italiano");
+        EXPECT_EQ(Form1->item("Exit")->text(), "Esci");
+        Form1->item("English")->trigger();
+        EXPECT_EQ(lingua_corrente, "Inglese");
+        EXPECT_FALSE(watch.released) << "the file was opened";
+        EXPECT_EQ(modal.numbers(), std::vector<int>{770});
+        EXPECT_EQ(details, std::vector<std::string>{"File: " + path});
+        EXPECT_EQ(kind_of(path), kind);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(cartella_dati + "nowhere")));
+        EXPECT_EQ(QDir(QString::fromStdString(cartella_dati)).entryList({".nnn.exe.*"}, QDir::Files | QDir::Hidden),
+                  QStringList{});
+        remove_file(cartella_dati + "pipe");
+    }
+    remove_file(path);
+}
+
+// The freedesktop rule: a relative XDG_CONFIG_HOME is ignored (it would follow the folder the
+// program starts in), and so is an empty one; ~/.config is used then.
+TEST_F(SettingsTest, AnInstalledCopyIgnoresARelativeConfigurationHome) {
+    const std::string shipped = join_path(folder, "C") + "/";
+    const std::string home = make_temp_folder(), start = make_temp_folder(), absolute = make_temp_folder();
+    const QByteArray old_home = qgetenv("HOME"), old_config = qgetenv("XDG_CONFIG_HOME");
+    const QString old_current = QDir::currentPath();
+    qputenv("HOME", QByteArray::fromStdString(home));
+    QDir::setCurrent(QString::fromStdString(start));
+    struct Case {
+        std::string value, expected;
+    } cases[] = {
+        {"relconf", home + "/.config"},
+        {"", home + "/.config"},
+        {absolute, absolute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(c.value));
+        EXPECT_EQ(settings_folder(shipped, true), c.expected + "/quorvane/C/");
+        EXPECT_EQ(read_file(c.expected + "/quorvane/C/rrr.exe"), read_file(shipped + "rrr.exe")) << "seeded";
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(start)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    QDir::setCurrent(old_current);
+    qputenv("HOME", old_home);
+    qputenv("XDG_CONFIG_HOME", old_config);
+}
+
+// The bill of materials' files are read as the settings files are: one that cannot be read (a
+// folder, a pipe or a link to one, far larger than any the program writes) is told once a run
+// with its name, and never opened when it is not a plain file.
+TEST_F(SettingsTest, ABillFileThatCannotBeReadIsToldOnceWithItsName) {
+    load_catalogue_with_settings_messages();
+    avvia_programma();
+    struct Case {
+        const char* file;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"ita.exe",
+         [](const std::string& path) {
+             write_file(path, "101Cilindro\r\n");
+             QFile f(QString::fromStdString(path));
+             ASSERT_TRUE(f.resize(64 << 20)); // sparse: no time or disk spent on it
+         }},
+        {"ing.exe",
+         [](const std::string& path) {
+             ASSERT_EQ(mkfifo((cartella_dati + "pipe").c_str(), 0644), 0);
+             ASSERT_EQ(symlink("pipe", path.c_str()), 0);
+         }},
+        {"unitari.txt", [](const std::string& path) { QDir().mkpath(QString::fromStdString(path)); }},
+        {"fornitori.txt", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = cartella_dati + c.file;
+        remove_file(path);
+        c.make(path);
+        forget_settings_reports();
+        modal.clear();
+        details.clear();
+        record_details();
+        PipeWatch watch(path);
+        Form1->item("Report1")->trigger();
+        Form1->item("Report1")->trigger();
+        EXPECT_FALSE(watch.released) << "the file was opened";
+        EXPECT_EQ(modal.numbers(), std::vector<int>{771});
+        EXPECT_EQ(details, std::vector<std::string>{"File: " + path});
+        QDir(QString::fromStdString(path)).removeRecursively();
+        remove_file(path);
+        remove_file(cartella_dati + "pipe");
+    }
+
+    // What the archive manager writes is never too large to read back: a long note on every row.
+    for (size_t slot = prima_riga_archivio; slot < righe_riporto.size(); ++slot)
+        righe_riporto[slot].set_note(std::string(300, 'n'));
+    ASSERT_TRUE(salva_archivi_riporto());
+    liste_riporto = {};
+    modal.clear();
+    Form1->item("Report1")->trigger();
+    EXPECT_EQ(modal.numbers(), std::vector<int>{});
+    EXPECT_EQ(righe_riporto[150].get_note(), std::string(300, 'n'));
 }

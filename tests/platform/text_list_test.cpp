@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/text_list.h"
@@ -89,7 +92,7 @@ TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
             EXPECT_FALSE(list.save_to_file(path));
         }
         EXPECT_EQ(read_file(path), "old\r\n");
-        EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 1)
+        EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden).size(), 1)
             << "no temporary file left";
         EXPECT_TRUE(list.save_to_file(path));
         EXPECT_EQ(read_file(path), "new\r\n");
@@ -121,48 +124,119 @@ TEST(TextList, ASmallFileOnAFullFileSystemIsRefusedAndTheOldOneKept) {
     EXPECT_EQ(after, "old\r\n");
 }
 
-// A save killed at the wrong moment leaves its temporary file beside the document. The next save
-// of that document removes its leftovers, and nothing else: not another document's, not a name a
-// person gave a copy, not a folder.
-TEST(TextList, ASaveRemovesWhatKilledSavesOfTheSameFileLeftAndNothingElse) {
+// A save writes a hidden temporary file beside the file and renames it over it; one killed before
+// the rename leaves it there. A later save removes a day-old one of exactly that form, and nothing
+// else: not a near miss, not a link or a folder of that name, not another file's.
+TEST(TextList, ASaveRemovesOnlyDayOldLeftoversOfItsOwnExactForm) {
     const std::string dir = make_temp_folder();
     const std::string path = join_path(dir, "t.pn2");
     write_file(path, "old\r\n");
-    // The save names its temporary file as a temporary file named after the file is named: the
-    // name, a dot and six letters drawn at random.
-    {
-        QTemporaryFile sample(QString::fromStdString(path));
-        ASSERT_TRUE(sample.open());
-        const QString name = QFileInfo(sample.fileName()).fileName();
-        EXPECT_TRUE(QRegularExpression("^t\\.pn2\\.[A-Za-z]{6}$").match(name).hasMatch())
-            << name.toStdString();
-    }
     QDir folder(QString::fromStdString(dir));
-    // Leftovers as killed saves leave them.
-    const QStringList leftovers = {"t.pn2.PvRLPI", "t.pn2.abCdef", "t.pn2.ABCDEf", "t.pn2.aBCDEF"};
-    for (const QString& name : leftovers)
-        write_file(join_path(dir, name.toStdString()), "cilindri\r\n");
+    // The name the writer itself gives its temporary file, seen while it is there.
+    QStringList during;
+    {
+        const FileWriteFault previous = set_file_write_fault([&](const std::string&) {
+            during = folder.entryList(QDir::Files | QDir::Hidden);
+            return true;
+        });
+        TextList list;
+        list.set_text("new\r\n");
+        ASSERT_TRUE(list.save_to_file(path));
+        set_file_write_fault(previous);
+    }
+    during.removeAll("t.pn2");
+    ASSERT_EQ(during.size(), 1);
+    const QString own = during[0];
+    EXPECT_TRUE(QRegularExpression("^\\.t\\.pn2\\.quorvane-[A-Za-z0-9]{6}$").match(own).hasMatch())
+        << own.toStdString();
 
-    const QStringList kept = {"t.pn2",        "t.pn2.backup",    "t.pn2.BACKUP",  "t.pn2.Backup",
-                              "t.pn2.PvRLP1", "t.pn2.PvRLPIx",   "t.pn2.PvRLP",   "t.pn2PvRLPI",
-                              "t.pn2.bak",    "u.pn2.PvRLPI",    "at.pn2.PvRLPI", "t.pn0.PvRLPI",
-                              "t.pn2.Pv.LPI", "t.pn2.PvRLPI.pn2"};
-    for (const QString& name : kept)
-        if (name != "t.pn2") write_file(join_path(dir, name.toStdString()), "mine\r\n");
-    ASSERT_TRUE(folder.mkdir("t.pn2.AbCdEf"));
+    const QDateTime two_days_ago = QDateTime::currentDateTime().addDays(-2);
+    auto make = [&](const QString& name, bool old) {
+        write_file(join_path(dir, name.toStdString()), "mine\r\n");
+        if (old) {
+            QFile f(folder.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(two_days_ago, QFileDevice::FileModificationTime));
+        }
+    };
+    make(own, true); // a killed save's leftover
+    const QStringList kept = {
+        "t.pn2.PvRLPI",                 // the temporary name of earlier versions: a person may use it
+        ".t.pn2.quorvane-Ab3dE",        // one character short
+        ".t.pn2.quorvane-Ab3dEfg",      // one too many
+        ".t.pn2.quorvane-Ab_dEf",       // not a letter or digit
+        "t.pn2.quorvane-Ab3dEf",        // not hidden
+        ".u.pn2.quorvane-Ab3dEf",       // another file's
+        ".t.pn0.quorvane-Ab3dEf",
+        ".t.pn2.Quorvane-Ab3dEf",
+    };
+    for (const QString& name : kept) make(name, true);
+    make(".t.pn2.quorvane-Fresh1", false); // a save under way in another copy of the program
+    ASSERT_TRUE(folder.mkdir(".t.pn2.quorvane-Folder"));
+    ASSERT_EQ(symlink("t.pn2", folder.filePath(".t.pn2.quorvane-Linked").toLocal8Bit().constData()), 0);
 
     TextList list;
-    list.set_text("new\r\n");
+    list.set_text("newer\r\n");
     ASSERT_TRUE(list.save_to_file(path));
-    QStringList left = folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList expected = kept;
-    expected.append("t.pn2.AbCdEf");
+    expected << "t.pn2" << ".t.pn2.quorvane-Fresh1" << ".t.pn2.quorvane-Folder" << ".t.pn2.quorvane-Linked";
     left.sort();
     expected.sort();
     EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());
-    EXPECT_EQ(read_file(path), "new\r\n");
-    for (const QString& name : kept) {
-        if (name == "t.pn2") continue;
-        EXPECT_EQ(read_file(join_path(dir, name.toStdString())), "mine\r\n") << name.toStdString();
+    EXPECT_EQ(read_file(path), "newer\r\n");
+}
+
+// What a write meets at the file's name: a link to a plain file is written through and stays a
+// link; anything else is refused before it is opened (the open of a pipe would wait for good) and
+// stays as it was. A new file gets the ordinary permissions of a new file, a replaced one keeps its
+// own.
+TEST(TextList, AWriteGoesOnlyIntoPlainFiles) {
+    const mode_t mask = umask(022);
+    for (const Durability durability : {Durability::synced, Durability::unsynced}) {
+        SCOPED_TRACE(durability == Durability::synced ? "synced" : "unsynced");
+        const std::string dir = make_temp_folder();
+        const QDir folder(QString::fromStdString(dir));
+        auto at = [&](const char* name) { return join_path(dir, name); };
+        auto mode = [](const std::string& path) {
+            struct stat st {};
+            return lstat(path.c_str(), &st) == 0 ? st.st_mode : mode_t(0);
+        };
+        TextList list;
+        list.set_text("new");
+
+        ASSERT_TRUE(list.save_to_file(at("fresh"), durability));
+        EXPECT_EQ(mode(at("fresh")), S_IFREG | 0644);
+        write_file(at("own"), "old");
+        ASSERT_EQ(chmod(at("own").c_str(), 0640), 0);
+        ASSERT_TRUE(list.save_to_file(at("own"), durability));
+        EXPECT_EQ(mode(at("own")), S_IFREG | 0640);
+
+        write_file(at("real"), "old");
+        ASSERT_EQ(symlink("real", at("link").c_str()), 0);
+        ASSERT_TRUE(list.save_to_file(at("link"), durability));
+        EXPECT_TRUE(S_ISLNK(mode(at("link"))));
+        EXPECT_EQ(read_file(at("real")), "new\r\n");
+
+        // Links lead to special files of this folder only: a faulty writer run by an administrator
+        // must not replace one of the system's devices.
+        ASSERT_EQ(mkfifo(at("pipe").c_str(), 0644), 0);
+        ASSERT_EQ(symlink("pipe", at("piped").c_str()), 0);
+        ASSERT_EQ(symlink("nowhere", at("dangling").c_str()), 0);
+        ASSERT_TRUE(folder.mkdir("folder"));
+        std::vector<const char*> names = {"pipe", "piped", "dangling", "folder"};
+        // A device like /dev/zero can be made here by an administrator only.
+        if (mknod(at("zero").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0 &&
+            symlink("zero", at("to-device").c_str()) == 0)
+            names.insert(names.end(), {"zero", "to-device"});
+        for (const char* name : names) {
+            const mode_t before = mode(at(name));
+            EXPECT_FALSE(list.save_to_file(at(name), durability)) << name;
+            EXPECT_EQ(mode(at(name)), before) << name;
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere")));
+        const QStringList all = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_EQ(all.filter("quorvane").size(), 0) << "no temporary file left";
     }
+    umask(mask);
 }
