@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/settings_files.h"
+#include "app/edit_frame.h"
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "app/scroll_caption.h"
@@ -316,6 +317,8 @@ void avvia_programma() {
     // The European set with no contact marking stored (no "cof.exe" yet): without one, coils and
     // solenoids would be drawn with no name.
     etichettatura_europea_predefinita();
+    // The status bar named the set when "rrr.exe" was read, before "cof.exe" gave the labelling.
+    mostra_simboli_elettrici(regione);
 
     // 8.
     f->Panel_terrificante->hide();
@@ -344,13 +347,7 @@ void avvia_programma() {
     show_waiting_settings_messages();
 
     // 12.
-    auto fill = [](QWidget* w, const QColor& c) {
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, c);
-        w->setPalette(pal);
-    };
-    fill(f->Panel2, colore_attivo);
-    fill(f->Panel3, colore_sfondo);
+    colora_riquadro();
 
     // 13. Commands unlocked.
     sblocca_comandi();

@@ -471,7 +471,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     const int a1 = contact(w, w.t("Limit Switch", "Finecorsa"), false, "a1", {75, 30}, "relay-a1");
     before = present(cilindri);
     w.dialog("Coil", "relay-coil", [&](QDialog* d) {
-        choose(d, w.t("Coil", "Relé"));
+        choose(d, w.t("Coil", "Relè"));
         type(d, w.t("Name", "Nome"), "K1");
     });
     const int coil = w.put_down(cilindri, before, {78, 40}, "coil");
