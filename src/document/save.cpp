@@ -74,7 +74,9 @@ TextList document_text() {
 
 TextList document_at_rest() {
     if (simulazione_in_corso == 1 && !copia.attrezzatura_run.empty()) return copia.attrezzatura_run;
-    return document_text();
+    TextList testo;
+    document_services().without_waiting_elements([&] { testo = document_text(); });
+    return testo;
 }
 
 bool salva_attrezzatura(const std::string& uso) {
@@ -159,7 +161,7 @@ bool write_to_file(const std::string& percorso, u8 selezione) {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     if (selezione != 0) {
-        serialise_document(1);
+        document_services().without_waiting_elements([] { serialise_document(1); });
         return write_list(copia.attrezzatura_selezione, percorso, messaggio_salva_con_nome_fallito);
     }
     save_succeeded = 0;
