@@ -12,6 +12,7 @@
 #include "document/writer.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "platform/paths.h"
 
 u8 save_succeeded = 0;
 std::string older_document_read;
@@ -89,12 +90,16 @@ bool salva_attrezzatura(const std::string& uso) {
     solo_selezione = 0;
     copia.attrezzatura = document_at_rest();
     save_succeeded = 0;
-    if (copia.nome_attrezzatura.empty()) {
+    if (save_asks_for_a_name()) {
         solo_selezione = 0;
         document_services().show_save_dialog();
         return save_succeeded == 1;
     }
     return save_under_current_name();
+}
+
+bool save_asks_for_a_name() {
+    return copia.nome_attrezzatura.empty() || in_program_folder(copia.nome_attrezzatura);
 }
 
 bool save_under_current_name() {

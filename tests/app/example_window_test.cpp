@@ -215,8 +215,7 @@ TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {
 // A document read from an older format and left open under an example is still saved as ".pn2"
 // in its place when the example closes.
 TEST_F(ExampleWindow, ADocumentOfAnOlderFormatKeepsItsWayOfSavingAcrossAnExample) {
-    const std::string documents = join_path(folder, "documents");
-    QDir().mkpath(QString::fromStdString(documents));
+    const std::string documents = make_temp_folder(); // the user's, outside the program's folders
     const std::string older = join_path(documents, "demo.pn0");
     write_file(older, read_file(join_path(join_path(folder, "D"), "10.pn0")));
     ASSERT_TRUE(carica_pn0(0, older));
