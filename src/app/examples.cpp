@@ -37,7 +37,7 @@ struct DocumentoPrecedente {
     TextList testo;   // a fresh serialisation of the document
     TextList salvato; // its text as last saved or opened
     std::string nome; // its file name
-    std::string formato_precedente; // the ".pn0"/".pn8" file it was read from, which Save replaces
+    std::string percorso_formato_precedente; // the ".pn0" or ".pn8" file read (older_document_read)
 };
 DocumentoPrecedente precedente;
 
@@ -49,7 +49,7 @@ DocumentoPrecedente fotografa_documento() {
     d.testo = document_at_rest();
     d.salvato = copia.attrezzatura2;
     d.nome = copia.nome_attrezzatura;
-    d.formato_precedente = older_document_read;
+    d.percorso_formato_precedente = older_document_read;
     return d;
 }
 
@@ -74,7 +74,7 @@ void ripristina_documento_precedente() {
     copia.nome_attrezzatura = d.nome;
     copia.attrezzatura2 = d.salvato;
     // Read back from a scratch ".pn2", it would otherwise pass for a document of the current format.
-    older_document_read = d.formato_precedente;
+    older_document_read = d.percorso_formato_precedente;
     mostra_nome(d.nome);
     ridisegna_circuito();
 }

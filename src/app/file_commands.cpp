@@ -19,6 +19,7 @@
 #include "document/unsaved_check.h"
 #include "document/writer.h"
 #include "drawing/redraw.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "platform/forms/application.h"
 #include "platform/forms/modal.h"
@@ -76,7 +77,7 @@ u8 nuova_attrezzatura() {
 
 void apri() {
     chiusura_in_corso = 0;
-    azzera_attese_riquadro();
+    togli_elementi_in_attesa();
     modo_importa = 0;
     mostra_apertura();
 }

@@ -24,6 +24,7 @@
 #include "editor/edit_commands.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
+#include "editor/waiting_elements.h"
 #include "simulation/control/simulation_services.h"
 #include "simulation/engine/run_state_reset.h"
 #include "simulation/engine/step_counters.h"
@@ -78,6 +79,7 @@ void install_document_base() {
     base.deselect_all = [] { deseleziona_tutto(); };
     base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
     base.clear_pending_drops = [] { azzera_attese_riquadro(); };
+    base.without_waiting_elements = senza_elementi_in_attesa;
     base.switch_to_2d_view = [] { passa_a_vista_2d(); };
     set_document_services_base(base);
 }

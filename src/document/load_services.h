@@ -51,6 +51,9 @@ struct DocumentServices {
     // A document replaced: nothing waits in the selection frame any more (default: the cut, copy
     // and placement marks and the frame).
     std::function<void()> clear_pending_drops;
+    // Runs the writer with the new elements that wait in the frame for their place left out:
+    // they are no part of the drawing yet (default: runs it).
+    std::function<void(const std::function<void()>&)> without_waiting_elements;
     // Run state and the 3D cell.
     std::function<void()> reset_run_state;
     std::function<void()> switch_to_2d_view; // default: vista_3d = 0

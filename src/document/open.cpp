@@ -315,7 +315,10 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         srv.prepare_electric_symbols();
     }
     read_document(testo, p);
-    // Nothing reads the saved image while the lines are read: it takes them over, uncopied.
+    // The saved image is the file's own text, taken over uncopied (nothing reads it while the lines
+    // are read). A ".pn2" file written by the program reads and writes itself unchanged, so it
+    // counts as unchanged until edited; an older format's text never is what the program writes,
+    // so closing it asks whether to save it as ".pn2".
     copia.attrezzatura2 = std::move(testo);
     if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
@@ -339,9 +342,6 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (f == DocumentFormat::pn2) srv.update_menu_marks();
     srv.centre_aiming_image();
     srv.close_open_dialog();
-    // The saved image stays the file's own text. A ".pn2" file written by the program reads and
-    // writes itself unchanged, so it counts as unchanged until edited; an older format's text never
-    // is what the program writes, so closing it asks whether to save it as ".pn2".
     return true;
 }
 
@@ -373,6 +373,7 @@ bool carica_da_percorso(const std::string& percorso) {
     if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
+    // The saved image is the file's text, as for File > Open: an older format asks to be saved.
     copia.attrezzatura2 = testo;
     copia.nome_attrezzatura = percorso;
     older_document_read = formato == DocumentFormat::pn2 ? std::string() : percorso;
@@ -400,7 +401,6 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.update_menu_marks();
     srv.centre_aiming_image();
     clear_snapshots(); // the snapshots were of the document before
-    // The saved image is the file's text, as for File > Open: an older format asks to be saved.
     return true;
 }
 
@@ -435,8 +435,6 @@ bool leggi_esempio_3d(const std::string& percorso, bool appena_svuotato) {
     prepara_esempio(appena_svuotato);
     read_document(testo, p);
     completa_impostazioni_mancanti();
-    // An example is opened, never imported: nothing waits to be placed, and a placement started
-    // here would show the frame of whatever was placed last over the example.
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();
@@ -468,7 +466,6 @@ bool carica_esempio_2d(const std::string& percorso) {
     srv.set_contact_labelling(etichettatura_contatti);
     srv.update_electric_symbols(regione);
     srv.update_menu_marks();
-    // Opened, not imported: no placement (see leggi_esempio_3d).
     srv.remove_faulty_lines();
     nascondi_punti_marcati = 1;
     document_services().redraw_sheet();

@@ -12,6 +12,7 @@
 #include "document/writer.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "platform/paths.h"
 
 u8 save_succeeded = 0;
 std::string older_document_read;
@@ -74,7 +75,9 @@ TextList document_text() {
 
 TextList document_at_rest() {
     if (simulazione_in_corso == 1 && !copia.attrezzatura_run.empty()) return copia.attrezzatura_run;
-    return document_text();
+    TextList testo;
+    document_services().without_waiting_elements([&] { testo = document_text(); });
+    return testo;
 }
 
 bool salva_attrezzatura(const std::string& uso) {
@@ -87,12 +90,16 @@ bool salva_attrezzatura(const std::string& uso) {
     solo_selezione = 0;
     copia.attrezzatura = document_at_rest();
     save_succeeded = 0;
-    if (copia.nome_attrezzatura.empty()) {
+    if (save_asks_for_a_name()) {
         solo_selezione = 0;
         document_services().show_save_dialog();
         return save_succeeded == 1;
     }
     return save_under_current_name();
+}
+
+bool save_asks_for_a_name() {
+    return copia.nome_attrezzatura.empty() || in_program_folder(copia.nome_attrezzatura);
 }
 
 bool save_under_current_name() {
@@ -159,7 +166,7 @@ bool write_to_file(const std::string& percorso, u8 selezione) {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     if (selezione != 0) {
-        serialise_document(1);
+        document_services().without_waiting_elements([] { serialise_document(1); });
         return write_list(copia.attrezzatura_selezione, percorso, messaggio_salva_con_nome_fallito);
     }
     save_succeeded = 0;

@@ -6,10 +6,14 @@
 #include "model/record.h"
 #include "platform/text_list.h"
 
-// "" saves the document under its name, or through the save dialog when it has none; "uso_undo"
-// takes the undo snapshot. True when the document was written (or the snapshot taken); a save
-// that fails shows message 94 and leaves the file, the name and the last-saved copy as they were.
+// "" saves the document under its name, or through the save dialog when it asks for a name
+// (save_asks_for_a_name); "uso_undo" takes the undo snapshot. True when the document was written
+// (or the snapshot taken); a save that fails shows message 94 and leaves the file, the name and
+// the last-saved copy as they were.
 bool salva_attrezzatura(const std::string& uso);
+// Whether Save goes through the save dialog: the document has no name yet, or its file lies
+// beside the program (a shipped example is never replaced or removed by Save).
+bool save_asks_for_a_name();
 // Writes copia.attrezzatura under the document's name, as Save does: a document read from an
 // older format goes beside it as ".pn2" (another file of that name is replaced only when the user
 // says so) and the older file is removed once the new one is written. False when nothing was
@@ -29,7 +33,8 @@ void mark_document_saved();
 // undo) and the lists of the undo, the redo and the current text are left as they were.
 TextList document_text();
 // The document as Stop gives it back: while a run lasts, the text it started from (its records
-// hold the run's state meanwhile); otherwise the document as it stands.
+// hold the run's state meanwhile); otherwise the document as it stands, without the new elements
+// that still wait in the frame for their place. Saves and the unsaved-changes check write this.
 TextList document_at_rest();
 
 // 1 when every character is a digit, a plain letter or one of ". _ - + ( )" and the blank.

@@ -68,7 +68,7 @@ u8 verifica_modifiche(const std::function<void()>& before_dropping) {
         break;
     }
 
-    if (copia.attrezzatura2.empty() || copia.nome_attrezzatura.empty()) {
+    if (copia.attrezzatura2.empty() || save_asks_for_a_name()) {
         // A Cancel of an earlier showing must not count for this one.
         salvataggio_annullato = 0;
         document_services().show_save_dialog();

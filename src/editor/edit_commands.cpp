@@ -24,6 +24,7 @@
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
 #include "editor/valve_placement.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"

@@ -15,6 +15,7 @@
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
 #include "editor/valve_placement.h"
+#include "editor/waiting_elements.h"
 #include "document/import_renumber.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -219,28 +220,6 @@ bool nominato(const auto& r) {
 }
 
 } // namespace
-
-const std::array<u8*, 16>& attese_nuovi_elementi() {
-    static const std::array<u8*, 16> flags = {
-        &nuovo_robot_cilindrico_da_posare,
-        &nuovo_robot_cartesiano_da_posare,
-        &nuovo_alimentatore_da_posare,
-        &nuovo_scaricatore_da_posare,
-        &nuovo_trasportatore_lineare_da_posare,
-        &nuovo_trasportatore_rotativo_da_posare,
-        &nuova_valvola_da_posare,
-        &nuovo_cilindro_in_attesa,
-        &simbolo_in_attesa,
-        &nuova_sorgente_in_attesa,
-        &nuovo_programma_da_piazzare,
-        &nuova_chiamata_da_piazzare,
-        &nuovo_pulsante_da_piazzare,
-        &posa_lampada_attiva,
-        &piazzamento_testo,
-        &logico_da_posare,
-    };
-    return flags;
-}
 
 bool nuovo_elemento_in_attesa() {
     const auto& flags = attese_nuovi_elementi();

@@ -2,8 +2,6 @@
 // The box round everything selected (grid units, into riquadro_x_min ... riquadro_y_max of
 // editor/selection.h) and the selection frame laid round it. Each kind has the extent its symbol
 // covers; labels and free texts are measured on the sheet's canvas.
-#include <array>
-
 #include "model/record.h"
 
 struct Estensione {
@@ -16,9 +14,6 @@ bool calcola_riquadro_selezione();
 
 // True while a new element waits in the frame to be placed.
 bool nuovo_elemento_in_attesa();
-// The "waits in the frame" flag of every kind of new element: the one list that the waiting test
-// and the clearing of the frame share, so that a kind added to one is in both.
-const std::array<u8*, 16>& attese_nuovi_elementi();
 // True while something waits in the frame to be dropped (a new element, a cut, a copy, an
 // import).
 bool posa_in_attesa();

@@ -26,6 +26,15 @@ const char* const install_mark = QUORVANE_INSTALL_MARK;
 
 bool installed_copy() { return QFileInfo::exists(QString::fromStdString(join_path(program_folder(), install_mark))); }
 
+bool in_program_folder(const std::string& path) {
+    const QString programma = QFileInfo(QString::fromStdString(program_folder())).canonicalFilePath();
+    const QFileInfo file(QString::fromStdString(path));
+    QString dove = file.canonicalFilePath();
+    if (dove.isEmpty()) dove = QFileInfo(file.absolutePath()).canonicalFilePath(); // a file since removed
+    if (programma.isEmpty() || dove.isEmpty()) return false;
+    return (dove + '/').startsWith(programma.endsWith('/') ? programma : programma + '/');
+}
+
 std::string join_path(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     if (folder.back() == path_separator) return folder + name;

@@ -12,6 +12,10 @@ void set_program_folder(const std::string& folder); // empty: back to the execut
 bool installed_copy();
 extern const char* const install_mark; // the mark's file name
 
+// Whether the file lies in the program folder or below it (the shipped examples and data), links
+// resolved: a merged /usr reaches /usr/lib through /lib.
+bool in_program_folder(const std::string& path);
+
 // This platform's path separator.
 constexpr char path_separator = '/';
 

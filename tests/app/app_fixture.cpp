@@ -58,6 +58,16 @@ void AppTest::write_setting(const std::string& file, const std::string& content)
     write_file(join_path(join_path(folder, "C"), file), content);
 }
 
+void AppTest::copy_shipped(const std::vector<std::string>& subfolders) {
+    for (const std::string& sub : subfolders) {
+        const QDir shipped(QString::fromStdString(std::string(QUORVANE_DATA) + "/" + sub));
+        const std::string target = join_path(folder, sub);
+        QDir().mkpath(QString::fromStdString(target));
+        for (const QString& f : shipped.entryList(QDir::Files))
+            write_file(join_path(target, f.toStdString()), read_file(shipped.filePath(f).toStdString()));
+    }
+}
+
 void AppTest::create_forms(std::vector<std::string> arguments) {
     argomenti_programma = std::move(arguments);
     crea_forme();

@@ -19,6 +19,8 @@ class AppTest : public ::testing::Test {
                          std::string root = {});
     // Writes a settings file into C.
     void write_setting(const std::string& file, const std::string& content);
+    // Copies these folders of the shipped data (A, C, D, D3) into the program folder.
+    void copy_shipped(const std::vector<std::string>& subfolders);
     // Creates every form as the program does, with these command-line arguments.
     void create_forms(std::vector<std::string> arguments = {});
     // The program started in the European set, its main window shown at this size and the sheet

@@ -2,7 +2,6 @@
 // editing, the 3D zoom step in force on the status bar, the cell drawn as it opens, and the
 // file-name panel of a fresh start once the example closes.
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QStatusBar>
@@ -43,13 +42,7 @@ class ExampleWindow : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         // The shipped catalogues (the checks show their own messages), settings and examples.
-        for (const char* sub : {"A", "C", "D", "D3"}) {
-            const QDir shipped(QString::fromStdString(std::string(QUORVANE_DATA) + "/" + sub));
-            QDir().mkpath(QString::fromStdString(join_path(folder, sub)));
-            for (const QString& f : shipped.entryList(QDir::Files))
-                write_file(join_path(join_path(folder, sub), f.toStdString()),
-                           read_file(shipped.filePath(f).toStdString()));
-        }
+        copy_shipped({"A", "C", "D", "D3"});
         simulazione_in_corso = 0;
         esempio_in_corso = 0;
         set_test_clock(1000.0);
@@ -216,8 +209,7 @@ TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {
 // A document read from an older format and left open under an example is still saved as ".pn2"
 // in its place when the example closes.
 TEST_F(ExampleWindow, ADocumentOfAnOlderFormatKeepsItsWayOfSavingAcrossAnExample) {
-    const std::string documents = join_path(folder, "documents");
-    QDir().mkpath(QString::fromStdString(documents));
+    const std::string documents = make_temp_folder(); // the user's, outside the program's folders
     const std::string older = join_path(documents, "demo.pn0");
     write_file(older, read_file(join_path(join_path(folder, "D"), "10.pn0")));
     ASSERT_TRUE(carica_pn0(0, older));

@@ -142,7 +142,7 @@ class FreshSlots : public AppTest {
     // Every array filled, saved and read back: the slots hold what a document gives them.
     void fill_from_a_document() {
         fill_full_document();
-        const std::string path = join_path(folder, "full.pn2");
+        const std::string path = join_path(make_temp_folder(), "full.pn2"); // the user's folder
         ASSERT_TRUE(write_to_file(path, 0));
         ASSERT_TRUE(carica_pn2(0, path));
     }

@@ -77,12 +77,14 @@ class WindowFrames : public AppTest {
         AppTest::TearDown();
     }
 
-    // A copy of a fixture in the test's own folder: whatever asks to save saves there.
+    // A copy of a fixture in a folder of the user's, outside the program's: whatever asks to save
+    // saves there.
     std::string copy_of(const char* fixture) {
-        const std::string path = join_path(folder, fixture);
+        const std::string path = join_path(documents, fixture);
         write_file(path, read_file(std::string(QUORVANE_FIXTURES) + "/" + fixture));
         return path;
     }
+    const std::string documents = make_temp_folder();
     void open(const char* fixture) {
         ASSERT_TRUE(carica_pn2(0, copy_of(fixture)));
         modal.clear();

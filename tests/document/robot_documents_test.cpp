@@ -205,8 +205,9 @@ TEST(RobotDocuments, RobotsMadeInTheirDialogsSaveToTheCellLines) {
     MessageRecorder messaggi;
     crea_robot_della_fixture();
     ASSERT_TRUE(messaggi.numbers.empty());
-    EXPECT_EQ(salvato_in_un_file(), robots());
+    // No save writes a robot that still waits in the frame: the wait ends where they stand.
     azzera_attese_riquadro();
+    EXPECT_EQ(salvato_in_un_file(), robots());
 }
 
 TEST(RobotDocuments, RobotsMadeAndPlacedReadBackTheSame) {

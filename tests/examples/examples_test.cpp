@@ -1195,8 +1195,7 @@ TEST_F(ExamplesTest, EveryExampleDrawsAfterAnyOtherKindAsAfterAFreshStart) {
 // what ships: nothing asks to be saved on the way, and a ".pn2" file is written back byte for byte.
 // A ".pn0" file is saved in the current format beside it, which reads and saves itself unchanged.
 TEST_F(ExamplesTest, EveryShippedFileOpenedAndSavedIsWhatShips) {
-    const std::string mine = join_path(folder, "mine");
-    QDir().mkpath(QString::fromStdString(mine));
+    const std::string mine = make_temp_folder(); // the user's, outside the program's folders
     for (const std::string& shipped : {examples_folder(), cells_folder()})
         for (const QString& f : QDir(QString::fromStdString(shipped)).entryList(QDir::Files)) {
             const std::string name = f.toStdString();

@@ -1,0 +1,21 @@
+#pragma once
+// A new element waits in the selection frame from its dialog's OK to the click that puts it down,
+// in its slot but parked off the sheet. Until then it is no part of the drawing.
+#include <array>
+#include <functional>
+
+#include "model/record.h"
+
+// The "waits in the frame" flag of every kind of new element: the one list that the waiting test,
+// the clearing of the frame and the two functions below share, so that a kind added to one is in
+// all.
+const std::array<u8*, 16>& attese_nuovi_elementi();
+
+// Runs `scrivi` with every element that waits left out of its array (its slot reads as free, a
+// PLC block's poles with it), then puts each back as it was: a save writes the drawing without
+// them, and their placement goes on.
+void senza_elementi_in_attesa(const std::function<void()>& scrivi);
+
+// Ends the placement by removing what waits, as Undo does: the slots freed, nothing left waiting
+// in the frame (azzera_attese_riquadro).
+void togli_elementi_in_attesa();

@@ -1,0 +1,269 @@
+// A new element waits in the selection frame, off the sheet, until a click puts it down. Until
+// then it is no part of the drawing: no save writes it, the document kept while an example plays
+// leaves it out, and New and Open end its placement by removing it, as Undo does.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/document_forms.h"
+#include "app/examples.h"
+#include "app/main_window.h"
+#include "app_fixture.h"
+#include "document/save.h"
+#include "editor/cylinder_placement.h"
+#include "editor/plc_placement.h"
+#include "editor/sheet_move.h"
+#include "elements/actuators/new_cylinder_form.h"
+#include "elements/element_forms.h"
+#include "elements/logic/electric_pages.h"
+#include "elements/logic/logic_form.h"
+#include "model/store.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
+#include "test_support.h"
+
+namespace {
+
+int cylinders_in_use() {
+    int n = 0;
+    for (const cilindro& c : cilindri)
+        n += c.get_nome().empty() ? 0 : 1;
+    return n;
+}
+
+int sources_in_use() {
+    int n = 0;
+    for (const sorgente& s : sorgenti)
+        n += s.get_presente() == 1 ? 1 : 0;
+    return n;
+}
+
+int blocks_in_use() {
+    int n = 0;
+    for (const programma& p : programmi)
+        n += p.get_presente() == 1 ? 1 : 0;
+    return n;
+}
+
+// Answers the new-cylinder dialog with a name, its two limit switches and OK.
+std::function<void(QDialog*)> cylinder_named(const char* name) {
+    return [name](QDialog* d) {
+        if (auto* f = dynamic_cast<Tnew_cilindro*>(d)) {
+            const QString n = QString(name).toLower();
+            f->Name->setText(name);
+            f->combo_primo_fin->setEditText(n + "0");
+            f->combo_secondo_fin->setEditText(n + "1");
+            f->connessioni_PLC->setChecked(false);
+            f->OKClick();
+        }
+    };
+}
+
+// A new element as its command (a menu item or a panel button) and its dialog's OK make it.
+struct NewElement {
+    const char* what;
+    const char* command;
+    std::function<void(QDialog*)> ok;
+    const u8* waiting;
+    int (*in_use)();
+};
+
+const NewElement new_elements[] = {
+    {"cylinder", "Cylinder", cylinder_named("A"), &nuovo_cilindro_in_attesa, cylinders_in_use},
+    {"power pole", "Power",
+     [](QDialog* d) {
+         if (auto* f = dynamic_cast<Tlogica*>(d)) f->elettriche->Button18Click();
+     },
+     &nuova_sorgente_in_attesa, sources_in_use},
+    // A block waits with its two poles.
+    {"PLC main program", "b_main",
+     [](QDialog* d) {
+         if (d != Program) return;
+         Program->campo_nome->setText("OB1");
+         Program->OKClick();
+     },
+     &nuovo_programma_da_piazzare, blocks_in_use},
+};
+
+class WaitingElement : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        // The shipped catalogues, settings and circuit examples.
+        copy_shipped({"A", "C", "D"});
+        simulazione_in_corso = 0;
+        esempio_in_corso = 0;
+        set_test_clock(1000.0);
+        start_shown(1600, 1000);
+        documents = make_temp_folder();
+        empty = document_text().text();
+    }
+    void TearDown() override {
+        simulazione_in_corso = 0;
+        esempio_in_corso = 0;
+        clear_test_clock();
+        AppTest::TearDown();
+    }
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+    void make(const NewElement& e) {
+        modal.on_form = e.ok;
+        if (QToolButton* b = Form1->tool_button(e.command))
+            b->click();
+        else
+            Form1->item(e.command)->trigger();
+        modal.on_form = nullptr;
+        ASSERT_EQ(*e.waiting, 1);
+    }
+    // The click on the sheet that puts down what waits in the frame.
+    static void put_down() {
+        const int X = 40 * passo_griglia, Y = 30 * passo_griglia + scarto_verticale;
+        muovi_foglio(0, X, Y);
+        Form1->Timer1Timer();
+        Form1->PaintBox1MouseDown(0, X, Y);
+        Form1->PaintBox1Click();
+        Form1->PaintBox1MouseUp(0, X, Y);
+    }
+    // A cylinder "B" made and put down, and the document saved as plan.pn2.
+    void saved_plan_with_a_cylinder() {
+        modal.on_form = cylinder_named("B");
+        Form1->item("Cylinder")->trigger();
+        put_down();
+        ASSERT_EQ(cylinders_in_use(), 1);
+        ASSERT_EQ(nuovo_cilindro_in_attesa, 0);
+        save_as("plan");
+    }
+    // File > Save As, or Save Selection, through the save dialog.
+    void save_as(const char* name, const char* command = "Saveas") {
+        modal.on_form = [this, name](QDialog* d) {
+            if (auto* s = dynamic_cast<Tsave*>(d)) {
+                s->apri_cartella(documents);
+                s->singolo->setText(name);
+                s->OKClick();
+            }
+        };
+        Form1->item(command)->trigger();
+        modal.on_form = nullptr;
+    }
+    bool asked() const {
+        for (const ModalRecord& r : modal.records)
+            if (r.kind == ModalRecord::question) return true;
+        return false;
+    }
+    std::vector<int> verify() {
+        modal.clear();
+        Form1->item("b_diagnosi_menu")->trigger();
+        return modal.numbers();
+    }
+    std::string plan() const { return join_path(documents, "plan.pn2"); }
+
+    std::string documents;
+    std::string empty; // the text of the empty sheet
+};
+
+TEST_F(WaitingElement, ASaveLeavesItOutAndThePlacementGoesOn) {
+    for (const NewElement& e : new_elements) {
+        SCOPED_TRACE(e.what);
+        restart();
+        make(e);
+        save_as("plan");
+        EXPECT_EQ(read_file(plan()), empty);
+        EXPECT_EQ(Form1->status(0), "     File Name: plan.pn2");
+        // It is the one element selected, and still no part of what Save Selection writes.
+        save_as("part", "SaveSelection");
+        EXPECT_EQ(read_file(join_path(documents, "part.pn2")), empty);
+
+        // Still in the frame, which the click puts down; then Save writes it where it landed.
+        EXPECT_EQ(*e.waiting, 1);
+        Form1->Timer1Timer();
+        EXPECT_TRUE(Form1->Panel2->isVisible());
+        put_down();
+        EXPECT_EQ(*e.waiting, 0);
+        Form1->item("Save")->trigger();
+        EXPECT_NE(read_file(plan()), empty);
+        EXPECT_EQ(read_file(plan()), document_text().text());
+    }
+}
+
+TEST_F(WaitingElement, TheDocumentBroughtBackAfterAnExampleHasNoTraceOfIt) {
+    for (const NewElement& e : new_elements) {
+        SCOPED_TRACE(e.what);
+        restart();
+        saved_plan_with_a_cylinder();
+        const std::string before = document_text().text();
+        const std::vector<int> verified = verify();
+        make(e);
+        modal.replies = {answer_no};
+        Form1->item("Contatori")->trigger();
+        ASSERT_EQ(esempio_in_corso, 1);
+        Form1->item("Chiudi1")->trigger();
+        ASSERT_EQ(esempio_in_corso, 0);
+        EXPECT_EQ(*e.waiting, 0);
+        EXPECT_EQ(document_text().text(), before);
+        EXPECT_EQ(verify(), verified);
+        EXPECT_FALSE(asked()); // nothing had changed
+    }
+}
+
+TEST_F(WaitingElement, NewAndOpenEndThePlacementByRemovingItAsUndoDoes) {
+    struct Command {
+        const char* what;
+        std::function<void()> run;
+        bool keeps_document; // New leaves an empty sheet
+    };
+    const Command commands[] = {
+        {"Undo", [] { Form1->item("Undo")->trigger(); }, true},
+        {"New", [] { Form1->item("New")->trigger(); }, false},
+        {"Open, cancelled",
+         [this] {
+             modal.on_form = [](QDialog* d) {
+                 if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) o->O_cancelClick();
+             };
+             Form1->item("Open")->trigger();
+         },
+         true},
+        {"Open of the saved plan",
+         [this] {
+             modal.on_form = [this](QDialog* d) {
+                 if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) {
+                     o->nome_file->setText(QString::fromStdString(plan()));
+                     o->OpenClick();
+                 }
+             };
+             Form1->item("Open")->trigger();
+         },
+         true},
+    };
+    for (const NewElement& e : new_elements) {
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(e.what) + ", " + c.what);
+            restart();
+            saved_plan_with_a_cylinder();
+            const std::string before = document_text().text();
+            const int in_use = e.in_use();
+            make(e);
+            ASSERT_EQ(e.in_use(), in_use + 1);
+            modal.clear();
+            c.run();
+            modal.on_form = nullptr;
+            EXPECT_FALSE(asked()); // the document had not changed
+            EXPECT_EQ(*e.waiting, 0);
+            EXPECT_EQ(piazzamento_in_attesa, 0);
+            Form1->Timer1Timer();
+            EXPECT_FALSE(Form1->Panel2->isVisible());
+            EXPECT_EQ(document_text().text(), c.keeps_document ? before : empty);
+        }
+    }
+}
+
+} // namespace
