@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "ticks.h"
+
 class QDialog;
 class QWidget;
 
@@ -76,10 +78,6 @@ QImage sheet_picture(int margin = 12);
 // The main window as it stands.
 QImage window_picture();
 
-// The running circuit: ticks of the main window on a clock that advances 16 ms before each.
-void tick(int n = 1);
-// Ticks until the condition holds or `limit` ticks have passed; false when it never held.
-bool tick_until(const std::function<bool()>& condition, int limit = 2000);
 // Presses the mouse on the named manual device (see press_point) and holds it; release() lets go.
 void press(const std::string& name);
 void release();

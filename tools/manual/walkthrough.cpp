@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -19,11 +18,11 @@
 #include "device_press.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "platform/clock.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
 #include "sheet_builder.h"
+#include "ticks.h"
 
 namespace {
 
@@ -150,22 +149,6 @@ void click_at(P p) {
     send_mouse(QEvent::MouseButtonRelease, q, Qt::NoButton);
 }
 
-double clock_seconds = 5000.0;
-
-void ticks(int n) {
-    for (int k = 0; k < n; ++k) {
-        clock_seconds += 0.016;
-        set_test_clock(clock_seconds);
-        Form1->Timer1Timer();
-        Form1->Timer1->stop(); // only these ticks run
-    }
-}
-bool ticks_until(const std::function<bool()>& condition, int limit = 3000) {
-    for (int k = 0; k < limit && !condition(); ++k)
-        ticks(1);
-    return condition();
-}
-
 // A slot in use, by each array's own rule: cylinders, coils and valves by their name.
 bool in_use(const cilindro& c) {
     return !c.get_nome().empty();
@@ -248,7 +231,7 @@ class Walk {
     void release() { send_mouse(QEvent::MouseButtonRelease, pressed_, Qt::NoButton); }
     void click_device(const std::string& device) {
         press(device);
-        ticks(3);
+        tick(3);
         release();
     }
 
@@ -396,18 +379,18 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     w.verify("first-verify-message");
     w.step("verified");
     w.command("b_sim_menu");
-    ticks(10);
+    tick(10);
     w.step("first-ready");
     w.click_device("V1");
-    ticks_until([] { return rod_of("A") == 7; });
-    ticks(3);
+    tick_until([] { return rod_of("A") == 7; });
+    tick(3);
     w.step("first-running");
     w.click_device("V1");
-    ticks_until([] { return rod_of("A") == 0; });
-    ticks(3);
+    tick_until([] { return rod_of("A") == 0; });
+    tick(3);
     w.step("rod back");
     w.command("b_sim_menu");
-    ticks(2);
+    tick(2);
     w.step("stopped");
 
     // Saved as "first" ("primo"): the program adds ".pn2".
@@ -506,20 +489,20 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
 
     // The run: S1 pressed and released, K1 holds itself, A goes out and, at a1, back.
     w.command("b_sim_menu");
-    ticks(10);
+    tick(10);
     w.step("relay-ready");
     w.press("S1");
-    ticks(5);
+    tick(5);
     w.release();
-    ticks_until([] { return rod_of("A") >= 4; });
+    tick_until([] { return rod_of("A") >= 4; });
     w.step("relay-running");
-    ticks_until([] { return rod_of("A") == 7; });
+    tick_until([] { return rod_of("A") == 7; });
     w.step("relay-out");
-    ticks_until([] { return rod_of("A") == 0; });
-    ticks(3);
+    tick_until([] { return rod_of("A") == 0; });
+    tick(3);
     w.step("relay-back");
     w.command("b_sim_menu");
-    ticks(2);
+    tick(2);
     w.step("relay-stopped");
 }
 
@@ -599,33 +582,33 @@ void first_plc_program(WalkObserver& o, bool italian) {
 
     // The run: SB1 switched on, T1 counts 3 seconds and lights H1; SB2 resets T1.
     w.command("b_sim_menu");
-    ticks(10);
+    tick(10);
     w.step("plc-first-ready");
     w.click_device("SB1");
-    ticks(90);
+    tick(90);
     w.step("plc-first-counting");
-    ticks_until([] { return plc_lamp_lit("H1"); });
-    ticks(5);
+    tick_until([] { return plc_lamp_lit("H1"); });
+    tick(5);
     w.step("plc-first-lit");
     w.click_device("SB1");
-    ticks(10);
+    tick(10);
     w.step("plc-first-off");
     w.click_device("SB1");
-    ticks(120);
+    tick(120);
     w.step("plc-first-again");
     w.press("SB2");
-    ticks(10);
+    tick(10);
     w.step("plc-first-reset");
     w.release();
-    ticks(250);
+    tick(250);
     w.step("plc-first-after-reset");
     w.click_device("SB1");
-    ticks(10);
+    tick(10);
     w.click_device("SB1");
-    ticks(250);
+    tick(250);
     w.step("plc-first-restarted");
     w.command("b_sim_menu");
-    ticks(2);
+    tick(2);
     w.step("plc-first-stopped");
     (void)PLC;
 }

@@ -47,5 +47,5 @@ int rod_of(const std::string& cylinder); // 0 in .. 7 out
 bool under_current(const std::string& coil_or_solenoid);
 bool plc_lamp_lit(const std::string& lamp);
 int seconds_left(const std::string& timer); // the lower number a PLC timer shows
-// The colour the sheet shows along the first segment of a line.
+// The colour the sheet shows along the longest segment of a line.
 QColor colour_of_line(int line);
