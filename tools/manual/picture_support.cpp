@@ -102,15 +102,6 @@ void start_program(const std::string& data) {
     window_size(1280, 800); // a window that fits a page
 }
 
-void window_size(int width, int height) {
-    Form1->resize(width, height);
-    larghezza_finestra = 0;
-    tick();
-    // The Screen View box where the start-up puts it for a window of this size.
-    QWidget* box = Form1->disposizioni;
-    box->move(width - box->width() - 40, 50);
-}
-
 void close_program() {
     close_program_for_examples();
     clear_test_clock();

@@ -41,8 +41,6 @@ void harvest_captions(const QWidget* widget);
 // and examples of `data`, with the main window shown at a size that fits a page.
 void start_program(const std::string& data);
 void close_program();
-// Resizes the main window and lays the sheet out for the new size, as the window's tick does.
-void window_size(int width, int height);
 // Switches the program's language as its Language menu does.
 void choose_language(bool italian);
 

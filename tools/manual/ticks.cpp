@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "platform/clock.h"
+#include "app/tick.h"
 
 namespace {
 double clock_seconds = 1000.0;
@@ -24,4 +25,13 @@ bool tick_until(const std::function<bool()>& condition, int limit) {
         tick();
     }
     return condition();
+}
+
+void window_size(int width, int height) {
+    Form1->resize(width, height);
+    larghezza_finestra = 0;
+    tick();
+    // The Screen View box where the start-up puts it for a window of this size.
+    QWidget* box = Form1->disposizioni;
+    box->move(width - box->width() - 40, 50);
 }
