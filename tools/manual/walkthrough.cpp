@@ -623,20 +623,18 @@ void first_plc_program(WalkObserver& o, bool italian) {
     const int x = plus.x, row = plus.y + 6;
 
     // The push-buttons and the lamp of the panel, left and right of the block.
-    before = present(pulsanti);
-    w.dialog("pulsante_plc", "plc-first-button", [&](QDialog* d) {
-        type(d, w.t("Name", "Nome"), "SB1");
-        type(d, w.t("Address", "Indirizzo"), "I0.0");
-        choose(d, w.t("Bistable", "Bistabile"));
-    });
-    w.put_down(pulsanti, before, {27, 18}, "push-button");
-    before = present(pulsanti);
-    w.dialog("pulsante_plc", "plc-first-button-2", [&](QDialog* d) {
-        type(d, w.t("Name", "Nome"), "SB2");
-        type(d, w.t("Address", "Indirizzo"), "I0.1");
-        choose(d, w.t("Monostable", "Monostabile"));
-    });
-    w.put_down(pulsanti, before, {27, 25}, "push-button");
+    const auto button = [&](const std::string& step, const char* name, const char* address, bool bistable,
+                            Place at) {
+        const std::set<int> old = present(pulsanti);
+        w.dialog("pulsante_plc", step, [&](QDialog* d) {
+            type(d, w.t("Name", "Nome"), name);
+            type(d, w.t("Address", "Indirizzo"), address);
+            choose(d, bistable ? w.t("Bistable", "Bistabile") : w.t("Monostable", "Monostabile"));
+        });
+        w.put_down(pulsanti, old, at, "push-button");
+    };
+    button("plc-first-button", "SB1", "I0.0", true, {27, 18});
+    button("plc-first-button-2", "SB2", "I0.1", false, {27, 25});
     before = present(lampade);
     w.dialog("lampada_plc", "plc-first-lamp", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "H1");
