@@ -437,7 +437,12 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
 
     // Steps 1 and 2: the cylinder and the valve.
     const auto [c, v] = cylinder_and_valve(w, "first-cylinder", "first-valve", [&](QDialog* d) {
-        choose(group(d, w.t("Left", "Sinistro")), w.t("Lever", "Leva"));
+        const QString lever = w.t("Lever", "Leva");
+        choose(group(d, w.t("Left", "Sinistro")), lever);
+        // The right column follows with a lever of its own and greys out its other choices.
+        for (QAbstractButton* b : shown_in<QAbstractButton>(group(d, w.t("Right", "Destro"))))
+            if (plain(b->text()) == lever ? !b->isChecked() : b->isEnabled())
+                throw WalkError("the right column does not show the lever alone");
     });
     w.step("first-placed");
 
