@@ -316,6 +316,8 @@ void avvia_programma() {
     // The European set with no contact marking stored (no "cof.exe" yet): without one, coils and
     // solenoids would be drawn with no name.
     etichettatura_europea_predefinita();
+    // The status bar named the set when "rrr.exe" was read, before "cof.exe" gave the labelling.
+    mostra_simboli_elettrici(regione);
 
     // 8.
     f->Panel_terrificante->hide();

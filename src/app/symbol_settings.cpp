@@ -42,7 +42,7 @@ void applica_regione(const std::string& insieme) {
     scrivi_impostazione("rrr.exe", insieme);
 }
 
-void aggiorna_simboli_elettrici(const std::string& insieme) {
+void mostra_simboli_elettrici(const std::string& insieme) {
     std::string text;
     const bool literal = etichettatura_contatti == "letterale";
     if (lingua_corrente == "Inglese")
@@ -54,6 +54,10 @@ void aggiorna_simboli_elettrici(const std::string& insieme) {
                    ? std::string("      Simboli Elettrici:  Europa - modo ") + (literal ? "Letterale" : "IEC")
                    : "      Simboli Elettrici:  USA";
     if (!text.empty()) Form1->set_status(4, text);
+}
+
+void aggiorna_simboli_elettrici(const std::string& insieme) {
+    mostra_simboli_elettrici(insieme);
     orienta_simboli_elettrici(insieme);
     lay_out_electric_panel();
     ridisegna_circuito();

@@ -6,6 +6,8 @@
 void applica_regione(const std::string& insieme);
 // Status-bar text of the symbol set, electric panel layout, redraw.
 void aggiorna_simboli_elettrici(const std::string& insieme);
+// The status-bar text alone: the set, and for the European set the contact labelling in force.
+void mostra_simboli_elettrici(const std::string& insieme);
 // Marks of the option menu items from the settings; caption of the reference-grid item.
 void aggiorna_segni_menu();
 void imposta_etichettatura_contatti(const std::string& modo);

@@ -190,6 +190,35 @@ TEST_F(StartupTest, EuropeanSetWithoutStoredMarkingStartsLiteral) {
     EXPECT_EQ(etichettatura_contatti, "letterale");
 }
 
+// After a restart the status bar names the labelling the settings gave, as the menu marks it.
+TEST_F(StartupTest, TheStatusBarNamesTheStoredSetAndLabelling) {
+    const struct {
+        const char* lingua;
+        const char* set;
+        const char* labelling;
+        const char* marked;
+        const char* panel;
+    } cases[] = {
+        {"Inglese", "Europa", "letterale", "letterale", "      Electric Symbols:  Europe - Literal mode "},
+        {"Italiano", "Europa", "letterale", "letterale", "      Simboli Elettrici:  Europa - modo Letterale"},
+        {"Inglese", "Europa", "iec", "iec", "      Electric Symbols:  Europe - IEC mode "},
+        {"Italiano", "Europa", "iec", "iec", "      Simboli Elettrici:  Europa - modo IEC"},
+        {"Inglese", "USA", "iec", "USA", "      Electric Symbols:  US"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lingua) + " " + c.set + " " + c.labelling);
+        regione.clear();
+        etichettatura_contatti.clear();
+        write_setting("nnn.exe", std::string(c.lingua) + "\r\n");
+        write_setting("rrr.exe", std::string(c.set) + "\r\n");
+        write_setting("cof.exe", std::string("no,0,X,") + c.labelling + ",no,no,0,0\r\n");
+        create_forms();
+        Form1->starter_2Click();
+        EXPECT_TRUE(Form1->item(c.marked)->isChecked());
+        EXPECT_EQ(Form1->status(4), c.panel);
+    }
+}
+
 TEST_F(StartupTest, EnterOnTheTitleContinuesLikeOKAndDoesNothingAfterwards) {
     create_forms();
     Form1->show();
