@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "sheet/globals.h"
+#include "app/edit_frame.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/settings_files.h"
@@ -209,8 +210,7 @@ void Tcolori::OKClick() {
 
     TForm1* f = Form1;
     fill(f->PaintBox1, colore_sfondo);
-    fill(f->Panel3, colore_sfondo);
-    fill(f->Panel2, colore_attivo);
+    colora_riquadro();
     // Tool bars and component panels keep the button colour whatever the background.
     const QColor faccia = colour_from_name("clBtnFace");
     for (QWidget* w : std::initializer_list<QWidget*> {f->CoolBar1, f->ToolBar1, f->Panel_bottoni,

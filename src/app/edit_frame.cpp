@@ -1,6 +1,5 @@
 #include "app/edit_frame.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -32,8 +31,6 @@ void sincronizza_riquadro() {
     TForm1* f = Form1;
     if (!f || !f->Panel2 || !f->Panel3) return;
     if (f->Panel3->parentWidget() != f->Panel2) {
-        // The frame is the outer panel's colour showing one pixel round the inner one.
-        if (auto* bordo = qobject_cast<QFrame*>(f->Panel2)) bordo->setFrameShape(QFrame::NoFrame);
         f->Panel3->setParent(f->Panel2);
         f->Panel3->show();
     }
@@ -47,6 +44,14 @@ void sincronizza_riquadro() {
         f->Panel2->setVisible(visibile);
         if (visibile) f->Panel2->raise();
     }
+}
+
+void colora_riquadro() {
+    TForm1* f = Form1;
+    if (!f || !f->Panel2) return;
+    QPalette pal = f->Panel2->palette();
+    pal.setColor(QPalette::Window, colore_attivo);
+    f->Panel2->setPalette(pal);
 }
 
 void collega_riquadro() {

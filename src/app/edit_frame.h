@@ -6,3 +6,5 @@
 void collega_riquadro();
 // Lays Panel2 and Panel3 where the editor keeps the frame, shown or hidden.
 void sincronizza_riquadro();
+// The frame's rim takes colore_attivo; inside it the sheet shows through.
+void colora_riquadro();

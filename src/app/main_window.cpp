@@ -73,6 +73,20 @@ QFrame* make_frame(QWidget* parent, const char* name, QFrame::Shape shape = QFra
     return f;
 }
 
+// The selection frame: a one-pixel rim in the frame's colour round a see-through inside, so that
+// the sheet, and the group the frame carries, stay in view under it.
+class SelectionFrame : public QWidget {
+  public:
+    SelectionFrame(QWidget* parent, const char* name) : QWidget(parent) { setObjectName(name); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Window));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 QPushButton* make_button(QWidget* parent, const char* name, const char* caption) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
@@ -193,9 +207,10 @@ TForm1::TForm1() {
                               {}});
     Panel1 = new QWidget(client);
     Panel1->setObjectName("Panel1");
-    Panel2 = make_frame(client, "Panel2", QFrame::Box, QFrame::Plain);
+    Panel2 = new SelectionFrame(client, "Panel2");
     Panel2->hide();
-    Panel3 = make_frame(client, "Panel3", QFrame::NoFrame, QFrame::Plain);
+    Panel3 = new QWidget(client); // takes the frame's presses and clicks; draws nothing
+    Panel3->setObjectName("Panel3");
     Panel3->resize(1, 1);
 
     build_menus();

@@ -317,8 +317,8 @@ const HintEntry tool_bar_hints[] = {
     // Electric panel: the European and the US set carry the same hints.
     {"b_contatto", "Contacts", "Contatti"},
     {"b_contatto_USA", "Contacts", "Contatti"},
-    {"b_rele", "Coils", "Relé"},
-    {"b_rele_USA", "Coils", "Relé"},
+    {"b_rele", "Coils", "Relè"},
+    {"b_rele_USA", "Coils", "Relè"},
     {"b_sole", "Solenoids", "Solenoidi"},
     {"b_sole_USA", "Solenoids", "Solenoidi"},
     {"b_corrente", "Power Sources", "Alimentazione Elettrica"},

@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/settings_files.h"
+#include "app/edit_frame.h"
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "app/scroll_caption.h"
@@ -346,13 +347,7 @@ void avvia_programma() {
     show_waiting_settings_messages();
 
     // 12.
-    auto fill = [](QWidget* w, const QColor& c) {
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, c);
-        w->setPalette(pal);
-    };
-    fill(f->Panel2, colore_attivo);
-    fill(f->Panel3, colore_sfondo);
+    colora_riquadro();
 
     // 13. Commands unlocked.
     sblocca_comandi();

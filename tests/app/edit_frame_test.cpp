@@ -9,6 +9,7 @@
 #include "app/tick.h"
 #include "app_fixture.h"
 #include "document/undo.h"
+#include "drawing/redraw.h"
 #include "editor/edit_commands.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -65,6 +66,37 @@ TEST_F(EditFrameTest, ACopyHangsUnderThePointerAndDropsWhereTheFrameIsClicked) {
     EXPECT_EQ(valvole[2].get_selezionato(), 1);
     EXPECT_EQ(valvole[1].get_selezionato(), 0);
     EXPECT_EQ(undo_pending, 1);
+}
+
+// The frame hung for a copy leaves the sheet in view: right after Copy, and Paste, which adds
+// nothing, the window shows the copied group inside the frame's rim, without a mouse move.
+TEST_F(EditFrameTest, TheSheetStaysInViewInsideTheFrame) {
+    cilindro& c = cilindri[1];
+    c.set_nome("A");
+    c.set_tipo("doppio");
+    c.set_stato_stelo("dentro");
+    c.set_orientamento("ori_des_vie_sopra");
+    c.set_x(30);
+    c.set_y(30);
+    c.set_selezionato(1);
+    ridisegna_circuito();
+    Form1->CopyClick();
+    Form1->item("Paste")->trigger();
+    ASSERT_TRUE(Form1->Panel2->isVisible());
+
+    const QRect frame = Form1->Panel2->geometry(); // the client's pixels are the picture's
+    const QImage shown = Form1->client->grab(frame).toImage().convertToFormat(QImage::Format_RGB32);
+    Form1->image_canvas.rasterise();
+    const QImage sheet = Form1->Image1.copy(frame).convertToFormat(QImage::Format_RGB32);
+    const QRect inside(1, 1, frame.width() - 2, frame.height() - 2);
+    int drawn = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            drawn += sheet.pixelColor(x, y) != colore_sfondo;
+    EXPECT_GT(drawn, 50); // the cylinder lies under the frame
+    EXPECT_TRUE(shown.copy(inside) == sheet.copy(inside));
+    EXPECT_EQ(shown.pixelColor(0, 0), colore_attivo);
+    EXPECT_EQ(shown.pixelColor(frame.width() - 1, frame.height() - 1), colore_attivo);
 }
 
 } // namespace

@@ -619,6 +619,11 @@ TEST_F(FormWalk, EveryCaptionAndHintIsInTheLanguageChosen) {
     std::string elenco;
     for (const std::string& d : didascalie_non_tradotte())
         elenco += "\n  " + d;
+    // The Italian word is "relè", in the menus, hints and dialogs alike.
+    for (const auto& [dove, testi] : didascalie["Italiano"])
+        for (const std::string& t : testi)
+            if (QString::fromStdString(t).contains("relé", Qt::CaseInsensitive))
+                elenco += "\n  " + dove + ": \"" + t + "\"";
     EXPECT_TRUE(elenco.empty()) << elenco;
 }
 

@@ -92,12 +92,13 @@ TEST_F(MainWindowTest, TheMenuBarMakesRoomForTheTitlesOfTheNewLanguage) {
     }
 }
 
-TEST_F(MainWindowTest, KeptItemsAndTheSpellingOfTwoAccentsStayAsDesigned) {
+TEST_F(MainWindowTest, KeptItemsStayAsDesignedAndTheRelayHasOneSpelling) {
     Form1->ItalianClick();
     EXPECT_EQ(caption("lampone"), "Spia Luminosa");
     EXPECT_EQ(caption("Report1"), "&Report");
     EXPECT_EQ(caption("Coil"), "&Relè");
-    EXPECT_EQ(hint("b_rele"), "Relé");
+    EXPECT_EQ(hint("b_rele"), "Relè");
+    EXPECT_EQ(hint("b_rele_USA"), "Relè");
     EXPECT_EQ(caption("Europe"), "&Europa");
     Form1->EnglishClick();
     EXPECT_EQ(caption("Europe"), "&Europe mode");

@@ -545,7 +545,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     // A coil and a solenoid land with their upper terminal three grid steps left of the click.
     std::set<int> before = present(cilindri);
     w.dialog("Coil", "relay-coil", [&](QDialog* d) {
-        choose(d, w.t("Coil", "Relé"));
+        choose(d, w.t("Coil", "Relè"));
         type(d, w.t("Name", "Nome"), "K1");
     });
     const int coil = w.put_down(cilindri, before, {78, 43}, "coil");

@@ -35,6 +35,13 @@ std::string figura_polo(bool piu, bool verticale, bool numeri) {
     return nome;
 }
 
+std::string figura_solenoide(bool verticale, bool iec, bool monostabile, bool sinistro) {
+    if (!verticale) return "sole_usa";
+    if (!iec) return "sol_vert_pulito";
+    if (monostabile) return "sol_vert_pulito_val_mono";
+    return sinistro ? "sol_vert_pulito_val_sini" : "sol_vert_pulito_val";
+}
+
 std::string figura_contatto(const std::string& tipo, bool na, bool nc, bool europeo, bool mono, bool bista) {
     if (!na && !nc) return {};
     struct Scelta {

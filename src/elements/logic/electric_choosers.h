@@ -5,6 +5,11 @@
 // it was (no kind, type or acting selected).
 #include <string>
 
+// Solenoids: a horizontal one has a single look; a vertical one bears the valve mark of the IEC
+// labelling, with a spring when monostable, and on the other side when it works the left side
+// of a bistable valve (`sinistro`).
+std::string figura_solenoide(bool verticale, bool iec, bool monostabile, bool sinistro);
+
 // Power poles: plus or minus, vertical or horizontal, the 24 V / 0 V symbols or the +/- signs.
 std::string figura_polo(bool piu, bool verticale, bool numeri);
 

@@ -64,7 +64,7 @@ class PagineElettriche : public QObject {
     QLabel* _figura_sol;
     QPushButton *OK_sol, *annulla_sol;
     void OK_solClick();
-    void aggiorna_figura_solenoide(const std::string& regione, const std::string& etichettatura);
+    void aggiorna_figura_solenoide();
 
     // Power-pole page.
     QGroupBox *box_segno, *GroupBox26, *orien_polo;

@@ -151,17 +151,17 @@ void PagineElettriche::imposta_rele(bool plc) {
     } else {
         box_nome_rele_2->move(33, 174);
         f.nome_rele->move(79, 171);
-        didascalia(&f, " New Coil ", " Nuovo Relé ");
+        didascalia(&f, " New Coil ", " Nuovo Relè ");
         didascalia(box_nome_rele_2, "Name", "Nome");
     }
     f.mostra_pagina(f.gruppo_rele);
     didascalia(box_nome_rele, "Name", "Nome");
     didascalia(blocco_tempi, " Time Interval ", " Intervallo  ");
     didascalia(cancel_rele, "Cancel", "Annulla");
-    didascalia(rele_norm, "Coil", "Relé");
-    didascalia(rele_off, "Coil with Off Delay", "Relé ritardato alla Disattivazione");
-    didascalia(rele_on, "Coil with On Delay", "Relé ritardato all'Azionamento");
-    didascalia(rele_impulso, "Flashing Coil", "Relé ad Impulso");
+    didascalia(rele_norm, "Coil", "Relè");
+    didascalia(rele_off, "Coil with Off Delay", "Relè ritardato alla Disattivazione");
+    didascalia(rele_on, "Coil with On Delay", "Relè ritardato all'Azionamento");
+    didascalia(rele_impulso, "Flashing Coil", "Relè ad Impulso");
     didascalia(set, "Coil Latch (Set)", "Set");
     didascalia(reset, "Coil UnLatch (Reset)", "Reset");
     rele_norm->setChecked(true);

@@ -110,34 +110,36 @@ void PagineElettriche::crea_solenoidi() {
     snap3 = crea<QCheckBox>(g, "snap3", 16, 140, 150, 20, "Subject To Snap");
     annulla_sol = crea<QPushButton>(g, "annulla_sol", 200, 222, 81, 25, "Cancel");
     OK_sol = crea<QPushButton>(g, "OK_sol", 288, 222, 81, 25, "OK");
-    for (QRadioButton* r : {piu, meno, sol_vert, sol_oriz})
+    for (QRadioButton* r : {piu, meno})
         on_click(r, [this] { f.prendi_fuoco->setFocus(); });
+    for (QRadioButton* r : {sol_vert, sol_oriz})
+        on_click(r, [this] {
+            aggiorna_figura_solenoide();
+            f.prendi_fuoco->setFocus();
+        });
     on_click(sole_mono, [this] {
-        metti_figura_elettrica(_figura_sol, "sol_vert_pulito_val_mono");
         gruppo_bista->hide();
+        aggiorna_figura_solenoide();
     });
     on_click(sole_bista, [this] {
-        if (destro->isChecked())
-            metti_figura_elettrica(_figura_sol, "sol_vert_pulito_val");
-        else if (sinistro->isChecked())
-            metti_figura_elettrica(_figura_sol, "sol_vert_pulito_val_sini");
-        else
-            destro->click();
+        if (!destro->isChecked() && !sinistro->isChecked()) destro->click();
         gruppo_bista->show();
+        aggiorna_figura_solenoide();
     });
-    on_click(destro, [this] { metti_figura_elettrica(_figura_sol, "sol_vert_pulito_val"); });
-    on_click(sinistro, [this] { metti_figura_elettrica(_figura_sol, "sol_vert_pulito_val_sini"); });
+    for (QRadioButton* r : {destro, sinistro})
+        on_click(r, [this] { aggiorna_figura_solenoide(); });
     on_click(static_cast<QAbstractButton*>(OK_sol), [this] { OK_solClick(); });
     on_click(static_cast<QAbstractButton*>(annulla_sol), [this] { chiudi(); });
 }
 
-void PagineElettriche::aggiorna_figura_solenoide(const std::string& set, const std::string& etichettatura) {
-    if (set != "Europa")
-        metti_figura_elettrica(_figura_sol, "sole_usa");
-    else if (etichettatura == "letterale")
-        metti_figura_elettrica(_figura_sol, "sol_vert_pulito");
-    else if (etichettatura == "iec")
-        metti_figura_elettrica(_figura_sol, "sol_vert_pulito_val");
+void PagineElettriche::aggiorna_figura_solenoide() {
+    // What OK places: the orientation checked, the labelling in force and, where the page offers
+    // it, the symbol chosen (without that choice the solenoid draws as a bistable one on the right).
+    const bool simbolo = !gruppo_tutti->isHidden();
+    const bool mono = simbolo && sole_mono->isChecked();
+    metti_figura_elettrica(_figura_sol,
+                           figura_solenoide(sol_vert->isChecked(), etichettatura_contatti == "iec", mono,
+                                            simbolo && !mono && !destro->isChecked()));
 }
 
 std::vector<std::string> nomi_solenoidi_valvole() {
@@ -169,21 +171,24 @@ void PagineElettriche::imposta_solenoide() {
     didascalia(destro, "Right", "Destro");
     didascalia(sinistro, "Left", "Sinistro");
     piu->setChecked(true);
+    // A new solenoid stands vertical in the European set, horizontal in any other.
+    (regione == "Europa" ? sol_vert : sol_oriz)->setChecked(true);
     nome_solenoide->setEditText({});
-    aggiorna_figura_solenoide(regione, etichettatura_contatti);
     nome_solenoide->clear();
     for (const std::string& n : nomi_solenoidi_valvole())
         nome_solenoide->addItem(QString::fromStdString(n));
     nome_solenoide->setCurrentIndex(-1);
     nome_solenoide->setEditText({});
-    if (etichettatura_contatti == "letterale") {
+    // The symbol (monostable or bistable) belongs to the IEC labelling, which only the European
+    // set has: IEC labelling left over from a European document offers no choice in the US set.
+    if (regione != "Europa" || etichettatura_contatti == "letterale") {
         gruppo_tutti->hide();
         deseleziona({sole_mono, sole_bista, destro, sinistro});
     } else if (etichettatura_contatti == "iec") {
         gruppo_tutti->show();
     }
     if (!sole_bista->isChecked()) sole_bista->click();
-    aggiorna_figura_solenoide(regione, etichettatura_contatti);
+    aggiorna_figura_solenoide();
 }
 
 void PagineElettriche::OK_solClick() {

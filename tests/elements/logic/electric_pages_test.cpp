@@ -278,6 +278,54 @@ TEST_F(ElectricPages, PolePreviewMatchesThePlacedPole) {
     }
 }
 
+// The solenoid page opens in the orientation of the symbol set, and its preview is the solenoid
+// its OK places, in either set with the labelling a document left and whatever the user clicks.
+TEST_F(ElectricPages, SolenoidPreviewMatchesThePlacedSolenoid) {
+    using P = PagineElettriche;
+    const struct {
+        const char* set;
+        const char* labelling;
+        QRadioButton* P::*clicked; // by the user before OK, if any
+        QRadioButton* P::*checked; // the orientation checked on opening
+        bool symbol;               // the monostable / bistable choice offered
+        const char* picture;
+        const char* placed;
+        u8 monostable;
+        const char* side;
+    } cases[] = {
+        {"Europa", "letterale", nullptr, &P::sol_vert, false, "sol_vert_pulito", "sotto", 0, ""},
+        {"USA", "iec", nullptr, &P::sol_oriz, false, "sole_usa", "destra", 0, ""},
+        {"USA", "iec", &P::sol_vert, &P::sol_oriz, false, "sol_vert_pulito_val", "sotto", 0, ""},
+        {"Europa", "iec", nullptr, &P::sol_vert, true, "sol_vert_pulito_val", "sotto", 0, "destro"},
+        {"Europa", "iec", &P::sole_mono, &P::sol_vert, true, "sol_vert_pulito_val_mono", "sotto", 1, ""},
+        {"USA", "letterale", nullptr, &P::sol_oriz, false, "sole_usa", "destra", 0, ""},
+        {"Europa", "iec", &P::sinistro, &P::sol_vert, true, "sol_vert_pulito_val_sini", "sotto", 0,
+         "sinistro"},
+        // The side chosen last time stays chosen.
+        {"Europa", "iec", &P::sol_oriz, &P::sol_vert, true, "sole_usa", "destra", 0, "sinistro"},
+        {"USA", "letterale", &P::sol_vert, &P::sol_oriz, false, "sol_vert_pulito", "sotto", 0, ""},
+        {"Europa", "letterale", &P::sol_oriz, &P::sol_vert, false, "sole_usa", "destra", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.labelling + " " + c.picture);
+        reset_store();
+        regione = c.set;
+        etichettatura_contatti = c.labelling;
+        pannello_nuovo_solenoide();
+        EXPECT_TRUE((p.*c.checked)->isChecked());
+        EXPECT_NE(p.sol_vert->isChecked(), p.sol_oriz->isChecked());
+        EXPECT_EQ(p.gruppo_tutti->isHidden(), !c.symbol);
+        if (c.clicked) (p.*c.clicked)->click();
+        EXPECT_EQ(fig(p._figura_sol), c.picture);
+        p.nome_solenoide->setEditText("Y1");
+        p.OK_sol->click();
+        EXPECT_EQ(cilindri[1].get_tipo(), "quadro");
+        EXPECT_EQ(cilindri[1].get_orientamento(), c.placed);
+        EXPECT_EQ(cilindri[1].get_monostabile(), c.monostable);
+        EXPECT_EQ(cilindri[1].get_lato(), c.side);
+    }
+}
+
 } // namespace
 
 namespace {
