@@ -1,12 +1,15 @@
-// The walk-throughs of the manual of circuits, followed to their end in both languages: every
-// step through its menu command and dialog with the captions and values its chapter gives, and
-// after the steps what the chapter says the student sees: what Verify Circuit answers, the run
-// starting, the rod moving, coils pulling in, the timer counting and the lamp lighting, the
-// colours of the lines, and Stop giving the document back as it was.
+// The walk-throughs of the manual of circuits, followed as a student follows them: the three
+// chapters one after the other in one program, in both languages, every step through its menu
+// command and dialog with the captions and values its chapter gives, every element put down by a
+// click where the chapter says and landing where it promises. After the steps, what the chapter
+// says the student sees: what Verify Circuit answers, the run starting, the rod moving, coils
+// pulling in, the timer counting and the lamp lighting, the colours of the lines, Stop giving the
+// document back as it was, and the symbols remembered at the next start.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,27 +21,28 @@
 #include "model/store.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
+#include "sheet/edit_state.h"
 #include "sheet/marked_points.h"
 #include "sheet_builder.h"
+#include "ticks.h"
 #include "walkthrough.h"
 
 namespace {
 
 class WalkthroughTest : public ::testing::TestWithParam<bool> {
   protected:
-    static void SetUpTestSuite() { start_program_for_examples(QUORVANE_DATA); }
-    static void TearDownTestSuite() { close_program_for_examples(); }
-    // Each walk starts from the program as it starts: zoom level 3, no port numbers.
+    // A student who starts the program in a window of the size the manual's pictures show.
     void SetUp() override {
-        while (livello_zoom > 3)
-            Form1->item("Zoom_meno")->trigger();
-        Form1->item("Nessuno")->trigger();
-        for (const char* saved : {"first.pn2", "primo.pn2"})
-            QFile::remove(QString::fromStdString(join_path(program_folder(), saved)));
+        start_program_for_examples(QUORVANE_DATA);
+        window_size(1280, 800);
         if (GetParam())
             Form1->ItalianClick();
         else
             Form1->EnglishClick();
+    }
+    void TearDown() override { close_program_for_examples(); }
+    QString t(const char* english, const char* italiano) const {
+        return QString::fromUtf8(GetParam() ? italiano : english);
     }
 };
 
@@ -49,18 +53,27 @@ std::vector<int> numbers(const std::vector<ModalRecord>& shown) {
     return n;
 }
 
+int crosses_on_sheet() {
+    int crosses = 0;
+    for (int k = 0; k < max_punti_marcati; ++k)
+        crosses += punti_marcati_usati[static_cast<size_t>(k)];
+    return crosses;
+}
+
 // The chapter's promises, by step: a step not listed shows nothing. The document as it stands
 // when the run starts must come back when it stops.
 class Chapter : public WalkObserver {
   public:
     using Promise = std::function<void(const std::vector<ModalRecord>&)>;
     std::map<std::string, Promise> promises;
-    std::map<std::string, QString> dialog_texts; // the labels of each dialog the walk met
+    std::map<std::string, QString> dialog_texts; // the labels and text boxes of each dialog met
 
     void dialog(const std::string& step, QDialog* d) override {
         QString text;
         for (const QLabel* l : d->findChildren<QLabel*>())
             text += l->text() + "\n";
+        for (const QLineEdit* e : d->findChildren<QLineEdit*>())
+            text += e->text() + "\n";
         dialog_texts[step] = text;
     }
     void step(const std::string& step, const std::vector<ModalRecord>& shown) override {
@@ -80,7 +93,7 @@ class Chapter : public WalkObserver {
     // After the walk: it reached every step the chapter promises something about.
     void all_met() const {
         for (const auto& [step, promise] : promises)
-            EXPECT_NE(std::find(met.begin(), met.end(), step), met.end()) << step;
+            EXPECT_TRUE(std::find(met.begin(), met.end(), step) != met.end()) << "the walk never reached " << step;
     }
     QColor colour(const std::string& line) const { return colour_of_line(lines.at(line)); }
 
@@ -104,8 +117,17 @@ bool panels_shown() {
     return Form1->Panel_pneu->isVisible() || Form1->Panel_elett->isVisible();
 }
 
-TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
-    Chapter c;
+std::string status_bar(int panel) {
+    return QString::fromStdString(Form1->status(panel)).simplified().toStdString();
+}
+
+// A document saved under the name the chapter gives, with the ending the program adds.
+void saved_as(const char* name) {
+    EXPECT_TRUE(copia.nome_attrezzatura.ends_with(std::string("/") + name + ".pn2")) << copia.nome_attrezzatura;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copia.nome_attrezzatura)));
+}
+
+void first_pneumatic_chapter(Chapter& c, bool italian) {
     c.started = "verified";
     c.stopped = "stopped";
     c.promises["first-placed"] = [](auto&) {
@@ -121,14 +143,12 @@ TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
         EXPECT_EQ(v.get_comando_sinistro(), "LEVA");
     };
     // Before the second line: the two ports it will join are crossed, then the limit switches are
-    // found without their valves.
+    // found without their valves. Redraw takes the crosses away.
     c.promises["first-verify"] = [](auto& shown) {
         EXPECT_EQ(numbers(shown), (std::vector<int>{522, 524}));
-        int crosses = 0;
-        for (int k = 0; k < max_punti_marcati; ++k)
-            crosses += punti_marcati_usati[static_cast<size_t>(k)];
-        EXPECT_EQ(crosses, 2);
+        EXPECT_EQ(crosses_on_sheet(), 2);
     };
+    c.promises["redrawn"] = [](auto&) { EXPECT_EQ(nascondi_punti_marcati, 1) << "the crosses are drawn no more"; };
     // The finished circuit: only the limit switch a0, which no valve works, is reported.
     c.promises["verified"] = [&c](auto& shown) {
         EXPECT_EQ(numbers(shown), std::vector<int>{524});
@@ -137,10 +157,12 @@ TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
         EXPECT_TRUE(c.dialog_texts["first-verify-message"].contains(": a0"))
             << c.dialog_texts["first-verify-message"].toStdString();
     };
-    // The run starts anyway: at rest port 2 holds the rod in.
+    // The run starts anyway: the panels go, the editing commands are locked, and at rest port 2
+    // holds the rod in.
     c.promises["first-ready"] = [&c](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_FALSE(panels_shown());
+        EXPECT_FALSE(Form1->item("Pneumatic")->isEnabled());
         EXPECT_EQ(rod_of("A"), 0);
         EXPECT_EQ(c.colour("back"), colore_carica);
         EXPECT_EQ(c.colour("out"), colore_scarica);
@@ -152,23 +174,23 @@ TEST_P(WalkthroughTest, FirstPneumaticCircuit) {
     };
     c.promises["rod back"] = [](auto&) { EXPECT_EQ(rod_of("A"), 0); };
     c.promises["stopped"] = [](auto&) { EXPECT_TRUE(panels_shown()); };
-    c.promises["saved"] = [](auto&) {
-        EXPECT_TRUE(copia.nome_attrezzatura.ends_with(GetParam() ? "/primo.pn2" : "/first.pn2"))
-            << copia.nome_attrezzatura;
-        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copia.nome_attrezzatura)));
-    };
-    walk(first_pneumatic_circuit, c, GetParam());
+    c.promises["saved"] = [italian](auto&) { saved_as(italian ? "primo" : "first"); };
 }
 
-TEST_P(WalkthroughTest, FirstRelayCircuit) {
-    Chapter c;
+void first_relay_chapter(Chapter& c, bool italian) {
     c.started = "relay-verified";
     c.stopped = "relay-stopped";
+    // The symbol set and its labelling, as the status bar names them.
+    c.promises["relay-symbols"] = [italian](auto&) {
+        EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
+                                         : "Electric Symbols: Europe - Literal mode");
+    };
     c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
     c.promises["relay-ready"] = [](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_EQ(rod_of("A"), 0);
         EXPECT_FALSE(under_current("K1"));
+        EXPECT_FALSE(under_current("Y1"));
     };
     // S1 pressed and let go: K1 holds itself, Y1 sends the rod out.
     c.promises["relay-running"] = [&c](auto&) {
@@ -185,32 +207,71 @@ TEST_P(WalkthroughTest, FirstRelayCircuit) {
         EXPECT_FALSE(under_current("Y1"));
         EXPECT_EQ(c.colour("k1-y1"), colore_scarica);
     };
-    walk(first_relay_circuit, c, GetParam());
+    // S1 once more: another cycle.
+    c.promises["relay-again"] = [](auto&) {
+        EXPECT_TRUE(under_current("K1"));
+        EXPECT_GE(rod_of("A"), 4);
+    };
+    c.promises["relay-saved"] = [italian](auto&) { saved_as(italian ? "rele" : "relay"); };
 }
 
-TEST_P(WalkthroughTest, FirstPlcProgram) {
-    Chapter c;
+void first_plc_chapter(Chapter& c, bool italian) {
     c.started = "plc-first-verified";
     c.stopped = "plc-first-stopped";
+    // The output takes its address from the lamp of its name.
+    c.promises["plc-first-placed"] = [](auto&) {
+        for (const cilindro& k : cilindri)
+            if (k.get_nome() == "H1") {
+                EXPECT_EQ(k.get_nome_sensore_2(), "Q0.0");
+            }
+    };
     c.promises["plc-first-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
-    c.promises["plc-first-ready"] = [](auto&) {
+    // At the start the rails are under current, the line behind the open contact is not, and
+    // the timer shows 0 seconds.
+    c.promises["plc-first-ready"] = [&c](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_FALSE(plc_lamp_lit("H1"));
+        EXPECT_EQ(seconds_shown("T1"), 0);
+        EXPECT_EQ(c.colour("rail"), colore_carica);
+        EXPECT_EQ(c.colour("sb1-t1"), colore_scarica);
     };
-    // SB1 switched on: T1 counts the seconds left down, and H1 lights when they are over.
+    // SB1 switched on: T1 shows the seconds gone by, and H1 lights when the 3 seconds are over.
     c.promises["plc-first-counting"] = [](auto&) {
-        EXPECT_EQ(seconds_left("T1"), 1);
+        EXPECT_EQ(seconds_shown("T1"), 1);
+        EXPECT_FALSE(plc_lamp_lit("H1"));
+    };
+    c.promises["plc-first-two-seconds"] = [](auto&) {
+        EXPECT_EQ(seconds_shown("T1"), 2);
         EXPECT_FALSE(plc_lamp_lit("H1"));
     };
     c.promises["plc-first-lit"] = [](auto&) {
         EXPECT_TRUE(plc_lamp_lit("H1"));
-        EXPECT_EQ(seconds_left("T1"), 0);
+        EXPECT_EQ(seconds_shown("T1"), 0);
     };
-    c.promises["plc-first-off"] = [](auto&) { EXPECT_FALSE(plc_lamp_lit("H1")); };
+    c.promises["plc-first-off"] = [](auto&) {
+        EXPECT_FALSE(plc_lamp_lit("H1"));
+        EXPECT_EQ(seconds_shown("T1"), 0);
+    };
     // SB2 during the count resets T1: H1 stays off until SB1 is switched off and on again.
     c.promises["plc-first-after-reset"] = [](auto&) { EXPECT_FALSE(plc_lamp_lit("H1")); };
     c.promises["plc-first-restarted"] = [](auto&) { EXPECT_TRUE(plc_lamp_lit("H1")); };
-    walk(first_plc_program, c, GetParam());
+    c.promises["plc-first-saved"] = [italian](auto&) { saved_as(italian ? "temporizzatore" : "timer"); };
+}
+
+TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
+    const bool italian = GetParam();
+    Chapter pneumatic, relay, plc;
+    first_pneumatic_chapter(pneumatic, italian);
+    first_relay_chapter(relay, italian);
+    first_plc_chapter(plc, italian);
+    walk(first_pneumatic_circuit, pneumatic, italian);
+    walk(first_relay_circuit, relay, italian);
+    walk(first_plc_program, plc, italian);
+
+    // The symbols chosen in the relay chapter, at the next start.
+    restart_program_for_examples();
+    EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
+                                     : "Electric Symbols: Europe - Literal mode");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WalkthroughTest, ::testing::Values(false, true),

@@ -126,6 +126,18 @@ void start_program_for_examples(const std::string& data) {
     recorder->clear();
 }
 
+void restart_program_for_examples() {
+    distruggi_forme();
+    // What a new process holds before it reads the settings files.
+    regione.clear();
+    etichettatura_contatti.clear();
+    crea_forme();
+    Form1->resize(1600, 1600);
+    Form1->show();
+    avvia_programma();
+    recorder->clear();
+}
+
 void close_program_for_examples() {
     distruggi_forme();
     set_program_folder("");
@@ -139,7 +151,7 @@ Sheet::Sheet(const std::string& regione) {
     recorder->replies.clear();
     if (regione == "USA")
         Form1->USAClick();
-    else
+    else if (!regione.empty())
         Form1->letteraleClick();
     scostamento_x = scostamento_y = 0;
     recorder->clear();

@@ -35,7 +35,7 @@ enum class Net { pneumatic, electric, plc };
 
 class Sheet {
   public:
-    // An empty sheet in the symbol set "Europa" or "USA".
+    // An empty sheet in the symbol set "Europa" or "USA", or in the set in use ("").
     explicit Sheet(const std::string& regione);
 
     // --- elements: each returns the slot of the new element ---
@@ -155,3 +155,6 @@ void set_up_offscreen_process();
 // message fails the step that caused it.
 void start_program_for_examples(const std::string& data);
 void close_program_for_examples();
+// Starts the program again in the same program folder, as the next start does: it reads the
+// settings the run before wrote.
+void restart_program_for_examples();

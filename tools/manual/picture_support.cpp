@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFont>
 #include <QPainter>
-#include <QTimer>
 #include <cstdio>
 #include <stdexcept>
 
@@ -35,7 +34,6 @@
 
 namespace {
 
-double clock_seconds = 1000.0;
 QPoint pressed;
 QSet<QString> captions;
 
@@ -102,15 +100,6 @@ void start_program(const std::string& data) {
     copy_folder(d + "/D", folder + "/D");
     copy_folder(d + "/D3", folder + "/D3");
     window_size(1280, 800); // a window that fits a page
-}
-
-void window_size(int width, int height) {
-    Form1->resize(width, height);
-    larghezza_finestra = 0;
-    tick();
-    // The Screen View box where the start-up puts it for a window of this size.
-    QWidget* box = Form1->disposizioni;
-    box->move(width - box->width() - 40, 50);
 }
 
 void close_program() {
@@ -240,23 +229,6 @@ QImage sheet_picture(int margin) {
 
 QImage window_picture() {
     return Form1->grab().toImage();
-}
-
-void tick(int n) {
-    for (int k = 0; k < n; ++k) {
-        clock_seconds += 0.016;
-        set_test_clock(clock_seconds);
-        Form1->Timer1Timer();
-        Form1->Timer1->stop(); // only these ticks run
-    }
-}
-
-bool tick_until(const std::function<bool()>& condition, int limit) {
-    for (int k = 0; k < limit; ++k) {
-        if (condition()) return true;
-        tick();
-    }
-    return condition();
 }
 
 void press(const std::string& name) {

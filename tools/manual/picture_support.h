@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "ticks.h"
+
 class QDialog;
 class QWidget;
 
@@ -39,8 +41,6 @@ void harvest_captions(const QWidget* widget);
 // and examples of `data`, with the main window shown at a size that fits a page.
 void start_program(const std::string& data);
 void close_program();
-// Resizes the main window and lays the sheet out for the new size, as the window's tick does.
-void window_size(int width, int height);
 // Switches the program's language as its Language menu does.
 void choose_language(bool italian);
 
@@ -76,10 +76,6 @@ QImage sheet_picture(int margin = 12);
 // The main window as it stands.
 QImage window_picture();
 
-// The running circuit: ticks of the main window on a clock that advances 16 ms before each.
-void tick(int n = 1);
-// Ticks until the condition holds or `limit` ticks have passed; false when it never held.
-bool tick_until(const std::function<bool()>& condition, int limit = 2000);
 // Presses the mouse on the named manual device (see press_point) and holds it; release() lets go.
 void press(const std::string& name);
 void release();

@@ -81,17 +81,26 @@ void first_circuit_pictures(PictureSet& pictures) {
     const int timer = f.timer(t, {70, 24});
     pictures.save("edit-timer", editor_of(logici, timer));
     quietly([] { menu_command("Undo"); });
+
+    // The next chapter goes on as the student left the first: port numbers on, the American
+    // symbols.
+    quietly([] {
+        menu_command("con_iso");
+        menu_command("USA");
+    });
 }
 
 void walkthrough_pictures(PictureSet& pictures) {
     PictureWalk relay(pictures, {"relay-valve", "relay-pneumatic", "relay-s1", "relay-a1", "relay-coil",
                                  "relay-solenoid", "relay-plus", "relay-placed", "relay-running"});
     first_relay_circuit(relay, pictures.italian());
-    quietly([] { menu_command("Zoom_meno"); });
     PictureWalk plc(pictures, {"plc-first-block", "plc-first-button", "plc-first-lamp", "plc-first-input",
                                "plc-first-timer", "plc-first-placed", "plc-first-wired", "plc-first-counting",
                                "plc-first-lit"});
     first_plc_program(plc, pictures.italian());
-    quietly([] { menu_command("Zoom_meno"); });
+    quietly([] {
+        menu_command("Zoom_meno");
+        menu_command("Nessuno");
+    });
     Sheet empty("Europa"); // the sheet of the pictures that follow
 }

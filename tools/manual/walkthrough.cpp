@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -19,11 +19,11 @@
 #include "device_press.h"
 #include "drawing/redraw.h"
 #include "model/store.h"
-#include "platform/clock.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
 #include "sheet_builder.h"
+#include "ticks.h"
 
 namespace {
 
@@ -136,34 +136,54 @@ int pixel_x(int x) {
 int pixel_y(int y) {
     return y * passo_griglia + scarto_verticale - scostamento_y;
 }
-// The sheet's grid points are described as the examples describe them: the rows under the ruler
-// are not counted.
+// The chapters name a place by the numbers of the rulers, the upper one for the column and the
+// left one for the row; the walks' grid points, as the examples describe them, leave out the rows
+// under the upper ruler.
 constexpr int rows_under_ruler = 3;
-QPoint pixel(P p) {
-    return {pixel_x(p.x), pixel_y(p.y + rows_under_ruler)};
+Place place_of(P p) {
+    return {p.x, p.y + rows_under_ruler};
+}
+QPoint pixel(Place p) {
+    return {pixel_x(p.column), pixel_y(p.row)};
+}
+std::string shown(Place p) {
+    return std::to_string(p.column) + ", " + std::to_string(p.row);
 }
 
-void click_at(P p) {
-    const QPoint q = pixel(p);
+// What the student sees of the sheet, and where a click reaches it: inside the window, not under
+// a panel.
+QWidget* on_top_at(Place at) {
+    QWidget* box = Form1->PaintBox1;
+    return Form1->childAt(box->mapTo(Form1, pixel(at)));
+}
+bool in_view(Place at) {
+    QWidget* top = on_top_at(at);
+    return top && (top == Form1->PaintBox1 || Form1->PaintBox1->isAncestorOf(top));
+}
+
+void click_at(Place at, const std::string& step) {
+    const QPoint q = pixel(at);
+    if (!in_view(at)) {
+        QWidget* top = on_top_at(at);
+        throw WalkError(step + ": " + shown(at) + " lies " +
+                        (top ? "under " + top->objectName().toStdString() : std::string("outside the window")));
+    }
     send_mouse(QEvent::MouseMove, q, Qt::NoButton);
     send_mouse(QEvent::MouseButtonPress, q, Qt::LeftButton);
     send_mouse(QEvent::MouseButtonRelease, q, Qt::NoButton);
 }
 
-double clock_seconds = 5000.0;
-
-void ticks(int n) {
-    for (int k = 0; k < n; ++k) {
-        clock_seconds += 0.016;
-        set_test_clock(clock_seconds);
-        Form1->Timer1Timer();
-        Form1->Timer1->stop(); // only these ticks run
-    }
+// A terminal or port where the chapter says it lands.
+void lands(const std::string& step, const char* what, P got, Place promised) {
+    if (place_of(got) != promised)
+        throw WalkError(step + ": " + what + " landed at " + shown(place_of(got)) + ", not at " + shown(promised));
 }
-bool ticks_until(const std::function<bool()>& condition, int limit = 3000) {
-    for (int k = 0; k < limit && !condition(); ++k)
-        ticks(1);
-    return condition();
+
+// The zoom level the status bar shows.
+int zoom_shown() {
+    const std::string s = Form1->status(1);
+    const size_t k = s.find('=');
+    return k == std::string::npos ? 0 : std::atoi(s.c_str() + k + 1);
 }
 
 // A slot in use, by each array's own rule: cylinders, coils and valves by their name.
@@ -187,9 +207,9 @@ template <typename Array> std::set<int> present(const Array& a) {
 // One walk: the chapter's language, its observer, and what the program showed since the last step.
 class Walk {
   public:
-    // The sheet is emptied (File > New) before the messages are recorded; the electric symbols
-    // are the American ones, as the program ships.
-    Walk(WalkObserver& o, bool italian) : o_(o), italian_(italian), sheet_("USA") {}
+    // The sheet is emptied (File > New) before the messages are recorded; the zoom, the symbols
+    // and the port numbers stay as the chapters before left them.
+    Walk(WalkObserver& o, bool italian) : o_(o), italian_(italian), sheet_("") {}
 
     QString t(const char* english, const char* italiano) const {
         return QString::fromUtf8(italian_ ? italiano : english);
@@ -223,10 +243,11 @@ class Walk {
                                 " " + m.text);
     }
 
-    // Clicks the sheet where the element waiting in its frame goes; the slot it took in `a`.
+    // Clicks the sheet where the chapter says, for the element waiting in its frame; the slot it
+    // took in `a`.
     template <typename Array>
-    int put_down(Array& a, const std::set<int>& before, P at, const std::string& step) {
-        click_at(at);
+    int put_down(Array& a, const std::set<int>& before, Place at, const std::string& step) {
+        click_at(at, step);
         for (int i : present(a))
             if (!before.count(i)) return i;
         throw WalkError(step + ": nothing was put down");
@@ -240,15 +261,35 @@ class Walk {
         a->trigger();
     }
 
-    void press(const std::string& device) {
-        pressed_ = press_point(device);
-        if (pressed_.x() < 0) throw WalkError("no device " + device + " to click");
+    // View > Zoom > Zoom + or Zoom -- until the status bar shows the level.
+    void zoom_to(int level) {
+        for (int k = 0; k < 6 && zoom_shown() != level; ++k)
+            command(zoom_shown() < level ? "Zoom_piu" : "Zoom_meno");
+        if (zoom_shown() != level) throw WalkError("the status bar does not come to zoom " + std::to_string(level));
+    }
+    void zoom_in(int level) {
+        command("Zoom_piu");
+        if (zoom_shown() != level) throw WalkError("Zoom + did not give zoom " + std::to_string(level));
+    }
+
+    void press_at(QPoint p) {
+        pressed_ = p;
         send_mouse(QEvent::MouseButtonPress, pressed_, Qt::LeftButton);
+    }
+    void press(const std::string& device) {
+        const QPoint p = press_point(device);
+        if (p.x() < 0) throw WalkError("no device " + device + " to click");
+        press_at(p);
     }
     void release() { send_mouse(QEvent::MouseButtonRelease, pressed_, Qt::NoButton); }
     void click_device(const std::string& device) {
         press(device);
-        ticks(3);
+        tick(3);
+        release();
+    }
+    void click_pixel(QPoint p) {
+        press_at(p);
+        tick(3);
         release();
     }
 
@@ -261,6 +302,14 @@ class Walk {
         };
         command("b_diagnosi_menu");
         recorder_.on_form = nullptr;
+    }
+
+    // File > Save As into the program's folder, under the name the chapter gives.
+    void save_as(const std::string& step, const char* english, const char* italiano) {
+        dialog("Saveas", step, [&](QDialog* d) {
+            static_cast<Tsave*>(d)->apri_cartella(program_folder());
+            type(d, t("Save As", "Salva Con Nome"), t(english, italiano));
+        });
     }
 
     void step(const std::string& name) {
@@ -298,7 +347,7 @@ bool plc_lamp_lit(const std::string& name) {
     return false;
 }
 
-int seconds_left(const std::string& name) {
+int seconds_shown(const std::string& name) {
     for (const logico& l : logici)
         if (l.get_presente() == 1 && l.get_nome() == name) return l.get_ritardo_residuo();
     return -1;
@@ -332,30 +381,49 @@ QColor colour_of_line(int l) {
 
 namespace {
 
-// Both circuits start as the first chapter does: the cylinder A with its limit switch names a0
-// and a1 at speed 5, and the 5/2 distribution valve V1 below it, whose controls the caller chooses.
-int cylinder_a(Walk& w, const std::string& step) {
-    const std::set<int> before = present(cilindri);
-    w.dialog("Cylinder", step, [&](QDialog* d) {
+// Both circuits start as the first chapter does, at zoom 3: the cylinder A with its limit switch
+// names a0 and a1 at speed 5, and the 5/2 distribution valve V1 below it, whose controls the
+// caller chooses. The zoom goes up one level for the air and the lines.
+struct Pneumatic {
+    int cylinder, valve;
+};
+// The valve's squares are four grid steps wide.
+constexpr int valve_square = 4;
+constexpr Place cylinder_click{40, 9}, cylinder_left_port{35, 14}, valve_click{42, 27}, port_1{44, 32};
+
+Pneumatic cylinder_and_valve(Walk& w, const std::string& cylinder_step, const std::string& valve_step,
+                             const std::function<void(QDialog*)>& controls) {
+    w.zoom_to(3);
+    std::set<int> before = present(cilindri);
+    w.dialog("Cylinder", cylinder_step, [&](QDialog* d) {
         type(d, w.t("Cylinder Name", "Nome Cilindro"), "A");
         choose(d, w.t("Double Acting", "Doppio Effetto"));
         type(group(d, w.t("First Limit Switch", "Primo Finecorsa")), w.t("Name", "Nome"), "a0");
         type(group(d, w.t("Second Limit Switch", "Secondo Finecorsa")), w.t("Name", "Nome"), "a1");
         shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(5);
     });
-    return w.put_down(cilindri, before, {40, 6}, "cylinder");
-}
+    const int c = w.put_down(cilindri, before, cylinder_click, "cylinder");
+    lands("cylinder", "its left port", w.sheet().cylinder_port(c, true), cylinder_left_port);
 
-int valve_v1(Walk& w, const std::string& step, const std::function<void(QDialog*)>& controls) {
-    const std::set<int> before = present(valvole);
-    w.dialog("Valve", step, [&](QDialog* d) {
+    before = present(valvole);
+    w.dialog("Valve", valve_step, [&](QDialog* d) {
         choose(d, w.t("Distribution", "Distribuzione"));
         choose(group(d, w.t("Ports", "Vie")), "5");
         choose(group(d, w.t("Positions", "Posizioni")), "2");
         type(d, w.t("Name", "Nome"), "V1");
         controls(d);
     });
-    return w.put_down(valvole, before, {42, 24}, "valve");
+    const int v = w.put_down(valvole, before, valve_click, "valve");
+    lands("valve", "its port 1", w.sheet().supply(v), port_1);
+    return {c, v};
+}
+
+// The air source on port 1: its point lands where the click is.
+void air_on_port_1(Walk& w) {
+    const std::set<int> before = present(sorgenti);
+    w.command("Palla");
+    const int s = w.put_down(sorgenti, before, port_1, "air source");
+    lands("air source", "its point", w.sheet().source(s), port_1);
 }
 
 } // namespace
@@ -367,54 +435,53 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     WalkLines& lines = o.lines;
     Sheet& f = w.sheet();
 
-    // Step 1: the cylinder.
-    const int c = cylinder_a(w, "first-cylinder");
-    w.step("cylinder placed");
-
-    // Step 2: the valve.
-    const int v = valve_v1(w, "first-valve", [&](QDialog* d) {
-        choose(group(d, w.t("Left", "Sinistro")), w.t("Lever", "Leva"));
+    // Steps 1 and 2: the cylinder and the valve.
+    const auto [c, v] = cylinder_and_valve(w, "first-cylinder", "first-valve", [&](QDialog* d) {
+        const QString lever = w.t("Lever", "Leva");
+        choose(group(d, w.t("Left", "Sinistro")), lever);
+        // The right column follows with a lever of its own and greys out its other choices.
+        for (QAbstractButton* b : shown_in<QAbstractButton>(group(d, w.t("Right", "Destro"))))
+            if (plain(b->text()) == lever ? !b->isChecked() : b->isEnabled())
+                throw WalkError("the right column does not show the lever alone");
     });
     w.step("first-placed");
 
     // Step 3: the port numbers, the air and the lines, zoomed in.
     w.command("con_iso");
-    w.command("Zoom_piu");
+    w.zoom_in(4);
     w.step("first-iso");
-    std::set<int> before = present(sorgenti);
-    w.command("Palla");
-    w.put_down(sorgenti, before, f.supply(v), "air source");
+    air_on_port_1(w);
     w.step("air placed");
     lines["out"] = f.via_row(Net::pneumatic, f.out1(v), f.cylinder_port(c, true), 19);
     w.verify("first-verify-message-522");
     w.step("first-verify");
     w.command("Ridis");
+    w.step("redrawn");
     lines["back"] = f.via_row(Net::pneumatic, f.out2(v), f.cylinder_port(c, false), 17);
     w.step("first-connected");
 
-    // Step 4: check and run.
+    // Step 4: check and run. The lever, drawn on the valve's left end, moves with the valve one
+    // square to the right when the valve switches, and back.
     w.verify("first-verify-message");
     w.step("verified");
     w.command("b_sim_menu");
-    ticks(10);
+    tick(10);
     w.step("first-ready");
-    w.click_device("V1");
-    ticks_until([] { return rod_of("A") == 7; });
-    ticks(3);
+    const QPoint lever = press_point("V1");
+    w.click_pixel(lever);
+    tick_until([] { return rod_of("A") == 7; });
+    tick(3);
     w.step("first-running");
-    w.click_device("V1");
-    ticks_until([] { return rod_of("A") == 0; });
-    ticks(3);
+    w.click_pixel(lever + QPoint(valve_square * passo_griglia, 0));
+    tick_until([] { return rod_of("A") == 0; });
+    tick(3);
     w.step("rod back");
     w.command("b_sim_menu");
-    ticks(2);
+    tick(2);
     w.step("stopped");
 
     // Saved as "first" ("primo"): the program adds ".pn2".
-    w.dialog("Saveas", "first-save", [&](QDialog* d) {
-        static_cast<Tsave*>(d)->apri_cartella(program_folder());
-        type(d, w.t("Save As", "Salva Con Nome"), w.t("first", "primo"));
-    });
+    w.save_as("first-save", "first", "primo");
     w.step("saved");
 }
 
@@ -422,22 +489,28 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
 
 namespace {
 
-// A pole of the power source, + or -.
-void pole(Walk& w, bool plus, P at, const std::string& step) {
+// A pole of the power source, + or -: its point lands three grid steps right of the click and two
+// below it.
+void pole(Walk& w, bool plus, P terminal, const std::string& step) {
     const std::set<int> before = present(sorgenti);
     w.dialog("Power", step, [&](QDialog* d) { choose(group(d, w.t("Pole", "Polo")), plus ? "+" : "--"); });
-    w.put_down(sorgenti, before, at, step);
+    const Place t = place_of(terminal);
+    const int s = w.put_down(sorgenti, before, {t.column - 3, t.row - 2}, step);
+    lands(step, "its point", w.sheet().source(s), t);
 }
 
-// A contact: its type ("Contact", "Button", "Limit Switch"), open or closed at rest, its name.
-int contact(Walk& w, const QString& kind, bool open, const QString& name, P at, const std::string& step) {
+// A contact: its type ("Contact", "Button", "Limit Switch"), open or closed at rest, its name. It
+// lands with its upper terminal at the click.
+int contact(Walk& w, const QString& kind, bool open, const QString& name, Place at, const std::string& step) {
     const std::set<int> before = present(valvole);
     w.dialog("Contacts", step, [&](QDialog* d) {
         choose(d, kind);
         choose(d, open ? w.t("N.O.", "N.A.") : "N.C.");
         type(d, w.t("Name", "Nome"), name);
     });
-    return w.put_down(valvole, before, at, step);
+    const int k = w.put_down(valvole, before, at, step);
+    lands(step, "its upper terminal", w.sheet().supply(k), at);
+    return k;
 }
 
 } // namespace
@@ -447,52 +520,51 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     WalkLines& lines = o.lines;
     Sheet& f = w.sheet();
     constexpr Net PN = Net::pneumatic, EL = Net::electric;
-    w.command("letterale"); // the European symbols, contacts marked with letters
 
-    // The cylinder and its solenoid valve.
-    const int c = cylinder_a(w, "relay-cylinder");
-    const int v = valve_v1(w, "relay-valve", [&](QDialog* d) {
+    // The cylinder and its solenoid valve, the air and the lines.
+    const auto [c, v] = cylinder_and_valve(w, "relay-cylinder", "relay-valve", [&](QDialog* d) {
         choose(group(d, w.t("Left", "Sinistro")), w.t("Electric", "Elettrico"));
         choose(group(d, w.t("Right", "Destro")), w.t("Spring", "Molla"));
         type(group(d, w.t("Left Control", "Azionamento Sinistro")), w.t("Name", "Nome"), "Y1");
     });
-    w.command("Zoom_piu");
-    std::set<int> before = present(sorgenti);
-    w.command("Palla");
-    w.put_down(sorgenti, before, f.supply(v), "air source");
+    w.zoom_in(4);
+    air_on_port_1(w);
     lines["out"] = f.via_row(PN, f.out1(v), f.cylinder_port(c, true), 19);
     lines["back"] = f.via_row(PN, f.out2(v), f.cylinder_port(c, false), 17);
     w.step("relay-pneumatic");
 
+    // The European symbols, contacts marked with letters.
+    w.command("letterale");
+    w.step("relay-symbols");
+
     // The first rung: S1 and a0 in series, K1 beside them, a1, the coil K1.
-    const int s1 = contact(w, w.t("Button", "Pulsante"), true, "S1", {75, 8}, "relay-s1");
-    const int a0 = contact(w, w.t("Limit Switch", "Finecorsa"), true, "a0", {75, 18}, "relay-a0");
-    const int k1 = contact(w, w.t("Contact", "Contatto"), true, "K1", {85, 8}, "relay-k1");
-    const int a1 = contact(w, w.t("Limit Switch", "Finecorsa"), false, "a1", {75, 30}, "relay-a1");
-    before = present(cilindri);
+    const int s1 = contact(w, w.t("Button", "Pulsante"), true, "S1", {75, 11}, "relay-s1");
+    const int a0 = contact(w, w.t("Limit Switch", "Finecorsa"), true, "a0", {75, 21}, "relay-a0");
+    const int k1 = contact(w, w.t("Contact", "Contatto"), true, "K1", {85, 11}, "relay-k1");
+    const int a1 = contact(w, w.t("Limit Switch", "Finecorsa"), false, "a1", {75, 33}, "relay-a1");
+    // A coil and a solenoid land with their upper terminal three grid steps left of the click.
+    std::set<int> before = present(cilindri);
     w.dialog("Coil", "relay-coil", [&](QDialog* d) {
         choose(d, w.t("Coil", "Relè"));
         type(d, w.t("Name", "Nome"), "K1");
     });
-    const int coil = w.put_down(cilindri, before, {78, 40}, "coil");
+    const int coil = w.put_down(cilindri, before, {78, 43}, "coil");
+    lands("coil", "its upper terminal", f.cylinder_port(coil, true), {75, 43});
     // The second rung: K1 feeds the solenoid Y1.
-    const int k1b = contact(w, w.t("Contact", "Contatto"), true, "K1", {95, 8}, "relay-k1b");
+    const int k1b = contact(w, w.t("Contact", "Contatto"), true, "K1", {95, 11}, "relay-k1b");
     before = present(cilindri);
     w.dialog("Solenoids", "relay-solenoid", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "Y1");
         choose(d, "|");
     });
-    const int y1 = w.put_down(cilindri, before, {98, 20}, "solenoid");
+    const int y1 = w.put_down(cilindri, before, {98, 23}, "solenoid");
+    lands("solenoid", "its upper terminal", f.cylinder_port(y1, true), {95, 23});
     // The poles: + on the upper terminal of S1 and of each K1 contact, - on the lower terminal of
-    // the coil and of the solenoid. A pole's point lies 3 steps right and 2 down of the click.
-    for (const int k : {s1, k1, k1b}) {
-        const P t = f.supply(k);
-        pole(w, true, {t.x - 3, t.y - 2}, "relay-plus");
-    }
-    for (const int k : {coil, y1}) {
-        const P t = f.cylinder_port(k, false);
-        pole(w, false, {t.x - 3, t.y - 2}, "relay-minus");
-    }
+    // the coil and of the solenoid.
+    for (const int k : {s1, k1, k1b})
+        pole(w, true, f.supply(k), "relay-plus");
+    for (const int k : {coil, y1})
+        pole(w, false, f.cylinder_port(k, false), "relay-minus");
     // The wires.
     f.line(EL, {f.out1(s1), f.supply(a0)});
     lines["a0-a1"] = f.line(EL, {f.out1(a0), f.supply(a1)});
@@ -504,23 +576,32 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     w.verify("relay-verify-message");
     w.step("relay-verified");
 
-    // The run: S1 pressed and released, K1 holds itself, A goes out and, at a1, back.
+    // The run: S1 pressed and released, K1 holds itself, A goes out and, at a1, back; S1 again
+    // for a second cycle.
     w.command("b_sim_menu");
-    ticks(10);
+    tick(10);
     w.step("relay-ready");
     w.press("S1");
-    ticks(5);
+    tick(5);
     w.release();
-    ticks_until([] { return rod_of("A") >= 4; });
+    tick_until([] { return rod_of("A") >= 4; });
     w.step("relay-running");
-    ticks_until([] { return rod_of("A") == 7; });
+    tick_until([] { return rod_of("A") == 7; });
     w.step("relay-out");
-    ticks_until([] { return rod_of("A") == 0; });
-    ticks(3);
+    tick_until([] { return rod_of("A") == 0; });
+    tick(3);
     w.step("relay-back");
+    w.press("S1");
+    tick(5);
+    w.release();
+    tick_until([] { return rod_of("A") >= 4; });
+    w.step("relay-again");
+    tick_until([] { return rod_of("A") == 0 && !under_current("K1"); });
     w.command("b_sim_menu");
-    ticks(2);
+    tick(2);
     w.step("relay-stopped");
+    w.save_as("relay-save", "relay", "rele");
+    w.step("relay-saved");
 }
 
 // --- the first PLC program ---
@@ -531,66 +612,75 @@ void first_plc_program(WalkObserver& o, bool italian) {
     Sheet& f = w.sheet();
     constexpr Net PLC = Net::plc;
 
-    // The program block, six elements wide; the rung runs between its poles, 6 rows under them.
+    // The program block, six elements wide, its bar centred on the click and its poles five rows
+    // below it; the rung runs between the poles, 6 rows under them.
+    w.zoom_to(3);
     std::set<int> before = present(programmi);
     w.dialog("prog_princ", "plc-first-block", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "Main");
         type(d, w.t("Width (N. components per Line: 3-10)", "Larghezza (N. Componenti per Linea: 3-10)"),
              "6");
     });
-    const int block = w.put_down(programmi, before, {58, 4}, "block");
+    const int block = w.put_down(programmi, before, {58, 7}, "block");
     const P plus = f.block_pole(block, true), minus = f.block_pole(block, false);
+    lands("block", "its positive pole", plus, {37, 12});
+    lands("block", "its negative pole", minus, {79, 12});
     const int x = plus.x, row = plus.y + 6;
 
-    // The push-button and the lamp of the panel, left and right of the block.
-    before = present(pulsanti);
-    w.dialog("pulsante_plc", "plc-first-button", [&](QDialog* d) {
-        type(d, w.t("Name", "Nome"), "SB1");
-        type(d, w.t("Address", "Indirizzo"), "I0.0");
-        choose(d, w.t("Bistable", "Bistabile"));
-    });
-    w.put_down(pulsanti, before, {x - 10, row}, "push-button");
-    before = present(pulsanti);
-    w.dialog("pulsante_plc", "plc-first-button-2", [&](QDialog* d) {
-        type(d, w.t("Name", "Nome"), "SB2");
-        type(d, w.t("Address", "Indirizzo"), "I0.1");
-        choose(d, w.t("Monostable", "Monostabile"));
-    });
-    w.put_down(pulsanti, before, {x - 10, row + 7}, "push-button");
+    // The push-buttons and the lamp of the panel, left and right of the block.
+    const auto button = [&](const std::string& step, const char* name, const char* address, bool bistable,
+                            Place at) {
+        const std::set<int> old = present(pulsanti);
+        w.dialog("pulsante_plc", step, [&](QDialog* d) {
+            type(d, w.t("Name", "Nome"), name);
+            type(d, w.t("Address", "Indirizzo"), address);
+            choose(d, bistable ? w.t("Bistable", "Bistabile") : w.t("Monostable", "Monostabile"));
+        });
+        w.put_down(pulsanti, old, at, "push-button");
+    };
+    button("plc-first-button", "SB1", "I0.0", true, {27, 18});
+    button("plc-first-button-2", "SB2", "I0.1", false, {27, 25});
     before = present(lampade);
     w.dialog("lampada_plc", "plc-first-lamp", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "H1");
         type(d, w.t("Address", "Indirizzo"), "Q0.0");
         choose(d, w.t("Green", "Verde"));
     });
-    w.put_down(lampade, before, {minus.x + 8, row}, "lamp");
-    w.command("Zoom_piu");
+    constexpr Place lamp{87, 18};
+    w.put_down(lampade, before, lamp, "lamp");
+    w.zoom_in(4);
 
-    // The rung: the contact SB1, the timer T1, the output H1.
+    // The rung: the contact SB1, the timer T1, the output H1. An input lands with its left
+    // terminal three grid steps left of the click and one below it, a timer with its input four
+    // left and one below, an output with its left terminal four left on the clicked row.
     before = present(valvole);
     w.dialog("input_plc", "plc-first-input", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB1"); });
-    const int in = w.put_down(valvole, before, {x + 7, row - 1}, "input");
+    const int in = w.put_down(valvole, before, {44, 17}, "input");
+    lands("input", "its left terminal", f.supply(in), {41, 18});
     before = present(logici);
     w.dialog("temporizzatore_plc", "plc-first-timer", [&](QDialog* d) {
         choose(d, w.t("ON Delay Timer", "Ritardo all'attivazione"));
         type(d, w.t("Name", "Nome"), "T1");
         type(d, w.t("Time Interval", "Intervallo di Tempo"), "3");
     });
-    const int timer = w.put_down(logici, before, {x + 19, row - 1}, "timer");
+    const int timer = w.put_down(logici, before, {56, 17}, "timer");
+    lands("timer", "its input", f.logic_in(timer, 1), {52, 18});
+    lands("timer", "its output", f.logic_out(timer), {59, 18});
+    lands("timer", "its reset", f.logic_reset(timer), {52, 25});
     before = present(cilindri);
     w.dialog("output_plc", "plc-first-output", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "H1"); });
-    const int out = w.put_down(cilindri, before, {x + 26, row}, "output");
-    if (!(f.cylinder_port(out, true) == f.logic_out(timer)))
-        throw WalkError("the output is not on the timer's output");
+    const int out = w.put_down(cilindri, before, {63, 18}, "output");
+    lands("output", "its left terminal", f.cylinder_port(out, true), {59, 18});
     // The second rung: the contact SB2 on the timer's reset.
     before = present(valvole);
     w.dialog("input_plc", "plc-first-input-2", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB2"); });
-    const int reset = w.put_down(valvole, before, {x + 7, row + 6}, "input");
+    const int reset = w.put_down(valvole, before, {44, 24}, "input");
+    lands("input", "its left terminal", f.supply(reset), {41, 25});
     w.step("plc-first-placed");
-    f.line(PLC, {plus, {x, row + 7}, f.supply(reset)});
+    lines["rail"] = f.line(PLC, {plus, {x, row + 7}, f.supply(reset)});
     f.line(PLC, {{x, row}, f.supply(in)});
     f.junction(PLC, {x, row});
-    f.line(PLC, {f.out1(in), f.logic_in(timer, 1)});
+    lines["sb1-t1"] = f.line(PLC, {f.out1(in), f.logic_in(timer, 1)});
     f.line(PLC, {f.out1(reset), f.logic_reset(timer)});
     lines["output"] = f.line(PLC, {f.cylinder_port(out, false), {minus.x, row}, minus});
     w.step("plc-first-wired");
@@ -599,33 +689,37 @@ void first_plc_program(WalkObserver& o, bool italian) {
 
     // The run: SB1 switched on, T1 counts 3 seconds and lights H1; SB2 resets T1.
     w.command("b_sim_menu");
-    ticks(10);
+    tick(10);
     w.step("plc-first-ready");
     w.click_device("SB1");
-    ticks(90);
+    tick(90);
     w.step("plc-first-counting");
-    ticks_until([] { return plc_lamp_lit("H1"); });
-    ticks(5);
+    tick(60);
+    w.step("plc-first-two-seconds");
+    tick_until([] { return plc_lamp_lit("H1"); });
+    tick(5);
+    if (!in_view(lamp)) throw WalkError("the lamp H1 lies outside the window");
     w.step("plc-first-lit");
     w.click_device("SB1");
-    ticks(10);
+    tick(10);
     w.step("plc-first-off");
     w.click_device("SB1");
-    ticks(120);
+    tick(120);
     w.step("plc-first-again");
     w.press("SB2");
-    ticks(10);
+    tick(10);
     w.step("plc-first-reset");
     w.release();
-    ticks(250);
+    tick(250);
     w.step("plc-first-after-reset");
     w.click_device("SB1");
-    ticks(10);
+    tick(10);
     w.click_device("SB1");
-    ticks(250);
+    tick(250);
     w.step("plc-first-restarted");
     w.command("b_sim_menu");
-    ticks(2);
+    tick(2);
     w.step("plc-first-stopped");
-    (void)PLC;
+    w.save_as("plc-first-save", "timer", "temporizzatore");
+    w.step("plc-first-saved");
 }

@@ -21,6 +21,12 @@ struct WalkError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A place on the sheet as the chapters name it: its numbers on the upper and the left ruler.
+struct Place {
+    int column = 0, row = 0;
+    bool operator==(const Place&) const = default;
+};
+
 // The lines a walk drew, by the names its chapter gives them ("out", "back" ...).
 using WalkLines = std::map<std::string, int>;
 
@@ -37,7 +43,8 @@ class WalkObserver {
 };
 
 // The program must be started (start_program_for_examples) and speak the chapter's language.
-// Each walk begins with File > New.
+// Each walk begins with File > New and goes on from the zoom, the symbols and the port numbers
+// that the chapters before left, as a student does.
 void first_pneumatic_circuit(WalkObserver& o, bool italian);
 void first_relay_circuit(WalkObserver& o, bool italian);
 void first_plc_program(WalkObserver& o, bool italian);
@@ -46,6 +53,6 @@ void first_plc_program(WalkObserver& o, bool italian);
 int rod_of(const std::string& cylinder); // 0 in .. 7 out
 bool under_current(const std::string& coil_or_solenoid);
 bool plc_lamp_lit(const std::string& lamp);
-int seconds_left(const std::string& timer); // the lower number a PLC timer shows
-// The colour the sheet shows along the first segment of a line.
+int seconds_shown(const std::string& timer); // the lower number a PLC timer shows
+// The colour the sheet shows along the longest segment of a line.
 QColor colour_of_line(int line);
