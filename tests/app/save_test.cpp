@@ -74,7 +74,7 @@ TEST_F(SaveTest, NamesTypedInTheSaveDialog) {
             EXPECT_EQ(Form1->status(0), std::string("     File Name: ") + c.file);
         }
     }
-    EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(SaveTest, AFolderThatTakesNoFilesIsNamedAsTheCause) {
@@ -206,7 +206,7 @@ TEST_F(SaveTest, ASaveTheDiskRefusesKeepsTheOldFileWholeAndSaysSo) {
         EXPECT_EQ(read_file(in_documents("press.pn2")), "old document\r\n");
         EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved
         EXPECT_EQ(copia.nome_attrezzatura, in_documents("press.pn2"));
-        EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files).size(), 1);
+        EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 }
 
