@@ -306,6 +306,7 @@ TEST(Manuals, NameEachThingByOneTermInItalian) {
     } terms[] = {
         {R"(\btavol[ae] girevol[ei]\b)", "tavola rotante"},
         {R"(\bbobin[ae] di (aggancio|sgancio)\b)", "bobina di set, bobina di reset"},
+        {R"(\bvi[ae] di lavoro\b)", "via di utilizzo"},
     };
     const QString prose = prose_in("it");
     for (const auto& t : terms) {
