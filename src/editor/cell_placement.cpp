@@ -191,7 +191,7 @@ void consegna_robot_al_riquadro(int robot) {
 void consegna_al_riquadro(D t, int slot) {
     if (!con_record(t, slot, [](const auto&) {})) return;
     const Stato s = stato(t);
-    togli_in_attesa_dello_stesso_tipo(*s.da_posare);
+    togli_in_attesa_dello_stesso_tipo(*s.da_posare, slot);
     *s.da_posare = 1;
     *s.indice_da_posare = slot;
     *s.in_movimento = 1;

@@ -17,7 +17,7 @@ u8 cilindro_agganciato = 0;
 int indice_cilindro_agganciato = 0;
 
 void consegna_cilindro_al_riquadro(int i) {
-    togli_in_attesa_dello_stesso_tipo(nuovo_cilindro_in_attesa);
+    togli_in_attesa_dello_stesso_tipo(nuovo_cilindro_in_attesa, i);
     document_services().deselect_all();
     cilindro& c = cilindri[static_cast<size_t>(i)];
     indice_nuovo_cilindro = i;

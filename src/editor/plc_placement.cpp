@@ -137,7 +137,7 @@ void posiziona_etichetta(labella& e, int x, int y) {
 void consegna_programma_al_riquadro(int i) {
     programma* p = slot_di(programmi.data(), i, max_programmi);
     if (p == nullptr) return;
-    togli_in_attesa_dello_stesso_tipo(nuovo_programma_da_piazzare);
+    togli_in_attesa_dello_stesso_tipo(nuovo_programma_da_piazzare, i);
     nuovo_programma_da_piazzare = 1;
     indice_nuovo_programma = i;
     programma_in_movimento = 1;
@@ -153,7 +153,7 @@ void consegna_programma_al_riquadro(int i) {
 void consegna_chiamata_al_riquadro(int i) {
     chiamata* c = slot_di(chiamate.data(), i, max_chiamate);
     if (c == nullptr) return;
-    togli_in_attesa_dello_stesso_tipo(nuova_chiamata_da_piazzare);
+    togli_in_attesa_dello_stesso_tipo(nuova_chiamata_da_piazzare, i);
     nuova_chiamata_da_piazzare = 1;
     indice_nuova_chiamata = i;
     chiamata_in_movimento = 1;
@@ -165,7 +165,7 @@ void consegna_chiamata_al_riquadro(int i) {
 void consegna_pulsante_al_riquadro(int i) {
     pulsante* b = slot_di(pulsanti.data(), i, max_pulsanti);
     if (b == nullptr) return;
-    togli_in_attesa_dello_stesso_tipo(nuovo_pulsante_da_piazzare);
+    togli_in_attesa_dello_stesso_tipo(nuovo_pulsante_da_piazzare, i);
     nuovo_pulsante_da_piazzare = 1;
     indice_nuovo_pulsante = i;
     pulsante_in_movimento = 1;
@@ -180,7 +180,7 @@ void consegna_pulsante_al_riquadro(int i) {
 void consegna_lampada_al_riquadro(int i) {
     lampada* k = slot_di(lampade.data(), i, max_lampade);
     if (k == nullptr) return;
-    togli_in_attesa_dello_stesso_tipo(posa_lampada_attiva);
+    togli_in_attesa_dello_stesso_tipo(posa_lampada_attiva, i);
     posa_lampada_attiva = 1;
     lampada_da_posare = i;
     lampada_in_movimento = 1;

@@ -15,7 +15,7 @@ u8 simbolo_trascinato = 0;
 int indice_simbolo_trascinato = 0;
 
 void consegna_simbolo_al_riquadro(int i) {
-    togli_in_attesa_dello_stesso_tipo(simbolo_in_attesa);
+    togli_in_attesa_dello_stesso_tipo(simbolo_in_attesa, i);
     simbolo& s = simboli[static_cast<size_t>(i)];
     indice_simbolo_in_attesa = i;
     simbolo_in_attesa = 1;

@@ -16,7 +16,7 @@ int testo_trascinato = 0;
 
 void consegna_testo_al_riquadro(int i) {
     if (i < 1 || i >= max_testi) return;
-    togli_in_attesa_dello_stesso_tipo(piazzamento_testo);
+    togli_in_attesa_dello_stesso_tipo(piazzamento_testo, i);
     labella& t = testi[static_cast<size_t>(i)];
     testo_da_piazzare = i;
     piazzamento_testo = 1;

@@ -110,11 +110,12 @@ void senza_elementi_in_attesa(const std::function<void()>& scrivi) {
     scrivi();
 }
 
-void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa) {
+void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo) {
     if (in_attesa != 1) return;
     for (const Attesa& a : attese) {
         if (a.in_attesa != &in_attesa) continue;
         *a.in_attesa = 0;
+        if (*a.indice == nuovo) continue;
         a.togli(*a.indice);
         if (a.cella) ordina_parti_3d();
     }
