@@ -1,4 +1,3 @@
-#include "editor/edit_commands.h"
 #include "app/file_commands.h"
 
 #include <QCloseEvent>
@@ -84,7 +83,7 @@ void apri() {
 
 void importa() {
     chiusura_in_corso = 0;
-    azzera_attese_riquadro();
+    togli_elementi_in_attesa();
     modo_importa = 1;
     mostra_apertura();
 }

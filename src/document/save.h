@@ -34,7 +34,8 @@ void mark_document_saved();
 TextList document_text();
 // The document as Stop gives it back: while a run lasts, the text it started from (its records
 // hold the run's state meanwhile); otherwise the document as it stands, without the new elements
-// that still wait in the frame for their place. Saves and the unsaved-changes check write this.
+// that still wait in the frame for their place. Saves, the unsaved-changes check and the start of
+// a run take this.
 TextList document_at_rest();
 
 // 1 when every character is a digit, a plain letter or one of ". _ - + ( )" and the blank.

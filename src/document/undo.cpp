@@ -101,6 +101,12 @@ void restore_zoom() {
     }
 }
 
+// A new element still waiting in the frame for its place is no part of the drawing, as in a save:
+// Undo or Redo would bring it back placed, parked off the sheet.
+void write_snapshot(u8 selezione) {
+    document_services().without_waiting_elements([selezione] { write_all_sections(selezione); });
+}
+
 } // namespace
 
 void take_undo_snapshot() {
@@ -110,7 +116,7 @@ void take_undo_snapshot() {
     zoom_annulla = livello_zoom;
     scroll_or_annulla = posizione_scorrimento_or;
     scroll_ve_annulla = posizione_scorrimento_ve;
-    write_all_sections(0);
+    write_snapshot(0);
     undo_pending = 1;
     redo_pending = 0; // a new change: what was undone before cannot come back over it
 }
@@ -118,7 +124,7 @@ void take_undo_snapshot() {
 void prendi_istantanea_redo() {
     scrivi_ripeti = 1;
     Azavorra.redo.clear();
-    write_all_sections(1);
+    write_snapshot(1);
     scrivi_ripeti = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "editor/picking_records.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_snap.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -190,6 +191,7 @@ void consegna_robot_al_riquadro(int robot) {
 void consegna_al_riquadro(D t, int slot) {
     if (!con_record(t, slot, [](const auto&) {})) return;
     const Stato s = stato(t);
+    togli_in_attesa_dello_stesso_tipo(*s.da_posare, slot);
     *s.da_posare = 1;
     *s.indice_da_posare = slot;
     *s.in_movimento = 1;

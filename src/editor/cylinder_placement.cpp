@@ -9,6 +9,7 @@
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 #include "model/store.h"
+#include "editor/waiting_elements.h"
 
 u8 nuovo_cilindro_in_attesa = 0;
 int indice_nuovo_cilindro = 0;
@@ -16,6 +17,7 @@ u8 cilindro_agganciato = 0;
 int indice_cilindro_agganciato = 0;
 
 void consegna_cilindro_al_riquadro(int i) {
+    togli_in_attesa_dello_stesso_tipo(nuovo_cilindro_in_attesa, i);
     document_services().deselect_all();
     cilindro& c = cilindri[static_cast<size_t>(i)];
     indice_nuovo_cilindro = i;

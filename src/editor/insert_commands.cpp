@@ -7,8 +7,10 @@
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_move.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "sheet/globals.h"
+#include "sheet/placement.h"
 
 u8 snap_salvato = 0;
 u8 snap_sospeso_linea = 0;
@@ -81,6 +83,7 @@ void comando_nuova_giunzione_pneumatica() {
 void comando_nuova_sorgente(const std::string& forma) {
     comando_corrente = "nuova_sorgente";
     prepara_inserimento();
+    togli_in_attesa_dello_stesso_tipo(nuova_sorgente_in_attesa);
     inserisci_sorgente("aria", "", forma);
 }
 

@@ -4,6 +4,7 @@
 #include "drawing/drawing_state.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_snap.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -13,6 +14,7 @@ int indice_logico_da_posare = 0;
 
 void posa_nuovo_logico(int i) {
     if (i < 1 || i >= max_logici) return;
+    togli_in_attesa_dello_stesso_tipo(logico_da_posare, i);
     logico& l = logici[static_cast<size_t>(i)];
     indice_logico_da_posare = i;
     logico_da_posare = 1;

@@ -7,6 +7,7 @@
 #include "editor/selection.h"
 #include "editor/selection_box.h"
 #include "editor/sheet_snap.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -136,6 +137,7 @@ void posiziona_etichetta(labella& e, int x, int y) {
 void consegna_programma_al_riquadro(int i) {
     programma* p = slot_di(programmi.data(), i, max_programmi);
     if (p == nullptr) return;
+    togli_in_attesa_dello_stesso_tipo(nuovo_programma_da_piazzare, i);
     nuovo_programma_da_piazzare = 1;
     indice_nuovo_programma = i;
     programma_in_movimento = 1;
@@ -151,6 +153,7 @@ void consegna_programma_al_riquadro(int i) {
 void consegna_chiamata_al_riquadro(int i) {
     chiamata* c = slot_di(chiamate.data(), i, max_chiamate);
     if (c == nullptr) return;
+    togli_in_attesa_dello_stesso_tipo(nuova_chiamata_da_piazzare, i);
     nuova_chiamata_da_piazzare = 1;
     indice_nuova_chiamata = i;
     chiamata_in_movimento = 1;
@@ -162,6 +165,7 @@ void consegna_chiamata_al_riquadro(int i) {
 void consegna_pulsante_al_riquadro(int i) {
     pulsante* b = slot_di(pulsanti.data(), i, max_pulsanti);
     if (b == nullptr) return;
+    togli_in_attesa_dello_stesso_tipo(nuovo_pulsante_da_piazzare, i);
     nuovo_pulsante_da_piazzare = 1;
     indice_nuovo_pulsante = i;
     pulsante_in_movimento = 1;
@@ -176,6 +180,7 @@ void consegna_pulsante_al_riquadro(int i) {
 void consegna_lampada_al_riquadro(int i) {
     lampada* k = slot_di(lampade.data(), i, max_lampade);
     if (k == nullptr) return;
+    togli_in_attesa_dello_stesso_tipo(posa_lampada_attiva, i);
     posa_lampada_attiva = 1;
     lampada_da_posare = i;
     lampada_in_movimento = 1;

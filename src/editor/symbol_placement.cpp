@@ -7,6 +7,7 @@
 #include "drawing/redraw.h"
 #include "sheet/placement.h"
 #include "model/store.h"
+#include "editor/waiting_elements.h"
 
 u8 simbolo_in_attesa = 0;
 int indice_simbolo_in_attesa = 0;
@@ -14,6 +15,7 @@ u8 simbolo_trascinato = 0;
 int indice_simbolo_trascinato = 0;
 
 void consegna_simbolo_al_riquadro(int i) {
+    togli_in_attesa_dello_stesso_tipo(simbolo_in_attesa, i);
     simbolo& s = simboli[static_cast<size_t>(i)];
     indice_simbolo_in_attesa = i;
     simbolo_in_attesa = 1;

@@ -7,6 +7,7 @@
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 #include "model/store.h"
+#include "editor/waiting_elements.h"
 
 u8 piazzamento_testo = 0;
 int testo_da_piazzare = 0;
@@ -15,6 +16,7 @@ int testo_trascinato = 0;
 
 void consegna_testo_al_riquadro(int i) {
     if (i < 1 || i >= max_testi) return;
+    togli_in_attesa_dello_stesso_tipo(piazzamento_testo, i);
     labella& t = testi[static_cast<size_t>(i)];
     testo_da_piazzare = i;
     piazzamento_testo = 1;

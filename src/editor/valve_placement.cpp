@@ -11,6 +11,7 @@
 #include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -134,6 +135,7 @@ void riposiziona_etichette_valvola(int indice) {
 
 void consegna_valvola_al_riquadro(int i) {
     if (!valvola_valida(i)) return;
+    togli_in_attesa_dello_stesso_tipo(nuova_valvola_da_posare, i);
     valvola& v = v_at(i);
     indice_valvola_da_posare = i;
     nuova_valvola_da_posare = 1;

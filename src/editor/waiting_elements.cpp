@@ -11,6 +11,7 @@
 #include "editor/edit_commands.h"
 #include "editor/logic_placement.h"
 #include "editor/plc_placement.h"
+#include "editor/selection_box.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
 #include "editor/valve_placement.h"
@@ -107,6 +108,18 @@ void senza_elementi_in_attesa(const std::function<void()>& scrivi) {
     for (const Attesa& a : attese)
         if (*a.in_attesa == 1) a.nascondi(*a.indice, rimessi.r);
     scrivi();
+}
+
+void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo) {
+    if (in_attesa != 1) return;
+    for (const Attesa& a : attese) {
+        if (a.in_attesa != &in_attesa) continue;
+        *a.in_attesa = 0;
+        if (*a.indice == nuovo) continue;
+        a.togli(*a.indice);
+        if (a.cella) ordina_parti_3d();
+    }
+    if (!posa_in_attesa()) azzera_attese_riquadro();
 }
 
 void togli_elementi_in_attesa() {

@@ -19,3 +19,11 @@ void senza_elementi_in_attesa(const std::function<void()>& scrivi);
 // Ends the placement by removing what waits, as Undo does: the slots freed, nothing left waiting
 // in the frame (azzera_attese_riquadro).
 void togli_elementi_in_attesa();
+
+// A new element of the kind that `in_attesa` flags is being handed to the frame: one of that kind
+// still waiting there (its index about to be taken by the new one) is removed first, as by
+// togli_elementi_in_attesa, or it would stay behind, parked off the sheet, as a placed element.
+// With nothing else left waiting, the frame closes too, so that the new element opens it afresh.
+// `nuovo` is the new element's slot once it is in its array: a wait whose slot was emptied and
+// given to the new one since (a check removes a pole parked off the sheet) removes nothing.
+void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo = 0);

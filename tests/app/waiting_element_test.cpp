@@ -1,6 +1,7 @@
 // A new element waits in the selection frame, off the sheet, until a click puts it down. Until
-// then it is no part of the drawing: no save writes it, the document kept while an example plays
-// leaves it out, and New and Open end its placement by removing it, as Undo does.
+// then it is no part of the drawing: no save, undo or redo copy or run holds it, the document kept
+// while an example plays leaves it out, and New, Open, Import and a second one of its kind end its
+// placement by removing it, as Undo does.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,29 +68,40 @@ std::function<void(QDialog*)> cylinder_named(const char* name) {
     };
 }
 
-// A new element as its command (a menu item or a panel button) and its dialog's OK make it.
-struct NewElement {
-    const char* what;
+// Answers the PLC block dialog with a name and OK.
+std::function<void(QDialog*)> block_named(const char* name) {
+    return [name](QDialog* d) {
+        if (d != Program) return;
+        Program->campo_nome->setText(name);
+        Program->OKClick();
+    };
+}
+
+const auto power_pole_ok = [](QDialog* d) {
+    if (auto* f = dynamic_cast<Tlogica*>(d)) f->elettriche->Button18Click();
+};
+
+// What makes a new element: its command (a menu item or a panel button) and its dialog's OK.
+struct Creation {
     const char* command;
     std::function<void(QDialog*)> ok;
+};
+
+struct NewElement {
+    const char* what;
+    Creation first;
+    Creation second; // another element of the same kind
     const u8* waiting;
     int (*in_use)();
 };
 
 const NewElement new_elements[] = {
-    {"cylinder", "Cylinder", cylinder_named("A"), &nuovo_cilindro_in_attesa, cylinders_in_use},
-    {"power pole", "Power",
-     [](QDialog* d) {
-         if (auto* f = dynamic_cast<Tlogica*>(d)) f->elettriche->Button18Click();
-     },
-     &nuova_sorgente_in_attesa, sources_in_use},
+    {"cylinder", {"Cylinder", cylinder_named("A")}, {"Cylinder", cylinder_named("C")},
+     &nuovo_cilindro_in_attesa, cylinders_in_use},
+    {"power pole", {"Power", power_pole_ok}, {"Power", power_pole_ok}, &nuova_sorgente_in_attesa,
+     sources_in_use},
     // A block waits with its two poles.
-    {"PLC main program", "b_main",
-     [](QDialog* d) {
-         if (d != Program) return;
-         Program->campo_nome->setText("OB1");
-         Program->OKClick();
-     },
+    {"PLC main program", {"b_main", block_named("OB1")}, {"b_programma", block_named("FB1")},
      &nuovo_programma_da_piazzare, blocks_in_use},
 };
 
@@ -116,15 +128,16 @@ class WaitingElement : public AppTest {
         TearDown();
         SetUp();
     }
-    void make(const NewElement& e) {
-        modal.on_form = e.ok;
-        if (QToolButton* b = Form1->tool_button(e.command))
+    void make(const NewElement& e, const Creation& c) {
+        modal.on_form = c.ok;
+        if (QToolButton* b = Form1->tool_button(c.command))
             b->click();
         else
-            Form1->item(e.command)->trigger();
+            Form1->item(c.command)->trigger();
         modal.on_form = nullptr;
         ASSERT_EQ(*e.waiting, 1);
     }
+    void make(const NewElement& e) { make(e, e.first); }
     // The click on the sheet that puts down what waits in the frame.
     static void put_down() {
         const int X = 40 * passo_griglia, Y = 30 * passo_griglia + scarto_verticale;
@@ -151,6 +164,21 @@ class WaitingElement : public AppTest {
                 s->singolo->setText(name);
                 s->OKClick();
             }
+        };
+        Form1->item(command)->trigger();
+        modal.on_form = nullptr;
+    }
+    // File > Open or Import through its dialog: the file named opened, or Cancel without one.
+    void through_open_dialog(const char* command, const std::string& file = {}) {
+        modal.on_form = [file](QDialog* d) {
+            auto* o = dynamic_cast<TOpen_attrezzatura*>(d);
+            if (o == nullptr) return;
+            if (file.empty()) {
+                o->O_cancelClick();
+                return;
+            }
+            o->nome_file->setText(QString::fromStdString(file));
+            o->OpenClick();
         };
         Form1->item(command)->trigger();
         modal.on_form = nullptr;
@@ -215,7 +243,7 @@ TEST_F(WaitingElement, TheDocumentBroughtBackAfterAnExampleHasNoTraceOfIt) {
     }
 }
 
-TEST_F(WaitingElement, NewAndOpenEndThePlacementByRemovingItAsUndoDoes) {
+TEST_F(WaitingElement, NewOpenAndImportEndThePlacementByRemovingItAsUndoDoes) {
     struct Command {
         const char* what;
         std::function<void()> run;
@@ -223,26 +251,17 @@ TEST_F(WaitingElement, NewAndOpenEndThePlacementByRemovingItAsUndoDoes) {
     };
     const Command commands[] = {
         {"Undo", [] { Form1->item("Undo")->trigger(); }, true},
+        // The redo copy was taken as Undo found the document: without what waited.
+        {"Undo, then Redo",
+         [] {
+             Form1->item("Undo")->trigger();
+             Form1->item("Redo")->trigger();
+         },
+         true},
         {"New", [] { Form1->item("New")->trigger(); }, false},
-        {"Open, cancelled",
-         [this] {
-             modal.on_form = [](QDialog* d) {
-                 if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) o->O_cancelClick();
-             };
-             Form1->item("Open")->trigger();
-         },
-         true},
-        {"Open of the saved plan",
-         [this] {
-             modal.on_form = [this](QDialog* d) {
-                 if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) {
-                     o->nome_file->setText(QString::fromStdString(plan()));
-                     o->OpenClick();
-                 }
-             };
-             Form1->item("Open")->trigger();
-         },
-         true},
+        {"Open, cancelled", [this] { through_open_dialog("Open"); }, true},
+        {"Open of the saved plan", [this] { through_open_dialog("Open", plan()); }, true},
+        {"Import, cancelled", [this] { through_open_dialog("Import"); }, true},
     };
     for (const NewElement& e : new_elements) {
         for (const Command& c : commands) {
@@ -264,6 +283,51 @@ TEST_F(WaitingElement, NewAndOpenEndThePlacementByRemovingItAsUndoDoes) {
             EXPECT_EQ(document_text().text(), c.keeps_document ? before : empty);
         }
     }
+}
+
+TEST_F(WaitingElement, ASecondOfItsKindEndsThePlacementOfTheFirstByRemovingIt) {
+    for (const NewElement& e : new_elements) {
+        SCOPED_TRACE(e.what);
+        restart();
+        saved_plan_with_a_cylinder();
+        const std::string before = document_text().text();
+        const int in_use = e.in_use();
+        make(e);
+        make(e, e.second);
+        EXPECT_EQ(e.in_use(), in_use + 1);
+        // The second waits off the sheet in a frame of its own, and lands where the click puts it.
+        Form1->Timer1Timer();
+        EXPECT_TRUE(Form1->Panel2->isVisible());
+        put_down();
+        EXPECT_EQ(*e.waiting, 0);
+        EXPECT_EQ(e.in_use(), in_use + 1);
+        Form1->item("Save")->trigger();
+        EXPECT_EQ(read_file(plan()).find(",-100,"), std::string::npos);
+        // The undo copy taken by the second's OK holds neither.
+        Form1->item("Undo")->trigger();
+        EXPECT_EQ(document_text().text(), before);
+    }
+}
+
+TEST_F(WaitingElement, ARunStartedDuringAPlacementKeepsTheDocumentWithoutIt) {
+    // A block waiting off the sheet does not stop a start (a cylinder's open ports would).
+    const NewElement& block = new_elements[2];
+    const std::string circuit = join_path(documents, "circuit.pn2");
+    write_file(circuit, read_file(std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2"));
+    through_open_dialog("Open", circuit);
+    const std::string opened = document_text().text();
+    make(block);
+    Form1->item("b_sim_menu")->trigger();
+    ASSERT_EQ(simulazione_in_corso, 1);
+    Form1->Timer1Timer();
+    // The example menus stay open during a run: the document they put aside is the run's copy.
+    modal.clear();
+    modal.replies = {answer_no};
+    Form1->item("Contatori")->trigger();
+    ASSERT_EQ(esempio_in_corso, 1);
+    EXPECT_FALSE(asked()); // nothing had changed
+    Form1->item("Chiudi1")->trigger();
+    EXPECT_EQ(document_text().text(), opened);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "drawing/sources.h"
 #include "editor/cylinder_placement.h"
 #include "editor/valve_placement.h"
+#include "editor/waiting_elements.h"
 #include "model/logic_elements.h"
 #include "model/name_checks_cell.h"
 #include "model/name_checks_circuit.h"
@@ -558,5 +559,6 @@ void nuovo_polo(bool piu, bool numeri, bool snap) {
     document_services().switch_to_2d_view();
     prepara_annullamento();
     snap_box_checked = snap;
+    togli_in_attesa_dello_stesso_tipo(nuova_sorgente_in_attesa);
     inserisci_sorgente(piu ? "piu" : "meno", regione == "Europa" ? "destra" : "sotto", numeri ? "num" : "let");
 }

@@ -54,8 +54,9 @@ void ferma() {
 void avvia() {
     simulation_services().lock_view();
     // The document as the run finds it, which Stop gives back: what the question before dropping
-    // the document compares and saves while the run lasts.
-    copia.attrezzatura_run = document_text();
+    // the document compares and saves while the run lasts. A new element still waiting for its
+    // place is no part of it.
+    copia.attrezzatura_run = document_at_rest();
     simulazione_in_corso = 1;
     simulation_services().show_run_pictures(true);
     simulation_services().lock_commands();

@@ -118,7 +118,8 @@ TEST_F(NewCylinder, SpeedSliderWritesThePositionAndTheTableValueOfTheType) {
         (k.semplice ? dlg.semplice : dlg.doppio)->setChecked(true);
         dlg.TrackBar1->setValue(k.posizione);
         EXPECT_EQ(dlg.campo_vel->text(), k.testo);
-        piazzamento_in_attesa = 0;
+        // The cylinder before was put down: nothing waits (a second one would end its placement).
+        nuovo_cilindro_in_attesa = piazzamento_in_attesa = 0;
         dlg.OKClick();
         EXPECT_EQ(cilindri[static_cast<size_t>(slot)].get_velocita(), k.posizione);
         EXPECT_EQ(velocita_cilindri[static_cast<size_t>(slot)], k.valore) << slot;

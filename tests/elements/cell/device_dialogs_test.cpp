@@ -702,11 +702,14 @@ TEST_F(DeviceDialogs, AnAcceptedUnloaderWaitsInItsFrame) {
     EXPECT_EQ(riquadro_selezione_larghezza, 57);
     EXPECT_EQ(nuovo_scaricatore_da_posare, 1);
 
-    // A second device made while the frame is on show keeps its own plan position.
+    // A second one made while the first waits ends the first's placement by removing it, and
+    // waits off the plan in a frame of its own.
     apri_nuovo_scaricatore();
     ali.nome_scarico->setText("U2");
     ali.ok_scaClick();
-    EXPECT_EQ(scaricatori[2].get_x(), 0);
+    EXPECT_EQ(scaricatori[1].get_nome(), "");
+    EXPECT_EQ(scaricatori[2].get_x(), -100);
+    EXPECT_EQ(indice_scaricatore_da_posare, 2);
 }
 
 TEST_F(DeviceDialogs, TheFrameFitsTheFootprintAtEveryZoom) {

@@ -256,6 +256,7 @@ TEST_F(CounterTimerPages, CounterFamilyLimitCountsItsOwnKindsOnly) {
         slot(47).set_presente(1), slot(47).set_tipo("sequenziatore"), slot(47).set_famiglia(moduli);
         EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "Y")), 0);
         EXPECT_EQ(logic_creation_refusal("conta_su"), 0);
+        logico_da_posare = 0; // Y put down
         EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "Z")), 0);
         EXPECT_EQ(logic_creation_refusal("conta_su"), 473);
         EXPECT_EQ(ok_contatore(contatore("elettrica", "conta_su", "5", "W")), 473);

@@ -337,7 +337,7 @@ TEST_F(ElectricApply, SolenoidsAndLampsAndPoles) {
     b.nome = "Y2-";
     b.simbolo_visibile = true;
     b.destro = true;
-    piazzamento_in_attesa = 0;
+    nuovo_cilindro_in_attesa = piazzamento_in_attesa = 0; // Y1+ put down
     ASSERT_EQ(nuovo_solenoide(b), 3);
     EXPECT_EQ(c(3).get_primo_finecorsa(), "meno");
     EXPECT_EQ(c(3).get_monostabile(), 0);
@@ -350,7 +350,7 @@ TEST_F(ElectricApply, SolenoidsAndLampsAndPoles) {
     l.nome = "H1";
     l.colore = "green";
     regione = "USA";
-    piazzamento_in_attesa = 0;
+    nuovo_cilindro_in_attesa = piazzamento_in_attesa = 0; // Y2- put down
     ASSERT_EQ(nuova_lampada_circuito(l), 4);
     EXPECT_EQ(c(4).get_tipo(), "lampada");
     EXPECT_EQ(c(4).get_primo_finecorsa(), "green");

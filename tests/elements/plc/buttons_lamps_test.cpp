@@ -109,6 +109,7 @@ TEST_F(Buttons, EditPlcButton) {
     s.nome = "SB1";
     s.indirizzo = "I0.1";
     ASSERT_TRUE(ok_nuovo_pulsante(s));
+    posa_oggetti_plc(10 * passo_griglia, 12 * passo_griglia);
     s.nome = "SB2";
     s.indirizzo = "I0.2";
     ASSERT_TRUE(ok_nuovo_pulsante(s));

@@ -58,6 +58,7 @@ TEST_F(Indicators, TimerIndicatorPrefersLogicTimersThenCoils) {
     bool bobina = false;
     EXPECT_EQ(elemento_indicatore(1, bobina), 5);
     EXPECT_TRUE(bobina);
+    posa_oggetti_plc(10 * passo_griglia, 12 * passo_griglia);
     ASSERT_TRUE(ok_nuovo_indicatore_timer({"T1", true, true, false}));
     EXPECT_EQ(elemento_indicatore(2, bobina), 9);
     EXPECT_FALSE(bobina);
