@@ -309,6 +309,25 @@ TEST_F(WaitingElement, ASecondOfItsKindEndsThePlacementOfTheFirstByRemovingIt) {
     }
 }
 
+// Verify removes a power pole that still waits off the sheet; its placement ends with it, or the
+// wait left on would take the next element given the freed slot (a pasted pole) for the one that
+// waited, and leave it out of every save.
+TEST_F(WaitingElement, VerifyEndsThePlacementOfThePoleItRemoves) {
+    make(new_elements[1]);
+    const int slot = indice_nuova_sorgente;
+    verify();
+    EXPECT_EQ(sources_in_use(), 0);
+    EXPECT_EQ(nuova_sorgente_in_attesa, 0);
+    sorgente& pasted = sorgenti[static_cast<size_t>(slot)];
+    pasted.set_presente(1);
+    pasted.set_x(10);
+    pasted.set_y(10);
+    pasted.set_orientamento("destra");
+    pasted.set_polarita("piu");
+    save_as("plan");
+    EXPECT_NE(read_file(plan()).find("sorgenti"), std::string::npos);
+}
+
 TEST_F(WaitingElement, ARunStartedDuringAPlacementKeepsTheDocumentWithoutIt) {
     // A block waiting off the sheet does not stop a start (a cylinder's open ports would).
     const NewElement& block = new_elements[2];
