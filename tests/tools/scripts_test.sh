@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The scripts of tools/ that run as root, install packages or play the newcomer. Every command that
+# would change the machine (mount, umount, debootstrap, apt-get, sudo) or needs a display (xdotool,
+# xprop, import) is a stand-in that writes down how it was called or answers as the case needs.
+#
+# Usage: scripts_test.sh <tools folder>
+set -uo pipefail
+tools=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+calls=$scratch/calls
+said=$scratch/said
+
+# --- The scratch roots (debian-root.sh) ---------------------------------------------------------
+# Runs <commands> in a shell that has sourced debian-root.sh with $root set and the stand-ins in
+# place, the machine's apt sources naming <archive> (none when empty). The calls, the exit trap's
+# included, go to $calls, what the helpers say to $said.
+with_root() { # <root> <archive> <commands>
+    : >"$calls"
+    (
+        source "$tools/debian-root.sh"
+        root=$1 machine_archive=$2
+        mount() { echo "mount $*" >>"$calls"; }
+        umount() { echo "umount $*" >>"$calls"; }
+        debootstrap() {
+            echo "debootstrap $*" >>"$calls"
+            local target=${*: -2:1}
+            mkdir -p "$target/usr/bin" "$target/etc" && touch "$target/usr/bin/apt-get" && chmod +x "$target/usr/bin/apt-get"
+        }
+        apt-get() {
+            if [ "$1" = indextargets ]; then
+                [ -z "$machine_archive" ] || echo "$machine_archive"
+            else
+                echo "apt-get $*" >>"$calls"
+            fi
+        }
+        eval "$3"
+    ) 2>"$said"
+}
+archive=http://mirror.example/debian/
+
+# Refused before anything is made, mounted or unmounted: "/", "/" under another name, and a
+# folder the scripts did not make.
+mkdir "$scratch/theirs" && echo kept >"$scratch/theirs/file"
+ln -s / "$scratch/slash"
+for root in / "$scratch/slash" "$scratch/theirs"; do
+    with_root "$root" "$archive" 'root_make || echo "make refused" >>"$calls"
+        root_mount || echo "mount refused" >>"$calls"'
+    [ "$(cat "$calls")" = $'make refused\nmount refused' ] || fail "$root not refused: $(tr '\n' '|' <"$calls")"
+    grep -q "^refused: $root " "$said" || fail "$root refused without saying why: $(cat "$said")"
+done
+[ "$(ls -A "$scratch/theirs")" = file ] && [ "$(cat "$scratch/theirs/file")" = kept ] ||
+    fail "a folder the scripts did not make was changed"
+
+# A new root is made from the machine's archive, with the mark; mounted, and unmounted at the end.
+made=$scratch/made
+with_root "$made" "$archive" 'root_make git && root_mount'
+[ "$(cat "$calls")" = "debootstrap --variant=minbase --include=git bookworm $made $archive
+mount -t proc proc $made/proc
+mount --rbind /dev $made/dev
+mount --make-rslave $made/dev
+mount -t sysfs -o ro sysfs $made/sys
+umount -R $made/sys
+umount -R $made/dev
+umount -R $made/proc" ] || fail "a new root: $(cat "$calls" "$said")"
+# Made once, it is taken again as it is.
+with_root "$made" "$archive" 'root_make && root_mount'
+[ "$(grep -c '^debootstrap' "$calls")" -eq 0 ] && [ "$(grep -c '^mount -t proc' "$calls")" -eq 1 ] ||
+    fail "a root made before: $(cat "$calls" "$said")"
+
+# Apt sources without a Debian 12 archive: said so, nothing made.
+with_root "$scratch/none" "" 'root_make'
+[ ! -e "$scratch/none" ] && ! grep -q '^debootstrap' "$calls" && grep -q "no Debian 12 archive" "$said" ||
+    fail "no archive: $(cat "$calls" "$said")"
+
+[ $failures -eq 0 ] && echo "all passed"
+exit $((failures > 0))
