@@ -75,5 +75,22 @@ with_root "$scratch/none" "" 'root_make'
 [ ! -e "$scratch/none" ] && ! grep -q '^debootstrap' "$calls" && grep -q "no Debian 12 archive" "$said" ||
     fail "no archive: $(cat "$calls" "$said")"
 
+# --- install-deps.sh: apt-get sees DEBIAN_FRONTEND, as root and through sudo --------------------
+bin=$scratch/bin
+mkdir "$bin"
+stub() { printf '#!/bin/sh\n%s\n' "$2" >"$bin/$1" && chmod +x "$bin/$1"; }
+stub dpkg-query 'exit 1' # nothing installed yet
+stub apt-get "echo \"apt-get DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-} \$*\" >>$calls"
+stub id 'echo "$UID_SEEN"'
+# sudo starts the command in an environment of its own (its default env_reset).
+stub sudo 'exec env -i PATH="$PATH" "$@"'
+for uid in 1000 0; do
+    : >"$calls"
+    env -u DEBIAN_FRONTEND PATH="$bin:$PATH" UID_SEEN=$uid bash "$tools/install-deps.sh" >/dev/null 2>&1 ||
+        fail "install-deps.sh as uid $uid ended with an error"
+    grep -q "^apt-get DEBIAN_FRONTEND=noninteractive install " "$calls" ||
+        fail "as uid $uid, apt-get install without DEBIAN_FRONTEND: $(tr '\n' '|' <"$calls")"
+done
+
 [ $failures -eq 0 ] && echo "all passed"
 exit $((failures > 0))
