@@ -92,5 +92,60 @@ for uid in 1000 0; do
         fail "as uid $uid, apt-get install without DEBIAN_FRONTEND: $(tr '\n' '|' <"$calls")"
 done
 
+# --- try-start.sh: the newcomer at the start command --------------------------------------------
+# The start command runs a program named quorvane, which notes its process and waits. The screen
+# as the case has it: no window; a window without an icon; Help answered by the program's message
+# box; Help answered by a viewer's window.
+play_case() { # <case>: runs try-start.sh in a folder of its own, its output in out, its status in status
+    local dir=$scratch/$1
+    mkdir -p "$dir/bin" "$dir/shots"
+    printf '#!/bin/sh\necho $$ >%s/pid\nwhile sleep 1; do :; done\n' "$dir" >"$dir/quorvane"
+    printf '#!/bin/sh\nexec %s/quorvane\n' "$dir" >"$dir/start"
+    printf '#!/bin/sh\ntouch "$3"\n' >"$dir/bin/import"
+    cat >"$dir/bin/xprop" <<XPROP
+#!/bin/sh
+[ $1 = no-icon ] && { echo "_NET_WM_ICON:  not found."; exit 0; }
+printf '_NET_WM_ICON(CARDINAL) = \tIcon (16 x 16):\n\t..\n\n\tIcon (32 x 32):\n\t..\n'
+XPROP
+    # Windows: 1 the program's, 2 Help's answer once alt+h and Return were pressed.
+    cat >"$dir/bin/xdotool" <<XDOTOOL
+#!/bin/bash
+case "\$*" in
+"search --onlyvisible --name ^Quorvane\$") [ $1 = no-window ] || echo 1 ;;
+*"key alt+h") touch $dir/menu ;;
+*"key Return") [ -e $dir/menu ] && touch $dir/answered ;;
+"search --onlyvisible --name .") echo 1; [ -e $dir/answered ] && echo 2 ;;
+"getwindowname 1") echo Quorvane ;;
+"getwindowname 2") [ $1 = viewer ] && echo manual_2d_en.pdf || echo Message ;;
+"getwindowpid 1") cat $dir/pid ;;
+"getwindowpid 2") [ $1 = viewer ] && echo 1 || cat $dir/pid ;;
+esac
+exit 0
+XDOTOOL
+    chmod +x "$dir"/quorvane "$dir"/start "$dir"/bin/*
+    (cd "$dir" && PATH="$dir/bin:$PATH" TRY_START_WINDOW_LIMIT=2 TRY_START_ANSWER_LIMIT=3 \
+        timeout 60 bash "$tools/try-start.sh" "$dir/shots" "$dir/start" >"$dir/out" 2>&1
+    echo $? >"$dir/status")
+}
+cases=(
+    "no-window|1|FAIL: the program showed no window within 2 s"
+    "no-icon|1|FAIL: the window has no icon (_NET_WM_ICON)"
+    "message|1|FAIL: Help answered with a message, not a viewer"
+    "viewer|0|Help answered by a viewer: manual_2d_en.pdf"
+)
+for c in "${cases[@]}"; do
+    play_case "${c%%|*}" &
+done
+wait
+for c in "${cases[@]}"; do
+    IFS='|' read -r name status line <<<"$c"
+    dir=$scratch/$name
+    [ "$(cat "$dir/status")" = "$status" ] && grep -qF "$line" "$dir/out" ||
+        fail "try-start.sh, $name: exit $(cat "$dir/status"), expected $status and \"$line\":
+$(cat "$dir/out")"
+    [ -e "$dir/pid" ] && ! kill -0 "$(cat "$dir/pid")" 2>/dev/null || fail "try-start.sh, $name: the program was not ended"
+done
+grep -q "window icon (_NET_WM_ICON): 16x16 32x32" "$scratch/viewer/out" || fail "the icon's sizes not read"
+
 [ $failures -eq 0 ] && echo "all passed"
 exit $((failures > 0))
