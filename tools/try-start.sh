@@ -17,9 +17,14 @@ answer_limit=${TRY_START_ANSWER_LIMIT:-30}
 
 "$@" >"$shots/start.log" 2>&1 &
 pid=$!
+# Ends the program and waits for it, so that it is gone before the X server is.
+end_program() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+}
 fail() {
     echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
+    end_program
     exit 1
 }
 
@@ -84,4 +89,4 @@ viewer:*) echo "Help answered by a $answer" ;;
 message) fail "Help answered with a message, not a viewer (909: no program set up for PDF files)" ;;
 *) fail "Help answered nothing within $answer_limit s" ;;
 esac
-kill "$pid"
+end_program
