@@ -2,12 +2,43 @@
 # debootstrap in a scratch folder (keep it outside the repository), and commands run inside it.
 # Sourced by a script run as root, after it has set $root.
 
+# The mark root_make leaves in a root it made; root_mount mounts only into such a root. The scripts
+# run as root: a root given by mistake ("/", or any folder of the machine) would get the machine's
+# /proc, /dev and /sys mounted over it, and the exit trap would unmount the machine's own trees.
+root_mark=.quorvane-scratch-root
+
+# True for a root these scripts made, or with "new" for a folder that does not exist yet; else
+# says why it is refused. "/" is refused under any name.
+root_ours() { # [new]
+    if [ "$root" -ef / ] || [ "$root" = / ]; then
+        echo "refused: $root is the machine's own root, not a scratch root" >&2
+        return 1
+    fi
+    [ -e "$root/$root_mark" ] && return
+    [ "${1:-}" = new ] && [ ! -e "$root" ] && return
+    echo "refused: $root was not made by these scripts (it has no $root_mark); give a folder" \
+        "that does not exist yet" >&2
+    return 1
+}
+
+# The Debian 12 archive the machine's apt is set up with, whichever form its sources take.
+root_archive() {
+    local filter=('Identifier: Packages' 'Target-Of: deb' 'Component: main' 'Codename: bookworm' 'Origin: Debian')
+    apt-get indextargets --format '$(REPO_URI)' "${filter[@]}" | head -1
+}
+
 # Makes the root when it has no system yet: the minimal variant, with the packages named
-# (separated by commas) added.
+# (separated by commas) added, from the machine's own archive.
 root_make() { # [<package,...>]
+    root_ours new || return 1
     [ -x "$root/usr/bin/apt-get" ] && return
+    local archive
+    archive=$(root_archive)
+    [ -n "$archive" ] || { apt-get update -qq && archive=$(root_archive); }
+    [ -n "$archive" ] || { echo "the machine's apt sources name no Debian 12 archive (bookworm, main)" >&2; return 1; }
     command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
-    debootstrap --variant=minbase ${1:+--include="$1"} bookworm "$root" http://deb.debian.org/debian
+    mkdir -p "$root" && echo "made by tools/debian-root.sh" >"$root/$root_mark" || return 1
+    debootstrap --variant=minbase ${1:+--include="$1"} bookworm "$root" "$archive"
 }
 
 # Mounts /proc, /dev and /sys inside the root until the script ends, and lets it reach the
@@ -21,6 +52,7 @@ root_unmount() {
     root_mounted=()
 }
 root_mount() {
+    root_ours || return 1
     trap root_unmount EXIT
     mount -t proc proc "$root/proc" && root_mounted+=("$root/proc")
     mount --rbind /dev "$root/dev" && root_mounted+=("$root/dev")

@@ -9,10 +9,13 @@
 #      ca-certificates only), which must not exist yet; keep it outside the repository;
 #   2. an ordinary user with sudo rights, and the project as a repository the user can clone;
 #   3. as that user: get the source, and the test command;
-#   4. what the screenshots need (Xvfb comes with the test command's packages);
-#   5. as that user, in a new clone: the start command under Xvfb, a screenshot of the title
-#      panel, Enter, a screenshot of the window, Help > 2D User Manual (alt+H, Enter) and a
-#      screenshot of its answer; then the program is ended;
+#   4. what a desktop has that the next step needs: a PDF viewer (the one the package recommends
+#      first), xdg-utils, which finds it, and file, which xdg-open asks for a file's type; and the
+#      tools that play the user (Xvfb comes with the test command's packages);
+#   5. as that user, in a new clone: the start command under Xvfb, played by tools/try-start.sh: a
+#      screenshot of the title panel, Enter, a screenshot of the window and its icon property read,
+#      Help > 2D User Manual (alt+H, Enter) and a screenshot of its answer, which must be the
+#      viewer's window; then the program is ended;
 #   6. in that clone, the install for a school: the package made and installed, then removed;
 #   7. in that clone, the install for one user under ~/.local.
 # The second clone builds again from nothing (its paths differ, so the compiler cache finds little
@@ -20,7 +23,7 @@
 #
 # Usage: tools/try-fresh.sh <scratch root> <report folder> [<repository> [<branch>]]
 #   The repository defaults to this one, the branch to the one checked out. The report folder gets
-#   the logs and the screenshots.
+#   the logs and the screenshots. Ends with the steps' times, and fails when a step failed.
 set -euo pipefail
 # Read whole before it runs, so that an edit of this file meanwhile cannot change the run.
 {
@@ -31,6 +34,7 @@ branch=${4:-$(git -C "$repository" rev-parse --abbrev-ref HEAD)}
 [ ! -e "$root" ] || { echo "$root exists: the check needs a fresh root" >&2; exit 1; }
 mkdir -p "$report"
 source "$(dirname "$0")/debian-root.sh"
+play_start=$(cat "$(dirname "$0")/try-start.sh")
 user=newcomer
 home=$root/home/$user
 
@@ -49,9 +53,13 @@ mapfile -t install_commands < <(readme_blocks "Install for a school")
 [ -n "$clone" ] && [ -n "$start_command" ] && [ -n "$test_command" ] && [ ${#install_commands[@]} -eq 3 ] ||
     { echo "the README's commands are not where this script looks for them" >&2; exit 1; }
 times=()
-step() { # <name> <start>
-    times+=("$(printf '%-44s %s' "$1" "$(elapsed_since "$2")")")
-    echo "== $1: $(elapsed_since "$2")"
+failed=0
+step() { # <name> <start> [<exit status>]
+    local name=$1
+    [ -z "${3:-}" ] || name="$name (exit $3)"
+    [ "${3:-0}" -eq 0 ] || failed=1
+    times+=("$(printf '%-44s %s' "$name" "$(elapsed_since "$2")")")
+    echo "== $name: $(elapsed_since "$2")"
 }
 
 echo "== 1. debootstrap"
@@ -75,57 +83,27 @@ echo "== 3. $clone; $test_command"
 t=$(date +%s)
 status=0
 as_user "$user" bash -c "cd && $clone && $test_command" >"$report/test.log" 2>&1 || status=$?
-step "3. clone and test command (exit $status)" "$t"
+step "3. clone and test command" "$t" $status
 echo "closing line: $(tail -1 "$report/test.log")"
 grep -E "tests passed|tests failed|^Installing:" "$report/test.log" | cut -c1-300 || true
 [ $status -eq 0 ] || grep -E "FAIL|Failed|\*\*\*" "$report/test.log" | head -40 || true
 
-echo "== 4. screenshot tools"
+echo "== 4. PDF viewer and screenshot tools"
 t=$(date +%s)
-in_root apt-get install -y -qq --no-install-recommends xdotool imagemagick >"$report/tools.log" 2>&1
-step "4. screenshot tools (xdotool, imagemagick)" "$t"
+in_root apt-get install -y -qq --no-install-recommends evince xdg-utils file xdotool x11-utils imagemagick \
+    >"$report/tools.log" 2>&1
+step "4. PDF viewer, screenshot tools" "$t"
 
 echo "== 5. $clone; $start_command under Xvfb"
-cat >"$root/tmp/start.sh" <<'SCRIPT'
-# Starts the start command in the background, waits for the program's window, and plays the user.
-set -u
-shots=$1
-shift
-"$@" >"$shots/start.log" 2>&1 &
-pid=$!
-started=$(date +%s)
-w=
-until [ -n "$w" ]; do
-    kill -0 "$pid" 2>/dev/null || { echo "the start command ended:"; tail -20 "$shots/start.log"; exit 1; }
-    sleep 2
-    w=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | head -1)
-done
-echo "window shown $(($(date +%s) - started)) s after the start command"
-sleep 5
-import -window root "$shots/1-title.png"
-xdotool windowfocus --sync "$w" key Return
-sleep 3
-import -window root "$shots/2-window.png"
-w=$(xdotool search --onlyvisible --name '^Quorvane$' | head -1)
-xdotool windowfocus --sync "$w" key alt+h
-sleep 1
-import -window root "$shots/3-help-menu.png"
-xdotool key Return
-sleep 3
-import -window root "$shots/4-manual.png"
-echo "windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
-echo "manuals:"
-ls -l build/src/B
-kill "$pid"
-SCRIPT
+printf '%s\n' "$play_start" >"$root/tmp/start.sh"
 mkdir -p "$home/shots"
 in_root chown "$user:$user" /home/$user/shots
 t=$(date +%s)
 status=0
 as_user "$user" bash -c \
-    "mkdir -p ~/again && cd ~/again && $clone && with-xvfb sh /tmp/start.sh ~/shots $start_command" || status=$?
-step "5. new clone and start command (exit $status)" "$t"
-cp "$home"/shots/* "$report/"
+    "mkdir -p ~/again && cd ~/again && $clone && with-xvfb bash /tmp/start.sh ~/shots $start_command" || status=$?
+step "5. new clone and start command" "$t" $status
+cp "$home"/shots/* "$report/" 2>/dev/null || echo "no screenshots were written"
 
 echo "== 6. ${install_commands[0]}; ${install_commands[1]}"
 t=$(date +%s)
@@ -135,7 +113,7 @@ status=0
 as_user "$user" bash -c "cd ~/again/quorvane && (yes | bash -c '${install_commands[0]}') && command -v quorvane &&
     ls /usr/lib/quorvane/B && (yes | bash -c '${install_commands[1]}') && ! command -v quorvane" \
     >"$report/package.log" 2>&1 || status=$?
-step "6. package made, installed, removed (exit $status)" "$t"
+step "6. package made, installed, removed" "$t" $status
 tail -5 "$report/package.log"
 
 echo "== 7. ${install_commands[2]}"
@@ -143,10 +121,10 @@ t=$(date +%s)
 status=0
 as_user "$user" bash -c "cd ~/again/quorvane && ${install_commands[2]} >/dev/null && ls -l ~/.local/bin/quorvane &&
     ls ~/.local/lib/quorvane" >"$report/install-user.log" 2>&1 || status=$?
-step "7. install for one user (exit $status)" "$t"
+step "7. install for one user" "$t" $status
 cat "$report/install-user.log"
 
 echo "== times"
 printf '%s\n' "${times[@]}" | tee "$report/times.txt"
-exit
+exit $failed
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Tries the Debian package on a clean Debian 12 system: a root made with debootstrap in a scratch
-# folder (made when missing; keep it outside the repository). Installs there what a desktop has
-# before the program comes, takes a picture of the system, installs the package with apt, so that
-# its dependencies come in; as an ordinary user under Xvfb, starts the program from its desktop
-# entry and by opening a document with gio open and with xdg-open, pressing Enter on the title
-# panel, and takes screenshots; then purges the package and lists what changed on the system
-# against the picture. Fails when a file of the program is left behind. Run as root.
+# folder (made when missing, taken again when this script made it, refused otherwise; keep it
+# outside the repository). Installs there what a desktop has before the program comes, takes a
+# picture of the system, installs the package with apt, so that its dependencies come in; as an
+# ordinary user under Xvfb, starts the program from its desktop entry and by opening a document
+# with gio open and with xdg-open, pressing Enter on the title panel, and takes screenshots; then
+# purges the package and lists what changed on the system against the picture. Fails when a file
+# of the program is left behind. Run as root.
 #
 # Usage: tools/try-package.sh <scratch root> <package.deb> <screenshot folder>
 set -euo pipefail

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The scripts of tools/ that run as root, install packages or play the newcomer. Every command that
+# would change the machine (mount, umount, debootstrap, apt-get, sudo) or needs a display (xdotool,
+# xprop, import) is a stand-in that writes down how it was called or answers as the case needs.
+#
+# Usage: scripts_test.sh <tools folder>
+set -uo pipefail
+tools=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+calls=$scratch/calls
+said=$scratch/said
+
+# --- The scratch roots (debian-root.sh) ---------------------------------------------------------
+# Runs <commands> in a shell that has sourced debian-root.sh with $root set and the stand-ins in
+# place, the machine's apt sources naming <archive> (none when empty). The calls, the exit trap's
+# included, go to $calls, what the helpers say to $said.
+with_root() { # <root> <archive> <commands>
+    : >"$calls"
+    (
+        source "$tools/debian-root.sh"
+        root=$1 machine_archive=$2
+        mount() { echo "mount $*" >>"$calls"; }
+        umount() { echo "umount $*" >>"$calls"; }
+        debootstrap() {
+            echo "debootstrap $*" >>"$calls"
+            local target=${*: -2:1}
+            mkdir -p "$target/usr/bin" "$target/etc" && touch "$target/usr/bin/apt-get" && chmod +x "$target/usr/bin/apt-get"
+        }
+        apt-get() {
+            if [ "$1" = indextargets ]; then
+                [ -z "$machine_archive" ] || echo "$machine_archive"
+            else
+                echo "apt-get $*" >>"$calls"
+            fi
+        }
+        eval "$3"
+    ) 2>"$said"
+}
+archive=http://mirror.example/debian/
+
+# Refused before anything is made, mounted or unmounted: "/", "/" under another name, and a
+# folder the scripts did not make.
+mkdir "$scratch/theirs" && echo kept >"$scratch/theirs/file"
+ln -s / "$scratch/slash"
+for root in / "$scratch/slash" "$scratch/theirs"; do
+    with_root "$root" "$archive" 'root_make || echo "make refused" >>"$calls"
+        root_mount || echo "mount refused" >>"$calls"'
+    [ "$(cat "$calls")" = $'make refused\nmount refused' ] || fail "$root not refused: $(tr '\n' '|' <"$calls")"
+    grep -q "^refused: $root " "$said" || fail "$root refused without saying why: $(cat "$said")"
+done
+[ "$(ls -A "$scratch/theirs")" = file ] && [ "$(cat "$scratch/theirs/file")" = kept ] ||
+    fail "a folder the scripts did not make was changed"
+
+# A new root is made from the machine's archive, with the mark; mounted, and unmounted at the end.
+made=$scratch/made
+with_root "$made" "$archive" 'root_make git && root_mount'
+[ "$(cat "$calls")" = "debootstrap --variant=minbase --include=git bookworm $made $archive
+mount -t proc proc $made/proc
+mount --rbind /dev $made/dev
+mount --make-rslave $made/dev
+mount -t sysfs -o ro sysfs $made/sys
+umount -R $made/sys
+umount -R $made/dev
+umount -R $made/proc" ] || fail "a new root: $(cat "$calls" "$said")"
+# Made once, it is taken again as it is.
+with_root "$made" "$archive" 'root_make && root_mount'
+[ "$(grep -c '^debootstrap' "$calls")" -eq 0 ] && [ "$(grep -c '^mount -t proc' "$calls")" -eq 1 ] ||
+    fail "a root made before: $(cat "$calls" "$said")"
+
+# Apt sources without a Debian 12 archive: said so, nothing made.
+with_root "$scratch/none" "" 'root_make'
+[ ! -e "$scratch/none" ] && ! grep -q '^debootstrap' "$calls" && grep -q "no Debian 12 archive" "$said" ||
+    fail "no archive: $(cat "$calls" "$said")"
+
+# --- install-deps.sh: apt-get sees DEBIAN_FRONTEND, as root and through sudo --------------------
+bin=$scratch/bin
+mkdir "$bin"
+stub() { printf '#!/bin/sh\n%s\n' "$2" >"$bin/$1" && chmod +x "$bin/$1"; }
+stub dpkg-query 'exit 1' # nothing installed yet
+stub apt-get "echo \"apt-get DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-} \$*\" >>$calls"
+stub id 'echo "$UID_SEEN"'
+# sudo starts the command in an environment of its own (its default env_reset).
+stub sudo 'exec env -i PATH="$PATH" "$@"'
+for uid in 1000 0; do
+    : >"$calls"
+    env -u DEBIAN_FRONTEND PATH="$bin:$PATH" UID_SEEN=$uid bash "$tools/install-deps.sh" >/dev/null 2>&1 ||
+        fail "install-deps.sh as uid $uid ended with an error"
+    grep -q "^apt-get DEBIAN_FRONTEND=noninteractive install " "$calls" ||
+        fail "as uid $uid, apt-get install without DEBIAN_FRONTEND: $(tr '\n' '|' <"$calls")"
+done
+
+# --- try-start.sh: the newcomer at the start command --------------------------------------------
+# The start command runs a program named quorvane, which notes its process and waits. The screen
+# as the case has it: no window; a window without an icon; Help answered by the program's message
+# box; Help answered by a viewer's window.
+play_case() { # <case>: runs try-start.sh in a folder of its own, its output in out, its status in status
+    local dir=$scratch/$1
+    mkdir -p "$dir/bin" "$dir/shots"
+    printf '#!/bin/sh\necho $$ >%s/pid\nwhile sleep 1; do :; done\n' "$dir" >"$dir/quorvane"
+    printf '#!/bin/sh\nexec %s/quorvane\n' "$dir" >"$dir/start"
+    printf '#!/bin/sh\ntouch "$3"\n' >"$dir/bin/import"
+    cat >"$dir/bin/xprop" <<XPROP
+#!/bin/sh
+[ $1 = no-icon ] && { echo "_NET_WM_ICON:  not found."; exit 0; }
+printf '_NET_WM_ICON(CARDINAL) = \tIcon (16 x 16):\n\t..\n\n\tIcon (32 x 32):\n\t..\n'
+XPROP
+    # Windows: 1 the program's, 2 Help's answer once alt+h and Return were pressed.
+    cat >"$dir/bin/xdotool" <<XDOTOOL
+#!/bin/bash
+case "\$*" in
+"search --onlyvisible --name ^Quorvane\$") [ $1 = no-window ] || echo 1 ;;
+*"key alt+h") touch $dir/menu ;;
+*"key Return") [ -e $dir/menu ] && touch $dir/answered ;;
+"search --onlyvisible --name .") echo 1; [ -e $dir/answered ] && echo 2 ;;
+"getwindowname 1") echo Quorvane ;;
+"getwindowname 2") [ $1 = viewer ] && echo manual_2d_en.pdf || echo Message ;;
+"getwindowpid 1") cat $dir/pid ;;
+"getwindowpid 2") [ $1 = viewer ] && echo 1 || cat $dir/pid ;;
+esac
+exit 0
+XDOTOOL
+    chmod +x "$dir"/quorvane "$dir"/start "$dir"/bin/*
+    (cd "$dir" && PATH="$dir/bin:$PATH" TRY_START_WINDOW_LIMIT=2 TRY_START_ANSWER_LIMIT=3 \
+        timeout 60 bash "$tools/try-start.sh" "$dir/shots" "$dir/start" >"$dir/out" 2>&1
+    echo $? >"$dir/status")
+}
+cases=(
+    "no-window|1|FAIL: the program showed no window within 2 s"
+    "no-icon|1|FAIL: the window has no icon (_NET_WM_ICON)"
+    "message|1|FAIL: Help answered with a message, not a viewer"
+    "viewer|0|Help answered by a viewer: manual_2d_en.pdf"
+)
+for c in "${cases[@]}"; do
+    play_case "${c%%|*}" &
+done
+wait
+for c in "${cases[@]}"; do
+    IFS='|' read -r name status line <<<"$c"
+    dir=$scratch/$name
+    [ "$(cat "$dir/status")" = "$status" ] && grep -qF "$line" "$dir/out" ||
+        fail "try-start.sh, $name: exit $(cat "$dir/status"), expected $status and \"$line\":
+$(cat "$dir/out")"
+    [ -e "$dir/pid" ] && ! kill -0 "$(cat "$dir/pid")" 2>/dev/null || fail "try-start.sh, $name: the program was not ended"
+done
+grep -q "window icon (_NET_WM_ICON): 16x16 32x32" "$scratch/viewer/out" || fail "the icon's sizes not read"
+
+[ $failures -eq 0 ] && echo "all passed"
+exit $((failures > 0))
