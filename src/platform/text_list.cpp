@@ -2,10 +2,8 @@
 
 #include <QByteArrayView>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QString>
 #include <cerrno>
@@ -139,9 +137,11 @@ bool TextList::save_to_file(const std::string& path, Durability durability) cons
 
 namespace {
 
-// A save's temporary file sits beside the file it replaces, hidden, under a name no person gives a
-// copy: a dot, the file's name, ".quorvane-" and six random letters or digits. Only names of that
-// exact form are ever removed as leftovers.
+// A write's temporary file sits beside the file it replaces, hidden, under a name that marks it as
+// the program's own: a dot, the file's name, ".quorvane-" and six random letters or digits. It is
+// created anew (never opened over an existing file) and removed or renamed by the write that made
+// it. A write killed before its rename leaves it there: nothing ever removes a file by its name
+// alone, since a person may have given a copy that name.
 const QString temporary_marker = QStringLiteral(".quorvane-");
 constexpr int temporary_random_length = 6;
 
@@ -151,14 +151,6 @@ QString temporary_name_for(const QString& file_name) {
     for (int i = 0; i < temporary_random_length; ++i)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
     return name;
-}
-
-bool is_temporary_name_of(const QString& name, const QString& file_name) {
-    const QString prefix = QLatin1Char('.') + file_name + temporary_marker;
-    if (name.size() != prefix.size() + temporary_random_length || !name.startsWith(prefix)) return false;
-    for (const QChar c : QStringView(name).sliced(prefix.size()))
-        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return false;
-    return true;
 }
 
 // The file a write replaces: the path itself, or the plain file its chain of links ends at (the
@@ -188,26 +180,6 @@ bool write_all(int handle, const std::string& bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-// Leftovers of killed saves are removed only once older than any save takes: another copy of the
-// program may be writing the same file right now. A save blocks its window while it writes, and
-// its file's time moves with every write; no save is still under way a day later.
-constexpr qint64 leftover_age_seconds = 24 * 60 * 60;
-
-void remove_leftover_temporary_files(const QString& target) {
-    const QFileInfo file(target);
-    const QString file_name = file.fileName();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    // Every name is compared as it stands: a name filter would take brackets in the file's name
-    // for a pattern.
-    QDirIterator it(file.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        const QFileInfo leftover = it.nextFileInfo();
-        if (!is_temporary_name_of(leftover.fileName(), file_name) || leftover.isSymLink() || !leftover.isFile())
-            continue;
-        if (leftover.lastModified().toUTC().secsTo(now) > leftover_age_seconds) QFile::remove(leftover.filePath());
-    }
 }
 
 } // namespace
@@ -244,7 +216,6 @@ bool write_file_whole(const std::string& path, const std::string& bytes, Durabil
         ::unlink(temporary.constData());
         return false;
     }
-    if (durability == Durability::synced) remove_leftover_temporary_files(*target);
     return true;
 }
 

@@ -57,8 +57,7 @@ std::string decode_file_bytes(const std::string& bytes);
 // that is, or leads to, anything else (a pipe, a device, a link that leads nowhere) is not written
 // and nothing is opened through it. A new file gets the ordinary permissions of a new file.
 // The temporary file is named ".<name>.quorvane-" and six letters or digits, beside the file
-// written. A synced write that succeeds also removes files of exactly that form left there by
-// earlier writes killed before their rename, once they are a day old; nothing else.
+// written; a write removes no file but the temporary file it made itself.
 bool write_file_whole(const std::string& path, const std::string& bytes,
                       Durability durability = Durability::synced);
 

@@ -184,8 +184,8 @@ TEST_F(SaveTest, SaveSelectionKeepsTheDocumentAndWritesTagsAndSettings) {
     EXPECT_EQ(empty[0], "regione");
 }
 
-// File > Save and File > Save As remove nothing beside the document but a day-old leftover of the
-// program's own temporary files: the user's copies stay, whatever their names.
+// File > Save and File > Save As remove nothing beside the document: the user's copies stay,
+// whatever their names, and so does anything named like the program's own temporary files.
 class SaveKeepsFilesTest : public SaveTest {
   protected:
     // A file beside the document; an old one was last written two days ago.
@@ -230,9 +230,10 @@ TEST_F(SaveKeepsFilesTest, TheUsersCopiesSurviveSaveAndSaveAs) {
     }
 }
 
-// Another copy of the program may be saving the same document: its temporary file is fresh and
-// stays. One a day old is a killed save's, and goes.
-TEST_F(SaveKeepsFilesTest, OnlyADayOldLeftoverOfTheSavesOwnFormIsRemoved) {
+// A save killed before its rename leaves its hidden temporary file; another copy of the program
+// may be saving the same document right now. A later save removes neither, old or fresh: a name
+// alone never says who made a file. The save itself leaves nothing of its own behind.
+TEST_F(SaveKeepsFilesTest, ASaveRemovesNoFileNamedLikeItsOwnTemporaryFile) {
     QString own; // the name of the save's temporary file, seen while it is there
     const FileWriteFault previous = set_file_write_fault([&](const std::string&) {
         for (const QString& name : QDir(QString::fromStdString(documents)).entryList(QDir::Files | QDir::Hidden))
@@ -247,8 +248,11 @@ TEST_F(SaveKeepsFilesTest, OnlyADayOldLeftoverOfTheSavesOwnFormIsRemoved) {
     make(own, true);
     make(fresh, false);
     Form1->item("Save")->trigger();
-    EXPECT_FALSE(file_exists(join_path(documents, own.toStdString())));
-    EXPECT_TRUE(file_exists(join_path(documents, fresh.toStdString())));
+    QStringList left = QDir(QString::fromStdString(documents)).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = {"k.pn2", own, fresh};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 } // namespace

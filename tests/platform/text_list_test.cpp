@@ -124,10 +124,10 @@ TEST(TextList, ASmallFileOnAFullFileSystemIsRefusedAndTheOldOneKept) {
     EXPECT_EQ(after, "old\r\n");
 }
 
-// A save writes a hidden temporary file beside the file and renames it over it; one killed before
-// the rename leaves it there. A later save removes a day-old one of exactly that form, and nothing
-// else: not a near miss, not a link or a folder of that name, not another file's.
-TEST(TextList, ASaveRemovesOnlyDayOldLeftoversOfItsOwnExactForm) {
+// A save writes a hidden temporary file beside the file, marked as the program's own, and renames
+// it over the file; one killed before the rename leaves it there. A later save removes no file of
+// any name, not even one of exactly that form: a person may have given a copy that name.
+TEST(TextList, ASaveRemovesNoFileButItsOwnTemporaryFile) {
     const std::string dir = make_temp_folder();
     const std::string path = join_path(dir, "t.pn2");
     write_file(path, "old\r\n");
@@ -151,36 +151,25 @@ TEST(TextList, ASaveRemovesOnlyDayOldLeftoversOfItsOwnExactForm) {
         << own.toStdString();
 
     const QDateTime two_days_ago = QDateTime::currentDateTime().addDays(-2);
-    auto make = [&](const QString& name, bool old) {
-        write_file(join_path(dir, name.toStdString()), "mine\r\n");
-        if (old) {
-            QFile f(folder.filePath(name));
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(two_days_ago, QFileDevice::FileModificationTime));
-        }
-    };
-    make(own, true); // a killed save's leftover
     const QStringList kept = {
+        own,                            // a killed save's leftover, or a person's copy of that name
+        ".t.pn2.quorvane-Fresh1",       // a save under way in another copy of the program
         "t.pn2.PvRLPI",                 // the temporary name of earlier versions: a person may use it
-        ".t.pn2.quorvane-Ab3dE",        // one character short
-        ".t.pn2.quorvane-Ab3dEfg",      // one too many
-        ".t.pn2.quorvane-Ab_dEf",       // not a letter or digit
-        "t.pn2.quorvane-Ab3dEf",        // not hidden
-        ".u.pn2.quorvane-Ab3dEf",       // another file's
-        ".t.pn0.quorvane-Ab3dEf",
-        ".t.pn2.Quorvane-Ab3dEf",
+        "t.pn2.MyCopy",
     };
-    for (const QString& name : kept) make(name, true);
-    make(".t.pn2.quorvane-Fresh1", false); // a save under way in another copy of the program
-    ASSERT_TRUE(folder.mkdir(".t.pn2.quorvane-Folder"));
-    ASSERT_EQ(symlink("t.pn2", folder.filePath(".t.pn2.quorvane-Linked").toLocal8Bit().constData()), 0);
+    for (const QString& name : kept) {
+        write_file(join_path(dir, name.toStdString()), "mine\r\n");
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(two_days_ago, QFileDevice::FileModificationTime));
+    }
 
     TextList list;
     list.set_text("newer\r\n");
     ASSERT_TRUE(list.save_to_file(path));
     QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList expected = kept;
-    expected << "t.pn2" << ".t.pn2.quorvane-Fresh1" << ".t.pn2.quorvane-Folder" << ".t.pn2.quorvane-Linked";
+    expected << "t.pn2";
     left.sort();
     expected.sort();
     EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());

@@ -39,7 +39,7 @@ with_root() { # <root> <archive> <commands>
         eval "$3"
     ) 2>"$said"
 }
-archive=http://mirror.example/debian/
+archive=the-machines-own-archive # whatever apt-get indextargets names; passed on as it stands
 
 # Refused before anything is made, mounted or unmounted: "/", "/" under another name, and a
 # folder the scripts did not make.
