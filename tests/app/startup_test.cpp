@@ -319,7 +319,11 @@ TEST_F(StartupTest, WithADocumentArgumentTheFoldersComeFromTheProgramPathAndTheD
 TEST_F(StartupTest, ADocumentOpenedAtStartUpStaysAsItsFileHasItThroughTheFirstTicks) {
     const std::string documents = make_temp_folder();
     const std::string document = join_path(documents, "switched.pn2");
-    const std::string stored = read_file(std::string(QUORVANE_FIXTURES) + "/switched_valve.pn2");
+    // A 5/2 valve with a lever on each side, left switched, as the program writes it.
+    const std::string stored = "valvole\r\n1,V1,60,30,A,SI,ori_nor,LEVA,LEVA,5,2,,,nome,nome\r\n"
+                               "regione\r\nEuropa,,\r\nbucato_come\r\n0,,\r\neuropa_come\r\nletterale,,\r\n"
+                               "bordo_etichette\r\nno,,\r\nconnetto_globale\r\n,,\r\nmorsetti_come\r\nno,,\r\n"
+                               "griglia_come\r\nno,0,0,\r\n";
     write_file(document, stored);
     ripristino_eseguito = 0; // as the program starts, whatever a test before left
     create_forms({document});
