@@ -26,6 +26,7 @@
 #include "platform/colours.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "simulation/control/run_tick.h"
 #include "app/tick.h"
 
 std::vector<std::string> argomenti_programma;
@@ -112,6 +113,9 @@ void TForm1::FormCreate() {
     // 2. Handle states.
     richiesta_chiusura = richiesta_orientamento = trascinamento_attivo = tasto_premuto = maniglia_spostata =
         0;
+    // Nothing has run yet: the idle restore that follows a run has nothing to give back, and the
+    // first tick may come after the title's OK has opened the document named on the command line.
+    ripristino_eseguito = 1;
 
     // 3. Panels in a row from the pneumatic panel's place, each handle at its panel.
     Panel_elett->move(Panel_pneu->x() + 50, Panel_pneu->y());

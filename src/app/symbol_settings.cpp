@@ -12,6 +12,7 @@
 #include "app/settings_files.h"
 #include "document/containers.h"
 #include "drawing/redraw.h"
+#include "drawing/sources.h"
 #include "model/store.h"
 #include "platform/errors.h"
 
@@ -79,9 +80,13 @@ void orienta_simboli_elettrici(const std::string& insieme) {
         if (!v.get_nome().empty() && v.get_numero_vie() == 10 && v.get_numero_posizioni() != 1)
             v.set_orientamento(verso_bobine);
     }
+    // A PLC block draws its poles itself: they stay as the block has them, on either set, so that
+    // a document with a block reads and writes itself unchanged.
+    const BlockPoles poli_dei_blocchi;
     for (int s = 1; s < max_sorgenti; ++s) {
         sorgente& p = sorgenti[s];
-        if (p.get_presente() == 1 && p.get_polarita() != "aria") p.set_orientamento(verso_poli);
+        if (p.get_presente() == 1 && p.get_polarita() != "aria" && !poli_dei_blocchi.has(s))
+            p.set_orientamento(verso_poli);
     }
 }
 

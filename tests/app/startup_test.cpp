@@ -27,6 +27,7 @@
 #include "app_fixture.h"
 #include "app/scroll_caption.h"
 #include "document/containers.h"
+#include "document/save.h"
 #include "editor/command_lock.h"
 #include "elements/element_forms.h"
 #include "model/store.h"
@@ -35,8 +36,10 @@
 #include "platform/forms/form.h"
 #include "platform/errors.h"
 #include "platform/colours.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "app/tick.h"
+#include "simulation/control/run_tick.h"
 #include "test_support.h"
 
 class StartupTest : public AppTest {
@@ -309,6 +312,33 @@ TEST_F(StartupTest, WithADocumentArgumentTheFoldersComeFromTheProgramPathAndTheD
     EXPECT_EQ(copia.attrezzatura2.count(), 2);
     EXPECT_EQ(Form1->status(0), "     File Name: press.pn2");
     EXPECT_FALSE(Form1->disposizioni->isHidden());
+}
+
+// OK pressed before the timer's first tick: the ticks that follow have no run to restore, and the
+// document named on the command line stays as its file has it, its valve switched.
+TEST_F(StartupTest, ADocumentOpenedAtStartUpStaysAsItsFileHasItThroughTheFirstTicks) {
+    const std::string documents = make_temp_folder();
+    const std::string document = join_path(documents, "switched.pn2");
+    // A 5/2 valve with a lever on each side, left switched, as the program writes it.
+    const std::string stored = "valvole\r\n1,V1,60,30,A,SI,ori_nor,LEVA,LEVA,5,2,,,nome,nome\r\n"
+                               "regione\r\nEuropa,,\r\nbucato_come\r\n0,,\r\neuropa_come\r\nletterale,,\r\n"
+                               "bordo_etichette\r\nno,,\r\nconnetto_globale\r\n,,\r\nmorsetti_come\r\nno,,\r\n"
+                               "griglia_come\r\nno,0,0,\r\n";
+    write_file(document, stored);
+    ripristino_eseguito = 0; // as the program starts, whatever a test before left
+    create_forms({document});
+    Form1->starter_2->click();
+    ASSERT_EQ(copia.nome_attrezzatura, document);
+    ASSERT_EQ(valvole[1].get_posizione(), "SI");
+    for (int tick = 0; tick <= 125; ++tick) { // two seconds of the window's ticks
+        set_test_clock(1000.0 + 0.016 * tick);
+        Form1->Timer1Timer();
+    }
+    clear_test_clock();
+    EXPECT_EQ(valvole[1].get_posizione(), "SI");
+    const std::string saved_as = join_path(documents, "copy.pn2");
+    ASSERT_TRUE(write_to_file(saved_as, 0));
+    EXPECT_EQ(read_file(saved_as), stored);
 }
 
 TEST_F(StartupTest, AMissingDocumentArgumentIsReportedAndTheStartUpFinishes) {

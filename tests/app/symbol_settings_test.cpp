@@ -17,7 +17,8 @@ class SymbolSettingsTest : public DocframeTest {
   protected:
     void SetUp() override {
         DocframeTest::SetUp();
-        // A relay coil, a PLC output coil, a solenoid, a contact, a PLC contact, a pole, an air source.
+        // A relay coil, a PLC output coil, a solenoid, a contact, a PLC contact, a pole, an air source,
+        // a pole of a PLC block.
         auto attuatore = [](int s, const char* tipo, const char* bobina) {
             cilindri[s].set_nome("K" + std::to_string(s));
             cilindri[s].set_tipo(tipo);
@@ -42,6 +43,9 @@ class SymbolSettingsTest : public DocframeTest {
         };
         polo(1, "piu");
         polo(2, "aria");
+        polo(3, "meno");
+        programmi[1].set_presente(1);
+        programmi[1].set_indice_polo_meno(3);
     }
     static bool marked(const char* item) { return Form1->item(item)->isChecked(); }
 };
@@ -62,6 +66,7 @@ TEST_F(SymbolSettingsTest, USAAndBackToTheEuropeanSet) {
     EXPECT_EQ(valvole[2].get_orientamento(), "sinistra"); // a PLC contact keeps its own
     EXPECT_EQ(sorgenti[1].get_orientamento(), "sotto");
     EXPECT_EQ(sorgenti[2].get_orientamento(), "ori_nor"); // an air source keeps its own
+    EXPECT_EQ(sorgenti[3].get_orientamento(), "ori_nor"); // so does a block's pole: the block draws it
     EXPECT_EQ(read_file(cartella_dati + "rrr.exe"), "USA\r\n");
     EXPECT_EQ(undo_pending, 1);
 
@@ -75,6 +80,7 @@ TEST_F(SymbolSettingsTest, USAAndBackToTheEuropeanSet) {
     EXPECT_EQ(cilindri[1].get_orientamento(), "sotto");
     EXPECT_EQ(valvole[1].get_orientamento(), "sotto");
     EXPECT_EQ(sorgenti[1].get_orientamento(), "destra");
+    EXPECT_EQ(sorgenti[3].get_orientamento(), "ori_nor");
 
     Form1->iecClick();
     EXPECT_EQ(glifo_solenoide, "iec");

@@ -1,5 +1,6 @@
 // A document the program wrote reads and writes itself unchanged: every shipped example, opened
-// with the program on the European set, saved, opened again and saved again, gives the same bytes.
+// with the program on the European set and saved, opened again asks nothing at File > New, and
+// saved again gives the same bytes.
 #include <QDir>
 
 #include "app/main_window.h"
@@ -35,6 +36,10 @@ TEST_F(ExamplesTest, EveryExampleSavedAndReopenedSavesTheSameBytes) {
             Form1->letteraleClick();
             ASSERT_TRUE(open_file(path));
             ASSERT_TRUE(write_to_file(first, 0));
+            ASSERT_TRUE(carica_pn2(0, first));
+            modal.clear();
+            Form1->NewClick();
+            EXPECT_TRUE(modal.records.empty()) << "New asks to save the document just opened";
             ASSERT_TRUE(carica_pn2(0, first));
             ASSERT_TRUE(write_to_file(second, 0));
             EXPECT_EQ(read_file(second), read_file(first));

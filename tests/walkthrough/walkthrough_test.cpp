@@ -17,6 +17,7 @@
 
 #include "app/main_window.h"
 #include "document/containers.h"
+#include "document/open.h"
 #include "document/save.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -24,6 +25,7 @@
 #include "sheet/edit_state.h"
 #include "sheet/marked_points.h"
 #include "sheet_builder.h"
+#include "test_support.h"
 #include "ticks.h"
 #include "walkthrough.h"
 
@@ -276,5 +278,64 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WalkthroughTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Italian" : "English"; });
+
+// A document the program wrote reads and writes itself unchanged. Each walk is begun on one symbol
+// set (the relay walk turns to the European set itself); its document as the walk saved it, and
+// the same document saved again on either set, opened with File > Open: File > New asks nothing,
+// and Save As writes the file byte for byte.
+class WalkDocumentsTest : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        start_program_for_examples(QUORVANE_DATA);
+        window_size(1280, 800);
+        Form1->EnglishClick();
+    }
+    void TearDown() override { close_program_for_examples(); }
+};
+
+void choose_symbol_set(const std::string& set) {
+    if (set == "USA")
+        Form1->USAClick();
+    else
+        Form1->letteraleClick();
+}
+
+void reads_and_writes_itself_unchanged(const std::string& path) {
+    SCOPED_TRACE(path);
+    ModalRecorder modal;
+    modal.replies = {answer_no, answer_no};
+    ASSERT_TRUE(carica_pn2(0, path));
+    modal.clear();
+    Form1->NewClick();
+    EXPECT_TRUE(modal.records.empty()) << "New asks to save the document just opened";
+    ASSERT_TRUE(carica_pn2(0, path));
+    const std::string again = path.substr(0, path.size() - 4) + "-again.pn2";
+    ASSERT_TRUE(write_to_file(again, 0));
+    EXPECT_EQ(read_file(again), read_file(path));
+}
+
+TEST_P(WalkDocumentsTest, EachWalksDocumentReopensUnchangedOnBothSymbolSets) {
+    for (auto* chapter : {first_pneumatic_circuit, first_relay_circuit, first_plc_program}) {
+        choose_symbol_set(GetParam());
+        WalkObserver student;
+        try {
+            chapter(student, false);
+        } catch (const WalkError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        const std::string walked = copia.nome_attrezzatura;
+        reads_and_writes_itself_unchanged(walked);
+        for (const std::string set : {"Europa", "USA"}) {
+            ASSERT_TRUE(carica_pn2(0, walked));
+            choose_symbol_set(set);
+            const std::string on_set = walked.substr(0, walked.size() - 4) + "-" + set + ".pn2";
+            ASSERT_TRUE(write_to_file(on_set, 0));
+            reads_and_writes_itself_unchanged(on_set);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SymbolSets, WalkDocumentsTest, ::testing::Values("Europa", "USA"));
 
 } // namespace
