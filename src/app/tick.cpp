@@ -13,6 +13,7 @@
 #include "app/zoom_geometry.h"
 #include "drawing/redraw.h"
 #include "editor/insert_commands.h"
+#include "editor/manual_devices.h"
 #include "simulation/control/run_tick.h"
 
 int larghezza_finestra = 0;
@@ -48,6 +49,7 @@ void ciclo_simulazione() {
     // status bar again.
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);
     esegui_passo_tick();
+    rilascia_dispositivi_in_attesa();
     sincronizza_riquadro();
     termina_sospensioni_snap();
     // The picture is brought up to what was drawn since the last tick, and only what changed is

@@ -5,6 +5,7 @@
 
 #include "sheet/globals.h"
 #include "model/store.h"
+#include "simulation/engine/run_state_reset.h"
 
 namespace {
 
@@ -139,6 +140,21 @@ std::string bersaglio_tre_posizioni(const valvola& v, int px, int py) {
     return colpito ? "NO" : std::string();
 }
 
+void riporta_a_riposo() {
+    for (int i = 1; i < max_valvole; ++i) {
+        valvola& v = valvole[static_cast<size_t>(i)];
+        const std::string& sinistro = v.get_comando_sinistro();
+        if (sinistro != "BOTTONE" && sinistro != "PULSANTE" && v.get_comando_destro() != "LEV_MOL") continue;
+        if (v.get_posizione() == "SI" || v.get_posizione() == "DE")
+            v.set_posizione_memorizzata(v.get_posizione());
+        v.set_posizione("NO");
+    }
+    for (int i = 1; i < max_pulsanti; ++i) {
+        pulsante& b = pulsanti[static_cast<size_t>(i)];
+        if (b.get_modo() == "mono") b.set_premuto(0);
+    }
+}
+
 } // namespace
 
 void premi_pulsante(int i, int X, int Y) {
@@ -213,6 +229,7 @@ void aziona_regolatore(int i, int px, int py) {
 }
 
 void aziona_dispositivi(int X, int Y) {
+    pressione_non_vista = 1;
     const int px = X + scostamento_x, py = Y + scostamento_y;
     for (int i = 1; i < max_pulsanti; ++i) {
         const pulsante& b = pulsanti[static_cast<size_t>(i)];
@@ -241,16 +258,16 @@ void aziona_dispositivi(int X, int Y) {
 }
 
 void rilascia_dispositivi() {
-    for (int i = 1; i < max_valvole; ++i) {
-        valvola& v = valvole[static_cast<size_t>(i)];
-        const std::string& sinistro = v.get_comando_sinistro();
-        if (sinistro != "BOTTONE" && sinistro != "PULSANTE" && v.get_comando_destro() != "LEV_MOL") continue;
-        if (v.get_posizione() == "SI" || v.get_posizione() == "DE")
-            v.set_posizione_memorizzata(v.get_posizione());
-        v.set_posizione("NO");
+    // A press no pass has read yet would be undone unseen: its release waits for the pass.
+    if (pressione_non_vista == 1) {
+        rilascio_in_attesa = 1;
+        return;
     }
-    for (int i = 1; i < max_pulsanti; ++i) {
-        pulsante& b = pulsanti[static_cast<size_t>(i)];
-        if (b.get_modo() == "mono") b.set_premuto(0);
-    }
+    riporta_a_riposo();
+}
+
+void rilascia_dispositivi_in_attesa() {
+    if (rilascio_in_attesa == 0 || pressione_non_vista == 1 || simulazione_in_corso != 1) return;
+    rilascio_in_attesa = 0;
+    riporta_a_riposo();
 }

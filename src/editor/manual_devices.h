@@ -20,5 +20,10 @@ void aziona_regolatore(int i, int px, int py);
 void aziona_dispositivi(int X, int Y);
 // A release during a run: every push-button valve or contact and every lever with spring return
 // goes back to rest (a switched position is remembered first), and every "mono" push-button is
-// released. Levers and "bista" push-buttons keep their state.
+// released. Levers and "bista" push-buttons keep their state. A release that comes before any
+// network pass has read the press (a tap sends both at once; in step mode, before the step) waits
+// for that pass.
 void rilascia_dispositivi();
+// The waiting release, once a pass has read the press; the window's tick calls it after its
+// simulation step. The run-state reset drops a release still waiting.
+void rilascia_dispositivi_in_attesa();

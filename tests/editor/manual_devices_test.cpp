@@ -1,6 +1,6 @@
 // Operating a running circuit with the mouse: the press switches the device under the pointer,
-// the release returns the spring-return ones. The run is set up on records (the run-state fields
-// are what the network pass reads next).
+// the release returns the spring-return ones once a network pass has read the press. The run is
+// set up on records (the run-state fields are what the network pass reads next).
 #include <string>
 
 #include "sheet/globals.h"
@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "model/store.h"
 #include "platform/shift_state.h"
+#include "simulation/engine/network_pass.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ class ManualDevices : public EditorTest {
     // A press and release at a paint-box point, as the mouse delivers them.
     void clic(int X, int Y) {
         premi_foglio(ss_left, X, Y);
+        rilascia_foglio(0, X, Y);
+    }
+    // A press held while the run makes a pass, then its release.
+    static void tieni_e_rilascia(int X, int Y) {
+        valuta_circuito();
         rilascia_foglio(0, X, Y);
     }
     static valvola& valvola_a(int slot, int posizioni, const std::string& ori, const std::string& sinistro,
@@ -54,7 +60,7 @@ TEST_F(ManualDevices, PushButtonValveSwitchesWhilePressedAndReturnsOnRelease) {
     // The button lies left of the body: [X0 - 2m, X0] x [y + 24, y + M + 24] at zoom 3.
     premi_foglio(ss_left, 64, 104);
     EXPECT_EQ(v.get_posizione(), "SI");
-    rilascia_foglio(0, 64, 104);
+    tieni_e_rilascia(64, 104);
     EXPECT_EQ(v.get_posizione(), "NO");
     EXPECT_EQ(v.get_posizione_memorizzata(), "SI");
     premi_foglio(ss_left, 63, 104);
@@ -107,7 +113,7 @@ TEST_F(ManualDevices, ThreePositionSpringLeverReturnsOnRelease) {
     valvola& v = valvola_a(1, 3, "ori_nor", "LEVA", "LEV_MOL");
     premi_foglio(ss_left, 40, 96); // one step higher than the plain lever reaches
     EXPECT_EQ(v.get_posizione(), "DE");
-    rilascia_foglio(0, 40, 96);
+    tieni_e_rilascia(40, 96);
     EXPECT_EQ(v.get_posizione(), "NO");
     EXPECT_EQ(v.get_posizione_memorizzata(), "DE");
 }
@@ -119,7 +125,7 @@ TEST_F(ManualDevices, PlcPushButtonPairedWithAValveOperatesIt) {
     premi_foglio(ss_left, 90, 110);
     EXPECT_EQ(mono.get_premuto(), 1);
     EXPECT_EQ(v.get_posizione(), "SI");
-    rilascia_foglio(0, 90, 110);
+    tieni_e_rilascia(90, 110);
     EXPECT_EQ(mono.get_premuto(), 0);
     EXPECT_EQ(v.get_posizione(), "SI") << "a solenoid valve is not returned by the release";
     // A bistable push-button toggles on its own region, which moves once it is latched.
@@ -140,7 +146,7 @@ TEST_F(ManualDevices, OnePressOperatesEveryDeviceUnderIt) {
     premi_foglio(ss_left, 90, 110);
     EXPECT_EQ(a.get_premuto(), 1);
     EXPECT_EQ(b.get_premuto(), 1);
-    rilascia_foglio(0, 90, 110);
+    tieni_e_rilascia(90, 110);
     EXPECT_EQ(a.get_premuto(), 0);
     EXPECT_EQ(b.get_premuto(), 0);
 }
@@ -154,7 +160,7 @@ TEST_F(ManualDevices, ContactAnchorFollowsTheZoomCorrection) {
     EXPECT_EQ(c.get_posizione(), "NO");
     premi_foglio(ss_left, 130, 202);
     EXPECT_EQ(c.get_posizione(), "SI");
-    rilascia_foglio(0, 130, 202);
+    tieni_e_rilascia(130, 202);
     EXPECT_EQ(c.get_posizione(), "NO");
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "app/main_window.h"
+#include "device_press.h"
 #include "document/containers.h"
 #include "document/open.h"
 #include "document/save.h"
@@ -274,6 +275,121 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
     restart_program_for_examples();
     EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
                                      : "Electric Symbols: Europe - Literal mode");
+}
+
+// A tap: the press and the release of the mouse delivered together, as a touchpad's tap-to-click
+// sends them, with no tick between. The device acts for at least one pass of the run, as a short
+// press held over a tick does, and is back at rest afterwards.
+class TapTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        start_program_for_examples(QUORVANE_DATA);
+        window_size(1280, 800);
+        Form1->EnglishClick();
+    }
+    void TearDown() override { close_program_for_examples(); }
+    static void open_fixture(const char* name) {
+        ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/" + name));
+    }
+    static void command(const char* item) { Form1->item(item)->trigger(); }
+    static void tap(const std::string& device) {
+        const QPoint p = press_point(device);
+        ASSERT_GE(p.x(), 0) << "no device " << device;
+        send_mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
+        send_mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
+    }
+    static void hold(const std::string& device) {
+        const QPoint p = press_point(device);
+        ASSERT_GE(p.x(), 0) << "no device " << device;
+        send_mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
+    }
+    // A push-button or valve away from its rest.
+    static bool held(const std::string& device) {
+        for (const pulsante& b : pulsanti)
+            if (b.get_presente() == 1 && b.get_nome() == device) return b.get_premuto() == 1;
+        for (const valvola& v : valvole)
+            if (v.get_nome() == device) return v.get_posizione() != "NO";
+        ADD_FAILURE() << "no device " << device;
+        return false;
+    }
+    static int count_of(const std::string& counter) {
+        for (const logico& l : logici)
+            if (l.get_presente() == 1 && l.get_nome() == counter) return l.get_valore_corrente();
+        return -1;
+    }
+};
+
+TEST_F(TapTest, ATapOperatesEveryKindOfManualDevice) {
+    struct Case {
+        const char* kind;
+        std::function<void()> open;
+        const char* device;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"push-button contact: S1 of the relay walk-through",
+         [] {
+             WalkObserver quiet;
+             first_relay_circuit(quiet, false);
+         },
+         "S1", [] { return under_current("K1") && rod_of("A") >= 4; }},
+        {"push-button valve: one cycle of A", [] { open_fixture("sim_semi_automatic.pn2"); }, "S",
+         [] { return rod_of("A") == 7; }},
+        {"three-position lever with spring return", [] { open_fixture("sim_spring_lever.pn2"); }, "V1",
+         [] { return rod_of("A") > 0; }},
+        {"PLC push-button: C1 counts", [] { open_fixture("sim_plc_compare_line.pn2"); }, "SB1",
+         [] { return count_of("C1") == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.open();
+        command("b_sim_menu");
+        tick(10);
+        ASSERT_EQ(simulazione_in_corso, 1);
+        tap(c.device);
+        EXPECT_TRUE(tick_until(c.acted, 300));
+        EXPECT_FALSE(held(c.device)) << "the release came after the pass";
+        command("b_sim_menu");
+        tick(2);
+    }
+}
+
+// In step mode the release waits for the step that sees the press, however many ticks go by; a
+// release still waiting when the run stops does not reach the next run.
+TEST_F(TapTest, ATapWaitsForTheNextStepAndEndsWithItsRun) {
+    open_fixture("sim_plc_compare_line.pn2");
+    command("b_sim_passo_menu");
+    tick(10);
+    ASSERT_EQ(simulazione_in_corso, 1);
+    tap("SB1");
+    tick(30);
+    EXPECT_TRUE(held("SB1")) << "no step has seen the press yet";
+    EXPECT_EQ(count_of("C1"), 0);
+    Form1->prendi_fuocoClick(); // the step
+    tick(3);
+    EXPECT_EQ(count_of("C1"), 1);
+    EXPECT_FALSE(held("SB1"));
+    Form1->prendi_fuocoClick();
+    tick(3);
+    EXPECT_EQ(count_of("C1"), 1) << "released before the second step";
+
+    tap("SB1");
+    Form1->b_sim_passoClick(); // stopped before any step saw the press
+    tick(2);
+    EXPECT_FALSE(held("SB1"));
+    // The next run: SB1 held down through a step stays down.
+    Form1->b_sim_passoClick();
+    tick(10);
+    ASSERT_EQ(simulazione_in_corso, 1);
+    hold("SB1");
+    Form1->prendi_fuocoClick();
+    tick(3);
+    EXPECT_TRUE(held("SB1")) << "a held press is released by its own release only";
+    EXPECT_EQ(count_of("C1"), 1) << "counted afresh in the new run";
+    send_mouse(QEvent::MouseButtonRelease, press_point("SB1"), Qt::NoButton);
+    EXPECT_FALSE(held("SB1")) << "a step has seen the press";
+    Form1->b_sim_passoClick();
+    tick(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WalkthroughTest, ::testing::Values(false, true),

@@ -15,7 +15,7 @@ struct Device {
     int valve = 0, button = 0, symbol = 0;
 };
 
-// A push-button, lever or contact by its name; a shut-off valve by its kind.
+// A push-button, lever (three-position ones too) or contact by its name; a shut-off valve by its kind.
 Device device_named(const std::string& name) {
     for (int i = 1; i < max_simboli; ++i)
         if (simboli[static_cast<size_t>(i)].get_presente() == 1 &&
@@ -27,8 +27,10 @@ Device device_named(const std::string& name) {
             return {0, i};
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
-        const std::string& c = v.get_comando_sinistro();
-        if (v.get_nome() == name && (c == "BOTTONE" || c == "LEVA" || c == "PULSANTE")) return {i, 0};
+        const std::string &c = v.get_comando_sinistro(), &d = v.get_comando_destro();
+        if (v.get_nome() == name &&
+            (c == "BOTTONE" || c == "LEVA" || c == "PULSANTE" || d == "LEV_LEV" || d == "LEV_MOL"))
+            return {i, 0};
     }
     return {};
 }

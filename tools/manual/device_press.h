@@ -5,8 +5,9 @@
 #include <QPoint>
 #include <string>
 
-// The paint-box pixel where a press operates the named device: a push-button valve, lever,
-// push-button contact or PLC push-button by its name, or a flow regulator by its kind ("far_nc").
+// The paint-box pixel where a press operates the named device: a push-button valve, lever
+// (three-position ones too), push-button contact or PLC push-button by its name, or a flow
+// regulator by its kind ("far_nc").
 // (-1, -1) when there is no such device or no pixel operates it.
 QPoint press_point(const std::string& name);
 

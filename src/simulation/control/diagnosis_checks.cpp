@@ -57,11 +57,13 @@ bool logico_su(int u, int l, Grid e) {
         legato_a(g.get_elemento_alimentazione(), g.get_indice_alimentazione(), l) &&
         griglia(calcola_porta_alimentazione_logico(u, "x"), calcola_porta_alimentazione_logico(u, "y")) == e)
         return true;
-    if (tipo_in(t, {"and", "or", "not", "yes", "or_press", "and_press", "impulso", "ritardo_dis", "ritardo_ins",
-                    "ritardo_doppio", "ritardo_dis_uno", "ritardo_ins_uno", "conta_su", "conta_giu", "conta_doppio",
-                    "ton", "tof", "rto"}) &&
-        griglia(calcola_x_uscita_logico(u), calcola_y_uscita_logico(u)) == e)
-        return true;
+    // Comparisons and operations (families 4 and 5) give an output like gates, timers and counters.
+    const bool con_uscita =
+        tipo_in(t, {"and", "or", "not", "yes", "or_press", "and_press", "impulso", "ritardo_dis",
+                    "ritardo_ins", "ritardo_doppio", "ritardo_dis_uno", "ritardo_ins_uno", "conta_su",
+                    "conta_giu", "conta_doppio", "ton", "tof", "rto"}) ||
+        g.get_famiglia() == 4 || g.get_famiglia() == 5;
+    if (con_uscita && griglia(calcola_x_uscita_logico(u), calcola_y_uscita_logico(u)) == e) return true;
     if (engine::is_memoria(t)) {
         if (griglia(calcola_x_ingresso_1_logico(u), calcola_y_ingresso_1_logico(u)) == e) return true;
         if (t == "mem_2" && griglia(calcola_x_ingresso_2_logico(u), calcola_y_ingresso_2_logico(u)) == e) return true;

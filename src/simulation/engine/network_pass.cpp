@@ -297,6 +297,8 @@ void conta_durata_azionamento() {
 
 void valuta_circuito() {
     const engine::PassoRete passo;
+    // This pass reads the devices as the mouse left them.
+    pressione_non_vista = 0;
     conta_durata_azionamento(); // 1
     impulsi();                  // 2, 3
     chiamate_e_programmi();     // 4, 5

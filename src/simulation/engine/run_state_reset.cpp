@@ -10,6 +10,8 @@
 using engine::at;
 
 u8 appena_azzerato = 0;
+u8 pressione_non_vista = 0;
+u8 rilascio_in_attesa = 0;
 std::array<u8, max_logici> inizio_ciclo_sequenziatore{};
 std::array<std::string, max_cilindri> stato_memorizzato_bobine{};
 std::array<int, max_simboli> stato_numerico_simboli{};
@@ -262,6 +264,8 @@ void azzera_passi_sequenziatori(bool collegamenti) {
 
 void azzera_stato_simulazione() {
     appena_azzerato = 1;
+    pressione_non_vista = 0;
+    rilascio_in_attesa = 0;
     azzera_cella_e_plc();
     azzera_giunzioni_e_simboli();
     azzera_cilindri();

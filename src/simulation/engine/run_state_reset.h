@@ -12,6 +12,11 @@
 
 // 1 after a reset until the element pass has seen it.
 extern u8 appena_azzerato;
+// A press of a manual device that no network pass has started after, and a release of the mouse
+// that came before one did (a tap delivers the two at once): the release waits for the pass. The
+// reset drops both, every device being at rest after it.
+extern u8 pressione_non_vista;
+extern u8 rilascio_in_attesa;
 // Per sequencer slot: waiting at its initial step.
 extern std::array<u8, max_logici> inizio_ciclo_sequenziatore;
 // Run tables of the network pass, emptied here.

@@ -480,6 +480,79 @@ TEST_F(RunControl, ALineFromAMemoryOutputMeetsIt) {
     }
 }
 
+// Comparisons and arithmetic blocks give their output to a line as gates and counters do.
+TEST_F(RunControl, ALineFromAComparisonOrOperationOutputMeetsIt) {
+    const struct {
+        const char* tipo;
+        int famiglia;
+    } casi[] = {{"maggiore_uguale", 4}, {"diverso", 4}, {"addizione", 5}, {"divisione", 5}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        apri("empty.pn2");
+        logico& b = logici[1];
+        b.set_presente(1);
+        b.set_orientamento("des");
+        b.set_x(60);
+        b.set_y(40);
+        b.set_tipo(c.tipo);
+        b.set_famiglia(c.famiglia);
+        const int x = engine::in_griglia(calcola_x_uscita_logico(1)),
+                  y = engine::in_griglia(calcola_y_uscita_logico(1));
+        linee[1].set_presente(1); // from the output to a junction
+        tracciato& t = tracciati[1];
+        t.set_numero_vertici(2);
+        t.set_x(1, x);
+        t.set_y(1, y);
+        t.set_x(2, x + 4);
+        t.set_y(2, y);
+        giunzioni[1].set_presente(1);
+        giunzioni[1].set_x(x + 4);
+        giunzioni[1].set_y(y);
+        azzera_punti_marcati();
+        MessageRecorder messaggi;
+        EXPECT_EQ(controlla_estremi_linee(), 0);
+        EXPECT_FALSE(punto_marcato_presente(x, y));
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{});
+    }
+}
+
+// A student's program: SB1 counts C1 up, and C1 >= 3 lights H2 through a line. Verify passes,
+// the run starts, and H2 lights at the third press and not before.
+TEST_F(RunControl, AComparisonLightsItsOutputThroughALine) {
+    apri("sim_plc_compare_line.pn2");
+    {
+        MessageRecorder messaggi;
+        esegui_diagnosi();
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{544});
+        EXPECT_FALSE(punti_marcati_presenti());
+    }
+    MessageRecorder messaggi;
+    avvia_arresta_simulazione("continua");
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{});
+    ASSERT_EQ(simulazione_in_corso, 1);
+    const auto accesa = [](const char* nome) {
+        for (const lampada& l : lampade)
+            if (l.get_presente() == 1 && l.get_nome() == nome) return l.get_accesa() == 1;
+        return false;
+    };
+    tick(5);
+    for (int premuta = 1; premuta <= 3; ++premuta) {
+        EXPECT_FALSE(accesa("H2")) << "before press " << premuta;
+        pulsanti[1].set_premuto(1); // SB1
+        tick(5);
+        pulsanti[1].set_premuto(0);
+        tick(5);
+        EXPECT_EQ(logici[1].get_valore_corrente(), premuta);
+    }
+    EXPECT_TRUE(accesa("H2"));
+    EXPECT_EQ(C("H2").get_stato_pressione(), "carico");
+    pulsanti[2].set_premuto(1); // SB2 resets C1
+    tick(5);
+    pulsanti[2].set_premuto(0);
+    tick(5);
+    EXPECT_FALSE(accesa("H2"));
+}
+
 TEST_F(RunControl, TheTickStandsStillWhileACheckRuns) {
     apri("sim_single_acting.pn2");
     avvia_arresta_simulazione("continua");
