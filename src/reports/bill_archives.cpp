@@ -2,6 +2,7 @@
 
 #include "model/notify.h"
 #include "model/store.h"
+#include "platform/paths.h"
 #include "reports/bill_rows.h"
 #include "sheet/globals.h"
 
@@ -39,6 +40,13 @@ bool carica(const std::string& path, TextList& lista) {
     return true;
 }
 
+// The catalogues are only read: where the user's copy is missing or cannot be read (a settings
+// folder that could not be made), the one shipped beside the program names the components.
+void carica_catalogo(const char* nome, TextList& lista) {
+    const std::string spedita = join_path(program_folder(), "C") + path_separator;
+    if (!carica(cartella_dati + nome, lista) && spedita != cartella_dati) carica(spedita + nome, lista);
+}
+
 } // namespace
 
 void installa_segnalazione_file_riporto(std::function<void(const std::string& path)> segnala) {
@@ -51,8 +59,8 @@ void installa_dettaglio_riporto(std::function<void(const std::string& testo)> mo
 
 void carica_file_riporto() {
     ListeRiporto& l = liste_riporto;
-    carica(cartella_dati + "ita.exe", l.completo_italia);
-    carica(cartella_dati + "ing.exe", l.completo_inglese);
+    carica_catalogo("ita.exe", l.completo_italia);
+    carica_catalogo("ing.exe", l.completo_inglese);
     carica(cartella_dati + "unitari.txt", l.lista_costi);
     carica(cartella_dati + "fornitori.txt", l.lista_fornitori);
     carica(cartella_dati + "note.txt", l.lista_note);

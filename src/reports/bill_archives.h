@@ -16,7 +16,9 @@ extern ListeRiporto liste_riporto;
 // Loads each file of the data folder that exists into its list; a missing or unreadable file
 // leaves its list as it was. One that is there but cannot be read (not a plain file, no access, far
 // larger than any the program writes) is told with its path: by default message 771 alone; the
-// frame installs the settings files' own report, which names each file once a run.
+// frame installs the settings files' own report, which names each file once a run. Where the
+// user's copy of a catalogue is missing or cannot be read, the shipped one (folder C beside the
+// program) is read.
 void carica_file_riporto();
 void installa_segnalazione_file_riporto(std::function<void(const std::string& path)> segnala);
 // Shows a detail line (the files not written) under the next message; by default nothing.

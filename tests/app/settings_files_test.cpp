@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "sheet/globals.h"
+#include "app/forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
@@ -718,4 +719,48 @@ TEST_F(SettingsTest, ABillArchiveRefusedWhenReadIsNotReplacedByConfirm) {
     Report->confirmClick();
     EXPECT_EQ(modal.numbers(), std::vector<int>{});
     EXPECT_EQ(head_of(notes, 9), "101 red\r\n");
+}
+
+// The bill's catalogues name the components: where the user's copy is missing (an installed copy
+// whose settings folder cannot be made) or cannot be read, the shipped one does; the user's own
+// readable copy still comes first.
+TEST_F(SettingsTest, TheBillNamesComponentsFromTheShippedCatalogueWhereTheUsersCopyFails) {
+    copy_shipped({"C"});
+    write_file(join_path(folder, install_mark), "");
+    const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+    const std::string config = make_temp_folder();
+    const std::string plain_file = join_path(config, "a file");
+    write_file(plain_file, "");
+    struct Case {
+        const char* what;
+        std::string config_home;
+        std::function<void(const std::string& own)> make; // the user's copy of ing.exe
+        const char* name;
+    };
+    const Case cases[] = {
+        {"no settings folder", join_path(plain_file, "below"), [](const std::string&) {}, "Double-acting cylinder"},
+        {"the user's copy far too large", config,
+         [](const std::string& own) {
+             write_file(own, "101Mine\r\n");
+             ASSERT_TRUE(QFile::resize(QString::fromStdString(own), 64 << 20)); // sparse
+         },
+         "Double-acting cylinder"},
+        {"the user's own copy", config, [](const std::string& own) { write_file(own, "101Mine\r\n"); }, "Mine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(c.config_home));
+        create_forms();
+        load_catalogue_with_settings_messages();
+        avvia_programma();
+        c.make(cartella_dati + "ing.exe");
+        cilindri[1].set_nome("A");
+        cilindri[1].set_tipo("doppio");
+        liste_riporto = {};
+        Form1->item("Report1")->trigger();
+        EXPECT_EQ(righe_riporto[101].get_quantita(), 1);
+        EXPECT_EQ(righe_riporto[101].get_componente(), c.name);
+        distruggi_forme();
+    }
+    qputenv("XDG_CONFIG_HOME", old_config);
 }
