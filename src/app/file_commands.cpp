@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int codice_uscita = 48;
+// An ordinary end is a success to whatever started the program (a shell, the desktop's opener).
+constexpr int codice_uscita = 0;
 
 void dai_fuoco() {
     if (Form1) Form1->prendi_fuoco->setFocus();

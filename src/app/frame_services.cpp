@@ -179,6 +179,9 @@ void collega_servizi_frame() {
     set_message_sink([](int n) { mostra_messaggio(lingua_corrente, n); });
     installa_controllo_plc(mostra_controllo_plc);
     installa_segnalazione_file_riporto(report_unreadable_settings_file);
+    installa_dettaglio_riporto([](const std::string& testo) {
+        if (la2) la2->mostra_dettaglio(testo);
+    });
     // The engine removes unplaced sources and contacts with the document's own deletions.
     servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
     servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };

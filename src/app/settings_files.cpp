@@ -36,14 +36,20 @@ std::string percorso(const std::string& nome) {
 // that takes and fill the memory.
 constexpr long long largest_settings_file = 16 * 1024;
 
-// Each kind of trouble is told once a run: a folder that cannot be written would otherwise
-// interrupt every command that stores a setting. The message names the file on its second line.
+// Each kind of trouble with each file is told once a run: a folder that cannot be written would
+// otherwise interrupt every command that stores a setting. The message names the file on its
+// second line.
 struct SettingsReport {
     int messaggio;
     std::string path;
+    auto operator<=>(const SettingsReport&) const = default;
 };
-std::set<int> reported;
+std::set<SettingsReport> reported;
 std::vector<SettingsReport> waiting_messages; // found before the catalogue could show them
+
+// The files there that were refused when read: their content was never seen, so they are never
+// written over (they may be someone's other file saved under the name).
+std::set<std::string> unread_files;
 
 void show_settings_report(const SettingsReport& r) {
     if (la2) la2->mostra_dettaglio("File: " + r.path);
@@ -51,7 +57,7 @@ void show_settings_report(const SettingsReport& r) {
 }
 
 void report_once(int messaggio, const std::string& path) {
-    if (!reported.insert(messaggio).second) return;
+    if (!reported.insert({messaggio, path}).second) return;
     if (!la2 || la2->testo_inglese.empty() || la2->testo_italiano.empty())
         waiting_messages.push_back({messaggio, path});
     else
@@ -71,7 +77,12 @@ bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& ri
     const std::string path = percorso(nome);
     TextList letto;
     const TextList::Load esito = letto.load_if_present(path, largest_settings_file);
-    if (esito == TextList::Load::refused) report_unreadable_settings_file(path);
+    if (esito == TextList::Load::refused) {
+        unread_files.insert(path);
+        report_unreadable_settings_file(path);
+    } else {
+        unread_files.erase(path);
+    }
     if (esito != TextList::Load::loaded || letto.empty()) return false;
     buffer = letto;
     riga = buffer[0];
@@ -132,6 +143,11 @@ bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextL
     // plain file is opened to see: the open of a pipe would wait for good. Anything else is a
     // file the writer refuses.
     const std::string path = percorso(nome);
+    // A file refused when read keeps what it holds: the setting stays in memory.
+    if (unread_files.count(path)) {
+        report_once(messaggio_impostazione_non_scritta, path);
+        return false;
+    }
     const std::string bytes = buffer.text();
     if (QFileInfo(QString::fromStdString(path)).isFile()) {
         QFile stored(QString::fromStdString(path));
@@ -159,6 +175,7 @@ void show_waiting_settings_messages() {
 void forget_settings_reports() {
     reported.clear();
     waiting_messages.clear();
+    unread_files.clear();
 }
 
 std::string settings_folder(const std::string& cartella_installata, bool copia_installata) {

@@ -2,8 +2,9 @@
 // The one-line settings files of the data folder: the readers run at start-up and the writer
 // they share. A missing file keeps the built-in value, and so does a file that cannot be read or
 // holds no line, and a field that does not hold what its setting needs. A file that cannot be
-// read, or written, is reported once a run with a numbered message, and whatever was under way
-// (start-up, loading, saving, closing) goes on.
+// read, or written, is reported once a run for each file with a numbered message, and whatever
+// was under way (start-up, loading, saving, closing) goes on. A file refused when read is never
+// written over.
 #include <array>
 #include <string>
 
@@ -23,16 +24,17 @@ void leggi_opzioni();        // "cof.exe": the eight drawing options
 std::string campo(const std::string& riga, int numero); // numero counts from 1
 
 // Writes `riga` as the one line of the settings file `nome` in the data folder, through the
-// buffer list (copia.lista_testo unless given). False when it could not be written.
+// buffer list (copia.lista_testo unless given). False when it could not be written, or was not
+// because the file there was refused when read.
 bool scrivi_impostazione(const std::string& nome, const std::string& riga);
 bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextList& buffer);
 
 // Tells that a file of the settings folder is there but cannot be read, as the readers here do:
-// message 771 naming it, once a run.
+// message 771 naming it, once a run for each file.
 void report_unreadable_settings_file(const std::string& path);
 // Trouble found before the message catalogue was loaded waits for it: the start-up shows it here.
 void show_waiting_settings_messages();
-// Forgets what was reported (a new start-up).
+// Forgets what was reported and which files were refused (a new start-up).
 void forget_settings_reports();
 
 // The folder the settings files live in, given the shipped one (with its trailing separator). An

@@ -25,6 +25,7 @@
 #include "document/settings_read_marks.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -100,8 +101,13 @@ bool exists(const std::string& nome) {
 
 // Loads the file, or reports message 95 when nothing bears the name, 905 when something does
 // that cannot be read (a folder, a pipe, a link leading nowhere, a file without read access) and
-// 772 for a file too large to be a document.
+// 772 for a file too large to be a document. A name that is not text (bytes that are no UTF-8,
+// from the command line) cannot be opened either: converted, it would name another file.
 bool load_text(const std::string& nome, TextList& testo) {
+    if (!path_is_text(nome)) {
+        segnala_messaggio(messaggio_file_illeggibile);
+        return false;
+    }
     const QFileInfo info(QString::fromStdString(nome));
     if (nome.empty() || (!info.exists() && !info.isSymLink())) {
         segnala_messaggio(messaggio_file_mancante);

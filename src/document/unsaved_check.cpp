@@ -18,14 +18,15 @@ bool exists(const std::string& nome) {
     return QFileInfo::exists(QString::fromStdString(nome));
 }
 
-// The document is dropped: emptied, unnamed, and the program ends when it was closing.
+// The document is dropped: emptied, unnamed, and the program ends when it was closing. That end
+// is the ordinary one, a success to whatever started the program.
 u8 close_document(const std::function<void()>& before_dropping) {
     if (before_dropping) before_dropping();
     cancella_documento();
     document_services().show_file_name("");
     if (chiusura_in_corso == 1) {
         chiusura_in_corso = 0;
-        document_services().end_program(48);
+        document_services().end_program(0);
     }
     chiusura_in_corso = 0;
     return 0;

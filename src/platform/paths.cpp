@@ -56,6 +56,10 @@ bool file_exists(const std::string& path) {
     return info.exists() && info.isFile();
 }
 
+bool path_is_text(const std::string& path) {
+    return QFile::encodeName(QString::fromStdString(path)).toStdString() == path;
+}
+
 bool folder_takes_new_files(const std::string& folder) {
     QTemporaryFile trial(QDir(QString::fromStdString(folder)).filePath(QStringLiteral("XXXXXX.tmp")));
     return trial.open();

@@ -26,6 +26,10 @@ std::string folder_of(const std::string& path);
 // The part after the last separator.
 std::string file_name_of(const std::string& path);
 bool file_exists(const std::string& path);
+// Whether the path's bytes come back unchanged from the text the file functions take: a name that
+// is not valid UTF-8 would reach another file (or none), the one whose name holds the replacement
+// character in its place.
+bool path_is_text(const std::string& path);
 // Whether new files can be made in the folder, tried for real: permission bits say nothing to an
 // administrator, nor on a read-only file system.
 bool folder_takes_new_files(const std::string& folder);

@@ -2,6 +2,7 @@
 
 #include "model/notify.h"
 #include "model/store.h"
+#include "platform/paths.h"
 #include "reports/bill_rows.h"
 #include "sheet/globals.h"
 
@@ -20,15 +21,30 @@ constexpr long long largest_bill_file = 32LL * 1024 * 1024;
 std::function<void(const std::string&)> segnala_file_non_letto = [](const std::string&) {
     segnala_messaggio(messaggio_file_non_letto);
 };
+std::function<void(const std::string&)> mostra_dettaglio = [](const std::string&) {};
 
 // A missing file leaves its list as it was; so does one that is there but cannot be read (not a
-// plain file, no access, far too large), which is also told.
-void carica(const char* nome, TextList& lista) {
-    const std::string path = cartella_dati + nome;
+// plain file, no access, far too large), which is also told and marked as not to be written over.
+// True when the list was read from the file.
+bool carica(const std::string& path, TextList& lista) {
     TextList letto;
     const TextList::Load esito = letto.load_if_present(path, largest_bill_file);
-    if (esito == TextList::Load::refused) segnala_file_non_letto(path);
-    if (esito == TextList::Load::loaded) lista = std::move(letto);
+    if (esito == TextList::Load::refused) {
+        liste_riporto.file_non_letti.insert(path);
+        segnala_file_non_letto(path);
+    } else {
+        liste_riporto.file_non_letti.erase(path);
+    }
+    if (esito != TextList::Load::loaded) return false;
+    lista = std::move(letto);
+    return true;
+}
+
+// The catalogues are only read: where the user's copy is missing or cannot be read (a settings
+// folder that could not be made), the one shipped beside the program names the components.
+void carica_catalogo(const char* nome, TextList& lista) {
+    const std::string spedita = join_path(program_folder(), "C") + path_separator;
+    if (!carica(cartella_dati + nome, lista) && spedita != cartella_dati) carica(spedita + nome, lista);
 }
 
 } // namespace
@@ -37,13 +53,17 @@ void installa_segnalazione_file_riporto(std::function<void(const std::string& pa
     segnala_file_non_letto = std::move(segnala);
 }
 
+void installa_dettaglio_riporto(std::function<void(const std::string& testo)> mostra) {
+    mostra_dettaglio = std::move(mostra);
+}
+
 void carica_file_riporto() {
     ListeRiporto& l = liste_riporto;
-    carica("ita.exe", l.completo_italia);
-    carica("ing.exe", l.completo_inglese);
-    carica("unitari.txt", l.lista_costi);
-    carica("fornitori.txt", l.lista_fornitori);
-    carica("note.txt", l.lista_note);
+    carica_catalogo("ita.exe", l.completo_italia);
+    carica_catalogo("ing.exe", l.completo_inglese);
+    carica(cartella_dati + "unitari.txt", l.lista_costi);
+    carica(cartella_dati + "fornitori.txt", l.lista_fornitori);
+    carica(cartella_dati + "note.txt", l.lista_note);
 }
 
 void ricalcola_riporto(bool metti_aria, bool metti_filo) {
@@ -60,11 +80,19 @@ bool salva_archivi_riporto() {
     l.lista_costi = righe_archivio_costi();
     l.lista_fornitori = righe_archivio_fornitori();
     l.lista_note = righe_archivio_note();
-    bool scritti = true;
-    // Each file is written whole or not at all; one that fails does not stop the others.
-    scritti = l.lista_costi.save_to_file(cartella_dati + "unitari.txt") && scritti;
-    scritti = l.lista_fornitori.save_to_file(cartella_dati + "fornitori.txt") && scritti;
-    scritti = l.lista_note.save_to_file(cartella_dati + "note.txt") && scritti;
-    if (!scritti) segnala_messaggio(messaggio_archivi_non_scritti);
-    return scritti;
+    // Each file is written whole or not at all; one that fails does not stop the others. A file
+    // refused when read is not written at all: what it holds was never seen.
+    std::string non_scritti;
+    auto scrivi = [&](const TextList& lista, const char* nome) {
+        const std::string path = cartella_dati + nome;
+        if (!l.file_non_letti.count(path) && lista.save_to_file(path)) return;
+        non_scritti += (non_scritti.empty() ? "" : ", ") + path;
+    };
+    scrivi(l.lista_costi, "unitari.txt");
+    scrivi(l.lista_fornitori, "fornitori.txt");
+    scrivi(l.lista_note, "note.txt");
+    if (non_scritti.empty()) return true;
+    mostra_dettaglio("File: " + non_scritti);
+    segnala_messaggio(messaggio_archivi_non_scritti);
+    return false;
 }

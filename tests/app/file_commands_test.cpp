@@ -26,14 +26,14 @@ class FileCommandsTest : public DocframeTest {
     }
 };
 
-TEST_F(FileCommandsTest, ExitOnAnUntouchedSheetWritesTheOptionsAndEndsWith48AfterOneQuestion) {
+TEST_F(FileCommandsTest, ExitOnAnUntouchedSheetWritesTheOptionsAndEndsWith0AfterOneQuestion) {
     norma_porte = "din";
     colonne_griglia_riferimento = 12;
     mark_document_saved(); // the document itself is unchanged
     Form1->ExitClick();
     EXPECT_EQ(questions(), std::vector<std::string>{"Close the program?"});
     EXPECT_EQ(modal.records[0].buttons, Buttons::ok_cancel);
-    EXPECT_EQ(exits.last_code(), 48);
+    EXPECT_EQ(exits.last_code(), 0);
     // Options changed and then left through Exit are kept, as through the close box.
     const std::string opzioni = read_file(cartella_dati + "cof.exe");
     EXPECT_NE(opzioni.find(",din,"), std::string::npos) << opzioni;
@@ -74,10 +74,10 @@ TEST_F(FileCommandsTest, ExitWithChangesAsksYesOrNoAndACancelledSaveKeepsTheProg
     modal.clear();
     modal.replies = {answer_ok, answer_no};
     Form1->ExitClick();
-    EXPECT_EQ(exits.last_code(), 48);
+    EXPECT_EQ(exits.last_code(), 0);
 }
 
-TEST_F(FileCommandsTest, ClosingTheWindowWritesTheOptionsAndEndsWith48) {
+TEST_F(FileCommandsTest, ClosingTheWindowWritesTheOptionsAndEndsWith0) {
     etichette_riquadrate = "si";
     simbolo_cilindro_iso = 1;
     norma_porte = "din";
@@ -96,7 +96,7 @@ TEST_F(FileCommandsTest, ClosingTheWindowWritesTheOptionsAndEndsWith48) {
     modal.replies = {answer_ok};
     Form1->close();
     EXPECT_EQ(read_file(cartella_dati + "cof.exe"), "si,1,din,iec,no,si,12,8\r\n");
-    EXPECT_EQ(exits.last_code(), 48);
+    EXPECT_EQ(exits.last_code(), 0);
 }
 
 TEST_F(FileCommandsTest, ClosingWithChangesWhoseSaveIsCancelledKeepsTheWindow) {
@@ -108,6 +108,44 @@ TEST_F(FileCommandsTest, ClosingWithChangesWhoseSaveIsCancelledKeepsTheWindow) {
     EXPECT_FALSE(exits.exited());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(cilindri[1].get_nome(), "A");
+}
+
+// An ordinary end is a success to whatever started the program (a shell's "&&", the desktop's
+// opener): status 0, by Exit or by the close box, however the document was left. Only the ends
+// that are failures (a missing message catalogue, the installation warning's OK) give 48.
+TEST_F(FileCommandsTest, EachOrdinaryEndEndsTheProcessWith0) {
+    const std::string document = make_temp_folder() + "/plant.pn2";
+    struct Case {
+        const char* what;
+        bool close_box; // else File > Exit
+        bool changed;
+        int answer; // to "Save changes?"
+    };
+    const Case cases[] = {
+        {"Exit, untouched", false, false, 0},       {"Exit, changes saved", false, true, answer_yes},
+        {"Exit, changes dropped", false, true, answer_no}, {"close box, untouched", true, false, 0},
+        {"close box, changes saved", true, true, answer_yes}, {"close box, changes dropped", true, true, answer_no},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(document, "");
+        mark_document_saved();
+        if (c.changed) {
+            aggiungi_cilindro(1, "A", 10, 20);
+            copia.nome_attrezzatura = document;
+        }
+        modal.clear();
+        modal.replies = {answer_ok, c.answer};
+        exits.codes.clear();
+        Form1->show(); // a close accepted before hid it
+        if (c.close_box)
+            Form1->close();
+        else
+            Form1->ExitClick();
+        ASSERT_FALSE(exits.codes.empty());
+        EXPECT_EQ(exits.codes, std::vector<int>(exits.codes.size(), 0));
+        EXPECT_EQ(read_file(document).empty(), c.answer != answer_yes);
+    }
 }
 
 TEST_F(FileCommandsTest, NewWithCancelKeepsTheDrawingAndWithNoClearsIt) {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "sheet/globals.h"
+#include "app/forms.h"
 #include "app/la2.h"
 #include "app/main_window.h"
 #include "app/settings_files.h"
@@ -34,7 +35,13 @@
 #include "platform/paths.h"
 #include "reports/bill_archives.h"
 #include "reports/bill_rows.h"
+#include "reports/report_form.h"
+#include "reports/report_forms.h"
 #include "test_support.h"
+
+namespace {
+std::string head_of(const std::string& path, qint64 size);
+}
 
 class SettingsTest : public AppTest {
   protected:
@@ -42,10 +49,10 @@ class SettingsTest : public AppTest {
         AppTest::SetUp();
         create_forms();
     }
-    // A catalogue long enough to word the settings messages.
+    // A catalogue long enough to word the settings and bill archive messages.
     void load_catalogue_with_settings_messages() {
         std::vector<std::string> lines;
-        for (int n = 0; n < 800; ++n)
+        for (int n = 0; n < 900; ++n)
             lines.push_back("000message " + std::to_string(n));
         write_catalogue("A.exe", lines);
         write_catalogue("B.exe", lines);
@@ -293,7 +300,7 @@ TEST_F(SettingsTest, AByteOrderMarkDoesNotHideASetting) {
 
 // A settings file that is there but cannot be read keeps its default and is told once, naming the
 // file: a folder, or a file far larger than any settings file (read whole, one of some hundred
-// megabytes held the start-up for most of a minute).
+// megabytes held the start-up for most of a minute). Each such file is named, each only once.
 TEST_F(SettingsTest, AFileThatCannotBeReadIsToldOnceWithItsName) {
     load_catalogue_with_settings_messages();
     struct Case {
@@ -322,11 +329,55 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsToldOnceWithItsName) {
         details.clear();
         record_details();
         lingua_corrente = "Inglese";
-        leggi_lingua();
-        leggi_colori();
+        for (int round = 0; round < 2; ++round) {
+            leggi_lingua();
+            leggi_colori();
+        }
         EXPECT_EQ(lingua_corrente, "Inglese");
-        EXPECT_EQ(modal.numbers(), std::vector<int>{771});
-        EXPECT_EQ(details, std::vector<std::string>{"File: " + language});
+        EXPECT_EQ(modal.numbers(), (std::vector<int>{771, 771}));
+        EXPECT_EQ(details, (std::vector<std::string>{"File: " + language, "File: " + colours}));
+    }
+}
+
+// A settings file refused when read (far larger than any the program writes: another file saved
+// under its name) is never replaced: a new value holds in memory, and the store that was not made
+// names the file, once.
+TEST_F(SettingsTest, AFileRefusedWhenReadIsNeverReplaced) {
+    load_catalogue_with_settings_messages();
+    struct Case {
+        const char* file;
+        std::function<void()> read;
+        std::function<void()> store; // changes the setting and stores it
+        std::function<bool()> kept_in_memory;
+    };
+    const Case cases[] = {
+        {"cof.exe", [] { leggi_opzioni(); },
+         [] {
+             norma_porte = "din";
+             scrivi_opzioni();
+         },
+         [] { return norma_porte == "din"; }},
+        {"nnn.exe", [] { leggi_lingua(); }, [] { Form1->item("Italian")->trigger(); },
+         [] { return lingua_corrente == "Italiano"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = cartella_dati + c.file;
+        write_file(path, "someone else's file\r\n");
+        ASSERT_TRUE(QFile::resize(QString::fromStdString(path), 20 << 20)); // sparse
+        forget_settings_reports();
+        modal.clear();
+        details.clear();
+        record_details();
+        lingua_corrente = "Inglese";
+        c.read();
+        for (int round = 0; round < 2; ++round) c.store();
+        EXPECT_TRUE(c.kept_in_memory());
+        EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), 20 << 20);
+        EXPECT_EQ(head_of(path, 21), "someone else's file\r\n");
+        EXPECT_EQ(modal.numbers(), (std::vector<int>{771, 770}));
+        EXPECT_EQ(details, (std::vector<std::string>{"File: " + path, "File: " + path}));
+        remove_file(path);
     }
 }
 
@@ -350,10 +401,11 @@ TEST_F(SettingsTest, ASettingsFolderThatCannotBeWrittenInterruptsNoLoad) {
     // Saving it gives the whole document back.
     EXPECT_TRUE(salva_attrezzatura(""));
     EXPECT_EQ(read_file(path), document);
-    // The other settings writers report nothing more and throw nothing.
+    // Another settings writer names its own file, once, and throws nothing.
     modal.clear();
     EXPECT_TRUE(run_guarded([] { scrivi_opzioni(); }));
-    EXPECT_EQ(modal.numbers(), std::vector<int>{});
+    EXPECT_TRUE(run_guarded([] { scrivi_opzioni(); }));
+    EXPECT_EQ(modal.numbers(), std::vector<int>{770});
 }
 
 // A setting does not wait for the disk: a sync that would fail is never asked for. A write that
@@ -484,6 +536,12 @@ class PipeWatch {
     std::thread thread_;
 };
 
+// The first bytes of a file, without reading a large one whole.
+std::string head_of(const std::string& path, qint64 size) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.read(size).toStdString() : std::string();
+}
+
 mode_t kind_of(const std::string& path) {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : mode_t(0);
@@ -613,6 +671,7 @@ TEST_F(SettingsTest, ABillFileThatCannotBeReadIsToldOnceWithItsName) {
     }
 
     // What the archive manager writes is never too large to read back: a long note on every row.
+    carica_file_riporto(); // the files, gone, are no longer ones refused when read
     for (size_t slot = prima_riga_archivio; slot < righe_riporto.size(); ++slot)
         righe_riporto[slot].set_note(std::string(300, 'n'));
     ASSERT_TRUE(salva_archivi_riporto());
@@ -621,4 +680,87 @@ TEST_F(SettingsTest, ABillFileThatCannotBeReadIsToldOnceWithItsName) {
     Form1->item("Report1")->trigger();
     EXPECT_EQ(modal.numbers(), std::vector<int>{});
     EXPECT_EQ(righe_riporto[150].get_note(), std::string(300, 'n'));
+}
+
+// A bill archive refused when read (far larger than any the archive manager writes) is not
+// replaced by the archive manager's Confirm: the other archives are written, the refused one keeps
+// its content, and the refusal names it. Each refused file is named, whether a settings file was
+// refused before or not. Once the file can be read again, Confirm writes it.
+TEST_F(SettingsTest, ABillArchiveRefusedWhenReadIsNotReplacedByConfirm) {
+    load_catalogue_with_settings_messages();
+    avvia_programma();
+    const std::string options = cartella_dati + "cof.exe", notes = cartella_dati + "note.txt";
+    for (const std::string& path : {options, notes}) {
+        write_file(path, "101 someone else's file\r\n");
+        ASSERT_TRUE(QFile::resize(QString::fromStdString(path), 33 << 20)); // sparse
+    }
+    write_file(cartella_dati + "unitari.txt", "101 2,5\r\n");
+    forget_settings_reports();
+    modal.clear();
+    details.clear();
+    record_details();
+    leggi_opzioni();
+    Form1->item("Report1")->trigger();
+    Report->gestionClick();
+    righe_riporto[101].set_costo_unitario(4);
+    Report->confirmClick();
+    EXPECT_EQ(modal.numbers(), (std::vector<int>{771, 771, 875}));
+    EXPECT_EQ(details, (std::vector<std::string>{"File: " + options, "File: " + notes, "File: " + notes}));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(notes)).size(), 33 << 20);
+    EXPECT_EQ(head_of(notes, 25), "101 someone else's file\r\n");
+    EXPECT_EQ(head_of(cartella_dati + "unitari.txt", 7), "101 4\r\n");
+    EXPECT_EQ(head_of(cartella_dati + "fornitori.txt", 6), "101 \r\n");
+
+    // The file made readable again is read, and then written.
+    write_file(notes, "101 red\r\n");
+    modal.clear();
+    Form1->item("Report1")->trigger();
+    Report->gestionClick();
+    Report->confirmClick();
+    EXPECT_EQ(modal.numbers(), std::vector<int>{});
+    EXPECT_EQ(head_of(notes, 9), "101 red\r\n");
+}
+
+// The bill's catalogues name the components: where the user's copy is missing (an installed copy
+// whose settings folder cannot be made) or cannot be read, the shipped one does; the user's own
+// readable copy still comes first.
+TEST_F(SettingsTest, TheBillNamesComponentsFromTheShippedCatalogueWhereTheUsersCopyFails) {
+    copy_shipped({"C"});
+    write_file(join_path(folder, install_mark), "");
+    const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+    const std::string config = make_temp_folder();
+    const std::string plain_file = join_path(config, "a file");
+    write_file(plain_file, "");
+    struct Case {
+        const char* what;
+        std::string config_home;
+        std::function<void(const std::string& own)> make; // the user's copy of ing.exe
+        const char* name;
+    };
+    const Case cases[] = {
+        {"no settings folder", join_path(plain_file, "below"), [](const std::string&) {}, "Double-acting cylinder"},
+        {"the user's copy far too large", config,
+         [](const std::string& own) {
+             write_file(own, "101Mine\r\n");
+             ASSERT_TRUE(QFile::resize(QString::fromStdString(own), 64 << 20)); // sparse
+         },
+         "Double-acting cylinder"},
+        {"the user's own copy", config, [](const std::string& own) { write_file(own, "101Mine\r\n"); }, "Mine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(c.config_home));
+        create_forms();
+        load_catalogue_with_settings_messages();
+        avvia_programma();
+        c.make(cartella_dati + "ing.exe");
+        cilindri[1].set_nome("A");
+        cilindri[1].set_tipo("doppio");
+        liste_riporto = {};
+        Form1->item("Report1")->trigger();
+        EXPECT_EQ(righe_riporto[101].get_quantita(), 1);
+        EXPECT_EQ(righe_riporto[101].get_componente(), c.name);
+        distruggi_forme();
+    }
+    qputenv("XDG_CONFIG_HOME", old_config);
 }

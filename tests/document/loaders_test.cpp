@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "../model/message_recorder.h"
@@ -53,6 +55,44 @@ TEST(StartupDocument, MissingAndUnreadableFilesAreToldApartAndNothingChanges) {
         EXPECT_EQ(messaggi.numbers, std::vector<int>{c.message});
         EXPECT_EQ(programmi[1].get_nome(), "Main");
     }
+}
+
+// File names are bytes. One that is not text (Latin-1 "é") is refused as a file that cannot be
+// read, from the command line and from the Open dialog alike, and never taken for the file whose
+// name holds the replacement character in its place; a name in UTF-8 opens.
+TEST(StartupDocument, ANameThatIsNotTextIsRefusedAndNeverTakenForAnother) {
+    const std::string dir = make_temp_folder();
+    const std::string latin1 = dir + "/lat\xe9in.pn2", twin = dir + "/lat\xef\xbf\xbdin.pn2";
+    const std::string utf8 = dir + "/lat\xc3\xa9in.pn2";
+    // Written by their bytes: the test's own helpers take names as text.
+    auto write_named = [](const std::string& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    };
+    const std::function<bool(const std::string&)> opens[] = {
+        [](const std::string& path) { return carica_da_percorso(path); },
+        [](const std::string& path) { return carica_pn2(0, path); },
+    };
+    for (const bool with_twin : {false, true}) {
+        for (const auto& open : opens) {
+            SCOPED_TRACE(with_twin ? "beside its twin" : "alone");
+            ::unlink(twin.c_str());
+            write_named(latin1, read_file(fixture("circuit.pn2")));
+            if (with_twin) write_named(twin, read_file(fixture("plc.pn2")));
+            stato_pulito();
+            MessageRecorder messaggi;
+            EXPECT_FALSE(open(latin1));
+            EXPECT_EQ(messaggi.numbers, std::vector<int>{905});
+            EXPECT_EQ(programmi[1].get_nome(), "");
+            EXPECT_EQ(cilindri[1].get_nome(), "");
+            EXPECT_EQ(copia.nome_attrezzatura, "");
+        }
+    }
+    write_file(utf8, read_file(fixture("circuit.pn2")));
+    stato_pulito();
+    EXPECT_TRUE(carica_da_percorso(utf8));
+    EXPECT_EQ(cilindri[1].get_nome(), "A");
+    EXPECT_EQ(copia.nome_attrezzatura, utf8);
+    for (const std::string& path : {latin1, twin}) ::unlink(path.c_str());
 }
 
 TEST(StartupDocument, EmptyFileIsSurvived) {

@@ -114,7 +114,7 @@ TEST_F(Check, StaleCancelDoesNotCountForALaterSave) {
     };
     chiusura_in_corso = 1;
     EXPECT_EQ(verifica_modifiche(), 0);
-    EXPECT_EQ(uscita, 48);
+    EXPECT_EQ(uscita, 0); // the ordinary end
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dove)));
 }
 

@@ -127,7 +127,7 @@ listing >"$scratch/before"
 
 # Runs a command as the program's user, with the probe in the program, in a clean environment,
 # from the read-only folder; waits for the probe's report (the program may have been started by
-# another process) and prints it.
+# another process) and prints it. The command's exit status is left in $scratch/run.status.
 run_probed() { # <command to report through> <menu command or ""> <command...>
     local report=$home/report.txt
     rm -f "$report"
@@ -135,7 +135,8 @@ run_probed() { # <command to report through> <menu command or ""> <command...>
         XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_DATA_DIRS="$XDG_DATA_DIRS" \
         XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" QT_PLUGIN_PATH="$scratch/plugins" \
         QT_QPA_GENERIC_PLUGINS=quorvaneprobe QUORVANE_PROBE_REPORT="$report" QUORVANE_PROBE_COMMAND="$1" \
-        timeout 60 "${@:2}" >"$scratch/run.log" 2>&1)
+        QUORVANE_PROBE_ANSWER="${probe_answer:-}" timeout 60 "${@:2}" >"$scratch/run.log" 2>&1)
+    echo $? >"$scratch/run.status"
     for _ in $(seq 600); do [ -s "$report" ] && break; sleep 0.1; done
     cat "$report" 2>/dev/null || { cat "$scratch/run.log"; echo "no report"; }
 }
@@ -156,6 +157,14 @@ grep -qx "icon=built in 16,32,48,64,128,256" <<<"$out" || fail "the window has n
 out=$(run_probed "" quorvane "$scratch/documents/broken.pn2")
 grep -q "^dialog=" <<<"$out" || fail "no message for a broken document: $out"
 grep -q "^status=.*broken" <<<"$out" && fail "a broken document taken: $out"
+
+# File > Exit and the close box are the ordinary end, a success to whatever started the program
+# (a shell's "&&", the desktop's opener): status 0.
+for end in Exit close; do
+    out=$(probe_answer=OK run_probed "$end" quorvane "$scratch/documents/a circuit.pn2")
+    grep -qx "status=File Name: a circuit.pn2" <<<"$out" || fail "$end: the opened document is not shown: $out"
+    [ "$(cat "$scratch/run.status")" = 0 ] || fail "$end ended with status $(cat "$scratch/run.status"): $out"
+done
 
 # Without a document, from a folder it cannot write: the settings are the user's, in the
 # configuration folder, seeded with every shipped default, and a change is kept there.

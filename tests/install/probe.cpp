@@ -9,6 +9,9 @@
 //        the program's own, "none">
 //   dialog=<title>: <its texts>   for each other window on screen (a message, a refusal)
 // A program that shows no main window within 30 seconds gets "timeout" and exit code 3.
+// With $QUORVANE_PROBE_ANSWER set, the probe does not end the program: once the report is written
+// it presses OK in each message box the command shows, so that the program ends (or goes on) by
+// itself. The command "close" stands for the window's close box.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +20,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -68,10 +72,13 @@ QString report(QWidget* form) {
     return out;
 }
 
-[[noreturn]] void finish(const QString& text, int code) {
+void write_report(const QString& text) {
     QFile file(qEnvironmentVariable("QUORVANE_PROBE_REPORT"));
     if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
-    file.close();
+}
+
+[[noreturn]] void finish(const QString& text, int code) {
+    write_report(text);
     _exit(code);
 }
 
@@ -101,18 +108,34 @@ class Probe : public QObject {
                 QTimer::singleShot(0, ok, [ok] { ok->click(); });
             break;
         case 2:
-            if (const QString name = qEnvironmentVariable("QUORVANE_PROBE_COMMAND"); !name.isEmpty())
+            if (const QString name = qEnvironmentVariable("QUORVANE_PROBE_COMMAND"); name == QLatin1String("close"))
+                QTimer::singleShot(0, form, [form] { form->close(); });
+            else if (!name.isEmpty())
                 if (auto* command = form->findChild<QAction*>(name))
                     QTimer::singleShot(0, command, [command] { command->trigger(); });
             break;
         default:
-            finish(report(form), 0);
+            if (qEnvironmentVariableIsEmpty("QUORVANE_PROBE_ANSWER")) finish(report(form), 0);
+            answer(form);
         }
+    }
+
+    // Writes the report once, then presses OK in the message boxes shown.
+    void answer(QWidget* form) {
+        if (!reported_) write_report(report(form));
+        reported_ = true;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible() && box->button(QMessageBox::Ok))
+                QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        }
+        if (clock_.elapsed() > 30000) finish(QStringLiteral("timeout\n"), 3);
     }
 
     QTimer timer_;
     QElapsedTimer clock_;
     int stage_ = 0;
+    bool reported_ = false;
 };
 
 } // namespace
