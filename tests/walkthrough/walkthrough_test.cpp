@@ -2,9 +2,11 @@
 // chapters one after the other in one program, in both languages, every step through its menu
 // command and dialog with the captions and values its chapter gives, every element put down by a
 // click where the chapter says and landing where it promises. After the steps, what the chapter
-// says the student sees: what Verify Circuit answers, the run starting, the rod moving, coils
-// pulling in, the timer counting and the lamp lighting, the colours of the lines, Stop giving the
-// document back as it was, and the symbols remembered at the next start.
+// says the student sees: where a body and a line's corners lie on the rulers, what the status bar
+// reads there, the Line command ended by each right click, what Verify Circuit answers, the run
+// starting, the rod moving, coils pulling in, the timer's face and the lamp lighting, the colours
+// of the lines, Stop giving the document back as it was, the timer's document opened again, and
+// the symbols remembered at the next start.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,14 @@
 #include "test_support.h"
 #include "ticks.h"
 #include "walkthrough.h"
+
+// The rulers' numbers of a place, and of an extent, in a failure's message.
+void PrintTo(const Place& p, std::ostream* os) {
+    *os << p.column << ", " << p.row;
+}
+void PrintTo(const Extent& e, std::ostream* os) {
+    *os << "from " << e.from.column << ", " << e.from.row << " to " << e.to.column << ", " << e.to.row;
+}
 
 namespace {
 
@@ -134,6 +144,11 @@ void first_pneumatic_chapter(Chapter& c, bool italian) {
     c.started = "verified";
     c.stopped = "stopped";
     c.promises["first-placed"] = [](auto&) {
+        // Clicked at 40, 9: the body centred under the click, its upper side on the click's row.
+        EXPECT_EQ(body_of("A"), (Extent{{34, 9}, {46, 13}}));
+        // The status bar's X is the upper ruler's; its Y, at zoom 3, three rows less than the
+        // left ruler's.
+        EXPECT_EQ(status_bar_at({40, 9}), (Place{40, 6}));
         const cilindro& a = cilindri[1];
         EXPECT_EQ(a.get_nome(), "A");
         EXPECT_EQ(a.get_primo_finecorsa(), "a0");
@@ -152,6 +167,15 @@ void first_pneumatic_chapter(Chapter& c, bool italian) {
         EXPECT_EQ(crosses_on_sheet(), 2);
     };
     c.promises["redrawn"] = [](auto&) { EXPECT_EQ(nascondi_punti_marcati, 1) << "the crosses are drawn no more"; };
+    // At zoom 4 the status bar's Y is two rows less than the left ruler's.
+    c.promises["first-iso"] = [](auto&) { EXPECT_EQ(status_bar_at({44, 32}), (Place{44, 30})); };
+    // The line from port 4 turns at the two corners the chapter names; the one from port 2 goes
+    // straight up. The right click that ends a line ends the Line command too.
+    c.promises["first-connected"] = [&c](auto&) {
+        EXPECT_EQ(corners_of(c.lines.at("out")), (std::vector<Place>{{43, 22}, {35, 22}}));
+        EXPECT_EQ(corners_of(c.lines.at("back")), std::vector<Place>{});
+        EXPECT_FALSE(line_command_waiting());
+    };
     // The finished circuit: only the limit switch a0, which no valve works, is reported.
     c.promises["verified"] = [&c](auto& shown) {
         EXPECT_EQ(numbers(shown), std::vector<int>{524});
@@ -189,6 +213,8 @@ void first_relay_chapter(Chapter& c, bool italian) {
                                          : "Electric Symbols: Europe - Literal mode");
     };
     c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
+    // Electric > Line is chosen for each of the five lines: the right click ends the command.
+    c.promises["relay-wire"] = [](auto&) { EXPECT_FALSE(line_command_waiting()); };
     c.promises["relay-ready"] = [](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_EQ(rod_of("A"), 0);
@@ -221,14 +247,21 @@ void first_relay_chapter(Chapter& c, bool italian) {
 void first_plc_chapter(Chapter& c, bool italian) {
     c.started = "plc-first-verified";
     c.stopped = "plc-first-stopped";
-    // The output takes its address from the lamp of its name.
+    // Placed, the timer shows its time twice, 3 over 3; Verify Circuit, a run and opening the
+    // document again set the lower number to 0. The output takes its address from the lamp of its
+    // name.
     c.promises["plc-first-placed"] = [](auto&) {
+        EXPECT_EQ(seconds_shown("T1"), 3);
         for (const cilindro& k : cilindri)
             if (k.get_nome() == "H1") {
                 EXPECT_EQ(k.get_nome_sensore_2(), "Q0.0");
             }
     };
-    c.promises["plc-first-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
+    c.promises["plc-first-wired"] = [](auto&) { EXPECT_EQ(seconds_shown("T1"), 3); };
+    c.promises["plc-first-verified"] = [](auto& shown) {
+        EXPECT_EQ(numbers(shown), std::vector<int>{544});
+        EXPECT_EQ(seconds_shown("T1"), 0);
+    };
     // At the start the rails are under current, the line behind the open contact is not, and
     // the timer shows 0 seconds.
     c.promises["plc-first-ready"] = [&c](auto&) {
@@ -259,6 +292,7 @@ void first_plc_chapter(Chapter& c, bool italian) {
     c.promises["plc-first-after-reset"] = [](auto&) { EXPECT_FALSE(plc_lamp_lit("H1")); };
     c.promises["plc-first-restarted"] = [](auto&) { EXPECT_TRUE(plc_lamp_lit("H1")); };
     c.promises["plc-first-saved"] = [italian](auto&) { saved_as(italian ? "temporizzatore" : "timer"); };
+    c.promises["plc-first-stopped"] = [](auto&) { EXPECT_EQ(seconds_shown("T1"), 0); };
 }
 
 TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
@@ -270,6 +304,10 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
     walk(first_pneumatic_circuit, pneumatic, italian);
     walk(first_relay_circuit, relay, italian);
     walk(first_plc_program, plc, italian);
+
+    // The timer's document opened again: its timer shows 3 over 0.
+    ASSERT_TRUE(carica_da_percorso(copia.nome_attrezzatura));
+    EXPECT_EQ(seconds_shown("T1"), 0);
 
     // The symbols chosen in the relay chapter, at the next start.
     restart_program_for_examples();

@@ -18,6 +18,8 @@
 #include "app/save_dialog.h"
 #include "device_press.h"
 #include "drawing/redraw.h"
+#include "editor/hit_tests.h"
+#include "editor/picking_records.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
@@ -143,6 +145,9 @@ constexpr int rows_under_ruler = 3;
 Place place_of(P p) {
     return {p.x, p.y + rows_under_ruler};
 }
+P grid_of(Place p) {
+    return {p.column, p.row - rows_under_ruler};
+}
 QPoint pixel(Place p) {
     return {pixel_x(p.column), pixel_y(p.row)};
 }
@@ -179,11 +184,14 @@ void lands(const std::string& step, const char* what, P got, Place promised) {
         throw WalkError(step + ": " + what + " landed at " + shown(place_of(got)) + ", not at " + shown(promised));
 }
 
-// The zoom level the status bar shows.
-int zoom_shown() {
-    const std::string s = Form1->status(1);
+// The number a panel of the status bar shows after its '=' ("Zoom 2D = 3", "X = 40").
+int number_shown(int panel) {
+    const std::string s = Form1->status(panel);
     const size_t k = s.find('=');
     return k == std::string::npos ? 0 : std::atoi(s.c_str() + k + 1);
+}
+int zoom_shown() {
+    return number_shown(1);
 }
 
 // A slot in use, by each array's own rule: cylinders, coils and valves by their name.
@@ -379,6 +387,43 @@ QColor colour_of_line(int l) {
     return image.rect().contains(x, y) ? image.pixelColor(x, y) : QColor();
 }
 
+std::vector<Place> corners_of(int l) {
+    // A line keeps its vertices in the rulers' numbers.
+    const tracciato& t = tracciati[static_cast<size_t>(l)];
+    std::vector<Place> corners;
+    for (int k = 2; k < t.get_numero_vertici(); ++k)
+        corners.push_back({t.get_x(k), t.get_y(k)});
+    return corners;
+}
+
+bool line_command_waiting() {
+    return comando_linea_attivo == 1;
+}
+
+Extent body_of(const std::string& name) {
+    for (size_t i = 1; i < cilindri.size(); ++i) {
+        const cilindro& c = cilindri[i];
+        if (c.get_nome() != name) continue;
+        // The cylinder keeps its place in the rulers' numbers; its body lies around it.
+        Extent e{{1 << 20, 1 << 20}, {-1, -1}};
+        for (int column = c.get_x() - 20; column <= c.get_x() + 20; ++column)
+            for (int row = std::max(0, c.get_y() - 10); row <= c.get_y() + 20; ++row) {
+                // The hit test takes the sheet's pixels: the paint box's and the scroll offsets.
+                const QPoint q = pixel({column, row}) + QPoint(scostamento_x, scostamento_y);
+                if (!clic_su_cilindro(static_cast<int>(i), q.x(), q.y())) continue;
+                e.from = {std::min(e.from.column, column), std::min(e.from.row, row)};
+                e.to = {std::max(e.to.column, column), std::max(e.to.row, row)};
+            }
+        return e;
+    }
+    return {};
+}
+
+Place status_bar_at(Place at) {
+    send_mouse(QEvent::MouseMove, pixel(at), Qt::NoButton);
+    return {number_shown(2), number_shown(3)};
+}
+
 namespace {
 
 // Both circuits start as the first chapter does, at zoom 3: the cylinder A with its limit switch
@@ -389,7 +434,11 @@ struct Pneumatic {
 };
 // The valve's squares are four grid steps wide.
 constexpr int valve_square = 4;
-constexpr Place cylinder_click{40, 9}, cylinder_left_port{35, 14}, valve_click{42, 27}, port_1{44, 32};
+constexpr Place cylinder_click{40, 9}, cylinder_left_port{35, 14}, cylinder_right_port{45, 14}, valve_click{42, 27},
+                port_1{44, 32}, port_4{43, 26}, port_2{45, 26};
+// Where the line from port 4 to the cylinder's left port turns: up from the port, across to the
+// left, up again.
+constexpr Place out_corners[] = {{43, 22}, {35, 22}};
 
 Pneumatic cylinder_and_valve(Walk& w, const std::string& cylinder_step, const std::string& valve_step,
                              const std::function<void(QDialog*)>& controls) {
@@ -426,6 +475,23 @@ void air_on_port_1(Walk& w) {
     lands("air source", "its point", w.sheet().source(s), port_1);
 }
 
+// The line from port 4 through its two corners to the cylinder's left port, which pushes the rod
+// out.
+int line_out(Walk& w, Pneumatic p) {
+    Sheet& f = w.sheet();
+    lands("line out", "port 4", f.out1(p.valve), port_4);
+    return f.line(Net::pneumatic, {grid_of(port_4), grid_of(out_corners[0]), grid_of(out_corners[1]),
+                                   grid_of(cylinder_left_port)});
+}
+
+// The line from port 2 straight up to the cylinder's right port, right above it.
+int line_back(Walk& w, Pneumatic p) {
+    Sheet& f = w.sheet();
+    lands("line back", "port 2", f.out2(p.valve), port_2);
+    lands("line back", "the right port", f.cylinder_port(p.cylinder, false), cylinder_right_port);
+    return f.line(Net::pneumatic, {grid_of(port_2), grid_of(cylinder_right_port)});
+}
+
 } // namespace
 
 // --- the first pneumatic circuit ---
@@ -433,10 +499,9 @@ void air_on_port_1(Walk& w) {
 void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     Walk w(o, italian);
     WalkLines& lines = o.lines;
-    Sheet& f = w.sheet();
 
     // Steps 1 and 2: the cylinder and the valve.
-    const auto [c, v] = cylinder_and_valve(w, "first-cylinder", "first-valve", [&](QDialog* d) {
+    const Pneumatic p = cylinder_and_valve(w, "first-cylinder", "first-valve", [&](QDialog* d) {
         const QString lever = w.t("Lever", "Leva");
         choose(group(d, w.t("Left", "Sinistro")), lever);
         // The right column follows with a lever of its own and greys out its other choices.
@@ -452,12 +517,12 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     w.step("first-iso");
     air_on_port_1(w);
     w.step("air placed");
-    lines["out"] = f.via_row(Net::pneumatic, f.out1(v), f.cylinder_port(c, true), 19);
+    lines["out"] = line_out(w, p);
     w.verify("first-verify-message-522");
     w.step("first-verify");
     w.command("Ridis");
     w.step("redrawn");
-    lines["back"] = f.via_row(Net::pneumatic, f.out2(v), f.cylinder_port(c, false), 17);
+    lines["back"] = line_back(w, p);
     w.step("first-connected");
 
     // Step 4: check and run. The lever, drawn on the valve's left end, moves with the valve one
@@ -519,18 +584,18 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     Walk w(o, italian);
     WalkLines& lines = o.lines;
     Sheet& f = w.sheet();
-    constexpr Net PN = Net::pneumatic, EL = Net::electric;
+    constexpr Net EL = Net::electric;
 
     // The cylinder and its solenoid valve, the air and the lines.
-    const auto [c, v] = cylinder_and_valve(w, "relay-cylinder", "relay-valve", [&](QDialog* d) {
+    const Pneumatic p = cylinder_and_valve(w, "relay-cylinder", "relay-valve", [&](QDialog* d) {
         choose(group(d, w.t("Left", "Sinistro")), w.t("Electric", "Elettrico"));
         choose(group(d, w.t("Right", "Destro")), w.t("Spring", "Molla"));
         type(group(d, w.t("Left Control", "Azionamento Sinistro")), w.t("Name", "Nome"), "Y1");
     });
     w.zoom_in(4);
     air_on_port_1(w);
-    lines["out"] = f.via_row(PN, f.out1(v), f.cylinder_port(c, true), 19);
-    lines["back"] = f.via_row(PN, f.out2(v), f.cylinder_port(c, false), 17);
+    lines["out"] = line_out(w, p);
+    lines["back"] = line_back(w, p);
     w.step("relay-pneumatic");
 
     // The European symbols, contacts marked with letters.
@@ -565,8 +630,9 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
         pole(w, true, f.supply(k), "relay-plus");
     for (const int k : {coil, y1})
         pole(w, false, f.cylinder_port(k, false), "relay-minus");
-    // The wires.
+    // The wires, Electric > Line chosen for each.
     f.line(EL, {f.out1(s1), f.supply(a0)});
+    w.step("relay-wire");
     lines["a0-a1"] = f.line(EL, {f.out1(a0), f.supply(a1)});
     f.line(EL, {f.out1(k1), {f.out1(k1).x, 28}, {f.out1(a0).x, 28}});
     f.junction(EL, {f.out1(a0).x, 28});

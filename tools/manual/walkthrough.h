@@ -56,3 +56,17 @@ bool plc_lamp_lit(const std::string& lamp);
 int seconds_shown(const std::string& timer); // the lower number a PLC timer shows
 // The colour the sheet shows along the longest segment of a line.
 QColor colour_of_line(int line);
+// What the rulers measure of an element: its first and its last place, across and down.
+struct Extent {
+    Place from, to;
+    bool operator==(const Extent&) const = default;
+};
+// The body of a cylinder: where a click on the sheet falls on it.
+Extent body_of(const std::string& cylinder);
+// The places where a line turns, from its start to its end, by the rulers' numbers.
+std::vector<Place> corners_of(int line);
+// Whether the line command still waits for clicks, as after its menu item and until the right
+// click that ends a line.
+bool line_command_waiting();
+// What the status bar shows as X and Y with the mouse pointer over a place of the sheet.
+Place status_bar_at(Place at);
