@@ -1,12 +1,14 @@
 // A new element waits in the selection frame, off the sheet, until a click puts it down. Until
 // then it is no part of the drawing: no save, undo or redo copy or run holds it, the document kept
 // while an example plays leaves it out, and New, Open, Import and a second one of its kind end its
-// placement by removing it, as Undo does.
+// placement by removing it, as Undo does. An imported group waits in the frame too, and Undo of
+// its drop gives back the document the import found.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "app/examples.h"
 #include "app/main_window.h"
 #include "app_fixture.h"
+#include "document/import_renumber.h"
 #include "document/save.h"
 #include "editor/cylinder_placement.h"
 #include "editor/plc_placement.h"
@@ -105,6 +108,34 @@ const NewElement new_elements[] = {
      &nuovo_programma_da_piazzare, blocks_in_use},
 };
 
+// Every element of the sheet in use that lies off it, by kind and slot (a robot keeps the mark of
+// its parking place after its drop, and a file never holds it).
+std::vector<std::string> off_the_sheet() {
+    std::vector<std::string> found;
+    auto scan = [&found](const char* kind, const auto& array) {
+        for (size_t s = 1; s < array.size(); ++s) {
+            const auto& r = array[s];
+            bool in_use;
+            if constexpr (requires { r.get_presente(); })
+                in_use = r.get_presente() == 1;
+            else
+                in_use = !r.get_nome().empty();
+            if (in_use && (r.get_x() < 0 || r.get_y() < 0)) found.push_back(kind + std::to_string(s));
+        }
+    };
+    scan("cylinder ", cilindri);
+    scan("valve ", valvole);
+    scan("symbol ", simboli);
+    scan("source ", sorgenti);
+    scan("block ", programmi);
+    scan("call ", chiamate);
+    scan("push-button ", pulsanti);
+    scan("lamp ", lampade);
+    scan("text ", testi);
+    scan("logic element ", logici);
+    return found;
+}
+
 class WaitingElement : public AppTest {
   protected:
     void SetUp() override {
@@ -146,6 +177,12 @@ class WaitingElement : public AppTest {
         Form1->PaintBox1MouseDown(0, X, Y);
         Form1->PaintBox1Click();
         Form1->PaintBox1MouseUp(0, X, Y);
+    }
+    // The click on the frame, hanging under the pointer, that puts down the group it carries.
+    static void click_the_frame() {
+        muovi_foglio(0, 40 * passo_griglia, 30 * passo_griglia + scarto_verticale);
+        Form1->Timer1Timer();
+        QTest::mouseClick(Form1->Panel3, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
     // A cylinder "B" made and put down, and the document saved as plan.pn2.
     void saved_plan_with_a_cylinder() {
@@ -326,6 +363,30 @@ TEST_F(WaitingElement, VerifyEndsThePlacementOfThePoleItRemoves) {
     pasted.set_polarita("piu");
     save_as("plan");
     EXPECT_NE(read_file(plan()).find("sorgenti"), std::string::npos);
+}
+
+// Undo of an import put down gives back the document the import found, whole; Redo the import
+// where it was put down.
+TEST_F(WaitingElement, UndoOfAnImportGivesBackTheDocumentBeforeIt) {
+    saved_plan_with_a_cylinder();
+    through_open_dialog("Open", plan());
+    const std::string before = read_file(plan());
+    through_open_dialog("Import", plan());
+    ASSERT_EQ(modo_importa, 1);
+    click_the_frame();
+    ASSERT_EQ(modo_importa, 0);
+    ASSERT_EQ(cylinders_in_use(), 2);
+    ASSERT_EQ(off_the_sheet(), std::vector<std::string>{});
+    const std::string imported = document_text().text();
+
+    Form1->item("Undo")->trigger();
+    save_as("undone");
+    EXPECT_EQ(read_file(join_path(documents, "undone.pn2")), before);
+    EXPECT_EQ(cylinders_in_use(), 1);
+
+    Form1->item("Redo")->trigger();
+    EXPECT_EQ(document_text().text(), imported);
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
 
 TEST_F(WaitingElement, ARunStartedDuringAPlacementKeepsTheDocumentWithoutIt) {
