@@ -131,6 +131,7 @@ void elimina_selezione() {
         // The freed parts leave the scene, which would otherwise draw them at the origin.
         ordina_parti_3d();
     }
+    chiudi_attese_interrotte(); // a new element removed while it waited for its place
     azzera_stato_simulazione();
     ridisegna_circuito();
 }
