@@ -149,6 +149,7 @@ void install_simulation_services() {
     };
     s.enable_command = enable_window_command;
     s.tick = [] { ciclo_simulazione(); };
+    s.end_placements = [] { togli_nuovi_elementi_in_attesa(); };
     s.show_detail = [](const std::optional<std::string>& text) {
         if (la2) la2->mostra_dettaglio(text);
     };
@@ -182,9 +183,16 @@ void collega_servizi_frame() {
     installa_dettaglio_riporto([](const std::string& testo) {
         if (la2) la2->mostra_dettaglio(testo);
     });
-    // The engine removes unplaced sources and contacts with the document's own deletions.
-    servizi_motore().cancella_valvola = [](int i) { cancella_valvola(i); };
-    servizi_motore().cancella_sorgente = [](int i) { cancella_sorgente(i); };
+    // The engine removes unplaced sources and contacts with the document's own deletions; what
+    // waited for its place with them ends its placement whole.
+    servizi_motore().cancella_valvola = [](int i) {
+        cancella_valvola(i);
+        chiudi_attese_interrotte();
+    };
+    servizi_motore().cancella_sorgente = [](int i) {
+        cancella_sorgente(i);
+        chiudi_attese_interrotte();
+    };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
     installa_servizi_proprieta();
 

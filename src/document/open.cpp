@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "cell/scene_order.h"
@@ -257,6 +258,10 @@ void snapshot_current_document() {
 bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     DocumentServices& srv = document_services();
     const bool apri = importa == 0;
+    // Undo of an import gives back the document as the import finds it, before anything below
+    // changes it (the run state reset, the zoom brought to 3).
+    std::optional<UndoState> prima_importazione;
+    if (!apri) prima_importazione = undo_state_now();
     if (apri && f == DocumentFormat::pn2) {
         scostamento_x = 0;
         scostamento_y = 0;
@@ -292,6 +297,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
     clear_snapshots(); // the snapshots were of the document before
+    if (prima_importazione) keep_state_before_import(std::move(*prima_importazione));
     // The undo list of an opened ".pn2" is the file: the next load's contact-labelling preset
     // reads it.
     if (apri && f == DocumentFormat::pn2) Azavorra.attrezzatura = testo;

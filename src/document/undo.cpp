@@ -1,5 +1,8 @@
 #include "document/undo.h"
 
+#include <optional>
+#include <utility>
+
 #include "cell/scene_order.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
@@ -28,6 +31,9 @@ u8 undo_pending = 0;
 u8 redo_pending = 0;
 
 namespace {
+
+// The document as the pending import found it, until its drop takes it.
+std::optional<UndoState> stato_prima_importazione;
 
 // A snapshot is ".pn2" text with every section; each line is read on its own.
 void read_snapshot_lines(const TextList& righe) {
@@ -109,16 +115,48 @@ void write_snapshot(u8 selezione) {
 
 } // namespace
 
-void take_undo_snapshot() {
-    vista_annulla = vista_3d == 1 ? "3D" : "2D";
+UndoState undo_state_now() {
+    UndoState s;
+    s.vista = vista_3d == 1 ? "3D" : "2D";
+    s.zoom = livello_zoom;
+    s.scroll_or = posizione_scorrimento_or;
+    s.scroll_ve = posizione_scorrimento_ve;
+    // A new element still waiting in the frame for its place is no part of the drawing, as in a
+    // save: Undo or Redo would bring it back placed, parked off the sheet.
+    document_services().without_waiting_elements([&s] { s.righe = document_text(); });
+    return s;
+}
+
+namespace {
+
+void install_undo_snapshot(UndoState s) {
+    vista_annulla = std::move(s.vista);
     annulla_disponibile = 1;
-    Azavorra.attrezzatura.clear();
-    zoom_annulla = livello_zoom;
-    scroll_or_annulla = posizione_scorrimento_or;
-    scroll_ve_annulla = posizione_scorrimento_ve;
-    write_snapshot(0);
+    Azavorra.attrezzatura = std::move(s.righe);
+    zoom_annulla = s.zoom;
+    scroll_or_annulla = s.scroll_or;
+    scroll_ve_annulla = s.scroll_ve;
     undo_pending = 1;
     redo_pending = 0; // a new change: what was undone before cannot come back over it
+}
+
+} // namespace
+
+void take_undo_snapshot() {
+    install_undo_snapshot(undo_state_now());
+}
+
+void keep_state_before_import(UndoState stato) {
+    stato_prima_importazione = std::move(stato);
+}
+
+void take_import_undo_snapshot() {
+    if (!stato_prima_importazione) {
+        take_undo_snapshot();
+        return;
+    }
+    install_undo_snapshot(std::move(*stato_prima_importazione));
+    stato_prima_importazione.reset();
 }
 
 void prendi_istantanea_redo() {
@@ -182,6 +220,7 @@ void ripristina_redo() {
 }
 
 void clear_snapshots() {
+    stato_prima_importazione.reset();
     Azavorra.attrezzatura.clear();
     Azavorra.redo.clear();
     vista_annulla.clear();

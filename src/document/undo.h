@@ -4,8 +4,7 @@
 #include <string>
 
 #include "model/record.h"
-
-class TextList;
+#include "platform/text_list.h"
 
 // Kept beside the undo snapshot: the view it was taken in ("2D" or "3D"; empty before the first),
 // the zoom level (0 before the first) and the two scroll positions.
@@ -19,8 +18,25 @@ extern int scroll_ve_annulla;
 extern u8 undo_pending;
 extern u8 redo_pending;
 
+// What an Undo gives back: the document's lines, and the view, zoom level and scroll positions
+// they were taken in.
+struct UndoState {
+    TextList righe;
+    std::string vista;
+    int zoom = 0;
+    int scroll_or = 0;
+    int scroll_ve = 0;
+};
+UndoState undo_state_now();
+
 // salva_attrezzatura("uso_undo"): the present state becomes the undo snapshot.
 void take_undo_snapshot();
+// An import changes the document only when its group is put down, and Undo of that drop gives
+// back the document as the import found it: the loader takes that state before it changes
+// anything and keeps it here once the snapshots of before are gone; the drop makes it the undo
+// snapshot (the present state when none is kept). Another document drops it (clear_snapshots).
+void keep_state_before_import(UndoState stato);
+void take_import_undo_snapshot();
 // The present state becomes the redo snapshot.
 void prendi_istantanea_redo();
 // The Undo and Redo commands.

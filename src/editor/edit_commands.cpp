@@ -7,6 +7,7 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/save.h"
+#include "document/undo.h"
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
 #include "editor/cell_placement.h"
@@ -130,6 +131,7 @@ void elimina_selezione() {
         // The freed parts leave the scene, which would otherwise draw them at the origin.
         ordina_parti_3d();
     }
+    chiudi_attese_interrotte(); // a new element removed while it waited for its place
     azzera_stato_simulazione();
     ridisegna_circuito();
 }
@@ -176,7 +178,8 @@ void conferma_importazione() {
     if (modo_importa != 1 || g <= 0) return;
     const int dx = riquadro_selezione_x / g + scostamento_x / g - riquadro_x_min + 1000;
     const int dy = riquadro_selezione_y / g + scostamento_y / g - riquadro_y_min + 1000;
-    salva_attrezzatura("uso_undo");
+    // Not the present state: the imported group lies in it parked off the sheet.
+    take_import_undo_snapshot();
     sposta_selezione(dx, dy);
     modo_importa = 0;
     piazzamento_in_attesa = 0;

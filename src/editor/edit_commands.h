@@ -13,7 +13,8 @@ void avvia_copia();
 // Commit them where the frame stands.
 void conferma_taglio();
 void conferma_copia();
-// Commits an import where the frame stands (the loaders parked it 1000 units up and left).
+// Commits an import where the frame stands (the loaders parked it 1000 units up and left). Its
+// undo snapshot is the document as the import found it.
 void conferma_importazione();
 
 // Mouse on the frame (pixels of the frame's inner panel, or of its rim).

@@ -35,7 +35,23 @@ template <auto& array> void nascondi(int slot, Ripristini& r) {
         e.set_nome("");
 }
 
+// Whether the record in `slot` of `array` is in use, by the same rule as nascondi.
+template <auto& array> bool in_uso(int slot) {
+    if (slot < 1 || slot >= static_cast<int>(array.size())) return false;
+    const auto& e = array[static_cast<size_t>(slot)];
+    if constexpr (requires { e.get_presente(); })
+        return e.get_presente() == 1;
+    else
+        return !e.get_nome().empty();
+}
+
 // A block waits with its two poles.
+bool blocco_intero(int slot) {
+    if (!in_uso<programmi>(slot)) return false;
+    const programma& p = programmi[static_cast<size_t>(slot)];
+    return in_uso<sorgenti>(p.get_indice_polo_piu()) && in_uso<sorgenti>(p.get_indice_polo_meno());
+}
+
 void nascondi_blocco(int slot, Ripristini& r) {
     if (slot < 1 || slot >= max_programmi) return;
     const programma& p = programmi[static_cast<size_t>(slot)];
@@ -56,33 +72,59 @@ struct Attesa {
     int* indice;
     void (*nascondi)(int slot, Ripristini& r);
     void (*togli)(int slot);
-    bool cella; // its parts stand in the 3D scene
+    bool cella;                 // its parts stand in the 3D scene
+    bool (*presente)(int slot); // its record is in use
+    bool (*intero)(int slot);   // and every part of it
 };
 
+// A kind with a record of its own is whole while that record is in use.
+template <auto& array> constexpr Attesa attesa(u8& in_attesa, int& indice, void (*togli)(int), bool cella) {
+    return {&in_attesa, &indice, nascondi<array>, togli, cella, in_uso<array>, in_uso<array>};
+}
+
 const Attesa attese[] = {
-    {&nuovo_robot_cilindrico_da_posare, &indice_robot_cilindrico_da_posare, nascondi<elenco_robot>,
-     togli_robot_cilindrico, true},
-    {&nuovo_robot_cartesiano_da_posare, &indice_robot_cartesiano_da_posare, nascondi<elenco_robot>,
-     togli_robot_cartesiano, true},
-    {&nuovo_alimentatore_da_posare, &indice_alimentatore_da_posare, nascondi<alimentatori>,
-     cancella_alimentatore, true},
-    {&nuovo_scaricatore_da_posare, &indice_scaricatore_da_posare, nascondi<scaricatori>,
-     cancella_scaricatore, true},
-    {&nuovo_trasportatore_lineare_da_posare, &indice_trasportatore_lineare_da_posare,
-     nascondi<trasportatori_lineari>, cancella_trasportatore_lineare, true},
-    {&nuovo_trasportatore_rotativo_da_posare, &indice_trasportatore_rotativo_da_posare,
-     nascondi<trasportatori_rotativi>, cancella_trasportatore_rotativo, true},
-    {&nuova_valvola_da_posare, &indice_valvola_da_posare, nascondi<valvole>, cancella_valvola, false},
-    {&nuovo_cilindro_in_attesa, &indice_nuovo_cilindro, nascondi<cilindri>, cancella_cilindro, false},
-    {&simbolo_in_attesa, &indice_simbolo_in_attesa, nascondi<simboli>, cancella_simbolo, false},
-    {&nuova_sorgente_in_attesa, &indice_nuova_sorgente, nascondi<sorgenti>, cancella_sorgente, false},
-    {&nuovo_programma_da_piazzare, &indice_nuovo_programma, nascondi_blocco, cancella_programma, false},
-    {&nuova_chiamata_da_piazzare, &indice_nuova_chiamata, nascondi<chiamate>, cancella_chiamata, false},
-    {&nuovo_pulsante_da_piazzare, &indice_nuovo_pulsante, nascondi<pulsanti>, cancella_pulsante, false},
-    {&posa_lampada_attiva, &lampada_da_posare, nascondi<lampade>, cancella_lampada, false},
-    {&piazzamento_testo, &testo_da_piazzare, nascondi<testi>, cancella_testo, false},
-    {&logico_da_posare, &indice_logico_da_posare, nascondi<logici>, cancella_logico, false},
+    attesa<elenco_robot>(nuovo_robot_cilindrico_da_posare, indice_robot_cilindrico_da_posare,
+                         togli_robot_cilindrico, true),
+    attesa<elenco_robot>(nuovo_robot_cartesiano_da_posare, indice_robot_cartesiano_da_posare,
+                         togli_robot_cartesiano, true),
+    attesa<alimentatori>(nuovo_alimentatore_da_posare, indice_alimentatore_da_posare, cancella_alimentatore,
+                         true),
+    attesa<scaricatori>(nuovo_scaricatore_da_posare, indice_scaricatore_da_posare, cancella_scaricatore,
+                        true),
+    attesa<trasportatori_lineari>(nuovo_trasportatore_lineare_da_posare,
+                                  indice_trasportatore_lineare_da_posare, cancella_trasportatore_lineare,
+                                  true),
+    attesa<trasportatori_rotativi>(nuovo_trasportatore_rotativo_da_posare,
+                                   indice_trasportatore_rotativo_da_posare, cancella_trasportatore_rotativo,
+                                   true),
+    attesa<valvole>(nuova_valvola_da_posare, indice_valvola_da_posare, cancella_valvola, false),
+    attesa<cilindri>(nuovo_cilindro_in_attesa, indice_nuovo_cilindro, cancella_cilindro, false),
+    attesa<simboli>(simbolo_in_attesa, indice_simbolo_in_attesa, cancella_simbolo, false),
+    attesa<sorgenti>(nuova_sorgente_in_attesa, indice_nuova_sorgente, cancella_sorgente, false),
+    {&nuovo_programma_da_piazzare, &indice_nuovo_programma, nascondi_blocco, cancella_programma, false,
+     in_uso<programmi>, blocco_intero},
+    attesa<chiamate>(nuova_chiamata_da_piazzare, indice_nuova_chiamata, cancella_chiamata, false),
+    attesa<pulsanti>(nuovo_pulsante_da_piazzare, indice_nuovo_pulsante, cancella_pulsante, false),
+    attesa<lampade>(posa_lampada_attiva, lampada_da_posare, cancella_lampada, false),
+    attesa<testi>(piazzamento_testo, testo_da_piazzare, cancella_testo, false),
+    attesa<logici>(logico_da_posare, indice_logico_da_posare, cancella_logico, false),
 };
+
+// Ends the placement of each waiting element that `finisce` picks: what is left of it goes, and
+// the frame closes when nothing else waits in it (a cut, a copy or an import keeps it).
+template <typename F> void finisci_attese(F finisce) {
+    bool finita = false, cella = false;
+    for (const Attesa& a : attese) {
+        if (*a.in_attesa != 1 || !finisce(a)) continue;
+        *a.in_attesa = 0;
+        if (a.presente(*a.indice)) a.togli(*a.indice);
+        finita = true;
+        cella = cella || a.cella;
+    }
+    if (!finita) return;
+    if (!posa_in_attesa()) azzera_attese_riquadro();
+    if (cella) ordina_parti_3d(); // the freed parts leave the scene
+}
 
 } // namespace
 
@@ -122,13 +164,15 @@ void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo) {
     if (!posa_in_attesa()) azzera_attese_riquadro();
 }
 
+void togli_nuovi_elementi_in_attesa() {
+    finisci_attese([](const Attesa&) { return true; });
+}
+
 void togli_elementi_in_attesa() {
-    bool cella = false;
-    for (const Attesa& a : attese) {
-        if (*a.in_attesa != 1) continue;
-        a.togli(*a.indice);
-        cella = cella || a.cella;
-    }
-    azzera_attese_riquadro();
-    if (cella) ordina_parti_3d(); // the freed parts leave the scene
+    togli_nuovi_elementi_in_attesa();
+    azzera_attese_riquadro(); // a cut, a copy or an import waiting in the frame ends too
+}
+
+void chiudi_attese_interrotte() {
+    finisci_attese([](const Attesa& a) { return !a.intero(*a.indice); });
 }

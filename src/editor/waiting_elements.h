@@ -20,6 +20,17 @@ void senza_elementi_in_attesa(const std::function<void()>& scrivi);
 // in the frame (azzera_attese_riquadro).
 void togli_elementi_in_attesa();
 
+// Verify and Start: a new element that waits is no part of the drawing they check or run, so its
+// placement ends first by removing it, as Open does. A cut, a copy or an import waiting in the
+// frame stays.
+void togli_nuovi_elementi_in_attesa();
+
+// One rule for whatever removes a waiting element, or a part of it (Delete, a pole of a PLC block
+// dropped by a check): its placement ends whole, what is left of it goes too, and the frame closes
+// when nothing else waits in it. A wait left on would take whatever element the freed slot is
+// given next for the one that waited, and leave it out of every save.
+void chiudi_attese_interrotte();
+
 // A new element of the kind that `in_attesa` flags is being handed to the frame: one of that kind
 // still waiting there (its index about to be taken by the new one) is removed first, as by
 // togli_elementi_in_attesa, or it would stay behind, parked off the sheet, as a placed element.

@@ -1,12 +1,15 @@
 // A new element waits in the selection frame, off the sheet, until a click puts it down. Until
 // then it is no part of the drawing: no save, undo or redo copy or run holds it, the document kept
-// while an example plays leaves it out, and New, Open, Import and a second one of its kind end its
-// placement by removing it, as Undo does.
+// while an example plays leaves it out, and New, Open, Import, Verify, Start and a second one of its
+// kind end its placement by removing it, as Undo does; whatever removes it, or a part of it, ends
+// its placement whole. An imported group waits in the frame too, and Undo of its drop gives back
+// the document the import found.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <string>
@@ -16,14 +19,28 @@
 #include "app/examples.h"
 #include "app/main_window.h"
 #include "app_fixture.h"
+#include "document/import_renumber.h"
 #include "document/save.h"
 #include "editor/cylinder_placement.h"
+#include "editor/logic_placement.h"
 #include "editor/plc_placement.h"
+#include "editor/selection_box.h"
 #include "editor/sheet_move.h"
+#include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
+#include "editor/valve_placement.h"
+#include "elements/actuators/cylinder_entries.h"
 #include "elements/actuators/new_cylinder_form.h"
+#include "elements/cell/robot_entries.h"
 #include "elements/element_forms.h"
+#include "elements/logic/electric_apply.h"
 #include "elements/logic/electric_pages.h"
+#include "elements/logic/logic_apply.h"
 #include "elements/logic/logic_form.h"
+#include "elements/plc/plc_apply.h"
+#include "elements/properties/page_apply.h"
+#include "elements/symbols/symbol_apply.h"
+#include "elements/valves/new_valve_apply.h"
 #include "model/store.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -105,6 +122,121 @@ const NewElement new_elements[] = {
      &nuovo_programma_da_piazzare, blocks_in_use},
 };
 
+// Every element of the sheet in use that lies off it, by kind and slot (a robot keeps the mark of
+// its parking place after its drop, and a file never holds it).
+std::vector<std::string> off_the_sheet() {
+    std::vector<std::string> found;
+    auto scan = [&found](const char* kind, const auto& array) {
+        for (size_t s = 1; s < array.size(); ++s) {
+            const auto& r = array[s];
+            bool in_use;
+            if constexpr (requires { r.get_presente(); })
+                in_use = r.get_presente() == 1;
+            else
+                in_use = !r.get_nome().empty();
+            if (in_use && (r.get_x() < 0 || r.get_y() < 0)) found.push_back(kind + std::to_string(s));
+        }
+    };
+    scan("cylinder ", cilindri);
+    scan("valve ", valvole);
+    scan("symbol ", simboli);
+    scan("source ", sorgenti);
+    scan("block ", programmi);
+    scan("call ", chiamate);
+    scan("push-button ", pulsanti);
+    scan("lamp ", lampade);
+    scan("text ", testi);
+    scan("logic element ", logici);
+    return found;
+}
+
+// The kinds that wait in the frame for their place and that Delete removes, each made as its
+// dialog's OK makes it; the robots wait in the 3D view (Delete leaves the cell's other devices).
+// `next` names the kind made after one of these is gone: the PLC block and the power pole share
+// the sources, each taking the slots the other left.
+struct WaitingKind {
+    const char* what;
+    std::function<void()> make;
+    const u8* waiting;
+    const char* next = nullptr; // this kind again when empty
+};
+
+// A robot's entries that its dialog's checks accept.
+template <typename Entries> Entries robot_named(const char* name) {
+    Entries v;
+    v.nome = name;
+    v.colore = "Blue";
+    v.attuatori.pos = {"B+", "M+", "A+", "W+", "G+"};
+    return v;
+}
+
+const WaitingKind waiting_kinds[] = {
+    {"valve",
+     [] {
+         SceltaNuovaValvola s;
+         s.nome = "V9";
+         s.comando_sinistro = s.comando_destro = "PN";
+         s.tipo = "A";
+         s.orientamento = "ori_nor";
+         crea_nuova_valvola(s);
+     },
+     &nuova_valvola_da_posare},
+    {"cylinder",
+     [] {
+         VociNuovoCilindro v;
+         v.nome = "B";
+         v.primo_fin = "b0";
+         v.secondo_fin = "b1";
+         crea_cilindro(v);
+     },
+     &nuovo_cilindro_in_attesa},
+    {"symbol", [] { nuovo_simbolo(std::string("filtro"), std::string("ori_nor")); }, &simbolo_in_attesa},
+    {"power pole", [] { nuovo_polo(true, false, true); }, &nuova_sorgente_in_attesa,
+     "PLC main program"},
+    {"PLC main program", [] { ok_nuovo_blocco({"OB1", "3", true, true}); }, &nuovo_programma_da_piazzare,
+     "power pole"},
+    {"block call", [] { ok_nuova_chiamata("FB1", true); }, &nuova_chiamata_da_piazzare},
+    {"push-button",
+     [] {
+         SceltaPulsante s;
+         s.nome = "SB1";
+         s.indirizzo = "I0.1";
+         ok_nuovo_pulsante(s);
+     },
+     &nuovo_pulsante_da_piazzare},
+    {"lamp", [] { ok_nuova_lampada({"HL1", "Q0.1", "verde"}); }, &posa_lampada_attiva},
+    {"text",
+     [] {
+         VociNuovoTesto v;
+         v.testo = "T";
+         v.carattere = "Arial";
+         v.dimensione = "10";
+         v.colore = "Black";
+         v.stile = "Normal";
+         applica_nuovo_testo(v);
+     },
+     &piazzamento_testo},
+    {"logic gate", [] { nuova_porta_logica(std::string("and"), std::string("sop")); }, &logico_da_posare},
+    {"cartesian robot",
+     [] {
+         Form1->tool_button("Pul_3D")->click();
+         crea_robot_cartesiano(robot_named<VociRobotCartesiano>("R1"));
+     },
+     &nuovo_robot_cartesiano_da_posare},
+    {"cylindrical robot",
+     [] {
+         Form1->tool_button("Pul_3D")->click();
+         crea_robot_cilindrico(robot_named<VociRobotCilindrico>("R2"));
+     },
+     &nuovo_robot_cilindrico_da_posare},
+};
+
+const WaitingKind& kind_named(const char* what) {
+    for (const WaitingKind& k : waiting_kinds)
+        if (std::string(k.what) == what) return k;
+    return waiting_kinds[0];
+}
+
 class WaitingElement : public AppTest {
   protected:
     void SetUp() override {
@@ -146,6 +278,12 @@ class WaitingElement : public AppTest {
         Form1->PaintBox1MouseDown(0, X, Y);
         Form1->PaintBox1Click();
         Form1->PaintBox1MouseUp(0, X, Y);
+    }
+    // The click on the frame, hanging under the pointer, that puts down the group it carries.
+    static void click_the_frame() {
+        muovi_foglio(0, 40 * passo_griglia, 30 * passo_griglia + scarto_verticale);
+        Form1->Timer1Timer();
+        QTest::mouseClick(Form1->Panel3, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
     // A cylinder "B" made and put down, and the document saved as plan.pn2.
     void saved_plan_with_a_cylinder() {
@@ -326,6 +464,85 @@ TEST_F(WaitingElement, VerifyEndsThePlacementOfThePoleItRemoves) {
     pasted.set_polarita("piu");
     save_as("plan");
     EXPECT_NE(read_file(plan()).find("sorgenti"), std::string::npos);
+}
+
+// Verify and Start leave out what waits, as saves and runs do: they end its placement first, as
+// Open does. Delete ends the placement of what it removes, the frame with it. After each, nothing
+// waits and nothing lies off the sheet, and an element made next, even one given the slots that
+// were freed, is put down and saved like any other.
+TEST_F(WaitingElement, VerifyStartAndDeleteEndThePlacementWhole) {
+    const std::string circuit = join_path(documents, "circuit.pn2");
+    write_file(circuit, read_file(std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2"));
+    struct Action {
+        const char* what;
+        std::function<void()> run;
+    };
+    std::vector<int> verified;
+    const Action actions[] = {
+        {"Verify", [&] { EXPECT_EQ(verify(), verified); }},
+        {"Start",
+         [] {
+             Form1->item("b_sim_menu")->trigger();
+             EXPECT_EQ(simulazione_in_corso, 1);
+             Form1->Timer1Timer();
+             Form1->item("b_sim_menu")->trigger(); // Stop
+             Form1->Timer1Timer();
+         }},
+        {"Delete", [] { Form1->item("Delete")->trigger(); }},
+    };
+    for (const WaitingKind& k : waiting_kinds) {
+        for (const Action& a : actions) {
+            SCOPED_TRACE(std::string(k.what) + ", " + a.what);
+            restart();
+            through_open_dialog("Open", circuit);
+            const std::string before = document_text().text();
+            verified = verify();
+            k.make();
+            ASSERT_EQ(*k.waiting, 1);
+            modal.clear();
+            a.run();
+            EXPECT_FALSE(posa_in_attesa());
+            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+            Form1->Timer1Timer();
+            EXPECT_FALSE(Form1->Panel2->isVisible());
+            EXPECT_EQ(document_text().text(), before);
+
+            const WaitingKind& next = k.next ? kind_named(k.next) : k;
+            next.make();
+            ASSERT_EQ(*next.waiting, 1);
+            put_down();
+            EXPECT_FALSE(posa_in_attesa());
+            save_as("plan");
+            const std::string saved = read_file(plan());
+            EXPECT_NE(saved, before);
+            EXPECT_EQ(saved, document_text().text()) << "nothing is left out as waiting";
+            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+        }
+    }
+}
+
+// Undo of an import put down gives back the document the import found, whole; Redo the import
+// where it was put down.
+TEST_F(WaitingElement, UndoOfAnImportGivesBackTheDocumentBeforeIt) {
+    saved_plan_with_a_cylinder();
+    through_open_dialog("Open", plan());
+    const std::string before = read_file(plan());
+    through_open_dialog("Import", plan());
+    ASSERT_EQ(modo_importa, 1);
+    click_the_frame();
+    ASSERT_EQ(modo_importa, 0);
+    ASSERT_EQ(cylinders_in_use(), 2);
+    ASSERT_EQ(off_the_sheet(), std::vector<std::string>{});
+    const std::string imported = document_text().text();
+
+    Form1->item("Undo")->trigger();
+    save_as("undone");
+    EXPECT_EQ(read_file(join_path(documents, "undone.pn2")), before);
+    EXPECT_EQ(cylinders_in_use(), 1);
+
+    Form1->item("Redo")->trigger();
+    EXPECT_EQ(document_text().text(), imported);
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
 
 TEST_F(WaitingElement, ARunStartedDuringAPlacementKeepsTheDocumentWithoutIt) {

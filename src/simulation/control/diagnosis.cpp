@@ -282,6 +282,7 @@ bool diagnosi_circuito() {
 
 void esegui_diagnosi() {
     ControlloInCorso in_corso;
+    simulation_services().end_placements();
     if (prepara_rete() != 0) {
         ripristina_giunzioni_unite();
         return;

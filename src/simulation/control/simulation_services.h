@@ -18,6 +18,9 @@ struct SimulationServices {
     std::function<void()> focus_sheet;
     std::function<void(const char* name, bool enabled)> enable_command;
     std::function<void()> tick; // the window's tick, once
+    // A new element that waits in the frame for its place is removed, ending its placement: no
+    // check or run counts it.
+    std::function<void()> end_placements;
     // The detail line under the next message: shown, with this text (nullopt keeps its text).
     std::function<void(const std::optional<std::string>& text)> show_detail;
 };

@@ -8,7 +8,6 @@
 #include "simulation/engine/engine_services.h"
 #include "simulation/engine/line_groups.h"
 #include "sheet/marked_points.h"
-#include "sheet/placement.h"
 #include "simulation/engine/port_geometry.h"
 #include "simulation/engine/source_lines.h"
 #include "simulation/engine/source_tests.h"
@@ -229,12 +228,9 @@ void verifica_sorgenti_collegate() {
         const sorgente& src = sorgenti[at(s)];
         // A source still waiting to be placed lies off the sheet: it goes. A placed one that
         // touches nothing is an open point, whatever its row or column.
-        if (src.get_x() < 0 || src.get_y() < 0) {
+        if (src.get_x() < 0 || src.get_y() < 0)
             servizi_motore().cancella_sorgente(s);
-            // Its placement ends with it: a wait left on would later take whatever element the
-            // freed slot is given to for the one that waited.
-            if (nuova_sorgente_in_attesa == 1 && indice_nuova_sorgente == s) nuova_sorgente_in_attesa = 0;
-        } else
+        else
             marca_punto(src.get_x() * passo_griglia, src.get_y() * passo_griglia);
     }
 }
