@@ -318,3 +318,25 @@ TEST(Manuals, NameEachThingByOneTermInItalian) {
                                        << t.term << "\"";
     }
 }
+
+// A numbered list that goes on after a figure or a paragraph keeps its numbers in the PDF: the
+// step the text calls 3 is printed as 3, not as the first item of a new list.
+TEST(Manuals, NumberAListThatGoesOnAfterAFigureFromWhereItStopped) {
+    static const QRegularExpression item(R"(^(\d+)\.\s+(.*)$)");
+    int checked = 0;
+    for (const Manual& m : manuals) {
+        bool in_list = false;
+        for (const QString& line : source_of(m).split('\n')) {
+            if (line.trimmed().isEmpty()) continue;
+            const QRegularExpressionMatch i = item.match(line);
+            if (i.hasMatch() && !in_list && i.captured(1).toInt() > 1) {
+                const QStringList words = i.captured(2).remove('*').simplified().split(' ').mid(0, 4);
+                const QString printed = i.captured(1) + ". " + words.join(' ');
+                EXPECT_TRUE(text_of(m).contains(printed)) << m.file << ": " << printed.toStdString();
+                ++checked;
+            }
+            in_list = i.hasMatch();
+        }
+    }
+    EXPECT_GT(checked, 0) << "no list in the manuals goes on after a figure";
+}

@@ -100,6 +100,7 @@ class Manual {
     void style_figure(const QTextBlock& b, int index);
     void style_tables();
     void style_cover(const QTextBlock& b, int line);
+    void continue_list(const QTextBlock& b);
     void paginate();
     void keep_together();
     bool float_figure();
@@ -269,7 +270,11 @@ void Manual::style() {
             first_heading = false;
             continue;
         }
-        const char16_t mark = t.isEmpty() ? 0 : t[0].unicode();
+        char16_t mark = t.isEmpty() ? 0 : t[0].unicode();
+        if (mark == mark_list_goes_on) {
+            continue_list(b);
+            mark = 0; // then laid out as any item
+        }
         if (mark == mark_cover) {
             style_cover(b, t.mid(1, 1).toInt());
         } else if (mark == mark_figure) {
@@ -315,6 +320,29 @@ void Manual::style() {
     }
     if (contents_.size() != targets_.size()) throw ManualError("the contents do not match the headings");
     style_tables();
+}
+
+// The items of the list that starts at `b` join the nearest list before it, whose numbers they
+// go on from; the text between stays where it is.
+void Manual::continue_list(const QTextBlock& b) {
+    const QString t = b.text();
+    const qsizetype bar = t.indexOf('|');
+    const int first = t.mid(1, bar - 1).toInt();
+    remove_head(b, static_cast<int>(bar) + 1);
+    QTextList* list = b.textList();
+    QTextList* before = nullptr;
+    for (QTextBlock p = b.previous(); p.isValid() && !before; p = p.previous())
+        if (p.textList() && p.textList() != list) before = p.textList();
+    if (!list || !before || before->count() != first - 1 ||
+        before->format().indent() != list->format().indent())
+        throw ManualError(("a numbered list goes on at " + std::to_string(first) +
+                           " where no list of the items before it stands: " + t.mid(bar + 1, 40).toStdString())
+                              .c_str());
+    std::vector<QTextBlock> items;
+    for (int i = 0; i < list->count(); ++i)
+        items.push_back(list->item(i));
+    for (const QTextBlock& item : items)
+        before->add(item);
 }
 
 void Manual::style_cover(const QTextBlock& b, int line) {

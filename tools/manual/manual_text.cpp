@@ -177,6 +177,18 @@ ManualText assemble_manual(const QString& source, const ManualLanguage& language
         line = QString(QChar(mark_figure)) + QString::number(n - 1);
     }
 
+    // A numbered list that goes on after a figure or a paragraph starts at its own number in the
+    // source; the layout numbers every list from 1, so its first item carries the number.
+    static const QRegularExpression item(R"(^(\d+)\.\s+)");
+    bool in_list = false;
+    for (QString& line : lines) {
+        if (line.trimmed().isEmpty()) continue;
+        const QRegularExpressionMatch m = item.match(line);
+        if (m.hasMatch() && !in_list && m.captured(1).toInt() > 1)
+            line.insert(m.capturedEnd(), QString(QChar(mark_list_goes_on)) + m.captured(1) + "|");
+        in_list = m.hasMatch();
+    }
+
     // Chapter and section numbers, and the contents made of them.
     int chapter = 0, section = 0;
     QStringList contents;

@@ -65,6 +65,8 @@ constexpr char16_t mark_advice = 0xE002;   // what to do about it
 constexpr char16_t mark_contents = 0xE003; // a line of the contents: level, "|", text
 constexpr char16_t mark_cover = 0xE004;    // a line of the cover: "0" the product, "1" the title,
                                            // "2" the subtitle, "3" the picture
+constexpr char16_t mark_list_goes_on = 0xE005; // the first item of a numbered list that goes on
+                                               // from an earlier one: its number, "|"
 
 struct Figure {
     QStringList pictures;  // every picture, row after row
