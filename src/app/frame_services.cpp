@@ -121,6 +121,7 @@ void install_editor_services() {
     e.hide_aiming_image = [] {
         if (Form1) Form1->mirino->hide();
     };
+    e.set_view_commands = [] { comandi_della_vista(); };
     e.set_cursor = [](const std::string& forma) {
         if (Form1 && Form1->PaintBox1)
             Form1->PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -112,6 +112,18 @@ void aggiorna_pulsante_scroll() {
     }
 }
 
+void comandi_della_vista() {
+    if (vista_3d == 1) {
+        disabilita_comandi_2d();
+        abilita("b_snap", false);
+        abilita("b_color", false);
+        aggiorna_pulsante_scroll();
+    } else {
+        abilita("scroll_3", false);
+        abilita("b_color_3D", false);
+    }
+}
+
 namespace {
 
 // The switch to the 3D view without its redraw; false when the 3D view was already shown.

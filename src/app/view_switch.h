@@ -15,6 +15,10 @@ void disabilita_comandi_2d();
 void abilita_comandi_2d();
 // The scroll icon is offered in the six axis views only.
 void aggiorna_pulsante_scroll();
+// The buttons that belong to one view as the view shown has them outside a run: in the 3D view
+// the 2D sheet's editing, grid, snap and colour buttons off; in the 2D view the 3D scroll and
+// colour buttons off.
+void comandi_della_vista();
 
 // View directions: the oblique view, one of the six axis views by its tag ("z_piu", "z_men",
 // "x_piu", "x_men", "y_piu", "y_men"; another tag shows message 395), and the view from above.

@@ -160,6 +160,9 @@ void adegua_testi_zoom(int precedente) {
 }
 
 void zoom_tutto() {
+    // Zoom All fits the 2D sheet and has no 3D form: there it would shift the drawing under the
+    // 3D view's forced snap and change the 2D level the 3D view keeps aside.
+    if (vista_3d == 1) return;
     const RedrawBatch una_passata; // the action ends with one painter pass
     // The labels of PLC timers, counters and comparisons keep their offset from their element.
     struct Etichetta {

@@ -32,7 +32,7 @@ void mostra_zoom_3d();
 // Zoom commands.
 void zoom_piu();
 void zoom_meno();
-void zoom_tutto();
+void zoom_tutto(); // the 2D sheet only: nothing in the 3D view
 void zoom_finestra(); // adatta_zoom_finestra, then togli_selezione
 void adatta_zoom_finestra();
 // Steps the free-text sizes from a former zoom level to the current one.

@@ -42,4 +42,6 @@ void blocca_comandi() {
 
 void sblocca_comandi() {
     set_locked(false);
+    // The unlock enables the buttons of both views; those of the view not shown go off again.
+    editor_services().set_view_commands();
 }

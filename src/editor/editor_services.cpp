@@ -20,6 +20,7 @@ EditorServices default_editor_services() {
     EditorServices s;
     s.enable_command = [](const char*, bool) {};
     s.hide_aiming_image = [] {};
+    s.set_view_commands = [] {};
     s.set_cursor = [](const std::string&) {};
     s.bring_page_to_front = [](const std::string&) {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };

@@ -13,6 +13,8 @@
 struct EditorServices {
     std::function<void(const char* name, bool enabled)> enable_command; // menu item or tool button
     std::function<void()> hide_aiming_image;                            // the `mirino`
+    // The buttons that belong to one view set as the view shown has them (after an unlock).
+    std::function<void()> set_view_commands;
     // The sheet's cursor: "freccia" or "mano".
     std::function<void(const std::string&)> set_cursor;
     // Brings a page of the property editor to the front ("gruppo_edit_sequenziatore" ...).

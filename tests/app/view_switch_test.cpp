@@ -18,6 +18,7 @@
 #include "docframe_fixture.h"
 #include "document/open.h"
 #include "document/save.h"
+#include "document/undo.h"
 #include "elements/cell/background_3d_form.h"
 #include "elements/plc/plc_apply.h"
 #include "model/store.h"
@@ -177,6 +178,35 @@ TEST_F(ViewSwitch, EveryWayIntoTheThreeDViewForcesZoomLevelThree) {
     ok_nuovo_pulsante_cablato({});
     EXPECT_EQ(vista_3d, 1);
     EXPECT_EQ(livello_zoom, 3);
+}
+
+// Zoom All works on the 2D sheet only: from the 3D view it must leave the drawing, the zoom
+// level and the status bar as they were (its snapped shift used to tear the lines off the motors).
+TEST_F(ViewSwitch, ZoomAllInTheThreeDViewLeavesTheDocumentAndTheZoomAlone) {
+    const std::string prima = folder + "/prima.pn2", dopo = folder + "/dopo.pn2";
+    for (const char* esempio : {"5.pn2", "6.pn2"}) { // Demo 3D cells driven by a circuit
+        SCOPED_TRACE(esempio);
+        ASSERT_TRUE(carica_da_percorso(std::string(QUORVANE_DATA) + "/D3/" + esempio));
+        foglio_2d_scorso();
+        Form1->set_status(1, "     Zoom 2D = 5");
+        ASSERT_TRUE(write_to_file(prima, 0));
+        clear_snapshots();
+
+        Form1->Pul_3DClick();
+        Form1->item("ZoomAll")->trigger();
+        Form1->b_zoom_allClick();
+        EXPECT_EQ(livello_zoom, 3);
+        EXPECT_EQ(fattore_zoom_3d, 1.0);
+        EXPECT_EQ(undo_pending, 0);
+        Form1->Pul_2DClick();
+
+        EXPECT_EQ(livello_zoom, 5);
+        EXPECT_EQ(posizione_scorrimento_or, 37);
+        EXPECT_EQ(Form1->status(1), "     Zoom 2D = 5");
+        ASSERT_TRUE(write_to_file(dopo, 0));
+        EXPECT_EQ(read_file(dopo), read_file(prima));
+        imposta_griglia("PUNTI"); // hide it for the next round
+    }
 }
 
 TEST_F(ViewSwitch, ViewDirectionsSetTheObserverAndTheScrollButton) {
