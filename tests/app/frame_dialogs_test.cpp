@@ -248,7 +248,6 @@ TEST_F(PrintTest, ThePdfFileDialogSpeaksTheProgramsLanguage) {
         modal.on_form = nullptr;
         EXPECT_EQ(column.toStdString(), c.column);
     }
-    Form1->EnglishClick(); // the toolkit in English again for the tests that follow
 }
 
 // A folder that takes no new files is refused with the catalogue's message, as Save As refuses
