@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when missing, and those
 # named as arguments. A minimal Debian 12 system needs every one of them (hicolor-icon-theme: the
-# icon theme whose index lets the installed program's icons be found).
+# icon theme whose index lets the installed program's icons be found; qt6-translations-l10n: the
+# toolkit's own dialogs in Italian).
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache qt6-base-dev libgl-dev
           libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth poppler-utils hicolor-icon-theme
+          xvfb xauth poppler-utils hicolor-icon-theme qt6-translations-l10n
           librsvg2-bin desktop-file-utils appstream shared-mime-info libglib2.0-bin
           "$@")
 missing=()

@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "app/run_panels.h"
 #include "app/tick.h"
+#include "app/view_switch.h"
 #include "simulation/control/run_control.h"
 
 u8 esempio_in_corso = 0;
@@ -38,6 +39,7 @@ struct DocumentoPrecedente {
     TextList salvato; // its text as last saved or opened
     std::string nome; // its file name
     std::string percorso_formato_precedente; // the ".pn0" or ".pn8" file read (older_document_read)
+    StatoViste viste;                        // how both views showed it
 };
 DocumentoPrecedente precedente;
 
@@ -50,6 +52,7 @@ DocumentoPrecedente fotografa_documento() {
     d.salvato = copia.attrezzatura2;
     d.nome = copia.nome_attrezzatura;
     d.percorso_formato_precedente = older_document_read;
+    d.viste = stato_viste();
     return d;
 }
 
@@ -60,16 +63,25 @@ void mostra_nome(const std::string& nome) {
 }
 
 // Puts the document that was open before the examples back on the sheet (an empty sheet when
-// there was none), with its file name and its saved text, so that its unsaved changes still count.
+// there was none) as it was shown, with its file name and its saved text, so that its unsaved
+// changes still count and looking at an example adds none.
 void ripristina_documento_precedente() {
     const DocumentoPrecedente d = precedente;
     precedente = DocumentoPrecedente {};
+    if (d.presente) ripristina_viste(d.viste);
     if (d.presente && !d.testo.empty()) {
         QTemporaryDir cartella;
         const std::string percorso = join_path(cartella.path().toStdString(), "precedente.pn2");
-        // Read back at once and removed with its folder: no need to wait for the disk.
-        if (cartella.isValid() && d.testo.save_to_file(percorso, Durability::unsynced))
-            carica_da_percorso(percorso);
+        // Read back at once and removed with its folder: no need to wait for the disk. Read at
+        // level 3, as every document is opened (the work cell's parts take that level's grid
+        // step); its free texts then step to the level of its view as the zoom commands step them.
+        if (cartella.isValid() && d.testo.save_to_file(percorso, Durability::unsynced)) {
+            const int livello = livello_zoom;
+            imposta_livello_zoom(3);
+            carica_da_percorso(percorso, ComeCaricato::restituito);
+            imposta_livello_zoom(livello);
+            adegua_testi_zoom(3);
+        }
     }
     copia.nome_attrezzatura = d.nome;
     copia.attrezzatura2 = d.salvato;
@@ -113,12 +125,13 @@ bool file_esempio_presente(const std::string& percorso) {
     return false;
 }
 
-// An example that could not be read: its loader has said why; the sheet goes back to editing.
-void esempio_non_caricato() {
+// The sheet back to editing the document the examples covered, in the view it was shown in (also
+// after an example that could not be read: its loader has said why).
+void torna_al_documento() {
     esempio_in_corso = 0;
+    ripristina_documento_precedente();
     sblocca_vista();
     barre_e_zoom(vista_3d == 0);
-    ripristina_documento_precedente();
 }
 
 struct Esempio2d {
@@ -184,7 +197,7 @@ void apri_esempio_2d(const std::string& nome_file) {
     vista_3d = 0;
     blocca_vista();
     if (!carica_esempio_2d(percorso)) {
-        esempio_non_caricato();
+        torna_al_documento();
         return;
     }
     // Circuit examples play without the pre-run checks, always continuously: a step run the user
@@ -209,7 +222,7 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     // Leaving the document dropped it and emptied its slots; the text is recorded below, once
     // the presets are applied.
     if (!leggi_esempio_3d(percorso, true)) {
-        esempio_non_caricato();
+        torna_al_documento();
         return;
     }
     // The one pass of the opening draws the cell as it stands, also when a check stops the run
@@ -234,10 +247,7 @@ void chiudi_esempio() {
     // With no example on the sheet there is nothing to close: the document stays as it is.
     if (esempio_in_corso == 0) return;
     if (termina_simulazione() == 1) return; // Cancel: the example keeps playing
-    esempio_in_corso = 0;
-    sblocca_vista();
-    barre_e_zoom(vista_3d == 0);
-    ripristina_documento_precedente();
+    torna_al_documento();
 }
 
 std::vector<std::string> collega_esempi() {

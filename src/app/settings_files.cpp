@@ -11,6 +11,7 @@
 
 #include "app/captions.h"
 #include "app/la2.h"
+#include "app/language.h"
 #include "sheet/globals.h"
 #include "sheet/background_3d.h"
 #include "app/symbol_settings.h"
@@ -258,6 +259,7 @@ void leggi_lingua() {
     if (riga == "Inglese" || riga == "Italiano") lingua_corrente = riga;
     applica_didascalie_menu(lingua_corrente);
     applica_suggerimenti(lingua_corrente);
+    applica_lingua_toolkit();
 }
 
 void leggi_forma_sorgente() {

@@ -26,15 +26,7 @@
 namespace {
 
 // What each view keeps while the other is shown.
-struct Salvato {
-    double fattore_zoom_3d = 1.0;
-    int livello_zoom = 0;
-    StatoBarre barre;
-    int modo_snap = 0;
-    std::string tipo_griglia;
-    u8 griglia_visibile = 0;
-};
-Salvato salvato;
+VistaNascosta salvato;
 
 void abilita(const char* nome, bool si) {
     if (Form1) Form1->set_enabled(nome, si);
@@ -251,6 +243,29 @@ void imposta_vista_z_men() {
     direzione_obliqua();
     direzione_assiale("z_men");
     ridisegna_dopo_azione();
+}
+
+StatoViste stato_viste() {
+    return {vista_3d, livello_zoom, stato_barre(), fattore_zoom_3d, direzione_vista, salvato};
+}
+
+void ripristina_viste(const StatoViste& s) {
+    if (vista_3d != s.vista_3d) vista_cambiata();
+    vista_3d = s.vista_3d;
+    salvato = s.nascosta;
+    imposta_livello_zoom(s.livello_zoom);
+    ripristina_barre(s.barre);
+    calcola_prima_colonna();
+    calcola_prima_riga();
+    fattore_zoom_3d = s.fattore_zoom_3d;
+    if (!guarda_da(s.direzione_vista)) guarda_da("3d");
+    segna_vista(direzione_vista == "3d");
+    aggiorna_pulsante_scroll();
+    pannelli_vista();
+    mostra_zoom_3d();
+    // The 3D view leaves the panel at the level the 2D view had.
+    const int livello_2d = vista_3d == 1 ? salvato.livello_zoom : livello_zoom;
+    if (Form1) Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_2d));
 }
 
 void passo_zoom_3d(void (*passo)()) {

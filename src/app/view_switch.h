@@ -4,6 +4,34 @@
 // scroll icon). Each view keeps its own zoom level, scroll bars, snap and grid across the switch.
 #include <string>
 
+#include "app/zoom_geometry.h"
+#include "model/record.h"
+
+// What the view not on screen keeps until it is shown again.
+struct VistaNascosta {
+    double fattore_zoom_3d = 1.0;
+    int livello_zoom = 0;
+    StatoBarre barre;
+    int modo_snap = 0;
+    std::string tipo_griglia;
+    u8 griglia_visibile = 0;
+};
+// What the two views show: which one is on screen, with its zoom level, scroll bars, 3D zoom
+// factor and view direction, and what the other one keeps.
+struct StatoViste {
+    u8 vista_3d = 0;
+    int livello_zoom = 3;
+    StatoBarre barre;
+    double fattore_zoom_3d = 1.0;
+    std::string direzione_vista = "3d";
+    VistaNascosta nascosta;
+};
+StatoViste stato_viste();
+// Shows the views as they were when `s` was taken: the view on screen, its zoom, bars and
+// direction, the scroll offsets that follow from the bars, and the status panels and view
+// buttons that show them. No redraw: the caller's action ends with one.
+void ripristina_viste(const StatoViste& s);
+
 // Saves the 2D view's settings and shows the 3D view at zoom level 3 with snap on, the lines grid
 // and the scroll bars hidden at 0; nothing when it is already shown.
 void passa_a_vista_3d();

@@ -369,7 +369,8 @@ bool carica_pn8(u8 importa, const std::string& nome) {
     return load_from_dialog(DocumentFormat::pn8, importa, nome);
 }
 
-bool carica_da_percorso(const std::string& percorso) {
+bool carica_da_percorso(const std::string& percorso, ComeCaricato come) {
+    const bool restituito = come == ComeCaricato::restituito;
     modo_importa = 0;
     // Any other name is no document of ours: opened, it would show as an empty sheet, and Save
     // would write beside it and delete it.
@@ -399,7 +400,10 @@ bool carica_da_percorso(const std::string& percorso) {
     srv.forget_cylinder_labels();
     srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
-    read_document(testo, p);
+    if (restituito)
+        read_unscrolled([&] { read_document(testo, p); });
+    else
+        read_document(testo, p);
     completa_impostazioni_mancanti();
     srv.update_menu_marks();
     srv.focus_sheet();
@@ -407,7 +411,7 @@ bool carica_da_percorso(const std::string& percorso) {
     nascondi_punti_marcati = 1;
     name_read_cylindrical_robots();
     ordina_parti_3d();
-    if (!cell_present()) srv.switch_to_2d_view();
+    if (!cell_present() && !restituito) srv.switch_to_2d_view();
     document_services().redraw_sheet();
     forget_imported_programs();
     srv.update_menu_marks();

@@ -15,7 +15,11 @@ struct WalkOptions;
 bool carica_pn2(u8 importa, const std::string& nome);
 bool carica_pn0(u8 importa, const std::string& nome);
 bool carica_pn8(u8 importa, const std::string& nome);
-bool carica_da_percorso(const std::string& percorso);
+// How a document named by its path takes the sheet: as File > Open leaves it, or given back as it
+// stood when an example covered it (its positions read where they were whatever the scroll, and
+// the view the caller has set kept, also for a document without a work cell).
+enum class ComeCaricato { aperto, restituito };
+bool carica_da_percorso(const std::string& percorso, ComeCaricato come = ComeCaricato::aperto);
 bool carica_esempio_2d(const std::string& percorso);
 bool carica_esempio_3d(const std::string& percorso);
 // carica_esempio_3d without recording the text as opened, for a caller that applies presets first

@@ -32,6 +32,15 @@ int with_scroll_x(int valore) {
 int with_scroll_y(int valore) {
     return valore + scroll_in_grid_units(scostamento_y);
 }
+void read_unscrolled(const std::function<void()>& leggi) {
+    const int offset_x = scostamento_x;
+    const int offset_y = scostamento_y;
+    scostamento_x = 0;
+    scostamento_y = 0;
+    leggi();
+    scostamento_x = offset_x;
+    scostamento_y = offset_y;
+}
 int field_position_x(std::string_view campo) {
     return with_scroll_x(coordinate(campo));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rules the line readers of every document format share: the check pass, slots, positions with
 // the scroll offset, timer numbers and the size steps of free texts.
+#include <functional>
 #include <string_view>
 
 #include "document/import_renumber.h"
@@ -16,6 +17,9 @@ int field_position_x(std::string_view campo);
 int field_position_y(std::string_view campo);
 int with_scroll_x(int valore);
 int with_scroll_y(int valore);
+// Runs `leggi` with the scroll offsets at 0, and gives them back: positions that stood somewhere
+// (an undo snapshot, a document given back) are read where they stood, whatever the view shows.
+void read_unscrolled(const std::function<void()>& leggi);
 
 // Field 0 of an element line, checked against the array's bound.
 int slot_read(const LineFields& c, int limite);

@@ -167,16 +167,8 @@ void prendi_istantanea_redo() {
 }
 
 void read_snapshot(const TextList& righe) {
-    // The line readers add the scroll offsets in view to every position (an import lands where
-    // the sheet is scrolled to); a snapshot holds positions as they stood, so it is read with
-    // the offsets at 0, or every Undo on a scrolled sheet would move the whole drawing.
-    const int offset_x = scostamento_x;
-    const int offset_y = scostamento_y;
-    scostamento_x = 0;
-    scostamento_y = 0;
-    read_snapshot_lines(righe);
-    scostamento_x = offset_x;
-    scostamento_y = offset_y;
+    // Read with the offsets at 0, or every Undo on a scrolled sheet would move the whole drawing.
+    read_unscrolled([&righe] { read_snapshot_lines(righe); });
 }
 
 

@@ -249,8 +249,9 @@ bool e_figura_elettrica(const std::string& nome) {
     return trova(nome) != nullptr;
 }
 
-QImage figura_elettrica(const std::string& nome, int larghezza, int altezza) {
-    const Figura* f = trova(nome);
+namespace {
+
+QImage disegna_figura(const Figura* f, int larghezza, int altezza) {
     if (!f) {
         QImage vuota(larghezza, altezza, QImage::Format_RGB32);
         vuota.fill(colore_sfondo);
@@ -260,4 +261,19 @@ QImage figura_elettrica(const std::string& nome, int larghezza, int altezza) {
     const auto disegna = [&record](Canvas& c) { record.disegna(c); };
     const PreviewZoom zoom(fitting_zoom(larghezza, altezza, disegna));
     return centred_preview(larghezza, altezza, disegna);
+}
+
+} // namespace
+
+QImage figura_elettrica(const std::string& nome, int larghezza, int altezza) {
+    return disegna_figura(trova(nome), larghezza, altezza);
+}
+
+QImage figura_lampada(const std::string& nome, const std::string& colore, int larghezza, int altezza) {
+    const Figura* f = trova(nome);
+    if (!f || f->genere != Figura::attuatore || f->a.tipo != std::string("lampada"))
+        return disegna_figura(nullptr, larghezza, altezza);
+    Figura lampada = *f;
+    lampada.a.comando = colore.c_str(); // a lamp's colour, as its record keeps it
+    return disegna_figura(&lampada, larghezza, altezza);
 }

@@ -12,3 +12,7 @@ bool e_figura_elettrica(const std::string& nome);
 // The picture, centred, at the largest zoom level at which it fits; an unknown name gives an
 // empty picture of the background colour.
 QImage figura_elettrica(const std::string& nome, int larghezza = 60, int altezza = 60);
+// A lamp's picture ("lampada_ITA", "lampada_USA") in a lamp colour ("white", "red", "yellow",
+// "green", "blue"), unlit, as the sheet shows a lamp of that colour at rest.
+QImage figura_lampada(const std::string& nome, const std::string& colore, int larghezza = 60,
+                      int altezza = 60);

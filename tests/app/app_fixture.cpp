@@ -10,6 +10,7 @@
 #include "document/containers.h"
 #include "editor/edit_commands.h"
 #include "editor/picking_records.h"
+#include "platform/forms/application.h"
 #include "platform/paths.h"
 #include "app/tick.h"
 #include "test_support.h"
@@ -40,6 +41,7 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
     distruggi_forme();
+    set_toolkit_italian(false); // a test left in Italian leaves the toolkit's texts to the next
     set_program_folder("");
     argomenti_programma.clear();
 }

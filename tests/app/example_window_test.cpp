@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/examples.h"
 #include "app/main_window.h"
 #include "app/tick.h"
+#include "app/zoom_geometry.h"
 #include "app_fixture.h"
 #include "cell/scene_order.h"
 #include "document/containers.h"
@@ -133,7 +135,7 @@ TEST_F(ExampleWindow, TheThreeDZoomPanelShowsTheFactorInForceAcrossCellExamplesA
         {"3D Mode opened from a zoomed 3D view", [this] { apri("due_3D"); }, 1.0},
         {"3D > Zoom + in the example", [] { Form1->item("Zoom1")->trigger(); }, 1.5},
         {"2D Mode opened from it", [this] { apri("due_2D"); }, 1.0},
-        {"closed again", [this] { apri("Chiudi2"); }, 1.0},
+        {"closed again: the document's own 3D view", [this] { apri("Chiudi2"); }, 1.5},
     };
     for (const Passo& p : passi) {
         SCOPED_TRACE(p.cosa);
@@ -193,6 +195,132 @@ TEST_F(ExampleWindow, A3DModeItemDrawsItsCellAsItOpensAlsoWhenACheckStopsItsRun)
         }
     }
     EXPECT_EQ(simulazione_in_corso, 0) << "the last one did not run";
+}
+
+// A demo is only looked at: opened over a document and closed, it gives that document back as it
+// was, at its zoom and scroll in both views, and with as much or as little to save as it had.
+TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
+    const std::string documents = make_temp_folder(); // the user's, outside the program's folders
+    const std::string nome = join_path(documents, "mine.pn2");
+    write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
+
+    // Everything of the document and its views that the user sees or that Save writes.
+    struct Stato {
+        std::string testo, salvato;
+        u8 vista;
+        int livello, pos_or, pos_ve, sx, sy;
+        double fattore;
+        std::string direzione, zoom_2d, zoom_3d, nome_file;
+        QImage foglio;
+    };
+    const auto stato = [] {
+        return Stato{document_text().text(),
+                     copia.attrezzatura2.text(),
+                     vista_3d,
+                     livello_zoom,
+                     posizione_scorrimento_or,
+                     posizione_scorrimento_ve,
+                     scostamento_x,
+                     scostamento_y,
+                     fattore_zoom_3d,
+                     direzione_vista,
+                     Form1->status(1),
+                     Form1->status(6),
+                     Form1->status(0),
+                     (Form1->Timer1Timer(), disegnato())};
+    };
+    const auto domande = [this] {
+        std::vector<std::string> testi;
+        for (const ModalRecord& r : modal.records)
+            if (r.kind == ModalRecord::question) testi.push_back(r.text);
+        return testi;
+    };
+
+    struct Demo {
+        const char* voce;
+        bool cella_3d; // shown in the 3D view
+    };
+    const Demo demo[] = {{"Ciclo1", false}, {"UNI", false}, {"uno_2D", false}, {"uno_3D", true}};
+    for (const Demo& d : demo)
+        for (const bool in_3d : {false, true})
+            for (const bool modificato : {false, true}) {
+                SCOPED_TRACE(std::string(d.voce) + (in_3d ? ", document in 3D" : ", document in 2D") +
+                             (modificato ? ", unsaved changes" : ", saved"));
+                TearDown();
+                SetUp();
+                ASSERT_TRUE(carica_pn2(0, nome));
+                // The document's own views: 2D at level 5, scrolled; 3D zoomed in, seen from above.
+                Form1->b_zoom_piuClick();
+                Form1->b_zoom_piuClick();
+                Form1->ScrollBar_or->setValue(30);
+                Form1->ScrollBar_ve->setValue(20);
+                Form1->sopClick();
+                Form1->b_zoom_piuClick();
+                const double fattore_3d = fattore_zoom_3d;
+                ASSERT_NE(fattore_3d, 1.0);
+                if (!in_3d) Form1->Pan_2DClick();
+                Form1->SaveClick();
+                ASSERT_EQ(copia.nome_attrezzatura, nome);
+                if (modificato) cilindri[1].set_x(cilindri[1].get_x() + 4);
+                const Stato prima = stato();
+                ASSERT_EQ(prima.livello, in_3d ? 3 : 5);
+
+                // Opened (No to the question of a changed document), zoomed and scrolled, closed.
+                modal.clear();
+                apri(d.voce);
+                ASSERT_EQ(esempio_in_corso, 1);
+                if (d.cella_3d) {
+                    Form1->b_zoom_piuClick();
+                    Form1->tridimeClick();
+                } else {
+                    Form1->b_zoom_piuClick();
+                    Form1->ScrollBar_or->setValue(10);
+                    Form1->ScrollBar_ve->setValue(40);
+                    Form1->b_zoom_menoClick();
+                }
+                modal.clear();
+                apri(modificato ? "Chiudi1" : "Chiudi2"); // either menu's Close
+                ASSERT_EQ(esempio_in_corso, 0);
+                EXPECT_TRUE(domande().empty()) << "the demo itself had nothing to save";
+
+                const Stato dopo = stato();
+                EXPECT_EQ(dopo.vista, prima.vista);
+                EXPECT_EQ(dopo.livello, prima.livello);
+                EXPECT_EQ(dopo.pos_or, prima.pos_or);
+                EXPECT_EQ(dopo.pos_ve, prima.pos_ve);
+                EXPECT_EQ(dopo.sx, prima.sx);
+                EXPECT_EQ(dopo.sy, prima.sy);
+                EXPECT_EQ(dopo.fattore, prima.fattore);
+                EXPECT_EQ(dopo.direzione, prima.direzione);
+                EXPECT_EQ(dopo.zoom_2d, prima.zoom_2d);
+                EXPECT_EQ(dopo.zoom_3d, prima.zoom_3d);
+                EXPECT_EQ(dopo.nome_file, prima.nome_file);
+                EXPECT_EQ(dopo.testo, prima.testo);
+                EXPECT_EQ(dopo.salvato, prima.salvato);
+                EXPECT_TRUE(dopo.foglio == prima.foglio) << "the sheet on screen differs";
+                EXPECT_EQ(Form1->ScrollBar_or->isVisible(), !in_3d);
+
+                // The other view too is as the document left it (a look there and back).
+                if (in_3d) {
+                    Form1->Pan_2DClick();
+                    EXPECT_EQ(livello_zoom, 5);
+                    EXPECT_EQ(posizione_scorrimento_or, 30);
+                    EXPECT_EQ(posizione_scorrimento_ve, 20);
+                    Form1->Pan_3DClick();
+                } else {
+                    Form1->Pan_3DClick();
+                    EXPECT_EQ(fattore_zoom_3d, fattore_3d);
+                    EXPECT_EQ(direzione_vista, "z_men");
+                    Form1->Pan_2DClick();
+                }
+
+                // New asks to save only what was there to save before the demo.
+                modal.clear();
+                modal.replies = {answer_no};
+                Form1->NewClick();
+                EXPECT_EQ(domande(), modificato ? std::vector<std::string>{"Save changes to Equipment?"}
+                                                : std::vector<std::string>{});
+            }
 }
 
 TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {

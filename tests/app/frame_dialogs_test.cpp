@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTreeView>
 
 #include "app/about_dialog.h"
 #include "app/colours_dialog.h"
@@ -212,6 +213,41 @@ TEST_F(PrintTest, WithoutAPrinterThePageGoesToAPdfFile) {
     EXPECT_EQ(stampa_in_corso, 0);
     EXPECT_FALSE(Form1->CoolBar1->isHidden());
     copia.nome_attrezzatura.clear();
+}
+
+// The toolkit's file dialog speaks the program's language, chosen in the Language menu or read
+// at start-up: its columns come from the toolkit's own translation.
+TEST_F(PrintTest, ThePdfFileDialogSpeaksTheProgramsLanguage) {
+    imposta_elenco_stampanti([] { return std::vector<std::string>{}; });
+    struct Case {
+        const char* what;
+        std::function<void()> choose;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"Language > Italian", [] { Form1->ItalianClick(); }, "Nome"},
+        {"Language > English", [] { Form1->EnglishClick(); }, "Name"},
+        {"Italian at start-up",
+         [this] {
+             write_setting("nnn.exe", "Italiano\r\n");
+             avvia_programma();
+         },
+         "Nome"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.choose();
+        QString column;
+        modal.on_form = [&](QDialog* d) {
+            if (d == disponibile) disponibile->EntraClick();
+            if (d->objectName() == "PdfFileDialog")
+                column =
+                    d->findChild<QTreeView*>("treeView")->model()->headerData(0, Qt::Horizontal).toString();
+        };
+        Form1->item("Print")->trigger(); // cancelled in the file dialog
+        modal.on_form = nullptr;
+        EXPECT_EQ(column.toStdString(), c.column);
+    }
 }
 
 // A folder that takes no new files is refused with the catalogue's message, as Save As refuses

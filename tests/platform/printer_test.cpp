@@ -1,9 +1,15 @@
 // The PDF file printer that stands in where no printer is installed.
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "platform/forms/application.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/printer.h"
 #include "test_support.h"
@@ -78,6 +84,42 @@ TEST_F(PdfFilePrinter, AsksBeforeReplacingAFileAndRefusesAFolderItCannotWrite) {
         EXPECT_EQ(printer.outputFileName().toStdString(), c.chosen ? c.file : "");
         EXPECT_EQ(read_file(existing), "%PDF-old");
     }
+}
+
+// The file dialog is the toolkit's own: its columns, tool tips and context menu are Italian once
+// the toolkit's Italian translation is loaded, and English without it, also where it is missing.
+TEST_F(PdfFilePrinter, TheFileDialogsOwnTextsFollowTheToolkitsTranslation) {
+    const QString installate = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString vuota = QString::fromStdString(folder); // no translation in it
+    struct Case {
+        const char* what;
+        bool italian;
+        QString folder;
+        bool loaded;
+        const char *column, *tip, *new_folder;
+    };
+    const Case cases[] = {
+        {"Italian", true, installate, true, "Nome", "Indietro", "&Nuova cartella"},
+        {"Italian with the translation missing", true, vuota, false, "Name", "Back", "&New Folder"},
+        {"Italian again", true, installate, true, "Nome", "Indietro", "&Nuova cartella"},
+        {"English", false, installate, true, "Name", "Back", "&New Folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(set_toolkit_italian(c.italian, c.folder), c.loaded);
+        QString column, tip, new_folder;
+        modal.on_form = [&](QDialog* d) {
+            column = d->findChild<QTreeView*>("treeView")->model()->headerData(0, Qt::Horizontal).toString();
+            tip = d->findChild<QToolButton*>("backButton")->toolTip();
+            new_folder = d->findChild<QAction*>("qt_new_folder_action")->text();
+        };
+        QPrinter printer(QPrinter::HighResolution);
+        EXPECT_FALSE(scegli_stampante(printer, nullptr, c.italian, [] {})); // cancelled
+        EXPECT_EQ(column.toStdString(), c.column);
+        EXPECT_EQ(tip.toStdString(), c.tip);
+        EXPECT_EQ(new_folder.toStdString(), c.new_folder);
+    }
+    set_toolkit_italian(false);
 }
 
 } // namespace

@@ -83,6 +83,10 @@ class PagineElettriche : public QObject {
     QLabel* fig_lamp;
     QPushButton *Button16, *annulla_lam;
     void Button16Click();
+    // The colour checked ("white", "red", "yellow", "green", "blue"), and the preview of the lamp
+    // placed in it.
+    std::string colore_lampada() const;
+    void aggiorna_figura_lampada();
 
   private:
     void crea_contatti();

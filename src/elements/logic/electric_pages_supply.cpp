@@ -84,7 +84,7 @@ void PagineElettriche::imposta(const std::string& modo) {
         bottone_nome->setChecked(false);
         nome_lamp->clear();
         lamp_white->setChecked(true);
-        metti_figura_elettrica(fig_lamp, regione == "Europa" ? "lampada_ITA" : "lampada_USA");
+        aggiorna_figura_lampada();
     }
 }
 
@@ -252,7 +252,10 @@ void PagineElettriche::crea_lampada() {
     for (int k = 0; k < 5; ++k) {
         *radio[k].first = crea<QRadioButton>(box_colore, radio[k].second, 8, 18 + 23 * k, 100, 20, testi[k]);
         *campioni[k] = campione(box_colore, nomi_campioni[k], 120, 19 + 23 * k, tinte[k]);
-        on_click(*radio[k].first, [this] { f.prendi_fuoco->setFocus(); });
+        on_click(*radio[k].first, [this] {
+            aggiorna_figura_lampada();
+            f.prendi_fuoco->setFocus();
+        });
     }
     box_nome_lam = crea<QGroupBox>(g, "box_nome_lam", 168, 8, 121, 53, " Name ");
     nome_lamp = crea<QLineEdit>(box_nome_lam, "nome_lamp", 8, 20, 105, 21);
@@ -266,13 +269,25 @@ void PagineElettriche::crea_lampada() {
     on_click(static_cast<QAbstractButton*>(annulla_lam), [this] { chiudi(); });
 }
 
-void PagineElettriche::Button16Click() {
-    DatiLampada d;
-    d.nome = nome_lamp->text().toStdString();
+std::string PagineElettriche::colore_lampada() const {
     const std::pair<QRadioButton*, const char*> colori[] = {
         {lamp_white, "white"}, {lamp_red, "red"}, {lamp_yellow, "yellow"}, {lamp_green, "green"}, {lamp_blue, "blue"}};
     for (const auto& [r, colore] : colori)
-        if (r->isChecked()) d.colore = colore;
+        if (r->isChecked()) return colore;
+    return {};
+}
+
+void PagineElettriche::aggiorna_figura_lampada() {
+    const std::string nome = regione == "Europa" ? "lampada_ITA" : "lampada_USA";
+    fig_lamp->setPixmap(
+        QPixmap::fromImage(figura_lampada(nome, colore_lampada(), fig_lamp->width(), fig_lamp->height())));
+    fig_lamp->setProperty("figura", QString::fromStdString(nome));
+}
+
+void PagineElettriche::Button16Click() {
+    DatiLampada d;
+    d.nome = nome_lamp->text().toStdString();
+    d.colore = colore_lampada();
     d.mostra_nome = bottone_nome->isChecked();
     d.snap = snap4->isChecked();
     if (nuova_lampada_circuito(d) > 0) chiudi();

@@ -1,6 +1,8 @@
 #include "platform/forms/application.h"
 
 #include <QFont>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/canvas.h"
 #include "platform/forms/modal.h"
@@ -41,4 +43,18 @@ bool run_guarded(const std::function<void()>& work) {
         show_exception(std::current_exception());
         return false;
     }
+}
+
+bool set_toolkit_italian(bool italian, const QString& folder) {
+    static QTranslator traduzione;
+    static bool installata = false;
+    if (installata) QCoreApplication::removeTranslator(&traduzione);
+    installata = false;
+    if (!italian) return true;
+    // "qt_it" gathers the toolkit's modules' catalogues from the same folder.
+    if (!traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                         folder))
+        return false;
+    installata = QCoreApplication::installTranslator(&traduzione);
+    return installata;
 }

@@ -3,6 +3,8 @@
 // and the program goes on, as the message loop of the original platform did.
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QString>
 #include <exception>
 #include <functional>
 
@@ -18,3 +20,10 @@ QFont dialog_font();
 void show_exception(std::exception_ptr error);
 // Runs `work`; an exception escaping it is shown with show_exception. True when none escaped.
 bool run_guarded(const std::function<void()>& work);
+
+// The toolkit's own texts (the columns, context menus and tool tips of its file and print
+// dialogs, the context menus of edit fields) in Italian, or back in English. The Italian comes from
+// the toolkit's translation in `folder`, as the system installs it; where it is missing the
+// toolkit stays English and the answer is false.
+bool set_toolkit_italian(bool italian,
+                         const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));

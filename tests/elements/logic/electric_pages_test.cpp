@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -275,6 +276,49 @@ TEST_F(ElectricPages, PolePreviewMatchesThePlacedPole) {
         EXPECT_EQ(fig(p._figura_polo), c.picture);
         p.Button18->click();
         EXPECT_EQ(sorgenti[1].get_orientamento(), c.placed);
+    }
+}
+
+// The lamp's preview is the lamp its OK places: unlit, in the colour chosen (the shade the sheet
+// gives that lamp at rest), in either symbol set, and back to white when the page opens again.
+TEST_F(ElectricPages, LampPreviewShowsTheColourItsOkPlaces) {
+    using P = PagineElettriche;
+    const struct {
+        const char* set;
+        QRadioButton* P::*clicked; // by the user; none: the colour the page opens with
+        const char* placed;
+        QColor unlit;
+    } cases[] = {
+        {"Europa", nullptr, "white", QColor(192, 192, 192)},
+        {"Europa", &P::lamp_red, "red", QColor(128, 0, 0)},
+        {"Europa", &P::lamp_yellow, "yellow", QColor(128, 128, 0)},
+        {"USA", &P::lamp_green, "green", QColor(0, 128, 0)},
+        {"USA", &P::lamp_blue, "blue", QColor(0, 0, 255)},
+        {"USA", nullptr, "white", QColor(192, 192, 192)},
+    };
+    const auto pixels = [](const QLabel* l, const QColor& colore) {
+        const QImage img = l->pixmap().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == colore;
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.placed);
+        reset_store();
+        regione = c.set;
+        pannello_nuova_lampada();
+        if (c.clicked) (p.*c.clicked)->click();
+        EXPECT_EQ(fig(p.fig_lamp), regione == "Europa" ? "lampada_ITA" : "lampada_USA");
+        EXPECT_GT(pixels(p.fig_lamp, c.unlit), 20) << "the lamp is not filled with its colour";
+        for (const auto& altro : cases) {
+            if (altro.unlit == c.unlit) continue;
+            EXPECT_EQ(pixels(p.fig_lamp, altro.unlit), 0) << altro.placed;
+        }
+        p.nome_lamp->setText("H1");
+        p.Button16->click();
+        EXPECT_EQ(cilindri[1].get_primo_finecorsa(), c.placed);
     }
 }
 
