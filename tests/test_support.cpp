@@ -5,7 +5,10 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <grp.h>
 #include <memory>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <vector>
 
 #include "model/store.h"
@@ -74,4 +77,26 @@ FailingWrites::~FailingWrites() {
         set_file_write_fault(previous_write_fault);
     else
         set_file_sync(previous_sync);
+}
+
+AsUser::AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
+    if (geteuid() != 0) return;
+    const int n = getgroups(0, nullptr);
+    groups_.resize(static_cast<size_t>(n > 0 ? n : 0));
+    if (n > 0 && getgroups(n, groups_.data()) != n) groups_.clear();
+    getresgid(&gids_[0], &gids_[1], &gids_[2]);
+    root_ = true;
+    active_ = setgroups(groups.size(), groups.data()) == 0 && setresgid(gid, gid, gid) == 0 &&
+              setresuid(uid, uid, 0) == 0;
+    // A change of ids hides the process's own entries in /proc from it; a user's program sees them.
+    prctl(PR_SET_DUMPABLE, 1);
+}
+
+AsUser::~AsUser() {
+    if (!root_) return;
+    // A test process that could not become root again must not go on as someone else.
+    if (setresuid(0, 0, 0) != 0 || setresgid(gids_[0], gids_[1], gids_[2]) != 0 ||
+        setgroups(groups_.size(), groups_.data()) != 0)
+        std::abort();
+    prctl(PR_SET_DUMPABLE, 1);
 }

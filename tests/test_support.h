@@ -1,6 +1,8 @@
 #pragma once
 // Shared helpers of the tests.
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 // Empties the element store and puts its globals back to their start-up values.
 void reset_store();
@@ -34,4 +36,23 @@ class FailingWrites {
 
   private:
     At at_;
+};
+
+// Runs the code of its lifetime as another user (real and effective ids, and the groups given),
+// where the test runs as root: root writes any file whatever its mode, so a file the user may not
+// write is tried as someone else. The saved id stays root's, which takes root back at the end.
+// Run by anyone but root, it changes nothing and `active()` is false.
+class AsUser {
+  public:
+    static constexpr uid_t nobody = 65534;
+    AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {});
+    ~AsUser();
+    AsUser(const AsUser&) = delete;
+    AsUser& operator=(const AsUser&) = delete;
+    bool active() const { return active_; }
+
+  private:
+    bool root_ = false, active_ = false;
+    gid_t gids_[3] = {};
+    std::vector<gid_t> groups_;
 };

@@ -90,14 +90,16 @@ QImage immagine_foglio() {
     return f->Image1.copy(0, scarto_verticale, larghezza, altezza);
 }
 
-void stampa_pagina(QPrinter& printer) {
+// False when the page did not reach the printer or its PDF file.
+bool stampa_pagina(QPrinter& printer) {
+    PrintJob job(printer);
     const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
     const int pw = pagina.width(), ph = pagina.height();
     const int h = unita_intestazione(ph);
 
     Canvas carta;
     carta.set_recording(true);
-    carta.set_device(&printer); // starts the print job at the first drawing call
+    carta.set_device(&job.device()); // starts the print job at the first drawing call
     carta.font = CanvasFont {"MS Sans Serif", 8, false, false, false, Qt::black};
     carta.brush = CanvasBrush {Qt::white, BrushStyle::clear};
 
@@ -118,8 +120,9 @@ void stampa_pagina(QPrinter& printer) {
         const int altezza = altezza_immagine_stampata(pw, h, foglio.width(), foglio.height());
         carta.stretch_draw(20, 3 * h, 20 + pw - 10, 3 * h + altezza, foglio);
     }
-    carta.end_paint(); // ends the job: the page goes to the printer
+    carta.end_paint(); // ends the page
     ultima_stampa = carta.ops();
+    return job.finish(); // the page goes to the printer, or the PDF file is written
 }
 
 } // namespace
@@ -169,16 +172,18 @@ void stampa_circuito() {
     TForm1* f = Form1;
     stampa_in_corso = 1;
     disponibile->hide();
+    bool stampata = true;
     {
         const PaperState carta;
         QPrinter& printer = stampante_circuito();
-        if (choose_printer(printer, f)) stampa_pagina(printer);
+        if (choose_printer(printer, f)) stampata = stampa_pagina(printer);
 
         f->update();
         stampa_gia_eseguita = 1;
     }
     stampa_in_corso = 0;
     ridisegna_circuito();
+    if (!stampata) segnala_stampa_non_riuscita();
     f->prendi_fuoco->setFocus();
 }
 

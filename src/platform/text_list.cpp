@@ -1,17 +1,16 @@
 #include "platform/text_list.h"
 
 #include <QByteArrayView>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QString>
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -108,7 +107,10 @@ std::string decode_file_bytes(const std::string& bytes) {
 
 bool TextList::load_from_file(const std::string& path, long long max_bytes) {
     QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.open(QIODevice::ReadOnly) && read_from(f, max_bytes);
+}
+
+bool TextList::read_from(QFile& f, long long max_bytes) {
     if (max_bytes >= 0 && f.size() > max_bytes) return false;
     // Read one byte past the limit: a file that grew since its size was asked is refused too.
     const QByteArray data = max_bytes >= 0 ? f.read(max_bytes + 1) : f.readAll();
@@ -125,10 +127,24 @@ bool TextList::load_from_file(const std::string& path, long long max_bytes) {
 }
 
 TextList::Load TextList::load_if_present(const std::string& path, long long max_bytes) {
-    const QFileInfo info(QString::fromStdString(path));
-    if (!info.exists()) return Load::missing;
-    if (!info.isFile() || !load_from_file(path, max_bytes)) return Load::refused;
-    return Load::loaded;
+    // Opened without waiting, and what was opened is checked: a check of the name before the open
+    // would let a pipe put there in between block the open.
+    int handle;
+    do
+        handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (handle < 0 && errno == EINTR);
+    if (handle < 0) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? Load::refused : Load::missing;
+    }
+    struct stat st {};
+    QFile f;
+    if (::fstat(handle, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !f.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return Load::refused;
+    }
+    return read_from(f, max_bytes) ? Load::loaded : Load::refused;
 }
 
 bool TextList::save_to_file(const std::string& path, Durability durability) const {
@@ -137,38 +153,133 @@ bool TextList::save_to_file(const std::string& path, Durability durability) cons
 
 namespace {
 
-// A write's temporary file sits beside the file it replaces, hidden, under a name that marks it as
-// the program's own: a dot, the file's name, ".quorvane-" and six random letters or digits. It is
-// created anew (never opened over an existing file) and removed or renamed by the write that made
-// it. A write killed before its rename leaves it there: nothing ever removes a file by its name
-// alone, since a person may have given a copy that name.
-const QString temporary_marker = QStringLiteral(".quorvane-");
-constexpr int temporary_random_length = 6;
+// While it is written, a write's temporary file has no name (an unnamed file in the folder of the
+// file it replaces): a write killed then leaves nothing. Once whole it is linked in beside that file
+// under a fresh hidden name and at once renamed over it. Where the file system refuses unnamed
+// files, the temporary file is created under such a name at the start. The name marks it as the
+// program's own: a dot, the file's name (shortened to fit the folder's longest name), ".quorvane-"
+// and six random letters or digits. A write removes or renames only the file it made; nothing ever
+// removes a file by its name alone, since a person may have given a copy that name.
+bool unnamed_temporary_files = true;
+constexpr std::string_view temporary_marker = ".quorvane-";
+constexpr size_t temporary_random_length = 6;
 
-QString temporary_name_for(const QString& file_name) {
+std::string temporary_name_for(const std::string& file_name, long name_max) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = QLatin1Char('.') + file_name + temporary_marker;
-    for (int i = 0; i < temporary_random_length; ++i)
-        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    const long room = name_max - 1 - long(temporary_marker.size() + temporary_random_length);
+    size_t kept = file_name.size();
+    if (name_max > 0 && long(kept) > room) {
+        kept = room > 0 ? size_t(room) : 0;
+        // Cut between two characters, not inside one.
+        while (kept > 0 && (static_cast<unsigned char>(file_name[kept]) & 0xC0) == 0x80) --kept;
+    }
+    std::string name = "." + file_name.substr(0, kept) + std::string(temporary_marker);
+    for (size_t i = 0; i < temporary_random_length; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return name;
 }
 
-// The file a write replaces: the path itself, or the plain file its chain of links ends at (the
-// link stays a link). Nothing when that is anything else: a pipe or a device would block or take
-// the bytes unseen, and a link that leads nowhere is not a file of ours to create.
-std::optional<QString> write_target(const QString& path) {
-    QFileInfo target(path);
-    int links = 0;
-    for (; target.isSymLink(); ++links) {
-        if (links == 40) return std::nullopt; // a loop
-        target.setFile(target.symLinkTarget());
+int open_retrying(int folder, const char* name, int flags, mode_t mode = 0) {
+    int handle;
+    do
+        handle = ::openat(folder, name, flags, mode);
+    while (handle < 0 && errno == EINTR);
+    return handle;
+}
+
+// An open file, closed when it goes.
+class Handle {
+  public:
+    explicit Handle(int handle) : handle_(handle) {}
+    ~Handle() {
+        if (handle_ >= 0) ::close(handle_);
     }
-    if (!target.exists()) {
-        if (links > 0) return std::nullopt;
-        return target.absoluteFilePath();
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    int get() const { return handle_; }
+    bool close() { return ::close(std::exchange(handle_, -1)) == 0; }
+
+  private:
+    int handle_;
+};
+
+// An unnamed file is given its name through its entry in /proc, which a system without it lacks.
+bool unnamed_files_can_be_linked() { return ::access("/proc/self/fd", X_OK) == 0; }
+
+// The errors of a file system, or of a system, that makes no unnamed files.
+bool refuses_unnamed_files(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// Makes the temporary file in the folder: unnamed where it can be, else named; `name` receives
+// the name of a named one. -1 when none can be made.
+int make_temporary_file(int folder, const std::string& file_name, std::string& name) {
+    name.clear();
+    if (unnamed_temporary_files && unnamed_files_can_be_linked()) {
+        const int handle = open_retrying(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (handle >= 0 || !refuses_unnamed_files(errno)) return handle;
     }
-    if (!target.isFile()) return std::nullopt;
-    return target.absoluteFilePath();
+    const long name_max = ::fpathconf(folder, _PC_NAME_MAX);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = temporary_name_for(file_name, name_max);
+        // Created anew, never opened over a file that is there.
+        const int handle = open_retrying(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle >= 0) name = candidate;
+        if (handle >= 0 || errno != EEXIST) return handle;
+    }
+    return -1;
+}
+
+// Gives the whole unnamed file a fresh name in the folder.
+bool link_in(int handle, int folder, const std::string& file_name, std::string& name) {
+    const std::string entry = "/proc/self/fd/" + std::to_string(handle);
+    const long name_max = ::fpathconf(folder, _PC_NAME_MAX);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = temporary_name_for(file_name, name_max);
+        if (::linkat(AT_FDCWD, entry.c_str(), folder, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// A replaced file keeps its permissions, its group where the writer belongs to that group, and its
+// owner where the writer may give it away (the administrator): a document in a shared class folder
+// stays its owner's, who can save it again. A new file is the writer's, with the ordinary
+// permissions of a new file.
+bool keep_owner_and_mode(int handle, const struct stat& old) {
+    // Where neither is allowed the file stays the writer's, as a new file would be.
+    if (::fchown(handle, old.st_uid, old.st_gid) != 0) (void)::fchown(handle, uid_t(-1), old.st_gid);
+    // After the owner: a change of owner may clear mode bits.
+    return ::fchmod(handle, old.st_mode & 0777) == 0;
+}
+
+// Where a write goes: the folder the file is in, and its name there.
+struct WriteTarget {
+    std::string folder, name;
+};
+
+// The file a write replaces: the path itself, or the plain file its chain of links ends at, as the
+// system resolves them (the link stays a link; ".." after a link leads out of the folder the link
+// leads to). Nothing when that is anything else: a pipe or a device would block or take the bytes
+// unseen, and a link that leads nowhere (or round in a loop) is not a file of ours to create.
+std::optional<WriteTarget> write_target(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return std::nullopt;
+        // A new file: the system finds its folder when the folder is opened.
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return WriteTarget {".", path};
+        if (slash + 1 == path.size()) return std::nullopt;
+        return WriteTarget {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+    }
+    char* const resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return std::nullopt;
+    const std::string real(resolved);
+    std::free(resolved);
+    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const size_t slash = real.rfind('/');
+    return WriteTarget {slash == 0 ? "/" : real.substr(0, slash), real.substr(slash + 1)};
 }
 
 bool write_all(int handle, const std::string& bytes) {
@@ -184,39 +295,42 @@ bool write_all(int handle, const std::string& bytes) {
 
 } // namespace
 
+bool is_file_or_free_name(const std::string& path) {
+    // What cannot be looked at is no pipe: whether it can be written there is asked later.
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) != 0 || write_target(path).has_value();
+}
+
 bool write_file_whole(const std::string& path, const std::string& bytes, Durability durability) {
-    const std::optional<QString> target = write_target(QString::fromStdString(path));
+    const std::optional<WriteTarget> target = write_target(path);
     if (!target) return false;
-    const QByteArray target_name = QFile::encodeName(*target);
+    // Everything happens in this folder, even if it is moved meanwhile.
+    const Handle folder(open_retrying(AT_FDCWD, target->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) return false;
+    const char* const name = target->name.c_str();
     struct stat old {};
-    const bool replaces = ::stat(target_name.constData(), &old) == 0;
-    // A file the user may not write is not replaced behind their back.
-    if (replaces && ::access(target_name.constData(), W_OK) != 0) return false;
-    const QFileInfo file(*target);
-    QByteArray temporary;
-    int handle = -1;
-    for (int attempt = 0; attempt < 100 && handle < 0; ++attempt) {
-        temporary = QFile::encodeName(file.absolutePath() + QLatin1Char('/') + temporary_name_for(file.fileName()));
-        do
-            handle = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        while (handle < 0 && errno == EINTR);
-        if (handle < 0 && errno != EEXIST) return false;
-    }
-    if (handle < 0) return false;
-    // A new file gets the ordinary permissions of a new file; a replaced one keeps its own.
-    bool ok = !replaces || ::fchmod(handle, old.st_mode & 0777) == 0;
-    ok = ok && write_all(handle, bytes);
+    const bool replaces = ::fstatat(folder.get(), name, &old, AT_SYMLINK_NOFOLLOW) == 0;
+    // Only a plain file is replaced, even one put there since the path was looked at; and a file the
+    // user may not write is not replaced behind their back.
+    if (replaces && (!S_ISREG(old.st_mode) || ::faccessat(folder.get(), name, W_OK, 0) != 0)) return false;
+    std::string temporary; // the temporary file's name, once it has one
+    Handle file(make_temporary_file(folder.get(), target->name, temporary));
+    if (file.get() < 0) return false;
+    bool ok = !replaces || keep_owner_and_mode(file.get(), old);
+    ok = ok && write_all(file.get(), bytes);
     if (ok && write_fault && !write_fault(path)) ok = false;
     // The sync's result is checked: a file system that reports a lost write only there (a network
     // share, a quota) would otherwise have the old file replaced by a broken one.
-    if (ok && durability == Durability::synced) ok = file_sync(handle, path);
-    if (::close(handle) != 0) ok = false;
-    ok = ok && std::rename(temporary.constData(), target_name.constData()) == 0;
+    if (ok && durability == Durability::synced) ok = file_sync(file.get(), path);
+    if (ok && temporary.empty()) ok = link_in(file.get(), folder.get(), target->name, temporary);
+    if (!file.close()) ok = false;
+    ok = ok && ::renameat(folder.get(), temporary.c_str(), folder.get(), name) == 0;
     if (!ok) {
-        ::unlink(temporary.constData());
+        if (!temporary.empty()) ::unlinkat(folder.get(), temporary.c_str(), 0);
         return false;
     }
-    return true;
+    // The replacement is an entry of the folder: it is on the disk once the folder is synced.
+    return durability == Durability::unsynced || file_sync(folder.get(), target->folder);
 }
 
 FileSync set_file_sync(FileSync sync) {
@@ -229,4 +343,8 @@ FileWriteFault set_file_write_fault(FileWriteFault fault) {
     FileWriteFault previous = std::move(write_fault);
     write_fault = std::move(fault);
     return previous;
+}
+
+bool set_unnamed_temporary_files(bool allowed) {
+    return std::exchange(unnamed_temporary_files, allowed);
 }

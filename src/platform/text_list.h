@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class QFile;
+
 // Whether a write waits until the file is on the disk (documents), or only until the system has
 // taken it whole (settings written often; the rename still replaces the old file in one step).
 enum class Durability { synced, unsynced };
@@ -35,7 +37,8 @@ public:
     bool load_from_file(const std::string& path, long long max_bytes = -1);
     // The same for a file that may be missing: `missing` when there is none, `refused` when it is
     // there but is not a plain file (nor a link to one), cannot be read or holds more than
-    // `max_bytes`; the list is unchanged then. Only a plain file is opened: a pipe would block.
+    // `max_bytes`; the list is unchanged then. Nothing waits: what the name leads to is opened
+    // without waiting and read only if it is a plain file.
     enum class Load { loaded, missing, refused };
     Load load_if_present(const std::string& path, long long max_bytes);
     // Writes the file whole; false when it cannot be written (the old file is then untouched).
@@ -44,6 +47,8 @@ public:
     bool operator==(const TextList& other) const { return lines_ == other.lines_; }
 
 private:
+    bool read_from(QFile& file, long long max_bytes);
+
     std::vector<std::string> lines_;
 };
 
@@ -51,15 +56,25 @@ private:
 // is valid UTF-8, otherwise it is taken as Windows-1252 and converted to UTF-8.
 std::string decode_file_bytes(const std::string& bytes);
 
-// Writes the file whole through a temporary file renamed over the old one. False, with the old
-// file untouched, when any part of it could not be written (a full disk, a folder without access,
-// a file the user may not write). A link is written through, to the plain file it leads to; a path
-// that is, or leads to, anything else (a pipe, a device, a link that leads nowhere) is not written
-// and nothing is opened through it. A new file gets the ordinary permissions of a new file.
-// The temporary file is named ".<name>.quorvane-" and six letters or digits, beside the file
-// written; a write removes no file but the temporary file it made itself.
+// Writes the file whole through a temporary file in its folder, renamed over the old one. False,
+// with the old file untouched, when any part of it could not be written (a full disk, a folder
+// without access, a file the user may not write). A link is written through, to the plain file it
+// leads to as the system resolves it; a path that is, or leads to, anything else (a pipe, a device,
+// a link that leads nowhere or round in a loop) is not written and nothing is opened through it.
+// A new file gets the ordinary permissions of a new file; a replaced one keeps its permissions, its
+// group where the writer belongs to it and its owner where the writer may give it away (not its
+// other hard links, nor its extended attributes). The temporary file has no name while it is
+// written, where the file system allows it; elsewhere it is named ".<name>.quorvane-" and six
+// letters or digits, the name shortened to fit. A write removes no file but the temporary file it
+// made itself. A synced write syncs the file before the rename and the folder after it; false
+// when the folder cannot be synced (the new file is then in place, but may not outlast a power cut).
 bool write_file_whole(const std::string& path, const std::string& bytes,
                       Durability durability = Durability::synced);
+
+// Whether what is at `path` is something write_file_whole may replace: nothing (as far as can be
+// seen), a plain file, or a link that leads to one. Whether the user may write there is another
+// question.
+bool is_file_or_free_name(const std::string& path);
 
 // Test seam: called once the bytes of a file are handed to the disk; false makes that write fail as
 // a full disk would, after part of the file may already be on the disk. Returns the previous one.
@@ -70,3 +85,7 @@ FileWriteFault set_file_write_fault(FileWriteFault fault);
 // one; false fails the write. An empty function restores the real sync. Returns the previous one.
 using FileSync = std::function<bool(int handle, const std::string& path)>;
 FileSync set_file_sync(FileSync sync);
+
+// Test seam: false makes every write take its folder as one whose file system refuses unnamed
+// temporary files, so that it writes a named hidden one instead. Returns the previous setting.
+bool set_unnamed_temporary_files(bool allowed);

@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int messaggio_cartella_non_scrivibile = 792;
+constexpr int messaggio_nome_non_file = 922;
+constexpr int messaggio_stampa_non_riuscita = 923;
 std::vector<PaginaStampa> ultima_stampa;
 } // namespace
 
@@ -18,9 +20,13 @@ QPrinter& stampante_report() {
 }
 
 bool choose_printer(QPrinter& printer, QWidget* parent) {
-    return scegli_stampante(printer, parent, lingua_corrente == "Italiano",
-                            [] { segnala_messaggio(messaggio_cartella_non_scrivibile); });
+    return scegli_stampante(printer, parent, lingua_corrente == "Italiano", [](PdfNameRefused perche) {
+        segnala_messaggio(perche == PdfNameRefused::not_a_plain_file ? messaggio_nome_non_file
+                                                                      : messaggio_cartella_non_scrivibile);
+    });
 }
+
+void segnala_stampa_non_riuscita() { segnala_messaggio(messaggio_stampa_non_riuscita); }
 
 bool scegli_stampante_report(QWidget* parent) {
     return choose_printer(stampante_report(), parent);
@@ -28,18 +34,25 @@ bool scegli_stampante_report(QWidget* parent) {
 
 bool stampa_pagine(QPrinter& printer, const std::vector<PaginaStampa>& pagine, int punti) {
     ultima_stampa = pagine;
+    PrintJob job(printer);
+    QPagedPaintDevice& carta = job.device();
     QPainter p;
-    if (!p.begin(&printer)) return false;
-    QFont font = p.font();
-    font.setPointSize(punti);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    const int sopra = QFontMetrics(font, &printer).ascent();
-    for (size_t i = 0; i < pagine.size(); ++i) {
-        if (i > 0) printer.newPage();
-        for (const TestoPagina& t : pagine[i]) p.drawText(t.x, t.y + sopra, QString::fromStdString(t.testo));
+    bool stampate = p.begin(&carta);
+    if (stampate) {
+        QFont font = p.font();
+        font.setPointSize(punti);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const int sopra = QFontMetrics(font, &carta).ascent();
+        for (size_t i = 0; i < pagine.size(); ++i) {
+            if (i > 0) carta.newPage();
+            for (const TestoPagina& t : pagine[i]) p.drawText(t.x, t.y + sopra, QString::fromStdString(t.testo));
+        }
+        stampate = p.end();
     }
-    return p.end();
+    if (stampate && job.finish()) return true;
+    segnala_stampa_non_riuscita();
+    return false;
 }
 
 const std::vector<PaginaStampa>& pagine_ultima_stampa() { return ultima_stampa; }

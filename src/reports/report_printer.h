@@ -13,13 +13,18 @@ class QWidget;
 QPrinter& stampante_report();
 // Lets the user choose where `printer` prints, in the program's language: the print dialog, or
 // the PDF file printer where no printer is installed, which refuses a folder that takes no new
-// files with the catalogue's message, as the save dialog does. True when the user chose to print.
+// files (as the save dialog does) and a name that is not a plain file, each with the catalogue's
+// message. True when the user chose to print.
 bool choose_printer(QPrinter& printer, QWidget* parent);
+// Tells the user, with the catalogue's message, that a print did not reach its printer or its PDF
+// file (an old file of that name is left as it was).
+void segnala_stampa_non_riuscita();
 // Lets the user choose where the report prints (the print dialog, or the PDF file printer where
 // no printer is installed); true when the user chose to print.
 bool scegli_stampante_report(QWidget* parent);
 // Draws the pages on the printer, each text's cell with its top-left corner at its position, in
-// the default typeface at `punti` points. False when the printer could not be started.
+// the default typeface at `punti` points. False, and the user told, when the printer could not be
+// started or the PDF file could not be written.
 bool stampa_pagine(QPrinter& printer, const std::vector<PaginaStampa>& pagine, int punti);
 // The pages of the last report print, for tests.
 const std::vector<PaginaStampa>& pagine_ultima_stampa();

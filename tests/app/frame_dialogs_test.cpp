@@ -34,6 +34,9 @@
 #include "simulation/control/run_control.h"
 #include "test_support.h"
 
+#include <optional>
+#include <sys/stat.h>
+
 class FrameDialogsTest : public AppTest {
 protected:
     void SetUp() override {
@@ -264,6 +267,73 @@ TEST_F(PrintTest, WithoutAPrinterAFolderThatTakesNoFilesIsRefusedWithItsMessage)
     modal.on_form = nullptr;
     EXPECT_EQ(modal.numbers(), std::vector<int> {792});
     EXPECT_EQ(asked, 2);
+}
+
+// Without a printer, a print over an existing PDF file is written as documents are: whole beside
+// it, then put in its place; a print that cannot be written says so, and a name that is not a plain
+// file is refused when chosen and asked again. Whatever happens the old file stays as it was, and
+// nothing else is left beside it.
+TEST_F(PrintTest, WithoutAPrinterAnOldPdfIsReplacedWholeOrKeptWithAMessage) {
+    imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> make; // puts the old file there
+        std::vector<int> messages;
+        bool asked_again;
+        bool replaced;
+    };
+    const auto old_pdf = [](const std::string& file) { write_file(file, "%PDF-old"); };
+    const Case cases[] = {
+        {"an old PDF", old_pdf, {}, false, true},
+        {"a full disk", old_pdf, {923}, false, false},
+        {"a read-only PDF",
+         [&](const std::string& file) {
+             old_pdf(file);
+             ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+         },
+         {923}, false, false},
+        {"a link that leads nowhere",
+         [](const std::string& file) { ASSERT_EQ(symlink("nowhere.pdf", file.c_str()), 0); }, {922}, true, false},
+        {"a pipe", [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }, {922}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = make_temp_folder();
+        ASSERT_EQ(chmod(dir.c_str(), 0777), 0); // open to the user a read-only file is tried as
+        const std::string file = join_path(dir, "old.pdf");
+        c.make(file);
+        struct stat before {};
+        ASSERT_EQ(lstat(file.c_str(), &before), 0);
+        modal.clear();
+        modal.replies = {answer_ok}; // replace the old file
+        int asked = 0;
+        modal.on_form = [&](QDialog* d) {
+            if (d == disponibile) disponibile->EntraClick();
+            if (d->objectName() == "PdfFileDialog" && ++asked == 1) choose_pdf_file(d, file);
+        };
+        {
+            std::optional<FailingWrites> full;
+            if (std::string(c.what) == "a full disk") full.emplace("old.pdf", FailingWrites::At::write);
+            std::optional<AsUser> user;
+            if (std::string(c.what) == "a read-only PDF") user.emplace(AsUser::nobody, AsUser::nobody);
+            Form1->item("Print")->trigger();
+        }
+        modal.on_form = nullptr;
+        EXPECT_EQ(modal.numbers(), c.messages);
+        EXPECT_EQ(asked, c.asked_again ? 2 : 1);
+        struct stat after {};
+        ASSERT_EQ(lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (c.replaced) {
+            EXPECT_NE(pdf_info(file).find("(A4)"), std::string::npos);
+        } else if (S_ISREG(before.st_mode)) {
+            EXPECT_TRUE(read_file(file) == "%PDF-old") << "the old file was replaced";
+        }
+        QStringList beside = QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_EQ(beside.join(' ').toStdString(), "old.pdf");
+        EXPECT_EQ(stampa_in_corso, 0);
+        EXPECT_FALSE(Form1->CoolBar1->isHidden());
+    }
 }
 
 TEST_F(PrintTest, EachHeadingModePrintsItsLineAtTwoUnitsDown) {

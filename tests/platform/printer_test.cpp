@@ -8,6 +8,9 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/forms/application.h"
 #include "platform/forms/modal.h"
@@ -41,7 +44,7 @@ TEST_F(PdfFilePrinter, OnlyWithoutPdfOutputIsThereNothingToPrintOn) {
 TEST_F(PdfFilePrinter, WritesTheFileChosenOnA4) {
     QPrinter printer(QPrinter::HighResolution);
     modal.on_form = [&](QDialog* d) { choose_pdf_file(d, folder + "/circuit"); };
-    ASSERT_TRUE(scegli_stampante(printer, nullptr, false, [] {}));
+    ASSERT_TRUE(scegli_stampante(printer, nullptr, false, [](PdfNameRefused) {}));
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName().toStdString(), folder + "/circuit.pdf");
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
@@ -50,36 +53,44 @@ TEST_F(PdfFilePrinter, WritesTheFileChosenOnA4) {
 }
 
 // The name chosen is asked again while it cannot be taken; the user may give up at any time.
-TEST_F(PdfFilePrinter, AsksBeforeReplacingAFileAndRefusesAFolderItCannotWrite) {
+TEST_F(PdfFilePrinter, AsksBeforeReplacingAFileAndRefusesWhatItCannotWrite) {
     const std::string existing = folder + "/old.pdf";
     write_file(existing, "%PDF-old");
+    ASSERT_EQ(mkfifo((folder + "/pipe.pdf").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("nowhere.pdf", (folder + "/dangling.pdf").c_str()), 0);
     struct Case {
         const char* what;
         std::string file;
         std::vector<int> replies;
         bool chosen;
-        bool refused;           // the caller told the user that the folder takes no new files
+        std::optional<PdfNameRefused> refused; // what the caller was told
         ModalRecord::Kind next; // what the printer showed after the first showing of the dialog
     };
     const Case cases[] = {
-        {"an existing file kept", existing, {answer_cancel}, false, false, ModalRecord::question},
-        {"an existing file replaced", existing, {answer_ok}, true, false, ModalRecord::question},
-        {"a folder that is not there", folder + "/missing/new.pdf", {}, false, true, ModalRecord::form},
+        {"an existing file kept", existing, {answer_cancel}, false, {}, ModalRecord::question},
+        {"an existing file replaced", existing, {answer_ok}, true, {}, ModalRecord::question},
+        {"a folder that is not there", folder + "/missing/new.pdf", {}, false, PdfNameRefused::folder_takes_no_files,
+         ModalRecord::form},
+        {"a pipe", folder + "/pipe.pdf", {answer_ok}, false, PdfNameRefused::not_a_plain_file, ModalRecord::form},
+        {"a link that leads nowhere", folder + "/dangling.pdf", {answer_ok}, false, PdfNameRefused::not_a_plain_file,
+         ModalRecord::form},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QPrinter printer(QPrinter::HighResolution);
         modal.clear();
         modal.replies.assign(c.replies.begin(), c.replies.end());
-        int shown = 0, refusals = 0;
+        int shown = 0;
+        std::vector<PdfNameRefused> refusals;
         // The first showing chooses the file; a second one is cancelled.
         modal.on_form = [&](QDialog* d) {
             if (++shown == 1) choose_pdf_file(d, c.file);
         };
-        EXPECT_EQ(scegli_stampante(printer, nullptr, false, [&] { ++refusals; }), c.chosen);
+        EXPECT_EQ(scegli_stampante(printer, nullptr, false, [&](PdfNameRefused why) { refusals.push_back(why); }),
+                  c.chosen);
         ASSERT_GE(modal.records.size(), 2u);
         EXPECT_EQ(modal.records[1].kind, c.next);
-        EXPECT_EQ(refusals, c.refused ? 1 : 0);
+        EXPECT_EQ(refusals, c.refused ? std::vector {*c.refused} : std::vector<PdfNameRefused> {});
         EXPECT_EQ(shown, c.chosen ? 1 : 2);
         EXPECT_EQ(printer.outputFileName().toStdString(), c.chosen ? c.file : "");
         EXPECT_EQ(read_file(existing), "%PDF-old");

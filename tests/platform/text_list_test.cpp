@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 #include <vector>
 
 #include "platform/paths.h"
@@ -124,56 +131,274 @@ TEST(TextList, ASmallFileOnAFullFileSystemIsRefusedAndTheOldOneKept) {
     EXPECT_EQ(after, "old\r\n");
 }
 
-// A save writes a hidden temporary file beside the file, marked as the program's own, and renames
-// it over the file; one killed before the rename leaves it there. A later save removes no file of
-// any name, not even one of exactly that form: a person may have given a copy that name.
-TEST(TextList, ASaveRemovesNoFileButItsOwnTemporaryFile) {
+namespace {
+
+// Everything in a folder, hidden entries too, sorted.
+QStringList entries(const std::string& dir) {
+    QStringList all = QDir(QString::fromStdString(dir))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    all.sort();
+    return all;
+}
+
+// The writes of its lifetime take their folder as one that refuses unnamed temporary files (or
+// not), as the file systems that do so would have them.
+class UnnamedTemporaryFiles {
+  public:
+    explicit UnnamedTemporaryFiles(bool allowed) : previous_(set_unnamed_temporary_files(allowed)) {}
+    ~UnnamedTemporaryFiles() { set_unnamed_temporary_files(previous_); }
+    UnnamedTemporaryFiles(const UnnamedTemporaryFiles&) = delete;
+    UnnamedTemporaryFiles& operator=(const UnnamedTemporaryFiles&) = delete;
+
+  private:
+    bool previous_;
+};
+
+// What the folder holds while a save of `path` writes its bytes.
+QStringList beside_during_save(const std::string& path, const std::string& text) {
+    QStringList during;
+    const std::string dir = path.substr(0, path.rfind('/'));
+    const FileWriteFault previous = set_file_write_fault([&](const std::string&) {
+        during = entries(dir);
+        return true;
+    });
+    TextList list;
+    list.set_text(text);
+    const bool saved = list.save_to_file(path);
+    set_file_write_fault(previous);
+    EXPECT_TRUE(saved) << path;
+    return during;
+}
+
+} // namespace
+
+// A save killed while it writes leaves the old document and nothing beside it: the new file has no
+// name until it is whole.
+TEST(TextListDeathTest, AKilledSaveLeavesNothingBesideTheDocument) {
     const std::string dir = make_temp_folder();
     const std::string path = join_path(dir, "t.pn2");
     write_file(path, "old\r\n");
+    EXPECT_EXIT(
+        {
+            set_file_write_fault([](const std::string&) {
+                raise(SIGKILL);
+                return true;
+            });
+            TextList list;
+            list.set_text("new\r\n");
+            list.save_to_file(path);
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(entries(dir).join(' ').toStdString(), "t.pn2");
+    EXPECT_EQ(read_file(path), "old\r\n");
+}
+
+// While a save writes, its temporary file has no name where the file system allows it; elsewhere
+// it is a hidden file beside the document, marked as the program's own. Either way a save removes
+// no file but its own: not even one named exactly like its temporary file, since a person may have
+// given a copy that name.
+TEST(TextList, ASaveRemovesNoFileButItsOwnTemporaryFile) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary file" : "named temporary file");
+        const UnnamedTemporaryFiles mode(unnamed);
+        const std::string dir = make_temp_folder();
+        const std::string path = join_path(dir, "t.pn2");
+        write_file(path, "old\r\n");
+        QStringList during = beside_during_save(path, "new\r\n");
+        during.removeAll("t.pn2");
+        QStringList kept = {".t.pn2.quorvane-Fresh1", "t.pn2.MyCopy"};
+        if (unnamed) {
+            EXPECT_TRUE(during.isEmpty()) << during.join(' ').toStdString();
+        } else {
+            ASSERT_EQ(during.size(), 1);
+            const QString own = during[0];
+            EXPECT_TRUE(QRegularExpression("^\\.t\\.pn2\\.quorvane-[A-Za-z0-9]{6}$").match(own).hasMatch())
+                << own.toStdString();
+            kept << own; // a killed save's leftover, or a person's copy of that name
+        }
+        for (const QString& name : kept) write_file(join_path(dir, name.toStdString()), "mine\r\n");
+
+        TextList list;
+        list.set_text("newer\r\n");
+        ASSERT_TRUE(list.save_to_file(path));
+        QStringList expected = kept;
+        expected << "t.pn2";
+        expected.sort();
+        EXPECT_EQ(entries(dir).join(' ').toStdString(), expected.join(' ').toStdString());
+        for (const QString& name : kept) EXPECT_EQ(read_file(join_path(dir, name.toStdString())), "mine\r\n");
+        EXPECT_EQ(read_file(path), "newer\r\n");
+    }
+}
+
+// Every name the folder takes can be saved and read again, up to its longest (255 bytes), however
+// little room that leaves for a temporary name: a named temporary file gets a shortened name, cut
+// between two characters.
+TEST(TextList, NamesUpToTheLongestTheFolderTakesSaveAndReopen) {
+    for (const bool unnamed : {true, false}) {
+        const UnnamedTemporaryFiles mode(unnamed);
+        for (const size_t length : {size_t(250), size_t(255)}) {
+            SCOPED_TRACE(std::to_string(length) + (unnamed ? " bytes, unnamed" : " bytes, named"));
+            // Two-byte letters, so that a cut made by counting bytes would split one.
+            std::string name = length % 2 ? "x" : "";
+            while (name.size() + 4 < length) name += "\xc3\xa8";
+            name += ".pn2";
+            ASSERT_EQ(name.size(), length);
+            const std::string dir = make_temp_folder();
+            const std::string path = join_path(dir, name);
+            const QStringList during = beside_during_save(path, "new\r\n");
+            if (unnamed) {
+                EXPECT_TRUE(during.isEmpty()) << during.join(' ').toStdString();
+            } else {
+                ASSERT_EQ(during.size(), 1);
+                const QByteArray own = QFile::encodeName(during[0]);
+                EXPECT_LE(own.size(), 255);
+                EXPECT_TRUE(own.startsWith('.') && own.contains(".quorvane-")) << own.toStdString();
+                EXPECT_TRUE(own.isValidUtf8()) << own.toStdString();
+            }
+            TextList reopened;
+            ASSERT_TRUE(reopened.load_from_file(path));
+            EXPECT_EQ(reopened.text(), "new\r\n");
+            EXPECT_EQ(entries(dir).join(' ').toStdString(), name);
+        }
+    }
+}
+
+// A link is followed as the system follows it: ".." in a link's target leads out of the folder the
+// link really is in, whatever way the path took to it. Here `home/docs` leads to `real/docs`, so
+// `home/docs/cur.pn2` is `real/x/f.pn2`, not `home/x/f.pn2`.
+TEST(TextList, ALinkLeadsWhereTheSystemSaysItLeads) {
+    const std::string dir = make_temp_folder();
     QDir folder(QString::fromStdString(dir));
-    // The name the writer itself gives its temporary file, seen while it is there.
-    QStringList during;
-    {
-        const FileWriteFault previous = set_file_write_fault([&](const std::string&) {
-            during = folder.entryList(QDir::Files | QDir::Hidden);
-            return true;
+    for (const char* sub : {"real/docs", "real/x", "home/x"}) ASSERT_TRUE(folder.mkpath(sub));
+    ASSERT_EQ(symlink("../real/docs", join_path(dir, "home/docs").c_str()), 0);
+    ASSERT_EQ(symlink("../x/f.pn2", join_path(dir, "real/docs/cur.pn2").c_str()), 0);
+    write_file(join_path(dir, "real/x/f.pn2"), "opened\r\n");
+    write_file(join_path(dir, "home/x/f.pn2"), "another\r\n");
+    TextList list;
+    list.set_text("saved\r\n");
+    ASSERT_TRUE(list.save_to_file(join_path(dir, "home/docs/cur.pn2")));
+    EXPECT_EQ(read_file(join_path(dir, "real/x/f.pn2")), "saved\r\n");
+    EXPECT_EQ(read_file(join_path(dir, "home/x/f.pn2")), "another\r\n");
+    EXPECT_TRUE(QFileInfo(folder.filePath("real/docs/cur.pn2")).isSymLink());
+}
+
+// A synced write is on the disk when it returns: the file is synced before it replaces the old one,
+// and the folder after, so that the replacement itself survives a power cut. A folder that cannot be
+// synced fails the write. An unsynced write syncs neither.
+TEST(TextList, ASyncedWriteSyncsTheFileThenItsFolder) {
+    for (const Durability durability : {Durability::synced, Durability::unsynced}) {
+        SCOPED_TRACE(durability == Durability::synced ? "synced" : "unsynced");
+        const std::string dir = make_temp_folder();
+        const std::string path = join_path(dir, "doc.pn2");
+        write_file(path, "old\r\n");
+        std::vector<std::string> synced; // what was synced, and what the file's name held then
+        bool folder_fails = false;
+        const FileSync previous = set_file_sync([&](int handle, const std::string&) {
+            struct stat st {};
+            const bool folder = fstat(handle, &st) == 0 && S_ISDIR(st.st_mode);
+            synced.push_back((folder ? "folder " : "file ") + read_file(path));
+            return !(folder && folder_fails);
         });
         TextList list;
-        list.set_text("new\r\n");
-        ASSERT_TRUE(list.save_to_file(path));
-        set_file_write_fault(previous);
+        list.set_text("new");
+        EXPECT_TRUE(list.save_to_file(path, durability));
+        if (durability == Durability::synced) {
+            EXPECT_EQ(synced, (std::vector<std::string>{"file old\r\n", "folder new\r\n"}));
+            folder_fails = true;
+            EXPECT_FALSE(list.save_to_file(path, durability));
+        } else {
+            EXPECT_TRUE(synced.empty());
+        }
+        set_file_sync(previous);
     }
-    during.removeAll("t.pn2");
-    ASSERT_EQ(during.size(), 1);
-    const QString own = during[0];
-    EXPECT_TRUE(QRegularExpression("^\\.t\\.pn2\\.quorvane-[A-Za-z0-9]{6}$").match(own).hasMatch())
-        << own.toStdString();
+}
 
-    const QDateTime two_days_ago = QDateTime::currentDateTime().addDays(-2);
-    const QStringList kept = {
-        own,                            // a killed save's leftover, or a person's copy of that name
-        ".t.pn2.quorvane-Fresh1",       // a save under way in another copy of the program
-        "t.pn2.PvRLPI",                 // the temporary name of earlier versions: a person may use it
-        "t.pn2.MyCopy",
+// A file read only if it is there reads nothing but a plain file, and never waits: a pipe put in
+// its place at any moment is refused, never opened to wait for a writer.
+TEST(TextList, AFileReadIfPresentIsNeverAPipeWaitedOn) {
+    const std::string dir = make_temp_folder();
+    const std::string path = join_path(dir, "cof.exe"), other = join_path(dir, "other");
+    write_file(path, "1\r\n");
+    ASSERT_EQ(mkfifo(other.c_str(), 0600), 0);
+    // The plain file and the pipe swap places (in one step: the name is never missing) all the
+    // while the file is read.
+    std::atomic<bool> reading {true};
+    std::atomic<int> reads {0}, wrong {0};
+    std::thread reader([&] {
+        for (int i = 0; i < 3000; ++i, ++reads) {
+            TextList list;
+            const TextList::Load result = list.load_if_present(path, 100);
+            if (result == TextList::Load::missing || (result == TextList::Load::loaded && list.text() != "1\r\n"))
+                ++wrong;
+        }
+        reading = false;
+    });
+    bool waited = false;
+    int last = -1;
+    auto since = std::chrono::steady_clock::now();
+    while (reading) {
+        ASSERT_EQ(renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+        if (reads != last) {
+            last = reads;
+            since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(5)) {
+            // No read has ended for seconds: one waits in the open of the pipe for a writer.
+            waited = true;
+            for (const std::string& name : {path, other}) {
+                const int writer = open(name.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) close(writer);
+            }
+            since = std::chrono::steady_clock::now();
+        }
+    }
+    reader.join();
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(wrong, 0);
+}
+
+// A save keeps the file's group where the saver belongs to it, and its owner where the saver may
+// give it (the administrator), so that a document shared in a class folder stays its owner's and
+// its group's. Needs root to make the files of other users.
+TEST(TextList, ASaveKeepsTheOwnerAndGroupItMay) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of other users can be made by the administrator only";
+    const uid_t owner = 4243;   // a student
+    const gid_t group = 4242;   // the class
+    const std::string dir = make_temp_folder();
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    const std::string path = join_path(dir, "shared.pn2");
+    auto owned = [&] {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0 ? std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + " " +
+                                                  std::to_string(st.st_mode & 07777)
+                                            : std::string("none");
     };
-    for (const QString& name : kept) {
-        write_file(join_path(dir, name.toStdString()), "mine\r\n");
-        QFile f(folder.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(two_days_ago, QFileDevice::FileModificationTime));
+    struct Case {
+        const char* who;
+        uid_t uid;
+        std::vector<gid_t> groups;
+        std::string after;
+    } cases[] = {
+        {"the administrator", 0, {}, "4243:4242 436"},
+        {"a member of the class", AsUser::nobody, {group}, std::to_string(AsUser::nobody) + ":4242 436"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        write_file(path, "old\r\n");
+        ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+        ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+        TextList list;
+        list.set_text("new");
+        bool saved;
+        {
+            std::optional<AsUser> as;
+            if (c.uid != 0) as.emplace(c.uid, c.uid, c.groups);
+            saved = list.save_to_file(path);
+        }
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(owned(), c.after);
+        EXPECT_EQ(read_file(path), "new\r\n");
     }
-
-    TextList list;
-    list.set_text("newer\r\n");
-    ASSERT_TRUE(list.save_to_file(path));
-    QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QStringList expected = kept;
-    expected << "t.pn2";
-    left.sort();
-    expected.sort();
-    EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());
-    EXPECT_EQ(read_file(path), "newer\r\n");
 }
 
 // What a write meets at the file's name: a link to a plain file is written through and stays a
@@ -212,8 +437,9 @@ TEST(TextList, AWriteGoesOnlyIntoPlainFiles) {
         ASSERT_EQ(mkfifo(at("pipe").c_str(), 0644), 0);
         ASSERT_EQ(symlink("pipe", at("piped").c_str()), 0);
         ASSERT_EQ(symlink("nowhere", at("dangling").c_str()), 0);
+        ASSERT_EQ(symlink("loop", at("loop").c_str()), 0);
         ASSERT_TRUE(folder.mkdir("folder"));
-        std::vector<const char*> names = {"pipe", "piped", "dangling", "folder"};
+        std::vector<const char*> names = {"pipe", "piped", "dangling", "loop", "folder"};
         // A device like /dev/zero can be made here by an administrator only.
         if (mknod(at("zero").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0 &&
             symlink("zero", at("to-device").c_str()) == 0)

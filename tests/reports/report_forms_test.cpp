@@ -278,6 +278,32 @@ TEST_F(ReportForms, ThePlcReportItsSearchAndItsPrint) {
     EXPECT_TRUE(figure->Label_nessuno->isVisibleTo(figure));
 }
 
+// A report print whose PDF file cannot be written (a full disk) says so, and the old file stays
+// as it was.
+TEST_F(ReportForms, AReportPrintThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
+    const std::function<void()> prints[] = {
+        [] {
+            Report->StampaClick();
+            Report->combo_dim->setCurrentText("10");
+            Report->Button18Click();
+        },
+        [] {
+            apri_report_plc();
+            figure->Button2Click();
+        },
+    };
+    for (const auto& print : prints) {
+        write_file(pdf, "%PDF-old");
+        messaggi.clear();
+        {
+            FailingWrites full("print.pdf", FailingWrites::At::write);
+            print();
+        }
+        EXPECT_EQ(messaggi, std::vector<int> {923});
+        EXPECT_TRUE(read_file(pdf) == "%PDF-old") << "the old file was replaced";
+    }
+}
+
 // Where no printer is installed, the PDF file printer takes the bill and the PLC report: its file
 // holds the pages and texts a printer would get, on A4 paper.
 TEST_F(ReportForms, WithoutAPrinterTheReportsGoToAPdfFile) {

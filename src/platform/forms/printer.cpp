@@ -1,16 +1,19 @@
 #include "platform/forms/printer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "platform/forms/modal.h"
 #include "platform/paths.h"
+#include "platform/text_list.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ QString& cartella_pdf() {
 }
 
 // Asks for the PDF file's name until one can be written (or the user cancels): "" when cancelled.
-QString chiedi_file_pdf(QWidget* parent, bool it, const std::function<void()>& cartella_rifiutata) {
+QString chiedi_file_pdf(QWidget* parent, bool it, const std::function<void(PdfNameRefused)>& rifiutato) {
     QFileDialog dialogo(parent);
     dialogo.setObjectName(QStringLiteral("PdfFileDialog"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);  // shown like every other dialog, through the seam
@@ -70,8 +73,14 @@ QString chiedi_file_pdf(QWidget* parent, bool it, const std::function<void()>& c
         if (QFileInfo(nome).suffix().isEmpty()) nome += QStringLiteral(".pdf");
         const QFileInfo file(nome);
         if (file.isDir()) continue;
+        // A pipe would take the pages unseen, or block the print for good; a link that leads
+        // nowhere would make a file the user never named.
+        if (!is_file_or_free_name(nome.toStdString())) {
+            rifiutato(PdfNameRefused::not_a_plain_file);
+            continue;
+        }
         if (!folder_takes_new_files(file.absolutePath().toStdString())) {
-            cartella_rifiutata();
+            rifiutato(PdfNameRefused::folder_takes_no_files);
             continue;
         }
         if (file.exists() && !ask_replace_file(it)) continue;
@@ -102,14 +111,14 @@ bool stampante_presente() {
 }
 
 bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano,
-                      const std::function<void()>& cartella_rifiutata) {
+                      const std::function<void(PdfNameRefused)>& rifiutato) {
     if (!stampanti_installate().empty()) {
         QPrintDialog dialogo(&printer, parent);
         dialogo.setObjectName(QStringLiteral("PrintDialog1"));
         return show_modal(&dialogo) == QDialog::Accepted;
     }
     if (!pdf_output_available()) return false;
-    const QString nome = chiedi_file_pdf(parent, italiano, cartella_rifiutata);
+    const QString nome = chiedi_file_pdf(parent, italiano, rifiutato);
     if (nome.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(risoluzione_pdf);
@@ -117,4 +126,31 @@ bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano,
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setOutputFileName(nome);
     return true;
+}
+
+PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+    pages_ = std::make_unique<QBuffer>();
+    pages_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(pages_.get());
+    pdf_->setPdfVersion(printer.pdfVersion());
+    pdf_->setResolution(printer.resolution());
+    pdf_->setPageLayout(printer.pageLayout());
+    pdf_->setCreator(printer.creator());
+    pdf_->setTitle(printer.docName());
+}
+
+PrintJob::~PrintJob() = default;
+
+QPagedPaintDevice& PrintJob::device() {
+    if (pdf_) return *pdf_;
+    return printer_;
+}
+
+bool PrintJob::finish() {
+    if (!pdf_) return true;
+    if (pdf_->paintingActive()) return false;
+    const QByteArray& bytes = pages_->data();
+    if (bytes.isEmpty()) return true;
+    return write_file_whole(printer_.outputFileName().toStdString(), bytes.toStdString());
 }

@@ -4,9 +4,13 @@
 // a file name with a save dialog and writes the pages a printer would get into that PDF file, on
 // A4 paper at the resolution the printers are made with.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QBuffer;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -19,11 +23,39 @@ void imposta_elenco_stampanti(std::function<std::vector<std::string>()> elenco);
 bool pdf_output_available();
 void set_pdf_output_available(bool available);
 
+// Why the PDF file printer refused the name chosen for its file.
+enum class PdfNameRefused {
+    folder_takes_no_files, // no new file may be made in its folder
+    not_a_plain_file,      // a pipe, a device, a link that leads nowhere: nothing a print replaces
+};
+
 // Lets the user choose where `printer` prints. With a printer installed, the print dialog
 // ("PrintDialog1"); otherwise the PDF file printer: the save dialog ("PdfFileDialog") asks for the
-// file name, asking before an existing file is replaced and refusing a folder that takes no new
-// files (`cartella_rifiutata` tells the user, in the program's words, before the dialog asks
-// again), and the printer is set up to write that file. True when the user chose; false when
-// they cancelled.
+// file name, refusing a name that is not a plain file and a folder that takes no new files
+// (`rifiutato` tells the user why, in the program's words, before the dialog asks again) and
+// asking before an existing file is replaced, and the printer is set up to write that file. True
+// when the user chose; false when they cancelled.
 bool scegli_stampante(QPrinter& printer, QWidget* parent, bool italiano,
-                      const std::function<void()>& cartella_rifiutata);
+                      const std::function<void(PdfNameRefused)>& rifiutato);
+
+// A print on `printer`: its pages are drawn on device(). A print to a PDF file is written as
+// documents are: its pages are made in memory, and finish() writes them whole through the file
+// writer, into a new file beside the old one that replaces it only once whole; where that fails
+// the old file stays as it was. A printer takes the pages as they are drawn.
+class PrintJob {
+  public:
+    explicit PrintJob(QPrinter& printer);
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    QPagedPaintDevice& device();
+    // Ends the print, once the painting on device() has ended. False when the PDF file could not
+    // be written (or its pages were not ended); a print that drew nothing writes no file.
+    bool finish();
+
+  private:
+    QPrinter& printer_;
+    std::unique_ptr<QBuffer> pages_;
+    std::unique_ptr<QPdfWriter> pdf_;
+};
