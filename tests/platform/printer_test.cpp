@@ -125,7 +125,7 @@ TEST_F(PdfFilePrinter, TheFileDialogsOwnTextsFollowTheToolkitsTranslation) {
             new_folder = d->findChild<QAction*>("qt_new_folder_action")->text();
         };
         QPrinter printer(QPrinter::HighResolution);
-        EXPECT_FALSE(scegli_stampante(printer, nullptr, c.italian, [] {})); // cancelled
+        EXPECT_FALSE(scegli_stampante(printer, nullptr, c.italian, [](PdfNameRefused) {})); // cancelled
         EXPECT_EQ(column.toStdString(), c.column);
         EXPECT_EQ(tip.toStdString(), c.tip);
         EXPECT_EQ(new_folder.toStdString(), c.new_folder);
