@@ -27,6 +27,7 @@
 #include "simulation/control/diagnosis.h"
 #include "model/store.h"
 #include "platform/shift_state.h"
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 #include "test_support.h"
@@ -361,6 +362,18 @@ TEST_F(SelectionEdit, AGroupMovedWithSnapOnKeepsItsLinesOnItsElements) {
         {"drag by the mouse", [&] { trascina(4 * g + 3, 2 * g + 3); }},
         {"cut placed with the frame", [&] { col_riquadro(avvia_taglio); }},
         {"copy placed with the frame", [&] { col_riquadro(avvia_copia); }},
+        {"import placed with the frame",
+         [&] {
+             // As an import leaves it: the frame shown, the group parked far up and left.
+             modo_importa = 1;
+             piazzamento_in_attesa = 1;
+             riquadro_visibile = 1;
+             mostra_riquadro_selezione();
+             sposta_selezione(-1000, -1000);
+             premi_riquadro_interno(3, 3);
+             muovi_riquadro_interno(3 + 4 * g, 3 + 2 * g);
+             clic_riquadro_interno();
+         }},
     };
     // The kinds that snap on their own, each at a place off the others' snap points.
     const std::map<std::string, std::function<void(int, int)>> posa = {
