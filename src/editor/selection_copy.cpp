@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "editor/selection_move.h"
 #include "editor/sheet_snap.h"
 #include "model/notify.h"
 #include "model/store.h"
@@ -55,14 +54,6 @@ std::string rinomina(const std::string& vecchio) {
     return vecchio.empty() ? vecchio : rendi_nome_univoco("_" + vecchio);
 }
 
-bool contatore(const logico& l) {
-    return l.get_famiglia() == 2 && (l.get_tipo() == "conta_su" || l.get_tipo() == "conta_giu");
-}
-bool logico_plc(const logico& l) {
-    const int f = l.get_famiglia();
-    const std::string& t = l.get_tipo();
-    return f == 3 || f == 4 || f == 5 || t == "ton" || t == "tof" || t == "rto";
-}
 bool con_numero_timer(const std::string& t) {
     return t == "impulso" || t == "ritardo_ins" || t == "ritardo_dis" || t == "ritardo_ins_uno" ||
            t == "ritardo_dis_uno" || t == "ritardo_doppio";
@@ -137,20 +128,9 @@ template <typename A, typename Libero> int slot_libero(const A& a, int limite, L
     return 0;
 }
 
-struct Punto {
-    int x, y;
-};
-
 void trasla(auto& r, int dx, int dy) {
     r.set_x(r.get_x() + dx);
     r.set_y(r.get_y() + dy);
-}
-
-bool aggancia_se(auto& r, bool applica) {
-    if (!applica || modo_snap != 1) return false;
-    r.set_x(aggancia_griglia_unita(r.get_x()));
-    r.set_y(aggancia_griglia_unita(r.get_y()));
-    return true;
 }
 
 // A label of the copy: the old label's record at the old place plus the offset.
@@ -158,12 +138,6 @@ void copia_etichetta(labella& nuova, const labella& vecchia, int dx, int dy) {
     nuova = vecchia;
     nuova.set_selezionato(0);
     trasla(nuova, dx, dy);
-}
-
-// Labels of a copy that snapped on its own keep their distance from it.
-void segui(labella& l, const labella& vecchia, Punto vecchio, const auto& copia) {
-    l.set_x(copia.get_x() - (vecchio.x - vecchia.get_x()));
-    l.set_y(copia.get_y() - (vecchio.y - vecchia.get_y()));
 }
 
 // Name and address labels of a lamp or push-button: shown or emptied by the show flags.
@@ -210,7 +184,6 @@ void copia_cilindro(int s, int n, int dx, int dy, NomiCopiati& finecorsa) {
     c.set_parte_alimentatore(0);
     trasla(c, dx, dy);
     const std::string& t = v.get_tipo();
-    const bool agganciato = t != "semplice" && t != "doppio" && aggancia_se(c, v.get_soggetto_snap() == 1);
     const bool bobina_1 = t == "triplo" && v.get_nome_sensore_1() == "1";
     // Limit-switch and sensor names are names only for cylinders and icons; relay coils, lamps,
     // motors and solenoids keep other values there.
@@ -243,12 +216,6 @@ void copia_cilindro(int s, int n, int dx, int dy, NomiCopiati& finecorsa) {
         if (secondo.get_testo() == v.get_secondo_finecorsa()) secondo.set_testo(c.get_secondo_finecorsa());
     }
     if (bobina_1) secondo.set_testo(v.get_nome());
-    if (agganciato) {
-        const Punto vp{v.get_x(), v.get_y()};
-        segui(nome, at(etichette_nome_cilindro, s), vp, c);
-        segui(primo, at(etichette_primo_finecorsa, s), vp, c);
-        segui(secondo, at(etichette_secondo_finecorsa, s), vp, c);
-    }
 }
 
 void copia_valvola(int s, int n, int dx, int dy, const NomiCopiati& finecorsa) {
@@ -257,7 +224,6 @@ void copia_valvola(int s, int n, int dx, int dy, const NomiCopiati& finecorsa) {
     c.set_selezionato(0);
     trasla(c, dx, dy);
     const bool contatto = v.get_numero_vie() == 10;
-    const bool agganciato = contatto && aggancia_se(c, v.get_soggetto_snap() == 1);
     const bool contatto_rele = v.get_comando_sinistro() == "CONTATTO" && v.get_numero_posizioni() == 1;
     const auto rinominato = porta_nome_di_finecorsa(v) ? finecorsa.find(v.get_nome()) : finecorsa.end();
     if (rinominato != finecorsa.end())
@@ -278,12 +244,6 @@ void copia_valvola(int s, int n, int dx, int dy, const NomiCopiati& finecorsa) {
     copia_etichetta(secondo, at(etichette_secondo_solenoide, s), dx, dy);
     primo.set_testo(primo_testo);
     secondo.set_testo(secondo_testo);
-    if (agganciato) {
-        const Punto vp{v.get_x(), v.get_y()};
-        segui(nome, at(etichette_nome_valvola, s), vp, c);
-        segui(primo, at(etichette_primo_solenoide, s), vp, c);
-        segui(secondo, at(etichette_secondo_solenoide, s), vp, c);
-    }
 }
 
 void copia_logico(int s, int n, int dx, int dy) {
@@ -300,7 +260,6 @@ void copia_logico(int s, int n, int dx, int dy) {
         c.set_nome(rendi_nome_univoco("_" + v.get_nome()));
     if (con_numero_timer(c.get_tipo()))
         c.set_numero(prendi_numero_timer(numeri_timer_occupati, c.get_tipo() == "ritardo_doppio"));
-    if ((contatore(v) || logico_plc(v)) && aggancia_se(c, v.get_soggetto_snap() == 1)) trasla(c, 1, -1);
     at(logici, n) = c;
     labella& e = at(etichette_logici, n);
     copia_etichetta(e, at(etichette_logici, s), dx, dy);
@@ -396,7 +355,6 @@ bool copia_selezione_spostata(int dx, int dy) {
         chiamata c = at(chiamate, s);
         c.set_selezionato(0);
         trasla(c, dx, dy);
-        aggancia_se(c, c.get_snap() == 1);
         c.set_nome_blocco(rinomina(c.get_nome_blocco()));
         at(chiamate, n) = c;
     });
@@ -404,7 +362,6 @@ bool copia_selezione_spostata(int dx, int dy) {
         sorgente c = at(sorgenti, s);
         c.set_selezionato(0);
         trasla(c, dx, dy);
-        if (c.get_forma() == "let" || c.get_forma() == "num") aggancia_se(c, c.get_snap() == 1);
         at(sorgenti, n) = c;
     });
     copia_array(programmi, max_programmi, m.programmi, false, libero_presente,
@@ -439,7 +396,6 @@ bool copia_selezione_spostata(int dx, int dy) {
         giunzione c = at(giunzioni, s);
         c.set_selezionato(0);
         trasla(c, dx, dy);
-        aggancia_se(c, c.get_snap() == 1);
         at(giunzioni, n) = c;
     });
     copia_array(logici, max_logici, m.logici, false, libero_presente,

@@ -116,9 +116,12 @@ Riferimento cerca_riferimento(bool tutto) {
         for (int s = 1; s < max_valvole; ++s) {
             const valvola& v = at(valvole, s);
             if (v.get_selezionato() != 1 || v.get_soggetto_snap() != 1 || v.get_numero_vie() != 10) continue;
-            Punto p{v.get_x(), v.get_y()};
-            if (riquadro_selezione_visibile == 1) (v.get_orientamento() == "sotto" ? p.x : p.y) += 1;
-            return prendi(p);
+            // With the frame shown the point is rounded one unit on; the offset is still taken
+            // from the contact itself, which is not nudged, so that it lands on the snap point.
+            const int spinta = riquadro_selezione_visibile == 1 ? 1 : 0;
+            const bool sotto = v.get_orientamento() == "sotto";
+            const int ex = sotto ? spinta : 0, ey = sotto ? 0 : spinta;
+            return prendi({v.get_x() + ex, v.get_y() + ey}, ex, ey);
         }
         return false;
     };
@@ -126,7 +129,8 @@ Riferimento cerca_riferimento(bool tutto) {
         for (int s = 1; s < max_logici; ++s) {
             const logico& l = at(logici, s);
             if (l.get_selezionato() != 1 || l.get_soggetto_snap() != 1) continue;
-            if (contatore(l)) return prendi({l.get_x(), l.get_y()});
+            // A counter sits one unit right of and above its snap point, as it is placed.
+            if (contatore(l)) return prendi({l.get_x(), l.get_y()}, 1, -1);
             if (!tutto && logico_plc(l)) return prendi({l.get_x(), l.get_y()}, 1, -1);
         }
         return false;
@@ -164,21 +168,6 @@ void trasla(auto& r, int dx, int dy) {
     r.set_y(r.get_y() + dy);
 }
 
-// Own snap of an element: true when it applies.
-bool aggancia_elemento(auto& r, u8 flag) {
-    if (modo_snap != 1 || flag != 1) return false;
-    const Punto p = aggancia({r.get_x(), r.get_y()});
-    r.set_x(p.x);
-    r.set_y(p.y);
-    return true;
-}
-
-// Labels keep their distance from an element that snapped on its own.
-void segui(labella& l, Punto prima, const auto& elemento) {
-    l.set_x(elemento.get_x() - (prima.x - l.get_x()));
-    l.set_y(elemento.get_y() - (prima.y - l.get_y()));
-}
-
 // A label selected while its owner is not moves by itself.
 template <typename E, typename O> void sposta_etichette_sole(E& etichette, const O& owners, int limite, int dx, int dy) {
     for (int s = 1; s < limite; ++s) {
@@ -209,18 +198,13 @@ void sposta_etichette_alone_valvole(int dx, int dy) {
     sposta_etichette_sole(etichette_secondo_solenoide, valvole, max_valvole, dx, dy);
 }
 
-void sposta_linea(int s, int dx, int dy, bool aggancia_vertici) {
+void sposta_linea(int s, int dx, int dy) {
     tracciato& t = at(tracciati, s);
     const int n = std::min(t.get_numero_vertici(), max_vertici);
     if (n >= 2) {
         for (int i = 1; i <= n; ++i) {
-            int x = t.get_x(i) + dx, y = t.get_y(i) + dy;
-            if (aggancia_vertici) {
-                x = aggancia_griglia_unita(x);
-                y = aggancia_griglia_unita(y);
-            }
-            t.set_x(i, x);
-            t.set_y(i, y);
+            t.set_x(i, t.get_x(i) + dx);
+            t.set_y(i, t.get_y(i) + dy);
         }
     }
     calcola_ingombro_linea(s);
@@ -242,64 +226,32 @@ void sposta_attuatori(int dx, int dy) {
     for (int s = 1; s < max_cilindri; ++s) {
         cilindro& c = at(cilindri, s);
         if (c.get_selezionato() != 1 || c.get_nome().empty()) continue;
-        const Punto prima{c.get_x(), c.get_y()};
         trasla(c, dx, dy);
-        labella* et[] = {&at(etichette_nome_cilindro, s), &at(etichette_primo_finecorsa, s),
-                         &at(etichette_secondo_finecorsa, s)};
-        if (attuatore_agganciabile(c) && aggancia_elemento(c, c.get_soggetto_snap())) {
-            for (labella* l : et)
-                segui(*l, prima, c);
-        } else {
-            for (labella* l : et)
-                trasla(*l, dx, dy);
-        }
+        trasla(at(etichette_nome_cilindro, s), dx, dy);
+        trasla(at(etichette_primo_finecorsa, s), dx, dy);
+        trasla(at(etichette_secondo_finecorsa, s), dx, dy);
     }
 }
 
-void sposta_logico(int s, int dx, int dy, bool tutto) {
-    logico& l = at(logici, s);
-    labella& e = at(etichette_logici, s);
-    const Punto prima{l.get_x(), l.get_y()};
-    trasla(l, dx, dy);
-    if (tutto)
-        trasla(e, dx, dy);
-    else
-        segui(e, prima, l);
-    if (modo_snap != 1 || l.get_soggetto_snap() != 1) return;
-    if (contatore(l) || (!tutto && logico_plc(l))) {
-        aggancia_elemento(l, 1);
-        trasla(l, 1, -1);
-    } else if (logico_plc(l)) {
-        const int g = passo_griglia;
-        const int sx = aggancia_alla_griglia(l.get_x() * g), sy = aggancia_alla_griglia(l.get_y() * g);
-        l.set_x((sx + 1) / g + 1);
-        l.set_y((sy - 1) / g - 1);
-    }
+void sposta_logico(int s, int dx, int dy) {
+    trasla(at(logici, s), dx, dy);
+    trasla(at(etichette_logici, s), dx, dy);
 }
 
 void sposta_valvola(int s, int dx, int dy, bool altri_spostati, bool tutto) {
     valvola& v = at(valvole, s);
-    const bool contatto = v.get_numero_vie() == 10;
-    const Punto prima{v.get_x(), v.get_y()};
     labella& nome = at(etichette_nome_valvola, s);
-    labella* etichette[] = {&nome, &at(etichette_primo_solenoide, s), &at(etichette_secondo_solenoide, s)};
-    const labella originali[] = {*etichette[0], *etichette[1], *etichette[2]};
     trasla(v, dx, dy);
-    for (labella* l : etichette)
-        trasla(*l, dx, dy);
-    if (!contatto) return;
-    if (!tutto && !altri_spostati) {
-        const bool sotto = v.get_orientamento() == "sotto";
-        if (riquadro_selezione_visibile == 1) trasla(v, sotto ? 1 : 0, sotto ? 0 : 1);
-        trasla(nome, sotto ? 1 : 0, sotto ? 0 : 1);
-    }
-    // Snapped on its own, the contact places its labels from where they stood before the move.
-    if (aggancia_elemento(v, v.get_soggetto_snap())) {
-        for (int k = 0; k < 3; ++k) {
-            *etichette[k] = originali[k];
-            segui(*etichette[k], prima, v);
-        }
-    }
+    trasla(nome, dx, dy);
+    trasla(at(etichette_primo_solenoide, s), dx, dy);
+    trasla(at(etichette_secondo_solenoide, s), dx, dy);
+    // A contact dragged alone is nudged one unit; one that snaps is not, it keeps to the offset
+    // the snap chose for the whole selection.
+    const bool agganciato = modo_snap == 1 && v.get_soggetto_snap() == 1;
+    if (v.get_numero_vie() != 10 || tutto || altri_spostati || agganciato) return;
+    const bool sotto = v.get_orientamento() == "sotto";
+    if (riquadro_selezione_visibile == 1) trasla(v, sotto ? 1 : 0, sotto ? 0 : 1);
+    trasla(nome, sotto ? 1 : 0, sotto ? 0 : 1);
 }
 
 } // namespace
@@ -326,7 +278,6 @@ bool sposta_selezione(int dx, int dy) {
         lampada& l = at(lampade, s);
         if (l.get_selezionato() != 1 || l.get_presente() != 1) continue;
         trasla(l, dx, dy);
-        aggancia_elemento(l, l.get_snap());
         trasla(at(etichette_nome_lampade, s), dx, dy);
         trasla(at(etichette_indirizzo_lampade, s), dx, dy);
         altri = true;
@@ -335,7 +286,6 @@ bool sposta_selezione(int dx, int dy) {
         pulsante& p = at(pulsanti, s);
         if (p.get_selezionato() != 1 || p.get_presente() != 1) continue;
         trasla(p, dx, dy);
-        aggancia_elemento(p, p.get_snap());
         trasla(at(etichette_nome_pulsanti, s), dx, dy);
         trasla(at(etichette_indirizzo_pulsanti, s), dx, dy);
         altri = true;
@@ -344,14 +294,12 @@ bool sposta_selezione(int dx, int dy) {
         chiamata& k = at(chiamate, s);
         if (k.get_selezionato() != 1 || k.get_presente() != 1) continue;
         trasla(k, dx, dy);
-        aggancia_elemento(k, k.get_snap());
         altri = true;
     }
     for (int s = 1; s < max_sorgenti; ++s) {
         sorgente& k = at(sorgenti, s);
         if (k.get_selezionato() != 1 || k.get_presente() != 1) continue;
         trasla(k, dx, dy);
-        if (polo(k)) aggancia_elemento(k, k.get_snap());
         altri = true;
     }
     for (int s = 1; s < max_programmi; ++s) {
@@ -377,19 +325,18 @@ bool sposta_selezione(int dx, int dy) {
         }
     for (int s = 1; s < max_linee; ++s)
         if (at(linee, s).get_selezionato() == 1 && at(linee, s).get_presente() == 1) {
-            sposta_linea(s, dx, dy, false);
+            sposta_linea(s, dx, dy);
             altri = true;
         }
     for (int s = 1; s < max_giunzioni; ++s) {
         giunzione& g = at(giunzioni, s);
         if (g.get_selezionato() != 1 || g.get_presente() != 1) continue;
         trasla(g, dx, dy);
-        aggancia_elemento(g, g.get_snap());
         altri = true;
     }
     for (int s = 1; s < max_logici; ++s)
         if (at(logici, s).get_selezionato() == 1 && at(logici, s).get_presente() == 1) {
-            sposta_logico(s, dx, dy, false);
+            sposta_logico(s, dx, dy);
             altri = true;
         }
     for (int s = 1; s < max_valvole; ++s)
@@ -409,20 +356,15 @@ void sposta_tutto(int dx, int dy) {
     };
     presenti(lampade, max_lampade, [&](int s, lampada& l) {
         trasla(l, dx, dy);
-        aggancia_elemento(l, l.get_snap());
         trasla(at(etichette_nome_lampade, s), dx, dy);
         trasla(at(etichette_indirizzo_lampade, s), dx, dy);
     });
     presenti(pulsanti, max_pulsanti, [&](int s, pulsante& p) {
         trasla(p, dx, dy);
-        aggancia_elemento(p, p.get_snap());
         trasla(at(etichette_nome_pulsanti, s), dx, dy);
         trasla(at(etichette_indirizzo_pulsanti, s), dx, dy);
     });
-    presenti(chiamate, max_chiamate, [&](int, chiamata& k) {
-        trasla(k, dx, dy);
-        aggancia_elemento(k, k.get_snap());
-    });
+    presenti(chiamate, max_chiamate, [&](int, chiamata& k) { trasla(k, dx, dy); });
     presenti(programmi, max_programmi, [&](int, programma& p) { trasla(p, dx, dy); });
     sposta_attuatori(dx, dy);
     sposta_etichette_sole(etichette_nome_cilindro, cilindri, max_cilindri, dx, dy);
@@ -430,17 +372,11 @@ void sposta_tutto(int dx, int dy) {
     sposta_etichette_sole(etichette_secondo_finecorsa, cilindri, max_cilindri, dx, dy);
     presenti(testi, max_testi, [&](int, labella& t) { trasla(t, dx, dy); });
     presenti(simboli, max_simboli, [&](int, simbolo& k) { trasla(k, dx, dy); });
-    presenti(sorgenti, max_sorgenti, [&](int, sorgente& k) {
-        trasla(k, dx, dy);
-        if (polo(k)) aggancia_elemento(k, k.get_snap());
-    });
-    presenti(linee, max_linee, [&](int s, linea& l) { sposta_linea(s, dx, dy, modo_snap == 1 && l.get_snap() == 1); });
-    presenti(giunzioni, max_giunzioni, [&](int, giunzione& g) {
-        trasla(g, dx, dy);
-        aggancia_elemento(g, g.get_snap());
-    });
+    presenti(sorgenti, max_sorgenti, [&](int, sorgente& k) { trasla(k, dx, dy); });
+    presenti(linee, max_linee, [&](int s, linea&) { sposta_linea(s, dx, dy); });
+    presenti(giunzioni, max_giunzioni, [&](int, giunzione& g) { trasla(g, dx, dy); });
     sposta_etichette_sole(etichette_logici, logici, max_logici, dx, dy);
-    presenti(logici, max_logici, [&](int s, logico&) { sposta_logico(s, dx, dy, true); });
+    presenti(logici, max_logici, [&](int s, logico&) { sposta_logico(s, dx, dy); });
     for (int s = 1; s < max_valvole; ++s)
         if (at(valvole, s).get_selezionato() == 1 && !at(valvole, s).get_nome().empty())
             sposta_valvola(s, dx, dy, true, true);

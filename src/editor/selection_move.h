@@ -1,9 +1,10 @@
 #pragma once
 // Moving the selection by whole grid units. One element, the reference, is first brought onto the
-// snap grid and every other selected element moves by the same corrected offset; labels follow
-// their elements, a label selected alone moves by itself. With modo_copia 1 the selected elements
-// stay and moved copies of them are made instead (editor/selection_copy.h). Only records are
-// written: the caller takes the undo snapshot and redraws.
+// snap grid and every selected element moves by that same corrected offset: none snaps on its own,
+// or it would leave its lines. Labels follow their elements, a label selected alone moves by
+// itself. With modo_copia 1 the selected elements stay and moved copies of them are made instead
+// (editor/selection_copy.h). Only records are written: the caller takes the undo snapshot and
+// redraws.
 #include <string>
 
 // Moves (or, with modo_copia, copies) the selection by (dx, dy). Returns false when a copy was
@@ -11,7 +12,7 @@
 bool sposta_selezione(int dx, int dy);
 
 // Zoom All's shift of the whole selected drawing: a move without copies, with its own reference
-// order and with lines snapped vertex by vertex.
+// order.
 void sposta_tutto(int dx, int dy);
 
 // Snaps a point in grid units the way a pointer pixel is snapped.

@@ -1,17 +1,27 @@
 // Zoom levels, scroll geometry and the zoom, grid and snap commands.
 #include <QAction>
 #include <QScrollBar>
+#include <filesystem>
+#include <set>
+#include <utility>
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
 #include "app/zoom_geometry.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
+#include "document/open.h"
 #include "document/save.h"
 #include "document/undo.h"
 #include "document/writer.h"
 #include "editor/mouse_points.h"
+#include "editor/selection.h"
+#include "editor/selection_move.h"
+#include "editor/selection_state.h"
 #include "model/store.h"
+#include "sheet/marked_points.h"
+#include "simulation/control/diagnosis.h"
+#include "test_support.h"
 
 namespace {
 
@@ -208,6 +218,73 @@ TEST_F(ZoomTest, ZoomAllOnAnEmptySheetAndOnADrawing) {
     EXPECT_EQ(etichette_logici[1].get_y(), 11);
     EXPECT_EQ(cilindri[1].get_selezionato(), 0);
     EXPECT_EQ(livello_zoom, 6);                  // 37 units of 20 pixels fit the window
+}
+
+// The first vertex of the first line: it moves with the drawing.
+std::pair<int, int> primo_vertice() {
+    for (int s = 1; s < max_linee; ++s)
+        if (linee[s].get_presente() == 1 && tracciati[s].get_numero_vertici() >= 2)
+            return {tracciati[s].get_x(1), tracciati[s].get_y(1)};
+    ADD_FAILURE() << "no line";
+    return {0, 0};
+}
+
+// What Verify Circuit says, and the points it marks open, less an offset.
+struct Verifica {
+    std::vector<int> messaggi;
+    std::set<std::pair<int, int>> punti;
+};
+Verifica verifica(ModalRecorder& modal, int dx = 0, int dy = 0) {
+    modal.clear();
+    esegui_diagnosi();
+    Verifica v{modal.numbers(), {}};
+    for (int i = 0; i < max_punti_marcati; ++i)
+        if (punti_marcati_usati[i]) v.punti.insert({punti_marcati_x[i] - dx, punti_marcati_y[i] - dy});
+    return v;
+}
+
+// Zoom All with snap on moves the whole drawing by one offset, snapped so that its reference
+// element lands on the grid: every element stays on its lines, Verify finds what it found before,
+// and the document saved is the one a plain shift by that offset gives. Each shipped example is a
+// case, first brought to its place by a Zoom All with snap off, as a user may have done.
+TEST_F(ZoomTest, ZoomAllWithSnapOnKeepsWhatEveryExampleConnects) {
+    std::vector<std::filesystem::path> esempi;
+    for (const char* cartella : {"/D", "/D3"})
+        for (const auto& f : std::filesystem::directory_iterator(std::string(QUORVANE_DATA) + cartella))
+            if (f.path().extension().string().starts_with(".pn")) esempi.push_back(f.path());
+    std::sort(esempi.begin(), esempi.end());
+    for (const std::filesystem::path& esempio : esempi) {
+        SCOPED_TRACE(esempio.string());
+        const std::string tipo = esempio.extension().string();
+        const std::string prima = folder + "/prima" + tipo, dopo = folder + "/dopo" + tipo,
+                          atteso = folder + "/atteso" + tipo;
+        ASSERT_TRUE(carica_da_percorso(esempio.string()));
+        ASSERT_EQ(modo_snap, 0);
+        Form1->item("ZoomAll")->trigger();
+        ASSERT_TRUE(write_to_file(prima, 0));
+
+        ASSERT_TRUE(carica_da_percorso(prima));
+        const auto [x0, y0] = primo_vertice();
+        const Verifica verifica_prima = verifica(modal);
+        Form1->b_snapClick();
+        ASSERT_EQ(modo_snap, 1);
+        Form1->item("ZoomAll")->trigger();
+        Form1->b_snapClick();
+        ASSERT_TRUE(write_to_file(dopo, 0));
+        const auto [x1, y1] = primo_vertice();
+        const int dx = x1 - x0, dy = y1 - y0;
+        const Verifica verifica_dopo = verifica(modal, dx, dy);
+        EXPECT_EQ(verifica_dopo.messaggi, verifica_prima.messaggi);
+        EXPECT_EQ(verifica_dopo.punti, verifica_prima.punti);
+
+        // The plain shift: the same document moved by the same offset with snap off.
+        ASSERT_TRUE(carica_da_percorso(prima));
+        seleziona_tutto();
+        sposta_tutto(dx, dy);
+        deseleziona_tutto();
+        ASSERT_TRUE(write_to_file(atteso, 0));
+        EXPECT_EQ(read_file(dopo), read_file(atteso)) << "offset " << dx << ", " << dy;
+    }
 }
 
 TEST_F(ZoomTest, ZoomWindowOnOneLineOnlyTakesTheSnapshot) {

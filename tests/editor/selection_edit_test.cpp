@@ -2,6 +2,7 @@
 // move with its snap correction, the copy with unique names, the commands on the whole selection,
 // and the mouse sequences of the sheet that drive them.
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +27,10 @@
 #include "simulation/control/diagnosis.h"
 #include "model/store.h"
 #include "platform/shift_state.h"
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
+#include "test_support.h"
 
 namespace {
 
@@ -289,6 +292,168 @@ TEST_F(SelectionEdit, ASnappingContactCarriesItsLabelsOnce) {
         }
     }
     riquadro_selezione_visibile = 0;
+}
+
+// ---- Moves of a group with snap on --------------------------------------------------------------
+
+// Where the selected elements and line vertices stand, kind by kind in slot order: a paste's
+// copies take free slots in the order of their originals and are the selection afterwards.
+std::vector<std::pair<int, int>> posizioni_selezionate() {
+    std::vector<std::pair<int, int>> p;
+    auto raccogli = [&](const auto& a, int limite, auto in_uso) {
+        for (int s = 1; s < limite; ++s)
+            if (a[s].get_selezionato() == 1 && in_uso(a[s])) p.push_back({a[s].get_x(), a[s].get_y()});
+    };
+    auto presente = [](const auto& r) { return r.get_presente() == 1; };
+    auto nominato = [](const auto& r) { return !r.get_nome().empty(); };
+    raccogli(lampade, max_lampade, presente);
+    raccogli(chiamate, max_chiamate, presente);
+    raccogli(sorgenti, max_sorgenti, presente);
+    raccogli(giunzioni, max_giunzioni, presente);
+    raccogli(logici, max_logici, presente);
+    raccogli(cilindri, max_cilindri, nominato);
+    raccogli(valvole, max_valvole, nominato);
+    for (int s = 1; s < max_linee; ++s)
+        if (linee[s].get_selezionato() == 1 && linee[s].get_presente() == 1)
+            for (int i = 1; i <= tracciati[s].get_numero_vertici(); ++i)
+                p.push_back({tracciati[s].get_x(i), tracciati[s].get_y(i)});
+    return p;
+}
+
+// A selected group with snap on moves as one: its reference element is brought onto the snap grid
+// and every element and line vertex takes that same offset, so no element leaves its lines. The
+// group's snapping elements do not lie on the grid with one another (as after a drawing made with
+// snap off): each one used to snap on its own, away from the lines that end at it.
+TEST_F(SelectionEdit, AGroupMovedWithSnapOnKeepsItsLinesOnItsElements) {
+    struct Gruppo {
+        const char* nome;
+        std::pair<int, int> riferimento, resto; // the reference's place and its remainder of 7 after
+        bool linea_agganciata;                  // a bent line that snaps belongs to the group
+        std::vector<const char*> elementi;
+    };
+    const Gruppo gruppi[] = {
+        {"a lamp first", {10, 12}, {0, 0}, true,
+         {"lampada", "giunzione", "polo", "chiamata", "motore", "contatto", "contatore", "timer"}},
+        // A counter sits one unit right of and above its snap point.
+        {"a counter first", {52, 33}, {1, 6}, false, {"contatore", "timer", "motore"}},
+        // A contact is rounded one unit on while the frame is shown; it lands on the snap point.
+        {"a contact first", {45, 30}, {0, 0}, false, {"contatto", "contatore", "motore"}},
+    };
+    const int g = passo_griglia;
+    auto trascina = [&](int px, int py) {
+        // Press inside the valve, which is selected with the group, carry it, release.
+        const int X = 60 * g + 4, Y = 20 * g + scarto_verticale + 4;
+        premi_foglio(ss_left, X, Y);
+        muovi_foglio(ss_left, X + px, Y + py);
+        rilascia_foglio(0, X + px, Y + py);
+    };
+    auto col_riquadro = [&](void (*avvia)()) {
+        avvia();
+        premi_riquadro_interno(3, 3);
+        muovi_riquadro_interno(3 + 4 * g, 3 + 2 * g);
+        rilascia_riquadro_interno();
+    };
+    struct Mossa {
+        const char* nome;
+        std::function<void()> esegui;
+    };
+    const std::vector<Mossa> mosse = {
+        {"Zoom All's shift", [] { sposta_tutto(4, 2); }},
+        {"drag by the mouse", [&] { trascina(4 * g + 3, 2 * g + 3); }},
+        {"cut placed with the frame", [&] { col_riquadro(avvia_taglio); }},
+        {"copy placed with the frame", [&] { col_riquadro(avvia_copia); }},
+        {"import placed with the frame",
+         [&] {
+             // As an import leaves it: the frame shown, the group parked far up and left.
+             modo_importa = 1;
+             piazzamento_in_attesa = 1;
+             riquadro_visibile = 1;
+             mostra_riquadro_selezione();
+             sposta_selezione(-1000, -1000);
+             premi_riquadro_interno(3, 3);
+             muovi_riquadro_interno(3 + 4 * g, 3 + 2 * g);
+             clic_riquadro_interno();
+         }},
+    };
+    // The kinds that snap on their own, each at a place off the others' snap points.
+    const std::map<std::string, std::function<void(int, int)>> posa = {
+        {"lampada", [](int x, int y) { lampada_a(1, x, y, "L1").set_snap(1); }},
+        {"giunzione", [](int x, int y) { giunzione_a(1, x, y).set_snap(1); }},
+        {"polo",
+         [](int x, int y) {
+             sorgente& p = sorgenti[1];
+             p.set_presente(1), p.set_forma("num"), p.set_polarita("piu"), p.set_snap(1);
+             p.set_x(x), p.set_y(y);
+         }},
+        {"chiamata",
+         [](int x, int y) {
+             chiamata& k = chiamate[1];
+             k.set_presente(1), k.set_nome_blocco("B1"), k.set_snap(1), k.set_x(x), k.set_y(y);
+         }},
+        {"motore",
+         [](int x, int y) {
+             cilindro& m = cilindro_a(1, x, y);
+             m.set_tipo("motore"), m.set_soggetto_snap(1);
+         }},
+        {"contatto",
+         [](int x, int y) {
+             valvola& k = valvola_a(2, x, y);
+             k.set_numero_vie(10), k.set_numero_posizioni(1), k.set_orientamento("destra");
+             k.set_comando_sinistro("CONTATTO"), k.set_soggetto_snap(1);
+         }},
+        {"contatore",
+         [](int x, int y) {
+             logico& c = logici[1];
+             c.set_presente(1), c.set_famiglia(2), c.set_tipo("conta_su"), c.set_soggetto_snap(1);
+             c.set_x(x), c.set_y(y);
+         }},
+        {"timer",
+         [](int x, int y) {
+             logico& t = logici[2];
+             t.set_presente(1), t.set_famiglia(3), t.set_tipo("ton"), t.set_soggetto_snap(1);
+             t.set_x(x), t.set_y(y);
+         }},
+    };
+    const std::map<std::string, std::pair<int, int>> dove = {
+        {"lampada", {10, 12}}, {"giunzione", {19, 12}}, {"polo", {30, 12}},
+        {"chiamata", {30, 24}}, {"motore", {40, 24}},   {"contatto", {45, 30}},
+        {"contatore", {52, 33}}, {"timer", {58, 38}},
+    };
+    for (const Gruppo& gruppo : gruppi)
+        for (const Mossa& mossa : mosse) {
+            SCOPED_TRACE(std::string(gruppo.nome) + ", " + mossa.nome);
+            reset_store();
+            modo_snap = 1;
+            modo_snap_comandi = 1;
+            // Each element at its own place, a line from each to the next.
+            int linea = 0;
+            for (size_t k = 0; k < gruppo.elementi.size(); ++k) {
+                const auto [x, y] = dove.at(gruppo.elementi[k]);
+                posa.at(gruppo.elementi[k])(x, y);
+                if (k > 0) {
+                    const auto [x0, y0] = dove.at(gruppo.elementi[k - 1]);
+                    linea_a(++linea, {{x0, y0}, {x, y}});
+                }
+            }
+            valvola_a(1, 60, 20); // no line: the handle of the drag
+            if (gruppo.linea_agganciata) {
+                linea_a(++linea, {{19, 12}, {19, 16}, {30, 16}, {30, 24}});
+                linee[linea].set_snap(1);
+            }
+            seleziona_tutto();
+            const std::vector<std::pair<int, int>> prima = posizioni_selezionate();
+
+            mossa.esegui();
+            const std::vector<std::pair<int, int>> dopo = posizioni_selezionate();
+            ASSERT_EQ(dopo.size(), prima.size());
+            const int dx = dopo[0].first - prima[0].first, dy = dopo[0].second - prima[0].second;
+            for (size_t k = 0; k < prima.size(); ++k) {
+                EXPECT_EQ(dopo[k].first - prima[k].first, dx) << k;
+                EXPECT_EQ(dopo[k].second - prima[k].second, dy) << k;
+            }
+            EXPECT_EQ((gruppo.riferimento.first + dx) % 7, gruppo.resto.first) << dx;
+            EXPECT_EQ((gruppo.riferimento.second + dy) % 7, gruppo.resto.second) << dy;
+        }
 }
 
 // ---- Copy ----------------------------------------------------------------------------------------
