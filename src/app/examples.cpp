@@ -72,16 +72,9 @@ void ripristina_documento_precedente() {
     if (d.presente && !d.testo.empty()) {
         QTemporaryDir cartella;
         const std::string percorso = join_path(cartella.path().toStdString(), "precedente.pn2");
-        // Read back at once and removed with its folder: no need to wait for the disk. Read at
-        // level 3, as every document is opened (the work cell's parts take that level's grid
-        // step); its free texts then step to the level of its view as the zoom commands step them.
-        if (cartella.isValid() && d.testo.save_to_file(percorso, Durability::unsynced)) {
-            const int livello = livello_zoom;
-            imposta_livello_zoom(3);
+        // Read back at once and removed with its folder: no need to wait for the disk.
+        if (cartella.isValid() && d.testo.save_to_file(percorso, Durability::unsynced))
             carica_da_percorso(percorso, ComeCaricato::restituito);
-            imposta_livello_zoom(livello);
-            adegua_testi_zoom(3);
-        }
     }
     copia.nome_attrezzatura = d.nome;
     copia.attrezzatura2 = d.salvato;

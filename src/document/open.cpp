@@ -401,7 +401,7 @@ bool carica_da_percorso(const std::string& percorso, ComeCaricato come) {
     srv.prepare_electric_symbols();
     azzera_impostazioni_lette();
     if (restituito)
-        read_unscrolled([&] { read_document(testo, p); });
+        read_given_back([&] { read_document(testo, p); });
     else
         read_document(testo, p);
     completa_impostazioni_mancanti();

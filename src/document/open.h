@@ -16,8 +16,9 @@ bool carica_pn2(u8 importa, const std::string& nome);
 bool carica_pn0(u8 importa, const std::string& nome);
 bool carica_pn8(u8 importa, const std::string& nome);
 // How a document named by its path takes the sheet: as File > Open leaves it, or given back as it
-// stood when an example covered it (its positions read where they were whatever the scroll, and
-// the view the caller has set kept, also for a document without a work cell).
+// stood when an example covered it (read as written whatever the view's scroll and zoom, its free
+// texts at the level on screen, and the view the caller has set kept, also for a document without
+// a work cell).
 enum class ComeCaricato { aperto, restituito };
 bool carica_da_percorso(const std::string& percorso, ComeCaricato come = ComeCaricato::aperto);
 bool carica_esempio_2d(const std::string& percorso);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 #include "model/logico.h"
 
 bool checking_only = false;
@@ -24,6 +25,10 @@ int scroll_in_grid_units(int pixel) {
 
 constexpr std::array<int, 11> scala_dimensioni{8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};
 
+// The level free texts are fitted to while a document given back is read at level 3 (0: the
+// level in force).
+int livello_testi = 0;
+
 } // namespace
 
 int with_scroll_x(int valore) {
@@ -32,14 +37,16 @@ int with_scroll_x(int valore) {
 int with_scroll_y(int valore) {
     return valore + scroll_in_grid_units(scostamento_y);
 }
-void read_unscrolled(const std::function<void()>& leggi) {
-    const int offset_x = scostamento_x;
-    const int offset_y = scostamento_y;
+void read_given_back(const std::function<void()>& leggi) {
+    struct TestiAlLivello {
+        int prima = livello_testi;
+        ~TestiAlLivello() { livello_testi = prima; }
+    } const testi_al_livello;
+    livello_testi = livello_zoom;
+    const LivelloZoomProvvisorio livello(3);
     scostamento_x = 0;
     scostamento_y = 0;
     leggi();
-    scostamento_x = offset_x;
-    scostamento_y = offset_y;
 }
 int field_position_x(std::string_view campo) {
     return with_scroll_x(coordinate(campo));
@@ -86,15 +93,16 @@ int size_step_down(int dimensione) {
 
 void fit_text_to_zoom(int s, int zoom_file) {
     labella& t = testi[static_cast<size_t>(s)];
+    const int livello = livello_testi > 0 ? livello_testi : livello_zoom;
     int dimensione = t.get_dimensione();
     // At most six levels exist, so at most five steps; a wild zoom field needs no more.
-    for (int z = zoom_file, n = 0; z > livello_zoom && n < 6; --z, ++n)
+    for (int z = zoom_file, n = 0; z > livello && n < 6; --z, ++n)
         dimensione = size_step_down(dimensione);
-    for (int z = zoom_file, n = 0; z < livello_zoom && n < 6; ++z, ++n)
+    for (int z = zoom_file, n = 0; z < livello && n < 6; ++z, ++n)
         dimensione = size_step_up(dimensione);
     t.set_dimensione(dimensione);
     // Written at every read, same zoom or not: the slot may still hold the size and zoom of a
     // text of a document read before, and the zoom steps would stop at that stale size.
     t.set_dimensione_originale(dimensione);
-    t.set_zoom_originale(livello_zoom);
+    t.set_zoom_originale(livello);
 }

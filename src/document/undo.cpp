@@ -167,8 +167,9 @@ void prendi_istantanea_redo() {
 }
 
 void read_snapshot(const TextList& righe) {
-    // Read with the offsets at 0, or every Undo on a scrolled sheet would move the whole drawing.
-    read_unscrolled([&righe] { read_snapshot_lines(righe); });
+    // Read as written, whatever the view's scroll and zoom: otherwise every Undo on a scrolled
+    // sheet would move the whole drawing, and one at another zoom level would resize the cell.
+    read_given_back([&righe] { read_snapshot_lines(righe); });
 }
 
 

@@ -19,18 +19,6 @@ QRect drawn_extent(const std::function<void(Canvas&)>& draw) {
     return r;
 }
 
-PreviewZoom::PreviewZoom(int livello) : livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
-    livello_zoom = livello;
-    aggiorna_misure_zoom();
-}
-
-PreviewZoom::~PreviewZoom() {
-    livello_zoom = livello_;
-    aggiorna_misure_zoom();
-    scostamento_x = sx_;
-    scostamento_y = sy_;
-}
-
 QImage centred_preview(int larghezza, int altezza, const std::function<void(Canvas&)>& draw) {
     QImage img(larghezza, altezza, QImage::Format_RGB32);
     img.fill(colore_sfondo);

@@ -40,6 +40,19 @@ void imposta_livello_zoom(int livello) {
     aggiorna_misure_zoom(); // the one table of zoom sizes
 }
 
+LivelloZoomProvvisorio::LivelloZoomProvvisorio(int livello)
+    : livello_(livello_zoom), sx_(scostamento_x), sy_(scostamento_y) {
+    livello_zoom = livello;
+    aggiorna_misure_zoom();
+}
+
+LivelloZoomProvvisorio::~LivelloZoomProvvisorio() {
+    livello_zoom = livello_;
+    aggiorna_misure_zoom();
+    scostamento_x = sx_;
+    scostamento_y = sy_;
+}
+
 const char* testo_zoom_3d() {
     if (fattore_zoom_3d == 0.33) return "1";
     if (fattore_zoom_3d == 0.5) return "2";

@@ -14,6 +14,18 @@
 void aggiorna_misure_zoom();
 // Sets `livello_zoom` and the sizes that follow from it.
 void imposta_livello_zoom(int livello);
+// For as long as it lives, the sheet at zoom level `livello` with that level's sizes; then the
+// level, its sizes and the scroll offsets it found come back (what runs meanwhile may move them).
+class LivelloZoomProvvisorio {
+  public:
+    explicit LivelloZoomProvvisorio(int livello);
+    ~LivelloZoomProvvisorio();
+    LivelloZoomProvvisorio(const LivelloZoomProvvisorio&) = delete;
+    LivelloZoomProvvisorio& operator=(const LivelloZoomProvvisorio&) = delete;
+
+  private:
+    int livello_, sx_, sy_;
+};
 // The 3D zoom step shown in the status bar: "1".."5" for the five factors, "0" for any other.
 const char* testo_zoom_3d();
 

@@ -22,6 +22,7 @@
 #include "drawing/redraw.h"
 #include "editor/cylinder_placement.h"
 #include "editor/sheet_move.h"
+#include "elements/properties/page_apply.h"
 #include "model/store.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -252,6 +253,12 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                 // The document's own views: 2D at level 5, scrolled; 3D zoomed in, seen from above.
                 Form1->b_zoom_piuClick();
                 Form1->b_zoom_piuClick();
+                // A text entered there at the foot of the size ladder: stepped to level 3 and
+                // back, it would come back bigger.
+                VociModificaTesto piccolo;
+                piccolo.indice = 1;
+                piccolo.dimensione = "8";
+                ASSERT_TRUE(applica_modifica_testo(piccolo));
                 Form1->ScrollBar_or->setValue(30);
                 Form1->ScrollBar_ve->setValue(20);
                 Form1->sopClick();

@@ -48,6 +48,7 @@ class Tedit_linea : public Form {
     void aggiorna_figura_porta();
     void aggiorna_figura_memoria();
     void aggiorna_figura_solenoide();
+    void aggiorna_figura_lampada(); // the lamp in the colour OK would keep
 
     QPushButton* prendi_fuoco = nullptr;
     // The counter, timer, relay coil and contact pages.
@@ -181,6 +182,8 @@ class Tedit_linea : public Form {
     void blocco_sequenziatore();
     void blocco_solenoide();
     void blocco_lampada();
+    // The colour tag of the checked colour radio of the lamp page; empty when none is checked.
+    std::string colore_lampada_scelto() const;
 };
 
 extern FormOnDemand<Tedit_linea> edit_linea;

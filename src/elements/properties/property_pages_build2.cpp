@@ -186,7 +186,10 @@ void Tedit_linea::crea_pagine_elettriche() {
         (*c.e)->setReadOnly(true);
         (*c.e)->setFocusPolicy(Qt::NoFocus);
         if (c.rgb) (*c.e)->setStyleSheet(QString("background: %1;").arg(c.rgb));
-        on_click(*c.r, [this] { prendi_fuoco->setFocus(); });
+        on_click(*c.r, [this] {
+            aggiorna_figura_lampada();
+            prendi_fuoco->setFocus();
+        });
         x += 33;
     }
     Check_visible = bottone<C>(GroupBox64, "Check_visible", 8, 176, 250, 22, "Show Label");

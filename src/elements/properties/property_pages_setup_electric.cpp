@@ -2,10 +2,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "drawing/electric_pictures.h"
 #include "elements/properties/page_apply.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_widgets.h"
@@ -21,6 +24,18 @@ bool italiano() {
 const cilindro* cilindro_in(int i) {
     return i >= 1 && i < max_cilindri ? &cilindri[static_cast<size_t>(i)] : nullptr;
 }
+
+// The lamp page's colour radios, their tags and the shades of the old colour's swatch.
+struct ColoreLampada {
+    QRadioButton* Tedit_linea::*radio;
+    const char* tag;
+    const char* rgb;
+};
+constexpr ColoreLampada colori_lampada[] = {{&Tedit_linea::lamp_white, "white", "#FFFFFF"},
+                                            {&Tedit_linea::lamp_red, "red", "#FF0000"},
+                                            {&Tedit_linea::lamp_yellow, "yellow", "#FFFF00"},
+                                            {&Tedit_linea::lamp_green, "green", "#00FF00"},
+                                            {&Tedit_linea::lamp_blue, "blue", "#00FFFF"}};
 
 } // namespace
 
@@ -136,17 +151,11 @@ void Tedit_linea::blocco_lampada() {
     didascalia(Button19, "Cancel", "Annulla");
     didascalia(GroupBox58, " Old ", " Prima ");
     didascalia(GroupBox64, " New ", " Dopo ");
-    const std::pair<QRadioButton*, const char*> colori[] = {{lamp_white, "white"},
-                                                            {lamp_red, "red"},
-                                                            {lamp_yellow, "yellow"},
-                                                            {lamp_green, "green"},
-                                                            {lamp_blue, "blue"}};
-    const char* rgb[] = {"#FFFFFF", "#FF0000", "#FFFF00", "#00FF00", "#00FFFF"};
-    for (int k = 0; k < 5; ++k)
-        if (c->get_primo_finecorsa() == colori[k].second) {
-            colori[k].first->setChecked(true);
-            old_colore_lampada->setStyleSheet(QString("background: %1;").arg(rgb[k]));
-            old_colore_lampada->setProperty("colore", rgb[k]);
+    for (const ColoreLampada& k : colori_lampada)
+        if (c->get_primo_finecorsa() == k.tag) {
+            (this->*k.radio)->setChecked(true);
+            old_colore_lampada->setStyleSheet(QString("background: %1;").arg(k.rgb));
+            old_colore_lampada->setProperty("colore", k.rgb);
             break;
         }
     snap4->setChecked(c->get_soggetto_snap() == 1);
@@ -156,7 +165,8 @@ void Tedit_linea::blocco_lampada() {
     old_label_lampada->setText(visibile ? (italiano() ? "Visibile" : "Visible")
                                         : (italiano() ? "Invisibile" : "Invisible"));
     Check_visible->setChecked(visibile);
-    mostra_figura(_figura_lampada, regione == "Europa" ? "lampada_ITA" : "lampada_USA");
+    // Also when no radio matched: OK keeps the colour of the one still checked.
+    aggiorna_figura_lampada();
     _edit_lampada->move(8, 8);
     _edit_lampada->raise();
     _edit_lampada->show();
@@ -169,14 +179,23 @@ void Tedit_linea::Button20Click() {
     v.elimina = elimina_13->isChecked();
     v.nome = nome_lampada->text().toStdString();
     v.nome_vecchio = old_nome_lampada->text().toStdString();
-    const std::pair<QRadioButton*, const char*> colori[] = {{lamp_white, "white"},
-                                                            {lamp_red, "red"},
-                                                            {lamp_yellow, "yellow"},
-                                                            {lamp_green, "green"},
-                                                            {lamp_blue, "blue"}};
-    for (const auto& [r, tag] : colori)
-        if (r->isChecked()) v.colore = tag;
+    v.colore = colore_lampada_scelto();
     v.etichetta = Check_visible->isChecked();
     v.snap = snap4->isChecked();
     if (applica_lampada(v)) chiudi();
+}
+
+std::string Tedit_linea::colore_lampada_scelto() const {
+    for (const ColoreLampada& k : colori_lampada)
+        if (const QRadioButton* r = this->*k.radio; r && r->isChecked()) return k.tag;
+    return {};
+}
+
+void Tedit_linea::aggiorna_figura_lampada() {
+    const std::string nome = regione == "Europa" ? "lampada_ITA" : "lampada_USA";
+    _figura_lampada->setProperty("figura", QString::fromStdString(nome));
+    // Inside the box's frame, as mostra_figura draws.
+    const QImage figura = figura_lampada(nome, colore_lampada_scelto(), _figura_lampada->width() - 4,
+                                         _figura_lampada->height() - 4);
+    _figura_lampada->setPixmap(QPixmap::fromImage(figura));
 }

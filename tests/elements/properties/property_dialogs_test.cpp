@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <iterator>
 
 #include "document/containers.h"
 #include "document/save.h"
@@ -203,6 +205,58 @@ TEST_F(PropertyDialogs, EachPageShowsTheStoredStateAndAnUnchangedOkChangesNothin
         EXPECT_EQ(documento(), prima);
         EXPECT_TRUE(editor.isHidden());
     }
+}
+
+// The lamp page's preview is the lamp its OK keeps, in the shade the sheet gives that lamp at rest:
+// the lamp's own colour as the page opens, the colour clicked after that, in either symbol set. A
+// colour the page has no radio for checks none: OK keeps the radio left checked, and so does the
+// preview.
+TEST_F(PropertyDialogs, LampPreviewShowsTheColourItsOkKeeps) {
+    metti_elementi();
+    using F = Tedit_linea;
+    const struct {
+        const char* colore;
+        QRadioButton* F::*radio;
+        QColor spenta;
+    } colori[] = {
+        {"white", &F::lamp_white, QColor(192, 192, 192)}, {"red", &F::lamp_red, QColor(128, 0, 0)},
+        {"yellow", &F::lamp_yellow, QColor(128, 128, 0)}, {"green", &F::lamp_green, QColor(0, 128, 0)},
+        {"blue", &F::lamp_blue, QColor(0, 0, 255)},
+    };
+    const auto in_colore = [&](const QLabel* l, const QColor& colore) {
+        const QImage img = l->pixmap().toImage();
+        const auto conta = [&img](const QColor& c) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += img.pixelColor(x, y) == c;
+            return n;
+        };
+        EXPECT_GT(conta(colore), 20) << "the lamp is not filled with its colour";
+        for (const auto& altro : colori)
+            EXPECT_TRUE(altro.spenta == colore || conta(altro.spenta) == 0) << altro.colore;
+    };
+    for (const char* set : {"Europa", "USA"})
+        for (size_t k = 0; k < std::size(colori); ++k) {
+            const auto& di_prima = colori[k];
+            const auto& scelto = colori[(k + 1) % std::size(colori)];
+            SCOPED_TRACE(std::string(set) + ", " + di_prima.colore + " to " + scelto.colore);
+            regione = set;
+            cilindri[2].set_primo_finecorsa(di_prima.colore);
+            apri_e_premi([] { pagina_lampada_aperta(2); }, "Button20", [&](QDialog*) {
+                EXPECT_EQ(editor._figura_lampada->property("figura").toString(),
+                          regione == "Europa" ? "lampada_ITA" : "lampada_USA");
+                in_colore(editor._figura_lampada, di_prima.spenta);
+                (editor.*scelto.radio)->click();
+                in_colore(editor._figura_lampada, scelto.spenta);
+            });
+            EXPECT_EQ(cilindri[2].get_primo_finecorsa(), scelto.colore);
+        }
+    // The last one clicked was white.
+    cilindri[2].set_primo_finecorsa("viola");
+    apri_e_premi([] { pagina_lampada_aperta(2); }, "Button20",
+                 [&](QDialog*) { in_colore(editor._figura_lampada, colori[0].spenta); });
+    EXPECT_EQ(cilindri[2].get_primo_finecorsa(), "white");
 }
 
 TEST_F(PropertyDialogs, RefusedOkKeepsTheDialogOpenWithWhatWasTyped) {
