@@ -176,5 +176,41 @@ $(cat "$dir/out")"
 done
 grep -q "window icon (_NET_WM_ICON): 16x16 32x32" "$scratch/viewer/out" || fail "the icon's sizes not read"
 
+# --- run.sh, then test.sh: one build for both -----------------------------------------------------
+# The README's two commands in a fresh clone (a folder of links to the source), the packages taken
+# as installed and no test run; their build step asks ninja which commands it would run rather than
+# running them. Ninja compiles an object again when its command changed, so the test command must
+# give every object the start command compiled the same command, and the start command must give
+# them the same whatever ran before it.
+clone=$scratch/clone
+mkdir "$clone" "$scratch/readme-bin"
+for f in "$tools"/../* "$tools"/../.[!.]*; do
+    case ${f##*/} in build* | .git) ;; *) ln -s "$(realpath "$f")" "$clone/" ;; esac
+done
+stub() { printf '#!/bin/sh\n%s\n' "$2" >"$scratch/readme-bin/$1" && chmod +x "$scratch/readme-bin/$1"; }
+stub dpkg-query 'echo "install ok installed"'
+stub ctest 'exit 0'
+stub cmake "if [ \"\$1\" != --build ]; then exec $(command -v cmake) \"\$@\"; fi
+dir=\$2
+shift 2
+[ \"\${1:-}\" != --target ] || shift
+ninja -C \"\$dir\" -t commands \"\$@\" >\"\$COMMANDS\" && printf '#!/bin/sh\\n' >\"\$dir/src/quorvane\" && chmod +x \"\$dir/src/quorvane\""
+readme_command() { # <script> <name of its commands>: the compile commands, one a line, in <name>
+    PATH="$scratch/readme-bin:$PATH" COMMANDS=$scratch/$2.all "$clone/tools/$1" >"$scratch/$2.log" 2>&1 ||
+        fail "$1 ended with an error: $(tail -5 "$scratch/$2.log")"
+    grep -E -- ' -o [^ ]+\.o -c ' "$scratch/$2.all" | sort >"$scratch/$2"
+}
+readme_command run.sh start
+readme_command test.sh test
+readme_command run.sh start-again
+again=$(comm -23 "$scratch/start" "$scratch/test" | wc -l)
+echo "compile steps: the start command $(wc -l <"$scratch/start"), then the test command $(comm -13 "$scratch/start" "$scratch/test" | wc -l), of which again $again"
+grep -q '/main\.cpp\.o -c ' "$scratch/start" || fail "the start command compiles no program: $(head -3 "$scratch/start.log")"
+[ "$again" -eq 0 ] || fail "the test command compiles again $again objects of the start command's"
+cmp -s "$scratch/start" "$scratch/start-again" ||
+    fail "after the test command, the start command compiles differently: $(diff "$scratch/start" "$scratch/start-again" | head -2 | cut -c1-300)"
+without=$(grep -vc -- ' -Werror ' "$scratch/test")
+[ "$without" -eq 0 ] || fail "the test command compiles $without objects without -Werror"
+
 [ $failures -eq 0 ] && echo "all passed"
 exit $((failures > 0))
