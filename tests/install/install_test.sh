@@ -3,7 +3,8 @@
 # it: the layout, the desktop entry and the listing (their validators), the documents' file type
 # (through the shared-mime-info database and GLib, as a file manager reads them), and the
 # installed program itself, started by opening a document and started from a folder its user
-# cannot write.
+# cannot write; then one user's install outside /usr, started from its desktop entry, and removed
+# with the README's commands.
 #
 # The program must not be able to write its own folder, as on a real installation. Run by root
 # (as in CI), where no permission stops a write, the program runs as the unprivileged user
