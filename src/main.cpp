@@ -1,6 +1,9 @@
 // The program's entry: the application object, every form in its fixed order, the message loop.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 
 #include "app/forms.h"
 #include "app/main_window.h"
@@ -29,13 +32,15 @@ __attribute__((constructor(101))) static void tavole_in_pagine_grandi() {
     if (fine > inizio) madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
 }
 
-// The icon of the installed program as the desktop's icon theme has it; where there is no theme
-// (or the program runs from its build folder), the same picture built into the program.
+// The window's icon: the program's picture at every size the installation ships in the icon
+// theme, built into the program. Not the theme's icon: a theme lookup may answer a size with its
+// neighbour (22 for 24: their folders' thresholds overlap), so the window would carry some sizes
+// twice and lack others.
 static QIcon icona_programma() {
-    QIcon propria;
-    for (const int lato : {16, 32, 48, 64, 128, 256})
-        propria.addFile(QStringLiteral(":/icon/%1.png").arg(lato), QSize(lato, lato));
-    return QIcon::fromTheme(QStringLiteral("quorvane"), propria);
+    QIcon icona;
+    for (const QFileInfo& immagine : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
+        icona.addFile(immagine.filePath(), QImageReader(immagine.filePath()).size());
+    return icona;
 }
 
 int main(int argc, char** argv) {

@@ -37,7 +37,15 @@ root_make() { # [<package,...>]
     [ -n "$archive" ] || { apt-get update -qq && archive=$(root_archive); }
     [ -n "$archive" ] || { echo "the machine's apt sources name no Debian 12 archive (bookworm, main)" >&2; return 1; }
     command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
-    mkdir -p "$root" && echo "made by tools/debian-root.sh" >"$root/$root_mark" || return 1
+    # The last folder made on its own, refused when it exists: a name such as "existing/new/.."
+    # passes the test above, yet is a folder these scripts did not make.
+    if [ ! -e "$root/$root_mark" ]; then
+        mkdir -p -- "$(dirname -- "$(realpath -m -- "$root")")" && mkdir -- "$root" || {
+            echo "refused: $root could not be made as a new folder; give a folder that does not exist yet" >&2
+            return 1
+        }
+        echo "made by tools/debian-root.sh" >"$root/$root_mark" || return 1
+    fi
     debootstrap --variant=minbase ${1:+--include="$1"} bookworm "$root" "$archive"
 }
 
@@ -58,7 +66,8 @@ root_mount() {
     mount --rbind /dev "$root/dev" && root_mounted+=("$root/dev")
     mount --make-rslave "$root/dev"
     mount -t sysfs -o ro sysfs "$root/sys" && root_mounted+=("$root/sys")
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # A link left in a root made before is replaced, not followed onto the machine's own files.
+    cp --remove-destination /etc/resolv.conf "$root/etc/resolv.conf"
 }
 
 # Runs a command inside the root as root, with a clean environment.

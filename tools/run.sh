@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 # What an install of this build folder lays out, too: the icons' fixed sizes and the compressed
-# manual page and change log.
-BUILD_TARGET="quorvane quorvane_manuals quorvane_icons quorvane_docs" tools/build.sh
+# manual page and change log. Compiled as the test command compiles (tools/test.sh), -Werror
+# included: the two share the objects in build/, so neither compiles again what the other did, and
+# this build is the same whichever command ran before it (the test command's benchmarks are only
+# targets more, not built here).
+BUILD_TARGET="quorvane quorvane_manuals quorvane_icons quorvane_docs" tools/build.sh -DQUORVANE_WERROR=ON
 exec build/src/quorvane "$@"

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-# The benchmarks are built too (not run), so that a change cannot leave them unbuildable unseen.
+# The benchmarks are built too (not run), so that a change cannot leave them unbuildable unseen;
+# they add targets only. Everything else is compiled as the start command compiles (tools/run.sh).
 tools/build.sh -DQUORVANE_BENCH=ON -DQUORVANE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 cd build && ctest --output-on-failure -j"$(nproc)"

@@ -17,7 +17,7 @@
 #      Help > 2D User Manual (alt+H, Enter) and a screenshot of its answer, which must be the
 #      viewer's window; then the program is ended;
 #   6. in that clone, the install for a school: the package made and installed, then removed;
-#   7. in that clone, the install for one user under ~/.local.
+#   7. in that clone, the install for one user under ~/.local, then its removal.
 # The second clone builds again from nothing (its paths differ, so the compiler cache finds little
 # of the first's): it shows that the start command alone builds what the program uses.
 #
@@ -50,7 +50,7 @@ clone=$(readme_blocks "Get the source" | sed 's|<repository>|/srv/quorvane.git|'
 start_command=$(readme_blocks "Start the program" | head -1)
 test_command=$(readme_blocks "Run the tests" | head -1)
 mapfile -t install_commands < <(readme_blocks "Install for a school")
-[ -n "$clone" ] && [ -n "$start_command" ] && [ -n "$test_command" ] && [ ${#install_commands[@]} -eq 3 ] ||
+[ -n "$clone" ] && [ -n "$start_command" ] && [ -n "$test_command" ] && [ ${#install_commands[@]} -eq 4 ] ||
     { echo "the README's commands are not where this script looks for them" >&2; exit 1; }
 times=()
 failed=0
@@ -116,12 +116,13 @@ as_user "$user" bash -c "cd ~/again/quorvane && (yes | bash -c '${install_comman
 step "6. package made, installed, removed" "$t" $status
 tail -5 "$report/package.log"
 
-echo "== 7. ${install_commands[2]}"
+echo "== 7. ${install_commands[2]}; ${install_commands[3]}"
 t=$(date +%s)
 status=0
 as_user "$user" bash -c "cd ~/again/quorvane && ${install_commands[2]} >/dev/null && ls -l ~/.local/bin/quorvane &&
-    ls ~/.local/lib/quorvane" >"$report/install-user.log" 2>&1 || status=$?
-step "7. install for one user" "$t" $status
+    ls ~/.local/lib/quorvane && grep ^Exec= ~/.local/share/applications/*.desktop && ${install_commands[3]} &&
+    ! ls -d ~/.local/lib/quorvane" >"$report/install-user.log" 2>&1 || status=$?
+step "7. install for one user, removed" "$t" $status
 cat "$report/install-user.log"
 
 echo "== times"

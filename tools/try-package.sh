@@ -39,12 +39,15 @@ in_root apt-get purge -y -qq --autoremove quorvane >/dev/null 2>&1 || true # fro
 snapshot >"$shots/before.txt"
 
 echo "== install"
-cp "$deb" "$root/tmp/"
+# The root may be one made before: each write into it replaces what is there (cp
+# --remove-destination, install) rather than following a link left in its place onto the
+# machine's own files.
+cp --remove-destination "$deb" "$root/tmp/"
 in_root apt-get install -y "/tmp/$(basename "$deb")" | tee "$shots/install.log" | grep -E "^(The following|  |Setting up|Processing)" || true
 in_root dpkg -s quorvane | grep -E "^(Status|Version|Depends)"
 
 echo "== file type and desktop entry as the desktop sees them"
-cp "$root/usr/lib/quorvane/D3/5.pn2" "$root/home/student/Working Isle.pn2"
+cp --remove-destination "$root/usr/lib/quorvane/D3/5.pn2" "$root/home/student/Working Isle.pn2"
 in_root chown student:student "/home/student/Working Isle.pn2"
 as_student xdg-mime query filetype "/home/student/Working Isle.pn2"
 as_student xdg-mime query default application/x-quorvane
@@ -53,7 +56,7 @@ as_student gio info -a standard::content-type,standard::icon "/home/student/Work
 # Starts the program with <how...> under Xvfb, screenshots the title panel, presses Enter, and
 # screenshots the window; then ends the program.
 try_start() { # <name> <how...>
-    cat >"$root/tmp/try.sh" <<'EOF'
+    install -m 644 /dev/stdin "$root/tmp/try.sh" <<'EOF'
 set -u
 name=$1
 shift

@@ -13,13 +13,23 @@ shift
 # The start command builds the program first; once the program runs, its window is a matter of
 # seconds.
 build_limit=${TRY_START_BUILD_LIMIT:-3600} window_limit=${TRY_START_WINDOW_LIMIT:-120}
-answer_limit=${TRY_START_ANSWER_LIMIT:-30}
+answer_limit=${TRY_START_ANSWER_LIMIT:-30} end_limit=${TRY_START_END_LIMIT:-10}
 
-"$@" >"$shots/start.log" 2>&1 &
+# In a session of its own (setsid, which a child of this shell enters without a new process),
+# so that its process group is the start command with all it runs: the build's compilers, then
+# the program.
+setsid "$@" </dev/null >"$shots/start.log" 2>&1 &
 pid=$!
-# Ends the program and waits for it, so that it is gone before the X server is.
+# Ends the start command's whole group, the program killed outright when it has not ended within
+# end_limit s, and what it left running with it; so that all is gone before the X server is.
 end_program() {
-    kill "$pid" 2>/dev/null
+    kill -- "-$pid" 2>/dev/null
+    local i
+    for ((i = 0; i < end_limit * 10; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL -- "-$pid" 2>/dev/null
     wait "$pid" 2>/dev/null || true
 }
 fail() {

@@ -90,33 +90,34 @@ QPixmap title_background() {
     return pm;
 }
 
+std::vector<TitleLine> title_lines(TitleLanguage language) {
+    const bool english = language == TitleLanguage::english;
+    const QFont sub_font("DejaVu Sans", 12);
+    const QFont small_font("DejaVu Sans", 9);
+    return {
+        // Unclipped: the longer subtitle still ends clear of the drawing.
+        {sub_font, QColor(225, 238, 250), QRect(36, 140, title_picture_width - 36, 24),
+         english ? "Industrial automation trainer" : "Simulatore per l'automazione industriale"},
+        {small_font, QColor(190, 215, 235), QRect(36, 166, 330, 20),
+         english ? "Pneumatics \u00b7 Electropneumatics \u00b7 PLC \u00b7 3D work cells"
+                 : "Pneumatica \u00b7 Elettropneumatica \u00b7 PLC \u00b7 Celle 3D"},
+        {small_font, QColor(170, 200, 225), QRect(36, 230, 320, 20),
+         english ? "Draw, simulate and test automation circuits."
+                 : "Disegna, simula e verifica circuiti di automazione."},
+        {small_font, QColor(170, 200, 225), QRect(36, title_picture_height - 34, 200, 20),
+         QString::fromStdString((english ? "Version " : "Versione ") + versione_programma())},
+    };
+}
+
 QPixmap title_picture(QPixmap background, TitleLanguage language) {
-    const int h = title_picture_height;
     QPixmap pm = std::move(background);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-
-    QFont sub_font("DejaVu Sans", 12);
-    p.setFont(sub_font);
-    p.setPen(QColor(225, 238, 250));
-    const bool english = language == TitleLanguage::english;
-    const char* subtitle =
-        english ? "Industrial automation trainer" : "Simulatore per l'automazione industriale";
-    const char* topics = english ? "Pneumatics \u00b7 Electropneumatics \u00b7 PLC \u00b7 3D work cells"
-                                 : "Pneumatica \u00b7 Elettropneumatica \u00b7 PLC \u00b7 Celle 3D";
-    // Unclipped: the longer subtitle still ends clear of the drawing.
-    p.drawText(QRect(36, 140, title_picture_width - 36, 24), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    QFont small_font("DejaVu Sans", 9);
-    p.setFont(small_font);
-    p.setPen(QColor(190, 215, 235));
-    p.drawText(QRect(36, 166, 330, 20), Qt::AlignLeft | Qt::AlignVCenter, topics);
-
-    p.setPen(QColor(170, 200, 225));
-    const char* hint = english ? "Draw, simulate and test automation circuits."
-                               : "Disegna, simula e verifica circuiti di automazione.";
-    p.drawText(QRect(36, 230, 320, 20), Qt::AlignLeft | Qt::AlignVCenter, hint);
-    p.drawText(QRect(36, h - 34, 200, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromStdString((english ? "Version " : "Versione ") + versione_programma()));
+    for (const TitleLine& line : title_lines(language)) {
+        p.setFont(line.font);
+        p.setPen(line.colour);
+        p.drawText(line.box, Qt::AlignLeft | Qt::AlignVCenter, line.text);
+    }
     return pm;
 }
 

@@ -79,7 +79,9 @@ const std::vector<Creator>& creators() {
          [] {
              SceltaNuovaValvola s;
              s.nome = "V1";
-             s.comando_sinistro = s.comando_destro = "PN";
+             // From a string, not a literal: GCC 12 at -O3 takes the literal's copy for a read of
+             // an unset string (-Wmaybe-uninitialized).
+             s.comando_sinistro = s.comando_destro = std::string("PN");
              s.tipo = "A";
              s.orientamento = "ori_nor";
              crea_nuova_valvola(s);

@@ -21,30 +21,23 @@ std::pair<int, int> painted_columns(const QImage& image, int top, int bottom) {
 }
 
 TEST(TitlePicture, TextsStandWholeAndClearOfTheDrawing) {
-    struct Case {
-        TitleLanguage language;
-        const char* name;
-        const char* subtitle;
-    };
-    const Case cases[] = {
-        {TitleLanguage::english, "English", "Industrial automation trainer"},
-        {TitleLanguage::italian, "Italian", "Simulatore per l'automazione industriale"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // On a clear background only the texts of the language are painted.
+    for (const TitleLanguage language : {TitleLanguage::english, TitleLanguage::italian}) {
+        SCOPED_TRACE(language == TitleLanguage::english ? "English" : "Italian");
+        // On a clear background only the texts are painted.
         QPixmap clear(title_picture_width, title_picture_height);
         clear.fill(Qt::transparent);
-        const QImage texts = title_picture(clear, c.language).toImage();
+        const QImage texts = title_picture(clear, language).toImage();
         const int rightmost = painted_columns(texts, 0, texts.height()).second;
         ASSERT_GE(rightmost, 0);
         EXPECT_LT(rightmost, title_drawing_left - 12);
-        // The subtitle's row shows as wide as the subtitle measures: a clip would cut it short.
-        const auto [left, right] = painted_columns(texts, 140, 164);
-        ASSERT_GE(left, 0);
-        const int measured =
-            QFontMetrics(QFont("DejaVu Sans", 12), &clear).tightBoundingRect(c.subtitle).width();
-        EXPECT_NEAR(right - left + 1, measured, 2);
+        // Each line shows as wide as its text measures in its font: a clip would cut it short.
+        for (const TitleLine& line : title_lines(language)) {
+            SCOPED_TRACE(line.text.toStdString());
+            const auto [left, right] = painted_columns(texts, line.box.top(), line.box.bottom() + 1);
+            ASSERT_GE(left, 0);
+            const int measured = QFontMetrics(line.font, &clear).tightBoundingRect(line.text).width();
+            EXPECT_NEAR(right - left + 1, measured, 2);
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 # it: the layout, the desktop entry and the listing (their validators), the documents' file type
 # (through the shared-mime-info database and GLib, as a file manager reads them), and the
 # installed program itself, started by opening a document and started from a folder its user
-# cannot write.
+# cannot write; then one user's install outside /usr, started from its desktop entry, and removed
+# with the README's commands.
 #
 # The program must not be able to write its own folder, as on a real installation. Run by root
 # (as in CI), where no permission stops a write, the program runs as the unprivileged user
@@ -49,7 +50,8 @@ for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml mime/package
 done
 # Each fixed size is a PNG of that size (width and height from its header).
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
-for size in 16 22 24 32 48 64 128 256; do
+icon_sizes=(16 22 24 32 48 64 128 256)
+for size in "${icon_sizes[@]}"; do
     for icon in apps/quorvane mimetypes/application-x-quorvane; do
         png=$share/icons/hicolor/${size}x$size/$icon.png
         [ "$(head -c 4 "$png" 2>/dev/null | tail -c 3)" = PNG ] && [ "$(png_size "$png")" = "${size}x$size" ] ||
@@ -125,17 +127,19 @@ fi
 listing() { (cd "$root" && find . -printf '%p %s %T@\n' | sort); }
 listing >"$scratch/before"
 
-# Runs a command as the program's user, with the probe in the program, in a clean environment,
-# from the read-only folder; waits for the probe's report (the program may have been started by
-# another process) and prints it. The command's exit status is left in $scratch/run.status.
+# Runs a command as the program's user, with the probe in the program, in a clean environment
+# (its PATH $probe_path when set), from the read-only folder; waits for the probe's report (the
+# program may have been started by another process) and prints it. The command's exit status is
+# left in $scratch/run.status.
 run_probed() { # <command to report through> <menu command or ""> <command...>
     local report=$home/report.txt
     rm -f "$report"
-    (cd "$scratch/read_only" && "${as_user[@]}" env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" \
+    (cd "$scratch/read_only" && "${as_user[@]}" env -i PATH="${probe_path:-$prefix/bin:/usr/bin:/bin}" HOME="$home" \
         XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_DATA_DIRS="$XDG_DATA_DIRS" \
         XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" QT_PLUGIN_PATH="$scratch/plugins" \
         QT_QPA_GENERIC_PLUGINS=quorvaneprobe QUORVANE_PROBE_REPORT="$report" QUORVANE_PROBE_COMMAND="$1" \
-        QUORVANE_PROBE_ANSWER="${probe_answer:-}" timeout 60 "${@:2}" >"$scratch/run.log" 2>&1)
+        QUORVANE_PROBE_ICONS="$share/icons/hicolor" QUORVANE_PROBE_ANSWER="${probe_answer:-}" \
+        timeout 60 "${@:2}" >"$scratch/run.log" 2>&1)
     echo $? >"$scratch/run.status"
     for _ in $(seq 600); do [ -s "$report" ] && break; sleep 0.1; done
     cat "$report" 2>/dev/null || { cat "$scratch/run.log"; echo "no report"; }
@@ -148,11 +152,12 @@ chmod 700 "$home"
 out=$(run_probed "" gio open "$scratch/documents/a circuit.pn2")
 grep -qx "status=File Name: a circuit.pn2" <<<"$out" || fail "the opened document is not shown: $out"
 grep -q "^dialog=" <<<"$out" && fail "a message on opening a good document: $out"
-grep -qx "icon=theme quorvane" <<<"$out" || fail "the window has not the theme's icon: $out"
-# A desktop without an icon theme (no hicolor index among the data folders, as on a minimal
-# system): the window has the program's own icon, at every size it is built at.
+# The window's icon has each picture the installation ships, at its own size, whether the desktop
+# has an icon theme or not (no hicolor index among the data folders, as on a minimal system).
+shipped_icon="icon=$(IFS=,; echo "${icon_sizes[*]}")"
+grep -qx "$shipped_icon" <<<"$out" || fail "with an icon theme, the window's icon is not $shipped_icon: $out"
 out=$(XDG_DATA_DIRS=$share run_probed "" quorvane "$scratch/documents/a circuit.pn2")
-grep -qx "icon=built in 16,32,48,64,128,256" <<<"$out" || fail "the window has not the program's own icon: $out"
+grep -qx "$shipped_icon" <<<"$out" || fail "without an icon theme, the window's icon is not $shipped_icon: $out"
 # A broken document is refused with a message and the program goes on with an empty sheet.
 out=$(run_probed "" quorvane "$scratch/documents/broken.pn2")
 grep -q "^dialog=" <<<"$out" || fail "no message for a broken document: $out"
@@ -178,6 +183,38 @@ out=$(run_probed "" quorvane)
 grep -q "^menus=.*&Lingua" <<<"$out" || fail "the next start does not speak Italian: $out"
 [ -z "$(ls -A "$scratch/read_only")" ] || fail "the program wrote into the folder it was started from"
 listing | diff "$scratch/before" - || fail "the installed tree changed"
+
+# --- One user's install -----------------------------------------------------------------------
+# Installed straight into a prefix other than /usr, whose bin folder is not on the PATH yet (as
+# ~/.local/bin after the first install, until the next login): a double click on a document and
+# the menu entry start the program all the same, also from a folder whose name needs quoting.
+# Then the README's commands remove it, leaving nothing of the program. (The runs above chose
+# Italian, so the status bar's label is left unchecked.)
+one_user() { # <prefix>: installs there; the desktop entry's Exec line in $exec_line
+    cmake --install "$build" --prefix "$1" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "cmake --install --prefix $1"; }
+    desktop-file-validate "$1/share/applications/$app_id.desktop" || fail "desktop-file-validate, prefix $1"
+    exec_line=$(grep '^Exec=' "$1/share/applications/$app_id.desktop")
+}
+one_user "$home/.local"
+[ "$exec_line" = "Exec=$home/.local/bin/quorvane %f" ] || fail "the one-user entry's command: $exec_line"
+out=$(probe_path=/usr/bin:/bin XDG_DATA_DIRS=/usr/share run_probed "" gio open "$scratch/documents/a circuit.pn2")
+grep -q "^status=.*: a circuit.pn2$" <<<"$out" || fail "a double click on a document, one user's install: $out"
+# The README's removal: the last block of commands under its heading "Install for a school".
+removal=$(awk '/^## / { inside = ($0 == "## Install for a school") }
+    inside && /^    / { block = block substr($0, 5) "\n"; next }
+    inside && block != "" { last = block; block = "" }
+    END { printf "%s", block != "" ? block : last }' "$source/README.md")
+grep -q install_manifest <<<"$removal" || fail "the README's removal commands not found: $removal"
+mkdir "$scratch/clone" && ln -s "$build" "$scratch/clone/build"
+(cd "$scratch/clone" && HOME=$home bash -euc "$removal" >"$scratch/removal.log" 2>&1) ||
+    fail "the README's removal commands failed: $removal
+$(cat "$scratch/removal.log")"
+left=$(grep -rl quorvane "$home/.local"; find "$home/.local" -name '*quorvane*')
+[ -z "$left" ] || fail "left after the README's removal: $left"
+spaced=$scratch/Mary\'s\ \"$\(home\)\"/.local
+one_user "$spaced"
+out=$(probe_path=/usr/bin:/bin XDG_DATA_DIRS=/usr/share run_probed "" gio launch "$spaced/share/applications/$app_id.desktop" "$scratch/documents/a circuit.pn2")
+grep -q "^status=.*: a circuit.pn2$" <<<"$out" || fail "the menu entry, installed under \"$spaced\" ($exec_line): $out"
 
 if [ $failures -ne 0 ]; then
     echo "$failures failed"

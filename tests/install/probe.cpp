@@ -5,8 +5,9 @@
 // program. Lines of the report:
 //   status=<the text of the status bar's first panel: the document's name>
 //   menus=<the titles of the main menus, separated by "|">
-//   icon=<the window's icon: "theme <name>" when taken from the icon theme, "built in <sizes>" when
-//        the program's own, "none">
+//   icon=<the sizes of the window's icon, smallest first: "N" where its picture at N is the
+//        installed N x N picture in $QUORVANE_PROBE_ICONS (a hicolor folder), "N:other" where it
+//        is another picture, "N:WxH" where the icon gives W x H for N x N; "none" for no icon>
 //   dialog=<title>: <its texts>   for each other window on screen (a message, a refusal)
 // A program that shows no main window within 30 seconds gets "timeout" and exit code 3.
 // With $QUORVANE_PROBE_ANSWER set, the probe does not end the program: once the report is written
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QGenericPlugin>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,12 +29,37 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 QWidget* main_window() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Form1") && w->isVisible()) return w;
     return nullptr;
+}
+
+// The sizes the window manager is given (each size the icon has, at one device pixel a pixel),
+// each checked against the installed picture of that size.
+QString icon_sizes(const QIcon& icon) {
+    if (icon.isNull()) return QStringLiteral("none");
+    QList<int> sides;
+    for (const QSize& size : icon.availableSizes()) sides << size.width();
+    std::sort(sides.begin(), sides.end());
+    const QString folder = qEnvironmentVariable("QUORVANE_PROBE_ICONS");
+    QStringList out;
+    for (const int side : sides) {
+        const QImage given = icon.pixmap(QSize(side, side), 1.0).toImage();
+        const QImage installed(QStringLiteral("%1/%2x%2/apps/quorvane.png").arg(folder).arg(side));
+        QString text = QString::number(side);
+        if (given.size() != QSize(side, side))
+            text += QStringLiteral(":%1x%2").arg(given.width()).arg(given.height());
+        else if (given.convertToFormat(QImage::Format_ARGB32_Premultiplied) !=
+                 installed.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            text += QStringLiteral(":other");
+        out << text;
+    }
+    return out.join(QLatin1Char(','));
 }
 
 QString report(QWidget* form) {
@@ -53,14 +80,7 @@ QString report(QWidget* form) {
     if (auto* bar = form->findChild<QMenuBar*>())
         for (QAction* a : bar->actions()) menus << a->text();
     out += QStringLiteral("menus=") + menus.join(QLatin1Char('|')) + QLatin1Char('\n');
-    const QIcon icon = form->windowIcon();
-    QStringList sizes;
-    for (const QSize& size : icon.availableSizes()) sizes << QString::number(size.width());
-    out += QStringLiteral("icon=") +
-           (icon.isNull()            ? QStringLiteral("none")
-            : icon.name().isEmpty() ? QStringLiteral("built in ") + sizes.join(QLatin1Char(','))
-                                    : QStringLiteral("theme ") + icon.name()) +
-           QLatin1Char('\n');
+    out += QStringLiteral("icon=") + icon_sizes(form->windowIcon()) + QLatin1Char('\n');
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == form || !w->isVisible() || !w->isWindow()) continue;
         QStringList texts;

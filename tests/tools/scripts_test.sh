@@ -42,10 +42,10 @@ with_root() { # <root> <archive> <commands>
 archive=the-machines-own-archive # whatever apt-get indextargets names; passed on as it stands
 
 # Refused before anything is made, mounted or unmounted: "/", "/" under another name, and a
-# folder the scripts did not make.
+# folder the scripts did not make, also when named through a folder that does not exist yet.
 mkdir "$scratch/theirs" && echo kept >"$scratch/theirs/file"
 ln -s / "$scratch/slash"
-for root in / "$scratch/slash" "$scratch/theirs"; do
+for root in / "$scratch/slash" "$scratch/theirs" "$scratch/theirs/new/.."; do
     with_root "$root" "$archive" 'root_make || echo "make refused" >>"$calls"
         root_mount || echo "mount refused" >>"$calls"'
     [ "$(cat "$calls")" = $'make refused\nmount refused' ] || fail "$root not refused: $(tr '\n' '|' <"$calls")"
@@ -69,6 +69,15 @@ umount -R $made/proc" ] || fail "a new root: $(cat "$calls" "$said")"
 with_root "$made" "$archive" 'root_make && root_mount'
 [ "$(grep -c '^debootstrap' "$calls")" -eq 0 ] && [ "$(grep -c '^mount -t proc' "$calls")" -eq 1 ] ||
     fail "a root made before: $(cat "$calls" "$said")"
+
+# A link planted in a root made before leads nowhere on the machine: the root gets its own copy.
+if [ -e /etc/resolv.conf ]; then
+    echo "the machine's" >"$scratch/machine-file"
+    ln -sf "$scratch/machine-file" "$made/etc/resolv.conf"
+    with_root "$made" "$archive" 'root_mount'
+    [ "$(cat "$scratch/machine-file")" = "the machine's" ] && [ ! -L "$made/etc/resolv.conf" ] &&
+        cmp -s /etc/resolv.conf "$made/etc/resolv.conf" || fail "a link planted in the root was followed: $(cat "$said")"
+fi
 
 # Apt sources without a Debian 12 archive: said so, nothing made.
 with_root "$scratch/none" "" 'root_make'
@@ -95,12 +104,21 @@ done
 # --- try-start.sh: the newcomer at the start command --------------------------------------------
 # The start command runs a program named quorvane, which notes its process and waits. The screen
 # as the case has it: no window; a window without an icon; Help answered by the program's message
-# box; Help answered by a viewer's window.
+# box; Help answered by a viewer's window, also by a program that ignores SIGTERM. And a start
+# command still building (a compiler that runs on) when its time is up.
 play_case() { # <case>: runs try-start.sh in a folder of its own, its output in out, its status in status
     local dir=$scratch/$1
     mkdir -p "$dir/bin" "$dir/shots"
-    printf '#!/bin/sh\necho $$ >%s/pid\nwhile sleep 1; do :; done\n' "$dir" >"$dir/quorvane"
-    printf '#!/bin/sh\nexec %s/quorvane\n' "$dir" >"$dir/start"
+    if [ "$1" = deaf ]; then
+        printf '#!/bin/sh\ntrap "" TERM\necho $$ >%s/pid\nwhile :; do sleep 1; done\n' "$dir" >"$dir/quorvane"
+    else
+        printf '#!/bin/sh\necho $$ >%s/pid\nwhile sleep 1; do :; done\n' "$dir" >"$dir/quorvane"
+    fi
+    if [ "$1" = building ]; then
+        printf '#!/bin/sh\nsleep 1000 &\necho $! >%s/compiler\nwait\n' "$dir" >"$dir/start"
+    else
+        printf '#!/bin/sh\nexec %s/quorvane\n' "$dir" >"$dir/start"
+    fi
     printf '#!/bin/sh\ntouch "$3"\n' >"$dir/bin/import"
     cat >"$dir/bin/xprop" <<XPROP
 #!/bin/sh
@@ -111,41 +129,88 @@ XPROP
     cat >"$dir/bin/xdotool" <<XDOTOOL
 #!/bin/bash
 case "\$*" in
-"search --onlyvisible --name ^Quorvane\$") [ $1 = no-window ] || echo 1 ;;
+"search --onlyvisible --name ^Quorvane\$") case $1 in no-window | building) ;; *) echo 1 ;; esac ;;
 *"key alt+h") touch $dir/menu ;;
 *"key Return") [ -e $dir/menu ] && touch $dir/answered ;;
 "search --onlyvisible --name .") echo 1; [ -e $dir/answered ] && echo 2 ;;
 "getwindowname 1") echo Quorvane ;;
-"getwindowname 2") [ $1 = viewer ] && echo manual_2d_en.pdf || echo Message ;;
+"getwindowname 2") case $1 in viewer | deaf) echo manual_2d_en.pdf ;; *) echo Message ;; esac ;;
 "getwindowpid 1") cat $dir/pid ;;
-"getwindowpid 2") [ $1 = viewer ] && echo 1 || cat $dir/pid ;;
+"getwindowpid 2") case $1 in viewer | deaf) echo 1 ;; *) cat $dir/pid ;; esac ;;
 esac
 exit 0
 XDOTOOL
     chmod +x "$dir"/quorvane "$dir"/start "$dir"/bin/*
-    (cd "$dir" && PATH="$dir/bin:$PATH" TRY_START_WINDOW_LIMIT=2 TRY_START_ANSWER_LIMIT=3 \
-        timeout 60 bash "$tools/try-start.sh" "$dir/shots" "$dir/start" >"$dir/out" 2>&1
+    (cd "$dir" && PATH="$dir/bin:$PATH" TRY_START_BUILD_LIMIT=2 TRY_START_WINDOW_LIMIT=2 TRY_START_ANSWER_LIMIT=3 \
+        TRY_START_END_LIMIT=2 timeout 60 bash "$tools/try-start.sh" "$dir/shots" "$dir/start" >"$dir/out" 2>&1
     echo $? >"$dir/status")
 }
+# Whether process <pid> has ended (a zombie has).
+ended() { # <pid>
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null)
+    [ -z "$state" ] || [ "${state#Z}" != "$state" ]
+}
 cases=(
-    "no-window|1|FAIL: the program showed no window within 2 s"
-    "no-icon|1|FAIL: the window has no icon (_NET_WM_ICON)"
-    "message|1|FAIL: Help answered with a message, not a viewer"
-    "viewer|0|Help answered by a viewer: manual_2d_en.pdf"
+    "no-window|1|FAIL: the program showed no window within 2 s|pid"
+    "no-icon|1|FAIL: the window has no icon (_NET_WM_ICON)|pid"
+    "message|1|FAIL: Help answered with a message, not a viewer|pid"
+    "viewer|0|Help answered by a viewer: manual_2d_en.pdf|pid"
+    "deaf|0|Help answered by a viewer: manual_2d_en.pdf|pid"
+    "building|1|FAIL: the start command did not start the program within 2 s|compiler"
 )
 for c in "${cases[@]}"; do
     play_case "${c%%|*}" &
 done
 wait
 for c in "${cases[@]}"; do
-    IFS='|' read -r name status line <<<"$c"
+    IFS='|' read -r name status line process <<<"$c"
     dir=$scratch/$name
     [ "$(cat "$dir/status")" = "$status" ] && grep -qF "$line" "$dir/out" ||
         fail "try-start.sh, $name: exit $(cat "$dir/status"), expected $status and \"$line\":
 $(cat "$dir/out")"
-    [ -e "$dir/pid" ] && ! kill -0 "$(cat "$dir/pid")" 2>/dev/null || fail "try-start.sh, $name: the program was not ended"
+    if [ ! -e "$dir/$process" ] || ! ended "$(cat "$dir/$process")"; then
+        fail "try-start.sh, $name: the $process was not ended"
+        [ -e "$dir/$process" ] && kill -KILL "$(cat "$dir/$process")"
+    fi
 done
 grep -q "window icon (_NET_WM_ICON): 16x16 32x32" "$scratch/viewer/out" || fail "the icon's sizes not read"
+
+# --- run.sh, then test.sh: one build for both -----------------------------------------------------
+# The README's two commands in a fresh clone (a folder of links to the source), the packages taken
+# as installed and no test run; their build step asks ninja which commands it would run rather than
+# running them. Ninja compiles an object again when its command changed, so the test command must
+# give every object the start command compiled the same command, and the start command must give
+# them the same whatever ran before it.
+clone=$scratch/clone
+mkdir "$clone" "$scratch/readme-bin"
+for f in "$tools"/../* "$tools"/../.[!.]*; do
+    case ${f##*/} in build* | .git) ;; *) ln -s "$(realpath "$f")" "$clone/" ;; esac
+done
+stub() { printf '#!/bin/sh\n%s\n' "$2" >"$scratch/readme-bin/$1" && chmod +x "$scratch/readme-bin/$1"; }
+stub dpkg-query 'echo "install ok installed"'
+stub ctest 'exit 0'
+stub cmake "if [ \"\$1\" != --build ]; then exec $(command -v cmake) \"\$@\"; fi
+dir=\$2
+shift 2
+[ \"\${1:-}\" != --target ] || shift
+ninja -C \"\$dir\" -t commands \"\$@\" >\"\$COMMANDS\" && printf '#!/bin/sh\\n' >\"\$dir/src/quorvane\" && chmod +x \"\$dir/src/quorvane\""
+readme_command() { # <script> <name of its commands>: the compile commands, one a line, in <name>
+    PATH="$scratch/readme-bin:$PATH" COMMANDS=$scratch/$2.all "$clone/tools/$1" >"$scratch/$2.log" 2>&1 ||
+        fail "$1 ended with an error: $(tail -5 "$scratch/$2.log")"
+    grep -E -- ' -o [^ ]+\.o -c ' "$scratch/$2.all" | sort >"$scratch/$2"
+}
+readme_command run.sh start
+readme_command test.sh test
+readme_command run.sh start-again
+again=$(comm -23 "$scratch/start" "$scratch/test" | wc -l)
+echo "compile steps: the start command $(wc -l <"$scratch/start"), then the test command $(comm -13 "$scratch/start" "$scratch/test" | wc -l), of which again $again"
+grep -q '/main\.cpp\.o -c ' "$scratch/start" || fail "the start command compiles no program: $(head -3 "$scratch/start.log")"
+[ "$again" -eq 0 ] || fail "the test command compiles again $again objects of the start command's"
+cmp -s "$scratch/start" "$scratch/start-again" ||
+    fail "after the test command, the start command compiles differently: $(diff "$scratch/start" "$scratch/start-again" | head -2 | cut -c1-300)"
+without=$(grep -vc -- ' -Werror ' "$scratch/test")
+[ "$without" -eq 0 ] || fail "the test command compiles $without objects without -Werror"
 
 [ $failures -eq 0 ] && echo "all passed"
 exit $((failures > 0))

@@ -64,7 +64,9 @@ void timers(Sheet& f) {
             dati_temporizzatore d;
             d.plc = true;
             d.tipo = "ton";
-            d.nome = "T1";
+            // From a string, not a literal: GCC 12 at -O3 takes the literal's copy for a read of
+            // an unset string (-Wmaybe-uninitialized).
+            d.nome = std::string("T1");
             d.tempo = "3";
             d.mostra_nome = true;
             const int k = f.timer(d, {p.x + 1, p.y - 1});
