@@ -81,6 +81,7 @@ void install_document_base() {
     base.clear_pending_drops = [] { azzera_attese_riquadro(); };
     base.without_waiting_elements = senza_elementi_in_attesa;
     base.switch_to_2d_view = [] { passa_a_vista_2d(); };
+    base.zoom_level_2d = [] { return livello_zoom_2d(); };
     set_document_services_base(base);
 }
 

@@ -264,8 +264,13 @@ void ripristina_viste(const StatoViste& s) {
     pannelli_vista();
     mostra_zoom_3d();
     // The 3D view leaves the panel at the level the 2D view had.
-    const int livello_2d = vista_3d == 1 ? salvato.livello_zoom : livello_zoom;
-    if (Form1) Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_2d));
+    if (Form1) Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom_2d()));
+}
+
+int livello_zoom_2d() {
+    // An example shown straight in the 3D view has kept no level aside.
+    const bool tenuto = salvato.livello_zoom >= 1 && salvato.livello_zoom <= 6;
+    return vista_3d == 1 && tenuto ? salvato.livello_zoom : livello_zoom;
 }
 
 void passo_zoom_3d(void (*passo)()) {

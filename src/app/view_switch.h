@@ -27,6 +27,9 @@ struct StatoViste {
     VistaNascosta nascosta;
 };
 StatoViste stato_viste();
+// The 2D view's zoom level, at which the free texts have their sizes: while the 3D view is shown
+// (at level 3), the level it keeps for the 2D view.
+int livello_zoom_2d();
 // Shows the views as they were when `s` was taken: the view on screen, its zoom, bars and
 // direction, the scroll offsets that follow from the bars, and the status panels and view
 // buttons that show them. No redraw: the caller's action ends with one.

@@ -10,6 +10,7 @@
 #include "document/text_forms.h"
 #include "model/store.h"
 #include "sheet/globals.h"
+#include "sheet/zoom_geometry.h"
 
 // Work-cell device sections: feeders, unloaders, linear and rotary conveyors. Each line carries
 // values of the device's 3D body; 3D doubles are written truncated toward zero.
@@ -48,11 +49,12 @@ void body_position(DocumentLine& riga, const cilindro3D& c) {
 }
 
 // Field 18 of a linear conveyor: the body coordinate along its travel, as written in field 12
-// or 13, in conveyor modules (7 grid steps) at the current zoom level, rounded half to even.
+// or 13, in conveyor modules (7 grid steps), rounded half to even. The modules are those of level
+// 3, where the body was built and every document is read: the 2D zoom in force is no part of the
+// drawing.
 int modules_along_stroke(const traspo& t, const cilindro3D& c) {
     const int lungo = double_as_int(t.get_orientamento() == "X" ? c.get_x() : c.get_y());
-    const double modulo = 7.0 * passo_griglia;
-    if (!(modulo > 0)) return 0;
+    const double modulo = 7.0 * passo_griglia_del_livello(livello_documento);
     return double_as_int(std::nearbyint(lungo / modulo));
 }
 

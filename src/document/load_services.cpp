@@ -134,6 +134,7 @@ DocumentServices default_document_services() {
     s.prepare_electric_symbols = default_prepare_electric_symbols;
     s.enable_new_main_program = [](bool) {};
     s.update_grid_caption = [] {};
+    s.zoom_level_2d = [] { return livello_zoom; };
     s.zoom_in = [] {
         if (livello_zoom < 6) imposta_livello_zoom(livello_zoom + 1);
     };

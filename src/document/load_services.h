@@ -23,6 +23,9 @@ struct DocumentServices {
     std::function<void()> prepare_electric_symbols;
     std::function<void(bool)> enable_new_main_program; // b_main and prog_princ
     std::function<void()> update_grid_caption;  // caption of grid_rif
+    // The 2D view's zoom level, the one the free texts' sizes are at; while the 3D view is shown
+    // (at level 3) the level it keeps for the 2D view (default: livello_zoom).
+    std::function<int()> zoom_level_2d;
     std::function<void()> zoom_in;                 // default: one level, sizes
     std::function<void()> zoom_out;
     // The Zoom + and Zoom -- commands themselves, as undo steps back to a snapshot's level.

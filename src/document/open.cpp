@@ -250,6 +250,7 @@ bool cell_present() {
 // undo command (which reads ".pn2" lines) gets back what was opened.
 void snapshot_current_document() {
     Azavorra.attrezzatura.clear();
+    const TestiComeMostrati mostrati;
     annulla_disponibile = 1;
     write_all_sections(0);
     annulla_disponibile = 0;
@@ -326,7 +327,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     } else {
         srv.prepare_electric_symbols();
     }
-    read_document(testo, p);
+    read_texts_for_2d_view([&] { read_document(testo, p); });
     // The saved image is the file's own text, taken over uncopied (nothing reads it while the lines
     // are read). A ".pn2" file written by the program reads and writes itself unchanged, so it
     // counts as unchanged until edited; an older format's text never is what the program writes,
@@ -403,7 +404,7 @@ bool carica_da_percorso(const std::string& percorso, ComeCaricato come) {
     if (restituito)
         read_given_back([&] { read_document(testo, p); });
     else
-        read_document(testo, p);
+        read_texts_for_2d_view([&] { read_document(testo, p); });
     completa_impostazioni_mancanti();
     srv.update_menu_marks();
     srv.focus_sheet();

@@ -1,7 +1,6 @@
 #include "document/reader_common.h"
 
-#include <array>
-
+#include "document/load_services.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
 #include "model/logico.h"
@@ -23,11 +22,25 @@ int scroll_in_grid_units(int pixel) {
     return pixel != 0 && passo_griglia > 0 ? pixel / passo_griglia : 0;
 }
 
-constexpr std::array<int, 11> scala_dimensioni{8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};
-
-// The level free texts are fitted to while a document given back is read at level 3 (0: the
-// level in force).
+// The level free texts are fitted to straight while a document given back is read (0: the level
+// in force).
 int livello_testi = 0;
+// The 2D view's level, which the texts of a document opened or imported then take through the
+// zoom steps (0: none).
+int livello_vista_testi = 0;
+
+// `livello` set for as long as it lives, then as it was.
+class LivelloPerTesti {
+  public:
+    LivelloPerTesti(int& livello, int valore) : livello_(livello), prima_(livello) { livello = valore; }
+    ~LivelloPerTesti() { livello_ = prima_; }
+    LivelloPerTesti(const LivelloPerTesti&) = delete;
+    LivelloPerTesti& operator=(const LivelloPerTesti&) = delete;
+
+  private:
+    int& livello_;
+    int prima_;
+};
 
 } // namespace
 
@@ -37,13 +50,13 @@ int with_scroll_x(int valore) {
 int with_scroll_y(int valore) {
     return valore + scroll_in_grid_units(scostamento_y);
 }
+void read_texts_for_2d_view(const std::function<void()>& leggi) {
+    const LivelloPerTesti vista(livello_vista_testi, document_services().zoom_level_2d());
+    leggi();
+}
 void read_given_back(const std::function<void()>& leggi) {
-    struct TestiAlLivello {
-        int prima = livello_testi;
-        ~TestiAlLivello() { livello_testi = prima; }
-    } const testi_al_livello;
-    livello_testi = livello_zoom;
-    const LivelloZoomProvvisorio livello(3);
+    const LivelloPerTesti testi_al_livello(livello_testi, document_services().zoom_level_2d());
+    const LivelloZoomProvvisorio livello(livello_documento);
     scostamento_x = 0;
     scostamento_y = 0;
     leggi();
@@ -79,30 +92,22 @@ int take_free_timer_number(bool doppio, int attuale) {
     return attuale;
 }
 
-int size_step_up(int dimensione) {
-    for (size_t i = 0; i + 1 < scala_dimensioni.size(); ++i)
-        if (scala_dimensioni[i] == dimensione) return scala_dimensioni[i + 1];
-    return dimensione;
-}
-
-int size_step_down(int dimensione) {
-    for (size_t i = 1; i < scala_dimensioni.size(); ++i)
-        if (scala_dimensioni[i] == dimensione) return scala_dimensioni[i - 1];
-    return dimensione;
-}
-
 void fit_text_to_zoom(int s, int zoom_file) {
     labella& t = testi[static_cast<size_t>(s)];
     const int livello = livello_testi > 0 ? livello_testi : livello_zoom;
     int dimensione = t.get_dimensione();
     // At most six levels exist, so at most five steps; a wild zoom field needs no more.
     for (int z = zoom_file, n = 0; z > livello && n < 6; --z, ++n)
-        dimensione = size_step_down(dimensione);
+        dimensione = passo_scala_testi(dimensione, -1);
     for (int z = zoom_file, n = 0; z < livello && n < 6; ++z, ++n)
-        dimensione = size_step_up(dimensione);
+        dimensione = passo_scala_testi(dimensione, 1);
     t.set_dimensione(dimensione);
     // Written at every read, same zoom or not: the slot may still hold the size and zoom of a
     // text of a document read before, and the zoom steps would stop at that stale size.
     t.set_dimensione_originale(dimensione);
     t.set_zoom_originale(livello);
+    // Read at the level in force while the 3D view keeps the 2D view at another one: there the
+    // text shows the size the zoom steps give it, and the size read on the way back.
+    if (livello_vista_testi > 0 && livello_vista_testi != livello)
+        t.set_dimensione(dimensione_al_livello(t, livello, livello_vista_testi));
 }

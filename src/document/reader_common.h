@@ -17,11 +17,15 @@ int field_position_x(std::string_view campo);
 int field_position_y(std::string_view campo);
 int with_scroll_x(int valore);
 int with_scroll_y(int valore);
+// Runs `leggi` (the opening or import of a document) with the free texts read at the level in
+// force and then taken to the level of the 2D view through the zoom steps: in the 3D view, which
+// holds level 3, the 2D view keeps a level of its own, where the texts are shown.
+void read_texts_for_2d_view(const std::function<void()>& leggi);
 // Reads a document given back (an undo or redo snapshot, the document a demo covered) as it was
 // written, whatever the view shows: with the scroll offsets at 0, so positions are read where they
 // stood, and at zoom level 3, where every document is read (the work cell's parts take that
-// level's grid step); free texts alone take their sizes at the level on screen, stepped straight
-// from the level they were written at. Offsets, level and sizes are given back afterwards.
+// level's grid step); free texts alone take their sizes at the level of the 2D view, stepped
+// straight from the level they were written at. Offsets, level and sizes are given back afterwards.
 void read_given_back(const std::function<void()>& leggi);
 
 // Field 0 of an element line, checked against the array's bound.
@@ -42,9 +46,6 @@ template <typename F> void unless_refused(F&& leggi) {
 // returns `attuale` unchanged when none is free.
 int take_free_timer_number(bool doppio, int attuale);
 
-// One step of the free-text size ladder up or down (sizes off the ladder stay).
-int size_step_up(int dimensione);
-int size_step_down(int dimensione);
 // Steps the size of free text `s` from the zoom level it was written at to the current one (the
-// level on screen, in a read_given_back), and records the result as its size as entered there.
+// 2D view's, in a read_given_back), and records the result as its size as entered there.
 void fit_text_to_zoom(int s, int zoom_file);

@@ -1,32 +1,20 @@
 #include "drawing/text_size.h"
 #include "drawing/tag.h"
 
-#include <algorithm>
-#include <array>
-
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
 #include "model/store.h"
 
 namespace {
-constexpr std::array<int, 11> scala{8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};
-
-void ladder_step(int indice, int verso) {
+void zoom_step(int indice, int verso) {
     if (indice < 1 || indice >= max_testi) return;
     labella& t = testi[static_cast<size_t>(indice)];
-    const auto it = std::find(scala.begin(), scala.end(), t.get_dimensione());
-    if (it == scala.end()) return; // a size off the ladder stays
-    const auto pos = it - scala.begin() + verso;
-    if (pos < 0 || pos >= static_cast<long>(scala.size())) return;
-    t.set_dimensione(scala[static_cast<size_t>(pos)]);
+    t.set_dimensione(dimensione_dopo_passo_zoom(t, t.get_dimensione(), livello_zoom, verso));
 }
 } // namespace
 
 void ingrandisci_testo(int indice) {
-    if (indice < 1 || indice >= max_testi) return;
-    const labella& t = testi[static_cast<size_t>(indice)];
-    if (t.get_dimensione() == t.get_dimensione_originale() && livello_zoom <= t.get_zoom_originale()) return;
-    ladder_step(indice, 1);
+    zoom_step(indice, 1);
 }
 
 void passo_testi_zoom() {
@@ -41,8 +29,5 @@ void passo_testi_zoom() {
 }
 
 void riduci_testo(int indice) {
-    if (indice < 1 || indice >= max_testi) return;
-    const labella& t = testi[static_cast<size_t>(indice)];
-    if (t.get_dimensione() == t.get_dimensione_originale() && livello_zoom >= t.get_zoom_originale()) return;
-    ladder_step(indice, -1);
+    zoom_step(indice, -1);
 }

@@ -1,5 +1,7 @@
 #include "sheet/zoom_geometry.h"
 
+#include <algorithm>
+
 #include "model/store.h"
 #include "sheet/globals.h"
 
@@ -22,6 +24,8 @@ constexpr ZoomSizes zoom_sizes[7] = {
     {40, 10, 8, 8, 4}, {60, 15, 10, 10, 6}, {80, 20, 15, 16, 15},
 };
 
+constexpr std::array<int, 11> scala_testi{8, 10, 12, 14, 18, 24, 26, 28, 36, 48, 72};
+
 } // namespace
 
 void aggiorna_misure_zoom() {
@@ -38,6 +42,36 @@ void imposta_livello_zoom(int livello) {
     if (livello < 1 || livello > 6) return;
     livello_zoom = livello;
     aggiorna_misure_zoom(); // the one table of zoom sizes
+}
+
+int passo_griglia_del_livello(int livello) {
+    return livello >= 1 && livello <= 6 ? zoom_sizes[livello].passo : 0;
+}
+
+int passo_scala_testi(int dimensione, int verso) {
+    const auto it = std::find(scala_testi.begin(), scala_testi.end(), dimensione);
+    if (it == scala_testi.end()) return dimensione;
+    const auto pos = it - scala_testi.begin() + verso;
+    if (pos < 0 || pos >= static_cast<long>(scala_testi.size())) return dimensione;
+    return scala_testi[static_cast<size_t>(pos)];
+}
+
+int dimensione_dopo_passo_zoom(const labella& t, int dimensione, int livello, int verso) {
+    if (dimensione == t.get_dimensione_originale() &&
+        (verso > 0 ? livello <= t.get_zoom_originale() : livello >= t.get_zoom_originale()))
+        return dimensione;
+    return passo_scala_testi(dimensione, verso);
+}
+
+int dimensione_al_livello(const labella& t, int da, int a) {
+    int dimensione = t.get_dimensione();
+    // Six levels: at most five steps, whatever `da` holds.
+    for (int livello = da, n = 0; livello != a && n < 6; ++n) {
+        const int verso = a > livello ? 1 : -1;
+        livello += verso;
+        dimensione = dimensione_dopo_passo_zoom(t, dimensione, livello, verso);
+    }
+    return dimensione;
 }
 
 LivelloZoomProvvisorio::LivelloZoomProvvisorio(int livello)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ class ExampleWindow : public AppTest {
         vista_3d = 0;
         clear_test_clock();
         AppTest::TearDown();
+    }
+    // The 2D view at level 5, and text 1 entered there at the foot of the size ladder: stepped to
+    // level 3 and back, it would come back bigger.
+    static void testo_piccolo_al_livello_5() {
+        Form1->b_zoom_piuClick();
+        Form1->b_zoom_piuClick();
+        VociModificaTesto piccolo;
+        piccolo.indice = 1;
+        piccolo.dimensione = "8";
+        ASSERT_TRUE(applica_modifica_testo(piccolo));
     }
     // Opens a Demo item, answering No to the question about the document left.
     void apri(const char* voce) {
@@ -207,7 +218,7 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
 
     // Everything of the document and its views that the user sees or that Save writes.
     struct Stato {
-        std::string testo, salvato;
+        std::string testo, mostrato, salvato;
         u8 vista;
         int livello, pos_or, pos_ve, sx, sy;
         double fattore;
@@ -216,6 +227,7 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
     };
     const auto stato = [] {
         return Stato{document_text().text(),
+                     document_as_shown().text(),
                      copia.attrezzatura2.text(),
                      vista_3d,
                      livello_zoom,
@@ -251,14 +263,7 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                 SetUp();
                 ASSERT_TRUE(carica_pn2(0, nome));
                 // The document's own views: 2D at level 5, scrolled; 3D zoomed in, seen from above.
-                Form1->b_zoom_piuClick();
-                Form1->b_zoom_piuClick();
-                // A text entered there at the foot of the size ladder: stepped to level 3 and
-                // back, it would come back bigger.
-                VociModificaTesto piccolo;
-                piccolo.indice = 1;
-                piccolo.dimensione = "8";
-                ASSERT_TRUE(applica_modifica_testo(piccolo));
+                ASSERT_NO_FATAL_FAILURE(testo_piccolo_al_livello_5());
                 Form1->ScrollBar_or->setValue(30);
                 Form1->ScrollBar_ve->setValue(20);
                 Form1->sopClick();
@@ -303,6 +308,7 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                 EXPECT_EQ(dopo.zoom_3d, prima.zoom_3d);
                 EXPECT_EQ(dopo.nome_file, prima.nome_file);
                 EXPECT_EQ(dopo.testo, prima.testo);
+                EXPECT_EQ(dopo.mostrato, prima.mostrato);
                 EXPECT_EQ(dopo.salvato, prima.salvato);
                 EXPECT_TRUE(dopo.foglio == prima.foglio) << "the sheet on screen differs";
                 EXPECT_EQ(Form1->ScrollBar_or->isVisible(), !in_3d);
@@ -328,6 +334,29 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                 EXPECT_EQ(domande(), modificato ? std::vector<std::string>{"Save changes to Equipment?"}
                                                 : std::vector<std::string>{});
             }
+}
+
+// A demo opened while the document runs gives back the document the run started from, its free
+// texts at the sizes they were shown at.
+TEST_F(ExampleWindow, ADemoOpenedDuringARunGivesTheTextsBackAsTheyWereShown) {
+    const std::string nome = join_path(make_temp_folder(), "mine.pn2");
+    std::string circuito = read_file(std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+    circuito.insert(circuito.find("regione"), "commenti\r\n1,Note,10,Black,Arial,Normal,5,5,3,due,no\r\n");
+    write_file(nome, circuito);
+    ASSERT_TRUE(carica_pn2(0, nome));
+    ASSERT_NO_FATAL_FAILURE(testo_piccolo_al_livello_5());
+    Form1->SaveClick();
+    const std::string mostrato = document_as_shown().text();
+    Form1->tool_button("b_sim")->click();
+    ASSERT_EQ(simulazione_in_corso, 1);
+
+    apri("Ciclo1");
+    ASSERT_EQ(esempio_in_corso, 1);
+    apri("Chiudi1");
+    ASSERT_EQ(esempio_in_corso, 0);
+    EXPECT_EQ(livello_zoom, 5);
+    EXPECT_EQ(testi[1].get_dimensione(), 8);
+    EXPECT_EQ(document_as_shown().text(), mostrato);
 }
 
 TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {

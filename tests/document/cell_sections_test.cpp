@@ -88,7 +88,7 @@ TEST_F(CellSections, LinearConveyorField18RoundsTheBodyCoordinateAlongItsTravel)
     };
     const Caso casi[] = {
         {"X", 200.0, 0.0, 8, "4"},  // 200 / 56 = 3.57
-        {"X", 200.0, 0.0, 20, "1"}, // 200 / 140 = 1.43
+        {"X", 200.0, 0.0, 20, "4"}, // the modules of level 3 whatever the grid step in force
         {"Y", 999.0, 84.9, 8, "2"}, // y written 84: 84 / 56 = 1.5, halfway goes to even
         {"Y", 0.0, 140.0, 8, "2"},  // 140 / 56 = 2.5, halfway goes to even
         {"x", 500.0, 28.0, 8, "0"}, // lower-case "x" is not "X": y 28 / 56 = 0.5 -> 0

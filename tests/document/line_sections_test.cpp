@@ -1,6 +1,8 @@
 // Sections "linee", "segmenti", "sorgenti", "giunzioni", "commenti" and "simboli".
 #include <gtest/gtest.h>
 
+#include "document/load_services.h"
+#include "document/writer.h"
 #include "sheet/globals.h"
 #include "model/store.h"
 #include "writer_fixture.h"
@@ -94,26 +96,62 @@ TEST(LineSections, SourcesAndJunctions) {
     EXPECT_EQ(righe_sezione(doc, "giunzioni"), std::vector<std::string>{"3,18,22,0"});
 }
 
-TEST(LineSections, FreeTextsCarryTheCurrentZoomAndBorder) {
-    prepara_foglio_vuoto();
-    labella& t = testi[1];
-    t.set_presente(1);
-    t.set_testo("Pressa");
-    t.set_dimensione(12);
-    t.set_colore("Black");
-    t.set_carattere_originale("Arial");
-    t.set_carattere("Tahoma"); // the drawing font is not saved
-    t.set_stile("Normal");
-    t.set_x(5);
-    t.set_y(5);
-    t.set_visibilita("due");
-    t.set_zoom_originale(1);
-    EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"),
-              std::vector<std::string>{"1,Pressa,12,Black,Arial,Normal,5,5,3,due,no"});
-    livello_zoom = 5;
-    t.set_bordato(1);
-    EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"),
-              std::vector<std::string>{"1,Pressa,12,Black,Arial,Normal,5,5,5,due,si"});
+// A free text is written as level 3 gives it, the level every document is read at, whatever the
+// view: the size the zoom steps give it there and zoom 3. A snapshot that gives the view back
+// (testi_come_mostrati) takes it as the 2D view shows it, with that view's level, also while the
+// 3D view holds level 3.
+TEST(LineSections, FreeTextsAreWrittenAsLevel3GivesThemOrAsShown) {
+    struct Caso {
+        const char* quale;
+        int dimensione, originale, zoom_originale; // as shown, as entered and where
+        int livello_2d;
+        bool vista_3d;
+        const char* riga;          // what a save writes
+        const char* riga_mostrata; // what a snapshot writes
+    };
+    const Caso casi[] = {
+        {"entered at 3, shown at 5", 18, 12, 3, 5, false, "1,Pressa,12,Black,Arial,Normal,5,5,3,due,si",
+         "1,Pressa,18,Black,Arial,Normal,5,5,5,due,si"},
+        {"72 entered at 3 stays 72 at 5", 72, 72, 3, 5, false, "1,Pressa,72,Black,Arial,Normal,5,5,3,due,si",
+         "1,Pressa,72,Black,Arial,Normal,5,5,5,due,si"},
+        {"8 entered at 3 stays 8 at 1", 8, 8, 3, 1, false, "1,Pressa,8,Black,Arial,Normal,5,5,3,due,si",
+         "1,Pressa,8,Black,Arial,Normal,5,5,1,due,si"},
+        {"8 entered at 5 is 8 at 3 too", 8, 8, 5, 5, false, "1,Pressa,8,Black,Arial,Normal,5,5,3,due,si",
+         "1,Pressa,8,Black,Arial,Normal,5,5,5,due,si"},
+        {"3D view, the 2D view at 5", 18, 12, 3, 5, true, "1,Pressa,12,Black,Arial,Normal,5,5,3,due,si",
+         "1,Pressa,18,Black,Arial,Normal,5,5,5,due,si"},
+        {"off the ladder", 11, 11, 3, 6, false, "1,Pressa,11,Black,Arial,Normal,5,5,3,due,si",
+         "1,Pressa,11,Black,Arial,Normal,5,5,6,due,si"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quale);
+        prepara_foglio_vuoto();
+        labella& t = testi[1];
+        t.set_presente(1);
+        t.set_testo("Pressa");
+        t.set_dimensione(c.dimensione);
+        t.set_dimensione_originale(c.originale);
+        t.set_zoom_originale(c.zoom_originale);
+        t.set_colore("Black");
+        t.set_carattere_originale("Arial");
+        t.set_carattere("Tahoma"); // the drawing font is not saved
+        t.set_stile("Normal");
+        t.set_x(5);
+        t.set_y(5);
+        t.set_visibilita("due");
+        t.set_bordato(1);
+        livello_zoom = c.vista_3d ? 3 : c.livello_2d;
+        document_services().zoom_level_2d = [&c] { return c.livello_2d; };
+        EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"), std::vector<std::string>{c.riga});
+        {
+            const TestiComeMostrati mostrati;
+            EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"),
+                      std::vector<std::string>{c.riga_mostrata});
+        }
+        EXPECT_EQ(t.get_dimensione(), c.dimensione); // writing changes nothing
+        reset_document_services();
+    }
+    livello_zoom = 3;
 }
 
 TEST(LineSections, TextsAreWrittenUnchanged) {

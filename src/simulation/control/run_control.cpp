@@ -56,7 +56,7 @@ void avvia() {
     // The document as the run finds it, which Stop gives back: what the question before dropping
     // the document compares and saves while the run lasts. A new element still waiting for its
     // place is no part of it.
-    copia.attrezzatura_run = document_at_rest();
+    keep_document_for_run();
     simulazione_in_corso = 1;
     simulation_services().show_run_pictures(true);
     simulation_services().lock_commands();
