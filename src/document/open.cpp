@@ -449,6 +449,9 @@ bool leggi_esempio_3d(const std::string& percorso, bool appena_svuotato) {
     if (!check_document(testo, p)) return false;
 
     DocumentServices& srv = document_services();
+    // Read as every document is opened, at level 3: the cell's tables and conveyors take that
+    // level's grid step, and the example plays at it.
+    bring_zoom_to_3();
     prepara_esempio(appena_svuotato);
     read_document(testo, p);
     completa_impostazioni_mancanti();

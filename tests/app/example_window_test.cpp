@@ -388,3 +388,29 @@ TEST_F(ExampleWindow, ADocumentOfAnOlderFormatKeepsItsWayOfSavingAcrossAnExample
 }
 
 } // namespace
+
+// A work cell example is read at level 3, as every document is, whatever level the 2D view stood
+// at: its rotary tables and conveyors take that level's grid step.
+TEST_F(ExampleWindow, ACellExampleIsTheSameOpenedFromEveryZoomLevel) {
+    for (const char* voce : {"uno_3D", "tre_2D", "sei_3D", "sei_2D"}) {
+        std::string al_livello_3;
+        for (const int livello : {3, 1, 2, 4, 5, 6}) {
+            SCOPED_TRACE(std::string(voce) + " from level " + std::to_string(livello));
+            while (livello_zoom < livello)
+                Form1->b_zoom_piuClick();
+            while (livello_zoom > livello)
+                Form1->b_zoom_menoClick();
+            ASSERT_EQ(livello_zoom, livello);
+            apri(voce);
+            ASSERT_EQ(esempio_in_corso, 1);
+            const std::string aperto = copia.attrezzatura2.text();
+            if (livello == 3)
+                al_livello_3 = aperto;
+            else
+                EXPECT_EQ(aperto, al_livello_3);
+            apri("Chiudi2");
+            ASSERT_EQ(esempio_in_corso, 0);
+            EXPECT_EQ(livello_zoom, livello);
+        }
+    }
+}
