@@ -1,6 +1,7 @@
 #include "document/reader_common.h"
 
 #include "document/load_services.h"
+#include "document/scoped_value.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
 #include "model/logico.h"
@@ -29,19 +30,6 @@ int livello_testi = 0;
 // zoom steps (0: none).
 int livello_vista_testi = 0;
 
-// `livello` set for as long as it lives, then as it was.
-class LivelloPerTesti {
-  public:
-    LivelloPerTesti(int& livello, int valore) : livello_(livello), prima_(livello) { livello = valore; }
-    ~LivelloPerTesti() { livello_ = prima_; }
-    LivelloPerTesti(const LivelloPerTesti&) = delete;
-    LivelloPerTesti& operator=(const LivelloPerTesti&) = delete;
-
-  private:
-    int& livello_;
-    int prima_;
-};
-
 } // namespace
 
 int with_scroll_x(int valore) {
@@ -51,11 +39,11 @@ int with_scroll_y(int valore) {
     return valore + scroll_in_grid_units(scostamento_y);
 }
 void read_texts_for_2d_view(const std::function<void()>& leggi) {
-    const LivelloPerTesti vista(livello_vista_testi, document_services().zoom_level_2d());
+    const ValoreProvvisorio<int> vista(livello_vista_testi, document_services().zoom_level_2d());
     leggi();
 }
 void read_given_back(const std::function<void()>& leggi) {
-    const LivelloPerTesti testi_al_livello(livello_testi, document_services().zoom_level_2d());
+    const ValoreProvvisorio<int> testi_al_livello(livello_testi, document_services().zoom_level_2d());
     const LivelloZoomProvvisorio livello(livello_documento);
     scostamento_x = 0;
     scostamento_y = 0;

@@ -3,6 +3,7 @@
 // lines to one target list chosen by the writing mode.
 #include <string>
 
+#include "document/scoped_value.h"
 #include "model/record.h"
 
 class TextList;
@@ -16,16 +17,9 @@ extern u8 solo_selezione;      // passed to every writer: 1 writes only selected
 // 3 gives them, the level every document is read at, so that the view in force changes nothing a
 // save writes.
 extern u8 testi_come_mostrati;
-// testi_come_mostrati set for as long as it lives, then as it was.
-class TestiComeMostrati {
-  public:
-    TestiComeMostrati() : prima_(testi_come_mostrati) { testi_come_mostrati = 1; }
-    ~TestiComeMostrati() { testi_come_mostrati = prima_; }
-    TestiComeMostrati(const TestiComeMostrati&) = delete;
-    TestiComeMostrati& operator=(const TestiComeMostrati&) = delete;
-
-  private:
-    u8 prima_;
+// testi_come_mostrati set to 1 for as long as it lives, then as it was.
+struct TestiComeMostrati : ValoreProvvisorio<u8> {
+    TestiComeMostrati() : ValoreProvvisorio(testi_come_mostrati, 1) {}
 };
 
 // The list the writers append to, by the mode and the selection argument.

@@ -259,7 +259,7 @@ QImage disegna_figura(const Figura* f, int larghezza, int altezza) {
     }
     const RecordProvvisorio record(*f);
     const auto disegna = [&record](Canvas& c) { record.disegna(c); };
-    const PreviewZoom zoom(fitting_zoom(larghezza, altezza, disegna));
+    const LivelloZoomProvvisorio zoom(fitting_zoom(larghezza, altezza, disegna));
     return centred_preview(larghezza, altezza, disegna);
 }
 

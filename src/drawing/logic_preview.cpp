@@ -23,6 +23,6 @@ QImage figura_logico(const std::string& tipo, const std::string& orientamento, i
     l.set_famiglia(moduli);
     if (livello < 1 || livello > 6)
         livello = fitting_zoom(larghezza, altezza, [&l](Canvas& c) { disegna(c, l); });
-    const PreviewZoom zoom(livello);
+    const LivelloZoomProvvisorio zoom(livello);
     return centred_preview(larghezza, altezza, [&l](Canvas& c) { disegna(c, l); });
 }

@@ -37,7 +37,7 @@ QImage centred_preview(int larghezza, int altezza, const std::function<void(Canv
 
 int fitting_zoom(int larghezza, int altezza, const std::function<void(Canvas&)>& draw) {
     for (int livello = 6; livello > 1; --livello) {
-        const PreviewZoom zoom(livello);
+        const LivelloZoomProvvisorio zoom(livello);
         scostamento_x = scostamento_y = 0;
         const QRect r = drawn_extent(draw);
         if (r.width() <= larghezza - 2 && r.height() <= altezza - 2) return livello;

@@ -5,15 +5,13 @@
 #include <QRect>
 #include <functional>
 
+// A preview sets the zoom level and scroll offsets the painters read with LivelloZoomProvvisorio.
 #include "sheet/zoom_geometry.h"
 
 class Canvas;
 
 // The box holding every point the painter draws (empty when it draws nothing).
 QRect drawn_extent(const std::function<void(Canvas&)>& draw);
-
-// The zoom level and scroll offsets the painters read, set for a preview and put back after it.
-using PreviewZoom = LivelloZoomProvvisorio;
 
 // A picture of the given size in the sheet's colours, with what the painter draws centred in it:
 // the painter draws at the grid origin, and the scroll offsets move it to the centre.

@@ -11,6 +11,6 @@ QImage figura_simbolo(const std::string& tipo, const std::string& orientamento, 
     s.set_famiglia("PN");
     s.set_tipo(tipo);
     s.set_orientamento(orientamento);
-    const PreviewZoom zoom(2);
+    const LivelloZoomProvvisorio zoom(2);
     return centred_preview(larghezza, altezza, [&s](Canvas& c) { disegna_record_simbolo(c, s, 0, 0); });
 }

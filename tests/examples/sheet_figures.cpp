@@ -208,7 +208,7 @@ bool Segno::tocca(const QRect& r) const {
 }
 
 std::vector<Figura> figure_del_foglio(int livello) {
-    const PreviewZoom zoom(livello);
+    const LivelloZoomProvvisorio zoom(livello);
     scostamento_x = scostamento_y = 0;
     std::vector<Figura> f;
     for (int i = 1; i < max_valvole; ++i) {
@@ -305,7 +305,7 @@ std::vector<std::string> difetti_del_disegno(int livello) {
         o << '(' << r.left() << ',' << r.top() << ' ' << r.width() << 'x' << r.height() << ')';
         return o.str();
     };
-    const PreviewZoom zoom(livello);
+    const LivelloZoomProvvisorio zoom(livello);
     scostamento_x = scostamento_y = 0;
     const int passo = passo_griglia;
 

@@ -42,17 +42,19 @@ void PrintTo(const Extent& e, std::ostream* os) {
 
 namespace {
 
+// A student who starts the program in a window of the size the manual's pictures show.
+void start_as_student(bool italian) {
+    start_program_for_examples(QUORVANE_DATA);
+    window_size(1280, 800);
+    if (italian)
+        Form1->ItalianClick();
+    else
+        Form1->EnglishClick();
+}
+
 class WalkthroughTest : public ::testing::TestWithParam<bool> {
   protected:
-    // A student who starts the program in a window of the size the manual's pictures show.
-    void SetUp() override {
-        start_program_for_examples(QUORVANE_DATA);
-        window_size(1280, 800);
-        if (GetParam())
-            Form1->ItalianClick();
-        else
-            Form1->EnglishClick();
-    }
+    void SetUp() override { start_as_student(GetParam()); }
     void TearDown() override { close_program_for_examples(); }
     QString t(const char* english, const char* italiano) const {
         return QString::fromUtf8(GetParam() ? italiano : english);
@@ -320,11 +322,7 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
 // press held over a tick does, and is back at rest afterwards.
 class TapTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        start_program_for_examples(QUORVANE_DATA);
-        window_size(1280, 800);
-        Form1->EnglishClick();
-    }
+    void SetUp() override { start_as_student(false); }
     void TearDown() override { close_program_for_examples(); }
     static void open_fixture(const char* name) {
         ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/" + name));
@@ -439,11 +437,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, WalkthroughTest, ::testing::Values(false, tr
 // and Save As writes the file byte for byte.
 class WalkDocumentsTest : public ::testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override {
-        start_program_for_examples(QUORVANE_DATA);
-        window_size(1280, 800);
-        Form1->EnglishClick();
-    }
+    void SetUp() override { start_as_student(false); }
     void TearDown() override { close_program_for_examples(); }
 };
 
