@@ -26,9 +26,6 @@
 
 namespace {
 
-// An ordinary end is a success to whatever started the program (a shell, the desktop's opener).
-constexpr int codice_uscita = 0;
-
 void dai_fuoco() {
     if (Form1) Form1->prendi_fuoco->setFocus();
 }
@@ -116,7 +113,7 @@ void TForm1::ExitClick() {
         dai_fuoco();
         return;
     }
-    end_process(codice_uscita);
+    end_process(exit_ordinary);
 }
 
 bool TForm1::FormCloseQuery() {

@@ -31,7 +31,7 @@ bool carica(const std::string& lingua, TextList& lista, const char* testo_mancan
         avviato_con_argomento() ? percorso_catalogo_programma(lingua) : percorso_catalogo_corrente(lingua);
     if (!file_exists(path)) {
         message_box(testo_mancante, "Messaggio");
-        end_process(48);
+        end_process(exit_failure);
         return false;
     }
     if (!lista.load_from_file(path)) throw LibraryError("Cannot open file \"" + path + "\".");

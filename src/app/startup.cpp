@@ -113,9 +113,6 @@ void TForm1::FormCreate() {
     // 2. Handle states.
     richiesta_chiusura = richiesta_orientamento = trascinamento_attivo = tasto_premuto = maniglia_spostata =
         0;
-    // Nothing has run yet: the idle restore that follows a run has nothing to give back, and the
-    // first tick may come after the title's OK has opened the document named on the command line.
-    ripristino_eseguito = 1;
 
     // 3. Panels in a row from the pneumatic panel's place, each handle at its panel.
     Panel_elett->move(Panel_pneu->x() + 50, Panel_pneu->y());
@@ -256,7 +253,7 @@ void TForm1::Button3KeyDown(int key) {
 }
 
 void TForm1::Button1Click() {
-    end_process(48);
+    end_process(exit_failure);
 }
 
 void TForm1::b_elett_menuClick() {

@@ -20,8 +20,8 @@ constexpr ScrollGeometry scroll_geometry[7] = {
     {0, 0}, {100, 100}, {60, 40}, {40, 60}, {30, 70}, {20, 80}, {10, 90},
 };
 
-// The highest position the bar on screen lets the user reach: the original bars run to
-// Max - PageSize + 1 with Max = 100.
+// The highest position the bar on screen lets the user reach. The sheet's scroll positions run
+// from 0 to 100 with a thumb of `pagina`, whose far end reaches 100: its start reaches 101 - pagina.
 int massimo_utente(int pagina) {
     return std::max(0, 101 - pagina);
 }

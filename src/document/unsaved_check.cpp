@@ -9,6 +9,7 @@
 #include "document/save.h"
 #include "document/writer.h"
 #include "model/notify.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -18,15 +19,15 @@ bool exists(const std::string& nome) {
     return QFileInfo::exists(QString::fromStdString(nome));
 }
 
-// The document is dropped: emptied, unnamed, and the program ends when it was closing. That end
-// is the ordinary one, a success to whatever started the program.
+// The document is dropped: emptied, unnamed, and the program ends (the ordinary end) when it was
+// closing.
 u8 close_document(const std::function<void()>& before_dropping) {
     if (before_dropping) before_dropping();
     cancella_documento();
     document_services().show_file_name("");
     if (chiusura_in_corso == 1) {
         chiusura_in_corso = 0;
-        document_services().end_program(0);
+        document_services().end_program(exit_ordinary);
     }
     chiusura_in_corso = 0;
     return 0;

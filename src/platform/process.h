@@ -8,6 +8,12 @@ enum class ExitMode {
     after_loop // leaves the message loop, so the program returns from its entry point with the code
 };
 
+// The program's exit statuses. An ordinary end (File > Exit, the close box) is a success to whatever
+// started the program, a shell or the desktop's opener; only the ends that are failures (a missing
+// message catalogue, the installation warning) report one.
+constexpr int exit_ordinary = 0;
+constexpr int exit_failure = 48;
+
 void end_process(int code, ExitMode mode = ExitMode::at_once);
 
 class ProcessExitRecorder {

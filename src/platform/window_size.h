@@ -12,6 +12,7 @@ void set_main_window_size_source(std::function<QSize()> source);
 // The size used while no window is installed; 1000 by 700 at start.
 void set_stored_main_window_size(QSize size);
 
-// On the original platform the outer height counts the title bar, the menu bar and the borders:
-// the layout of the sheet keeps this many pixels for them above the client area's height.
+// The sheet's layout reckons with the window's outer height, which counts the title bar, the menu
+// bar and the borders: a fixed height stands for them above the client area's height, so that the
+// sheet is laid out alike whatever decorations the desktop draws.
 constexpr int window_chrome_height = 52;

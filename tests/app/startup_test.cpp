@@ -54,6 +54,9 @@ class StartupTest : public AppTest {
 
 namespace {
 
+// The restore flag as the program starts, read before any test runs a tick.
+const u8 restore_flag_at_start = ripristino_eseguito;
+
 // The dialogs made so far, in the order they were made (each is a child of the main window).
 std::vector<std::string> dialogs_made() {
     std::vector<std::string> made;
@@ -325,7 +328,7 @@ TEST_F(StartupTest, ADocumentOpenedAtStartUpStaysAsItsFileHasItThroughTheFirstTi
                                "bordo_etichette\r\nno,,\r\nconnetto_globale\r\n,,\r\nmorsetti_come\r\nno,,\r\n"
                                "griglia_come\r\nno,0,0,\r\n";
     write_file(document, stored);
-    ripristino_eseguito = 0; // as the program starts, whatever a test before left
+    ripristino_eseguito = restore_flag_at_start; // as the program starts, whatever a test before left
     create_forms({document});
     Form1->starter_2->click();
     ASSERT_EQ(copia.nome_attrezzatura, document);

@@ -1,6 +1,6 @@
 #pragma once
 // The application object. An exception that escapes an event handler is shown in a message box
-// and the program goes on, as the message loop of the original platform did.
+// and the program goes on: a fault in one command must not end the program and lose the document.
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>

@@ -43,7 +43,7 @@ class Form : public QDialog {
     void reject() override; // Esc: close like the close box
 };
 
-// Handlers with the firing rules of the original controls, settled once:
+// Handlers with the firing rules the forms are written for, settled once for every form:
 // - a check box's Click runs whenever its checked state changes, also when code sets it;
 void on_click(QCheckBox* box, std::function<void()> handler);
 // - a radio button's Click runs once, for the button that became checked (by the user or by code);

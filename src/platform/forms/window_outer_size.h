@@ -1,6 +1,6 @@
 #pragma once
 // The outer size of a main window whose client area (below the menu bar) is `client`: the
-// window's full width, and the client's height with the chrome of the original platform above it.
+// window's full width, and the client's height with the fixed chrome height above it.
 #include <QSize>
 
 class QWidget;

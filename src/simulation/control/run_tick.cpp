@@ -23,7 +23,9 @@
 #include "simulation/engine/icon_speed.h"
 
 u8 preparazione_eseguita = 0;
-u8 ripristino_eseguito = 0;
+// Nothing has run yet at start: the idle restore has nothing to give back, however soon the first
+// tick comes after the title's OK has opened the document named on the command line.
+u8 ripristino_eseguito = 1;
 
 namespace {
 
