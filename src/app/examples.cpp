@@ -125,7 +125,6 @@ void torna_al_documento() {
     esempio_in_corso = 0;
     ripristina_documento_precedente();
     sblocca_vista();
-    barre_e_zoom(vista_3d == 0);
 }
 
 struct Esempio2d {

@@ -78,23 +78,6 @@ void dai_fuoco() {
 
 } // namespace
 
-void disabilita_comandi_2d() {
-    for (const char* n : {"b_open_2", "b_save_3", "b_copy", "b_cut", "b_modifica", "b_sel_all", "b_ridisegna",
-                          "b_zoom_all", "b_gri"})
-        abilita(n, false);
-}
-
-void abilita_comandi_2d() {
-    if (simulazione_in_corso == 1) {
-        for (const char* n : {"b_zoom_piu", "b_zoom_meno", "b_gri"})
-            abilita(n, true);
-        return;
-    }
-    for (const char* n : {"b_open_2", "b_save_3", "b_copy", "b_cut", "b_modifica", "b_sel_all", "b_ridisegna",
-                          "b_zoom_all", "b_gri"})
-        abilita(n, true);
-}
-
 void aggiorna_pulsante_scroll() {
     if (direzione_vista == "3d") {
         abilita("scroll_3", false);
@@ -105,15 +88,19 @@ void aggiorna_pulsante_scroll() {
 }
 
 void comandi_della_vista() {
-    if (vista_3d == 1) {
-        disabilita_comandi_2d();
-        abilita("b_snap", false);
-        abilita("b_color", false);
-        aggiorna_pulsante_scroll();
-    } else {
+    const bool in_2d = vista_3d != 1;
+    // Editing the 2D sheet, which a run keeps locked.
+    for (const char* n : {"b_open_2", "b_save_3", "b_copy", "b_cut", "b_modifica", "b_sel_all", "b_ridisegna",
+                          "b_zoom_all", "ZoomAll"})
+        abilita(n, in_2d && simulazione_in_corso != 1);
+    for (const char* n : {"b_gri", "b_lin", "b_snap", "b_color", "b_zoom_piu", "b_zoom_meno"})
+        abilita(n, in_2d);
+    for (const char* n : {"b_color_3D", "b_lin_3", "tridime_2", "tridime", "sop_2", "sop", "z_piu_3d", "z_meno_3d"})
+        abilita(n, !in_2d);
+    if (in_2d)
         abilita("scroll_3", false);
-        abilita("b_color_3D", false);
-    }
+    else
+        aggiorna_pulsante_scroll();
 }
 
 namespace {
@@ -135,28 +122,17 @@ bool entra_in_vista_3d() {
     ripristina_barre({salvato.barre.pagina_or, salvato.barre.pagina_ve, 0, 0, salvato.barre.limite});
     calcola_prima_colonna();
     calcola_prima_riga();
-    disabilita_comandi_2d();
     barre_visibili(false);
 
     salvato.modo_snap = modo_snap;
     modo_snap = 1;
-    abilita("b_snap", false);
     salvato.tipo_griglia = tipo_griglia;
     salvato.griglia_visibile = griglia_visibile;
-    for (const char* n :
-         {"scroll_3", "b_color_3D", "tridime_2", "tridime", "sop_2", "sop", "z_piu_3d", "z_meno_3d"})
-        abilita(n, true);
-    abilita("b_gri", false);
-    abilita("b_color", false);
     alterna_griglia("LINEE");
     mostra_stato_griglia();
-    abilita("b_lin", false);
-    abilita("b_lin_3", true);
     // Ordered before the one redraw of the switch, so that it shows the cell as it stands.
     ordina_parti_3d();
-    abilita("b_zoom_piu", false);
-    abilita("b_zoom_meno", false);
-    aggiorna_pulsante_scroll();
+    comandi_della_vista();
     return true;
 }
 
@@ -187,24 +163,17 @@ void passa_a_vista_3d() {
 void passa_a_vista_2d() {
     if (vista_3d != 1) return;
     modo_snap = salvato.modo_snap;
-    abilita("b_snap", true);
-    abilita("b_color", true);
-    abilita("scroll_3", false);
-    abilita("b_color_3D", false);
     nascondi_icona_scroll();
 
     tipo_griglia = salvato.tipo_griglia;
-    abilita("b_lin", true);
-    abilita("b_gri", true);
-    abilita("b_lin_3", false);
     if (tipo_griglia == "PUNTI" || tipo_griglia == "LINEE") alterna_griglia(tipo_griglia);
     griglia_visibile = salvato.griglia_visibile;
     livello_zoom = salvato.livello_zoom;
     aggiorna_misure_zoom();
-    abilita_comandi_2d();
 
     vista_3d = 0;
     vista_cambiata();
+    comandi_della_vista();
     salvato.fattore_zoom_3d = fattore_zoom_3d;
     fattore_zoom_3d = 1.0;
     mostra_zoom_3d();
@@ -216,10 +185,6 @@ void passa_a_vista_2d() {
     // the redraw brings them up to date).
     calcola_prima_colonna();
     calcola_prima_riga();
-    for (const char* n : {"tridime_2", "tridime", "sop_2", "sop", "z_piu_3d", "z_meno_3d"})
-        abilita(n, false);
-    abilita("b_zoom_piu", true);
-    abilita("b_zoom_meno", true);
     ridisegna_dopo_azione();
     mostra_stato_griglia();
     dai_fuoco();
@@ -260,7 +225,8 @@ void ripristina_viste(const StatoViste& s) {
     fattore_zoom_3d = s.fattore_zoom_3d;
     if (!guarda_da(s.direzione_vista)) guarda_da("3d");
     segna_vista(direzione_vista == "3d");
-    aggiorna_pulsante_scroll();
+    comandi_della_vista();
+    barre_visibili(vista_3d != 1);
     pannelli_vista();
     mostra_zoom_3d();
     // The 3D view leaves the panel at the level the 2D view had.

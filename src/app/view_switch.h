@@ -31,8 +31,8 @@ StatoViste stato_viste();
 // (at level 3), the level it keeps for the 2D view.
 int livello_zoom_2d();
 // Shows the views as they were when `s` was taken: the view on screen, its zoom, bars and
-// direction, the scroll offsets that follow from the bars, and the status panels and view
-// buttons that show them. No redraw: the caller's action ends with one.
+// direction, the scroll offsets that follow from the bars, and the status panels, view buttons,
+// scroll bars and commands that show them. No redraw: the caller's action ends with one.
 void ripristina_viste(const StatoViste& s);
 
 // Saves the 2D view's settings and shows the 3D view at zoom level 3 with snap on, the lines grid
@@ -40,15 +40,12 @@ void ripristina_viste(const StatoViste& s);
 void passa_a_vista_3d();
 // Gives the 2D view back the settings it had; nothing unless the 3D view is shown.
 void passa_a_vista_2d();
-// The nine tool buttons that work only on the 2D sheet.
-void disabilita_comandi_2d();
-// Enables them again (during a run only the two zoom buttons and the grid button).
-void abilita_comandi_2d();
 // The scroll icon is offered in the six axis views only.
 void aggiorna_pulsante_scroll();
-// The buttons that belong to one view as the view shown has them outside a run: in the 3D view
-// the 2D sheet's editing, grid, snap and colour buttons off; in the 2D view the 3D scroll and
-// colour buttons off.
+// The one rule for the commands of the view shown, used by the view switch, the end of a run and
+// a demo's close: in the 2D view the 2D sheet's buttons on (its editing ones, Zoom All's menu item
+// among them, off while a run lasts) and the 3D view's off; in the 3D view the other way round,
+// with the scroll button in the axis views only.
 void comandi_della_vista();
 
 // View directions: the oblique view, one of the six axis views by its tag ("z_piu", "z_men",

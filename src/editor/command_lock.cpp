@@ -21,8 +21,6 @@ void set_locked(bool lock) {
     const auto& enable = editor_services().enable_command;
     for (const char* name : locked)
         enable(name, !lock);
-    // Unlocked, only the line button of the current view works.
-    if (!lock) enable(vista_3d == 1 ? "b_lin" : "b_lin_3", false);
     // The start control of the mode not in use.
     if (modo_passo_passo == 1) {
         enable("b_sim", !lock);
@@ -42,6 +40,6 @@ void blocca_comandi() {
 
 void sblocca_comandi() {
     set_locked(false);
-    // The unlock enables the buttons of both views; those of the view not shown go off again.
+    // The unlock enables the buttons of both views: the view's own rule sets them.
     editor_services().set_view_commands();
 }

@@ -1,10 +1,13 @@
 #include "app_fixture.h"
 
 #include <QDir>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "app/forms.h"
 #include "sheet/globals.h"
 #include "app/main_window.h"
+#include "app/menu_table.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
 #include "document/containers.h"
@@ -85,4 +88,17 @@ void AppTest::start_shown(int width, int height) {
     larghezza_finestra = 0;
     Form1->Timer1Timer();
     modal.clear();
+}
+
+std::map<std::string, bool> AppTest::commands_enabled() {
+    std::map<std::string, bool> stato;
+    for (const QToolButton* b : Form1->ToolBar1->findChildren<QToolButton*>()) {
+        const std::string nome = b->objectName().toStdString();
+        if (!nome.empty() && !nome.starts_with("qt_")) stato["button " + nome] = b->isEnabled();
+    }
+    for (const char* nome : {"tridime", "sop"})
+        stato[std::string("button ") + nome] = Form1->is_enabled(nome);
+    for (int i = 0; i < menu_entry_count; ++i)
+        stato[std::string("menu ") + menu_entries[i].name] = Form1->is_enabled(menu_entries[i].name);
+    return stato;
 }

@@ -2,6 +2,7 @@
 // A program folder of its own for each test (catalogues in A, settings in C), fresh forms, and
 // recorders for dialogs and the process exit.
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class AppTest : public ::testing::Test {
     // The program started in the European set, its main window shown at this size and the sheet
     // laid out for it by a tick.
     void start_shown(int width, int height);
+    // Whether each command of the main window is enabled, by kind and name: every tool-bar
+    // button, the 3D panel's two view buttons, every menu and menu item.
+    static std::map<std::string, bool> commands_enabled();
 
     std::string folder;
     ModalRecorder modal;

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,46 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                 EXPECT_EQ(domande(), modificato ? std::vector<std::string>{"Save changes to Equipment?"}
                                                 : std::vector<std::string>{});
             }
+}
+
+// A demo's close gives back the commands the document's view had, whichever view the demo
+// played in: the tool bar of one view left in the other would offer 2D editing over the cell.
+TEST_F(ExampleWindow, ADemosCloseGivesBackTheToolBarAndMenusOfTheDocumentsView) {
+    std::vector<std::string> demo;
+    const std::function<void(QMenu*)> raccogli = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                raccogli(a->menu());
+            else if (!a->isSeparator() && !a->objectName().startsWith("Chiudi"))
+                demo.push_back(a->objectName().toStdString());
+        }
+    };
+    raccogli(Form1->menu("Demo1"));
+    raccogli(Form1->menu("Demo2"));
+    const auto diversi = [](const std::map<std::string, bool>& dopo, const std::map<std::string, bool>& prima) {
+        std::vector<std::string> nomi;
+        for (const auto& [nome, abilitato] : dopo)
+            if (prima.at(nome) != abilitato) nomi.push_back(nome + (abilitato ? " on" : " off"));
+        return nomi;
+    };
+
+    ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
+    const struct {
+        const char* vista;
+        void (TForm1::*mostra)();
+    } viste[] = {{"2D", &TForm1::Pan_2DClick}, {"3D", &TForm1::Pan_3DClick}, {"3D from above", &TForm1::sopClick}};
+    for (const auto& v : viste) {
+        (Form1->*v.mostra)();
+        const auto prima = commands_enabled();
+        for (size_t i = 0; i < demo.size(); ++i) {
+            SCOPED_TRACE(demo[i] + " over the document in " + v.vista);
+            apri(demo[i].c_str());
+            ASSERT_EQ(esempio_in_corso, 1);
+            apri(i % 2 ? "Chiudi1" : "Chiudi2"); // either menu's Close
+            ASSERT_EQ(esempio_in_corso, 0);
+            EXPECT_EQ(diversi(commands_enabled(), prima), std::vector<std::string>{});
+        }
+    }
 }
 
 // A demo opened while the document runs gives back the document the run started from, its free

@@ -2,9 +2,7 @@
 // change caption, hint and picture while the run lasts, the commands are locked, the tick runs
 // the circuit, and the stop gives everything back.
 #include <QAction>
-#include <QToolBar>
 #include <QToolButton>
-#include <map>
 #include <string>
 
 #include "app/main_window.h"
@@ -77,16 +75,10 @@ TEST_F(RunCommandsTest, StartAndStopSwitchCaptionsPicturesAndTheLock) {
     EXPECT_EQ(ripristino_eseguito, 1);
 }
 
-// The end of a run gives the tool bar back as the run found it, in each view: the 3D buttons
+// The end of a run gives the tool bar and the menus back as the run found them, in each view: the 3D buttons
 // stay off in the 2D view, the 2D editing buttons stay off in the 3D view, and the scroll
 // button follows the view direction.
 TEST_F(RunCommandsTest, TheToolBarAfterARunIsTheOneBeforeItInEachView) {
-    auto barra = [] {
-        std::map<std::string, bool> stato;
-        for (const QToolButton* b : Form1->ToolBar1->findChildren<QToolButton*>())
-            if (!b->objectName().isEmpty()) stato[b->objectName().toStdString()] = b->isEnabled();
-        return stato;
-    };
     const struct {
         const char* vista;
         void (TForm1::*entra)();
@@ -96,7 +88,7 @@ TEST_F(RunCommandsTest, TheToolBarAfterARunIsTheOneBeforeItInEachView) {
             SCOPED_TRACE(std::string(v.vista) + " " + avvio);
             (Form1->*v.entra)();
             ciclo_simulazione(); // the idle tick settles the zoom buttons
-            const auto prima = barra();
+            const auto prima = commands_enabled();
             Form1->tool_button(avvio)->click();
             ASSERT_EQ(simulazione_in_corso, 1);
             for (int k = 0; k < 3; ++k)
@@ -104,7 +96,7 @@ TEST_F(RunCommandsTest, TheToolBarAfterARunIsTheOneBeforeItInEachView) {
             Form1->tool_button(avvio)->click();
             ASSERT_EQ(simulazione_in_corso, 0);
             ciclo_simulazione();
-            EXPECT_EQ(barra(), prima);
+            EXPECT_EQ(commands_enabled(), prima);
         }
     Form1->Pul_2DClick();
 }

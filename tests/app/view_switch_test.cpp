@@ -66,6 +66,7 @@ TEST_F(ViewSwitch, EachViewEnablesItsOwnCommands) {
         {"b_lin_3", false, true},     {"tridime_2", false, true},   {"tridime", false, true},
         {"sop_2", false, true},       {"sop", false, true},         {"z_piu_3d", false, true},
         {"z_meno_3d", false, true},   {"scroll_3", false, false}, // the oblique view has no scroll icon
+        {"ZoomAll", true, false}, // the menu item goes with its button
     };
     Form1->Pan_3DClick();
     for (const Comando& c : comandi)
@@ -87,7 +88,6 @@ TEST_F(ViewSwitch, EachViewEnablesItsOwnCommands) {
 
     // Back in 2D during a run only the zoom buttons and the dots grid button come back.
     Form1->Pan_3DClick();
-    disabilita_comandi_2d();
     simulazione_in_corso = 1;
     Form1->Pul_2DClick();
     EXPECT_TRUE(Form1->is_enabled("b_gri"));

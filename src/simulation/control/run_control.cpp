@@ -169,11 +169,8 @@ u8 termina_simulazione(const std::function<void()>& before_dropping) {
     const auto& enable = simulation_services().enable_command;
     for (const char* n : {"b_print", "b_sim", "b_sim_passo", "Run"})
         enable(n, true);
-    if (vista_3d == 0) {
-        enable("b_zoom_piu", true);
-        enable("b_zoom_meno", true);
-    }
     simulation_services().restore_component_panels();
+    // The commands of the view shown, the zoom buttons among them.
     simulation_services().unlock_commands();
     // The document was emptied when it was dropped (verifica_modifiche goes on only through
     // cancella_documento), and nothing has been written into its slots since: the marks of the
