@@ -1,13 +1,18 @@
 // The PDF file printer that stands in where no printer is installed.
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,38 +102,70 @@ TEST_F(PdfFilePrinter, AsksBeforeReplacingAFileAndRefusesWhatItCannotWrite) {
     }
 }
 
-// The file dialog is the toolkit's own: its columns, tool tips and context menu are Italian once
-// the toolkit's Italian translation is loaded, and English without it, also where it is missing.
+// The file dialog is the toolkit's own: its columns, tool tips, context menu and what it says of
+// the files it lists are Italian once the toolkit's Italian translation is loaded, and English
+// without it, also where it is missing. Each column is at least as wide as its header.
 TEST_F(PdfFilePrinter, TheFileDialogsOwnTextsFollowTheToolkitsTranslation) {
     const QString installate = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const QString vuota = QString::fromStdString(folder); // no translation in it
+    const QString vuota = QString::fromStdString(folder + "/empty"); // no translation in it
+    const std::string listed = folder + "/listed";
+    for (const std::string& f : {vuota.toStdString(), listed, listed + "/drawings"})
+        ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
+    write_file(listed + "/circuit.pdf", "%PDF-1.4\n");
+    const timespec changed[2] = {{0, UTIME_OMIT},
+                                 {QDateTime(QDate(2026, 12, 14), QTime(10, 30)).toSecsSinceEpoch(), 0}};
+    for (const std::string& f : {listed + "/drawings", listed + "/circuit.pdf"})
+        ASSERT_EQ(utimensat(AT_FDCWD, f.c_str(), changed, 0), 0);
     struct Case {
         const char* what;
         bool italian;
         QString folder;
         bool loaded;
-        const char *column, *tip, *new_folder;
+        const char *column, *tip, *new_folder, *folder_type, *pdf_type, *size, *date;
     };
     const Case cases[] = {
-        {"Italian", true, installate, true, "Nome", "Indietro", "&Nuova cartella"},
-        {"Italian with the translation missing", true, vuota, false, "Name", "Back", "&New Folder"},
-        {"Italian again", true, installate, true, "Nome", "Indietro", "&Nuova cartella"},
-        {"English", false, installate, true, "Name", "Back", "&New Folder"},
+        {"Italian", true, installate, true, "Nome", "Indietro", "&Nuova cartella", "Cartella",
+         "Documento PDF", "9 byte", "14 dic 2026 10:30:00"},
+        {"Italian with the translation missing", true, vuota, false, "Name", "Back", "&New Folder", "Folder",
+         "PDF document", "9 bytes", "14 Dec 2026 10:30:00"},
+        {"Italian again", true, installate, true, "Nome", "Indietro", "&Nuova cartella", "Cartella",
+         "Documento PDF", "9 byte", "14 dic 2026 10:30:00"},
+        {"English", false, installate, true, "Name", "Back", "&New Folder", "Folder", "PDF document",
+         "9 bytes", "14 Dec 2026 10:30:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(set_toolkit_italian(c.italian, c.folder), c.loaded);
         QString column, tip, new_folder;
+        std::map<std::string, std::vector<std::string>> rows; // name: size, type, date
         modal.on_form = [&](QDialog* d) {
-            column = d->findChild<QTreeView*>("treeView")->model()->headerData(0, Qt::Horizontal).toString();
+            auto* view = d->findChild<QTreeView*>("treeView");
+            const QAbstractItemModel* model = view->model();
+            column = model->headerData(0, Qt::Horizontal).toString();
             tip = d->findChild<QToolButton*>("backButton")->toolTip();
             new_folder = d->findChild<QAction*>("qt_new_folder_action")->text();
+            for (int i = 0; i + 1 < model->columnCount(); ++i) {
+                SCOPED_TRACE(model->headerData(i, Qt::Horizontal).toString().toStdString());
+                EXPECT_GE(view->header()->sectionSize(i), view->header()->sectionSizeHint(i));
+            }
+            qobject_cast<QFileDialog*>(d)->setDirectory(QString::fromStdString(listed));
+            const auto text = [&](int row, int col) {
+                return model->index(row, col, view->rootIndex()).data().toString().toStdString();
+            };
+            const auto listed_both = [&] {
+                return model->rowCount(view->rootIndex()) == 2 && !text(0, 3).empty() && !text(1, 3).empty();
+            };
+            ASSERT_TRUE(QTest::qWaitFor(listed_both, 5000));
+            for (int r = 0; r < 2; ++r)
+                rows[text(r, 0)] = {text(r, 1), text(r, 2), text(r, 3)};
         };
         QPrinter printer(QPrinter::HighResolution);
         EXPECT_FALSE(scegli_stampante(printer, nullptr, c.italian, [](PdfNameRefused) {})); // cancelled
         EXPECT_EQ(column.toStdString(), c.column);
         EXPECT_EQ(tip.toStdString(), c.tip);
         EXPECT_EQ(new_folder.toStdString(), c.new_folder);
+        EXPECT_EQ(rows["drawings"], (std::vector<std::string>{"", c.folder_type, c.date}));
+        EXPECT_EQ(rows["circuit.pdf"], (std::vector<std::string>{c.size, c.pdf_type, c.date}));
     }
     set_toolkit_italian(false);
 }

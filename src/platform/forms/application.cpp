@@ -45,16 +45,30 @@ bool run_guarded(const std::function<void()>& work) {
     }
 }
 
+namespace {
+
+// The toolkit's default locale in the program's language: the user's own where it speaks that
+// language, so that their regional forms stay, else the language's own.
+QLocale locale_del_toolkit(bool italian) {
+    const QLocale sistema = QLocale::system();
+    if (italian)
+        return sistema.language() == QLocale::Italian ? sistema : QLocale(QLocale::Italian, QLocale::Italy);
+    const bool inglese = sistema.language() == QLocale::English || sistema.language() == QLocale::C;
+    return inglese ? sistema : QLocale::c();
+}
+
+} // namespace
+
 bool set_toolkit_italian(bool italian, const QString& folder) {
     static QTranslator traduzione;
     static bool installata = false;
     if (installata) QCoreApplication::removeTranslator(&traduzione);
     installata = false;
-    if (!italian) return true;
     // "qt_it" gathers the toolkit's modules' catalogues from the same folder.
-    if (!traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
-                         folder))
-        return false;
-    installata = QCoreApplication::installTranslator(&traduzione);
-    return installata;
+    if (italian && traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"),
+                                   QStringLiteral("_"), folder))
+        installata = QCoreApplication::installTranslator(&traduzione);
+    // The types and dates of its dialogs follow the locale: Italian only with its Italian words.
+    QLocale::setDefault(locale_del_toolkit(installata));
+    return !italian || installata;
 }

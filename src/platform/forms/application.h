@@ -22,8 +22,9 @@ void show_exception(std::exception_ptr error);
 bool run_guarded(const std::function<void()>& work);
 
 // The toolkit's own texts (the columns, context menus and tool tips of its file and print
-// dialogs, the context menus of edit fields) in Italian, or back in English. The Italian comes from
-// the toolkit's translation in `folder`, as the system installs it; where it is missing the
-// toolkit stays English and the answer is false.
+// dialogs, the context menus of edit fields) and its default locale (the types, sizes and dates its
+// dialogs show) in Italian, or back in English. The Italian comes from the toolkit's translation in
+// `folder`, as the system installs it; where it is missing the toolkit stays English and the answer
+// is false.
 bool set_toolkit_italian(bool italian,
                          const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,15 +1,22 @@
 #include "platform/forms/printer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/forms/modal.h"
 #include "platform/paths.h"
@@ -45,6 +52,42 @@ QString& cartella_pdf() {
     return cartella;
 }
 
+// The file dialog's columns in the toolkit's default locale, which follows the program's language:
+// the toolkit writes sizes and dates in the system's, and asks a folder's type under a name its
+// Italian catalogue lacks, while it holds the same word under the file dialog's.
+class ColonneNellaLingua : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const QVariant testo = QIdentityProxyModel::data(index, role);
+        const auto* file = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !file) return testo;
+        const QModelIndex voce = mapToSource(index);
+        switch (index.column()) {
+        case 1:
+            return file->isDir(voce) ? testo : QLocale().formattedDataSize(file->size(voce));
+        case 2:
+            return file->isDir(voce)
+                       ? QCoreApplication::translate("QFileDialog", testo.toString().toUtf8().constData())
+                       : testo;
+        // The month by name, so that a date reads one way in either language.
+        case 3:
+            return QLocale().toString(file->lastModified(voce), QStringLiteral("d MMM yyyy HH:mm:ss"));
+        default:
+            return testo;
+        }
+    }
+};
+
+// Each column of the list at least as wide as its header, whose words change with the language.
+void colonne_larghe_come_le_intestazioni(QFileDialog& dialogo) {
+    QHeaderView* intestazione = dialogo.findChild<QTreeView*>()->header();
+    for (int i = 0; i < intestazione->count(); ++i)
+        intestazione->resizeSection(i,
+                                    std::max(intestazione->sectionSize(i), intestazione->sectionSizeHint(i)));
+}
+
 // Asks for the PDF file's name until one can be written (or the user cancels): "" when cancelled.
 QString chiedi_file_pdf(QWidget* parent, bool it, const std::function<void(PdfNameRefused)>& rifiutato) {
     QFileDialog dialogo(parent);
@@ -63,6 +106,8 @@ QString chiedi_file_pdf(QWidget* parent, bool it, const std::function<void(PdfNa
                          it ? QStringLiteral("Tipo file:") : QStringLiteral("Files of type:"));
     dialogo.setLabelText(QFileDialog::Accept, it ? QStringLiteral("Stampa") : QStringLiteral("Print"));
     dialogo.setLabelText(QFileDialog::Reject, it ? QStringLiteral("Annulla") : QStringLiteral("Cancel"));
+    dialogo.setProxyModel(new ColonneNellaLingua(&dialogo));
+    colonne_larghe_come_le_intestazioni(dialogo);
     dialogo.setDirectory(cartella_pdf());
     for (;;) {
         dialogo.setResult(QDialog::Rejected);
