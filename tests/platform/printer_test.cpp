@@ -158,6 +158,9 @@ TEST_F(PdfFilePrinter, TheFileDialogsOwnTextsFollowTheToolkitsTranslation) {
             ASSERT_TRUE(QTest::qWaitFor(listed_both, 5000));
             for (int r = 0; r < 2; ++r)
                 rows[text(r, 0)] = {text(r, 1), text(r, 2), text(r, 3)};
+            // The type shown whole, not cut to "Do…DF".
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return view->header()->sectionSize(2) >= static_cast<QAbstractItemView*>(view)->sizeHintForColumn(2); }, 5000));
         };
         QPrinter printer(QPrinter::HighResolution);
         EXPECT_FALSE(scegli_stampante(printer, nullptr, c.italian, [](PdfNameRefused) {})); // cancelled

@@ -80,12 +80,24 @@ class ColonneNellaLingua : public QIdentityProxyModel {
     }
 };
 
-// Each column of the list at least as wide as its header, whose words change with the language.
+// Each column of the list at least as wide as its header, whose words change with the language,
+// and, once a folder is listed, the size and type columns as wide as their words too: a type such
+// as "Documento PDF" is longer than the toolkit's guess. The names keep their column as the user
+// sets it, and the last column stretches to the list's edge.
 void colonne_larghe_come_le_intestazioni(QFileDialog& dialogo) {
-    QHeaderView* intestazione = dialogo.findChild<QTreeView*>()->header();
-    for (int i = 0; i < intestazione->count(); ++i)
-        intestazione->resizeSection(i,
-                                    std::max(intestazione->sectionSize(i), intestazione->sectionSizeHint(i)));
+    QTreeView* albero = dialogo.findChild<QTreeView*>();
+    const QAbstractItemView* vista = albero; // its measure of a column's items, which the tree hides
+    QHeaderView* intestazione = albero->header();
+    const auto allarga = [vista, intestazione](bool anche_le_voci) {
+        for (int i = 0; i + 1 < intestazione->count(); ++i) {
+            const int voci = anche_le_voci && i > 0 ? vista->sizeHintForColumn(i) : 0;
+            const int larghezza = std::max({intestazione->sectionSize(i), intestazione->sectionSizeHint(i), voci});
+            if (larghezza != intestazione->sectionSize(i)) intestazione->resizeSection(i, larghezza);
+        }
+    };
+    allarga(false);
+    if (auto* file = dialogo.findChild<QFileSystemModel*>())
+        QObject::connect(file, &QFileSystemModel::directoryLoaded, vista, [allarga] { allarga(true); });
 }
 
 // Asks for the PDF file's name until one can be written (or the user cancels): "" when cancelled.
