@@ -1,6 +1,7 @@
 #include "editor/sheet_press.h"
 #include "editor/selection_box.h"
 #include "editor/sheet_click.h"
+#include "editor/sheet_move.h"
 #include "editor/cylinder_placement.h"
 #include "editor/symbol_placement.h"
 #include "editor/valve_placement.h"
@@ -336,7 +337,13 @@ void premi_foglio(std::uint8_t stato, int X, int Y) {
     if (vista_3d == 1) deseleziona_oggetti_cella();
     punto_pressione_x = X;
     punto_pressione_y = Y;
-    if (elemento_in_attesa()) return;
+    if (elemento_in_attesa()) {
+        // A press may come with no move before it (a touch screen, a pointer that jumps): the
+        // frame goes to the press first, or the click would put the element where the last move
+        // left it.
+        muovi_foglio(stato, X, Y);
+        return;
+    }
     if (simulazione_in_corso == 1) {
         aziona_dispositivi(X, Y);
         return;

@@ -1,9 +1,10 @@
 #pragma once
 // The mouse on the sheet: what a press and a release do, in paint-box pixels with the shift state
 // of the event (platform/shift_state.h). While a run lasts a press operates the devices under the
-// pointer and a release returns the spring-return ones; while editing a press draws lines or
-// picks the first element under the pointer, keeps or clears the selection and prepares the drag,
-// the edit request or the rubber band that the release completes.
+// pointer and a release returns the spring-return ones; while a new element waits in the frame a
+// press brings the frame to itself, for the click that puts the element down; otherwise a press
+// draws lines or picks the first element under the pointer, keeps or clears the selection and
+// prepares the drag, the edit request or the rubber band that the release completes.
 #include <cstdint>
 #include <string>
 

@@ -111,13 +111,14 @@ const Attesa attese[] = {
 };
 
 // Ends the placement of each waiting element that `finisce` picks: what is left of it goes, and
-// the frame closes when nothing else waits in it (a cut, a copy or an import keeps it).
-template <typename F> void finisci_attese(F finisce) {
+// the frame closes when nothing else waits in it (a cut, a copy or an import keeps it). The slot
+// `nuovo` already holds a new element: nothing of it goes.
+template <typename F> void finisci_attese(F finisce, int nuovo = 0) {
     bool finita = false, cella = false;
     for (const Attesa& a : attese) {
         if (*a.in_attesa != 1 || !finisce(a)) continue;
         *a.in_attesa = 0;
-        if (a.presente(*a.indice)) a.togli(*a.indice);
+        if (*a.indice != nuovo && a.presente(*a.indice)) a.togli(*a.indice);
         finita = true;
         cella = cella || a.cella;
     }
@@ -153,15 +154,7 @@ void senza_elementi_in_attesa(const std::function<void()>& scrivi) {
 }
 
 void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo) {
-    if (in_attesa != 1) return;
-    for (const Attesa& a : attese) {
-        if (a.in_attesa != &in_attesa) continue;
-        *a.in_attesa = 0;
-        if (*a.indice == nuovo) continue;
-        a.togli(*a.indice);
-        if (a.cella) ordina_parti_3d();
-    }
-    if (!posa_in_attesa()) azzera_attese_riquadro();
+    finisci_attese([&in_attesa](const Attesa& a) { return a.in_attesa == &in_attesa; }, nuovo);
 }
 
 void togli_nuovi_elementi_in_attesa() {

@@ -521,6 +521,42 @@ TEST_F(WaitingElement, VerifyStartAndDeleteEndThePlacementWhole) {
     }
 }
 
+// A press with no move before it (a touch screen, a whiteboard, a pointer that jumps) lands the new
+// element where a move to the same point and a press there land it: the frame goes to the press,
+// not stays where the OK opened it or the last move left it.
+TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsItDownWhereItIsPressed) {
+    const int X = 52 * passo_griglia, Y = 18 * passo_griglia + scarto_verticale;
+    auto press = [X, Y] {
+        Form1->Timer1Timer();
+        Form1->PaintBox1MouseDown(0, X, Y);
+        Form1->PaintBox1Click();
+        Form1->PaintBox1MouseUp(0, X, Y);
+    };
+    // The power pole's frame opens off the sheet.
+    for (const char* what : {"cylinder", "valve", "PLC main program", "logic gate", "power pole"}) {
+        const WaitingKind& k = kind_named(what);
+        ASSERT_EQ(k.what, std::string(what));
+        SCOPED_TRACE(what);
+        restart();
+        k.make();
+        muovi_foglio(0, X, Y);
+        press();
+        ASSERT_EQ(*k.waiting, 0);
+        const std::string moved_first = document_text().text();
+
+        for (const bool moved_elsewhere : {false, true}) {
+            SCOPED_TRACE(moved_elsewhere ? "the last move elsewhere" : "no move since the start");
+            restart();
+            k.make();
+            if (moved_elsewhere) muovi_foglio(0, 41 * passo_griglia, 14 * passo_griglia + scarto_verticale);
+            press();
+            EXPECT_EQ(*k.waiting, 0);
+            EXPECT_EQ(document_text().text(), moved_first);
+            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+        }
+    }
+}
+
 // Undo of an import put down gives back the document the import found, whole; Redo the import
 // where it was put down.
 TEST_F(WaitingElement, UndoOfAnImportGivesBackTheDocumentBeforeIt) {

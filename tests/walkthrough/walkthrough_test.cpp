@@ -371,8 +371,10 @@ TEST_F(TapTest, ATapOperatesEveryKindOfManualDevice) {
          "S1", [] { return under_current("K1") && rod_of("A") >= 4; }},
         {"push-button valve: one cycle of A", [] { open_fixture("sim_semi_automatic.pn2"); }, "S",
          [] { return rod_of("A") == 7; }},
-        {"three-position lever with spring return", [] { open_fixture("sim_spring_lever.pn2"); }, "V1",
-         [] { return rod_of("A") > 0; }},
+        // An open centre exhausts A at rest, and A at full speed strokes in the one pass that
+        // sees the lever thrown (a closed centre would hold the remembered side even unseen).
+        {"three-position lever with spring return: one stroke of A",
+         [] { open_fixture("sim_spring_lever.pn2"); }, "V1", [] { return rod_of("A") == 7; }},
         {"PLC push-button: C1 counts", [] { open_fixture("sim_plc_compare_line.pn2"); }, "SB1",
          [] { return count_of("C1") == 1; }},
     };
