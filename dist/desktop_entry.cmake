@@ -30,6 +30,11 @@ string(REPLACE "\r" "\\r" command "${command}")
 
 set(entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${QUORVANE_DESKTOP_ENTRY}")
 file(READ "${entry}" text)
+# An entry without the bare command would keep a command that may not be found: the step fails.
+string(FIND "${text}" "\nExec=quorvane " found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "${entry} has no line \"Exec=quorvane ...\" whose command could become ${program}")
+endif()
 string(REPLACE "\nExec=quorvane " "\nExec=${command} " text "${text}")
 file(WRITE "${entry}" "${text}")
 message(STATUS "Desktop entry's command: ${program}")

@@ -2,6 +2,14 @@
 # Builds the program with what it uses (its data folders and the manuals, not the tests) and what
 # installing it takes, and starts it; arguments go to the program (a document to open).
 set -euo pipefail
+# Names relative to the folder the command was started from, made absolute before it leaves it.
+arguments=()
+for a in "$@"; do
+    case $a in
+    /* | "") arguments+=("$a") ;;
+    *) arguments+=("$PWD/$a") ;;
+    esac
+done
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 # What an install of this build folder lays out, too: the icons' fixed sizes and the compressed
@@ -10,4 +18,4 @@ tools/install-deps.sh
 # this build is the same whichever command ran before it (the test command's benchmarks are only
 # targets more, not built here).
 BUILD_TARGET="quorvane quorvane_manuals quorvane_icons quorvane_docs" tools/build.sh -DQUORVANE_WERROR=ON
-exec build/src/quorvane "$@"
+exec build/src/quorvane "${arguments[@]}"

@@ -148,13 +148,6 @@ bool nome_valido(const std::string& nome, const char* minuscola, const char* mai
     return true;
 }
 
-void display_file_name(const std::string& nome) {
-    const size_t barra = nome.find_last_of("\\/");
-    if (barra == std::string::npos) return;
-    const std::string prefisso = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    document_services().show_file_name(prefisso + nome.substr(barra + 1));
-}
-
 void bring_zoom_to_3() {
     while (livello_zoom > 3) {
         const int prima = livello_zoom;
@@ -305,7 +298,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (apri) {
         copia.nome_attrezzatura = nome;
         older_document_read = f == DocumentFormat::pn2 ? std::string() : nome;
-        display_file_name(nome);
+        show_document_name(nome);
         prepara_caricamento();
         srv.reset_run_state();
         clear_vertex_lists();
@@ -391,7 +384,7 @@ bool carica_da_percorso(const std::string& percorso, ComeCaricato come) {
     copia.attrezzatura2 = testo;
     copia.nome_attrezzatura = percorso;
     older_document_read = formato == DocumentFormat::pn2 ? std::string() : percorso;
-    display_file_name(percorso);
+    show_document_name(percorso);
     prepara_caricamento();
     // An empty file has no last line: its symbol set stays as it is.
     if (!testo.empty())

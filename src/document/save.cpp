@@ -194,8 +194,6 @@ bool write_to_file(const std::string& percorso, u8 selezione) {
 }
 
 void show_document_name(const std::string& percorso) {
-    const size_t barra = percorso.find_last_of('/');
-    const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
     const char* prefisso = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    document_services().show_file_name(prefisso + nome);
+    document_services().show_file_name(prefisso + file_name_of(percorso));
 }

@@ -317,6 +317,25 @@ TEST_F(StartupTest, WithADocumentArgumentTheFoldersComeFromTheProgramPathAndTheD
     EXPECT_FALSE(Form1->disposizioni->isHidden());
 }
 
+// The status bar names a document given on the command line at once, however the name is given:
+// bare (as a terminal's opener gives it, relative to the folder the program started in), as
+// "./name" or as a full path.
+TEST_F(StartupTest, ADocumentNamedOnTheCommandLineShowsItsNameHoweverTheNameIsGiven) {
+    const std::string documents = make_temp_folder();
+    write_file(join_path(documents, "press.pn2"), "valvole\r\ncilindri\r\n");
+    const QString old_current = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(documents));
+    for (const std::string& name : {std::string("press.pn2"), std::string("./press.pn2"), join_path(documents, "press.pn2")}) {
+        SCOPED_TRACE(name);
+        create_forms({name});
+        avvia_programma();
+        EXPECT_EQ(copia.nome_attrezzatura, name);
+        EXPECT_EQ(Form1->status(0), "     File Name: press.pn2");
+        distruggi_forme();
+    }
+    QDir::setCurrent(old_current);
+}
+
 // OK pressed before the timer's first tick: the ticks that follow have no run to restore, and the
 // document named on the command line stays as its file has it, its valve switched.
 TEST_F(StartupTest, ADocumentOpenedAtStartUpStaysAsItsFileHasItThroughTheFirstTicks) {

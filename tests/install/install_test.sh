@@ -184,6 +184,21 @@ grep -q "^menus=.*&Lingua" <<<"$out" || fail "the next start does not speak Ital
 [ -z "$(ls -A "$scratch/read_only")" ] || fail "the program wrote into the folder it was started from"
 listing | diff "$scratch/before" - || fail "the installed tree changed"
 
+# --- The install step's rewrite of the entry's command ------------------------------------------
+# An entry without the command it rewrites (no Exec line, or one naming another command) fails the
+# step, which says so and leaves the entry as it was.
+for exec_key in "" "Exec=another %f"; do
+    entry=$scratch/entry/share/applications/entry.desktop
+    mkdir -p "${entry%/*}"
+    printf '[Desktop Entry]\nType=Application\nName=Quorvane\n%s\n' "$exec_key" >"$entry"
+    cp "$entry" "$scratch/entry.before"
+    cmake -DCMAKE_INSTALL_PREFIX="$scratch/entry" -DQUORVANE_DESKTOP_ENTRY=share/applications/entry.desktop \
+        -DQUORVANE_BINDIR=bin -P "$source/dist/desktop_entry.cmake" >"$scratch/entry.log" 2>&1 &&
+        fail "an entry with \"$exec_key\" passed the install step: $(cat "$scratch/entry.log")"
+    grep -q "Exec=quorvane" "$scratch/entry.log" || fail "an entry with \"$exec_key\" refused without saying why: $(cat "$scratch/entry.log")"
+    cmp -s "$entry" "$scratch/entry.before" || fail "an entry with \"$exec_key\" was changed"
+done
+
 # --- One user's install -----------------------------------------------------------------------
 # Installed straight into a prefix other than /usr, whose bin folder is not on the PATH yet (as
 # ~/.local/bin after the first install, until the next login): a double click on a document and

@@ -190,11 +190,13 @@ done
 stub() { printf '#!/bin/sh\n%s\n' "$2" >"$scratch/readme-bin/$1" && chmod +x "$scratch/readme-bin/$1"; }
 stub dpkg-query 'echo "install ok installed"'
 stub ctest 'exit 0'
+# The program's stand-in writes down what each of its arguments holds, as it finds the file.
+printf '#!/bin/sh\nfor f; do cat -- "$f" 2>/dev/null || echo "no file $f"; done >%s\n' "$scratch/opened" >"$scratch/program"
 stub cmake "if [ \"\$1\" != --build ]; then exec $(command -v cmake) \"\$@\"; fi
 dir=\$2
 shift 2
 [ \"\${1:-}\" != --target ] || shift
-ninja -C \"\$dir\" -t commands \"\$@\" >\"\$COMMANDS\" && printf '#!/bin/sh\\n' >\"\$dir/src/quorvane\" && chmod +x \"\$dir/src/quorvane\""
+ninja -C \"\$dir\" -t commands \"\$@\" >\"\$COMMANDS\" && cp $scratch/program \"\$dir/src/quorvane\" && chmod +x \"\$dir/src/quorvane\""
 readme_command() { # <script> <name of its commands>: the compile commands, one a line, in <name>
     PATH="$scratch/readme-bin:$PATH" COMMANDS=$scratch/$2.all "$clone/tools/$1" >"$scratch/$2.log" 2>&1 ||
         fail "$1 ended with an error: $(tail -5 "$scratch/$2.log")"
@@ -211,6 +213,18 @@ cmp -s "$scratch/start" "$scratch/start-again" ||
     fail "after the test command, the start command compiles differently: $(diff "$scratch/start" "$scratch/start-again" | head -2 | cut -c1-300)"
 without=$(grep -vc -- ' -Werror ' "$scratch/test")
 [ "$without" -eq 0 ] || fail "the test command compiles $without objects without -Werror"
+
+# Started from another folder, the start command opens the documents named relative to it; a full
+# name stays as it is.
+mkdir -p "$scratch/documents/sub"
+echo bare >"$scratch/documents/plan.pn2"
+echo nested >"$scratch/documents/sub/a plan.pn2"
+echo full >"$scratch/full.pn2"
+(cd "$scratch/documents" && PATH="$scratch/readme-bin:$PATH" COMMANDS=/dev/null "$clone/tools/run.sh" \
+    plan.pn2 "sub/a plan.pn2" ./plan.pn2 "$scratch/full.pn2" >"$scratch/relative.log" 2>&1) ||
+    fail "run.sh with relative names ended with an error: $(tail -5 "$scratch/relative.log")"
+[ "$(cat "$scratch/opened")" = $'bare\nnested\nbare\nfull' ] ||
+    fail "run.sh from another folder, the program found: $(tr '\n' '|' <"$scratch/opened")"
 
 [ $failures -eq 0 ] && echo "all passed"
 exit $((failures > 0))
