@@ -2,12 +2,13 @@
 # Builds the program with what it uses (its data folders and the manuals, not the tests) and what
 # installing it takes, and starts it; arguments go to the program (a document to open).
 set -euo pipefail
-# Names relative to the folder the command was started from, made absolute before it leaves it.
+# Files named relative to the folder the command was started from, made absolute before it leaves
+# it; an option and its word (such as the toolkit's -platform offscreen) go through as they are.
 arguments=()
 for a in "$@"; do
     case $a in
-    /* | "") arguments+=("$a") ;;
-    *) arguments+=("$PWD/$a") ;;
+    /* | -* | "") arguments+=("$a") ;;
+    *) if [ -e "$a" ] || [ -L "$a" ]; then arguments+=("$PWD/$a"); else arguments+=("$a"); fi ;;
     esac
 done
 cd "$(dirname "$0")/.."

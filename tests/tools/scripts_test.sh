@@ -215,15 +215,15 @@ without=$(grep -vc -- ' -Werror ' "$scratch/test")
 [ "$without" -eq 0 ] || fail "the test command compiles $without objects without -Werror"
 
 # Started from another folder, the start command opens the documents named relative to it; a full
-# name stays as it is.
+# name stays as it is, and so do an option and its word.
 mkdir -p "$scratch/documents/sub"
 echo bare >"$scratch/documents/plan.pn2"
 echo nested >"$scratch/documents/sub/a plan.pn2"
 echo full >"$scratch/full.pn2"
 (cd "$scratch/documents" && PATH="$scratch/readme-bin:$PATH" COMMANDS=/dev/null "$clone/tools/run.sh" \
-    plan.pn2 "sub/a plan.pn2" ./plan.pn2 "$scratch/full.pn2" >"$scratch/relative.log" 2>&1) ||
+    plan.pn2 "sub/a plan.pn2" ./plan.pn2 "$scratch/full.pn2" -platform offscreen >"$scratch/relative.log" 2>&1) ||
     fail "run.sh with relative names ended with an error: $(tail -5 "$scratch/relative.log")"
-[ "$(cat "$scratch/opened")" = $'bare\nnested\nbare\nfull' ] ||
+[ "$(cat "$scratch/opened")" = $'bare\nnested\nbare\nfull\nno file -platform\nno file offscreen' ] ||
     fail "run.sh from another folder, the program found: $(tr '\n' '|' <"$scratch/opened")"
 
 [ $failures -eq 0 ] && echo "all passed"
