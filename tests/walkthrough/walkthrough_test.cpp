@@ -2,11 +2,12 @@
 // chapters one after the other in one program, in both languages, every step through its menu
 // command and dialog with the captions and values its chapter gives, every element put down by a
 // click where the chapter says and landing where it promises. After the steps, what the chapter
-// says the student sees: where a body and a line's corners lie on the rulers, what the status bar
-// reads there, the Line command ended by each right click, what Verify Circuit answers, the run
-// starting, the rod moving, coils pulling in, the timer's face and the lamp lighting, the colours
-// of the lines, Stop giving the document back as it was, the timer's document opened again, and
-// the symbols remembered at the next start.
+// says the student sees: where a body, a block's bar and a line's corners lie on the rulers, what
+// the status bar reads there, where a lever or switch is clicked again once it has moved, the port
+// number above the lever, the Line command ended by each right click, what Verify Circuit
+// answers, the run starting, the rod moving, coils pulling in, the timer's face and the lamp
+// lighting, the colours of the lines, Stop giving the document back as it was, the timer's
+// document opened again, and the symbols remembered at the next start.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -200,6 +201,15 @@ void first_pneumatic_chapter(Chapter& c, bool italian) {
         EXPECT_EQ(rod_of("A"), 7);
         EXPECT_EQ(c.colour("out"), colore_carica);
         EXPECT_EQ(c.colour("back"), colore_scarica);
+        // The lever has gone one square to the right with the valve; at zoom 4 the port number
+        // 14 stands just above it, clear of it.
+        EXPECT_FALSE(operates("V1", {36, 29})) << "the lever is still where it was clicked";
+        const QRect lever = press_area("V1"), number = text_on_sheet("14");
+        EXPECT_FALSE(number.intersects(lever));
+        EXPECT_TRUE(number.left() < lever.right() && lever.left() < number.right())
+            << "the 14 is not above the lever";
+        EXPECT_LT(number.bottom(), lever.top());
+        EXPECT_LT(lever.top() - number.bottom(), passo_griglia);
     };
     c.promises["rod back"] = [](auto&) { EXPECT_EQ(rod_of("A"), 0); };
     c.promises["stopped"] = [](auto&) { EXPECT_TRUE(panels_shown()); };
@@ -213,6 +223,11 @@ void first_relay_chapter(Chapter& c, bool italian) {
     c.promises["relay-symbols"] = [italian](auto&) {
         EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
                                          : "Electric Symbols: Europe - Literal mode");
+    };
+    // The branch of the first K1 turns on row 31 and ends on the line between a0 and a1, where
+    // its junction joins them.
+    c.promises["relay-placed"] = [&c](auto&) {
+        EXPECT_EQ(corners_of(c.lines.at("k1-branch")), (std::vector<Place>{{85, 31}}));
     };
     c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
     // Electric > Line is chosen for each of the five lines: the right click ends the command.
@@ -249,6 +264,8 @@ void first_relay_chapter(Chapter& c, bool italian) {
 void first_plc_chapter(Chapter& c, bool italian) {
     c.started = "plc-first-verified";
     c.stopped = "plc-first-stopped";
+    // Clicked at 58, 7: the bar centred across the click, its top on the click's row.
+    c.promises["plc-block-placed"] = [](auto&) { EXPECT_EQ(bar_of("Main"), (Extent{{37, 7}, {79, 11}})); };
     // Placed, the timer shows its time twice, 3 over 3; Verify Circuit, a run and opening the
     // document again set the lower number to 0. The output takes its address from the lamp of its
     // name.
@@ -282,9 +299,11 @@ void first_plc_chapter(Chapter& c, bool italian) {
         EXPECT_EQ(seconds_shown("T1"), 2);
         EXPECT_FALSE(plc_lamp_lit("H1"));
     };
+    // SB1 switched on is drawn mirrored: a click where it was first clicked does nothing now.
     c.promises["plc-first-lit"] = [](auto&) {
         EXPECT_TRUE(plc_lamp_lit("H1"));
         EXPECT_EQ(seconds_shown("T1"), 0);
+        EXPECT_FALSE(operates("SB1", {26, 19}));
     };
     c.promises["plc-first-off"] = [](auto&) {
         EXPECT_FALSE(plc_lamp_lit("H1"));

@@ -3,6 +3,7 @@
 // system would deliver to the sheet. Shared by the examples' tests and the manuals' pictures.
 #include <QEvent>
 #include <QPoint>
+#include <QRect>
 #include <string>
 
 // The paint-box pixel where a press operates the named device: a push-button valve, lever
@@ -10,6 +11,10 @@
 // regulator by its kind ("far_nc").
 // (-1, -1) when there is no such device or no pixel operates it.
 QPoint press_point(const std::string& name);
+// The paint-box pixels where a press operates the named device, as the smallest rectangle holding
+// them (empty when none does), and whether a press at one pixel does.
+QRect press_area(const std::string& name);
+bool press_operates(const std::string& name, QPoint p);
 
 // Sends a mouse event with the left button to the sheet at a paint-box pixel.
 void send_mouse(QEvent::Type t, QPoint p, Qt::MouseButtons held);

@@ -21,6 +21,7 @@
 #include "editor/hit_tests.h"
 #include "editor/picking_records.h"
 #include "model/store.h"
+#include "platform/canvas.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
@@ -166,13 +167,16 @@ bool in_view(Place at) {
     return top && (top == Form1->PaintBox1 || Form1->PaintBox1->isAncestorOf(top));
 }
 
+void within_reach(Place at, const std::string& step) {
+    if (in_view(at)) return;
+    QWidget* top = on_top_at(at);
+    throw WalkError(step + ": " + shown(at) + " lies " +
+                    (top ? "under " + top->objectName().toStdString() : std::string("outside the window")));
+}
+
 void click_at(Place at, const std::string& step) {
     const QPoint q = pixel(at);
-    if (!in_view(at)) {
-        QWidget* top = on_top_at(at);
-        throw WalkError(step + ": " + shown(at) + " lies " +
-                        (top ? "under " + top->objectName().toStdString() : std::string("outside the window")));
-    }
+    within_reach(at, step);
     send_mouse(QEvent::MouseMove, q, Qt::NoButton);
     send_mouse(QEvent::MouseButtonPress, q, Qt::LeftButton);
     send_mouse(QEvent::MouseButtonRelease, q, Qt::NoButton);
@@ -290,13 +294,12 @@ class Walk {
         press_at(p);
     }
     void release() { send_mouse(QEvent::MouseButtonRelease, pressed_, Qt::NoButton); }
-    void click_device(const std::string& device) {
-        press(device);
-        tick(3);
-        release();
-    }
-    void click_pixel(QPoint p) {
-        press_at(p);
+    // Clicks a manual device where the chapter says, on the device as it is drawn now.
+    void click_device_at(const std::string& device, Place at, const std::string& step) {
+        within_reach(at, step);
+        if (!operates(device, at))
+            throw WalkError(step + ": a click at " + shown(at) + " does not reach " + device);
+        press_at(pixel(at));
         tick(3);
         release();
     }
@@ -400,21 +403,63 @@ bool line_command_waiting() {
     return comando_linea_attivo == 1;
 }
 
+namespace {
+
+// The places from `from` to `to` at whose pixel of the sheet `falls_on` holds, as the rulers
+// measure them. The hit tests take the sheet's pixels: the paint box's and the scroll offsets.
+Extent places_hit(Place from, Place to, const std::function<bool(QPoint)>& falls_on) {
+    Extent e{{1 << 20, 1 << 20}, {-1, -1}};
+    for (int column = from.column; column <= to.column; ++column)
+        for (int row = std::max(0, from.row); row <= to.row; ++row) {
+            if (!falls_on(pixel({column, row}) + QPoint(scostamento_x, scostamento_y))) continue;
+            e.from = {std::min(e.from.column, column), std::min(e.from.row, row)};
+            e.to = {std::max(e.to.column, column), std::max(e.to.row, row)};
+        }
+    return e;
+}
+
+} // namespace
+
 Extent body_of(const std::string& name) {
     for (size_t i = 1; i < cilindri.size(); ++i) {
         const cilindro& c = cilindri[i];
         if (c.get_nome() != name) continue;
         // The cylinder keeps its place in the rulers' numbers; its body lies around it.
-        Extent e{{1 << 20, 1 << 20}, {-1, -1}};
-        for (int column = c.get_x() - 20; column <= c.get_x() + 20; ++column)
-            for (int row = std::max(0, c.get_y() - 10); row <= c.get_y() + 20; ++row) {
-                // The hit test takes the sheet's pixels: the paint box's and the scroll offsets.
-                const QPoint q = pixel({column, row}) + QPoint(scostamento_x, scostamento_y);
-                if (!clic_su_cilindro(static_cast<int>(i), q.x(), q.y())) continue;
-                e.from = {std::min(e.from.column, column), std::min(e.from.row, row)};
-                e.to = {std::max(e.to.column, column), std::max(e.to.row, row)};
-            }
-        return e;
+        return places_hit({c.get_x() - 20, c.get_y() - 10}, {c.get_x() + 20, c.get_y() + 20},
+                          [i](QPoint q) { return clic_su_cilindro(static_cast<int>(i), q.x(), q.y()) != 0; });
+    }
+    return {};
+}
+
+Extent bar_of(const std::string& name) {
+    for (size_t i = 1; i < programmi.size(); ++i) {
+        const programma& p = programmi[i];
+        if (p.get_presente() != 1 || p.get_nome() != name) continue;
+        // The block keeps the left end of its bar in the rulers' numbers; seven grid steps of
+        // bar for each element of its width.
+        const int length = 7 * p.get_larghezza();
+        return places_hit(
+            {p.get_x() - 5, p.get_y() - 10}, {p.get_x() + length + 5, p.get_y() + 10},
+            [i](QPoint q) { return clic_su_programma(static_cast<int>(i), q.x(), q.y()) != 0; });
+    }
+    return {};
+}
+
+bool operates(const std::string& device, Place at) {
+    return press_operates(device, pixel(at));
+}
+
+QRect text_on_sheet(const std::string& text) {
+    Canvas recorded;
+    recorded.set_recording(true);
+    redraw_onto(recorded);
+    for (const CanvasOp& op : recorded.ops()) {
+        if (op.kind != CanvasOp::text_out || op.text != text) continue;
+        Canvas measure;
+        measure.font = op.font;
+        // A press at the paint box's (X, Y) reaches the picture's (X, Y - scarto_verticale).
+        const QPoint corner = op.points.at(0) + QPoint(0, scarto_verticale);
+        return {corner, QSize(measure.text_width(text), measure.text_height(text))};
     }
     return {};
 }
@@ -439,6 +484,8 @@ constexpr Place cylinder_click{40, 9}, cylinder_left_port{35, 14}, cylinder_righ
 // Where the line from port 4 to the cylinder's left port turns: up from the port, across to the
 // left, up again.
 constexpr Place out_corners[] = {{43, 22}, {35, 22}};
+// The lever of the first circuit's valve, at rest, on its stem.
+constexpr Place lever_at_rest{36, 29};
 
 Pneumatic cylinder_and_valve(Walk& w, const std::string& cylinder_step, const std::string& valve_step,
                              const std::function<void(QDialog*)>& controls) {
@@ -526,18 +573,17 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
     w.step("first-connected");
 
     // Step 4: check and run. The lever, drawn on the valve's left end, moves with the valve one
-    // square to the right when the valve switches, and back.
+    // square to the right when the valve switches, and back: the second click finds it there.
     w.verify("first-verify-message");
     w.step("verified");
     w.command("b_sim_menu");
     tick(10);
     w.step("first-ready");
-    const QPoint lever = press_point("V1");
-    w.click_pixel(lever);
+    w.click_device_at("V1", lever_at_rest, "the lever");
     tick_until([] { return rod_of("A") == 7; });
     tick(3);
     w.step("first-running");
-    w.click_pixel(lever + QPoint(valve_square * passo_griglia, 0));
+    w.click_device_at("V1", {lever_at_rest.column + valve_square, lever_at_rest.row}, "the lever again");
     tick_until([] { return rod_of("A") == 0; });
     tick(3);
     w.step("rod back");
@@ -634,8 +680,12 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     f.line(EL, {f.out1(s1), f.supply(a0)});
     w.step("relay-wire");
     lines["a0-a1"] = f.line(EL, {f.out1(a0), f.supply(a1)});
-    f.line(EL, {f.out1(k1), {f.out1(k1).x, 28}, {f.out1(a0).x, 28}});
-    f.junction(EL, {f.out1(a0).x, 28});
+    // The branch of the first K1 down to row 31 and across onto the line between a0 and a1,
+    // joined to it there.
+    constexpr Place k1_lower{85, 18}, branch_corner{85, 31}, branch_end{75, 31};
+    lands("relay-branch", "the lower terminal of K1", f.out1(k1), k1_lower);
+    lines["k1-branch"] = f.line(EL, {grid_of(k1_lower), grid_of(branch_corner), grid_of(branch_end)});
+    f.junction(EL, grid_of(branch_end));
     f.line(EL, {f.out1(a1), f.cylinder_port(coil, true)});
     lines["k1-y1"] = f.line(EL, {f.out1(k1b), f.cylinder_port(y1, true)});
     w.step("relay-placed");
@@ -678,8 +728,9 @@ void first_plc_program(WalkObserver& o, bool italian) {
     Sheet& f = w.sheet();
     constexpr Net PLC = Net::plc;
 
-    // The program block, six elements wide, its bar centred on the click and its poles five rows
-    // below it; the rung runs between the poles, 6 rows under them.
+    // The program block, six elements wide, its bar centred across the click and running down
+    // from the click's row, its poles five rows below the click; the rung runs between the
+    // poles, 6 rows under them.
     w.zoom_to(3);
     std::set<int> before = present(programmi);
     w.dialog("prog_princ", "plc-first-block", [&](QDialog* d) {
@@ -691,6 +742,7 @@ void first_plc_program(WalkObserver& o, bool italian) {
     const P plus = f.block_pole(block, true), minus = f.block_pole(block, false);
     lands("block", "its positive pole", plus, {37, 12});
     lands("block", "its negative pole", minus, {79, 12});
+    w.step("plc-block-placed");
     const int x = plus.x, row = plus.y + 6;
 
     // The push-buttons and the lamp of the panel, left and right of the block.
@@ -757,7 +809,9 @@ void first_plc_program(WalkObserver& o, bool italian) {
     w.command("b_sim_menu");
     tick(10);
     w.step("plc-first-ready");
-    w.click_device("SB1");
+    // SB1 is drawn mirrored while it is on: its knob, where it is clicked, moves to the right.
+    constexpr Place sb1_off{26, 19}, sb1_on{31, 19};
+    w.click_device_at("SB1", sb1_off, "SB1 on");
     tick(90);
     w.step("plc-first-counting");
     tick(60);
@@ -766,10 +820,10 @@ void first_plc_program(WalkObserver& o, bool italian) {
     tick(5);
     if (!in_view(lamp)) throw WalkError("the lamp H1 lies outside the window");
     w.step("plc-first-lit");
-    w.click_device("SB1");
+    w.click_device_at("SB1", sb1_on, "SB1 off");
     tick(10);
     w.step("plc-first-off");
-    w.click_device("SB1");
+    w.click_device_at("SB1", sb1_off, "SB1 on again");
     tick(120);
     w.step("plc-first-again");
     w.press("SB2");
@@ -778,9 +832,9 @@ void first_plc_program(WalkObserver& o, bool italian) {
     w.release();
     tick(250);
     w.step("plc-first-after-reset");
-    w.click_device("SB1");
+    w.click_device_at("SB1", sb1_on, "SB1 off after the reset");
     tick(10);
-    w.click_device("SB1");
+    w.click_device_at("SB1", sb1_off, "SB1 on after the reset");
     tick(250);
     w.step("plc-first-restarted");
     w.command("b_sim_menu");

@@ -6,6 +6,7 @@
 // manual's pictures follow the same steps: an observer sees each dialog once it is filled and the
 // sheet after each step, with what the program showed on the way.
 #include <QColor>
+#include <QRect>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -61,8 +62,15 @@ struct Extent {
     Place from, to;
     bool operator==(const Extent&) const = default;
 };
-// The body of a cylinder: where a click on the sheet falls on it.
+// The body of a cylinder, and the bar of a PLC program block: where a click on the sheet falls on
+// it.
 Extent body_of(const std::string& cylinder);
+Extent bar_of(const std::string& block);
+// Whether a click at the place operates the named manual device as it is drawn now.
+bool operates(const std::string& device, Place at);
+// Where a text drawn on the sheet stands (the first with those words), in the pixels that
+// press_area measures a manual device in.
+QRect text_on_sheet(const std::string& text);
 // The places where a line turns, from its start to its end, by the rulers' numbers.
 std::vector<Place> corners_of(int line);
 // Whether the line command still waits for clicks, as after its menu item and until the right
