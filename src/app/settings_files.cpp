@@ -20,6 +20,7 @@
 #include "model/store.h"
 #include "platform/colours.h"
 #include "platform/paths.h"
+#include "platform/refused_files.h"
 #include "platform/text_list.h"
 
 
@@ -48,10 +49,6 @@ struct SettingsReport {
 std::set<SettingsReport> reported;
 std::vector<SettingsReport> waiting_messages; // found before the catalogue could show them
 
-// The files there that were refused when read: their content was never seen, so they are never
-// written over (they may be someone's other file saved under the name).
-std::set<std::string> unread_files;
-
 void show_settings_report(const SettingsReport& r) {
     if (la2) la2->mostra_dettaglio("File: " + r.path);
     segnala_messaggio(r.messaggio);
@@ -73,17 +70,12 @@ namespace {
 
 // Loads the file into the buffer and returns its first line. A missing file, or one that holds no
 // line, keeps the built-in value; so does one that is there but cannot be read (no access, a
-// folder, far too large), which is also reported.
+// folder, far too large, not text), which is also reported.
 bool leggi_prima_riga(const std::string& nome, TextList& buffer, std::string& riga) {
     const std::string path = percorso(nome);
     TextList letto;
-    const TextList::Load esito = letto.load_if_present(path, largest_settings_file);
-    if (esito == TextList::Load::refused) {
-        unread_files.insert(path);
-        report_unreadable_settings_file(path);
-    } else {
-        unread_files.erase(path);
-    }
+    const TextList::Load esito = load_noting_refusal(path, letto, largest_settings_file);
+    if (esito == TextList::Load::refused) report_unreadable_settings_file(path);
     if (esito != TextList::Load::loaded || letto.empty()) return false;
     buffer = letto;
     riga = buffer[0];
@@ -145,7 +137,7 @@ bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextL
     // file the writer refuses.
     const std::string path = percorso(nome);
     // A file refused when read keeps what it holds: the setting stays in memory.
-    if (unread_files.count(path)) {
+    if (refused_when_read(path)) {
         report_once(messaggio_impostazione_non_scritta, path);
         return false;
     }
@@ -176,7 +168,7 @@ void show_waiting_settings_messages() {
 void forget_settings_reports() {
     reported.clear();
     waiting_messages.clear();
-    unread_files.clear();
+    forget_refused_files();
 }
 
 std::string settings_folder(const std::string& cartella_installata, bool copia_installata) {

@@ -107,15 +107,16 @@ std::string decode_file_bytes(const std::string& bytes) {
 
 bool TextList::load_from_file(const std::string& path, long long max_bytes) {
     QFile f(QString::fromStdString(path));
-    return f.open(QIODevice::ReadOnly) && read_from(f, max_bytes);
+    return f.open(QIODevice::ReadOnly) && read_from(f, max_bytes, false);
 }
 
-bool TextList::read_from(QFile& f, long long max_bytes) {
+bool TextList::read_from(QFile& f, long long max_bytes, bool text_only) {
     if (max_bytes >= 0 && f.size() > max_bytes) return false;
     // Read one byte past the limit: a file that grew since its size was asked is refused too.
     const QByteArray data = max_bytes >= 0 ? f.read(max_bytes + 1) : f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
     if (max_bytes >= 0 && data.size() > max_bytes) return false;
+    if (text_only && data.contains('\0')) return false;
     // The lines are cut straight from the bytes read; only lines that are not UTF-8 are converted.
     const std::string_view bytes =
         without_byte_order_mark(std::string_view(data.constData(), static_cast<size_t>(data.size())));
@@ -144,7 +145,7 @@ TextList::Load TextList::load_if_present(const std::string& path, long long max_
         ::close(handle);
         return Load::refused;
     }
-    return read_from(f, max_bytes) ? Load::loaded : Load::refused;
+    return read_from(f, max_bytes, true) ? Load::loaded : Load::refused;
 }
 
 bool TextList::save_to_file(const std::string& path, Durability durability) const {

@@ -36,9 +36,10 @@ public:
     // it is read; -1: no limit).
     bool load_from_file(const std::string& path, long long max_bytes = -1);
     // The same for a file that may be missing: `missing` when there is none, `refused` when it is
-    // there but is not a plain file (nor a link to one), cannot be read or holds more than
-    // `max_bytes`; the list is unchanged then. Nothing waits: what the name leads to is opened
-    // without waiting and read only if it is a plain file.
+    // there but is not a plain file (nor a link to one), cannot be read, holds more than
+    // `max_bytes` or is not text (it holds a NUL byte, which no file the program writes does); the
+    // list is unchanged then. Nothing waits: what the name leads to is opened without waiting and
+    // read only if it is a plain file.
     enum class Load { loaded, missing, refused };
     Load load_if_present(const std::string& path, long long max_bytes);
     // Writes the file whole; false when it cannot be written (the old file is then untouched).
@@ -47,7 +48,8 @@ public:
     bool operator==(const TextList& other) const { return lines_ == other.lines_; }
 
 private:
-    bool read_from(QFile& file, long long max_bytes);
+    // `text_only`: a file that holds a NUL byte is refused.
+    bool read_from(QFile& file, long long max_bytes, bool text_only);
 
     std::vector<std::string> lines_;
 };

@@ -3,6 +3,7 @@
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/paths.h"
+#include "platform/refused_files.h"
 #include "reports/bill_rows.h"
 #include "sheet/globals.h"
 
@@ -24,20 +25,12 @@ std::function<void(const std::string&)> segnala_file_non_letto = [](const std::s
 std::function<void(const std::string&)> mostra_dettaglio = [](const std::string&) {};
 
 // A missing file leaves its list as it was; so does one that is there but cannot be read (not a
-// plain file, no access, far too large), which is also told and marked as not to be written over.
+// plain file, no access, far too large, not text), which is also told and is not written over.
 // True when the list was read from the file.
 bool carica(const std::string& path, TextList& lista) {
-    TextList letto;
-    const TextList::Load esito = letto.load_if_present(path, largest_bill_file);
-    if (esito == TextList::Load::refused) {
-        liste_riporto.file_non_letti.insert(path);
-        segnala_file_non_letto(path);
-    } else {
-        liste_riporto.file_non_letti.erase(path);
-    }
-    if (esito != TextList::Load::loaded) return false;
-    lista = std::move(letto);
-    return true;
+    const TextList::Load esito = load_noting_refusal(path, lista, largest_bill_file);
+    if (esito == TextList::Load::refused) segnala_file_non_letto(path);
+    return esito == TextList::Load::loaded;
 }
 
 // The catalogues are only read: where the user's copy is missing or cannot be read (a settings
@@ -85,7 +78,7 @@ bool salva_archivi_riporto() {
     std::string non_scritti;
     auto scrivi = [&](const TextList& lista, const char* nome) {
         const std::string path = cartella_dati + nome;
-        if (!l.file_non_letti.count(path) && lista.save_to_file(path)) return;
+        if (!refused_when_read(path) && lista.save_to_file(path)) return;
         non_scritti += (non_scritti.empty() ? "" : ", ") + path;
     };
     scrivi(l.lista_costi, "unitari.txt");

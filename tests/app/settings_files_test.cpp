@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "sheet/globals.h"
@@ -719,6 +720,42 @@ TEST_F(SettingsTest, ABillArchiveRefusedWhenReadIsNotReplacedByConfirm) {
     Report->confirmClick();
     EXPECT_EQ(modal.numbers(), std::vector<int>{});
     EXPECT_EQ(head_of(notes, 9), "101 red\r\n");
+}
+
+// A settings or bill file that holds a NUL byte is not text (no file the program writes holds one):
+// random bytes well within the size limits are refused as an oversized file is. Each is named once
+// when read, and neither is written over: not by the archive manager's Confirm, a stored 3D
+// background, nor Exit.
+TEST_F(SettingsTest, AFileThatIsNotTextIsRefusedAndNeverWrittenOver) {
+    load_catalogue_with_settings_messages();
+    std::mt19937 random(7);
+    auto random_bytes = [&random](size_t size) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        return bytes;
+    };
+    const std::string background = cartella_dati + "xxx.exe", notes = cartella_dati + "note.txt";
+    const std::string background_bytes = random_bytes(3000), notes_bytes = random_bytes(20 << 20);
+    ASSERT_NE(background_bytes.find('\0'), std::string::npos);
+    write_file(background, background_bytes);
+    write_file(notes, notes_bytes);
+    modal.clear();
+    details.clear();
+    record_details();
+    avvia_programma();
+    Form1->item("Report1")->trigger();
+    Report->gestionClick();
+    righe_riporto[101].set_costo_unitario(4);
+    Report->confirmClick();
+    EXPECT_FALSE(scrivi_sfondo_3d("verde"));
+    Form1->ExitClick();
+    EXPECT_EQ(exits.last_code(), 0);
+    EXPECT_EQ(modal.numbers(), (std::vector<int>{771, 771, 875, 770}));
+    EXPECT_EQ(details,
+              (std::vector<std::string>{"File: " + background, "File: " + notes, "File: " + notes, "File: " + background}));
+    EXPECT_TRUE(read_file(background) == background_bytes);
+    EXPECT_TRUE(read_file(notes) == notes_bytes);
+    EXPECT_EQ(head_of(cartella_dati + "unitari.txt", 7), "101 4\r\n") << "the other archives are written";
 }
 
 // The bill's catalogues name the components: where the user's copy is missing (an installed copy
