@@ -58,16 +58,23 @@ std::string pdf_info(const std::string& path) { return run_tool("pdfinfo", {QStr
 namespace {
 FileWriteFault previous_write_fault;
 FileSync previous_sync;
+FileClose previous_close;
 } // namespace
 
 FailingWrites::FailingWrites(std::string part, At at) : at_(at) {
     if (at_ == At::write)
         previous_write_fault = set_file_write_fault(
             [part](const std::string& path) { return path.find(part) == std::string::npos; });
-    else {
+    else if (at_ == At::sync) {
         previous_sync = set_file_sync({});
         set_file_sync([part, real = previous_sync](int handle, const std::string& path) {
             return path.find(part) == std::string::npos && real(handle, path);
+        });
+    } else {
+        // The file is closed all the same: only the report of the close is lost.
+        previous_close = set_file_close({});
+        set_file_close([part, real = previous_close](int handle, const std::string& path) {
+            return real(handle, path) && path.find(part) == std::string::npos;
         });
     }
 }
@@ -75,8 +82,10 @@ FailingWrites::FailingWrites(std::string part, At at) : at_(at) {
 FailingWrites::~FailingWrites() {
     if (at_ == At::write)
         set_file_write_fault(previous_write_fault);
-    else
+    else if (at_ == At::sync)
         set_file_sync(previous_sync);
+    else
+        set_file_close(previous_close);
 }
 
 AsUser::AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {

@@ -24,11 +24,12 @@ std::string pdf_text(const std::string& path);
 std::string pdf_info(const std::string& path);
 
 // Makes the writes of files whose path holds `part` fail for as long as it lives: where the bytes
-// are handed to the disk (a full disk), or only where the written file is synced (a network share
-// or a quota that reports a lost write only then).
+// are handed to the disk (a full disk), only where the written file is synced (a network share
+// or a quota that reports a lost write only then), or only where it is closed (a network share
+// that reports it there).
 class FailingWrites {
   public:
-    enum class At { write, sync };
+    enum class At { write, sync, close };
     FailingWrites(std::string part, At at);
     ~FailingWrites();
     FailingWrites(const FailingWrites&) = delete;

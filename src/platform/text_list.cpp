@@ -157,11 +157,13 @@ namespace {
 // While it is written, a write's temporary file has no name (an unnamed file in the folder of the
 // file it replaces): a write killed then leaves nothing. Once whole it is linked in beside that file
 // under a fresh hidden name and at once renamed over it. Where the file system refuses unnamed
-// files, the temporary file is created under such a name at the start. The name marks it as the
-// program's own: a dot, the file's name (shortened to fit the folder's longest name), ".quorvane-"
-// and six random letters or digits. A write removes or renames only the file it made; nothing ever
-// removes a file by its name alone, since a person may have given a copy that name.
+// files, the temporary file is created under such a name at the start; where it refuses to link
+// one in, the file is written again under such a name. The name marks it as the program's own: a
+// dot, the file's name (shortened to fit the folder's longest name), ".quorvane-" and six random
+// letters or digits. A write removes or renames only the file it made; nothing ever removes a file
+// by its name alone, since a person may have given a copy that name.
 bool unnamed_temporary_files = true;
+bool unnamed_file_links = true;
 constexpr std::string_view temporary_marker = ".quorvane-";
 constexpr size_t temporary_random_length = 6;
 
@@ -191,30 +193,43 @@ int open_retrying(int folder, const char* name, int flags, mode_t mode = 0) {
 // An open file, closed when it goes.
 class Handle {
   public:
-    explicit Handle(int handle) : handle_(handle) {}
+    explicit Handle(int handle = -1) : handle_(handle) {}
     ~Handle() {
         if (handle_ >= 0) ::close(handle_);
     }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     int get() const { return handle_; }
-    bool close() { return ::close(std::exchange(handle_, -1)) == 0; }
+    void reset(int handle = -1) {
+        if (handle_ >= 0) ::close(handle_);
+        handle_ = handle;
+    }
+    int release() { return std::exchange(handle_, -1); }
 
   private:
     int handle_;
 };
 
+bool close_file(int handle, const std::string&) {
+    return ::close(handle) == 0;
+}
+
+FileClose file_close = close_file;
+
 // An unnamed file is given its name through its entry in /proc, which a system without it lacks.
 bool unnamed_files_can_be_linked() { return ::access("/proc/self/fd", X_OK) == 0; }
+std::string proc_entry(int handle) {
+    return "/proc/self/fd/" + std::to_string(handle);
+}
 
 // The errors of a file system, or of a system, that makes no unnamed files.
 bool refuses_unnamed_files(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
-// Makes the temporary file in the folder: unnamed where it can be, else named; `name` receives
-// the name of a named one. -1 when none can be made.
-int make_temporary_file(int folder, const std::string& file_name, std::string& name) {
+// Makes the temporary file in the folder: unnamed where `unnamed` and the folder allow it, else
+// named; `name` receives the name of a named one. -1 when none can be made.
+int make_temporary_file(int folder, const std::string& file_name, bool unnamed, std::string& name) {
     name.clear();
-    if (unnamed_temporary_files && unnamed_files_can_be_linked()) {
+    if (unnamed && unnamed_temporary_files && unnamed_files_can_be_linked()) {
         const int handle = open_retrying(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (handle >= 0 || !refuses_unnamed_files(errno)) return handle;
     }
@@ -229,9 +244,10 @@ int make_temporary_file(int folder, const std::string& file_name, std::string& n
     return -1;
 }
 
-// Gives the whole unnamed file a fresh name in the folder.
+// Gives the whole unnamed file, held by `handle`, a fresh name in the folder.
 bool link_in(int handle, int folder, const std::string& file_name, std::string& name) {
-    const std::string entry = "/proc/self/fd/" + std::to_string(handle);
+    if (!unnamed_file_links || handle < 0) return false;
+    const std::string entry = proc_entry(handle);
     const long name_max = ::fpathconf(folder, _PC_NAME_MAX);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = temporary_name_for(file_name, name_max);
@@ -294,6 +310,37 @@ bool write_all(int handle, const std::string& bytes) {
     return true;
 }
 
+// Makes the temporary file (unnamed when `unnamed` and the folder allow it), writes the bytes into
+// it, syncs it when asked and closes it: true when it is whole. A named one's name is in `name`
+// (the caller removes it when the write fails); an unnamed one lives on in `held`, a handle that
+// has nothing left to write when it closes (none when the system would not give one). The close
+// comes before the file has a name: a network file system may report a lost write only there, and
+// may be slow at it, and a kill before the rename must find nothing named to leave.
+bool write_temporary(int folder, const std::string& path, const std::string& file_name,
+                     const std::string& bytes, const struct stat* old, Durability durability, bool unnamed,
+                     std::string& name, Handle& held) {
+    Handle file(make_temporary_file(folder, file_name, unnamed, name));
+    if (file.get() < 0) return false;
+    bool ok = !old || keep_owner_and_mode(file.get(), *old);
+    ok = ok && write_all(file.get(), bytes);
+    if (ok && write_fault && !write_fault(path)) ok = false;
+    // The sync's result is checked: a file system that reports a lost write only there (a network
+    // share, a quota) would otherwise have the old file replaced by a broken one.
+    if (ok && durability == Durability::synced) ok = file_sync(file.get(), path);
+    if (ok && name.empty())
+        held.reset(open_retrying(AT_FDCWD, proc_entry(file.get()).c_str(), O_PATH | O_CLOEXEC));
+    if (!file_close(file.release(), path)) ok = false;
+    return ok;
+}
+
+// The folder is synced where the user may open it for reading. A folder they may write into but
+// not list (a class drop box) cannot be opened so: its new entry is left to the system.
+bool sync_folder(int folder, const std::string& path) {
+    const Handle readable(open_retrying(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable.get() < 0) return errno == EACCES;
+    return file_sync(readable.get(), path);
+}
+
 } // namespace
 
 bool is_file_or_free_name(const std::string& path) {
@@ -305,8 +352,9 @@ bool is_file_or_free_name(const std::string& path) {
 bool write_file_whole(const std::string& path, const std::string& bytes, Durability durability) {
     const std::optional<WriteTarget> target = write_target(path);
     if (!target) return false;
-    // Everything happens in this folder, even if it is moved meanwhile.
-    const Handle folder(open_retrying(AT_FDCWD, target->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Everything happens in this folder, even if it is moved meanwhile. The handle needs no right
+    // to list the folder, only to pass through it.
+    const Handle folder(open_retrying(AT_FDCWD, target->folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) return false;
     const char* const name = target->name.c_str();
     struct stat old {};
@@ -314,24 +362,25 @@ bool write_file_whole(const std::string& path, const std::string& bytes, Durabil
     // Only a plain file is replaced, even one put there since the path was looked at; and a file the
     // user may not write is not replaced behind their back.
     if (replaces && (!S_ISREG(old.st_mode) || ::faccessat(folder.get(), name, W_OK, 0) != 0)) return false;
+    const struct stat* const kept = replaces ? &old : nullptr;
     std::string temporary; // the temporary file's name, once it has one
-    Handle file(make_temporary_file(folder.get(), target->name, temporary));
-    if (file.get() < 0) return false;
-    bool ok = !replaces || keep_owner_and_mode(file.get(), old);
-    ok = ok && write_all(file.get(), bytes);
-    if (ok && write_fault && !write_fault(path)) ok = false;
-    // The sync's result is checked: a file system that reports a lost write only there (a network
-    // share, a quota) would otherwise have the old file replaced by a broken one.
-    if (ok && durability == Durability::synced) ok = file_sync(file.get(), path);
-    if (ok && temporary.empty()) ok = link_in(file.get(), folder.get(), target->name, temporary);
-    if (!file.close()) ok = false;
+    Handle held;           // the whole unnamed file, until it has a name
+    bool ok =
+        write_temporary(folder.get(), path, target->name, bytes, kept, durability, true, temporary, held);
+    // Where the system refuses to hold or link an unnamed file, the file is written again under a name.
+    if (ok && temporary.empty() && !link_in(held.get(), folder.get(), target->name, temporary)) {
+        held.reset();
+        ok = write_temporary(folder.get(), path, target->name, bytes, kept, durability, false, temporary,
+                             held);
+    }
+    // Straight after the link: a kill in between leaves the hidden copy beside the file.
     ok = ok && ::renameat(folder.get(), temporary.c_str(), folder.get(), name) == 0;
     if (!ok) {
         if (!temporary.empty()) ::unlinkat(folder.get(), temporary.c_str(), 0);
         return false;
     }
     // The replacement is an entry of the folder: it is on the disk once the folder is synced.
-    return durability == Durability::unsynced || file_sync(folder.get(), target->folder);
+    return durability == Durability::unsynced || sync_folder(folder.get(), target->folder);
 }
 
 FileSync set_file_sync(FileSync sync) {
@@ -348,4 +397,14 @@ FileWriteFault set_file_write_fault(FileWriteFault fault) {
 
 bool set_unnamed_temporary_files(bool allowed) {
     return std::exchange(unnamed_temporary_files, allowed);
+}
+
+FileClose set_file_close(FileClose close) {
+    FileClose previous = std::move(file_close);
+    file_close = close ? std::move(close) : FileClose(close_file);
+    return previous;
+}
+
+bool set_unnamed_file_links(bool allowed) {
+    return std::exchange(unnamed_file_links, allowed);
 }

@@ -68,8 +68,11 @@ std::string decode_file_bytes(const std::string& bytes);
 // other hard links, nor its extended attributes). The temporary file has no name while it is
 // written, where the file system allows it; elsewhere it is named ".<name>.quorvane-" and six
 // letters or digits, the name shortened to fit. A write removes no file but the temporary file it
-// made itself. A synced write syncs the file before the rename and the folder after it; false
-// when the folder cannot be synced (the new file is then in place, but may not outlast a power cut).
+// made itself; where an unnamed file cannot be linked in, the file is written again under such a
+// name. The folder needs no right to be listed: a write into a folder the user may write into but
+// not list goes through. A synced write syncs the file before the rename and the folder after it,
+// where the user may open the folder for reading; false when such a folder cannot be synced (the
+// new file is then in place, but may not outlast a power cut).
 bool write_file_whole(const std::string& path, const std::string& bytes,
                       Durability durability = Durability::synced);
 
@@ -87,6 +90,16 @@ FileWriteFault set_file_write_fault(FileWriteFault fault);
 // one; false fails the write. An empty function restores the real sync. Returns the previous one.
 using FileSync = std::function<bool(int handle, const std::string& path)>;
 FileSync set_file_sync(FileSync sync);
+
+// Test seam: closes the written temporary file (its handle) before it is given its name; false
+// fails the write, as a network file system that reports a lost write only at the close. An empty
+// function restores the real close. Returns the previous one.
+using FileClose = std::function<bool(int handle, const std::string& path)>;
+FileClose set_file_close(FileClose close);
+
+// Test seam: false makes every link of a whole unnamed temporary file fail, as a file system or a
+// kernel that refuses it would. Returns the previous setting.
+bool set_unnamed_file_links(bool allowed);
 
 // Test seam: false makes every write take its folder as one whose file system refuses unnamed
 // temporary files, so that it writes a named hidden one instead. Returns the previous setting.

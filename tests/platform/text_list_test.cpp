@@ -87,8 +87,9 @@ TEST(TextList, EachLineIsDecodedOnItsOwn) {
 }
 
 TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
-    for (const auto at : {FailingWrites::At::write, FailingWrites::At::sync}) {
-        SCOPED_TRACE(at == FailingWrites::At::write ? "write" : "sync");
+    using At = FailingWrites::At;
+    for (const auto at : {At::write, At::sync, At::close}) {
+        SCOPED_TRACE(at == At::write ? "write" : at == At::sync ? "sync" : "close");
         std::string dir = make_temp_folder();
         std::string path = join_path(dir, "doc.pn2");
         write_file(path, "old\r\n");
@@ -172,26 +173,58 @@ QStringList beside_during_save(const std::string& path, const std::string& text)
 
 } // namespace
 
-// A save killed while it writes leaves the old document and nothing beside it: the new file has no
-// name until it is whole.
+// A save killed while it writes, or while it closes its file (slow on a network file system),
+// leaves the old document and nothing beside it: the new file has no name until it is whole and
+// closed, and is renamed over the document as soon as it has one.
 TEST(TextListDeathTest, AKilledSaveLeavesNothingBesideTheDocument) {
+    for (const bool in_close : {false, true}) {
+        SCOPED_TRACE(in_close ? "killed in the close" : "killed in the write");
+        const std::string dir = make_temp_folder();
+        const std::string path = join_path(dir, "t.pn2");
+        write_file(path, "old\r\n");
+        EXPECT_EXIT(
+            {
+                if (in_close)
+                    set_file_close([](int, const std::string&) {
+                        raise(SIGKILL);
+                        return true;
+                    });
+                else
+                    set_file_write_fault([](const std::string&) {
+                        raise(SIGKILL);
+                        return true;
+                    });
+                TextList list;
+                list.set_text("new\r\n");
+                list.save_to_file(path);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(entries(dir).join(' ').toStdString(), "t.pn2");
+        EXPECT_EQ(read_file(path), "old\r\n");
+    }
+}
+
+// Where the system refuses to link a whole unnamed file in, the save writes a named hidden file
+// instead, which then replaces the document as that file would have: nothing is left beside it.
+TEST(TextList, ASaveWhoseUnnamedFileCannotBeLinkedGoesThroughANamedOne) {
     const std::string dir = make_temp_folder();
     const std::string path = join_path(dir, "t.pn2");
     write_file(path, "old\r\n");
-    EXPECT_EXIT(
-        {
-            set_file_write_fault([](const std::string&) {
-                raise(SIGKILL);
-                return true;
-            });
-            TextList list;
-            list.set_text("new\r\n");
-            list.save_to_file(path);
-            std::_Exit(0);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    const bool links = set_unnamed_file_links(false);
+    // The last write of the save is the named file's.
+    QStringList during = beside_during_save(path, "new\r\n");
+    set_unnamed_file_links(links);
+    during.removeAll("t.pn2");
+    ASSERT_EQ(during.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^\\.t\\.pn2\\.quorvane-[A-Za-z0-9]{6}$").match(during[0]).hasMatch())
+        << during[0].toStdString();
+    EXPECT_EQ(read_file(path), "new\r\n");
     EXPECT_EQ(entries(dir).join(' ').toStdString(), "t.pn2");
-    EXPECT_EQ(read_file(path), "old\r\n");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 // While a save writes, its temporary file has no name where the file system allows it; elsewhere
@@ -398,6 +431,45 @@ TEST(TextList, ASaveKeepsTheOwnerAndGroupItMay) {
         EXPECT_TRUE(saved);
         EXPECT_EQ(owned(), c.after);
         EXPECT_EQ(read_file(path), "new\r\n");
+    }
+}
+
+// A folder the user may write into but not list (a class drop box) takes a save, a new file and
+// the same file again, synced or not; a folder they may not write into refuses it. Tried as a user
+// other than root, who may do anything.
+TEST(TextList, ASaveGoesIntoAFolderThatCanBeWrittenButNotListed) {
+    struct Case {
+        const char* folder;
+        mode_t mode;
+        bool saved;
+    } cases[] = {{"a drop box", 0733, true}, {"read only", 0555, false}};
+    for (const Case& c : cases) {
+        for (const Durability durability : {Durability::synced, Durability::unsynced}) {
+            SCOPED_TRACE(std::string(c.folder) +
+                         (durability == Durability::synced ? " synced" : " unsynced"));
+            const std::string dir = make_temp_folder();
+            const std::string path = join_path(dir, "drop.pn2");
+            // Run by an ordinary user the folder is their own, and the owner's bits say it.
+            const bool root = geteuid() == 0;
+            ASSERT_EQ(chmod(dir.c_str(), root ? c.mode : (c.mode & 07) * 0111), 0);
+            TextList list;
+            bool first, second;
+            {
+                const AsUser as(AsUser::nobody, AsUser::nobody);
+                if (root && !as.active()) GTEST_SKIP() << "no other user can be taken on here";
+                list.set_text("first");
+                first = list.save_to_file(path, durability);
+                list.set_text("second");
+                second = list.save_to_file(path, durability);
+            }
+            ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
+            EXPECT_EQ(first, c.saved);
+            EXPECT_EQ(second, c.saved);
+            EXPECT_EQ(entries(dir).join(' ').toStdString(), c.saved ? "drop.pn2" : "");
+            if (c.saved) {
+                EXPECT_EQ(read_file(path), "second\r\n");
+            }
+        }
     }
 }
 
