@@ -127,6 +127,15 @@ void torna_al_documento() {
     sblocca_vista();
 }
 
+// The example's view shown with the commands its rule gives it: a command of the covered
+// document's view left on would switch the playing example's sheet to that view. The playback's
+// lock goes on top.
+void mostra_vista_esempio(u8 vista) {
+    if (vista_3d != vista) vista_cambiata();
+    vista_3d = vista;
+    comandi_della_vista();
+}
+
 struct Esempio2d {
     const char* voce;
     const char* file;
@@ -152,14 +161,6 @@ const char* const celle[] = {"uno", "due", "tre", "quattro", "cinque", "sei"};
 
 } // namespace
 
-void barre_e_zoom(bool vista_circuito) {
-    TForm1* f = Form1;
-    f->set_enabled("b_zoom_piu", vista_circuito);
-    f->set_enabled("b_zoom_meno", vista_circuito);
-    f->ScrollBar_ve->setVisible(vista_circuito);
-    f->ScrollBar_or->setVisible(vista_circuito);
-}
-
 std::string percorso_esempio_2d(const std::string& nome_file) {
     // Beside the shipped settings folder, which the settings may have left for the user's own.
     if (!avviato_con_argomento()) return join_path(join_path(program_folder(), "D"), nome_file);
@@ -180,14 +181,11 @@ void riporta_zoom_a_3() {
 void apri_esempio_2d(const std::string& nome_file) {
     const RedrawBatch una_passata; // the action ends with one painter pass
     TForm1* f = Form1;
-    f->set_enabled("b_zoom_piu", true);
-    f->set_enabled("b_zoom_meno", true);
     // A missing example file is found before the current document is touched.
     const std::string percorso = percorso_esempio_2d(nome_file);
     if (!file_esempio_presente(percorso)) return;
     if (!lascia_documento()) return; // Cancel: the current document stays, nothing is loaded
-    if (vista_3d != 0) vista_cambiata();
-    vista_3d = 0;
+    mostra_vista_esempio(0);
     blocca_vista();
     if (!carica_esempio_2d(percorso)) {
         torna_al_documento();
@@ -224,15 +222,14 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     ordina_parti_3d();
     // The example's presets apply once its file is on the sheet; it is unchanged as they leave it.
     imposta_simboli_esempio();
-    if (vista_3d != vista) vista_cambiata();
-    vista_3d = vista;
+    mostra_vista_esempio(vista);
     riporta_zoom_a_3();
     mostra_zoom_3d(); // the factor the presets set, in whichever view
     copia.attrezzatura2 = document_text();
     avvia_simulazione_esempio("continua");
     blocca_per_esempio();
     f->prendi_fuoco->setFocus();
-    barre_e_zoom(vista_3d == 0);
+    barre_visibili(vista_3d == 0);
     blocca_vista();
 }
 

@@ -20,5 +20,3 @@ void apri_esempio_2d(const std::string& nome_file);
 void apri_esempio_cella(const std::string& nome_file, u8 vista);
 void chiudi_esempio();
 void riporta_zoom_a_3();
-// Zoom buttons and scroll bars on in the circuit view, off in the 3D view.
-void barre_e_zoom(bool vista_circuito);

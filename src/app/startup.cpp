@@ -19,6 +19,7 @@
 #include "app/symbol_settings.h"
 #include "app/zoom_geometry.h"
 #include "app/scroll_caption.h"
+#include "app/view_switch.h"
 #include "document/save.h"
 #include "document/open.h"
 #include "editor/command_lock.h"
@@ -375,13 +376,8 @@ void avvia_programma() {
         etichettatura_europea_predefinita();
     }
 
-    // 16. 3D-only commands off in the 2D view.
-    for (const char* name : {"b_color_3D", "scroll_3", "tridime_2", "sop_2", "z_piu_3d", "z_meno_3d"})
-        f->set_enabled(name, false);
-    f->tridime->setEnabled(false);
-    f->sop->setEnabled(false);
-    f->set_enabled("b_zoom_piu", true);
-    f->set_enabled("b_zoom_meno", true);
+    // 16. The commands of the 2D view, 3D-only ones off.
+    comandi_della_vista();
     aggiorna_didascalia_scroll();
     f->disposizioni->show();
     f->disposizioni->raise();

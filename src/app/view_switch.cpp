@@ -52,12 +52,6 @@ void pannelli_vista() {
     immagine("Pul_3D", vista_3d == 1 ? 86 : 87);
 }
 
-void barre_visibili(bool si) {
-    if (!Form1) return;
-    Form1->ScrollBar_ve->setVisible(si);
-    Form1->ScrollBar_or->setVisible(si);
-}
-
 void nascondi_icona_scroll() {
     if (Form1) Form1->mirino->hide();
 }
@@ -77,6 +71,12 @@ void dai_fuoco() {
 }
 
 } // namespace
+
+void barre_visibili(bool si) {
+    if (!Form1) return;
+    Form1->ScrollBar_ve->setVisible(si);
+    Form1->ScrollBar_or->setVisible(si);
+}
 
 void aggiorna_pulsante_scroll() {
     if (direzione_vista == "3d") {

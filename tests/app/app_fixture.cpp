@@ -102,3 +102,11 @@ std::map<std::string, bool> AppTest::commands_enabled() {
         stato[std::string("menu ") + menu_entries[i].name] = Form1->is_enabled(menu_entries[i].name);
     return stato;
 }
+
+std::vector<std::string> AppTest::commands_changed(const std::map<std::string, bool>& now,
+                                                   const std::map<std::string, bool>& before) {
+    std::vector<std::string> names;
+    for (const auto& [name, enabled] : now)
+        if (before.at(name) != enabled) names.push_back(name + (enabled ? " on" : " off"));
+    return names;
+}

@@ -30,6 +30,9 @@ class AppTest : public ::testing::Test {
     // Whether each command of the main window is enabled, by kind and name: every tool-bar
     // button, the 3D panel's two view buttons, every menu and menu item.
     static std::map<std::string, bool> commands_enabled();
+    // The commands enabled otherwise in `now` than in `before`, each named with its state now.
+    static std::vector<std::string> commands_changed(const std::map<std::string, bool>& now,
+                                                     const std::map<std::string, bool>& before);
 
     std::string folder;
     ModalRecorder modal;

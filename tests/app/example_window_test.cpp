@@ -35,6 +35,29 @@
 
 namespace {
 
+// Every item of both Demo menus but Close.
+std::vector<std::string> voci_demo() {
+    std::vector<std::string> demo;
+    const std::function<void(QMenu*)> raccogli = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                raccogli(a->menu());
+            else if (!a->isSeparator() && !a->objectName().startsWith("Chiudi"))
+                demo.push_back(a->objectName().toStdString());
+        }
+    };
+    raccogli(Form1->menu("Demo1"));
+    raccogli(Form1->menu("Demo2"));
+    return demo;
+}
+
+// The views a document can be shown in when a demo is opened over it.
+const struct {
+    const char* vista;
+    void (TForm1::*mostra)();
+} viste_del_documento[] = {
+    {"2D", &TForm1::Pan_2DClick}, {"3D", &TForm1::Pan_3DClick}, {"3D from above", &TForm1::sopClick}};
+
 int pixel_diversi(const QImage& immagine, const QColor& sfondo) {
     int n = 0;
     for (int y = 0; y < immagine.height(); ++y)
@@ -341,30 +364,9 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
 // A demo's close gives back the commands the document's view had, whichever view the demo
 // played in: the tool bar of one view left in the other would offer 2D editing over the cell.
 TEST_F(ExampleWindow, ADemosCloseGivesBackTheToolBarAndMenusOfTheDocumentsView) {
-    std::vector<std::string> demo;
-    const std::function<void(QMenu*)> raccogli = [&](QMenu* menu) {
-        for (QAction* a : menu->actions()) {
-            if (a->menu())
-                raccogli(a->menu());
-            else if (!a->isSeparator() && !a->objectName().startsWith("Chiudi"))
-                demo.push_back(a->objectName().toStdString());
-        }
-    };
-    raccogli(Form1->menu("Demo1"));
-    raccogli(Form1->menu("Demo2"));
-    const auto diversi = [](const std::map<std::string, bool>& dopo, const std::map<std::string, bool>& prima) {
-        std::vector<std::string> nomi;
-        for (const auto& [nome, abilitato] : dopo)
-            if (prima.at(nome) != abilitato) nomi.push_back(nome + (abilitato ? " on" : " off"));
-        return nomi;
-    };
-
+    const std::vector<std::string> demo = voci_demo();
     ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
-    const struct {
-        const char* vista;
-        void (TForm1::*mostra)();
-    } viste[] = {{"2D", &TForm1::Pan_2DClick}, {"3D", &TForm1::Pan_3DClick}, {"3D from above", &TForm1::sopClick}};
-    for (const auto& v : viste) {
+    for (const auto& v : viste_del_documento) {
         (Form1->*v.mostra)();
         const auto prima = commands_enabled();
         for (size_t i = 0; i < demo.size(); ++i) {
@@ -373,9 +375,51 @@ TEST_F(ExampleWindow, ADemosCloseGivesBackTheToolBarAndMenusOfTheDocumentsView) 
             ASSERT_EQ(esempio_in_corso, 1);
             apri(i % 2 ? "Chiudi1" : "Chiudi2"); // either menu's Close
             ASSERT_EQ(esempio_in_corso, 0);
-            EXPECT_EQ(diversi(commands_enabled(), prima), std::vector<std::string>{});
+            EXPECT_EQ(commands_changed(commands_enabled(), prima), std::vector<std::string>{});
         }
     }
+}
+
+// While a demo plays, the commands are those of the view it plays in, under the playback's lock,
+// whichever view the document it covers was shown in: a 3D view button left on over a circuit
+// demo switches the demo's sheet to an empty 3D view.
+TEST_F(ExampleWindow, WhileADemoPlaysTheCommandsAreThoseOfItsOwnViewWhicheverViewTheDocumentHad) {
+    const std::vector<std::string> demo = voci_demo();
+    ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
+    std::vector<std::map<std::string, bool>> fuori_demo;
+    std::map<std::string, std::vector<std::map<std::string, bool>>> durante; // by demo, over each view
+    std::map<std::string, u8> vista_demo;
+    for (const auto& v : viste_del_documento) {
+        (Form1->*v.mostra)();
+        fuori_demo.push_back(commands_enabled());
+        for (const std::string& d : demo) {
+            SCOPED_TRACE(d + " over the document in " + v.vista);
+            apri(d.c_str());
+            ASSERT_EQ(esempio_in_corso, 1);
+            durante[d].push_back(commands_enabled());
+            vista_demo[d] = vista_3d;
+            apri("Chiudi1");
+            ASSERT_EQ(esempio_in_corso, 0);
+        }
+    }
+
+    // The commands one view enables outside a demo and the other never does (the axis view
+    // counts for the 3D view).
+    std::map<std::string, u8> solo_della_vista;
+    for (const auto& [nome, in_2d] : fuori_demo[0]) {
+        const bool in_3d = fuori_demo[1].at(nome) || fuori_demo[2].at(nome);
+        if (in_2d != in_3d) solo_della_vista[nome] = in_3d ? 1 : 0;
+    }
+    ASSERT_TRUE(solo_della_vista.contains("button tridime_2"));
+    for (const std::string& d : demo)
+        for (size_t i = 0; i < std::size(viste_del_documento); ++i) {
+            SCOPED_TRACE(d + " over the document in " + viste_del_documento[i].vista);
+            std::vector<std::string> dell_altra_vista;
+            for (const auto& [nome, vista] : solo_della_vista)
+                if (vista != vista_demo[d] && durante[d][i].at(nome)) dell_altra_vista.push_back(nome);
+            EXPECT_EQ(dell_altra_vista, std::vector<std::string>{});
+            EXPECT_EQ(commands_changed(durante[d][i], durante[d][0]), std::vector<std::string>{});
+        }
 }
 
 // A demo opened while the document runs gives back the document the run started from, its free

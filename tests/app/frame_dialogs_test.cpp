@@ -424,6 +424,15 @@ protected:
     void put_example(const char* sub, const char* name, const std::string& text) {
         write_file(join_path(join_path(folder, sub), name), text);
     }
+    // The user's own document, saved as "mine.pn2" and changed since, so that opening an example
+    // asks first; returns its path.
+    std::string mine_with_an_unsaved_change() {
+        const std::string mine = join_path(folder, "mine.pn2");
+        write_file(mine, read_file(std::string(QUORVANE_FIXTURES) + "/circuit.pn2"));
+        EXPECT_TRUE(carica_da_percorso(mine));
+        cilindri[1].set_x(cilindri[1].get_x() + 1);
+        return mine;
+    }
     std::string circuit, cell;
 };
 
@@ -513,10 +522,7 @@ TEST_F(ExamplesTest, ADocumentSavedAtTheQuestionComesBackSavedUnderItsName) {
 TEST_F(ExamplesTest, CancelKeepsTheDocumentAndTheSettingsAndLoadsNothing) {
     put_example("D3", "1.pn2", cell);
     put_example("D", "10.pn0", circuit);
-    const std::string mine = join_path(folder, "mine.pn2");
-    write_file(mine, read_file(std::string(QUORVANE_FIXTURES) + "/circuit.pn2"));
-    ASSERT_TRUE(carica_da_percorso(mine));
-    cilindri[1].set_x(cilindri[1].get_x() + 1); // an unsaved change
+    const std::string mine = mine_with_an_unsaved_change();
     regione = "USA";
     livello_zoom = 5;
     for (const char* item : {"uno_3D", "Ciclo1"}) {
@@ -530,6 +536,27 @@ TEST_F(ExamplesTest, CancelKeepsTheDocumentAndTheSettingsAndLoadsNothing) {
         EXPECT_FALSE(cilindri[1].get_nome().empty()) << item;
         EXPECT_TRUE(Form1->is_enabled("File")) << item;
     }
+}
+
+// A demo that does not open, its question cancelled or its file missing, leaves the document's
+// view with the commands it had: no 2D zoom button comes on in the 3D view.
+TEST_F(ExamplesTest, ADemoThatDoesNotOpenLeavesTheCommandsOfTheDocumentsView) {
+    put_example("D3", "1.pn2", cell);
+    put_example("D", "10.pn0", circuit);
+    mine_with_an_unsaved_change();
+    for (void (TForm1::*mostra)() : {&TForm1::Pan_2DClick, &TForm1::Pan_3DClick})
+        // Cancelled (uno_3D, Ciclo1), not installed (tre_3D: 3.pn2, Ciclo7: 3.pn0).
+        for (const char* item : {"uno_3D", "Ciclo1", "tre_3D", "Ciclo7"}) {
+            Form1->Pan_2DClick(); // each case from the view's own commands
+            (Form1->*mostra)();
+            SCOPED_TRACE(std::string(item) + " in the " + (vista_3d == 1 ? "3D" : "2D") + " view");
+            const auto prima = commands_enabled();
+            modal.clear();
+            modal.replies = {answer_cancel};
+            Form1->item(item)->trigger();
+            ASSERT_EQ(esempio_in_corso, 0);
+            EXPECT_EQ(commands_changed(commands_enabled(), prima), std::vector<std::string>{});
+        }
 }
 
 TEST_F(ExamplesTest, ACellExampleAppliesItsPresetsOnceLoaded) {
