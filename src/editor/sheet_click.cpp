@@ -16,6 +16,7 @@
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_move.h"
+#include "editor/sheet_press.h"
 #include "editor/sheet_snap.h"
 #include "model/notify.h"
 #include "model/store.h"
@@ -105,9 +106,12 @@ void posa_giunzione() {
 }
 
 void clic_foglio(bool shift) {
+    // A press that went to the frame is clicked there: that click drops what waits in it.
+    if (pressione_del_riquadro()) {
+        clic_bordo_riquadro();
+        return;
+    }
     if (simulazione_in_corso != 0) return;
-    if (modo_importa == 1) conferma_importazione();
-    clic_bordo_riquadro(); // places any new element waiting for its click
     if (giunzione_da_posare == 1) {
         annulla_selezione();
         salva_attrezzatura("uso_undo");

@@ -1,8 +1,9 @@
 #pragma once
-// The click and the editing release of the sheet. The click drops what waits for it (an import, a
-// new element, a new junction), lays the next vertex of a line being drawn and clears the
-// selection after a click on empty sheet; the release ends a drag (one undo snapshot, then the
-// move or the copy's drop) or a rubber band.
+// The click and the editing release of the sheet. After a press that went to the frame the click
+// is the frame's, which drops what waits in it (editor/sheet_press.h); otherwise the click lays a
+// new junction or the next vertex of a line being drawn and clears the selection after a click on
+// empty sheet. The release ends a drag (one undo snapshot, then the move or the copy's drop) or a
+// rubber band.
 #include <cstdint>
 
 // Message shown when a new junction finds every junction slot in use.

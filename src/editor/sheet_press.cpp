@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "sheet/globals.h"
-#include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
+#include "editor/edit_commands.h"
 #include "editor/edit_requests.h"
 #include "editor/hit_tests.h"
 #include "editor/label_hits.h"
@@ -31,10 +31,8 @@ namespace {
 
 constexpr int V = scarto_verticale;
 
-// A new element waits to follow the pointer until a click places it.
-bool elemento_in_attesa() {
-    return nuovo_elemento_in_attesa();
-}
+// The last press went to what waits in the frame: its click and release go there too.
+bool premuto_il_riquadro = false;
 
 template <typename A> const auto& in(const A& array, int i) {
     return array[static_cast<size_t>(i)];
@@ -333,17 +331,23 @@ ElementoColpito cerca_elemento(int X, int Y) {
     return r.trovato;
 }
 
+bool pressione_del_riquadro() {
+    return premuto_il_riquadro;
+}
+
 void premi_foglio(std::uint8_t stato, int X, int Y) {
-    if (vista_3d == 1) deseleziona_oggetti_cella();
     punto_pressione_x = X;
     punto_pressione_y = Y;
-    if (elemento_in_attesa()) {
-        // A press may come with no move before it (a touch screen, a pointer that jumps): the
-        // frame goes to the press first, or the click would put the element where the last move
-        // left it.
+    // What waits in the frame hangs under the pointer, so a press after a move lands on the frame.
+    // A press may come with no move before it (a touch screen, a pointer that jumps): the frame
+    // goes to it first, or the drop would land where the last move left the frame, and the press
+    // is the frame's.
+    premuto_il_riquadro = posa_in_attesa();
+    if (premuto_il_riquadro) {
         muovi_foglio(stato, X, Y);
         return;
     }
+    if (vista_3d == 1) deseleziona_oggetti_cella();
     if (simulazione_in_corso == 1) {
         aziona_dispositivi(X, Y);
         return;
@@ -381,10 +385,14 @@ void premi_foglio(std::uint8_t stato, int X, int Y) {
     angolo_riquadro_x = X / passo_griglia;
     angolo_riquadro_y = Y / passo_griglia;
     selezione_a_riquadro = 1;
-    modo_importa = 0;
 }
 
 void rilascia_foglio(std::uint8_t stato, int X, int Y) {
+    if (premuto_il_riquadro) {
+        premuto_il_riquadro = false;
+        rilascia_bordo_riquadro();
+        return;
+    }
     punto_rilascio_x = X;
     punto_rilascio_y = Y;
     if (simulazione_in_corso == 1) rilascia_dispositivi();

@@ -150,6 +150,21 @@ std::vector<std::string> off_the_sheet() {
     return found;
 }
 
+// Every element selected, by kind and slot.
+std::vector<std::string> selected() {
+    std::vector<std::string> found;
+    auto scan = [&found](const char* kind, const auto& array) {
+        for (size_t s = 1; s < array.size(); ++s)
+            if (array[s].get_selezionato() == 1) found.push_back(kind + std::to_string(s));
+    };
+    scan("cylinder ", cilindri);
+    scan("valve ", valvole);
+    scan("line ", linee);
+    scan("source ", sorgenti);
+    scan("robot ", elenco_robot);
+    return found;
+}
+
 // The kinds that wait in the frame for their place and that Delete removes, each made as its
 // dialog's OK makes it; the robots wait in the 3D view (Delete leaves the cell's other devices).
 // `next` names the kind made after one of these is gone: the PLC block and the power pole share
@@ -552,6 +567,78 @@ TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsItDownWhereItIsPressed) {
             press();
             EXPECT_EQ(*k.waiting, 0);
             EXPECT_EQ(document_text().text(), moved_first);
+            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+        }
+    }
+}
+
+// A group waiting in the frame (an import, a copy, a cut, a copy with Paste after it) or a new
+// device of the cell is put down by a press with no move before it where a move to the same point
+// and a press there put it down. The window routes each event as a user's would: after the move
+// the press lands on the frame hanging under the pointer, without it on the sheet.
+TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsAWaitingGroupDownWhereItIsPressed) {
+    const int g = passo_griglia;
+    const QPoint target(150 * g, 90 * g + scarto_verticale), elsewhere(40 * g, 100 * g + scarto_verticale);
+    auto move_to = [](QPoint p) {
+        QTest::mouseMove(Form1->PaintBox1, p);
+        QApplication::processEvents();
+    };
+    // Press and release at a point of the paint box, on the widget the window shows there, which
+    // must be `on`.
+    auto press_at = [](QPoint p, QWidget* on) {
+        Form1->Timer1Timer();
+        const QPoint c = Form1->PaintBox1->mapTo(Form1->client, p);
+        QWidget* w = Form1->client->childAt(c);
+        ASSERT_EQ(w, on);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(Form1->client, c));
+    };
+    auto select_all_then = [this](const char* command) {
+        through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+        Form1->item("Select_all")->trigger();
+        Form1->item(command)->trigger();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } groups[] = {
+        {"import",
+         [this] {
+             through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+             through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
+         }},
+        {"copy", [&] { select_all_then("Copy"); }},
+        {"cut", [&] { select_all_then("Cut"); }},
+        {"paste", [&] {
+             select_all_then("Copy");
+             Form1->item("Paste")->trigger();
+         }},
+        {"cartesian robot", kind_named("cartesian robot").make},
+        {"cylindrical robot", kind_named("cylindrical robot").make},
+    };
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.what);
+        restart();
+        group.make();
+        ASSERT_TRUE(posa_in_attesa());
+        const std::string made = document_text().text();
+        move_to(elsewhere);
+        move_to(target);
+        press_at(target, Form1->Panel2);
+        ASSERT_FALSE(posa_in_attesa());
+        const std::string moved_first = document_text().text();
+        ASSERT_NE(moved_first, made);
+        const std::vector<std::string> selected_after = selected();
+
+        for (const bool moved_elsewhere : {false, true}) {
+            SCOPED_TRACE(moved_elsewhere ? "the last move elsewhere" : "no move since it waits");
+            restart();
+            group.make();
+            if (moved_elsewhere) move_to(elsewhere);
+            press_at(target, Form1->PaintBox1);
+            EXPECT_FALSE(posa_in_attesa());
+            EXPECT_FALSE(Form1->Panel2->isVisible());
+            EXPECT_EQ(document_text().text(), moved_first);
+            EXPECT_EQ(selected(), selected_after);
             EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
         }
     }

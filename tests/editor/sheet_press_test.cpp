@@ -6,7 +6,6 @@
 
 #include "../model/message_recorder.h"
 #include "sheet/globals.h"
-#include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "editor/mouse_points.h"
 #include "editor/picking_records.h"
@@ -95,7 +94,6 @@ TEST_F(SheetPress, DragReferenceIsTheSelectionCornerWhateverTheScrolling) {
 TEST_F(SheetPress, EmptySheetStartsTheRubberBandAndClearsTheSelectionUnlessShifted) {
     valvola& a = valvola_a(1, 10, 10);
     a.set_selezionato(1);
-    modo_importa = 1;
     scostamento_x = 80;
     premi_foglio(ss_left | ss_shift, 37, 50);
     EXPECT_EQ(a.get_selezionato(), 1);
@@ -103,7 +101,6 @@ TEST_F(SheetPress, EmptySheetStartsTheRubberBandAndClearsTheSelectionUnlessShift
     EXPECT_EQ(selezione_a_riquadro, 1);
     EXPECT_EQ(angolo_riquadro_x, 4); // paint-box pixels / grid step: no offsets
     EXPECT_EQ(angolo_riquadro_y, 6);
-    EXPECT_EQ(modo_importa, 0);
     premi_foglio(ss_left, 37, 50);
     EXPECT_EQ(a.get_selezionato(), 0);
 }
