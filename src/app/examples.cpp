@@ -48,8 +48,7 @@ DocumentoPrecedente fotografa_documento() {
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     d.presente = true;
-    // Given back at the sizes its free texts are shown at, whatever level they were entered at.
-    d.testo = document_at_rest_as_shown();
+    d.testo = document_at_rest();
     d.salvato = copia.attrezzatura2;
     d.nome = copia.nome_attrezzatura;
     d.percorso_formato_precedente = older_document_read;
@@ -195,7 +194,6 @@ void apri_esempio_2d(const std::string& nome_file) {
     // made before leaves its mode behind.
     modo_passo_passo = 0;
     copia.attrezzatura_run = copia.attrezzatura2; // what the end of the playback gives back
-    copia.attrezzatura_run_mostrata.clear();
     simulazione_in_corso = 1;
     wake_tick();
     blocca_per_esempio();

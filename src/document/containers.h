@@ -11,7 +11,6 @@ public:
     TextList attrezzatura2;          // the document as last saved or opened
     TextList attrezzatura_selezione; // Save Selection
     TextList attrezzatura_run;       // copy taken when a run starts
-    TextList attrezzatura_run_mostrata; // the same with the free texts as shown (empty: the same)
     TextList lista_testo;            // one-line buffers of the settings files
     TextList lista_sorgente;
     std::string nome_attrezzatura;   // the current document's file name (path)

@@ -88,8 +88,6 @@ void scrivi_giunzioni(u8 selezione) {
 void scrivi_commenti(u8 selezione) {
     // The texts' sizes are those of the 2D view's level, also while the 3D view holds level 3.
     const int livello_2d = document_services().zoom_level_2d();
-    const bool come_mostrati = testi_come_mostrati == 1;
-    const int livello = come_mostrati ? livello_2d : livello_documento;
     write_section(
         "commenti", selezione, max_testi,
         [](int i) { return testi[static_cast<size_t>(i)].get_presente() == 1; },
@@ -98,11 +96,10 @@ void scrivi_commenti(u8 selezione) {
             const labella& t = testi[static_cast<size_t>(i)];
             // Not the size at the level in force: one held at an end of the ladder there would
             // read back stepped on past where it was.
-            const int dimensione =
-                come_mostrati ? t.get_dimensione() : dimensione_al_livello(t, livello_2d, livello);
+            const int dimensione = dimensione_al_livello(t, livello_2d, livello_documento);
             riga.number(i).text(t.get_testo()).number(dimensione).text(t.get_colore());
             riga.text(t.get_carattere_originale()).text(t.get_stile()).number(t.get_x()).number(t.get_y());
-            riga.number(livello).text(t.get_visibilita()).text(t.get_bordato() == 1 ? "si" : "no");
+            riga.number(livello_documento).text(t.get_visibilita()).text(t.get_bordato() == 1 ? "si" : "no");
         });
 }
 

@@ -243,7 +243,6 @@ bool cell_present() {
 // undo command (which reads ".pn2" lines) gets back what was opened.
 void snapshot_current_document() {
     Azavorra.attrezzatura.clear();
-    const TestiComeMostrati mostrati;
     annulla_disponibile = 1;
     write_all_sections(0);
     annulla_disponibile = 0;

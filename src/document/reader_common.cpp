@@ -23,9 +23,6 @@ int scroll_in_grid_units(int pixel) {
     return pixel != 0 && passo_griglia > 0 ? pixel / passo_griglia : 0;
 }
 
-// The level free texts are fitted to straight while a document given back is read (0: the level
-// in force).
-int livello_testi = 0;
 // The 2D view's level, which the texts of a document opened or imported then take through the
 // zoom steps (0: none).
 int livello_vista_testi = 0;
@@ -43,11 +40,13 @@ void read_texts_for_2d_view(const std::function<void()>& leggi) {
     leggi();
 }
 void read_given_back(const std::function<void()>& leggi) {
-    const ValoreProvvisorio<int> testi_al_livello(livello_testi, document_services().zoom_level_2d());
-    const LivelloZoomProvvisorio livello(livello_documento);
-    scostamento_x = 0;
-    scostamento_y = 0;
-    leggi();
+    // The 2D view's level is taken before level 3 is set for the reading.
+    read_texts_for_2d_view([&leggi] {
+        const LivelloZoomProvvisorio livello(livello_documento);
+        scostamento_x = 0;
+        scostamento_y = 0;
+        leggi();
+    });
 }
 int field_position_x(std::string_view campo) {
     return with_scroll_x(coordinate(campo));
@@ -82,7 +81,7 @@ int take_free_timer_number(bool doppio, int attuale) {
 
 void fit_text_to_zoom(int s, int zoom_file) {
     labella& t = testi[static_cast<size_t>(s)];
-    const int livello = livello_testi > 0 ? livello_testi : livello_zoom;
+    const int livello = livello_zoom;
     int dimensione = t.get_dimensione();
     // At most six levels exist, so at most five steps; a wild zoom field needs no more.
     for (int z = zoom_file, n = 0; z > livello && n < 6; --z, ++n)
@@ -94,8 +93,9 @@ void fit_text_to_zoom(int s, int zoom_file) {
     // text of a document read before, and the zoom steps would stop at that stale size.
     t.set_dimensione_originale(dimensione);
     t.set_zoom_originale(livello);
-    // Read at the level in force while the 3D view keeps the 2D view at another one: there the
-    // text shows the size the zoom steps give it, and the size read on the way back.
+    // Read at one level while the 2D view stands at another (the level the 3D view keeps aside,
+    // or the one on screen while a document given back is read at 3): there the text shows the
+    // size the zoom steps give it, and the size read on the way back.
     if (livello_vista_testi > 0 && livello_vista_testi != livello)
         t.set_dimensione(dimensione_al_livello(t, livello, livello_vista_testi));
 }

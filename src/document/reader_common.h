@@ -21,11 +21,11 @@ int with_scroll_y(int valore);
 // force and then taken to the level of the 2D view through the zoom steps: in the 3D view, which
 // holds level 3, the 2D view keeps a level of its own, where the texts are shown.
 void read_texts_for_2d_view(const std::function<void()>& leggi);
-// Reads a document given back (an undo or redo snapshot, the document a demo covered) as it was
-// written, whatever the view shows: with the scroll offsets at 0, so positions are read where they
+// Reads a document given back (an undo or redo snapshot, the document a demo covered) as an open
+// reads it, whatever the view shows: with the scroll offsets at 0, so positions are read where they
 // stood, and at zoom level 3, where every document is read (the work cell's parts take that
-// level's grid step); free texts alone take their sizes at the level of the 2D view, stepped
-// straight from the level they were written at. Offsets, level and sizes are given back afterwards.
+// level's grid step); free texts then take the 2D view's level through the zoom steps, as in
+// read_texts_for_2d_view. Offsets, level and sizes are given back afterwards.
 void read_given_back(const std::function<void()>& leggi);
 
 // Field 0 of an element line, checked against the array's bound.
@@ -46,6 +46,7 @@ template <typename F> void unless_refused(F&& leggi) {
 // returns `attuale` unchanged when none is free.
 int take_free_timer_number(bool doppio, int attuale);
 
-// Steps the size of free text `s` from the zoom level it was written at to the current one (the
-// 2D view's, in a read_given_back), and records the result as its size as entered there.
+// Steps the size of free text `s` from the zoom level it was written at to the current one, and
+// records the result as its size as entered there; under read_texts_for_2d_view the text then
+// shows the size the zoom steps give it at the 2D view's level.
 void fit_text_to_zoom(int s, int zoom_file);

@@ -73,11 +73,6 @@ TextList document_text() {
     return testo;
 }
 
-TextList document_as_shown() {
-    const TestiComeMostrati mostrati;
-    return document_text();
-}
-
 TextList document_at_rest() {
     if (simulazione_in_corso == 1 && !copia.attrezzatura_run.empty()) return copia.attrezzatura_run;
     TextList testo;
@@ -85,16 +80,8 @@ TextList document_at_rest() {
     return testo;
 }
 
-TextList document_at_rest_as_shown() {
-    if (simulazione_in_corso == 1 && !copia.attrezzatura_run_mostrata.empty())
-        return copia.attrezzatura_run_mostrata;
-    const TestiComeMostrati mostrati;
-    return document_at_rest();
-}
-
 void keep_document_for_run() {
     copia.attrezzatura_run = document_at_rest();
-    copia.attrezzatura_run_mostrata = document_at_rest_as_shown();
 }
 
 bool salva_attrezzatura(const std::string& uso) {

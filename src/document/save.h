@@ -33,17 +33,12 @@ void mark_document_saved();
 // undo) and the lists of the undo, the redo and the current text are left as they were. It is
 // what a save writes, whatever the view.
 TextList document_text();
-// The same with the free texts as the 2D view shows them (testi_come_mostrati), for a snapshot
-// that gives the view back.
-TextList document_as_shown();
 // The document as Stop gives it back: while a run lasts, the text it started from (its records
 // hold the run's state meanwhile); otherwise the document as it stands, without the new elements
 // that still wait in the frame for their place. Saves, the unsaved-changes check and the start of
 // a run take this.
 TextList document_at_rest();
-// The same with the free texts as shown: what an example covers and gives back.
-TextList document_at_rest_as_shown();
-// The start of a run: the document at rest in both forms, which the run gives back.
+// The start of a run: the document at rest, which the run gives back.
 void keep_document_for_run();
 
 // 1 when every character is a digit, a plain letter or one of ". _ - + ( )" and the blank.

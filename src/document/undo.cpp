@@ -110,7 +110,6 @@ void restore_zoom() {
 // A new element still waiting in the frame for its place is no part of the drawing, as in a save:
 // Undo or Redo would bring it back placed, parked off the sheet.
 void write_snapshot(u8 selezione) {
-    const TestiComeMostrati mostrati; // given back to the view they were shown in
     document_services().without_waiting_elements([selezione] { write_all_sections(selezione); });
 }
 
@@ -124,7 +123,7 @@ UndoState undo_state_now() {
     s.scroll_ve = posizione_scorrimento_ve;
     // A new element still waiting in the frame for its place is no part of the drawing, as in a
     // save: Undo or Redo would bring it back placed, parked off the sheet.
-    document_services().without_waiting_elements([&s] { s.righe = document_as_shown(); });
+    document_services().without_waiting_elements([&s] { s.righe = document_text(); });
     return s;
 }
 

@@ -9,7 +9,6 @@
 u8 annulla_disponibile = 0;
 u8 scrivi_ripeti = 0;
 u8 solo_selezione = 0;
-u8 testi_come_mostrati = 0;
 
 TextList& target_list(u8 selezione) {
     if (annulla_disponibile == 1) return Azavorra.attrezzatura;

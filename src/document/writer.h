@@ -3,7 +3,6 @@
 // lines to one target list chosen by the writing mode.
 #include <string>
 
-#include "document/scoped_value.h"
 #include "model/record.h"
 
 class TextList;
@@ -12,15 +11,6 @@ class TextList;
 extern u8 annulla_disponibile; // 1: lines go to the undo snapshot
 extern u8 scrivi_ripeti;       // 1: lines go to the redo snapshot
 extern u8 solo_selezione;      // passed to every writer: 1 writes only selected elements
-// 1: free texts are written at the sizes the 2D view shows them, with its level, for a snapshot
-// that gives the view back as it stood (undo, redo, the document an example covers). 0: as level
-// 3 gives them, the level every document is read at, so that the view in force changes nothing a
-// save writes.
-extern u8 testi_come_mostrati;
-// testi_come_mostrati set to 1 for as long as it lives, then as it was.
-struct TestiComeMostrati : ValoreProvvisorio<u8> {
-    TestiComeMostrati() : ValoreProvvisorio(testi_come_mostrati, 1) {}
-};
 
 // The list the writers append to, by the mode and the selection argument.
 TextList& target_list(u8 selezione);

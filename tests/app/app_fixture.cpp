@@ -1,9 +1,12 @@
 #include "app_fixture.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/document_forms.h"
 #include "app/forms.h"
 #include "sheet/globals.h"
 #include "app/main_window.h"
@@ -13,6 +16,7 @@
 #include "document/containers.h"
 #include "editor/edit_commands.h"
 #include "editor/picking_records.h"
+#include "elements/properties/page_apply.h"
 #include "platform/forms/application.h"
 #include "platform/paths.h"
 #include "app/tick.h"
@@ -109,4 +113,35 @@ std::vector<std::string> AppTest::commands_changed(const std::map<std::string, b
     for (const auto& [name, enabled] : now)
         if (before.at(name) != enabled) names.push_back(name + (enabled ? " on" : " off"));
     return names;
+}
+
+std::string AppTest::save_as(const std::string& cartella, const std::string& nome) {
+    modal.on_form = [cartella, nome](QDialog*) {
+        save->apri_cartella(cartella);
+        save->singolo->setText(QString::fromStdString(nome));
+        save->OKClick();
+    };
+    Form1->item("Saveas")->trigger();
+    modal.on_form = nullptr;
+    return read_file(join_path(cartella, nome));
+}
+
+void AppTest::zoom_to(int livello) {
+    // A step that changes nothing (the 3D view shown) ends the walk.
+    for (int prima = 0; livello_zoom != livello && livello_zoom != prima;) {
+        prima = livello_zoom;
+        if (livello_zoom < livello)
+            Form1->b_zoom_piuClick();
+        else
+            Form1->b_zoom_menoClick();
+    }
+}
+
+void AppTest::texts_at_ladder_ends() {
+    for (const auto& [indice, dimensione] : {std::pair{1, "8"}, std::pair{2, "72"}}) {
+        VociModificaTesto v;
+        v.indice = indice;
+        v.dimensione = dimensione;
+        ASSERT_TRUE(applica_modifica_testo(v));
+    }
 }

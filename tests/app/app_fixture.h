@@ -33,6 +33,13 @@ class AppTest : public ::testing::Test {
     // The commands enabled otherwise in `now` than in `before`, each named with its state now.
     static std::vector<std::string> commands_changed(const std::map<std::string, bool>& now,
                                                      const std::map<std::string, bool>& before);
+    // File > Save As through its dialog, into `cartella` under `nome`: the bytes written.
+    std::string save_as(const std::string& cartella, const std::string& nome);
+    // The 2D view taken to zoom level `livello` by the zoom buttons.
+    static void zoom_to(int livello);
+    // Free texts 1 and 2 given the sizes at the ends of the size ladder, 8 and 72, as the text
+    // dialog applies them at the level in force.
+    static void texts_at_ladder_ends();
 
     std::string folder;
     ModalRecorder modal;

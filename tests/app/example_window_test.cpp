@@ -84,15 +84,22 @@ class ExampleWindow : public AppTest {
         clear_test_clock();
         AppTest::TearDown();
     }
-    // The 2D view at level 5, and text 1 entered there at the foot of the size ladder: stepped to
-    // level 3 and back, it would come back bigger.
-    static void testo_piccolo_al_livello_5() {
-        Form1->b_zoom_piuClick();
-        Form1->b_zoom_piuClick();
-        VociModificaTesto piccolo;
-        piccolo.indice = 1;
-        piccolo.dimensione = "8";
-        ASSERT_TRUE(applica_modifica_testo(piccolo));
+    // Text 1 entered at level 3 at the top of the size ladder, then the 2D view at level 5, where
+    // it still shows 72: taken as it shows there, it would be saved as 36.
+    static void testo_grande_al_livello_5() {
+        ASSERT_EQ(livello_zoom, 3);
+        VociModificaTesto grande;
+        grande.indice = 1;
+        grande.dimensione = "72";
+        ASSERT_TRUE(applica_modifica_testo(grande));
+        zoom_to(5);
+    }
+    // The questions asked since the recorder was last cleared.
+    std::vector<std::string> domande() const {
+        std::vector<std::string> testi;
+        for (const ModalRecord& r : modal.records)
+            if (r.kind == ModalRecord::question) testi.push_back(r.text);
+        return testi;
     }
     // Opens a Demo item, answering No to the question about the document left.
     void apri(const char* voce) {
@@ -243,7 +250,7 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
 
     // Everything of the document and its views that the user sees or that Save writes.
     struct Stato {
-        std::string testo, mostrato, salvato;
+        std::string testo, salvato;
         u8 vista;
         int livello, pos_or, pos_ve, sx, sy;
         double fattore;
@@ -252,7 +259,6 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
     };
     const auto stato = [] {
         return Stato{document_text().text(),
-                     document_as_shown().text(),
                      copia.attrezzatura2.text(),
                      vista_3d,
                      livello_zoom,
@@ -266,12 +272,6 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                      Form1->status(6),
                      Form1->status(0),
                      (Form1->Timer1Timer(), disegnato())};
-    };
-    const auto domande = [this] {
-        std::vector<std::string> testi;
-        for (const ModalRecord& r : modal.records)
-            if (r.kind == ModalRecord::question) testi.push_back(r.text);
-        return testi;
     };
 
     struct Demo {
@@ -288,7 +288,7 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                 SetUp();
                 ASSERT_TRUE(carica_pn2(0, nome));
                 // The document's own views: 2D at level 5, scrolled; 3D zoomed in, seen from above.
-                ASSERT_NO_FATAL_FAILURE(testo_piccolo_al_livello_5());
+                ASSERT_NO_FATAL_FAILURE(testo_grande_al_livello_5());
                 Form1->ScrollBar_or->setValue(30);
                 Form1->ScrollBar_ve->setValue(20);
                 Form1->sopClick();
@@ -333,7 +333,6 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                 EXPECT_EQ(dopo.zoom_3d, prima.zoom_3d);
                 EXPECT_EQ(dopo.nome_file, prima.nome_file);
                 EXPECT_EQ(dopo.testo, prima.testo);
-                EXPECT_EQ(dopo.mostrato, prima.mostrato);
                 EXPECT_EQ(dopo.salvato, prima.salvato);
                 EXPECT_TRUE(dopo.foglio == prima.foglio) << "the sheet on screen differs";
                 EXPECT_EQ(Form1->ScrollBar_or->isVisible(), !in_3d);
@@ -423,16 +422,16 @@ TEST_F(ExampleWindow, WhileADemoPlaysTheCommandsAreThoseOfItsOwnViewWhicheverVie
 }
 
 // A demo opened while the document runs gives back the document the run started from, its free
-// texts at the sizes they were shown at.
+// texts as a save writes them and at the sizes they were shown at.
 TEST_F(ExampleWindow, ADemoOpenedDuringARunGivesTheTextsBackAsTheyWereShown) {
     const std::string nome = join_path(make_temp_folder(), "mine.pn2");
     std::string circuito = read_file(std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
     circuito.insert(circuito.find("regione"), "commenti\r\n1,Note,10,Black,Arial,Normal,5,5,3,due,no\r\n");
     write_file(nome, circuito);
     ASSERT_TRUE(carica_pn2(0, nome));
-    ASSERT_NO_FATAL_FAILURE(testo_piccolo_al_livello_5());
+    ASSERT_NO_FATAL_FAILURE(testo_grande_al_livello_5());
     Form1->SaveClick();
-    const std::string mostrato = document_as_shown().text();
+    const std::string salvato = copia.attrezzatura2.text();
     Form1->tool_button("b_sim")->click();
     ASSERT_EQ(simulazione_in_corso, 1);
 
@@ -441,8 +440,47 @@ TEST_F(ExampleWindow, ADemoOpenedDuringARunGivesTheTextsBackAsTheyWereShown) {
     apri("Chiudi1");
     ASSERT_EQ(esempio_in_corso, 0);
     EXPECT_EQ(livello_zoom, 5);
-    EXPECT_EQ(testi[1].get_dimensione(), 8);
-    EXPECT_EQ(document_as_shown().text(), mostrato);
+    EXPECT_EQ(testi[1].get_dimensione(), 72);
+    EXPECT_EQ(document_text().text(), salvato);
+}
+
+// Free texts entered at level 3 at both ends of the size ladder (8 still 8 at levels 1 and 2, 72
+// still 72 at 4 to 6) keep what a save writes of them through the close of every demo, whatever
+// level the 2D view stands at and in the 3D view: after each close the document is the text it
+// was saved as (what Save As writes and what the question before dropping it compares), so no
+// later demo asks to save it, and Save As writes the same bytes.
+TEST_F(ExampleWindow, EveryDemosCloseKeepsWhatASaveWritesOfTheTexts) {
+    const std::string documents = make_temp_folder();
+    const std::string nome = join_path(documents, "mine.pn2");
+    write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
+    int salvati = 0;
+    const auto salva_come = [&] { return save_as(documents, "copy" + std::to_string(++salvati) + ".pn2"); };
+    const std::vector<std::string> demo = voci_demo();
+    ASSERT_TRUE(!demo.empty() && demo.front() == "Ciclo1" && demo.back() == "sei_3D");
+    const struct {
+        int livello;
+        bool in_3d;
+    } casi[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {6, false}, {1, true}, {5, true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE("level " + std::to_string(c.livello) + (c.in_3d ? ", 3D view" : ", 2D view"));
+        mark_document_saved();
+        ASSERT_TRUE(carica_pn2(0, nome));
+        ASSERT_NO_FATAL_FAILURE(texts_at_ladder_ends());
+        const std::string salvato = salva_come();
+        zoom_to(c.livello);
+        if (c.in_3d) Form1->Pan_3DClick();
+        modal.clear();
+        for (const std::string& voce : demo) {
+            apri(voce.c_str());
+            ASSERT_EQ(esempio_in_corso, 1) << voce;
+            apri("Chiudi2");
+            ASSERT_EQ(esempio_in_corso, 0) << voce;
+            EXPECT_EQ(document_at_rest().text(), salvato) << "after closing " << voce;
+        }
+        EXPECT_EQ(salva_come(), salvato);
+        EXPECT_EQ(domande(), std::vector<std::string>{});
+        if (c.in_3d) Form1->Pan_2DClick();
+    }
 }
 
 TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {
@@ -482,10 +520,7 @@ TEST_F(ExampleWindow, ACellExampleIsTheSameOpenedFromEveryZoomLevel) {
         std::string al_livello_3;
         for (const int livello : {3, 1, 2, 4, 5, 6}) {
             SCOPED_TRACE(std::string(voce) + " from level " + std::to_string(livello));
-            while (livello_zoom < livello)
-                Form1->b_zoom_piuClick();
-            while (livello_zoom > livello)
-                Form1->b_zoom_menoClick();
+            zoom_to(livello);
             ASSERT_EQ(livello_zoom, livello);
             apri(voce);
             ASSERT_EQ(esempio_in_corso, 1);

@@ -1,20 +1,16 @@
 // What a save writes of the drawing does not depend on the view: a zoom step or the switch to the
 // 3D view changes neither the file nor the document it reads back as.
-#include <QAction>
-#include <QLineEdit>
 #include <QStringList>
 #include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
 
-#include "app/document_forms.h"
 #include "app/main_window.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
 #include "document/open.h"
 #include "document/save.h"
-#include "elements/properties/page_apply.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
@@ -27,25 +23,8 @@ class SaveViewTest : public DocframeTest {
     void SetUp() override {
         DocframeTest::SetUp();
         documents = make_temp_folder();
-        save->apri_cartella(documents);
     }
     std::string in_documents(const std::string& name) const { return join_path(documents, name); }
-    // File > Save As under `name`; the bytes written.
-    std::string salva_come(const std::string& name) {
-        modal.on_form = [name](QDialog*) {
-            save->singolo->setText(QString::fromStdString(name));
-            save->OKClick();
-        };
-        Form1->item("Saveas")->trigger();
-        modal.on_form = nullptr;
-        return read_file(in_documents(name));
-    }
-    static void al_livello(int livello) {
-        while (livello_zoom < livello)
-            Form1->b_zoom_piuClick();
-        while (livello_zoom > livello)
-            Form1->b_zoom_menoClick();
-    }
     std::string documents;
 };
 
@@ -73,13 +52,8 @@ std::pair<int, int> dimensioni_testi() {
 TEST_F(SaveViewTest, ASaveWritesTheSameDocumentAtEveryZoomLevelAndInTheThreeDView) {
     write_file(in_documents("cell.pn2"), read_file(std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
     ASSERT_TRUE(carica_pn2(0, in_documents("cell.pn2")));
-    for (const auto& [indice, dimensione] : {std::pair{1, "8"}, std::pair{2, "72"}}) {
-        VociModificaTesto v;
-        v.indice = indice;
-        v.dimensione = dimensione;
-        ASSERT_TRUE(applica_modifica_testo(v));
-    }
-    const std::string a_livello_3 = salva_come("level3.pn2");
+    ASSERT_NO_FATAL_FAILURE(texts_at_ladder_ends());
+    const std::string a_livello_3 = save_as(documents, "level3.pn2");
     ASSERT_NE(a_livello_3.find("tra_lin\r\n1,T1,12,X,ST1,Verde,M1,,des_giu,50,6,112,56,8,400,200,0,2,1,"),
               std::string::npos);
 
@@ -99,7 +73,7 @@ TEST_F(SaveViewTest, ASaveWritesTheSameDocumentAtEveryZoomLevelAndInTheThreeDVie
         if (c.vista != Vista::aperto_in_3d) {
             ASSERT_TRUE(carica_pn2(0, in_documents("level3.pn2")));
         }
-        al_livello(c.livello);
+        zoom_to(c.livello);
         if (c.vista == Vista::due_d) mostrate[c.livello] = dimensioni_testi();
         if (c.vista != Vista::due_d) Form1->Pan_3DClick();
         if (c.vista == Vista::aperto_in_3d) {
@@ -108,7 +82,7 @@ TEST_F(SaveViewTest, ASaveWritesTheSameDocumentAtEveryZoomLevelAndInTheThreeDVie
         EXPECT_EQ(righe_diverse(document_at_rest().text(), copia.attrezzatura2.text()), "")
             << "closing would ask to save";
         const std::string file = "view.pn2";
-        EXPECT_EQ(righe_diverse(salva_come(file), a_livello_3), "");
+        EXPECT_EQ(righe_diverse(save_as(documents, file), a_livello_3), "");
         if (c.vista != Vista::due_d) Form1->Pan_2DClick();
         if (c.vista == Vista::aperto_in_3d) {
             EXPECT_EQ(dimensioni_testi(), mostrate.at(c.livello));
@@ -120,7 +94,7 @@ TEST_F(SaveViewTest, ASaveWritesTheSameDocumentAtEveryZoomLevelAndInTheThreeDVie
         const traspo& t = trasportatori_lineari[1];
         EXPECT_EQ(t.get_moduli(), 112);
         EXPECT_EQ(cilindri_3d[static_cast<size_t>(t.get_indice_corpo())].get_x(), 112.0);
-        EXPECT_EQ(righe_diverse(salva_come("again.pn2"), a_livello_3), "");
+        EXPECT_EQ(righe_diverse(save_as(documents, "again.pn2"), a_livello_3), "");
     }
 }
 

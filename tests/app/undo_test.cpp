@@ -1,10 +1,8 @@
 // Undo and redo snapshots, and what New, Open and the closing commands do with them.
 #include <QAction>
-#include <QLineEdit>
 #include <functional>
 #include <utility>
 
-#include "app/document_forms.h"
 #include "app/file_commands.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
@@ -18,7 +16,6 @@
 #include "document/save.h"
 #include "document/undo.h"
 #include "document/writer.h"
-#include "elements/properties/page_apply.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "test_support.h"
@@ -206,58 +203,44 @@ TEST_F(UndoTest, ImportAndTheExamplesDropTheSnapshotsToo) {
 // Save As then writes the bytes it wrote before the change, and after the Redo those it wrote
 // after it. The document has a circuit, a rotating conveyor (its size comes from the grid step of
 // the level documents are read at) and free texts at both ends of the size ladder, entered at the
-// level of the view (a size stepped through another level and back would come back changed).
+// level of the view or at level 3 and then seen at the view's level (8 still 8 at levels 1 and 2,
+// 72 still 72 at 4 to 6).
 TEST_F(UndoTest, UndoAndRedoGiveBackTheDocumentAtEveryZoomLevelAndInEitherView) {
     const std::string documents = make_temp_folder();
     const std::string nome = join_path(documents, "cell.pn2");
     write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
-    save->apri_cartella(documents);
     int salvati = 0;
-    const auto salva_come = [&] {
-        const std::string file = "copy" + std::to_string(++salvati) + ".pn2";
-        modal.on_form = [file](QDialog*) {
-            save->singolo->setText(QString::fromStdString(file));
-            save->OKClick();
-        };
-        Form1->item("Saveas")->trigger();
-        modal.on_form = nullptr;
-        return read_file(join_path(documents, file));
-    };
+    const auto salva_come = [&] { return save_as(documents, "copy" + std::to_string(++salvati) + ".pn2"); };
     const struct {
         int livello;
         bool in_3d;
     } casi[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {6, false}, {1, true}, {5, true}};
-    for (const auto& c : casi) {
-        SCOPED_TRACE("level " + std::to_string(c.livello) + (c.in_3d ? ", 3D view" : ", 2D view"));
-        mark_document_saved();
-        ASSERT_TRUE(carica_pn2(0, nome));
-        while (livello_zoom < c.livello)
-            Form1->b_zoom_piuClick();
-        while (livello_zoom > c.livello)
-            Form1->b_zoom_menoClick();
-        for (const auto& [indice, dimensione] : {std::pair{1, "8"}, std::pair{2, "72"}}) {
-            VociModificaTesto v;
-            v.indice = indice;
-            v.dimensione = dimensione;
-            ASSERT_TRUE(applica_modifica_testo(v));
+    for (const auto& c : casi)
+        for (const bool testi_al_livello_3 : {false, true}) {
+            SCOPED_TRACE("level " + std::to_string(c.livello) + (c.in_3d ? ", 3D view" : ", 2D view") +
+                         (testi_al_livello_3 ? ", texts entered at level 3" : ", texts entered there"));
+            mark_document_saved();
+            ASSERT_TRUE(carica_pn2(0, nome));
+            zoom_to(testi_al_livello_3 ? 3 : c.livello);
+            ASSERT_NO_FATAL_FAILURE(texts_at_ladder_ends());
+            zoom_to(c.livello);
+            if (c.in_3d) Form1->Pan_3DClick();
+            const std::string prima = salva_come();
+            ASSERT_NE(prima.find("tra_rot\r\n1,R1,"), std::string::npos);
+
+            salva_attrezzatura("uso_undo");
+            cilindri[1].set_x(cilindri[1].get_x() + 4);
+            const std::string cambiato = salva_come();
+            ASSERT_NE(cambiato, prima);
+
+            Form1->UndoClick();
+            EXPECT_EQ(salva_come(), prima);
+            EXPECT_EQ(livello_zoom, c.in_3d ? 3 : c.livello);
+            Form1->RedoClick();
+            EXPECT_EQ(salva_come(), cambiato);
+            if (c.in_3d) Form1->Pan_2DClick();
+            EXPECT_EQ(livello_zoom, c.livello);
         }
-        if (c.in_3d) Form1->Pan_3DClick();
-        const std::string prima = salva_come();
-        ASSERT_NE(prima.find("tra_rot\r\n1,R1,"), std::string::npos);
-
-        salva_attrezzatura("uso_undo");
-        cilindri[1].set_x(cilindri[1].get_x() + 4);
-        const std::string cambiato = salva_come();
-        ASSERT_NE(cambiato, prima);
-
-        Form1->UndoClick();
-        EXPECT_EQ(salva_come(), prima);
-        EXPECT_EQ(livello_zoom, c.in_3d ? 3 : c.livello);
-        Form1->RedoClick();
-        EXPECT_EQ(salva_come(), cambiato);
-        if (c.in_3d) Form1->Pan_2DClick();
-        EXPECT_EQ(livello_zoom, c.livello);
-    }
 }
 
 } // namespace

@@ -97,31 +97,23 @@ TEST(LineSections, SourcesAndJunctions) {
 }
 
 // A free text is written as level 3 gives it, the level every document is read at, whatever the
-// view: the size the zoom steps give it there and zoom 3. A snapshot that gives the view back
-// (testi_come_mostrati) takes it as the 2D view shows it, with that view's level, also while the
-// 3D view holds level 3.
-TEST(LineSections, FreeTextsAreWrittenAsLevel3GivesThemOrAsShown) {
+// view: the size the zoom steps give it there and zoom 3, also while the 3D view holds level 3.
+TEST(LineSections, FreeTextsAreWrittenAsLevel3GivesThem) {
     struct Caso {
         const char* quale;
         int dimensione, originale, zoom_originale; // as shown, as entered and where
         int livello_2d;
         bool vista_3d;
-        const char* riga;          // what a save writes
-        const char* riga_mostrata; // what a snapshot writes
+        const char* riga;
     };
     const Caso casi[] = {
-        {"entered at 3, shown at 5", 18, 12, 3, 5, false, "1,Pressa,12,Black,Arial,Normal,5,5,3,due,si",
-         "1,Pressa,18,Black,Arial,Normal,5,5,5,due,si"},
-        {"72 entered at 3 stays 72 at 5", 72, 72, 3, 5, false, "1,Pressa,72,Black,Arial,Normal,5,5,3,due,si",
-         "1,Pressa,72,Black,Arial,Normal,5,5,5,due,si"},
-        {"8 entered at 3 stays 8 at 1", 8, 8, 3, 1, false, "1,Pressa,8,Black,Arial,Normal,5,5,3,due,si",
-         "1,Pressa,8,Black,Arial,Normal,5,5,1,due,si"},
-        {"8 entered at 5 is 8 at 3 too", 8, 8, 5, 5, false, "1,Pressa,8,Black,Arial,Normal,5,5,3,due,si",
-         "1,Pressa,8,Black,Arial,Normal,5,5,5,due,si"},
-        {"3D view, the 2D view at 5", 18, 12, 3, 5, true, "1,Pressa,12,Black,Arial,Normal,5,5,3,due,si",
-         "1,Pressa,18,Black,Arial,Normal,5,5,5,due,si"},
-        {"off the ladder", 11, 11, 3, 6, false, "1,Pressa,11,Black,Arial,Normal,5,5,3,due,si",
-         "1,Pressa,11,Black,Arial,Normal,5,5,6,due,si"},
+        {"entered at 3, shown at 5", 18, 12, 3, 5, false, "1,Pressa,12,Black,Arial,Normal,5,5,3,due,si"},
+        {"72 at 3, still 72 at 5", 72, 72, 3, 5, false, "1,Pressa,72,Black,Arial,Normal,5,5,3,due,si"},
+        {"8 at 3, still 8 at 1", 8, 8, 3, 1, false, "1,Pressa,8,Black,Arial,Normal,5,5,3,due,si"},
+        {"10 entered at 3 shows 8 at 1", 8, 10, 3, 1, false, "1,Pressa,10,Black,Arial,Normal,5,5,3,due,si"},
+        {"8 entered at 5 is 8 at 3 too", 8, 8, 5, 5, false, "1,Pressa,8,Black,Arial,Normal,5,5,3,due,si"},
+        {"3D view, the 2D view at 5", 18, 12, 3, 5, true, "1,Pressa,12,Black,Arial,Normal,5,5,3,due,si"},
+        {"off the ladder", 11, 11, 3, 6, false, "1,Pressa,11,Black,Arial,Normal,5,5,3,due,si"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.quale);
@@ -143,11 +135,6 @@ TEST(LineSections, FreeTextsAreWrittenAsLevel3GivesThemOrAsShown) {
         livello_zoom = c.vista_3d ? 3 : c.livello_2d;
         document_services().zoom_level_2d = [&c] { return c.livello_2d; };
         EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"), std::vector<std::string>{c.riga});
-        {
-            const TestiComeMostrati mostrati;
-            EXPECT_EQ(righe_sezione(scrivi_documento_intero(), "commenti"),
-                      std::vector<std::string>{c.riga_mostrata});
-        }
         EXPECT_EQ(t.get_dimensione(), c.dimensione); // writing changes nothing
         reset_document_services();
     }
