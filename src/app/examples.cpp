@@ -19,6 +19,7 @@
 #include "document/writer.h"
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
+#include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "app/run_panels.h"
@@ -101,6 +102,9 @@ void blocca_per_esempio() {
 // it stands once the question is answered and any save done (a Yes that saved it as "mine.pn2"
 // brings back "mine.pn2", saved). Returns false when the user cancelled.
 bool lascia_documento() {
+    // Whatever waits in the frame ends first, as for Open: an import's group parked off the sheet
+    // would be in the document asked about and brought back.
+    togli_elementi_in_attesa();
     const bool primo = esempio_in_corso != 1;
     DocumentoPrecedente candidato;
     if (termina_simulazione([&] {

@@ -152,6 +152,7 @@ void install_simulation_services() {
     s.enable_command = enable_window_command;
     s.tick = [] { ciclo_simulazione(); };
     s.end_placements = [] { togli_nuovi_elementi_in_attesa(); };
+    s.end_waits = [] { togli_elementi_in_attesa(); };
     s.show_detail = [](const std::optional<std::string>& text) {
         if (la2) la2->mostra_dettaglio(text);
     };

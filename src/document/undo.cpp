@@ -89,22 +89,38 @@ void end_pending_import() {
     piazzamento_in_attesa = 0;
 }
 
-void place_scroll_bars() {
-    document_services().set_scroll_position(Barra::orizzontale, scroll_or_annulla);
-    document_services().set_scroll_position(Barra::verticale, scroll_ve_annulla);
+void place_scroll_bars(int scroll_or, int scroll_ve) {
+    document_services().set_scroll_position(Barra::orizzontale, scroll_or);
+    document_services().set_scroll_position(Barra::verticale, scroll_ve);
 }
 
-// Zoom steps back to the snapshot's level; a step that changes nothing ends the walk.
-void restore_zoom() {
-    if (zoom_annulla == 0) return;
-    while (livello_zoom != zoom_annulla) {
+// Zoom steps back to the snapshot's level (0: none kept); a step that changes nothing ends the walk.
+void restore_zoom(int zoom) {
+    if (zoom == 0) return;
+    while (livello_zoom != zoom) {
         const int prima = livello_zoom;
-        if (livello_zoom < zoom_annulla)
+        if (livello_zoom < zoom)
             document_services().zoom_in_command();
         else
             document_services().zoom_out_command();
         if (livello_zoom == prima) break;
     }
+}
+
+// A snapshot's lines back on the sheet as the document, at the zoom level and the scroll
+// positions (horizontal, vertical) it was taken at, where they are given.
+void put_back(const TextList& righe, int zoom, std::optional<std::pair<int, int>> scroll) {
+    annulla_disponibile = 1; // the zoom steps below take no snapshot
+    prepara_caricamento();
+    restore_zoom(zoom);
+    if (scroll) place_scroll_bars(scroll->first, scroll->second);
+    restore_snapshot(righe);
+    if (scroll) place_scroll_bars(scroll->first, scroll->second);
+    annulla_disponibile = 0;
+}
+
+bool in_view_of(const std::string& vista) {
+    return vista == (vista_3d == 1 ? "3D" : "2D");
 }
 
 // A new element still waiting in the frame for its place is no part of the drawing, as in a save:
@@ -159,6 +175,22 @@ void take_import_undo_snapshot() {
     stato_prima_importazione.reset();
 }
 
+void give_back_state_before_import() {
+    if (modo_importa != 1) return;
+    end_pending_import();
+    if (!stato_prima_importazione || !snapshot_readable(stato_prima_importazione->righe)) return;
+    const UndoState prima = std::move(*stato_prima_importazione);
+    clear_snapshots();
+    // The zoom level and scroll positions come back only in the view they were taken in, as for
+    // Undo (an import can switch the view to 2D).
+    if (in_view_of(prima.vista))
+        put_back(prima.righe, prima.zoom, std::pair(prima.scroll_or, prima.scroll_ve));
+    else
+        put_back(prima.righe, 0, std::nullopt);
+    ordina_parti_3d();
+    document_services().redraw_sheet();
+}
+
 void prendi_istantanea_redo() {
     scrivi_ripeti = 1;
     Azavorra.redo.clear();
@@ -177,18 +209,12 @@ void ripristina_undo() {
     // Only a snapshot still waiting is restored, and only in the view it was taken in: a second
     // Undo would otherwise overwrite the redo snapshot with the state it restores.
     if (undo_pending != 1) return;
-    if ((vista_3d == 1 && vista_annulla != "3D") || (vista_3d == 0 && vista_annulla != "2D")) return;
+    if (!in_view_of(vista_annulla)) return;
     if (!snapshot_readable(Azavorra.attrezzatura)) return;
     end_pending_import();
     annulla_disponibile = 0;
     prendi_istantanea_redo();
-    annulla_disponibile = 1; // the zoom steps below take no snapshot
-    prepara_caricamento();
-    restore_zoom();
-    place_scroll_bars();
-    restore_snapshot(Azavorra.attrezzatura);
-    place_scroll_bars();
-    annulla_disponibile = 0;
+    put_back(Azavorra.attrezzatura, zoom_annulla, std::pair(scroll_or_annulla, scroll_ve_annulla));
     undo_pending = 0;
     redo_pending = 1;
     document_services().redraw_sheet();

@@ -37,6 +37,10 @@ void take_undo_snapshot();
 // snapshot (the present state when none is kept). Another document drops it (clear_snapshots).
 void keep_state_before_import(UndoState stato);
 void take_import_undo_snapshot();
+// An import ended before its drop: the document it found comes back as Undo of the drop would
+// give it, its group parked off the sheet gone. The snapshots taken while it waited hold that
+// group, and go too; those of before went with the import.
+void give_back_state_before_import();
 // The present state becomes the redo snapshot.
 void prendi_istantanea_redo();
 // The Undo and Redo commands.

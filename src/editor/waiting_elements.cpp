@@ -7,6 +7,7 @@
 #include "cell/scene_order.h"
 #include "document/clear.h"
 #include "document/load_services.h"
+#include "document/undo.h"
 #include "editor/cylinder_placement.h"
 #include "editor/edit_commands.h"
 #include "editor/logic_placement.h"
@@ -163,7 +164,10 @@ void togli_nuovi_elementi_in_attesa() {
 
 void togli_elementi_in_attesa() {
     togli_nuovi_elementi_in_attesa();
-    azzera_attese_riquadro(); // a cut, a copy or an import waiting in the frame ends too
+    // A cut or a copy waiting in the frame ends too, its elements where they are; an import with
+    // the group it parked off the sheet.
+    give_back_state_before_import();
+    azzera_attese_riquadro();
 }
 
 void chiudi_attese_interrotte() {

@@ -17,12 +17,13 @@ const std::array<u8*, 16>& attese_nuovi_elementi();
 void senza_elementi_in_attesa(const std::function<void()>& scrivi);
 
 // Ends the placement by removing what waits, as Undo does: the slots freed, nothing left waiting
-// in the frame (azzera_attese_riquadro).
+// in the frame (azzera_attese_riquadro). A cut or a copy ends with its elements where they are, an
+// import with the document given back as the import found it. Open, Import, Start and an example
+// end every wait so.
 void togli_elementi_in_attesa();
 
-// Verify and Start: a new element that waits is no part of the drawing they check or run, so its
-// placement ends first by removing it, as Open does. A cut, a copy or an import waiting in the
-// frame stays.
+// Verify: a new element that waits is no part of the drawing it checks, so its placement ends
+// first by removing it, as Open does. A cut, a copy or an import waiting in the frame stays.
 void togli_nuovi_elementi_in_attesa();
 
 // One rule for whatever removes a waiting element, or a part of it (Delete, a pole of a PLC block

@@ -228,6 +228,7 @@ const WaitingKind waiting_kinds[] = {
          v.dimensione = "10";
          v.colore = "Black";
          v.stile = "Normal";
+         v.visibilita = "due"; // the dialog's scope, as a document read back gives it
          applica_nuovo_testo(v);
      },
      &piazzamento_testo},
@@ -687,6 +688,135 @@ TEST_F(WaitingElement, ARunStartedDuringAPlacementKeepsTheDocumentWithoutIt) {
     EXPECT_FALSE(asked()); // nothing had changed
     Form1->item("Chiudi1")->trigger();
     EXPECT_EQ(document_text().text(), opened);
+}
+
+// A run locks editing, so its start ends a cut, a copy or an import waiting in the frame: a press
+// of the run, after a move or with none before it, operates the device under it. A cut or a copy
+// ends with its elements where they stand (the cut moves nothing until its drop), an import with
+// the document given back as the import found it, zoom level included. Nothing of the wait or of
+// the run reaches the document or the undo history: after Stop, Save As writes the document as it
+// was before the wait, and Undo gives back the step before it (an import had dropped the steps).
+class GroupWaitingAtAStart : public WaitingElement {
+  protected:
+    // The circuit with its valve's lever opened, zoomed in once and a text put down (it comes back
+    // at the size it was entered at): the last edit, which Undo gives back.
+    void circuit_zoomed_and_edited() {
+        const std::string circuit = join_path(documents, "circuit.pn2");
+        write_file(circuit, read_file(std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2"));
+        through_open_dialog("Open", circuit);
+        Form1->item("Zoom_piu")->trigger();
+        zoom = livello_zoom;
+        ASSERT_NE(zoom, 3); // the zoom an import brings
+        save_as("opened");
+        opened = read_file(join_path(documents, "opened.pn2"));
+        kind_named("text").make();
+        put_down();
+        save_as("edited");
+        edited = read_file(join_path(documents, "edited.pn2"));
+        ASSERT_NE(edited, opened);
+    }
+    void import_a_circuit() {
+        through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
+        ASSERT_EQ(modo_importa, 1);
+    }
+    std::string saved_as(const char* name) {
+        save_as(name);
+        return read_file(join_path(documents, std::string(name) + ".pn2"));
+    }
+
+    std::string opened, edited;
+    int zoom = 0;
+};
+
+TEST_F(GroupWaitingAtAStart, TheRunEndsItAndItsPressOperatesTheDeviceUnderIt) {
+    const struct {
+        const char* what;
+        bool keeps_undo; // the undo step of the edit before the wait
+    } waits[] = {{"Copy", true}, {"Cut", true}, {"Import", false}};
+    for (const auto& wait : waits) {
+        for (const char* start : {"b_sim_menu", "b_sim_passo_menu"}) {
+            for (const bool moved : {false, true}) {
+                SCOPED_TRACE(std::string(wait.what) + ", " + start +
+                             (moved ? ", moved onto the lever" : ", no move"));
+                restart();
+                circuit_zoomed_and_edited();
+                if (std::string(wait.what) == "Import") {
+                    import_a_circuit();
+                } else {
+                    Form1->item("Select_all")->trigger();
+                    Form1->item(wait.what)->trigger();
+                }
+                ASSERT_TRUE(posa_in_attesa());
+
+                Form1->item(start)->trigger();
+                ASSERT_EQ(simulazione_in_corso, 1);
+                EXPECT_FALSE(posa_in_attesa());
+                EXPECT_EQ(document_at_rest().text(), edited) << "the document the run gives back";
+                Form1->Timer1Timer();
+                EXPECT_FALSE(Form1->Panel2->isVisible());
+
+                // The lever of valve V2, at rest left of its body.
+                const int g = passo_griglia;
+                const QPoint lever(60 * g - 2 * misura_zoom_1 - scostamento_x,
+                                   30 * g + scarto_verticale + modulo_griglia / 2 - scostamento_y);
+                if (moved) {
+                    QTest::mouseMove(Form1->PaintBox1, lever + QPoint(300, 200));
+                    QApplication::processEvents();
+                    QTest::mouseMove(Form1->PaintBox1, lever);
+                    QApplication::processEvents();
+                }
+                Form1->Timer1Timer();
+                const QPoint at = Form1->PaintBox1->mapTo(Form1->client, lever);
+                QWidget* under = Form1->client->childAt(at);
+                EXPECT_EQ(under, Form1->PaintBox1);
+                QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(Form1->client, at));
+                EXPECT_EQ(valvole[1].get_posizione(), "SI");
+                EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+                Form1->Timer1Timer();
+
+                Form1->item(start)->trigger(); // Stop
+                ASSERT_EQ(simulazione_in_corso, 0);
+                Form1->Timer1Timer();
+                EXPECT_FALSE(posa_in_attesa());
+                EXPECT_EQ(livello_zoom, zoom);
+                EXPECT_EQ(saved_as("stopped"), edited);
+                Form1->item("Undo")->trigger();
+                EXPECT_EQ(saved_as("undone"), wait.keeps_undo ? opened : edited);
+            }
+        }
+    }
+}
+
+// Every other end of an import before its drop gives back the document it found too: an example
+// opened (which plays) and closed, and Open or Import chosen again and cancelled.
+TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) {
+    struct Command {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"an example",
+         [this] {
+             modal.replies = {answer_no};
+             Form1->item("Contatori")->trigger();
+             ASSERT_EQ(esempio_in_corso, 1);
+             Form1->item("Chiudi1")->trigger();
+             ASSERT_EQ(esempio_in_corso, 0);
+         }},
+        {"Open, cancelled", [this] { through_open_dialog("Open"); }},
+        {"Import, cancelled", [this] { through_open_dialog("Import"); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.what);
+        restart();
+        circuit_zoomed_and_edited();
+        import_a_circuit();
+        c.run();
+        EXPECT_FALSE(posa_in_attesa());
+        EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+        EXPECT_EQ(livello_zoom, zoom);
+        EXPECT_EQ(saved_as("after"), edited);
+    }
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void avvia_arresta_simulazione(const std::string& modo) {
         ferma();
         return;
     }
-    simulation_services().end_placements();
+    simulation_services().end_waits();
     if (controlla_avvio() != 0) return;
     avvia();
     simulation_services().enable_command("b_print", true);

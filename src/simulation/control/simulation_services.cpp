@@ -3,6 +3,6 @@
 SimulationServices& simulation_services() {
     static SimulationServices services{
         [] {}, [] {}, [] {}, [] {}, [](bool) {}, [] {}, [] {}, [] {}, [](const char*, bool) {}, [] {},
-        [] {}, [](const std::optional<std::string>&) {}};
+        [] {}, [] {}, [](const std::optional<std::string>&) {}};
     return services;
 }

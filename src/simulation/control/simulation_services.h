@@ -19,8 +19,12 @@ struct SimulationServices {
     std::function<void(const char* name, bool enabled)> enable_command;
     std::function<void()> tick; // the window's tick, once
     // A new element that waits in the frame for its place is removed, ending its placement: no
-    // check or run counts it.
+    // check counts it.
     std::function<void()> end_placements;
+    // Start: whatever waits in the frame ends (a new element removed, a cut or a copy where its
+    // elements are, an import with its group), since a run locks editing and its press operates
+    // the devices.
+    std::function<void()> end_waits;
     // The detail line under the next message: shown, with this text (nullopt keeps its text).
     std::function<void(const std::optional<std::string>& text)> show_detail;
 };
