@@ -12,8 +12,9 @@
 const std::array<u8*, 16>& attese_nuovi_elementi();
 
 // Runs `scrivi` with every element that waits left out of its array (its slot reads as free, a
-// PLC block's poles with it), then puts each back as it was: a save writes the drawing without
-// them, and their placement goes on.
+// PLC block's poles with it), an imported group waiting for its drop with them
+// (without_imported_group), then puts each back as it was: a save, a snapshot or a check sees
+// the drawing without them, and their placement goes on.
 void senza_elementi_in_attesa(const std::function<void()>& scrivi);
 
 // Ends the placement by removing what waits, as Undo does: the slots freed, nothing left waiting
