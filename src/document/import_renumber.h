@@ -34,5 +34,6 @@ void forget_imported_programs();
 void note_slots_before_import();
 void keep_imported_group();
 // Runs `f` with the records of the group still waiting for its drop (modo_importa) left out of
-// their arrays, each slot reading as free, then puts them back as they were.
+// their arrays, each slot reading as free, then puts them back as they were. For readers only:
+// whatever `f` put into such a slot would be overwritten.
 void without_imported_group(const std::function<void()>& f);

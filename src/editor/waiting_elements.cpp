@@ -133,13 +133,13 @@ void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo) {
 
 void togli_nuovi_elementi_in_attesa() {
     finisci_attese([](const Attesa&) { return true; });
+    // An imported group is new to the drawing too: the document the import found comes back.
+    give_back_state_before_import();
 }
 
 void togli_elementi_in_attesa() {
     togli_nuovi_elementi_in_attesa();
-    // A cut or a copy waiting in the frame ends too, its elements where they are; an import with
-    // the group it parked off the sheet.
-    give_back_state_before_import();
+    // A cut or a copy waiting in the frame ends too, its elements where they are.
     azzera_attese_riquadro();
 }
 

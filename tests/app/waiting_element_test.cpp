@@ -821,9 +821,10 @@ TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) 
 
 // An imported group waiting in the frame is no part of the document: a save (Save, Save As, Yes to
 // New's question) writes the document the import found and the import goes on waiting; an undo or
-// redo snapshot taken meanwhile leaves the group out, and Verify checks the drawing without it.
-// Whatever ends the import without its drop leaves the document as it was, so closing asks
-// nothing; the drop changes it, and closing asks.
+// redo snapshot taken meanwhile leaves the group out, and Verify checks the drawing without it,
+// ending the import as it ends a new element's placement. Whatever ends the import without its
+// drop leaves the document as it was, so closing asks nothing; the drop changes it, and closing
+// asks.
 class ImportWaiting : public WaitingElement {
   protected:
     struct Case {
@@ -863,6 +864,12 @@ class ImportWaiting : public WaitingElement {
 };
 
 TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
+    // The document after the drop with nothing before it.
+    import_into_the_circuit(false);
+    click_the_frame();
+    const std::string dropped = document_text().text();
+    ASSERT_NE(dropped, before);
+
     const Case cases[] = {
         {"Save", [] { Form1->item("Save")->trigger(); }, true, false, "circuit.pn2"},
         {"Save As", [this] { save_as("during"); }, true, false, "during.pn2"},
@@ -887,7 +894,7 @@ TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
              Form1->item("Redo")->trigger();
          },
          false, false},
-        {"Verify", [this] { EXPECT_EQ(verify(), verified); }, true, false},
+        {"Verify", [this] { EXPECT_EQ(verify(), verified); }, false, false},
         {"Import, cancelled", [this] { through_open_dialog("Import"); }, false, false},
         {"Start and Stop",
          [] {
@@ -938,8 +945,7 @@ TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
             // The group still waits whole: its drop puts it on the sheet.
             click_the_frame();
             EXPECT_FALSE(posa_in_attesa());
-            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-            EXPECT_NE(document_text().text(), before);
+            EXPECT_EQ(document_text().text(), dropped);
         }
     }
 }

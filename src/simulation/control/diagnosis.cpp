@@ -3,7 +3,6 @@
 #include "simulation/engine/symbol_ports.h"
 
 #include "document/clear.h"
-#include "document/load_services.h"
 #include "drawing/redraw.h"
 #include "model/line_links.h"
 #include "model/notify.h"
@@ -284,23 +283,20 @@ bool diagnosi_circuito() {
 void esegui_diagnosi() {
     ControlloInCorso in_corso;
     simulation_services().end_placements();
-    // An imported group waiting for its drop is left out of the check, and goes on waiting.
-    document_services().without_waiting_elements([] {
-        if (prepara_rete() != 0) {
-            ripristina_giunzioni_unite();
-            return;
-        }
-        azzera_stato_simulazione();
-        azzera_punti_marcati();
-        bool guasto = diagnosi_circuito();
-        guasto = controlla_estremi_linee() != 0 || guasto;
-        guasto = verifica_circuito() != 0 || guasto;
-        guasto = controlla_finecorsa_sensori() != 0 || guasto;
-        guasto = controlla_valvole_rotella() != 0 || guasto;
-        guasto = controlla_contatti_finecorsa() != 0 || guasto;
-        if (!guasto) segnala_messaggio(544);
+    if (prepara_rete() != 0) {
         ripristina_giunzioni_unite();
-        ridisegna_circuito();
-    });
+        return;
+    }
+    azzera_stato_simulazione();
+    azzera_punti_marcati();
+    bool guasto = diagnosi_circuito();
+    guasto = controlla_estremi_linee() != 0 || guasto;
+    guasto = verifica_circuito() != 0 || guasto;
+    guasto = controlla_finecorsa_sensori() != 0 || guasto;
+    guasto = controlla_valvole_rotella() != 0 || guasto;
+    guasto = controlla_contatti_finecorsa() != 0 || guasto;
+    if (!guasto) segnala_messaggio(544);
+    ripristina_giunzioni_unite();
+    ridisegna_circuito();
     simulation_services().focus_sheet();
 }
