@@ -1,5 +1,10 @@
 #include "document/import_renumber.h"
 
+#include <utility>
+#include <vector>
+
+#include "document/records_left_out.h"
+
 u8 modo_importa = 0;
 std::array<int, max_linee> nuovo_slot_linea{};
 std::array<u8, max_linee> linea_spostata{};
@@ -98,4 +103,59 @@ void forget_moved_lines() {
 
 void forget_imported_programs() {
     indici_programmi_importati.fill(0);
+}
+
+namespace {
+
+// Every array an import reads into; a robot's parts, a conveyor's plate and an element's labels
+// are written with their owner, and left out with it.
+struct Tipo {
+    int limite;
+    bool (*usato)(int slot);
+    void (*lascia_fuori)(int slot, Ripristini& r);
+};
+template <auto& array> constexpr Tipo tipo() {
+    return {static_cast<int>(array.size()), in_uso<array>, nascondi<array>};
+}
+const Tipo tipi_importati[] = {
+    tipo<cilindri>(),          tipo<valvole>(),         tipo<linee>(),
+    tipo<sorgenti>(),          tipo<giunzioni>(),       tipo<testi>(),
+    tipo<logici>(),            tipo<simboli>(),         tipo<programmi>(),
+    tipo<chiamate>(),          tipo<pulsanti>(),        tipo<lampade>(),
+    tipo<alimentatori>(),      tipo<scaricatori>(),     tipo<trasportatori_lineari>(),
+    tipo<trasportatori_rotativi>(), tipo<elenco_robot>(),
+};
+
+std::vector<std::vector<bool>> usati_prima; // per kind, the slots in use before the read
+std::vector<std::pair<const Tipo*, int>> gruppo_importato;
+
+} // namespace
+
+void note_slots_before_import() {
+    gruppo_importato.clear();
+    usati_prima.clear();
+    for (const Tipo& t : tipi_importati) {
+        std::vector<bool>& usati = usati_prima.emplace_back(static_cast<size_t>(t.limite));
+        for (int s = 1; s < t.limite; ++s)
+            usati[static_cast<size_t>(s)] = t.usato(s);
+    }
+}
+
+void keep_imported_group() {
+    gruppo_importato.clear();
+    if (usati_prima.size() != std::size(tipi_importati)) return;
+    for (size_t k = 0; k < usati_prima.size(); ++k) {
+        const Tipo& t = tipi_importati[k];
+        for (int s = 1; s < t.limite; ++s)
+            if (t.usato(s) && !usati_prima[k][static_cast<size_t>(s)]) gruppo_importato.emplace_back(&t, s);
+    }
+    usati_prima.clear();
+}
+
+void without_imported_group(const std::function<void()>& f) {
+    Rimessi rimessi;
+    if (modo_importa == 1)
+        for (const auto& [t, s] : gruppo_importato)
+            if (t->usato(s)) t->lascia_fuori(s, rimessi.r);
+    f();
 }

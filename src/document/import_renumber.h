@@ -3,6 +3,7 @@
 // gives it when that slot is free in the open document, otherwise it takes the first free one.
 // Lines that move are remembered so that their vertex lists ("segmenti") follow them.
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "model/store.h"
@@ -26,3 +27,13 @@ int free_slots(std::string_view tag);
 // Forgets the moved lines of the previous import.
 void forget_moved_lines();
 void forget_imported_programs();
+
+// The group an import reads in waits in the frame, parked off the sheet, until its drop: no part
+// of the document until then. The loader notes which slots are in use before it reads and, once
+// read, keeps as the group every slot that has been taken since.
+void note_slots_before_import();
+void keep_imported_group();
+// Runs `f` with the records of the group still waiting for its drop (modo_importa) left out of
+// their arrays, each slot reading as free, then puts them back as they were. For readers only:
+// whatever `f` put into such a slot would be overwritten.
+void without_imported_group(const std::function<void()>& f);

@@ -4,6 +4,7 @@
 
 #include "cell/robot_uninstall.h"
 #include "document/containers.h"
+#include "document/import_renumber.h"
 #include "model/cylinder_name_labels.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -166,7 +167,7 @@ DocumentServices default_document_services() {
         azzera_dispositivi_da_posare();
         riquadro_visibile = riquadro_selezione_visibile = 0;
     };
-    s.without_waiting_elements = [](const std::function<void()>& scrivi) { scrivi(); };
+    s.without_waiting_elements = without_imported_group;
     s.reset_run_state = [] {};
     s.switch_to_2d_view = [] { vista_3d = 0; };
     s.uninstall_cartesian_robot = [](int i) { disinstalla_robot_cartesiano(i); };

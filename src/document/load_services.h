@@ -54,8 +54,9 @@ struct DocumentServices {
     // A document replaced: nothing waits in the selection frame any more (default: the cut, copy
     // and placement marks and the frame).
     std::function<void()> clear_pending_drops;
-    // Runs the writer with the new elements that wait in the frame for their place left out:
-    // they are no part of the drawing yet (default: runs it).
+    // Runs the writer with the new elements that wait in the frame for their place left out, and
+    // an imported group that waits for its drop: they are no part of the drawing yet (default:
+    // leaves out the imported group).
     std::function<void(const std::function<void()>&)> without_waiting_elements;
     // Run state and the 3D cell.
     std::function<void()> reset_run_state;

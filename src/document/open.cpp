@@ -254,7 +254,10 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     // Undo of an import gives back the document as the import finds it, before anything below
     // changes it (the run state reset, the zoom brought to 3).
     std::optional<UndoState> prima_importazione;
-    if (!apri) prima_importazione = undo_state_now();
+    if (!apri) {
+        note_slots_before_import();
+        prima_importazione = undo_state_now();
+    }
     if (apri && f == DocumentFormat::pn2) {
         scostamento_x = 0;
         scostamento_y = 0;
@@ -285,7 +288,8 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         if (verifica_modifiche() == 1) return false;
     }
     copia.attrezzatura.clear();
-    copia.attrezzatura2.clear();
+    // What the unsaved-changes check compares with: an import leaves it as last saved or opened.
+    if (apri) copia.attrezzatura2.clear();
     if (f == DocumentFormat::pn2) bring_zoom_to_3();
     linea_in_costruzione = 0;
     if (apri) svuota_linee();
@@ -320,11 +324,11 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         srv.prepare_electric_symbols();
     }
     read_texts_for_2d_view([&] { read_document(testo, p); });
-    // The saved image is the file's own text, taken over uncopied (nothing reads it while the lines
-    // are read). A ".pn2" file written by the program reads and writes itself unchanged, so it
-    // counts as unchanged until edited; an older format's text never is what the program writes,
-    // so closing it asks whether to save it as ".pn2".
-    copia.attrezzatura2 = std::move(testo);
+    // The saved image of a document opened is the file's own text, taken over uncopied (nothing
+    // reads it while the lines are read). A ".pn2" file written by the program reads and writes
+    // itself unchanged, so it counts as unchanged until edited; an older format's text never is
+    // what the program writes, so closing it asks whether to save it as ".pn2".
+    if (apri) copia.attrezzatura2 = std::move(testo);
     if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
         park_selection();
@@ -335,6 +339,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         if (f == DocumentFormat::pn2) srv.focus_sheet();
     }
     srv.remove_faulty_lines();
+    if (!apri) keep_imported_group();
     nascondi_punti_marcati = 1;
     if (f == DocumentFormat::pn2) {
         // Named before the parts are put in drawing order, which goes by their names.

@@ -211,9 +211,9 @@ void ripristina_undo() {
     if (undo_pending != 1) return;
     if (!in_view_of(vista_annulla)) return;
     if (!snapshot_readable(Azavorra.attrezzatura)) return;
-    end_pending_import();
     annulla_disponibile = 0;
-    prendi_istantanea_redo();
+    prendi_istantanea_redo(); // while an import still waits: without its group
+    end_pending_import();
     put_back(Azavorra.attrezzatura, zoom_annulla, std::pair(scroll_or_annulla, scroll_ve_annulla));
     undo_pending = 0;
     redo_pending = 1;

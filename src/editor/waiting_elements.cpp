@@ -6,7 +6,9 @@
 #include "cell/device_removal.h"
 #include "cell/scene_order.h"
 #include "document/clear.h"
+#include "document/import_renumber.h"
 #include "document/load_services.h"
+#include "document/records_left_out.h"
 #include "document/undo.h"
 #include "editor/cylinder_placement.h"
 #include "editor/edit_commands.h"
@@ -20,31 +22,6 @@
 #include "sheet/placement.h"
 
 namespace {
-
-using Ripristini = std::vector<std::function<void()>>;
-
-// The record in `slot` of `array` left out of the drawing until `r` puts it back whole. A kind
-// with a present flag is in use while it is set; the others (cylinders, valves, the cell's
-// devices) while they have a name.
-template <auto& array> void nascondi(int slot, Ripristini& r) {
-    if (slot < 1 || slot >= static_cast<int>(array.size())) return;
-    auto& e = array[static_cast<size_t>(slot)];
-    r.push_back([&e, com_era = e] { e = com_era; });
-    if constexpr (requires { e.set_presente(0); })
-        e.set_presente(0);
-    else
-        e.set_nome("");
-}
-
-// Whether the record in `slot` of `array` is in use, by the same rule as nascondi.
-template <auto& array> bool in_uso(int slot) {
-    if (slot < 1 || slot >= static_cast<int>(array.size())) return false;
-    const auto& e = array[static_cast<size_t>(slot)];
-    if constexpr (requires { e.get_presente(); })
-        return e.get_presente() == 1;
-    else
-        return !e.get_nome().empty();
-}
 
 // A block waits with its two poles.
 bool blocco_intero(int slot) {
@@ -142,16 +119,12 @@ const std::array<u8*, 16>& attese_nuovi_elementi() {
 }
 
 void senza_elementi_in_attesa(const std::function<void()>& scrivi) {
-    struct Rimessi {
-        Ripristini r;
-        ~Rimessi() {
-            for (auto k = r.rbegin(); k != r.rend(); ++k)
-                (*k)();
-        }
-    } rimessi;
-    for (const Attesa& a : attese)
-        if (*a.in_attesa == 1) a.nascondi(*a.indice, rimessi.r);
-    scrivi();
+    without_imported_group([&scrivi] {
+        Rimessi rimessi;
+        for (const Attesa& a : attese)
+            if (*a.in_attesa == 1) a.nascondi(*a.indice, rimessi.r);
+        scrivi();
+    });
 }
 
 void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo) {
@@ -160,13 +133,13 @@ void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo) {
 
 void togli_nuovi_elementi_in_attesa() {
     finisci_attese([](const Attesa&) { return true; });
+    // An imported group is new to the drawing too: the document the import found comes back.
+    give_back_state_before_import();
 }
 
 void togli_elementi_in_attesa() {
     togli_nuovi_elementi_in_attesa();
-    // A cut or a copy waiting in the frame ends too, its elements where they are; an import with
-    // the group it parked off the sheet.
-    give_back_state_before_import();
+    // A cut or a copy waiting in the frame ends too, its elements where they are.
     azzera_attese_riquadro();
 }
 

@@ -12,8 +12,9 @@
 const std::array<u8*, 16>& attese_nuovi_elementi();
 
 // Runs `scrivi` with every element that waits left out of its array (its slot reads as free, a
-// PLC block's poles with it), then puts each back as it was: a save writes the drawing without
-// them, and their placement goes on.
+// PLC block's poles with it), an imported group waiting for its drop with them
+// (without_imported_group), then puts each back as it was: a save or a snapshot writes the
+// drawing without them, and their placement goes on.
 void senza_elementi_in_attesa(const std::function<void()>& scrivi);
 
 // Ends the placement by removing what waits, as Undo does: the slots freed, nothing left waiting
@@ -23,7 +24,10 @@ void senza_elementi_in_attesa(const std::function<void()>& scrivi);
 void togli_elementi_in_attesa();
 
 // Verify: a new element that waits is no part of the drawing it checks, so its placement ends
-// first by removing it, as Open does. A cut, a copy or an import waiting in the frame stays.
+// first by removing it, as Open does, and an import ends with the document it found given back.
+// (The check is not run with them left out of their arrays: its probe takes the first free slots,
+// and a slot left out reads as free.) A cut or a copy waiting in the frame stays: its elements
+// are in the drawing where they stand.
 void togli_nuovi_elementi_in_attesa();
 
 // One rule for whatever removes a waiting element, or a part of it (Delete, a pole of a PLC block

@@ -819,4 +819,135 @@ TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) 
     }
 }
 
+// An imported group waiting in the frame is no part of the document: a save (Save, Save As, Yes to
+// New's question) writes the document the import found and the import goes on waiting; an undo or
+// redo snapshot taken meanwhile leaves the group out, and Verify checks the drawing without it,
+// ending the import as it ends a new element's placement. Whatever ends the import without its
+// drop leaves the document as it was, so closing asks nothing; the drop changes it, and closing
+// asks.
+class ImportWaiting : public WaitingElement {
+  protected:
+    struct Case {
+        const char* what;
+        std::function<void()> run; // while the import waits
+        bool waits_after;          // the import still waits after it
+        bool changes;              // the document is no longer the one the import found
+        const char* writes = nullptr; // the file the case writes itself: the document it found
+        bool edited = false;       // the document holds an unsaved edit before the import
+    };
+
+    // A circuit that Verify finds no fault in, opened and saved as the program writes it (and a
+    // text put down after, unsaved, when `edited`), then a circuit imported whose cylinder has a
+    // limit switch that no valve answers (message 524 when it is opened alone).
+    void import_into_the_circuit(bool edited) {
+        write_file(circuit(), read_file(std::string(QUORVANE_FIXTURES) + "/sim_latch_wired.pn2"));
+        through_open_dialog("Open", circuit());
+        Form1->item("Save")->trigger();
+        if (edited) {
+            kind_named("text").make();
+            put_down();
+        }
+        verified = verify();
+        before = document_text().text();
+        through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+        ASSERT_EQ(modo_importa, 1);
+        ASSERT_TRUE(posa_in_attesa());
+    }
+    std::string circuit() const { return join_path(documents, "circuit.pn2"); }
+    std::string saved_as(const char* name) {
+        save_as(name);
+        return read_file(join_path(documents, std::string(name) + ".pn2"));
+    }
+
+    std::vector<int> verified;
+    std::string before;
+};
+
+TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
+    // The document after the drop with nothing before it.
+    import_into_the_circuit(false);
+    click_the_frame();
+    const std::string dropped = document_text().text();
+    ASSERT_NE(dropped, before);
+
+    const Case cases[] = {
+        {"Save", [] { Form1->item("Save")->trigger(); }, true, false, "circuit.pn2"},
+        {"Save As", [this] { save_as("during"); }, true, false, "during.pn2"},
+        {"Yes to New's question",
+         [this] {
+             modal.clear();
+             modal.replies = {answer_yes};
+             Form1->item("New")->trigger();
+             EXPECT_TRUE(asked());
+         },
+         false, true, "circuit.pn2", true},
+        {"a zoom step, then Undo",
+         [] {
+             Form1->item("Zoom_piu")->trigger();
+             Form1->item("Undo")->trigger();
+         },
+         false, false},
+        {"a zoom step, Undo, then Redo",
+         [] {
+             Form1->item("Zoom_piu")->trigger();
+             Form1->item("Undo")->trigger();
+             Form1->item("Redo")->trigger();
+         },
+         false, false},
+        {"Verify", [this] { EXPECT_EQ(verify(), verified); }, false, false},
+        {"Import, cancelled", [this] { through_open_dialog("Import"); }, false, false},
+        {"Start and Stop",
+         [] {
+             Form1->item("b_sim_menu")->trigger();
+             Form1->Timer1Timer();
+             Form1->item("b_sim_menu")->trigger();
+         },
+         false, false},
+        {"the drop", [] { click_the_frame(); }, false, true},
+        {"the drop, then Undo",
+         [] {
+             click_the_frame();
+             Form1->item("Undo")->trigger();
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        // First what the document is then, as Save As writes it; then, afresh, whether closing
+        // asks. A case that ends in New has left no document to look at.
+        for (const bool closing : {false, true}) {
+            if (closing && c.edited) continue;
+            SCOPED_TRACE(std::string(c.what) + (closing ? ", then New" : ""));
+            restart();
+            import_into_the_circuit(c.edited);
+            c.run();
+            EXPECT_EQ(posa_in_attesa(), c.waits_after);
+            if (!c.waits_after) {
+                EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+            }
+            if (c.writes && !closing) {
+                EXPECT_EQ(read_file(join_path(documents, c.writes)), before);
+            }
+            if (c.edited) continue;
+            if (closing) {
+                modal.clear();
+                modal.replies = {answer_cancel};
+                Form1->item("New")->trigger();
+                EXPECT_EQ(asked(), c.changes);
+                continue;
+            }
+            if (c.changes) {
+                EXPECT_NE(saved_as("after"), before);
+            } else {
+                EXPECT_EQ(saved_as("after"), before);
+            }
+            EXPECT_EQ(posa_in_attesa(), c.waits_after);
+            if (!c.waits_after) continue;
+            // The group still waits whole: its drop puts it on the sheet.
+            click_the_frame();
+            EXPECT_FALSE(posa_in_attesa());
+            EXPECT_EQ(document_text().text(), dropped);
+        }
+    }
+}
+
 } // namespace

@@ -18,8 +18,8 @@ struct SimulationServices {
     std::function<void()> focus_sheet;
     std::function<void(const char* name, bool enabled)> enable_command;
     std::function<void()> tick; // the window's tick, once
-    // A new element that waits in the frame for its place is removed, ending its placement: no
-    // check counts it.
+    // A new element that waits in the frame for its place is removed, ending its placement, and an
+    // import ends with the document it found given back: no check counts them.
     std::function<void()> end_placements;
     // Start: whatever waits in the frame ends (a new element removed, a cut or a copy where its
     // elements are, an import with its group), since a run locks editing and its press operates
