@@ -201,8 +201,6 @@ void apri_esempio_2d(const std::string& nome_file) {
     simulazione_in_corso = 1;
     wake_tick();
     blocca_per_esempio();
-    f->ScrollBar_ve->show();
-    f->ScrollBar_or->show();
     f->prendi_fuoco->setFocus();
 }
 
@@ -231,7 +229,6 @@ void apri_esempio_cella(const std::string& nome_file, u8 vista) {
     avvia_simulazione_esempio("continua");
     blocca_per_esempio();
     f->prendi_fuoco->setFocus();
-    barre_visibili(vista_3d == 0);
     blocca_vista();
 }
 

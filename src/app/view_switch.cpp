@@ -52,6 +52,12 @@ void pannelli_vista() {
     immagine("Pul_3D", vista_3d == 1 ? 86 : 87);
 }
 
+void barre_visibili(bool si) {
+    if (!Form1) return;
+    Form1->ScrollBar_ve->setVisible(si);
+    Form1->ScrollBar_or->setVisible(si);
+}
+
 void nascondi_icona_scroll() {
     if (Form1) Form1->mirino->hide();
 }
@@ -71,12 +77,6 @@ void dai_fuoco() {
 }
 
 } // namespace
-
-void barre_visibili(bool si) {
-    if (!Form1) return;
-    Form1->ScrollBar_ve->setVisible(si);
-    Form1->ScrollBar_or->setVisible(si);
-}
 
 void aggiorna_pulsante_scroll() {
     if (direzione_vista == "3d") {
@@ -101,6 +101,7 @@ void comandi_della_vista() {
         abilita("scroll_3", false);
     else
         aggiorna_pulsante_scroll();
+    barre_visibili(in_2d);
 }
 
 namespace {
@@ -122,7 +123,6 @@ bool entra_in_vista_3d() {
     ripristina_barre({salvato.barre.pagina_or, salvato.barre.pagina_ve, 0, 0, salvato.barre.limite});
     calcola_prima_colonna();
     calcola_prima_riga();
-    barre_visibili(false);
 
     salvato.modo_snap = modo_snap;
     modo_snap = 1;
@@ -179,7 +179,6 @@ void passa_a_vista_2d() {
     mostra_zoom_3d();
     pannelli_vista();
     selezione_a_riquadro = 0; // a rubber band started before is dropped
-    barre_visibili(true);
     ripristina_barre(salvato.barre);
     // The offsets of the bars given back, for the one redraw below (the grid is drawn before
     // the redraw brings them up to date).
@@ -226,7 +225,6 @@ void ripristina_viste(const StatoViste& s) {
     if (!guarda_da(s.direzione_vista)) guarda_da("3d");
     segna_vista(direzione_vista == "3d");
     comandi_della_vista();
-    barre_visibili(vista_3d != 1);
     pannelli_vista();
     mostra_zoom_3d();
     // The 3D view leaves the panel at the level the 2D view had.

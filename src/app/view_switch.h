@@ -40,14 +40,13 @@ void ripristina_viste(const StatoViste& s);
 void passa_a_vista_3d();
 // Gives the 2D view back the settings it had; nothing unless the 3D view is shown.
 void passa_a_vista_2d();
-// The scroll bars are shown in the 2D view only.
-void barre_visibili(bool si);
 // The scroll icon is offered in the six axis views only.
 void aggiorna_pulsante_scroll();
 // The one rule for the commands of the view shown, used by the start-up, the view switch, the end
 // of a run, a demo's opening and its close: in the 2D view the 2D sheet's buttons on (its editing
 // ones, Zoom All's menu item among them, off while a run lasts) and the 3D view's off; in the 3D
-// view the other way round, with the scroll button in the axis views only.
+// view the other way round, with the scroll button in the axis views only; the scroll bars in the
+// 2D view only.
 void comandi_della_vista();
 
 // View directions: the oblique view, one of the six axis views by its tag ("z_piu", "z_men",
