@@ -86,6 +86,7 @@ class ColonneNellaLingua : public QIdentityProxyModel {
 // sets it, and the last column stretches to the list's edge.
 void colonne_larghe_come_le_intestazioni(QFileDialog& dialogo) {
     QTreeView* albero = dialogo.findChild<QTreeView*>();
+    if (!albero) return; // a dialog without the detail list has no columns to widen
     const QAbstractItemView* vista = albero; // its measure of a column's items, which the tree hides
     QHeaderView* intestazione = albero->header();
     const auto allarga = [vista, intestazione](bool anche_le_voci) {
