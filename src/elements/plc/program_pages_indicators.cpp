@@ -175,15 +175,6 @@ void elenca_contatori(QComboBox* c) {
     c->clearEditText();
 }
 
-// An edit page's kind line is wider than its box in Italian: it takes two lines.
-QLabel* riga_tipo(QWidget* parent, const char* name, int x, int y) {
-    QLabel* l = scritta(parent, name, x, y, 198);
-    l->resize(198, 30);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
 } // namespace
 
 void TProgram::crea_pagine_indicatori() {
@@ -208,17 +199,21 @@ void TProgram::crea_pagine_indicatori() {
     Name_old_temp = scritta(old_temp_rif, "Name_old_temp", 8, 18, 190);
     Edit13 = campo_fisso(old_temp_rif, "Edit13", 8, 36, 190);
     old_temp_energia = scritta(old_temp_rif, "old_temp_energia", 8, 70, 198);
-    old_temp_tipo = riga_tipo(old_temp_rif, "old_temp_tipo", 8, 92);
+    // A timer's kind can be wider than its box in Italian.
+    old_temp_tipo = scritta_due_righe(old_temp_rif, "old_temp_tipo", 8, 92, 198, Qt::AlignTop);
     old_temp_valore = scritta(old_temp_rif, "old_temp_valore", 8, 124, 198);
     old_temp_valore_2 = scritta(old_temp_rif, "old_temp_valore_2", 8, 146, 198);
     new_temp_rif = gruppo(box_edit_temp, "new_temp_rif", 228, 16, 213, 200);
     Name_new_temp = scritta(new_temp_rif, "Name_new_temp", 8, 18, 198);
     new_elenco_temp = elenco(new_temp_rif, "new_elenco_temp", 8, 36, 190);
-    GroupBox18 = gruppo(new_temp_rif, "GroupBox18", 4, 62, 205, 132);
-    new_temp_energia = scritta(GroupBox18, "new_temp_energia", 4, 18, 198);
-    new_temp_tipo = riga_tipo(GroupBox18, "new_temp_tipo", 4, 40);
-    new_temp_valore = scritta(GroupBox18, "new_temp_valore", 4, 72, 198);
-    new_temp_valore_2 = scritta(GroupBox18, "new_temp_valore_2", 4, 94, 198);
+    // The features' caption is wider than the box in Italian: it stands above the frame, where it
+    // can take two lines.
+    titolo_GroupBox18 = scritta_due_righe(new_temp_rif, "titolo_GroupBox18", 8, 60, 198, Qt::AlignBottom);
+    GroupBox18 = gruppo(new_temp_rif, "GroupBox18", 4, 92, 205, 102);
+    new_temp_energia = scritta(GroupBox18, "new_temp_energia", 4, 8, 198);
+    new_temp_tipo = scritta_due_righe(GroupBox18, "new_temp_tipo", 4, 28, 198, Qt::AlignTop);
+    new_temp_valore = scritta(GroupBox18, "new_temp_valore", 4, 60, 198);
+    new_temp_valore_2 = scritta(GroupBox18, "new_temp_valore_2", 4, 82, 198);
     GroupBox19 = gruppo(box_edit_temp, "GroupBox19", 8, 224, 433, 48);
     old_temp_snap = spunta_fissa(GroupBox19, "old_temp_snap", 8, 20, 150);
     new_temp_snap = spunta(GroupBox19, "new_temp_snap", 228, 20, 150);
@@ -305,7 +300,8 @@ void TProgram::prepara_indicatori() {
         testo(old_temp_snap, "Old", "Prima");
         testo(new_temp_snap, "New", "Dopo");
         testo(CheckBox15, "Uninstall Related Timer", "Elimina Riferimento");
-        testo(GroupBox18, " Features of the Selected Timer ", " Caratteristiche del Temporizzatore Selezionato ");
+        testo(titolo_GroupBox18, " Features of the Selected Timer ",
+              " Caratteristiche del Temporizzatore Selezionato ");
         testo(GroupBox19, " Subjected to Snap ", " Soggetto allo Snap ");
         CheckBox15->setChecked(false);
         bool bobina = false;

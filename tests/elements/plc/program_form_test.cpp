@@ -306,8 +306,8 @@ TEST_F(ProgramForm, EditPagesDescribeEveryTimerAndCounterInTheirOwnWords) {
             }
             // The new side, in the pick list's words, fits beside it.
             (contatore ? d.new_elenco_cont : d.new_elenco_temp)->setEditText("X");
-            for (QLabel* l : {d.new_cont_energia, d.new_cont_tipo, d.new_cont_valore, d.new_temp_energia,
-                              d.new_temp_tipo, d.new_temp_valore, d.new_temp_valore_2})
+            for (QLabel* l : {d.new_cont_energia, d.new_cont_tipo, d.new_cont_valore, d.titolo_GroupBox18,
+                              d.new_temp_energia, d.new_temp_tipo, d.new_temp_valore, d.new_temp_valore_2})
                 EXPECT_TRUE(l->isHidden() || intera(l)) << l->text().toStdString();
         }
     }
