@@ -146,8 +146,8 @@ int esito_modifica_cilindro(const VociModificaCilindro& v) {
                  se([&] { return e2 == s; }, 518), usato(nome_attuatore_usato, s, m1[k]), fine(s, m1[k]),
                  usato(nome_timer_contatore_plc_usato, s, m2[k]), usato(nome_timer_contatore_usato, s, 653),
                  se([&] { return plc_el && nome_usato_da_valvola_o_contatto(s) == 1; }, m3[k]),
-                 // An unsuitable element refuses with the sensor's own message.
-                 se([&] { return !plc_el && nome_valvola_non_compatibile(s, 0) == 1; }, m1[k]),
+                 // Unlike the new-cylinder dialog, an unsuitable element has one message for every sensor.
+                 se([&] { return !plc_el && nome_valvola_non_compatibile(s, 0) == 1; }, 499),
                  se([&] { return !plc_el && nome_usato_da_contatto_marcato(s) == 1; }, m2[k]),
                  usato(nome_azionatore_valvola_usato, s, m4[k]),
                  se([&] { return diverso && sensore_cilindro_usato(s) == 1; }, m5[k]),

@@ -166,6 +166,7 @@ class TProgram : public Form {
     QCheckBox *temp_snap, *old_temp_snap, *new_temp_snap, *CheckBox15;
     QLineEdit* Edit13;
     QGroupBox *coperchio_temp, *coperchio_3, *old_temp_rif, *new_temp_rif, *GroupBox18, *GroupBox19;
+    QLabel* titolo_GroupBox18; // the caption of GroupBox18, above its frame
     QPushButton *Button23, *Button24, *Button25, *Button26;
 
     QPushButton* prendi_fuoco;

@@ -133,21 +133,15 @@ void TProgram::crea_pagine_pulsanti() {
     Tipo_new->hide();
     // The features' caption is wider than the box in Italian: it stands above the frame, where it
     // can take two lines.
-    titolo_GroupBox8 = scritta(box_cab_dopo, "titolo_GroupBox8", 8, 72, 198);
-    titolo_GroupBox8->resize(198, 30);
-    titolo_GroupBox8->setWordWrap(true);
-    titolo_GroupBox8->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    titolo_GroupBox8 = scritta_due_righe(box_cab_dopo, "titolo_GroupBox8", 8, 72, 198, Qt::AlignBottom);
     GroupBox8 = gruppo(box_cab_dopo, "GroupBox8", 8, 104, 198, 64);
     Label7 = scritta(GroupBox8, "Label7", 8, 20, 185);
     Label8 = scritta(GroupBox8, "Label8", 8, 40, 185);
     eti_nome_cab_dopo = spunta(box_cab_dopo, "eti_nome_cab_dopo", 8, 176);
     new_cab_snap = spunta(box_cab_dopo, "new_cab_snap", 8, 200);
     Image4 = figura(box_cab_dopo, "Image4", 70, 226, 60, 50);
-    Label11 = scritta(box_cab_dopo, "Label11", 8, 288, 200);
     // Two lines where the caption needs them, under the picture it names.
-    Label11->resize(200, 30);
-    Label11->setWordWrap(true);
-    Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label11 = scritta_due_righe(box_cab_dopo, "Label11", 8, 288, 200, Qt::AlignTop);
     piede_modifica(box_edit_cablato, NOMINATO(CheckBox9), NOMINATO(Button14), NOMINATO(Button13));
     on_click(Combo_nome_new, [this] { Combo_nome_newChange(); });
     connect(Combo_nome_new, &QComboBox::editTextChanged, this, [this] { Combo_nome_newChange(); });

@@ -33,11 +33,20 @@ bool bobina_timer(const cilindro& c) {
            (k == "timer_on" || k == "timer_off" || k == "timer_impulso");
 }
 
-std::string tipo_timer(const std::string& t, bool bobina) {
+// The words that describe a timer or counter: the pick lists' panels have theirs, and an edit
+// page describes the indicator's own timer or counter in words of its own.
+enum class Parole { elenco, scheda };
+
+std::string tipo_timer(const std::string& t, bool bobina, Parole p) {
+    const bool scheda = p == Parole::scheda;
     if (bobina) {
-        if (t == "timer_on") return lingua("Timer Type: ON Delay", "Tipo Temporizzatore: Ritardo alla Eccitazione");
+        if (t == "timer_on")
+            return lingua("Timer Type: ON Delay", scheda ? "Tipo Temporizzatore: Ritardo all'Azionamento"
+                                                         : "Tipo Temporizzatore: Ritardo alla Eccitazione");
         if (t == "timer_off")
-            return lingua("Timer Type: OFF Delay", "Tipo Temporizzatore: Ritardo alla Diseccitazione");
+            return lingua("Timer Type: OFF Delay", scheda
+                                                       ? "Tipo Temporizzatore: Ritardo alla Disattivazione"
+                                                       : "Tipo Temporizzatore: Ritardo alla Diseccitazione");
         return lingua("Timer Type: Flashing", "Tipo Temporizzatore: ad Impulso");
     }
     if (t == "ton" || t == "ritardo_ins" || t == "ritardo_ins_uno")
@@ -45,20 +54,27 @@ std::string tipo_timer(const std::string& t, bool bobina) {
     if (t == "tof" || t == "ritardo_dis" || t == "ritardo_dis_uno")
         return lingua("Timer Type: OFF Delay", "Tipo Temporizzatore: Ritardo alla Disattivazione");
     if (t == "rto")
-        return lingua("Timer Type: Retentive ON Delay", "Tipo Temporizzatore: Ritardo alla Att. Ritentivo");
+        return lingua("Timer Type: Retentive ON Delay",
+                      scheda ? "Tipo Temporizzatore: Ritardo all'Attivazione Ritentivo"
+                             : "Tipo Temporizzatore: Ritardo alla Att. Ritentivo");
     if (t == "impulso") return lingua("Timer Type: Single Shot", "Tipo Temporizzatore: Impulso");
     return lingua("Timer Type: ON/OFF Delay", "Tipo Temporizzatore: Ritardo alla Att. ed alla Dis.");
 }
 
-// A timer coil's line capitalises "Tempo"; a logic timer's does not.
-std::string intervallo(int secondi, bool bobina) {
-    return lingua("Time Interval: ", bobina ? "Intervallo di Tempo: " : "Intervallo di tempo: ") +
-           std::to_string(secondi) + lingua(" seconds", " secondi");
+std::string secondi(const char* en, const char* it, int n) {
+    return lingua(en, it) + std::to_string(n) + lingua(" seconds", " secondi");
+}
+
+// On the pick lists' panels a timer coil's line capitalises "Tempo" and a logic timer's does not.
+std::string intervallo(int n, bool bobina, Parole p) {
+    return secondi("Time Interval: ",
+                   bobina || p == Parole::scheda ? "Intervallo di Tempo: " : "Intervallo di tempo: ", n);
 }
 
 // The features panel of a timer picked by name (untrimmed): coils first, then PLC timers, then
 // pneumatic ones.
-void caratteristiche_timer(const std::string& nome, QLabel* energia, QLabel* tipo, QLabel* valore, QLabel* valore_2) {
+void caratteristiche_timer(const std::string& nome, QLabel* energia, QLabel* tipo, QLabel* valore,
+                           QLabel* valore_2, Parole p) {
     for (QLabel* l : {energia, tipo, valore}) {
         l->show();
         l->clear();
@@ -71,8 +87,8 @@ void caratteristiche_timer(const std::string& nome, QLabel* energia, QLabel* tip
         if (!bobina_timer(c) || c.get_nome() != nome) continue;
         trovato = true;
         energia->setText(q(lingua("Component Type: Coil", "Tipo Componente: Relè")));
-        tipo->setText(q(tipo_timer(c.get_primo_finecorsa(), true)));
-        valore->setText(q(intervallo(c.get_tempo_timer(), true)));
+        tipo->setText(q(tipo_timer(c.get_primo_finecorsa(), true, p)));
+        valore->setText(q(intervallo(c.get_tempo_timer(), true, p)));
     }
     for (int pass = 0; pass < 2 && !trovato; ++pass) {
         for (int i = 1; i < max_logici; ++i) {
@@ -82,19 +98,27 @@ void caratteristiche_timer(const std::string& nome, QLabel* energia, QLabel* tip
             trovato = true;
             energia->setText(q(pass == 0 ? lingua("Component Type: PLC", "Tipo Componente: PLC")
                                          : lingua("Component Type: Pneumatic", "Tipo Componente: Pneumatico")));
-            tipo->setText(q(tipo_timer(l.get_tipo(), false)));
-            valore->setText(q(intervallo(l.get_ritardo_impostato(), false)));
-            if (l.get_tipo() == "ritardo_doppio") {
-                valore_2->setText(q(lingua("Second Time Interval: ", "Secondo Intervallo di Tempo: ") +
-                                    std::to_string(l.get_secondo_ritardo_impostato())));
-                valore_2->show();
+            tipo->setText(q(tipo_timer(l.get_tipo(), false, p)));
+            const bool doppio = l.get_tipo() == "ritardo_doppio";
+            const std::string t2 = std::to_string(l.get_secondo_ritardo_impostato());
+            if (doppio && p == Parole::scheda) {
+                valore->setText(
+                    q(secondi("ON Delay: ", "Ritardo alla Attivazione: ", l.get_ritardo_impostato())));
+                valore_2->setText(q(lingua("OFF Delay: ", "Ritardo alla Disattivazione: ") + t2));
+            } else {
+                valore->setText(q(intervallo(l.get_ritardo_impostato(), false, p)));
+                if (doppio)
+                    valore_2->setText(
+                        q(lingua("Second Time Interval: ", "Secondo Intervallo di Tempo: ") + t2));
             }
+            if (doppio) valore_2->show();
         }
     }
 }
 
 // The features panel of a counter picked by name (untrimmed); hidden when no counter bears it.
-void caratteristiche_contatore(const std::string& nome, QLabel* energia, QLabel* tipo, QLabel* valore) {
+void caratteristiche_contatore(const std::string& nome, QLabel* energia, QLabel* tipo, QLabel* valore,
+                               Parole parole) {
     for (QLabel* l : {energia, tipo, valore}) l->show();
     bool trovato = false;
     for (int i = 1; i < max_logici; ++i) {
@@ -106,7 +130,9 @@ void caratteristiche_contatore(const std::string& nome, QLabel* energia, QLabel*
         if (f == 3) energia->setText(q(lingua("Component Type: PLC", "Tipo Componente: PLC")));
         if (f >= 1 && f <= 3) trovato = true;
         const std::string& t = l.get_tipo();
-        const std::string p = std::to_string(l.get_valore_preimpostato());
+        // The edit page puts a blank between the caption and the preset; the panels do not.
+        const std::string p =
+            (parole == Parole::scheda ? " " : "") + std::to_string(l.get_valore_preimpostato());
         if (t == "conta_su") {
             tipo->setText(q(lingua("Count Type: Up", "Tipo Conteggio: in Avanti")));
             if (f == 3)
@@ -173,17 +199,21 @@ void TProgram::crea_pagine_indicatori() {
     Name_old_temp = scritta(old_temp_rif, "Name_old_temp", 8, 18, 190);
     Edit13 = campo_fisso(old_temp_rif, "Edit13", 8, 36, 190);
     old_temp_energia = scritta(old_temp_rif, "old_temp_energia", 8, 70, 198);
-    old_temp_tipo = scritta(old_temp_rif, "old_temp_tipo", 8, 92, 198);
-    old_temp_valore = scritta(old_temp_rif, "old_temp_valore", 8, 114, 198);
-    old_temp_valore_2 = scritta(old_temp_rif, "old_temp_valore_2", 8, 136, 198);
+    // A timer's kind can be wider than its box in Italian.
+    old_temp_tipo = scritta_due_righe(old_temp_rif, "old_temp_tipo", 8, 92, 198, Qt::AlignTop);
+    old_temp_valore = scritta(old_temp_rif, "old_temp_valore", 8, 124, 198);
+    old_temp_valore_2 = scritta(old_temp_rif, "old_temp_valore_2", 8, 146, 198);
     new_temp_rif = gruppo(box_edit_temp, "new_temp_rif", 228, 16, 213, 200);
     Name_new_temp = scritta(new_temp_rif, "Name_new_temp", 8, 18, 198);
     new_elenco_temp = elenco(new_temp_rif, "new_elenco_temp", 8, 36, 190);
-    GroupBox18 = gruppo(new_temp_rif, "GroupBox18", 4, 62, 205, 132);
-    new_temp_energia = scritta(GroupBox18, "new_temp_energia", 4, 18, 198);
-    new_temp_tipo = scritta(GroupBox18, "new_temp_tipo", 4, 40, 198);
-    new_temp_valore = scritta(GroupBox18, "new_temp_valore", 4, 62, 198);
-    new_temp_valore_2 = scritta(GroupBox18, "new_temp_valore_2", 4, 84, 198);
+    // The features' caption is wider than the box in Italian: it stands above the frame, where it
+    // can take two lines.
+    titolo_GroupBox18 = scritta_due_righe(new_temp_rif, "titolo_GroupBox18", 8, 60, 198, Qt::AlignBottom);
+    GroupBox18 = gruppo(new_temp_rif, "GroupBox18", 4, 92, 205, 102);
+    new_temp_energia = scritta(GroupBox18, "new_temp_energia", 4, 8, 198);
+    new_temp_tipo = scritta_due_righe(GroupBox18, "new_temp_tipo", 4, 28, 198, Qt::AlignTop);
+    new_temp_valore = scritta(GroupBox18, "new_temp_valore", 4, 60, 198);
+    new_temp_valore_2 = scritta(GroupBox18, "new_temp_valore_2", 4, 82, 198);
     GroupBox19 = gruppo(box_edit_temp, "GroupBox19", 8, 224, 433, 48);
     old_temp_snap = spunta_fissa(GroupBox19, "old_temp_snap", 8, 20, 150);
     new_temp_snap = spunta(GroupBox19, "new_temp_snap", 228, 20, 150);
@@ -238,21 +268,22 @@ void TProgram::crea_pagine_indicatori() {
 
 void TProgram::elenco_tempChange() {
     caratteristiche_timer(elenco_temp->currentText().toStdString(), temp_energia, temp_tipo, temp_valore,
-                          temp_valore_2);
+                          temp_valore_2, Parole::elenco);
 }
 
 void TProgram::new_elenco_tempChange() {
     caratteristiche_timer(new_elenco_temp->currentText().toStdString(), new_temp_energia, new_temp_tipo,
-                          new_temp_valore, new_temp_valore_2);
+                          new_temp_valore, new_temp_valore_2, Parole::elenco);
 }
 
 void TProgram::elenco_contChange() {
-    caratteristiche_contatore(elenco_cont->currentText().toStdString(), cont_energia, cont_tipo, cont_valore);
+    caratteristiche_contatore(elenco_cont->currentText().toStdString(), cont_energia, cont_tipo, cont_valore,
+                              Parole::elenco);
 }
 
 void TProgram::new_elenco_contChange() {
     caratteristiche_contatore(new_elenco_cont->currentText().toStdString(), new_cont_energia, new_cont_tipo,
-                              new_cont_valore);
+                              new_cont_valore, Parole::elenco);
 }
 
 void TProgram::prepara_indicatori() {
@@ -269,7 +300,8 @@ void TProgram::prepara_indicatori() {
         testo(old_temp_snap, "Old", "Prima");
         testo(new_temp_snap, "New", "Dopo");
         testo(CheckBox15, "Uninstall Related Timer", "Elimina Riferimento");
-        testo(GroupBox18, " Features of the Selected Timer ", " Caratteristiche del Temporizzatore Selezionato ");
+        testo(titolo_GroupBox18, " Features of the Selected Timer ",
+              " Caratteristiche del Temporizzatore Selezionato ");
         testo(GroupBox19, " Subjected to Snap ", " Soggetto allo Snap ");
         CheckBox15->setChecked(false);
         bool bobina = false;
@@ -279,7 +311,8 @@ void TProgram::prepara_indicatori() {
             old_temp_snap->setChecked(l.get_snap() == 1);
             new_temp_snap->setChecked(l.get_snap() == 1);
             Edit13->setText(q(l.get_nome()));
-            caratteristiche_timer(l.get_nome(), old_temp_energia, old_temp_tipo, old_temp_valore, old_temp_valore_2);
+            caratteristiche_timer(l.get_nome(), old_temp_energia, old_temp_tipo, old_temp_valore,
+                                  old_temp_valore_2, Parole::scheda);
         }
         for (QLabel* x : {new_temp_energia, new_temp_tipo, new_temp_valore, new_temp_valore_2}) x->clear();
         elenca_timer(new_elenco_temp);
@@ -314,7 +347,8 @@ void TProgram::prepara_indicatori() {
             old_cont_snap->setChecked(l.get_snap() == 1);
             new_cont_snap->setChecked(l.get_snap() == 1);
             Edit12->setText(q(l.get_nome()));
-            caratteristiche_contatore(l.get_nome(), old_cont_energia, old_cont_tipo, old_cont_valore);
+            caratteristiche_contatore(l.get_nome(), old_cont_energia, old_cont_tipo, old_cont_valore,
+                                      Parole::scheda);
         }
         elenca_contatori(new_elenco_cont);
     }

@@ -48,6 +48,14 @@ QLabel* scritta(QWidget* parent, const char* name, int x, int y, int w) {
     return l;
 }
 
+QLabel* scritta_due_righe(QWidget* parent, const char* name, int x, int y, int w, Qt::Alignment verticale) {
+    QLabel* l = scritta(parent, name, x, y, w);
+    l->resize(w, 30);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | verticale);
+    return l;
+}
+
 QLabel* figura(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* l = nominato(new QLabel(parent), name);
     l->setGeometry(x, y, w, h);

@@ -21,6 +21,9 @@ QLineEdit* campo(QWidget* parent, const char* name, int x, int y, int w = 150);
 // A field that only shows a value: it never takes the focus and cannot be changed.
 QLineEdit* campo_fisso(QWidget* parent, const char* name, int x, int y, int w = 150);
 QLabel* scritta(QWidget* parent, const char* name, int x, int y, int w = 280);
+// A label with room for two lines, for a caption that is wider than its place in one language; a
+// caption of one line stands at the top or the bottom of that room, as `verticale` says.
+QLabel* scritta_due_righe(QWidget* parent, const char* name, int x, int y, int w, Qt::Alignment verticale);
 QLabel* figura(QWidget* parent, const char* name, int x, int y, int w = 48, int h = 48);
 QCheckBox* spunta(QWidget* parent, const char* name, int x, int y, int w = 180);
 // A check box that only shows a value.

@@ -210,7 +210,13 @@ TEST_F(EditCylinder, ChecksRefuseAndWriteNothing) {
              d.bottone[0]->setChecked(true);
              d.nome_sensore[0]->setEditText("V1");
          },
-         506},
+         499},
+        {"installed sensor renamed after an unsuitable valve",
+         [](Tedit_cilindro& d) {
+             d.dopo_plc_no->setChecked(true);
+             d.nome_sensore[1]->setEditText("V1");
+         },
+         499},
         {"two sensors with one name",
          [](Tedit_cilindro& d) {
              d.bottone[2]->setChecked(true);

@@ -2,6 +2,7 @@
 // prepared from the records, and the OKs read the controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "elements/plc/program_form.h"
 #include "elements/plc/program_widgets.h"
+#include "platform/forms/application.h"
 #include "plc_fixture.h"
 
 namespace {
@@ -159,6 +161,156 @@ TEST_F(ProgramForm, PickListsAndFeaturePanels) {
     EXPECT_EQ(plc_widgets::nome_figura(d.pata), "pata_rossa");
     d.nome_spia->setEditText("H1 "); // the preview does not trim
     EXPECT_EQ(plc_widgets::nome_figura(d.pata), "vuota");
+}
+
+TEST_F(ProgramForm, EditPagesDescribeEveryTimerAndCounterInTheirOwnWords) {
+    // The element the indicator shows (a timer coil for a "timer_" kind, else a logic element of
+    // the family given), and the old side's lines: component, kind, value, second value; an
+    // empty line is a hidden label, and a counter has no second value.
+    struct Lingua {
+        const char* energia;
+        const char* tipo;
+        const char* valore;
+        const char* valore_2;
+    };
+    const struct {
+        const char* tipo;
+        int famiglia;
+        Lingua en, it;
+    } casi[] = {
+        {"timer_on",
+         0,
+         {"Component Type: Coil", "Timer Type: ON Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Relè", "Tipo Temporizzatore: Ritardo all'Azionamento",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"timer_off",
+         0,
+         {"Component Type: Coil", "Timer Type: OFF Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Relè", "Tipo Temporizzatore: Ritardo alla Disattivazione",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"timer_impulso",
+         0,
+         {"Component Type: Coil", "Timer Type: Flashing", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Relè", "Tipo Temporizzatore: ad Impulso", "Intervallo di Tempo: 99 secondi", ""}},
+        {"ton",
+         3,
+         {"Component Type: PLC", "Timer Type: ON Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: PLC", "Tipo Temporizzatore: Ritardo all'Attivazione",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"tof",
+         3,
+         {"Component Type: PLC", "Timer Type: OFF Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: PLC", "Tipo Temporizzatore: Ritardo alla Disattivazione",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"rto",
+         3,
+         {"Component Type: PLC", "Timer Type: Retentive ON Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: PLC", "Tipo Temporizzatore: Ritardo all'Attivazione Ritentivo",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"impulso",
+         1,
+         {"Component Type: Pneumatic", "Timer Type: Single Shot", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Pneumatico", "Tipo Temporizzatore: Impulso", "Intervallo di Tempo: 99 secondi",
+          ""}},
+        {"ritardo_ins",
+         1,
+         {"Component Type: Pneumatic", "Timer Type: ON Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Pneumatico", "Tipo Temporizzatore: Ritardo all'Attivazione",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"ritardo_ins_uno",
+         1,
+         {"Component Type: Pneumatic", "Timer Type: ON Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Pneumatico", "Tipo Temporizzatore: Ritardo all'Attivazione",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"ritardo_dis",
+         1,
+         {"Component Type: Pneumatic", "Timer Type: OFF Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Pneumatico", "Tipo Temporizzatore: Ritardo alla Disattivazione",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"ritardo_dis_uno",
+         1,
+         {"Component Type: Pneumatic", "Timer Type: OFF Delay", "Time Interval: 99 seconds", ""},
+         {"Tipo Componente: Pneumatico", "Tipo Temporizzatore: Ritardo alla Disattivazione",
+          "Intervallo di Tempo: 99 secondi", ""}},
+        {"ritardo_doppio",
+         1,
+         {"Component Type: Pneumatic", "Timer Type: ON/OFF Delay", "ON Delay: 99 seconds", "OFF Delay: 98"},
+         {"Tipo Componente: Pneumatico", "Tipo Temporizzatore: Ritardo alla Att. ed alla Dis.",
+          "Ritardo alla Attivazione: 99 secondi", "Ritardo alla Disattivazione: 98"}},
+        {"conta_su",
+         1,
+         {"Component Type: Pneumatic", "Count Type: Up", "Maximum Value: 9999", nullptr},
+         {"Tipo Componente: Pneumatico", "Tipo Conteggio: in Avanti", "Valore Massimo: 9999", nullptr}},
+        {"conta_su",
+         3,
+         {"Component Type: PLC", "Count Type: Up", "", nullptr},
+         {"Tipo Componente: PLC", "Tipo Conteggio: in Avanti", "", nullptr}},
+        {"conta_giu",
+         2,
+         {"Component Type: Electric", "Count Type: Down", "Initial Value: 9999", nullptr},
+         {"Tipo Componente: Elettrico", "Tipo Conteggio: all'Indietro", "Valore Iniziale: 9999", nullptr}},
+        {"conta_doppio",
+         3,
+         {"Component Type: PLC", "Count Type: Up and Down", "Initial Value: 9999", nullptr},
+         {"Tipo Componente: PLC", "Tipo Conteggio: in Avanti ed all'Indietro", "Valore Iniziale: 9999",
+          nullptr}},
+    };
+    // A label's text shows whole at the program's font, on the lines the label has room for.
+    const QFontMetrics fm(dialog_font());
+    auto intera = [&fm](const QLabel* l) {
+        const QRect spazio = l->contentsRect();
+        const QSize serve = fm.boundingRect(QRect(0, 0, spazio.width(), 100000),
+                                            l->wordWrap() ? Qt::TextWordWrap : 0, l->text())
+                                .size();
+        return serve.width() <= spazio.width() && serve.height() <= spazio.height();
+    };
+    for (const auto& c : casi) {
+        const std::string tipo = c.tipo;
+        const bool bobina = tipo.starts_with("timer_"), contatore = tipo.starts_with("conta_");
+        reset_store();
+        if (bobina) {
+            cilindri[4].set_nome("X");
+            cilindri[4].set_tipo("triplo");
+            cilindri[4].set_primo_finecorsa(tipo);
+            cilindri[4].set_tempo_timer(99);
+        } else {
+            logico& l = logici[4];
+            l.set_presente(1);
+            l.set_nome("X");
+            l.set_tipo(tipo);
+            l.set_famiglia(c.famiglia);
+            l.set_ritardo_impostato(99);
+            l.set_secondo_ritardo_impostato(98);
+            l.set_valore_preimpostato(9999);
+        }
+        lampade[1].set_presente(1);
+        lampade[1].set_nome("X");
+        lampade[1].set_tipo(contatore ? "contatore" : "temporizzatore");
+        indice_lampada_in_modifica = 1;
+        for (const auto& [lingua, righe] : {std::pair{"Inglese", c.en}, std::pair{"Italiano", c.it}}) {
+            SCOPED_TRACE(tipo + " " + std::to_string(c.famiglia) + " " + lingua);
+            lingua_corrente = lingua;
+            apri(contatore ? "modifica_lampada_contatore" : "modifica_lampada_temporizzatore", 1);
+            const std::pair<QLabel*, const char*> attese[] = {
+                {contatore ? d.old_cont_energia : d.old_temp_energia, righe.energia},
+                {contatore ? d.old_cont_tipo : d.old_temp_tipo, righe.tipo},
+                {contatore ? d.old_cont_valore : d.old_temp_valore, righe.valore},
+                {contatore ? nullptr : d.old_temp_valore_2, righe.valore_2}};
+            for (const auto& [etichetta, testo] : attese) {
+                if (etichetta == nullptr) continue;
+                const QString atteso = QString::fromUtf8(testo);
+                EXPECT_EQ(etichetta->isHidden(), atteso.isEmpty()) << testo;
+                if (atteso.isEmpty()) continue;
+                EXPECT_EQ(etichetta->text(), atteso);
+                EXPECT_TRUE(intera(etichetta)) << testo;
+            }
+            // The new side, in the pick list's words, fits beside it.
+            (contatore ? d.new_elenco_cont : d.new_elenco_temp)->setEditText("X");
+            for (QLabel* l : {d.new_cont_energia, d.new_cont_tipo, d.new_cont_valore, d.titolo_GroupBox18,
+                              d.new_temp_energia, d.new_temp_tipo, d.new_temp_valore, d.new_temp_valore_2})
+                EXPECT_TRUE(l->isHidden() || intera(l)) << l->text().toStdString();
+        }
+    }
 }
 
 } // namespace
