@@ -3,7 +3,9 @@
 // command and dialog with the captions and values its chapter gives, every element put down by a
 // click where the chapter says and landing where it promises. After the steps, what the chapter
 // says the student sees: where a body, a block's bar and a line's corners lie on the rulers, what
-// the status bar reads there, where a lever or switch is clicked again once it has moved, the port
+// the status bar reads there, the left ruler's numbers under the pneumatic panel and once it is
+// moved, where a push-button is pressed, where a lever or switch is clicked again once it has
+// moved, what an output placed before its lamp meets, the port
 // number above the lever, the Line command ended by each right click, what Verify Circuit
 // answers, the run starting, the rod moving, coils pulling in, the timer's face and the lamp
 // lighting, the colours of the lines, Stop giving the document back as it was, the timer's
@@ -171,7 +173,10 @@ void first_pneumatic_chapter(Chapter& c, bool italian) {
     };
     c.promises["redrawn"] = [](auto&) { EXPECT_EQ(nascondi_punti_marcati, 1) << "the crosses are drawn no more"; };
     // At zoom 4 the status bar's Y is two rows less than the left ruler's.
-    c.promises["first-iso"] = [](auto&) { EXPECT_EQ(status_bar_at({44, 32}), (Place{44, 30})); };
+    c.promises["first-iso"] = [](auto&) {
+        EXPECT_EQ(status_bar_at({40, 9}), (Place{40, 7}));
+        EXPECT_EQ(status_bar_at({44, 32}), (Place{44, 30}));
+    };
     // The line from port 4 turns at the two corners the chapter names; the one from port 2 goes
     // straight up. The right click that ends a line ends the Line command too.
     c.promises["first-connected"] = [&c](auto&) {
@@ -232,11 +237,15 @@ void first_relay_chapter(Chapter& c, bool italian) {
     c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
     // Electric > Line is chosen for each of the five lines: the right click ends the command.
     c.promises["relay-wire"] = [](auto&) { EXPECT_FALSE(line_command_waiting()); };
+    // S1 is pressed on its push rod (the walk presses it there); lower on the blade, or on its
+    // terminals, a click does nothing.
     c.promises["relay-ready"] = [](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_EQ(rod_of("A"), 0);
         EXPECT_FALSE(under_current("K1"));
         EXPECT_FALSE(under_current("Y1"));
+        for (const Place p : {Place{75, 11}, Place{75, 16}, Place{75, 18}})
+            EXPECT_FALSE(operates("S1", p)) << p.column << ", " << p.row;
     };
     // S1 pressed and let go: K1 holds itself, Y1 sends the rod out.
     c.promises["relay-running"] = [&c](auto&) {
@@ -276,7 +285,14 @@ void first_plc_chapter(Chapter& c, bool italian) {
                 EXPECT_EQ(k.get_nome_sensore_2(), "Q0.0");
             }
     };
-    c.promises["plc-first-wired"] = [](auto&) { EXPECT_EQ(seconds_shown("T1"), 3); };
+    // The wires turn where the chapter says: the rail at the row of SB2, the output's wire below
+    // the right pole.
+    c.promises["plc-first-wired"] = [&c](auto&) {
+        EXPECT_EQ(seconds_shown("T1"), 3);
+        EXPECT_EQ(corners_of(c.lines.at("rail")), (std::vector<Place>{{37, 25}}));
+        EXPECT_EQ(corners_of(c.lines.at("sb1-t1")), std::vector<Place>{});
+        EXPECT_EQ(corners_of(c.lines.at("output")), (std::vector<Place>{{79, 18}}));
+    };
     c.promises["plc-first-verified"] = [](auto& shown) {
         EXPECT_EQ(numbers(shown), std::vector<int>{544});
         EXPECT_EQ(seconds_shown("T1"), 0);
@@ -309,7 +325,9 @@ void first_plc_chapter(Chapter& c, bool italian) {
         EXPECT_FALSE(plc_lamp_lit("H1"));
         EXPECT_EQ(seconds_shown("T1"), 0);
     };
-    // SB2 during the count resets T1: H1 stays off until SB1 is switched off and on again.
+    // SB2 held on its square during the count resets T1: H1 stays off until SB1 is switched off
+    // and on again.
+    c.promises["plc-first-reset"] = [](auto&) { EXPECT_EQ(seconds_shown("T1"), 0); };
     c.promises["plc-first-after-reset"] = [](auto&) { EXPECT_FALSE(plc_lamp_lit("H1")); };
     c.promises["plc-first-restarted"] = [](auto&) { EXPECT_TRUE(plc_lamp_lit("H1")); };
     c.promises["plc-first-saved"] = [italian](auto&) { saved_as(italian ? "temporizzatore" : "timer"); };
@@ -334,6 +352,80 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
     restart_program_for_examples();
     EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
                                      : "Electric Symbols: Europe - Literal mode");
+}
+
+// The rows the chapters give, read on the left ruler: the pneumatic panel hides its numbers down
+// to 40 at zoom 3 and to 30 at zoom 4. Dragged by its handle to the right edge of the window it
+// hides none, stays there through the runs and File > New, and leaves every place the chapters
+// click within reach.
+TEST_P(WalkthroughTest, TheLeftRulerReadOnceThePanelIsMoved) {
+    const bool italian = GetParam();
+    ASSERT_EQ(status_bar(1), "Zoom 2D = 3");
+    EXPECT_EQ(hidden_ruler_numbers(), (std::vector<int>{10, 20, 30, 40}));
+    Form1->item("Zoom_piu")->trigger();
+    EXPECT_EQ(hidden_ruler_numbers(), (std::vector<int>{10, 20, 30}));
+    pneumatic_panel_to_right_edge();
+    EXPECT_EQ(hidden_ruler_numbers(), std::vector<int>{});
+    for (auto* chapter : {first_pneumatic_circuit, first_relay_circuit, first_plc_program}) {
+        WalkObserver student;
+        try {
+            chapter(student, italian);
+        } catch (const WalkError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(hidden_ruler_numbers(), std::vector<int>{});
+    }
+}
+
+// The PLC chapter followed with the output before its lamp. Named H1, the output finds no address
+// and OK refuses it; given only Q0.0, it becomes a merker: Verify Circuit finds nothing, and Start
+// Simulation refuses to start. The messages read as the chapter quotes them.
+TEST_P(WalkthroughTest, TheOutputBeforeItsLamp) {
+    const bool italian = GetParam();
+    struct Shown {
+        int number;
+        QString text;
+    };
+    struct Case {
+        const char* what;
+        bool address_only;
+        std::map<std::string, std::vector<Shown>> steps;
+    };
+    const Case cases[] = {
+        {"named H1",
+         false,
+         {{"plc-output-before-lamp",
+           {{580, t("The PLC address is missing. Enter the address.",
+                    "Manca l'indirizzo PLC. Inserire l'indirizzo.")}}}}},
+        {"given Q0.0 alone",
+         true,
+         {{"plc-output-before-lamp", {}},
+          {"plc-merker-verified",
+           {{544,
+             t("The circuit check found no faults.", "Il controllo del circuito non ha trovato errori.")}}},
+          {"plc-merker-start",
+           {{650, t("A coil of an internal memory (merker) is not read by any contact.",
+                    "Una bobina di una memoria interna (merker) non è letta da alcun contatto.")}}}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Chapter c;
+        for (const auto& [step, expected] : k.steps)
+            c.promises[step] = [&expected](const std::vector<ModalRecord>& shown) {
+                ASSERT_EQ(shown.size(), expected.size());
+                for (size_t i = 0; i < shown.size(); ++i) {
+                    EXPECT_EQ(shown[i].number, expected[i].number);
+                    EXPECT_EQ(QString::fromStdString(shown[i].text).simplified(), expected[i].text);
+                }
+            };
+        try {
+            plc_output_before_lamp(c, italian, k.address_only);
+        } catch (const WalkError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        c.all_met();
+        EXPECT_EQ(simulazione_in_corso, 0);
+    }
 }
 
 // A tap: the press and the release of the mouse delivered together, as a touchpad's tap-to-click

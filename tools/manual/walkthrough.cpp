@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <algorithm>
@@ -229,9 +232,9 @@ class Walk {
     Sheet& sheet() { return sheet_; }
 
     // A menu command that opens a dialog: `fill` sets its controls as the chapter says, the
-    // observer sees it, and its button `ok` closes it. A message over the dialog fails the step.
-    void dialog(const char* item, const std::string& step, const std::function<void(QDialog*)>& fill,
-                const QString& ok = "OK") {
+    // observer sees it, and its button `ok` is clicked; what the program showed over the dialog.
+    std::vector<ModalRecord> answers_to(const char* item, const std::string& step,
+                                        const std::function<void(QDialog*)>& fill, const QString& ok = "OK") {
         ModalRecorder r;
         QDialog* shown = nullptr;
         std::string error;
@@ -249,10 +252,17 @@ class Walk {
         command(item);
         if (!error.empty()) throw WalkError(step + ": " + error);
         if (!shown) throw WalkError(step + ": no dialog showed");
+        std::vector<ModalRecord> over;
         for (const ModalRecord& m : r.records)
-            if (m.name != shown->objectName().toStdString())
-                throw WalkError(step + ": the program showed " + m.name + " " + std::to_string(m.number) +
-                                " " + m.text);
+            if (m.name != shown->objectName().toStdString()) over.push_back(m);
+        return over;
+    }
+    // The same, closed by its button: a message over the dialog fails the step.
+    void dialog(const char* item, const std::string& step, const std::function<void(QDialog*)>& fill,
+                const QString& ok = "OK") {
+        for (const ModalRecord& m : answers_to(item, step, fill, ok))
+            throw WalkError(step + ": the program showed " + m.name + " " + std::to_string(m.number) + " " +
+                            m.text);
     }
 
     // Clicks the sheet where the chapter says, for the element waiting in its frame; the slot it
@@ -284,22 +294,22 @@ class Walk {
         if (zoom_shown() != level) throw WalkError("Zoom + did not give zoom " + std::to_string(level));
     }
 
-    void press_at(QPoint p) {
-        pressed_ = p;
+    // Presses a manual device where the chapter says, on the device as it is drawn now. A hand
+    // is not exact: a press a few pixels beside the place must reach the device too.
+    void press_device_at(const std::string& device, Place at, const std::string& step) {
+        within_reach(at, step);
+        constexpr int slack = 3;
+        for (int dy = -slack; dy <= slack; dy += slack)
+            for (int dx = -slack; dx <= slack; dx += slack)
+                if (!press_operates(device, pixel(at) + QPoint(dx, dy)))
+                    throw WalkError(step + ": a click at " + shown(at) +
+                                    (dx || dy ? " or just beside it" : "") + " does not reach " + device);
+        pressed_ = pixel(at);
         send_mouse(QEvent::MouseButtonPress, pressed_, Qt::LeftButton);
     }
-    void press(const std::string& device) {
-        const QPoint p = press_point(device);
-        if (p.x() < 0) throw WalkError("no device " + device + " to click");
-        press_at(p);
-    }
     void release() { send_mouse(QEvent::MouseButtonRelease, pressed_, Qt::NoButton); }
-    // Clicks a manual device where the chapter says, on the device as it is drawn now.
     void click_device_at(const std::string& device, Place at, const std::string& step) {
-        within_reach(at, step);
-        if (!operates(device, at))
-            throw WalkError(step + ": a click at " + shown(at) + " does not reach " + device);
-        press_at(pixel(at));
+        press_device_at(device, at, step);
         tick(3);
         release();
     }
@@ -327,6 +337,8 @@ class Walk {
         o_.step(name, recorder_.records);
         recorder_.clear();
     }
+    // A step with what a dialog's button showed over it.
+    void step(const std::string& name, const std::vector<ModalRecord>& shown) { o_.step(name, shown); }
 
   private:
     WalkObserver& o_;
@@ -467,6 +479,39 @@ QRect text_on_sheet(const std::string& text) {
 Place status_bar_at(Place at) {
     send_mouse(QEvent::MouseMove, pixel(at), Qt::NoButton);
     return {number_shown(2), number_shown(3)};
+}
+
+std::vector<int> hidden_ruler_numbers() {
+    // A row's number stands at the left edge, centred on the row, from 7 pixels in; the visible
+    // sheet ends at the horizontal scroll bar.
+    QWidget* box = Form1->PaintBox1;
+    const int bottom = Form1->ScrollBar_or->mapTo(Form1, QPoint(0, 0)).y();
+    std::vector<int> hidden;
+    for (int row = 10; box->mapTo(Form1, QPoint(0, pixel_y(row))).y() < bottom; row += 10)
+        for (const int x : {9, 13, 17})
+            if (QWidget* top = Form1->childAt(box->mapTo(Form1, QPoint(x, pixel_y(row))));
+                top != box && !box->isAncestorOf(top)) {
+                hidden.push_back(row);
+                break;
+            }
+    return hidden;
+}
+
+void pneumatic_panel_to_right_edge() {
+    // The handle's grip, left of its two boxes; the handle keeps where it was gripped under the
+    // pointer, and the window keeps the panel inside its edges.
+    QWidget* grip = Form1->immagine_manico;
+    const QPoint at(5, 18);
+    QWidget* view_box = Form1->disposizioni;
+    const QPoint to(Form1->width(), view_box->mapTo(Form1, QPoint(0, view_box->height())).y() + 20);
+    const QPoint by = to - grip->mapTo(Form1, at);
+    const auto send = [grip](QEvent::Type t, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(t, QPointF(p), grip->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(grip, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at + by, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + by, Qt::LeftButton, Qt::NoButton);
 }
 
 namespace {
@@ -693,11 +738,12 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     w.step("relay-verified");
 
     // The run: S1 pressed and released, K1 holds itself, A goes out and, at a1, back; S1 again
-    // for a second cycle.
+    // for a second cycle. S1 is pressed on its push rod, at the end that meets the blade.
+    constexpr Place s1_push_rod{74, 14};
     w.command("b_sim_menu");
     tick(10);
     w.step("relay-ready");
-    w.press("S1");
+    w.press_device_at("S1", s1_push_rod, "S1");
     tick(5);
     w.release();
     tick_until([] { return rod_of("A") >= 4; });
@@ -707,7 +753,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     tick_until([] { return rod_of("A") == 0; });
     tick(3);
     w.step("relay-back");
-    w.press("S1");
+    w.press_device_at("S1", s1_push_rod, "S1 again");
     tick(5);
     w.release();
     tick_until([] { return rod_of("A") >= 4; });
@@ -722,85 +768,136 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
 
 // --- the first PLC program ---
 
-void first_plc_program(WalkObserver& o, bool italian) {
-    Walk w(o, italian);
-    WalkLines& lines = o.lines;
-    Sheet& f = w.sheet();
-    constexpr Net PLC = Net::plc;
+namespace {
 
-    // The program block, six elements wide, its bar centred across the click and running down
-    // from the click's row, its poles five rows below the click; the rung runs between the
-    // poles, 6 rows under them.
+// The program block, six elements wide, its bar centred across the click and running down from
+// the click's row, its poles five rows below the click; the rung runs between the poles, 6 rows
+// under them.
+void plc_block(Walk& w) {
     w.zoom_to(3);
-    std::set<int> before = present(programmi);
+    const std::set<int> before = present(programmi);
     w.dialog("prog_princ", "plc-first-block", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "Main");
         type(d, w.t("Width (N. components per Line: 3-10)", "Larghezza (N. Componenti per Linea: 3-10)"),
              "6");
     });
     const int block = w.put_down(programmi, before, {58, 7}, "block");
-    const P plus = f.block_pole(block, true), minus = f.block_pole(block, false);
-    lands("block", "its positive pole", plus, {37, 12});
-    lands("block", "its negative pole", minus, {79, 12});
-    w.step("plc-block-placed");
-    const int x = plus.x, row = plus.y + 6;
+    lands("block", "its positive pole", w.sheet().block_pole(block, true), {37, 12});
+    lands("block", "its negative pole", w.sheet().block_pole(block, false), {79, 12});
+}
 
-    // The push-buttons and the lamp of the panel, left and right of the block.
+// The push-buttons of the panel, left of the block.
+void plc_buttons(Walk& w) {
     const auto button = [&](const std::string& step, const char* name, const char* address, bool bistable,
                             Place at) {
-        const std::set<int> old = present(pulsanti);
+        const std::set<int> before = present(pulsanti);
         w.dialog("pulsante_plc", step, [&](QDialog* d) {
             type(d, w.t("Name", "Nome"), name);
             type(d, w.t("Address", "Indirizzo"), address);
             choose(d, bistable ? w.t("Bistable", "Bistabile") : w.t("Monostable", "Monostabile"));
         });
-        w.put_down(pulsanti, old, at, "push-button");
+        w.put_down(pulsanti, before, at, "push-button");
     };
     button("plc-first-button", "SB1", "I0.0", true, {27, 18});
     button("plc-first-button-2", "SB2", "I0.1", false, {27, 25});
-    before = present(lampade);
+}
+
+// The lamp H1 on Q0.0, right of the block.
+constexpr Place lamp_click{87, 18};
+void plc_lamp(Walk& w) {
+    const std::set<int> before = present(lampade);
     w.dialog("lampada_plc", "plc-first-lamp", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "H1");
         type(d, w.t("Address", "Indirizzo"), "Q0.0");
         choose(d, w.t("Green", "Verde"));
     });
-    constexpr Place lamp{87, 18};
-    w.put_down(lampade, before, lamp, "lamp");
-    w.zoom_in(4);
+    w.put_down(lampade, before, lamp_click, "lamp");
+}
 
-    // The rung: the contact SB1, the timer T1, the output H1. An input lands with its left
-    // terminal three grid steps left of the click and one below it, a timer with its input four
-    // left and one below, an output with its left terminal four left on the clicked row.
-    before = present(valvole);
-    w.dialog("input_plc", "plc-first-input", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB1"); });
-    const int in = w.put_down(valvole, before, {44, 17}, "input");
-    lands("input", "its left terminal", f.supply(in), {41, 18});
-    before = present(logici);
+// A contact by the name of its push-button: its left terminal lands three grid steps left of the
+// click and one below it, its right terminal seven grid steps right of that.
+int plc_input(Walk& w, const char* name, const std::string& step, Place click) {
+    const std::set<int> before = present(valvole);
+    w.dialog("input_plc", step, [&](QDialog* d) { type(d, w.t("Name", "Nome"), name); });
+    const int in = w.put_down(valvole, before, click, "input");
+    lands(step, "its left terminal", w.sheet().supply(in), {click.column - 3, click.row + 1});
+    lands(step, "its right terminal", w.sheet().out1(in), {click.column + 4, click.row + 1});
+    return in;
+}
+
+// The on-delay timer T1 of 3 seconds: its upper input four grid steps left of the click and one
+// below it.
+int plc_timer(Walk& w) {
+    const std::set<int> before = present(logici);
     w.dialog("temporizzatore_plc", "plc-first-timer", [&](QDialog* d) {
         choose(d, w.t("ON Delay Timer", "Ritardo all'attivazione"));
         type(d, w.t("Name", "Nome"), "T1");
         type(d, w.t("Time Interval", "Intervallo di Tempo"), "3");
     });
     const int timer = w.put_down(logici, before, {56, 17}, "timer");
-    lands("timer", "its input", f.logic_in(timer, 1), {52, 18});
-    lands("timer", "its output", f.logic_out(timer), {59, 18});
-    lands("timer", "its reset", f.logic_reset(timer), {52, 25});
-    before = present(cilindri);
-    w.dialog("output_plc", "plc-first-output", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "H1"); });
+    lands("timer", "its input", w.sheet().logic_in(timer, 1), {52, 18});
+    lands("timer", "its output", w.sheet().logic_out(timer), {59, 18});
+    lands("timer", "its reset", w.sheet().logic_reset(timer), {52, 25});
+    return timer;
+}
+
+// The output, waiting in its frame since its dialog (the coils in use before it in `before`), put
+// down on the timer's output: its left terminal four grid steps left of the click, on the clicked
+// row, its right terminal seven grid steps right of that.
+int plc_output_put_down(Walk& w, const std::set<int>& before) {
     const int out = w.put_down(cilindri, before, {63, 18}, "output");
-    lands("output", "its left terminal", f.cylinder_port(out, true), {59, 18});
-    // The second rung: the contact SB2 on the timer's reset.
-    before = present(valvole);
-    w.dialog("input_plc", "plc-first-input-2", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "SB2"); });
-    const int reset = w.put_down(valvole, before, {44, 24}, "input");
-    lands("input", "its left terminal", f.supply(reset), {41, 25});
+    lands("output", "its left terminal", w.sheet().cylinder_port(out, true), {59, 18});
+    lands("output", "its right terminal", w.sheet().cylinder_port(out, false), {66, 18});
+    return out;
+}
+
+// The chapter up to its timer: the block, the push-buttons and, unless the output is to come
+// before it, the lamp; then, zoomed in, the contact of SB1 and the timer.
+void plc_up_to_the_timer(Walk& w, bool lamp) {
+    plc_block(w);
+    w.step("plc-block-placed");
+    plc_buttons(w);
+    if (lamp) plc_lamp(w);
+    w.zoom_in(4);
+    plc_input(w, "SB1", "plc-first-input", {44, 17});
+    plc_timer(w);
+}
+
+// The four wires of the chapter by their places, PLC > Line chosen for each, and the junction
+// where the second meets the rail.
+void plc_wires(Walk& w, WalkLines& lines) {
+    Sheet& f = w.sheet();
+    constexpr Net PLC = Net::plc;
+    const auto line = [&](std::initializer_list<Place> places) {
+        std::vector<P> points;
+        for (const Place& p : places)
+            points.push_back(grid_of(p));
+        return f.line(PLC, points);
+    };
+    lines["rail"] = line({{37, 12}, {37, 25}, {41, 25}});
+    line({{37, 18}, {41, 18}});
+    f.junction(PLC, grid_of({37, 18}));
+    lines["sb1-t1"] = line({{48, 18}, {52, 18}});
+    line({{48, 25}, {52, 25}});
+    lines["output"] = line({{66, 18}, {79, 18}, {79, 12}});
+}
+
+} // namespace
+
+void first_plc_program(WalkObserver& o, bool italian) {
+    Walk w(o, italian);
+    WalkLines& lines = o.lines;
+
+    // The block, then the push-buttons and the lamp of the panel, left and right of it; the
+    // rung: the contact SB1, the timer T1, the output H1 (its address found from the lamp); the
+    // second rung: the contact SB2 on the timer's reset.
+    plc_up_to_the_timer(w, true);
+    const std::set<int> coils = present(cilindri);
+    w.dialog("output_plc", "plc-first-output", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "H1"); });
+    plc_output_put_down(w, coils);
+    plc_input(w, "SB2", "plc-first-input-2", {44, 24});
     w.step("plc-first-placed");
-    lines["rail"] = f.line(PLC, {plus, {x, row + 7}, f.supply(reset)});
-    f.line(PLC, {{x, row}, f.supply(in)});
-    f.junction(PLC, {x, row});
-    lines["sb1-t1"] = f.line(PLC, {f.out1(in), f.logic_in(timer, 1)});
-    f.line(PLC, {f.out1(reset), f.logic_reset(timer)});
-    lines["output"] = f.line(PLC, {f.cylinder_port(out, false), {minus.x, row}, minus});
+    plc_wires(w, lines);
     w.step("plc-first-wired");
     w.verify("plc-first-verify-message");
     w.step("plc-first-verified");
@@ -810,7 +907,8 @@ void first_plc_program(WalkObserver& o, bool italian) {
     tick(10);
     w.step("plc-first-ready");
     // SB1 is drawn mirrored while it is on: its knob, where it is clicked, moves to the right.
-    constexpr Place sb1_off{26, 19}, sb1_on{31, 19};
+    // SB2 is pressed on its square and held a moment.
+    constexpr Place sb1_off{26, 19}, sb1_on{31, 19}, sb2{26, 26};
     w.click_device_at("SB1", sb1_off, "SB1 on");
     tick(90);
     w.step("plc-first-counting");
@@ -818,7 +916,7 @@ void first_plc_program(WalkObserver& o, bool italian) {
     w.step("plc-first-two-seconds");
     tick_until([] { return plc_lamp_lit("H1"); });
     tick(5);
-    if (!in_view(lamp)) throw WalkError("the lamp H1 lies outside the window");
+    if (!in_view(lamp_click)) throw WalkError("the lamp H1 lies outside the window");
     w.step("plc-first-lit");
     w.click_device_at("SB1", sb1_on, "SB1 off");
     tick(10);
@@ -826,7 +924,7 @@ void first_plc_program(WalkObserver& o, bool italian) {
     w.click_device_at("SB1", sb1_off, "SB1 on again");
     tick(120);
     w.step("plc-first-again");
-    w.press("SB2");
+    w.press_device_at("SB2", sb2, "SB2");
     tick(10);
     w.step("plc-first-reset");
     w.release();
@@ -842,4 +940,28 @@ void first_plc_program(WalkObserver& o, bool italian) {
     w.step("plc-first-stopped");
     w.save_as("plc-first-save", "timer", "temporizzatore");
     w.step("plc-first-saved");
+}
+
+void plc_output_before_lamp(WalkObserver& o, bool italian, bool address_only) {
+    Walk w(o, italian);
+    plc_up_to_the_timer(w, false);
+    const std::set<int> coils = present(cilindri);
+    const std::vector<ModalRecord> shown =
+        w.answers_to("output_plc", "plc-output-before-lamp", [&](QDialog* d) {
+            if (address_only)
+                type(d, w.t("Address", "Indirizzo"), "Q0.0");
+            else
+                type(d, w.t("Name", "Nome"), "H1");
+        });
+    w.step("plc-output-before-lamp", shown);
+    if (!shown.empty()) return;
+    plc_output_put_down(w, coils);
+    plc_lamp(w);
+    plc_input(w, "SB2", "plc-first-input-2", {44, 24});
+    plc_wires(w, o.lines);
+    w.verify("plc-merker-verify-message");
+    w.step("plc-merker-verified");
+    w.command("b_sim_menu");
+    tick(10);
+    w.step("plc-merker-start");
 }

@@ -49,6 +49,18 @@ class WalkObserver {
 void first_pneumatic_circuit(WalkObserver& o, bool italian);
 void first_relay_circuit(WalkObserver& o, bool italian);
 void first_plc_program(WalkObserver& o, bool italian);
+// The PLC chapter followed with the output put before its lamp: named H1, as the chapter names
+// it, or given only the address Q0.0. The observer sees "plc-output-before-lamp" with what the
+// output's OK showed; given the address, the lamp, the second contact and the wires follow, then
+// Verify Circuit ("plc-merker-verified") and Start Simulation ("plc-merker-start").
+void plc_output_before_lamp(WalkObserver& o, bool italian, bool address_only);
+
+// The chapters' rows read on the left ruler: its numbered rows (10, 20 ...) down the visible
+// sheet whose number a panel or another part of the window hides.
+std::vector<int> hidden_ruler_numbers();
+// The pneumatic panel, the one over the left ruler, dragged by its handle to the right edge of
+// the window, below the Screen View box, as the chapters suggest to read the rows.
+void pneumatic_panel_to_right_edge();
 
 // What the student watches, read from the elements by name.
 int rod_of(const std::string& cylinder); // 0 in .. 7 out
