@@ -5,7 +5,6 @@
 
 #include "app/main_window.h"
 #include "app/tick.h"
-#include "editor/edit_commands.h"
 #include "editor/selection_box.h"
 #include "editor/sheet_move.h"
 #include "platform/forms/mouse_events.h"
@@ -13,12 +12,6 @@
 #include "sheet/placement.h"
 
 namespace {
-
-// A pointer over the frame, in the sheet's paint-box pixels.
-QPoint sul_foglio(QWidget* w, int x, int y) {
-    if (!Form1 || !Form1->PaintBox1) return {x, y};
-    return Form1->PaintBox1->mapFrom(Form1, w->mapTo(Form1, QPoint(x, y)));
-}
 
 void dopo_evento() {
     sincronizza_riquadro();
@@ -77,43 +70,12 @@ void collega_riquadro() {
                                muovi_foglio(s, x, y);
                                dopo_evento();
                            }});
-    // A move over the frame that is not a drag of the frame is a move over the sheet.
-    auto muovi_sul_foglio = [](QWidget* w, std::uint8_t s, int x, int y) {
-        const QPoint p = sul_foglio(w, x, y);
-        muovi_foglio(s, p.x(), p.y());
-    };
-    connect_mouse(interno, {[](std::uint8_t, int x, int y) {
-                                premi_riquadro_interno(x, y);
-                                dopo_evento();
-                            },
-                            [] {
-                                clic_riquadro_interno();
-                                dopo_evento();
-                            },
-                            [](std::uint8_t, int, int) {
-                                rilascia_riquadro_interno();
-                                dopo_evento();
-                            },
-                            [interno, muovi_sul_foglio](std::uint8_t s, int x, int y) {
-                                if (holds(s, ss_left))
-                                    muovi_riquadro_interno(x, y);
-                                else
-                                    muovi_sul_foglio(interno, s, x, y);
-                                dopo_evento();
-                            }});
-    connect_mouse(bordo, {{},
-                          [] {
-                              clic_bordo_riquadro();
-                              dopo_evento();
-                          },
-                          [](std::uint8_t, int, int) {
-                              rilascia_bordo_riquadro();
-                              dopo_evento();
-                          },
-                          [bordo, muovi_sul_foglio](std::uint8_t s, int x, int y) {
-                              muovi_sul_foglio(bordo, s, x, y);
-                              dopo_evento();
-                          }});
+    // What waits in the frame hangs under the pointer, and the sheet shows through the frame: the
+    // mouse over it is the mouse over the sheet. A press on the frame with no move before it (a
+    // touch screen, a pointer that jumps) is then the sheet's press there, which brings the frame to
+    // it first, so it drops what waits where a move there and a press would.
+    pass_mouse_to(interno, foglio);
+    pass_mouse_to(bordo, foglio);
     bordo->setMouseTracking(true);
     interno->setMouseTracking(true);
     foglio->setMouseTracking(true);

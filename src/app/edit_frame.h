@@ -1,6 +1,6 @@
 #pragma once
 // The selection frame on the main window: Panel2 with Panel3 one pixel inside it follow the
-// frame's place kept by the editor, and their mouse events drop what waits in the frame.
+// frame's place kept by the editor, and their mouse events are the sheet's at the same point.
 
 // Wires the frame's panels and the sheet's mouse moves; installs the editor's frame computation.
 void collega_riquadro();

@@ -17,6 +17,7 @@
 #include "editor/edit_commands.h"
 #include "editor/picking_records.h"
 #include "elements/properties/page_apply.h"
+#include "model/store.h"
 #include "platform/forms/application.h"
 #include "platform/paths.h"
 #include "app/tick.h"
@@ -144,4 +145,19 @@ void AppTest::texts_at_ladder_ends() {
         v.dimensione = dimensione;
         ASSERT_TRUE(applica_modifica_testo(v));
     }
+}
+
+std::vector<std::string> AppTest::selected_elements() {
+    std::vector<std::string> found;
+    auto scan = [&found](const char* kind, const auto& array) {
+        for (size_t s = 1; s < array.size(); ++s)
+            if (array[s].get_selezionato() == 1) found.push_back(kind + std::to_string(s));
+    };
+    scan("cylinder ", cilindri);
+    scan("valve ", valvole);
+    scan("line ", linee);
+    scan("source ", sorgenti);
+    scan("block ", programmi);
+    scan("robot ", elenco_robot);
+    return found;
 }

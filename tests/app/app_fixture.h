@@ -40,6 +40,9 @@ class AppTest : public ::testing::Test {
     // Free texts 1 and 2 given the sizes at the ends of the size ladder, 8 and 72, as the text
     // dialog applies them at the level in force.
     static void texts_at_ladder_ends();
+    // Every element selected, by kind and slot ("valve 2"): cylinders, valves, lines, sources,
+    // PLC blocks and robots.
+    static std::vector<std::string> selected_elements();
 
     std::string folder;
     ModalRecorder modal;

@@ -1,16 +1,26 @@
 // The selection frame on the window: Copy shows it round the selection, it hangs under the
 // pointer moving over the sheet, and a click on it drops the copy, with one undo snapshot.
+#include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "app/edit_frame.h"
 #include "app/main_window.h"
+#include "app/open_dialog.h"
 #include "app/startup.h"
 #include "app/tick.h"
 #include "app_fixture.h"
+#include "document/save.h"
 #include "document/undo.h"
 #include "drawing/redraw.h"
 #include "editor/edit_commands.h"
+#include "editor/selection_box.h"
+#include "elements/actuators/cylinder_entries.h"
+#include "elements/plc/plc_apply.h"
+#include "elements/valves/new_valve_apply.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -30,6 +40,10 @@ class EditFrameTest : public AppTest {
         Form1->Timer1Timer();
         modal.clear();
         clear_snapshots();
+    }
+    void restart() {
+        TearDown();
+        SetUp();
     }
 };
 
@@ -97,6 +111,121 @@ TEST_F(EditFrameTest, TheSheetStaysInViewInsideTheFrame) {
     EXPECT_TRUE(shown.copy(inside) == sheet.copy(inside));
     EXPECT_EQ(shown.pixelColor(0, 0), colore_attivo);
     EXPECT_EQ(shown.pixelColor(frame.width() - 1, frame.height() - 1), colore_attivo);
+}
+
+// What waits in the frame hangs under the pointer, so with a mouse a press lands on its top edge.
+// A press with no move before it (a touch screen, a pointer that jumps) may land anywhere on the
+// frame where the dialog's OK, Paste or Import left it: it puts down what waits, and leaves it
+// selected, as a move to that point and a press there do; a drag from it puts it down where the
+// drag ends, as a move there and a press do.
+TEST_F(EditFrameTest, APressOnTheFrameWithNoMoveBeforeItPutsDownWhereAMoveAndAPressDo) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"cylinder",
+         [] {
+             VociNuovoCilindro v;
+             v.nome = "A";
+             v.primo_fin = "a0";
+             v.secondo_fin = "a1";
+             ASSERT_NE(crea_cilindro(v), 0);
+         }},
+        {"valve",
+         [] {
+             SceltaNuovaValvola s;
+             s.nome = "V1";
+             s.comando_sinistro = s.comando_destro = "PN";
+             s.tipo = "A";
+             s.orientamento = "ori_nor";
+             ASSERT_NE(crea_nuova_valvola(s), 0);
+         }},
+        {"PLC block", [] { ASSERT_TRUE(ok_nuovo_blocco({"OB1", "3", true, true})); }},
+        {"pasted group",
+         [] {
+             for (int s : {1, 2}) {
+                 valvola& v = valvole[static_cast<size_t>(s)];
+                 v.set_nome("V" + std::to_string(s));
+                 v.set_numero_vie(5);
+                 v.set_numero_posizioni(2);
+                 v.set_orientamento("ori_nor");
+                 v.set_x(20 + 12 * s);
+                 v.set_y(20 + 3 * s);
+                 v.set_selezionato(1);
+             }
+             Form1->CopyClick();
+             Form1->item("Paste")->trigger();
+         }},
+        // An import is put down by the click alone, not by the release.
+        {"import",
+         [this] {
+             modal.on_form = [](QDialog* d) {
+                 if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) {
+                     o->nome_file->setText(QUORVANE_FIXTURES "/sim_single_acting.pn2");
+                     o->OpenClick();
+                 }
+             };
+             Form1->item("Import")->trigger();
+             modal.on_form = nullptr;
+         }},
+    };
+    struct Placed {
+        std::string document;
+        std::vector<std::string> selection;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto make = [&] {
+            restart();
+            c.make();
+            Form1->Timer1Timer();
+            ASSERT_TRUE(posa_in_attesa());
+            ASSERT_TRUE(Form1->Panel2->isVisible());
+        };
+        auto placed = [] {
+            EXPECT_FALSE(posa_in_attesa());
+            EXPECT_FALSE(selected_elements().empty());
+            return Placed{document_text().text(), selected_elements()};
+        };
+        // A move to a point of the screen and a press there, on what the window shows there.
+        auto move_then_press = [&](QPoint screen) {
+            make();
+            for (const QPoint p : {screen + QPoint(40, 30), screen}) {
+                QTest::mouseMove(Form1->PaintBox1, Form1->PaintBox1->mapFromGlobal(p));
+                QApplication::processEvents();
+            }
+            QWidget* under = Form1->client->childAt(Form1->client->mapFromGlobal(screen));
+            EXPECT_EQ(under, Form1->Panel2);
+            QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFromGlobal(screen));
+            return placed();
+        };
+        const int g = passo_griglia;
+        const struct {
+            const char* how;
+            bool on_the_rim;
+            QPoint drag; // from the press to the release
+        } presses[] = {
+            {"inside", false, {}},
+            {"on the rim", true, {}},
+            {"inside, then dragged", false, {9 * g + 3, -4 * g - 2}},
+        };
+        for (const auto& p : presses) {
+            SCOPED_TRACE(p.how);
+            make();
+            QWidget* frame = p.on_the_rim ? static_cast<QWidget*>(Form1->Panel2) : Form1->Panel3;
+            // A quarter of the frame in from its lower left corner, or its left edge there.
+            const QPoint at(p.on_the_rim ? 0 : frame->width() / 4, frame->height() * 3 / 4);
+            const QPoint screen = frame->mapToGlobal(at), end = screen + p.drag;
+            // The pointer stays where it is pressed while the frame moves under it.
+            QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, at);
+            if (!p.drag.isNull()) QTest::mouseMove(frame, frame->mapFromGlobal(end));
+            QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, frame->mapFromGlobal(end));
+            const Placed pressed = placed();
+            const Placed moved_first = move_then_press(end);
+            EXPECT_EQ(pressed.document, moved_first.document);
+            EXPECT_EQ(pressed.selection, moved_first.selection);
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/forms/mouse_events.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -69,13 +71,51 @@ class MouseFilter : public QObject {
     bool click_armed_ = false;
 };
 
+class MousePass : public QObject {
+  public:
+    MousePass(QWidget* widget, QWidget* to) : QObject(widget), to_(to) { setObjectName("MouseFilter"); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (!to_) return true;
+            QMouseEvent passed(e->type(), to_->mapFromGlobal(e->globalPosition()), e->globalPosition(),
+                               e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+            QCoreApplication::sendEvent(to_, &passed);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+  private:
+    QPointer<QWidget> to_;
+};
+
+// Whatever took the widget's mouse events before no longer does.
+void release_mouse_of(QWidget* widget) {
+    if (auto* vecchio = widget->findChild<QObject*>("MouseFilter", Qt::FindDirectChildrenOnly)) {
+        widget->removeEventFilter(vecchio);
+        delete vecchio;
+    }
+}
+
 } // namespace
 
 void connect_mouse(QWidget* widget, MouseHandlers gestori) {
     if (!widget) return;
-    if (auto* vecchio = widget->findChild<MouseFilter*>("MouseFilter", Qt::FindDirectChildrenOnly)) {
-        widget->removeEventFilter(vecchio);
-        delete vecchio;
-    }
+    release_mouse_of(widget);
     widget->installEventFilter(new MouseFilter(widget, std::move(gestori)));
+}
+
+void pass_mouse_to(QWidget* widget, QWidget* to) {
+    if (!widget) return;
+    release_mouse_of(widget);
+    widget->installEventFilter(new MousePass(widget, to));
 }

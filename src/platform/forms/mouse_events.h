@@ -26,3 +26,7 @@ struct MouseHandlers {
 // Delivers the mouse events of the widget to the handlers from now on (an earlier set of handlers
 // of the same widget is replaced).
 void connect_mouse(QWidget* widget, MouseHandlers gestori);
+// From now on the mouse events of the widget go to `to`, at the same point of the screen, as if
+// the widget were not there: `to`'s handlers take them and judge the click over `to`. For a rim
+// laid over another widget (it replaces the widget's handlers, as they replace it).
+void pass_mouse_to(QWidget* widget, QWidget* to);
