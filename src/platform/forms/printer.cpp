@@ -208,10 +208,11 @@ QPagedPaintDevice& PrintJob::device() {
     return printer_;
 }
 
-bool PrintJob::finish() {
+bool PrintJob::finish(WriteFailure* why) {
     if (!pdf_) return true;
     if (pdf_->paintingActive()) return false;
     const QByteArray& bytes = pages_->data();
     if (bytes.isEmpty()) return true;
-    return write_file_whole(printer_.outputFileName().toStdString(), bytes.toStdString());
+    return write_file_whole(printer_.outputFileName().toStdString(), bytes.toStdString(), Durability::synced,
+                            why);
 }
