@@ -735,8 +735,9 @@ TEST_F(SettingsTest, AFileThatIsNotTextIsRefusedAndNeverWrittenOver) {
         return bytes;
     };
     const std::string background = cartella_dati + "xxx.exe", notes = cartella_dati + "note.txt";
-    const std::string background_bytes = random_bytes(3000), notes_bytes = random_bytes(20 << 20);
-    ASSERT_NE(background_bytes.find('\0'), std::string::npos);
+    const std::string background_bytes = random_bytes(3000), notes_bytes = random_bytes(4000);
+    for (const std::string* bytes : {&background_bytes, &notes_bytes})
+        ASSERT_NE(bytes->find('\0'), std::string::npos);
     write_file(background, background_bytes);
     write_file(notes, notes_bytes);
     modal.clear();
