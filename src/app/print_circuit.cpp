@@ -90,8 +90,9 @@ QImage immagine_foglio() {
     return f->Image1.copy(0, scarto_verticale, larghezza, altezza);
 }
 
-// False when the page did not reach the printer or its PDF file.
-bool stampa_pagina(QPrinter& printer) {
+// False when the page did not reach the printer or its PDF file; `perche` then says why where the
+// file's write knows it.
+bool stampa_pagina(QPrinter& printer, WriteFailure& perche) {
     PrintJob job(printer);
     const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
     const int pw = pagina.width(), ph = pagina.height();
@@ -122,7 +123,7 @@ bool stampa_pagina(QPrinter& printer) {
     }
     carta.end_paint(); // ends the page
     ultima_stampa = carta.ops();
-    return job.finish(); // the page goes to the printer, or the PDF file is written
+    return job.finish(&perche); // the page goes to the printer, or the PDF file is written
 }
 
 } // namespace
@@ -173,17 +174,18 @@ void stampa_circuito() {
     stampa_in_corso = 1;
     disponibile->hide();
     bool stampata = true;
+    WriteFailure perche = WriteFailure::other;
     {
         const PaperState carta;
         QPrinter& printer = stampante_circuito();
-        if (choose_printer(printer, f)) stampata = stampa_pagina(printer);
+        if (choose_printer(printer, f)) stampata = stampa_pagina(printer, perche);
 
         f->update();
         stampa_gia_eseguita = 1;
     }
     stampa_in_corso = 0;
     ridisegna_circuito();
-    if (!stampata) segnala_stampa_non_riuscita();
+    if (!stampata) segnala_stampa_non_riuscita(perche);
     f->prendi_fuoco->setFocus();
 }
 

@@ -16,6 +16,7 @@
 #include "sheet/background_3d.h"
 #include "app/symbol_settings.h"
 #include "document/containers.h"
+#include "document/write_failure.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/colours.h"
@@ -150,8 +151,9 @@ bool scrivi_impostazione(const std::string& nome, const std::string& riga, TextL
     }
     // A setting is not worth a wait for the disk on every change: its write is checked whole and
     // renamed over the old file, so a failure still keeps the old file and is reported.
-    if (buffer.save_to_file(path, Durability::unsynced)) return true;
-    report_once(messaggio_impostazione_non_scritta, path);
+    WriteFailure perche = WriteFailure::none;
+    if (buffer.save_to_file(path, Durability::unsynced, &perche)) return true;
+    report_once(write_failure_message(perche, messaggio_impostazione_non_scritta), path);
     return false;
 }
 

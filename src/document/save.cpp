@@ -9,6 +9,7 @@
 #include "document/formats.h"
 #include "document/load_services.h"
 #include "document/undo.h"
+#include "document/write_failure.h"
 #include "document/writer.h"
 #include "model/notify.h"
 #include "model/store.h"
@@ -27,10 +28,11 @@ constexpr int messaggio_estensione_errata = 91;
 constexpr int messaggio_nessun_nome = 93;
 
 // Writes the list whole (a temporary file renamed over the old one): a failed write leaves the
-// old file as it was and shows `messaggio`.
+// old file as it was and shows the message of its cause, or `messaggio`.
 bool write_list(const TextList& lista, const std::string& percorso, int messaggio) {
-    if (lista.save_to_file(percorso)) return true;
-    segnala_messaggio(messaggio);
+    WriteFailure perche = WriteFailure::none;
+    if (lista.save_to_file(percorso, Durability::synced, &perche)) return true;
+    segnala_messaggio(write_failure_message(perche, messaggio));
     return false;
 }
 

@@ -148,8 +148,8 @@ TextList::Load TextList::load_if_present(const std::string& path, long long max_
     return read_from(f, max_bytes, true) ? Load::loaded : Load::refused;
 }
 
-bool TextList::save_to_file(const std::string& path, Durability durability) const {
-    return write_file_whole(path, text(), durability);
+bool TextList::save_to_file(const std::string& path, Durability durability, WriteFailure* why) const {
+    return write_file_whole(path, text(), durability, why);
 }
 
 namespace {
@@ -194,15 +194,16 @@ int open_retrying(int folder, const char* name, int flags, mode_t mode = 0) {
 class Handle {
   public:
     explicit Handle(int handle = -1) : handle_(handle) {}
-    ~Handle() {
-        if (handle_ >= 0) ::close(handle_);
-    }
+    ~Handle() { reset(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     int get() const { return handle_; }
+    // Leaves errno as it was: it may still tell why a write failed.
     void reset(int handle = -1) {
+        const int error = errno;
         if (handle_ >= 0) ::close(handle_);
         handle_ = handle;
+        errno = error;
     }
     int release() { return std::exchange(handle_, -1); }
 
@@ -260,15 +261,37 @@ bool link_in(int handle, int folder, const std::string& file_name, std::string& 
     return false;
 }
 
+OwnerAndModeErrors owner_and_mode_errors;
+
+int change_owner(int handle, uid_t owner, gid_t group) {
+    if (owner_and_mode_errors.chown == 0) return ::fchown(handle, owner, group);
+    errno = owner_and_mode_errors.chown;
+    return -1;
+}
+
+int change_mode(int handle, mode_t mode) {
+    if (owner_and_mode_errors.chmod == 0) return ::fchmod(handle, mode);
+    errno = owner_and_mode_errors.chmod;
+    return -1;
+}
+
+// The errors of a file system that keeps no owner or mode of its own (FAT, some FUSE mounts): it
+// gives every file the same ones. The writer's own new file can have its mode refused by nothing
+// else.
+bool keeps_no_owner_or_mode(int error) {
+    return error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
 // A replaced file keeps its permissions, its group where the writer belongs to that group, and its
 // owner where the writer may give it away (the administrator): a document in a shared class folder
 // stays its owner's, who can save it again. A new file is the writer's, with the ordinary
-// permissions of a new file.
+// permissions of a new file. On a file system that keeps no owners or modes, the file has what
+// that file system gives every file.
 bool keep_owner_and_mode(int handle, const struct stat& old) {
     // Where neither is allowed the file stays the writer's, as a new file would be.
-    if (::fchown(handle, old.st_uid, old.st_gid) != 0) (void)::fchown(handle, uid_t(-1), old.st_gid);
+    if (change_owner(handle, old.st_uid, old.st_gid) != 0) (void)change_owner(handle, uid_t(-1), old.st_gid);
     // After the owner: a change of owner may clear mode bits.
-    return ::fchmod(handle, old.st_mode & 0777) == 0;
+    return change_mode(handle, old.st_mode & 0777) == 0 || keeps_no_owner_or_mode(errno);
 }
 
 // Where a write goes: the folder the file is in, and its name there.
@@ -323,7 +346,10 @@ bool write_temporary(int folder, const std::string& path, const std::string& fil
     if (file.get() < 0) return false;
     bool ok = !old || keep_owner_and_mode(file.get(), *old);
     ok = ok && write_all(file.get(), bytes);
-    if (ok && write_fault && !write_fault(path)) ok = false;
+    if (ok && write_fault && !write_fault(path)) {
+        errno = ENOSPC;
+        ok = false;
+    }
     // The sync's result is checked: a file system that reports a lost write only there (a network
     // share, a quota) would otherwise have the old file replaced by a broken one.
     if (ok && durability == Durability::synced) ok = file_sync(file.get(), path);
@@ -349,7 +375,10 @@ bool is_file_or_free_name(const std::string& path) {
     return ::lstat(path.c_str(), &st) != 0 || write_target(path).has_value();
 }
 
-bool write_file_whole(const std::string& path, const std::string& bytes, Durability durability) {
+namespace {
+
+// The write itself: false with errno telling why, where a call of the system failed.
+bool write_whole(const std::string& path, const std::string& bytes, Durability durability) {
     const std::optional<WriteTarget> target = write_target(path);
     if (!target) return false;
     // Everything happens in this folder, even if it is moved meanwhile. The handle needs no right
@@ -376,11 +405,35 @@ bool write_file_whole(const std::string& path, const std::string& bytes, Durabil
     // Straight after the link: a kill in between leaves the hidden copy beside the file.
     ok = ok && ::renameat(folder.get(), temporary.c_str(), folder.get(), name) == 0;
     if (!ok) {
+        const int error = errno;
         if (!temporary.empty()) ::unlinkat(folder.get(), temporary.c_str(), 0);
+        errno = error;
         return false;
     }
     // The replacement is an entry of the folder: it is on the disk once the folder is synced.
     return durability == Durability::unsynced || sync_folder(folder.get(), target->folder);
+}
+
+WriteFailure failure_of(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: // the user's share of the disk
+        return WriteFailure::disk_full;
+    case ENAMETOOLONG:
+        return WriteFailure::name_too_long;
+    default:
+        return WriteFailure::other;
+    }
+}
+
+} // namespace
+
+bool write_file_whole(const std::string& path, const std::string& bytes, Durability durability,
+                      WriteFailure* why) {
+    errno = 0; // what errno holds after a failure is this write's own
+    const bool ok = write_whole(path, bytes, durability);
+    if (why) *why = ok ? WriteFailure::none : failure_of(errno);
+    return ok;
 }
 
 FileSync set_file_sync(FileSync sync) {
@@ -407,4 +460,8 @@ FileClose set_file_close(FileClose close) {
 
 bool set_unnamed_file_links(bool allowed) {
     return std::exchange(unnamed_file_links, allowed);
+}
+
+OwnerAndModeErrors set_owner_and_mode_errors(OwnerAndModeErrors errors) {
+    return std::exchange(owner_and_mode_errors, errors);
 }

@@ -14,6 +14,10 @@ class QFile;
 // taken it whole (settings written often; the rename still replaces the old file in one step).
 enum class Durability { synced, unsynced };
 
+// Why a write failed, where the user can do something about it: the disk is full (or the user's
+// share of it is used up), or the file's name (or its path) is longer than the file system takes.
+enum class WriteFailure { none, disk_full, name_too_long, other };
+
 class TextList {
 public:
     void clear() { lines_.clear(); }
@@ -42,8 +46,10 @@ public:
     // read only if it is a plain file.
     enum class Load { loaded, missing, refused };
     Load load_if_present(const std::string& path, long long max_bytes);
-    // Writes the file whole; false when it cannot be written (the old file is then untouched).
-    bool save_to_file(const std::string& path, Durability durability = Durability::synced) const;
+    // Writes the file whole; false when it cannot be written (the old file is then untouched), and
+    // `why` (where given) tells why.
+    bool save_to_file(const std::string& path, Durability durability = Durability::synced,
+                      WriteFailure* why = nullptr) const;
 
     bool operator==(const TextList& other) const { return lines_ == other.lines_; }
 
@@ -62,19 +68,21 @@ std::string decode_file_bytes(const std::string& bytes);
 // with the old file untouched, when any part of it could not be written (a full disk, a folder
 // without access, a file the user may not write). A link is written through, to the plain file it
 // leads to as the system resolves it; a path that is, or leads to, anything else (a pipe, a device,
-// a link that leads nowhere or round in a loop) is not written and nothing is opened through it.
-// A new file gets the ordinary permissions of a new file; a replaced one keeps its permissions, its
+// a link that leads nowhere or round in a loop) is not written and nothing is opened through it. A
+// new file gets the ordinary permissions of a new file; a replaced one keeps its permissions, its
 // group where the writer belongs to it and its owner where the writer may give it away (not its
-// other hard links, nor its extended attributes). The temporary file has no name while it is
-// written, where the file system allows it; elsewhere it is named ".<name>.quorvane-" and six
-// letters or digits, the name shortened to fit. A write removes no file but the temporary file it
-// made itself; where an unnamed file cannot be linked in, the file is written again under such a
-// name. The folder needs no right to be listed: a write into a folder the user may write into but
-// not list goes through. A synced write syncs the file before the rename and the folder after it,
-// where the user may open the folder for reading; false when such a folder cannot be synced (the
-// new file is then in place, but may not outlast a power cut).
+// other hard links, nor its extended attributes); on a file system that keeps no owners or
+// permissions (FAT, some FUSE mounts) it has what that file system gives every file. The temporary
+// file has no name while it is written, where the file system allows it; elsewhere it is named
+// ".<name>.quorvane-" and six letters or digits, the name shortened to fit. A write removes no file
+// but the temporary file it made itself; where an unnamed file cannot be linked in, the file is
+// written again under such a name. The folder needs no right to be listed: a write into a folder
+// the user may write into but not list goes through. A synced write syncs the file before the
+// rename and the folder after it, where the user may open the folder for reading; false when such a
+// folder cannot be synced (the new file is then in place, but may not outlast a power cut). `why`,
+// where given, receives why a write failed (none when it did not).
 bool write_file_whole(const std::string& path, const std::string& bytes,
-                      Durability durability = Durability::synced);
+                      Durability durability = Durability::synced, WriteFailure* why = nullptr);
 
 // Whether what is at `path` is something write_file_whole may replace: nothing (as far as can be
 // seen), a plain file, or a link that leads to one. Whether the user may write there is another
@@ -82,7 +90,8 @@ bool write_file_whole(const std::string& path, const std::string& bytes,
 bool is_file_or_free_name(const std::string& path);
 
 // Test seam: called once the bytes of a file are handed to the disk; false makes that write fail as
-// a full disk would, after part of the file may already be on the disk. Returns the previous one.
+// a full disk would (and for that reason), after part of the file may already be on the disk.
+// Returns the previous one.
 using FileWriteFault = std::function<bool(const std::string& path)>;
 FileWriteFault set_file_write_fault(FileWriteFault fault);
 
@@ -104,3 +113,11 @@ bool set_unnamed_file_links(bool allowed);
 // Test seam: false makes every write take its folder as one whose file system refuses unnamed
 // temporary files, so that it writes a named hidden one instead. Returns the previous setting.
 bool set_unnamed_temporary_files(bool allowed);
+
+// Test seam: the errors that fchown and fchmod of every written file fail with, as a file system
+// that keeps no owners or permissions would have them (0: the call is made). Returns the previous
+// ones.
+struct OwnerAndModeErrors {
+    int chown = 0, chmod = 0;
+};
+OwnerAndModeErrors set_owner_and_mode_errors(OwnerAndModeErrors errors);

@@ -1,5 +1,6 @@
 #include "reports/bill_archives.h"
 
+#include "document/write_failure.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -74,18 +75,22 @@ bool salva_archivi_riporto() {
     l.lista_fornitori = righe_archivio_fornitori();
     l.lista_note = righe_archivio_note();
     // Each file is written whole or not at all; one that fails does not stop the others. A file
-    // refused when read is not written at all: what it holds was never seen.
+    // refused when read is not written at all: what it holds was never seen. The message names the
+    // cause where every file not written failed for the same one.
     std::string non_scritti;
+    WriteFailure perche = WriteFailure::none;
     auto scrivi = [&](const TextList& lista, const char* nome) {
         const std::string path = cartella_dati + nome;
-        if (!refused_when_read(path) && lista.save_to_file(path)) return;
+        WriteFailure questo = WriteFailure::other;
+        if (!refused_when_read(path) && lista.save_to_file(path, Durability::synced, &questo)) return;
         non_scritti += (non_scritti.empty() ? "" : ", ") + path;
+        perche = perche == WriteFailure::none || perche == questo ? questo : WriteFailure::other;
     };
     scrivi(l.lista_costi, "unitari.txt");
     scrivi(l.lista_fornitori, "fornitori.txt");
     scrivi(l.lista_note, "note.txt");
     if (non_scritti.empty()) return true;
     mostra_dettaglio("File: " + non_scritti);
-    segnala_messaggio(messaggio_archivi_non_scritti);
+    segnala_messaggio(write_failure_message(perche, messaggio_archivi_non_scritti));
     return false;
 }

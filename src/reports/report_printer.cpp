@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "document/write_failure.h"
 #include "model/notify.h"
 #include "model/store.h"
 
@@ -26,7 +27,9 @@ bool choose_printer(QPrinter& printer, QWidget* parent) {
     });
 }
 
-void segnala_stampa_non_riuscita() { segnala_messaggio(messaggio_stampa_non_riuscita); }
+void segnala_stampa_non_riuscita(WriteFailure perche) {
+    segnala_messaggio(write_failure_message(perche, messaggio_stampa_non_riuscita));
+}
 
 bool scegli_stampante_report(QWidget* parent) {
     return choose_printer(stampante_report(), parent);
@@ -50,8 +53,9 @@ bool stampa_pagine(QPrinter& printer, const std::vector<PaginaStampa>& pagine, i
         }
         stampate = p.end();
     }
-    if (stampate && job.finish()) return true;
-    segnala_stampa_non_riuscita();
+    WriteFailure perche = WriteFailure::other;
+    if (stampate && job.finish(&perche)) return true;
+    segnala_stampa_non_riuscita(perche);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/forms/printer.h"
+#include "platform/text_list.h"
 #include "reports/print_layout.h"
 
 class QPrinter;
@@ -17,8 +18,9 @@ QPrinter& stampante_report();
 // message. True when the user chose to print.
 bool choose_printer(QPrinter& printer, QWidget* parent);
 // Tells the user, with the catalogue's message, that a print did not reach its printer or its PDF
-// file (an old file of that name is left as it was).
-void segnala_stampa_non_riuscita();
+// file (an old file of that name is left as it was): the message of the cause where the PDF file's
+// write knows it.
+void segnala_stampa_non_riuscita(WriteFailure perche = WriteFailure::other);
 // Lets the user choose where the report prints (the print dialog, or the PDF file printer where
 // no printer is installed); true when the user chose to print.
 bool scegli_stampante_report(QWidget* parent);

@@ -270,9 +270,9 @@ TEST_F(PrintTest, WithoutAPrinterAFolderThatTakesNoFilesIsRefusedWithItsMessage)
 }
 
 // Without a printer, a print over an existing PDF file is written as documents are: whole beside
-// it, then put in its place; a print that cannot be written says so, and a name that is not a plain
-// file is refused when chosen and asked again. Whatever happens the old file stays as it was, and
-// nothing else is left beside it.
+// it, then put in its place; a print that cannot be written says so (naming a full disk or a name
+// too long), and a name that is not a plain file is refused when chosen and asked again. Whatever
+// happens the old file stays as it was, and nothing else is left beside it.
 TEST_F(PrintTest, WithoutAPrinterAnOldPdfIsReplacedWholeOrKeptWithAMessage) {
     imposta_elenco_stampanti([] { return std::vector<std::string> {}; });
     struct Case {
@@ -281,11 +281,13 @@ TEST_F(PrintTest, WithoutAPrinterAnOldPdfIsReplacedWholeOrKeptWithAMessage) {
         std::vector<int> messages;
         bool asked_again;
         bool replaced;
+        std::string name = "old.pdf";
     };
     const auto old_pdf = [](const std::string& file) { write_file(file, "%PDF-old"); };
     const Case cases[] = {
         {"an old PDF", old_pdf, {}, false, true},
-        {"a full disk", old_pdf, {923}, false, false},
+        {"a full disk", old_pdf, {910}, false, false},
+        {"a name too long", [](const std::string&) {}, {911}, false, false, std::string(300, 'n') + ".pdf"},
         {"a read-only PDF",
          [&](const std::string& file) {
              old_pdf(file);
@@ -300,10 +302,10 @@ TEST_F(PrintTest, WithoutAPrinterAnOldPdfIsReplacedWholeOrKeptWithAMessage) {
         SCOPED_TRACE(c.what);
         const std::string dir = make_temp_folder();
         ASSERT_EQ(chmod(dir.c_str(), 0777), 0); // open to the user a read-only file is tried as
-        const std::string file = join_path(dir, "old.pdf");
+        const std::string file = join_path(dir, c.name);
         c.make(file);
         struct stat before {};
-        ASSERT_EQ(lstat(file.c_str(), &before), 0);
+        const bool old_there = lstat(file.c_str(), &before) == 0;
         modal.clear();
         modal.replies = {answer_ok}; // replace the old file
         int asked = 0;
@@ -322,7 +324,7 @@ TEST_F(PrintTest, WithoutAPrinterAnOldPdfIsReplacedWholeOrKeptWithAMessage) {
         EXPECT_EQ(modal.numbers(), c.messages);
         EXPECT_EQ(asked, c.asked_again ? 2 : 1);
         struct stat after {};
-        ASSERT_EQ(lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(lstat(file.c_str(), &after) == 0, old_there);
         EXPECT_EQ(after.st_mode, before.st_mode);
         if (c.replaced) {
             EXPECT_NE(pdf_info(file).find("(A4)"), std::string::npos);
@@ -330,7 +332,7 @@ TEST_F(PrintTest, WithoutAPrinterAnOldPdfIsReplacedWholeOrKeptWithAMessage) {
             EXPECT_TRUE(read_file(file) == "%PDF-old") << "the old file was replaced";
         }
         QStringList beside = QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        EXPECT_EQ(beside.join(' ').toStdString(), "old.pdf");
+        EXPECT_EQ(beside.join(' ').toStdString(), old_there ? "old.pdf" : "");
         EXPECT_EQ(stampa_in_corso, 0);
         EXPECT_FALSE(Form1->CoolBar1->isHidden());
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <optional>
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
@@ -185,26 +186,42 @@ TEST_F(SaveTest, SaveSelectionKeepsTheDocumentAndWritesTagsAndSettings) {
 
 } // namespace
 
-TEST_F(SaveTest, ASaveTheDiskRefusesKeepsTheOldFileWholeAndSaysSo) {
-    for (const auto at : {FailingWrites::At::write, FailingWrites::At::sync}) {
-        SCOPED_TRACE(at == FailingWrites::At::write ? "write" : "sync");
+// A save that fails keeps the old file whole and says so, naming the cause where the writer knows
+// it: a full disk, or a name longer than the file system takes; otherwise Save says "use Save As"
+// and Save As and Save Selection that the chosen file failed.
+TEST_F(SaveTest, ASaveThatFailsKeepsTheOldFileWholeAndNamesItsCause) {
+    const std::string too_long = std::string(300, 'n') + ".pn2";
+    struct Case {
+        const char* what;
+        std::optional<FailingWrites::At> at;            // the writes of "press.pn2" fail there
+        std::string name;                               // typed in the dialog
+        std::vector<int> save, save_as, save_selection; // empty: not tried
+    };
+    const Case cases[] = {
+        {"a full disk", FailingWrites::At::write, "press.pn2", {910}, {910}, {910}},
+        {"a lost write", FailingWrites::At::sync, "press.pn2", {94}, {906}, {906}},
+        {"a name too long", std::nullopt, too_long, {}, {911}, {911}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         write_file(in_documents("press.pn2"), "old document\r\n");
         copia.nome_attrezzatura = in_documents("press.pn2");
         const std::string saved_before = copia.attrezzatura2.text();
         {
-            FailingWrites full("press.pn2", at);
-            modal.clear();
-            EXPECT_FALSE(salva_attrezzatura(""));
-            EXPECT_EQ(modal.numbers(), std::vector<int>{94});
-            // Save As to the same file says that the chosen file failed, not "use Save As".
-            modal.clear();
-            modal.replies = {answer_ok};
-            EXPECT_FALSE(type_and_save("press.pn2"));
-            EXPECT_EQ(modal.numbers(), std::vector<int>{906});
-            modal.clear();
-            modal.replies = {answer_ok};
-            EXPECT_FALSE(type_and_save("press.pn2", 1));
-            EXPECT_EQ(modal.numbers(), std::vector<int>{906});
+            std::optional<FailingWrites> failing;
+            if (c.at) failing.emplace("press.pn2", *c.at);
+            if (!c.save.empty()) {
+                modal.clear();
+                EXPECT_FALSE(salva_attrezzatura(""));
+                EXPECT_EQ(modal.numbers(), c.save);
+            }
+            for (const u8 selection : {0, 1}) {
+                SCOPED_TRACE(selection ? "Save Selection" : "Save As");
+                modal.clear();
+                modal.replies = {answer_ok}; // replace the old file
+                EXPECT_FALSE(type_and_save(c.name, selection));
+                EXPECT_EQ(modal.numbers(), selection ? c.save_selection : c.save_as);
+            }
         }
         EXPECT_EQ(read_file(in_documents("press.pn2")), "old document\r\n");
         EXPECT_EQ(copia.attrezzatura2.text(), saved_before); // still counts as unsaved

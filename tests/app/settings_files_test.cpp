@@ -53,7 +53,7 @@ class SettingsTest : public AppTest {
     // A catalogue long enough to word the settings and bill archive messages.
     void load_catalogue_with_settings_messages() {
         std::vector<std::string> lines;
-        for (int n = 0; n < 900; ++n)
+        for (int n = 0; n < 1000; ++n)
             lines.push_back("000message " + std::to_string(n));
         write_catalogue("A.exe", lines);
         write_catalogue("B.exe", lines);
@@ -423,10 +423,10 @@ TEST_F(SettingsTest, ASettingIsWrittenWithoutASyncAndAFailedWriteKeepsTheOldFile
     EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
     record_details();
     {
-        FailingWrites lost("nnn.exe", FailingWrites::At::write);
+        FailingWrites full("nnn.exe", FailingWrites::At::write);
         EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Inglese"));
     }
-    EXPECT_EQ(modal.numbers(), std::vector<int>{770});
+    EXPECT_EQ(modal.numbers(), std::vector<int>{910}); // a full disk
     EXPECT_EQ(details, std::vector<std::string>{"File: " + cartella_dati + "nnn.exe"});
     EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), "Italiano\r\n");
     EXPECT_EQ(QDir(QString::fromStdString(cartella_dati)).entryList({".nnn.exe.*"}, QDir::Files | QDir::Hidden), QStringList{});
@@ -440,11 +440,11 @@ TEST_F(SettingsTest, ASettingThatHoldsTheSameBytesIsNotWrittenAgain) {
     forget_settings_reports();
     modal.clear();
     {
-        FailingWrites lost("nnn.exe", FailingWrites::At::write);
+        FailingWrites full("nnn.exe", FailingWrites::At::write);
         EXPECT_TRUE(scrivi_impostazione("nnn.exe", "Italiano"));
         EXPECT_FALSE(scrivi_impostazione("nnn.exe", "Italian"));
     }
-    EXPECT_EQ(modal.numbers(), std::vector<int>{770});
+    EXPECT_EQ(modal.numbers(), std::vector<int>{910}); // a full disk
     EXPECT_EQ(read_file(cartella_dati + "nnn.exe"), stored);
 }
 
@@ -735,8 +735,9 @@ TEST_F(SettingsTest, AFileThatIsNotTextIsRefusedAndNeverWrittenOver) {
         return bytes;
     };
     const std::string background = cartella_dati + "xxx.exe", notes = cartella_dati + "note.txt";
-    const std::string background_bytes = random_bytes(3000), notes_bytes = random_bytes(20 << 20);
-    ASSERT_NE(background_bytes.find('\0'), std::string::npos);
+    const std::string background_bytes = random_bytes(3000), notes_bytes = random_bytes(4000);
+    for (const std::string* bytes : {&background_bytes, &notes_bytes})
+        ASSERT_NE(bytes->find('\0'), std::string::npos);
     write_file(background, background_bytes);
     write_file(notes, notes_bytes);
     modal.clear();

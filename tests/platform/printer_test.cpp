@@ -104,7 +104,8 @@ TEST_F(PdfFilePrinter, AsksBeforeReplacingAFileAndRefusesWhatItCannotWrite) {
 
 // The file dialog is the toolkit's own: its columns, tool tips, context menu and what it says of
 // the files it lists are Italian once the toolkit's Italian translation is loaded, and English
-// without it, also where it is missing. Each column is at least as wide as its header.
+// without it, also where it is missing. Each column is at least as wide as its header, and once a
+// folder is listed the type and date columns as wide as what they show.
 TEST_F(PdfFilePrinter, TheFileDialogsOwnTextsFollowTheToolkitsTranslation) {
     const QString installate = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QString vuota = QString::fromStdString(folder + "/empty"); // no translation in it
@@ -144,7 +145,7 @@ TEST_F(PdfFilePrinter, TheFileDialogsOwnTextsFollowTheToolkitsTranslation) {
             column = model->headerData(0, Qt::Horizontal).toString();
             tip = d->findChild<QToolButton*>("backButton")->toolTip();
             new_folder = d->findChild<QAction*>("qt_new_folder_action")->text();
-            for (int i = 0; i + 1 < model->columnCount(); ++i) {
+            for (int i = 0; i < model->columnCount(); ++i) {
                 SCOPED_TRACE(model->headerData(i, Qt::Horizontal).toString().toStdString());
                 EXPECT_GE(view->header()->sectionSize(i), view->header()->sectionSizeHint(i));
             }
@@ -158,9 +159,16 @@ TEST_F(PdfFilePrinter, TheFileDialogsOwnTextsFollowTheToolkitsTranslation) {
             ASSERT_TRUE(QTest::qWaitFor(listed_both, 5000));
             for (int r = 0; r < 2; ++r)
                 rows[text(r, 0)] = {text(r, 1), text(r, 2), text(r, 3)};
-            // The type shown whole, not cut to "Do…DF".
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return view->header()->sectionSize(2) >= static_cast<QAbstractItemView*>(view)->sizeHintForColumn(2); }, 5000));
+            // The type and the date shown whole, not cut to "Do…DF" or "14 dic …0:30:00".
+            for (const int column : {2, 3}) {
+                SCOPED_TRACE(column);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return view->header()->sectionSize(column) >=
+                               static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column);
+                    },
+                    5000));
+            }
         };
         QPrinter printer(QPrinter::HighResolution);
         EXPECT_FALSE(scegli_stampante(printer, nullptr, c.italian, [](PdfNameRefused) {})); // cancelled

@@ -86,6 +86,7 @@ TEST(TextList, EachLineIsDecodedOnItsOwn) {
         EXPECT_EQ(decode_file_bytes(c.bytes), c.expected) << c.bytes;
 }
 
+// The failed write says why where the user can act on it: the seam's write fails as a full disk.
 TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
     using At = FailingWrites::At;
     for (const auto at : {At::write, At::sync, At::close}) {
@@ -97,7 +98,9 @@ TEST(TextList, AWriteTheDiskRefusesLeavesTheOldFileWhole) {
         list.set_text("new\r\n");
         {
             FailingWrites full("doc.pn2", at);
-            EXPECT_FALSE(list.save_to_file(path));
+            WriteFailure why = WriteFailure::none;
+            EXPECT_FALSE(list.save_to_file(path, Durability::synced, &why));
+            EXPECT_EQ(why, at == At::write ? WriteFailure::disk_full : WriteFailure::other);
         }
         EXPECT_EQ(read_file(path), "old\r\n");
         EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden).size(), 1)
@@ -125,11 +128,35 @@ TEST(TextList, ASmallFileOnAFullFileSystemIsRefusedAndTheOldOneKept) {
     }
     TextList list;
     list.set_text(std::string(3000, 'n'));
-    const bool saved = list.save_to_file(path);
+    WriteFailure why = WriteFailure::none;
+    const bool saved = list.save_to_file(path, Durability::synced, &why);
     const std::string after = read_file(path);
     umount(dir.c_str());
     EXPECT_FALSE(saved);
+    EXPECT_EQ(why, WriteFailure::disk_full);
     EXPECT_EQ(after, "old\r\n");
+}
+
+// A name longer than the file system takes is told apart from other failures.
+TEST(TextList, AFailedWriteTellsANameTooLongFromOtherFailures) {
+    const std::string dir = make_temp_folder();
+    const struct {
+        std::string path;
+        WriteFailure why;
+    } cases[] = {
+        {join_path(dir, std::string(252, 'n') + ".pn2"), WriteFailure::name_too_long},
+        {join_path(dir, "missing/doc.pn2"), WriteFailure::other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        TextList list;
+        list.set_text("new\r\n");
+        WriteFailure why = WriteFailure::none;
+        EXPECT_FALSE(list.save_to_file(c.path, Durability::synced, &why));
+        EXPECT_EQ(why, c.why);
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(dir))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 namespace {
@@ -431,6 +458,39 @@ TEST(TextList, ASaveKeepsTheOwnerAndGroupItMay) {
         EXPECT_TRUE(saved);
         EXPECT_EQ(owned(), c.after);
         EXPECT_EQ(read_file(path), "new\r\n");
+    }
+}
+
+// A file system that keeps no owners or permissions (FAT through FUSE, as phones and memory sticks
+// are mounted) refuses fchown and fchmod of the new file: the save goes on, and the file has what
+// that file system gives every file. Any other failure to set the permissions still fails it.
+TEST(TextList, ASaveGoesOnWhereTheFileSystemKeepsNoOwnerOrMode) {
+    struct Case {
+        const char* what;
+        OwnerAndModeErrors errors;
+        bool saved;
+    };
+    std::vector<Case> cases;
+    for (const int error : {ENOSYS, EOPNOTSUPP, EPERM}) {
+        cases.push_back({"fchown", {error, 0}, true});
+        cases.push_back({"fchmod", {0, error}, true});
+        cases.push_back({"both", {error, error}, true});
+    }
+    cases.push_back({"fchmod failing otherwise", {0, EIO}, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " +
+                     strerrorname_np(c.errors.chown ? c.errors.chown : c.errors.chmod));
+        const std::string dir = make_temp_folder();
+        const std::string path = join_path(dir, "t.pn2");
+        write_file(path, "old\r\n");
+        TextList list;
+        list.set_text("new\r\n");
+        const OwnerAndModeErrors previous = set_owner_and_mode_errors(c.errors);
+        const bool saved = list.save_to_file(path);
+        set_owner_and_mode_errors(previous);
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(read_file(path), c.saved ? "new\r\n" : "old\r\n");
+        EXPECT_EQ(entries(dir).join(' ').toStdString(), "t.pn2");
     }
 }
 

@@ -236,14 +236,15 @@ TEST_F(Bill, ArchivesAreWrittenWholeOrKeptWhole) {
     EXPECT_EQ(letti[198], "299 0");
     EXPECT_EQ(read_file(cartella + "fornitori.txt").substr(0, 8), "101 \r\n10");
 
-    // The suppliers' file fails: it keeps its old content, the others are written, 875 is shown.
+    // The suppliers' file fails (its write is lost when synced, a cause the writer cannot name): it
+    // keeps its old content, the others are written, 875 is shown.
     const std::string fornitori = read_file(cartella + "fornitori.txt");
     righe_riporto[101].set_costo_unitario(9);
     righe_riporto[150].set_fornitore("Other");
-    const FileWriteFault vecchio = set_file_write_fault(
-        [](const std::string& path) { return path.find("fornitori") == std::string::npos; });
-    EXPECT_FALSE(salva_archivi_riporto());
-    set_file_write_fault(vecchio);
+    {
+        FailingWrites lost("fornitori", FailingWrites::At::sync);
+        EXPECT_FALSE(salva_archivi_riporto());
+    }
     EXPECT_EQ(read_file(cartella + "fornitori.txt"), fornitori);
     EXPECT_EQ(read_file(cartella + "unitari.txt").substr(0, 7), "101 9\r\n");
     EXPECT_EQ(mostrati, std::vector<int> {875});

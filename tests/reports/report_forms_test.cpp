@@ -146,10 +146,11 @@ TEST_F(ReportForms, AFailedConfirmKeepsTheFilesAndThePanel) {
     Report->gestionClick();
     Report->new_costo->setText("99");
     Report->Button12Click();
+    // A full disk.
     const FileWriteFault vecchio = set_file_write_fault([](const std::string&) { return false; });
     Report->confirmClick();
     set_file_write_fault(vecchio);
-    EXPECT_EQ(messaggi, std::vector<int> {875});
+    EXPECT_EQ(messaggi, std::vector<int> {910});
     EXPECT_EQ(read_file(cartella + "unitari.txt"), prima);
     EXPECT_TRUE(pannello_visibile(Report->Box_archivi));
     Report->cancClick();
@@ -278,8 +279,8 @@ TEST_F(ReportForms, ThePlcReportItsSearchAndItsPrint) {
     EXPECT_TRUE(figure->Label_nessuno->isVisibleTo(figure));
 }
 
-// A report print whose PDF file cannot be written (a full disk) says so, and the old file stays
-// as it was.
+// A report print whose PDF file cannot be written says why (a full disk, a name too long), and the
+// old file stays as it was.
 TEST_F(ReportForms, AReportPrintThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
     const std::function<void()> prints[] = {
         [] {
@@ -292,6 +293,7 @@ TEST_F(ReportForms, AReportPrintThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
             figure->Button2Click();
         },
     };
+    const std::string too_long = cartella + std::string(300, 'n') + ".pdf";
     for (const auto& print : prints) {
         write_file(pdf, "%PDF-old");
         messaggi.clear();
@@ -299,8 +301,13 @@ TEST_F(ReportForms, AReportPrintThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
             FailingWrites full("print.pdf", FailingWrites::At::write);
             print();
         }
-        EXPECT_EQ(messaggi, std::vector<int> {923});
+        EXPECT_EQ(messaggi, std::vector<int> {910});
         EXPECT_TRUE(read_file(pdf) == "%PDF-old") << "the old file was replaced";
+        messaggi.clear();
+        stampante_report().setOutputFileName(QString::fromStdString(too_long));
+        print();
+        stampante_report().setOutputFileName(QString::fromStdString(pdf));
+        EXPECT_EQ(messaggi, std::vector<int> {911});
     }
 }
 

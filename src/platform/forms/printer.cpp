@@ -81,16 +81,19 @@ class ColonneNellaLingua : public QIdentityProxyModel {
 };
 
 // Each column of the list at least as wide as its header, whose words change with the language,
-// and, once a folder is listed, the size and type columns as wide as their words too: a type such
-// as "Documento PDF" is longer than the toolkit's guess. The names keep their column as the user
-// sets it, and the last column stretches to the list's edge.
+// and, once a folder is listed, the size, type and date columns as wide as their words too: a type
+// such as "Documento PDF", or a date with its month's name, is longer than the toolkit's guess. The
+// names keep their column as the user sets it. The dialog's list does not stretch its last column
+// to its edge, so the dates are widened as the others are.
 void colonne_larghe_come_le_intestazioni(QFileDialog& dialogo) {
     QTreeView* albero = dialogo.findChild<QTreeView*>();
-    if (!albero) return; // a dialog without the detail list has no columns to widen
+    // Never true here: the caller asks for the toolkit's own dialog, which has the list, before
+    // this. Kept because this cannot see that: a native dialog has no list to widen.
+    if (!albero) return;
     const QAbstractItemView* vista = albero; // its measure of a column's items, which the tree hides
     QHeaderView* intestazione = albero->header();
     const auto allarga = [vista, intestazione](bool anche_le_voci) {
-        for (int i = 0; i + 1 < intestazione->count(); ++i) {
+        for (int i = 0; i < intestazione->count(); ++i) {
             const int voci = anche_le_voci && i > 0 ? vista->sizeHintForColumn(i) : 0;
             const int larghezza = std::max({intestazione->sectionSize(i), intestazione->sectionSizeHint(i), voci});
             if (larghezza != intestazione->sectionSize(i)) intestazione->resizeSection(i, larghezza);
@@ -205,10 +208,11 @@ QPagedPaintDevice& PrintJob::device() {
     return printer_;
 }
 
-bool PrintJob::finish() {
+bool PrintJob::finish(WriteFailure* why) {
     if (!pdf_) return true;
     if (pdf_->paintingActive()) return false;
     const QByteArray& bytes = pages_->data();
     if (bytes.isEmpty()) return true;
-    return write_file_whole(printer_.outputFileName().toStdString(), bytes.toStdString());
+    return write_file_whole(printer_.outputFileName().toStdString(), bytes.toStdString(), Durability::synced,
+                            why);
 }

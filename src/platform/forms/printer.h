@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_list.h"
+
 class QBuffer;
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -51,8 +53,9 @@ class PrintJob {
 
     QPagedPaintDevice& device();
     // Ends the print, once the painting on device() has ended. False when the PDF file could not
-    // be written (or its pages were not ended); a print that drew nothing writes no file.
-    bool finish();
+    // be written (`why`, where given, tells why) or its pages were not ended; a print that drew
+    // nothing writes no file.
+    bool finish(WriteFailure* why = nullptr);
 
   private:
     QPrinter& printer_;
