@@ -57,12 +57,6 @@ DocumentoPrecedente fotografa_documento() {
     return d;
 }
 
-// The label alone for a document without a name, as at start-up.
-void mostra_nome(const std::string& nome) {
-    const char* etichetta = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    Form1->set_status(0, etichetta + file_name_of(nome));
-}
-
 // Puts the document that was open before the examples back on the sheet (an empty sheet when
 // there was none) as it was shown, with its file name and its saved text, so that its unsaved
 // changes still count and looking at an example adds none.
@@ -81,7 +75,7 @@ void ripristina_documento_precedente() {
     copia.attrezzatura2 = d.salvato;
     // Read back from a scratch ".pn2", it would otherwise pass for a document of the current format.
     older_document_read = d.percorso_formato_precedente;
-    mostra_nome(d.nome);
+    show_document_name(d.nome);
     ridisegna_circuito();
 }
 
