@@ -96,12 +96,12 @@ void blocca_per_esempio() {
 // it stands once the question is answered and any save done (a Yes that saved it as "mine.pn2"
 // brings back "mine.pn2", saved). Returns false when the user cancelled.
 bool lascia_documento() {
-    // Whatever waits in the frame ends first, as for Open: an import's group parked off the sheet
-    // would be in the document asked about and brought back.
-    togli_elementi_in_attesa();
     const bool primo = esempio_in_corso != 1;
     DocumentoPrecedente candidato;
+    // What waits in the frame ends only once the answer lets the example come (a Cancel leaves
+    // it), before the document is kept: it is no part of it.
     if (termina_simulazione([&] {
+            togli_elementi_in_attesa();
             if (primo) candidato = fotografa_documento();
         }) == 1)
         return false;
