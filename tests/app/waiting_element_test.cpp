@@ -1235,4 +1235,16 @@ TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
     }
 }
 
+// Save Selection leaves the waiting group out too, though it is selected: it writes what it writes
+// with nothing selected, and the group still waits.
+TEST_F(ImportWaiting, SaveSelectionLeavesTheWaitingGroupOut) {
+    write_file(circuit(), read_file(std::string(QUORVANE_FIXTURES) + "/sim_latch_wired.pn2"));
+    through_open_dialog("Open", circuit());
+    const std::string nothing = save_as("nothing", "SaveSelection");
+    through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+    ASSERT_TRUE(posa_in_attesa());
+    EXPECT_EQ(save_as("waiting", "SaveSelection"), nothing);
+    EXPECT_TRUE(posa_in_attesa());
+}
+
 } // namespace
