@@ -11,6 +11,7 @@
 #include "app/panel_glyphs.h"
 #include "app/menu_table.h"
 #include "app/startup.h"
+#include "document/save.h"
 #include "model/store.h"
 
 namespace {
@@ -37,7 +38,7 @@ void applica_didascalie_menu(const std::string& lingua) {
         return;
     }
     QString name = QString::fromStdString(Form1->status(0)).trimmed().mid(10, 100).trimmed();
-    Form1->set_status(0, (en ? "     File Name: " : "     Nome File: ") + name.toStdString());
+    Form1->set_status(0, document_name_text(lingua, name.toStdString()));
 
     for (int i = 0; i < menu_entry_count; ++i) {
         const MenuEntry& e = menu_entries[i];

@@ -57,12 +57,6 @@ DocumentoPrecedente fotografa_documento() {
     return d;
 }
 
-// The label alone for a document without a name, as at start-up.
-void mostra_nome(const std::string& nome) {
-    const char* etichetta = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    Form1->set_status(0, etichetta + file_name_of(nome));
-}
-
 // Puts the document that was open before the examples back on the sheet (an empty sheet when
 // there was none) as it was shown, with its file name and its saved text, so that its unsaved
 // changes still count and looking at an example adds none.
@@ -81,7 +75,7 @@ void ripristina_documento_precedente() {
     copia.attrezzatura2 = d.salvato;
     // Read back from a scratch ".pn2", it would otherwise pass for a document of the current format.
     older_document_read = d.percorso_formato_precedente;
-    mostra_nome(d.nome);
+    show_document_name(d.nome);
     ridisegna_circuito();
 }
 
@@ -102,12 +96,12 @@ void blocca_per_esempio() {
 // it stands once the question is answered and any save done (a Yes that saved it as "mine.pn2"
 // brings back "mine.pn2", saved). Returns false when the user cancelled.
 bool lascia_documento() {
-    // Whatever waits in the frame ends first, as for Open: an import's group parked off the sheet
-    // would be in the document asked about and brought back.
-    togli_elementi_in_attesa();
     const bool primo = esempio_in_corso != 1;
     DocumentoPrecedente candidato;
+    // What waits in the frame ends only once the answer lets the example come (a Cancel leaves
+    // it), before the document is kept: it is no part of it.
     if (termina_simulazione([&] {
+            togli_elementi_in_attesa();
             if (primo) candidato = fotografa_documento();
         }) == 1)
         return false;

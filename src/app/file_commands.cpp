@@ -72,11 +72,14 @@ u8 nuova_attrezzatura() {
     return annullato;
 }
 
+// What waits in the frame waits on until another document takes this one's place: a Cancel, of
+// the dialog or of the question about unsaved changes, leaves it. The dialog opens, it never
+// imports: an import waiting is set aside while it shows.
 void apri() {
     chiusura_in_corso = 0;
-    togli_elementi_in_attesa();
     modo_importa = 0;
     mostra_apertura();
+    if (imported_group_waits()) modo_importa = 1;
 }
 
 void importa() {

@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "cell/device_removal.h"
+#include "document/clear.h"
+#include "document/load_services.h"
 #include "document/records_left_out.h"
 
 u8 modo_importa = 0;
@@ -107,23 +110,44 @@ void forget_imported_programs() {
 
 namespace {
 
+void togli_robot(int slot) {
+    if (elenco_robot[static_cast<size_t>(slot)].get_tipo() == "cartesiano")
+        document_services().uninstall_cartesian_robot(slot);
+    else
+        document_services().uninstall_cylindrical_robot(slot);
+}
+
 // Every array an import reads into; a robot's parts, a conveyor's plate and an element's labels
-// are written with their owner, and left out with it.
+// are written with their owner, and left out or removed with it. The cell's devices stand in the
+// cell at once: only the circuit's elements wait in the frame.
 struct Tipo {
     int limite;
     bool (*usato)(int slot);
     void (*lascia_fuori)(int slot, Ripristini& r);
+    void (*togli)(int slot);
+    bool nel_riquadro;
 };
-template <auto& array> constexpr Tipo tipo() {
-    return {static_cast<int>(array.size()), in_uso<array>, nascondi<array>};
+template <auto& array> constexpr Tipo tipo(void (*togli)(int), bool nel_riquadro = true) {
+    return {static_cast<int>(array.size()), in_uso<array>, nascondi<array>, togli, nel_riquadro};
 }
 const Tipo tipi_importati[] = {
-    tipo<cilindri>(),          tipo<valvole>(),         tipo<linee>(),
-    tipo<sorgenti>(),          tipo<giunzioni>(),       tipo<testi>(),
-    tipo<logici>(),            tipo<simboli>(),         tipo<programmi>(),
-    tipo<chiamate>(),          tipo<pulsanti>(),        tipo<lampade>(),
-    tipo<alimentatori>(),      tipo<scaricatori>(),     tipo<trasportatori_lineari>(),
-    tipo<trasportatori_rotativi>(), tipo<elenco_robot>(),
+    tipo<cilindri>(cancella_cilindro),
+    tipo<valvole>(cancella_valvola),
+    tipo<linee>(cancella_linea),
+    tipo<sorgenti>(cancella_sorgente),
+    tipo<giunzioni>(cancella_giunzione),
+    tipo<testi>(cancella_testo),
+    tipo<logici>(cancella_logico),
+    tipo<simboli>(cancella_simbolo),
+    tipo<programmi>(cancella_programma),
+    tipo<chiamate>(cancella_chiamata),
+    tipo<pulsanti>(cancella_pulsante),
+    tipo<lampade>(cancella_lampada),
+    tipo<alimentatori>(cancella_alimentatore, false),
+    tipo<scaricatori>(cancella_scaricatore, false),
+    tipo<trasportatori_lineari>(cancella_trasportatore_lineare, false),
+    tipo<trasportatori_rotativi>(cancella_trasportatore_rotativo, false),
+    tipo<elenco_robot>(togli_robot, false),
 };
 
 std::vector<std::vector<bool>> usati_prima; // per kind, the slots in use before the read
@@ -152,10 +176,31 @@ void keep_imported_group() {
     usati_prima.clear();
 }
 
+bool imported_group_needs_frame() {
+    for (const auto& [t, s] : gruppo_importato)
+        if (t->nel_riquadro) return true;
+    return false;
+}
+
+bool imported_group_waits() {
+    return !gruppo_importato.empty();
+}
+
+void end_import() {
+    modo_importa = 0;
+    gruppo_importato.clear();
+    usati_prima.clear();
+}
+
+void remove_imported_group() {
+    for (const auto& [t, s] : gruppo_importato)
+        if (t->usato(s)) t->togli(s);
+    end_import();
+}
+
 void without_imported_group(const std::function<void()>& f) {
     Rimessi rimessi;
-    if (modo_importa == 1)
-        for (const auto& [t, s] : gruppo_importato)
-            if (t->usato(s)) t->lascia_fuori(s, rimessi.r);
+    for (const auto& [t, s] : gruppo_importato)
+        if (t->usato(s)) t->lascia_fuori(s, rimessi.r);
     f();
 }

@@ -33,7 +33,18 @@ void forget_imported_programs();
 // read, keeps as the group every slot that has been taken since.
 void note_slots_before_import();
 void keep_imported_group();
-// Runs `f` with the records of the group still waiting for its drop (modo_importa) left out of
-// their arrays, each slot reading as free, then puts them back as they were. For readers only:
-// whatever `f` put into such a slot would be overwritten.
+// Whether the group has anything for the frame: the cell's devices stand in the cell at once, so a
+// group of them alone has nothing to drop.
+bool imported_group_needs_frame();
+// True from the read until the import ends, whatever modo_importa says meanwhile (the open dialog
+// sets it aside while it shows).
+bool imported_group_waits();
+// The import ends (dropped, given back, ended by a command): modo_importa goes to 0 and the group
+// is forgotten, so that no later write leaves out elements that are placed by then.
+void end_import();
+// The import ends with its group's records removed from their arrays.
+void remove_imported_group();
+// Runs `f` with the records of the group still waiting for its drop left out of their arrays,
+// each slot reading as free, then puts them back as they were. For readers only: whatever `f` put
+// into such a slot would be overwritten.
 void without_imported_group(const std::function<void()>& f);

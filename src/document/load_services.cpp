@@ -162,6 +162,7 @@ DocumentServices default_document_services() {
     s.show_selection_frame = [] { mostra_riquadro_selezione(); };
     s.move_selection = default_move_selection;
     s.clear_pending_drops = [] {
+        end_import();
         modo_copia = modo_taglia = 0;
         piazzamento_in_attesa = 0;
         azzera_dispositivi_da_posare();

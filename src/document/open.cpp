@@ -257,13 +257,8 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (!apri) {
         note_slots_before_import();
         prima_importazione = undo_state_now();
+        srv.reset_run_state();
     }
-    if (apri && f == DocumentFormat::pn2) {
-        scostamento_x = 0;
-        scostamento_y = 0;
-        srv.reset_scroll_bars();
-    }
-    srv.reset_run_state();
     const SavedSettings precedenti = save_settings();
     if (!nome_valido(nome, lower_case_extension(f), upper_case_extension(f))) return false;
 
@@ -286,6 +281,14 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         annulla_disponibile = 0;
         scrivi_ripeti = 0;
         if (verifica_modifiche() == 1) return false;
+        // Only once the answer lets the document go: a Cancel leaves the sheet as it was, the
+        // selection of what waits in the frame and the scroll position it is dropped at included.
+        if (f == DocumentFormat::pn2) {
+            scostamento_x = 0;
+            scostamento_y = 0;
+            srv.reset_scroll_bars();
+        }
+        srv.reset_run_state();
     }
     copia.attrezzatura.clear();
     // What the unsaved-changes check compares with: an import leaves it as last saved or opened.
@@ -331,7 +334,6 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     if (apri) copia.attrezzatura2 = std::move(testo);
     if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
     if (!apri) {
-        park_selection();
         // The open document keeps every setting of its own.
         restore_settings(precedenti);
     } else {
@@ -339,7 +341,17 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         if (f == DocumentFormat::pn2) srv.focus_sheet();
     }
     srv.remove_faulty_lines();
-    if (!apri) keep_imported_group();
+    if (!apri) {
+        keep_imported_group();
+        // The cell's devices stand in the cell at once: a group of them alone has nothing to drop,
+        // and the import ends as a drop ends it, its undo step taken.
+        if (imported_group_needs_frame()) {
+            park_selection();
+        } else {
+            take_import_undo_snapshot();
+            end_import();
+        }
+    }
     nascondi_punti_marcati = 1;
     if (f == DocumentFormat::pn2) {
         // Named before the parts are put in drawing order, which goes by their names.
@@ -369,7 +381,7 @@ bool carica_pn8(u8 importa, const std::string& nome) {
 
 bool carica_da_percorso(const std::string& percorso, ComeCaricato come) {
     const bool restituito = come == ComeCaricato::restituito;
-    modo_importa = 0;
+    end_import();
     // Any other name is no document of ours: opened, it would show as an empty sheet, and Save
     // would write beside it and delete it.
     const std::optional<DocumentFormat> formato = format_of_document_name(percorso);

@@ -182,7 +182,10 @@ bool write_to_file(const std::string& percorso, u8 selezione) {
     return true;
 }
 
+std::string document_name_text(const std::string& lingua, const std::string& nome) {
+    return (lingua == "Italiano" ? "     Nome File: " : "     File Name: ") + nome;
+}
+
 void show_document_name(const std::string& percorso) {
-    const char* prefisso = lingua_corrente == "Italiano" ? "     Nome File: " : "     File Name: ";
-    document_services().show_file_name(prefisso + file_name_of(percorso));
+    document_services().show_file_name(document_name_text(lingua_corrente, file_name_of(percorso)));
 }

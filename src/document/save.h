@@ -56,7 +56,10 @@ int check_extension(const std::string& percorso);
 // selection (1: nothing else changes) to `percorso`. False (message 94) when it cannot be written.
 bool write_to_file(const std::string& percorso, u8 selezione);
 
-// Status panel 0: "     File Name: " and the name after the last separator.
+// Status panel 0's text in language `lingua`: "     File Name: " and `nome` (the label alone for
+// a document without a name, as at start-up).
+std::string document_name_text(const std::string& lingua, const std::string& nome);
+// Status panel 0: the label and the name after the last separator.
 void show_document_name(const std::string& percorso);
 
 // Set by every save of the document: whether the last one wrote the file.

@@ -85,7 +85,7 @@ void restore_snapshot(const TextList& righe) {
 // ends here, as when any other document replaces the one on the sheet.
 void end_pending_import() {
     if (modo_importa != 1) return;
-    modo_importa = 0;
+    end_import();
     piazzamento_in_attesa = 0;
 }
 
@@ -177,8 +177,15 @@ void take_import_undo_snapshot() {
 
 void give_back_state_before_import() {
     if (modo_importa != 1) return;
+    if (!stato_prima_importazione || !snapshot_readable(stato_prima_importazione->righe)) {
+        // No document to give back: the group goes from the arrays, the rest stays as it is.
+        remove_imported_group();
+        piazzamento_in_attesa = 0;
+        ordina_parti_3d();
+        document_services().redraw_sheet();
+        return;
+    }
     end_pending_import();
-    if (!stato_prima_importazione || !snapshot_readable(stato_prima_importazione->righe)) return;
     const UndoState prima = std::move(*stato_prima_importazione);
     clear_snapshots();
     // The zoom level and scroll positions come back only in the view they were taken in, as for

@@ -38,8 +38,9 @@ void take_undo_snapshot();
 void keep_state_before_import(UndoState stato);
 void take_import_undo_snapshot();
 // An import ended before its drop: the document it found comes back as Undo of the drop would
-// give it, its group parked off the sheet gone. The snapshots taken while it waited hold that
-// group, and go too; those of before went with the import.
+// give it, its group parked off the sheet gone (with no such document kept, the group's records
+// are removed and the rest stays). The snapshots taken while it waited go too (they left the
+// group out, so they hold the document given back); those of before went with the import.
 void give_back_state_before_import();
 // The present state becomes the redo snapshot.
 void prendi_istantanea_redo();

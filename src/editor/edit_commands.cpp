@@ -181,7 +181,7 @@ void conferma_importazione() {
     // Not the present state: the imported group lies in it parked off the sheet.
     take_import_undo_snapshot();
     sposta_selezione(dx, dy);
-    modo_importa = 0;
+    end_import();
     piazzamento_in_attesa = 0;
     chiudi_riquadro();
     ridisegna_circuito();
@@ -259,7 +259,7 @@ void rilascia_bordo_riquadro() {
 void azzera_attese_riquadro() {
     modo_copia = 0;
     modo_taglia = 0;
-    modo_importa = 0;
+    end_import();
     piazzamento_in_attesa = 0;
     for (u8* attesa : attese_nuovi_elementi())
         *attesa = 0;

@@ -1,17 +1,21 @@
 // A new element waits in the selection frame, off the sheet, until a click puts it down. Until
 // then it is no part of the drawing: no save, undo or redo copy or run holds it, the document kept
 // while an example plays leaves it out, and New, Open, Import, Verify, Start and a second one of its
-// kind end its placement by removing it, as Undo does; whatever removes it, or a part of it, ends
-// its placement whole. An imported group waits in the frame too, and Undo of its drop gives back
-// the document the import found.
+// kind end its placement by removing it, as Undo does (a Cancel of a command leaves it waiting);
+// whatever removes it, or a part of it, ends its placement whole. An imported group waits in the
+// frame too, and Undo of its drop gives back the document the import found; one with nothing for
+// the frame is complete at once.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,8 @@
 #include "app/main_window.h"
 #include "app_fixture.h"
 #include "document/import_renumber.h"
+#include "document/load_services.h"
+#include "document/records_left_out.h"
 #include "document/save.h"
 #include "editor/cylinder_placement.h"
 #include "editor/logic_placement.h"
@@ -31,6 +37,7 @@
 #include "editor/valve_placement.h"
 #include "elements/actuators/cylinder_entries.h"
 #include "elements/actuators/new_cylinder_form.h"
+#include "elements/cell/device_entries.h"
 #include "elements/cell/robot_entries.h"
 #include "elements/element_forms.h"
 #include "elements/logic/electric_apply.h"
@@ -247,6 +254,84 @@ const WaitingKind waiting_kinds[] = {
      &nuovo_robot_cilindrico_da_posare},
 };
 
+// What a document holds: the records in use of every kind an import reads into, and the cell's
+// parts and plates, by kind.
+using Census = std::map<std::string, int>;
+template <auto& array> void count(Census& c, const char* kind) {
+    for (int s = 1; s < static_cast<int>(array.size()); ++s)
+        if (in_uso<array>(s)) ++c[kind];
+}
+Census census() {
+    Census c;
+    count<cilindri>(c, "cylinders");
+    count<valvole>(c, "valves");
+    count<linee>(c, "lines");
+    count<sorgenti>(c, "sources");
+    count<giunzioni>(c, "junctions");
+    count<testi>(c, "texts");
+    count<logici>(c, "logic elements");
+    count<simboli>(c, "symbols");
+    count<programmi>(c, "blocks");
+    count<chiamate>(c, "calls");
+    count<pulsanti>(c, "push-buttons");
+    count<lampade>(c, "lamps");
+    count<alimentatori>(c, "feeders");
+    count<scaricatori>(c, "unloading stations");
+    count<trasportatori_lineari>(c, "linear conveyors");
+    count<trasportatori_rotativi>(c, "rotary conveyors");
+    count<elenco_robot>(c, "robots");
+    for (size_t s = 1; s < cilindri_3d.size(); ++s)
+        if (!cilindri_3d[s].get_asse().empty()) ++c["cell parts"];
+    for (size_t s = 1; s < piastre.size(); ++s)
+        if (!piastre[s].get_numero_moduli().empty()) ++c["plates"];
+    return c;
+}
+Census operator+(Census a, const Census& b) {
+    for (const auto& [kind, n] : b)
+        a[kind] += n;
+    return a;
+}
+
+// A conveyor made by its dialog's OK, driven by `actuator`.
+void make_conveyor(bool linear, const char* name, const char* actuator) {
+    VociTrasportatore v;
+    v.lineare = linear;
+    v.nome = name;
+    v.colore = "Red";
+    v.lunghezza = "4";
+    v.attuatore = actuator;
+    v.posizione_sensore = "2";
+    crea_trasportatore(v);
+}
+
+// Each kind of device of the cell, made alone by its dialog's OK in the 3D view (named apart from
+// the robot R1 of the documents it is imported into).
+const struct {
+    const char* what;
+    std::function<void()> make;
+} cell_devices[] = {
+    {"cartesian robot", [] { crea_robot_cartesiano(robot_named<VociRobotCartesiano>("K1")); }},
+    {"cylindrical robot", [] { crea_robot_cilindrico(robot_named<VociRobotCilindrico>("C1")); }},
+    {"linear conveyor", [] { make_conveyor(true, "T1", "Q1"); }},
+    {"rotary conveyor", [] { make_conveyor(false, "T2", "Q2"); }},
+    {"feeder",
+     [] {
+         VociAlimentatore v;
+         v.nome = "F1";
+         v.colore = "Navy";
+         v.colore_pezzo = "Yellow";
+         v.attuatore = "Q3";
+         crea_alimentatore(v);
+     }},
+    {"unloading station",
+     [] {
+         VociScaricatore v;
+         v.nome = "U1";
+         v.colore = "Green";
+         crea_scaricatore(v);
+     }},
+};
+
 const WaitingKind& kind_named(const char* what) {
     for (const WaitingKind& k : waiting_kinds)
         if (std::string(k.what) == what) return k;
@@ -295,9 +380,10 @@ class WaitingElement : public AppTest {
         Form1->PaintBox1Click();
         Form1->PaintBox1MouseUp(0, X, Y);
     }
-    // The click on the frame, hanging under the pointer, that puts down the group it carries.
-    static void click_the_frame() {
-        muovi_foglio(0, 40 * passo_griglia, 30 * passo_griglia + scarto_verticale);
+    // The click on the frame, hanging under the pointer at grid point (x, y), that puts down the
+    // group it carries.
+    static void click_the_frame(int x = 40, int y = 30) {
+        muovi_foglio(0, x * passo_griglia, y * passo_griglia + scarto_verticale);
         Form1->Timer1Timer();
         QTest::mouseClick(Form1->Panel3, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
@@ -310,8 +396,8 @@ class WaitingElement : public AppTest {
         ASSERT_EQ(nuovo_cilindro_in_attesa, 0);
         save_as("plan");
     }
-    // File > Save As, or Save Selection, through the save dialog.
-    void save_as(const char* name, const char* command = "Saveas") {
+    // File > Save As, or Save Selection, through the save dialog: the bytes written.
+    std::string save_as(const char* name, const char* command = "Saveas") {
         modal.on_form = [this, name](QDialog* d) {
             if (auto* s = dynamic_cast<Tsave*>(d)) {
                 s->apri_cartella(documents);
@@ -321,6 +407,7 @@ class WaitingElement : public AppTest {
         };
         Form1->item(command)->trigger();
         modal.on_form = nullptr;
+        return read_file(join_path(documents, std::string(name) + ".pn2"));
     }
     // File > Open or Import through its dialog: the file named opened, or Cancel without one.
     void through_open_dialog(const char* command, const std::string& file = {}) {
@@ -331,6 +418,10 @@ class WaitingElement : public AppTest {
                 o->O_cancelClick();
                 return;
             }
+            // The filter of the file's format, as the user picks it.
+            const QString filtro = "*" + QString::fromStdString(file.substr(file.rfind('.')));
+            o->FilterComboBox1->setCurrentIndex(o->FilterComboBox1->findText(filtro));
+            o->FilterComboBox1Change();
             o->nome_file->setText(QString::fromStdString(file));
             o->OpenClick();
         };
@@ -413,7 +504,6 @@ TEST_F(WaitingElement, NewOpenAndImportEndThePlacementByRemovingItAsUndoDoes) {
          },
          true},
         {"New", [] { Form1->item("New")->trigger(); }, false},
-        {"Open, cancelled", [this] { through_open_dialog("Open"); }, true},
         {"Open of the saved plan", [this] { through_open_dialog("Open", plan()); }, true},
         {"Import, cancelled", [this] { through_open_dialog("Import"); }, true},
     };
@@ -669,6 +759,211 @@ TEST_F(WaitingElement, UndoOfAnImportGivesBackTheDocumentBeforeIt) {
     EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
 
+// Imported into a document with a circuit and a robot, shown in 2D or in 3D: a circuit waits in
+// the frame for its drop; the cell's devices stand in the cell at once, so an import of them alone
+// is complete with no drop. Once complete it is part of the document: a run's Start and Stop keep
+// it, Save As writes both documents' elements, and Undo gives back the document before it.
+TEST_F(WaitingElement, AnImportIsPartOfTheDocumentOnceCompleteAndCellDevicesAloneNeedNoDrop) {
+    struct Source {
+        const char* what;
+        std::function<void()> make; // a device of the cell
+        bool circuit;               // the circuit of the document it goes into, kept
+    };
+    std::vector<Source> sources = {{"circuit only", nullptr, true},
+                                   {"circuit and cell", cell_devices[4].make, true}};
+    for (const auto& d : cell_devices)
+        sources.push_back({d.what, d.make, false});
+    for (const Source& source : sources) {
+        for (const bool in_3d : {false, true}) {
+            SCOPED_TRACE(std::string(source.what) + (in_3d ? ", into the 3D view" : ", into the 2D view"));
+            restart();
+            const std::string base = join_path(documents, "base.pn2");
+            write_file(base, read_file(std::string(QUORVANE_FIXTURES) + "/sim_robot_cartesian.pn2"));
+            // Made over the document it goes into, whose robot R1 then goes, and its circuit
+            // unless kept: a device keeps the part slots its file gives it, and an import refuses
+            // one whose slots are taken.
+            through_open_dialog("Open", base);
+            if (source.make) {
+                Form1->Pul_3DClick();
+                source.make();
+                ASSERT_TRUE(posa_in_attesa());
+                put_down();
+                ASSERT_FALSE(posa_in_attesa());
+            }
+            document_services().uninstall_cartesian_robot(1);
+            if (!source.circuit) {
+                Form1->Pul_2DClick();
+                Form1->item("Select_all")->trigger();
+                Form1->item("Delete")->trigger();
+            }
+            save_as("part");
+            const Census imported = census();
+            ASSERT_FALSE(imported.empty());
+
+            modal.replies = {answer_no};
+            through_open_dialog("Open", base);
+            if (in_3d)
+                Form1->Pul_3DClick();
+            else
+                Form1->Pul_2DClick();
+            ASSERT_EQ(vista_3d, in_3d ? 1 : 0);
+            const Census found = census();
+            const std::string before = save_as("before");
+            modal.clear();
+            through_open_dialog("Import", join_path(documents, "part.pn2"));
+            EXPECT_EQ(modal.numbers(), std::vector<int>{});
+            // Only a circuit has a frame to drop: a device of the cell stands in the cell at once.
+            if (source.circuit) click_the_frame(120, 60); // the whole circuit on the sheet
+            EXPECT_FALSE(posa_in_attesa());
+            EXPECT_EQ(modo_importa, 0);
+
+            Form1->item("b_sim_menu")->trigger();
+            Form1->Timer1Timer();
+            if (simulazione_in_corso == 1) Form1->item("b_sim_menu")->trigger();
+            ASSERT_EQ(simulazione_in_corso, 0);
+            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+            EXPECT_EQ(census(), found + imported);
+            save_as("after");
+            Form1->item("Undo")->trigger();
+            EXPECT_EQ(save_as("undone"), before);
+            through_open_dialog("Open", join_path(documents, "after.pn2"));
+            EXPECT_EQ(census(), found + imported) << "the document saved";
+        }
+    }
+}
+
+// A Cancel of a command that asks about unsaved changes (a demo of either menu, New, Open, Exit,
+// the window's close box: closing has no Cancel, so a Yes whose save dialog is cancelled), or of
+// the open dialog, leaves the document and what waits in the frame as they were: the wait goes
+// on, and its drop places it as it would have before.
+TEST_F(WaitingElement, ACancelLeavesWhatWaitsAsItWas) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } waits[] = {
+        {"a new element", kind_named("cylinder").make},
+        {"a copy",
+         [] {
+             Form1->item("Select_all")->trigger();
+             Form1->item("Copy")->trigger();
+         }},
+        {"a cut",
+         [] {
+             Form1->item("Select_all")->trigger();
+             Form1->item("Cut")->trigger();
+         }},
+        {"an import",
+         [this] {
+             through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
+         }},
+    };
+    const auto save_cancelled = [](QDialog* d) {
+        if (auto* s = dynamic_cast<Tsave*>(d)) s->S_cancelClick();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        bool asks = true;
+    } commands[] = {
+        {"Demo 2D", [] { Form1->item("Contatori")->trigger(); }},
+        {"Demo 3D", [] { Form1->item("uno_3D")->trigger(); }},
+        {"New", [] { Form1->item("New")->trigger(); }},
+        {"Open",
+         [this] { through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2"); }},
+        {"Open, the dialog cancelled", [this] { through_open_dialog("Open"); }, false},
+        {"Exit",
+         [&] {
+             modal.replies = {answer_ok, answer_yes};
+             modal.on_form = save_cancelled;
+             Form1->item("Exit")->trigger();
+         }},
+        {"the close box",
+         [&] {
+             modal.replies = {answer_ok, answer_yes};
+             modal.on_form = save_cancelled;
+             EXPECT_FALSE(Form1->close());
+         }},
+    };
+    // A text put down on the new sheet, scrolled and unsaved, then the wait.
+    auto changed_sheet_and = [this](const std::function<void()>& wait) {
+        copy_shipped({"D3"});
+        Form1->ScrollBar_or->setValue(30);
+        Form1->ScrollBar_ve->setValue(20);
+        ASSERT_NE(scostamento_x, 0);
+        kind_named("text").make();
+        put_down();
+        wait();
+        ASSERT_TRUE(posa_in_attesa());
+    };
+    for (const auto& wait : waits) {
+        restart();
+        changed_sheet_and(wait.make);
+        click_the_frame();
+        ASSERT_FALSE(posa_in_attesa());
+        const std::string dropped = document_text().text();
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(wait.what) + ", " + command.what);
+            restart();
+            changed_sheet_and(wait.make);
+            modal.clear();
+            modal.replies = {answer_cancel};
+            command.run();
+            modal.on_form = nullptr;
+            EXPECT_EQ(asked(), command.asks);
+            EXPECT_EQ(esempio_in_corso, 0);
+            EXPECT_FALSE(exits.exited());
+            EXPECT_TRUE(posa_in_attesa());
+            click_the_frame();
+            EXPECT_FALSE(posa_in_attesa());
+            EXPECT_EQ(document_text().text(), dropped);
+            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+        }
+    }
+}
+
+// Every example of both Demo menus and every fixture document, imported into another document and
+// into an empty one, dropped where a frame shows, saved and opened again: nothing of either is lost.
+TEST_F(WaitingElement, EveryExampleAndFixtureImportedSavedAndOpenedAgainLosesNothing) {
+    const std::string data = QUORVANE_DATA, fixtures = QUORVANE_FIXTURES;
+    std::vector<std::string> files;
+    for (const std::string& folder : {data + "/D", data + "/D3", fixtures})
+        for (const QString& f : QDir(QString::fromStdString(folder))
+                                    .entryList({"*.pn0", "*.pn2", "*.pn8"}, QDir::Files, QDir::Name))
+            files.push_back(folder + "/" + f.toStdString());
+    // A circuit: an import keeps the slots of the cell's devices, and refuses one that is taken.
+    // Documents are opened from copies: a save under the name opened writes no source.
+    const std::string other = join_path(documents, "other.pn2");
+    write_file(other, read_file(fixtures + "/circuit.pn2"));
+    through_open_dialog("Open", other);
+    const Census in_other = census();
+    int saves = 0;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string copy = join_path(documents, "alone" + file.substr(file.rfind('.')));
+        write_file(copy, read_file(file));
+        modal.replies = {answer_no}; // whatever the document before asks, it is not kept
+        through_open_dialog("Open", copy);
+        const Census alone = census();
+        for (const bool into_other : {false, true}) {
+            SCOPED_TRACE(into_other ? "into another document" : "into an empty one");
+            modal.replies = {answer_no};
+            if (into_other)
+                through_open_dialog("Open", other);
+            else
+                Form1->item("New")->trigger();
+            modal.clear();
+            through_open_dialog("Import", file);
+            EXPECT_EQ(modal.numbers(), std::vector<int>{});
+            if (posa_in_attesa()) click_the_frame();
+            EXPECT_FALSE(posa_in_attesa());
+            const std::string merged = "merged" + std::to_string(++saves);
+            save_as(merged.c_str());
+            through_open_dialog("Open", join_path(documents, merged + ".pn2"));
+            EXPECT_EQ(census(), into_other ? in_other + alone : alone);
+        }
+    }
+}
+
 TEST_F(WaitingElement, ARunStartedDuringAPlacementKeepsTheDocumentWithoutIt) {
     // A block waiting off the sheet does not stop a start (a cylinder's open ports would).
     const NewElement& block = new_elements[2];
@@ -719,11 +1014,6 @@ class GroupWaitingAtAStart : public WaitingElement {
         through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
         ASSERT_EQ(modo_importa, 1);
     }
-    std::string saved_as(const char* name) {
-        save_as(name);
-        return read_file(join_path(documents, std::string(name) + ".pn2"));
-    }
-
     std::string opened, edited;
     int zoom = 0;
 };
@@ -779,16 +1069,16 @@ TEST_F(GroupWaitingAtAStart, TheRunEndsItAndItsPressOperatesTheDeviceUnderIt) {
                 Form1->Timer1Timer();
                 EXPECT_FALSE(posa_in_attesa());
                 EXPECT_EQ(livello_zoom, zoom);
-                EXPECT_EQ(saved_as("stopped"), edited);
+                EXPECT_EQ(save_as("stopped"), edited);
                 Form1->item("Undo")->trigger();
-                EXPECT_EQ(saved_as("undone"), wait.keeps_undo ? opened : edited);
+                EXPECT_EQ(save_as("undone"), wait.keeps_undo ? opened : edited);
             }
         }
     }
 }
 
 // Every other end of an import before its drop gives back the document it found too: an example
-// opened (which plays) and closed, and Open or Import chosen again and cancelled.
+// opened (which plays) and closed, and Import chosen again and cancelled.
 TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) {
     struct Command {
         const char* what;
@@ -803,7 +1093,6 @@ TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) 
              Form1->item("Chiudi1")->trigger();
              ASSERT_EQ(esempio_in_corso, 0);
          }},
-        {"Open, cancelled", [this] { through_open_dialog("Open"); }},
         {"Import, cancelled", [this] { through_open_dialog("Import"); }},
     };
     for (const Command& c : commands) {
@@ -815,7 +1104,7 @@ TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) 
         EXPECT_FALSE(posa_in_attesa());
         EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
         EXPECT_EQ(livello_zoom, zoom);
-        EXPECT_EQ(saved_as("after"), edited);
+        EXPECT_EQ(save_as("after"), edited);
     }
 }
 
@@ -854,10 +1143,6 @@ class ImportWaiting : public WaitingElement {
         ASSERT_TRUE(posa_in_attesa());
     }
     std::string circuit() const { return join_path(documents, "circuit.pn2"); }
-    std::string saved_as(const char* name) {
-        save_as(name);
-        return read_file(join_path(documents, std::string(name) + ".pn2"));
-    }
 
     std::vector<int> verified;
     std::string before;
@@ -936,9 +1221,9 @@ TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
                 continue;
             }
             if (c.changes) {
-                EXPECT_NE(saved_as("after"), before);
+                EXPECT_NE(save_as("after"), before);
             } else {
-                EXPECT_EQ(saved_as("after"), before);
+                EXPECT_EQ(save_as("after"), before);
             }
             EXPECT_EQ(posa_in_attesa(), c.waits_after);
             if (!c.waits_after) continue;
@@ -948,6 +1233,18 @@ TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
             EXPECT_EQ(document_text().text(), dropped);
         }
     }
+}
+
+// Save Selection leaves the waiting group out too, though it is selected: it writes what it writes
+// with nothing selected, and the group still waits.
+TEST_F(ImportWaiting, SaveSelectionLeavesTheWaitingGroupOut) {
+    write_file(circuit(), read_file(std::string(QUORVANE_FIXTURES) + "/sim_latch_wired.pn2"));
+    through_open_dialog("Open", circuit());
+    const std::string nothing = save_as("nothing", "SaveSelection");
+    through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+    ASSERT_TRUE(posa_in_attesa());
+    EXPECT_EQ(save_as("waiting", "SaveSelection"), nothing);
+    EXPECT_TRUE(posa_in_attesa());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/containers.h"
 #include "document/import_renumber.h"
 #include "document/load_services.h"
+#include "document/scoped_value.h"
 #include "document/writer.h"
 #include "test_support.h"
 
@@ -14,7 +15,7 @@ void stato_pulito() {
     imposta_livello_zoom(3);
     scostamento_x = 0;
     scostamento_y = 0;
-    modo_importa = 0;
+    end_import();
     piazzamento_in_attesa = 0;
     chiusura_in_corso = 0;
     salvataggio_annullato = 0;
@@ -42,6 +43,8 @@ std::string fixture(const std::string& name) {
 }
 
 std::string testo_scritto() {
+    // The document's own list, whatever undo or redo step is pending (an import takes one).
+    const ValoreProvvisorio<u8> annulla(annulla_disponibile, 0), ripeti(scrivi_ripeti, 0);
     copia.attrezzatura.clear();
     write_all_sections(0);
     return copia.attrezzatura.text();

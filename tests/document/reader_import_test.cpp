@@ -8,6 +8,8 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/open.h"
+#include "document/save.h"
+#include "document/undo.h"
 #include "sheet/placement.h"
 #include "model/store.h"
 #include "reader_fixture.h"
@@ -108,6 +110,22 @@ TEST(Import, LeavesTheOpenDocumentsRobotsAloneWhileOpeningDropsThem) {
     modo_importa = 0;
     ASSERT_TRUE(carica_pn2(0, fixture("circuit.pn2")));
     EXPECT_EQ(elenco_robot[1].get_nome(), "");
+}
+
+// An import ended before its drop with no document kept to give back (the snapshots gone since)
+// takes its group out of the arrays: the open document is left as it was.
+TEST(Import, EndedWithNoDocumentToGiveBackRemovesItsGroup) {
+    stato_pulito();
+    ASSERT_TRUE(carica_pn2(0, fixture("sim_single_acting.pn2")));
+    const std::string before = document_text().text();
+    modo_importa = 1;
+    ASSERT_TRUE(carica_pn2(1, fixture("sim_double_acting.pn2")));
+    ASSERT_EQ(modo_importa, 1);
+    clear_snapshots();
+    give_back_state_before_import();
+    EXPECT_EQ(modo_importa, 0);
+    EXPECT_EQ(piazzamento_in_attesa, 0);
+    EXPECT_EQ(document_text().text(), before);
 }
 
 TEST(Import, RenumberingTable) {
