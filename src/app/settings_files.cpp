@@ -247,10 +247,24 @@ void leggi_sfondo_3d() {
     if (leggi_prima_riga("xxx.exe", copia.lista_testo, riga)) imposta_sfondo_3d(riga);
 }
 
+namespace {
+
+bool is_language(const std::string& riga) {
+    return riga == "Inglese" || riga == "Italiano";
+}
+
+} // namespace
+
+std::string remembered_language() {
+    TextList letto; // the writers' buffer is left alone
+    std::string riga;
+    return leggi_prima_riga("nnn.exe", letto, riga) && is_language(riga) ? riga : lingua_corrente;
+}
+
 void leggi_lingua() {
     std::string riga;
     if (!leggi_prima_riga("nnn.exe", copia.lista_testo, riga)) return;
-    if (riga == "Inglese" || riga == "Italiano") lingua_corrente = riga;
+    if (is_language(riga)) lingua_corrente = riga;
     applica_didascalie_menu(lingua_corrente);
     applica_suggerimenti(lingua_corrente);
     applica_lingua_toolkit();

@@ -201,11 +201,12 @@ void TForm1::FormCreate() {
                              "sop_2", "z_piu_3d", "z_meno_3d"})
         set_enabled(name, false);
 
-    // 15. Title picture by language.
-    if (lingua_corrente == "Inglese") {
+    // 15. Title picture by the language the user chose last.
+    const std::string lingua_titolo = remembered_language();
+    if (lingua_titolo == "Inglese") {
         fig_titolo_inglese->move(8, 8);
         fig_titolo_italia->move(1000, 1000);
-    } else if (lingua_corrente == "Italiano") {
+    } else if (lingua_titolo == "Italiano") {
         fig_titolo_italia->move(8, 8);
         fig_titolo_inglese->move(1000, 1000);
     }

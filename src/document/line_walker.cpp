@@ -40,14 +40,6 @@ bool is_cell_row(const DocumentSection* row) {
     return row && row->family == SectionFamily::cell;
 }
 
-} // namespace
-
-bool is_known_tag(const WalkOptions& p, std::string_view t) {
-    return starts_section(p, find_section(t), t);
-}
-
-namespace {
-
 // On import these sections take the new slots of the elements they belong to ("segmenti" those
 // of "linee", a pole "sorgenti" those of "programmi"), so they are read once every other line is.
 bool follows_renumbering(std::string_view tag) {
@@ -61,12 +53,25 @@ void read_data_line(const std::string& riga, const std::string& tag, const WalkO
         read_line_strict(riga, tag, *p.format);
 }
 
-// A cell line refuses the walk, or, line by line, is left out.
-template <typename F> void read_cell_line(const WalkOptions& p, F&& leggi) {
+// A line refuses the walk, or, line by line, is left out.
+template <typename F> void read_or_leave_out(const WalkOptions& p, F&& leggi) {
     if (p.line_by_line)
         unless_refused(leggi);
     else
         leggi();
+}
+
+bool is_blank(std::string_view riga) {
+    return riga.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// A line before the first tag belongs to no section: the document is damaged (most often its first
+// tag line, by a stray byte or a misspelling), and it would open without that section, which a
+// save would then lose. So is any other text (a picture or a note chosen under "All files"), which
+// would open as an empty sheet that Save writes over it. Blank lines are no rows: a text of
+// nothing but blanks opens empty.
+void refuse_untagged_row(const WalkOptions& p, std::string_view riga) {
+    if (!is_blank(riga)) read_or_leave_out(p, [] { throw ReadError{message_damaged_document}; });
 }
 
 } // namespace
@@ -87,10 +92,12 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
             tag = riga;
             in_cell_section = is_cell_row(row);
             cella.tag(riga);
+        } else if (tag.empty() && !starts_section(p, row, riga)) {
+            refuse_untagged_row(p, riga);
         } else if (p.cell && riga.starts_with("risorse")) {
-            read_cell_line(p, [&] { cella.header(riga); });
+            read_or_leave_out(p, [&] { cella.header(riga); });
         } else if (p.cell && in_cell_section) {
-            read_cell_line(p, [&] { cella.line(riga); });
+            read_or_leave_out(p, [&] { cella.line(riga); });
         } else if (starts_section(p, row, riga)) {
             tag = riga;
             in_cell_section = false;

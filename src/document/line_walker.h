@@ -23,9 +23,7 @@ struct WalkOptions {
     bool line_by_line = false;
 };
 
-// A tag the walk takes as the start of a section (cell tags aside).
-bool is_known_tag(const WalkOptions& p, std::string_view t);
-
 // Walks the lines. Returns the number of lines walked (the 2D examples stop at their symbol set).
-// With `conteggi` it also counts the data lines of every renumbered section.
+// With `conteggi` it also counts the data lines of every renumbered section. A line that is not
+// blank before the first tag is damage, as a damaged data line is.
 int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string, int>* conteggi);

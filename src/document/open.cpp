@@ -43,19 +43,6 @@ constexpr int messaggio_non_documento = 793; // as the open dialog says it
 // it would take the program's memory and minutes.
 constexpr qint64 dimensione_massima_documento = 16LL * 1024 * 1024;
 
-// True when the text names at least one section, or holds nothing but blanks. Any other text
-// (a picture or a note chosen under "All files") is no document: opened, it would show as an empty
-// sheet under that file's name, and Save would then overwrite the file.
-bool has_sections(const TextList& righe, const WalkOptions& p) {
-    bool testo = false;
-    for (int i = 0; i < righe.count(); ++i) {
-        const std::string& riga = righe[i];
-        if (is_known_tag(p, riga) || (p.cell && is_cell_tag(riga))) return true;
-        if (riga.find_first_not_of(" \t\r") != std::string::npos) testo = true;
-    }
-    return !testo;
-}
-
 } // namespace
 
 // The check pass: every line is converted and checked, nothing is written. On import the
@@ -70,7 +57,6 @@ bool check_document(const TextList& righe, const WalkOptions& p) {
         messaggio = e.messaggio;
     }
     checking_only = false;
-    if (messaggio == 0 && !has_sections(righe, p)) messaggio = message_damaged_document;
     if (messaggio == 0 && modo_importa == 1) {
         for (const auto& [tag, numero] : conteggi)
             if (numero > free_slots(tag)) messaggio = message_import_full;

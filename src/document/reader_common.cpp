@@ -81,21 +81,20 @@ int take_free_timer_number(bool doppio, int attuale) {
 
 void fit_text_to_zoom(int s, int zoom_file) {
     labella& t = testi[static_cast<size_t>(s)];
-    const int livello = livello_zoom;
     int dimensione = t.get_dimensione();
     // At most six levels exist, so at most five steps; a wild zoom field needs no more.
-    for (int z = zoom_file, n = 0; z > livello && n < 6; --z, ++n)
+    for (int z = zoom_file, n = 0; z > livello_zoom && n < 6; --z, ++n)
         dimensione = passo_scala_testi(dimensione, -1);
-    for (int z = zoom_file, n = 0; z < livello && n < 6; ++z, ++n)
+    for (int z = zoom_file, n = 0; z < livello_zoom && n < 6; ++z, ++n)
         dimensione = passo_scala_testi(dimensione, 1);
     t.set_dimensione(dimensione);
     // Written at every read, same zoom or not: the slot may still hold the size and zoom of a
     // text of a document read before, and the zoom steps would stop at that stale size.
     t.set_dimensione_originale(dimensione);
-    t.set_zoom_originale(livello);
+    t.set_zoom_originale(livello_zoom);
     // Read at one level while the 2D view stands at another (the level the 3D view keeps aside,
     // or the one on screen while a document given back is read at 3): there the text shows the
     // size the zoom steps give it, and the size read on the way back.
-    if (livello_vista_testi > 0 && livello_vista_testi != livello)
-        t.set_dimensione(dimensione_al_livello(t, livello, livello_vista_testi));
+    if (livello_vista_testi > 0 && livello_vista_testi != livello_zoom)
+        t.set_dimensione(dimensione_al_livello(t, livello_zoom, livello_vista_testi));
 }

@@ -113,11 +113,6 @@ const DocumentSection* find_section(std::string_view tag) {
     return nullptr;
 }
 
-bool is_cell_tag(std::string_view t) {
-    const DocumentSection* s = find_section(t);
-    return s && s->family == SectionFamily::cell;
-}
-
 void read_line_strict(const std::string& riga, const std::string& tag, DocumentFormat f) {
     read_line_in_format(riga, tag, f);
 }

@@ -22,5 +22,3 @@ struct DocumentSection {
 
 // The row of `tag`, or null.
 const DocumentSection* find_section(std::string_view tag);
-
-bool is_cell_tag(std::string_view t);    // "lineare", "rotativo", "robot"

@@ -163,7 +163,6 @@ TEST_F(StartupTest, AfterCreationTheTitleIsUpAndTheCommandsAreLocked) {
 TEST_F(StartupTest, OKRunsTheRestOfTheStartUp) {
     write_setting("nnn.exe", "Italiano\r\n");
     create_forms();
-    EXPECT_EQ(Form1->fig_titolo_inglese->pos(), QPoint(8, 8)); // the language is read only after OK
     Form1->starter_2->click();
     EXPECT_TRUE(Form1->titolo->isHidden());
     EXPECT_TRUE(Form1->Panel_terrificante->isHidden());
@@ -184,6 +183,36 @@ TEST_F(StartupTest, OKRunsTheRestOfTheStartUp) {
     EXPECT_EQ(Form1->disposizioni->pos(), QPoint(Form1->Width() - Form1->disposizioni->width() - 40, 50));
     EXPECT_TRUE(modal.records.empty());
     EXPECT_FALSE(exits.exited());
+}
+
+// The title shows the picture of the language chosen last, while the menus keep theirs until OK;
+// with none stored, or a file that names none, the English one.
+TEST_F(StartupTest, TheTitlePictureIsThatOfTheRememberedLanguage) {
+    const struct {
+        const char* caso;
+        const char* nnn; // null: no file
+        bool italiano;
+    } cases[] = {
+        {"Italian remembered", "Italiano\r\n", true},
+        {"English remembered", "Inglese\r\n", false},
+        {"no file", nullptr, false},
+        {"a word of no language", "Deutsch\r\n", false},
+        {"an empty file", "", false},
+    };
+    const QString nnn = QString::fromStdString(join_path(join_path(folder, "C"), "nnn.exe"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        lingua_corrente = "Inglese"; // as the program starts
+        QFile::remove(nnn);
+        if (c.nnn) write_setting("nnn.exe", c.nnn);
+        create_forms();
+        const QLabel* shown = c.italiano ? Form1->fig_titolo_italia : Form1->fig_titolo_inglese;
+        const QLabel* aside = c.italiano ? Form1->fig_titolo_inglese : Form1->fig_titolo_italia;
+        EXPECT_EQ(shown->pos(), QPoint(8, 8));
+        EXPECT_EQ(aside->pos(), QPoint(1000, 1000));
+        EXPECT_EQ(lingua_corrente, "Inglese");
+        EXPECT_EQ(Form1->menu("Edit")->title(), "&Edit");
+    }
 }
 
 // The European set with no stored contact marking (no "cof.exe" yet) starts literal, so that

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/message_recorder.h"
+#include "document/import_renumber.h"
 #include "document/open.h"
 #include "document/reader.h"
 #include "model/store.h"
@@ -13,20 +14,21 @@ namespace {
 
 constexpr int danneggiato = 762;
 
-// Opens `contenuto` over the plc fixture; returns whether it was read. When it was refused the
-// open document must be unchanged and the message must be the damaged-document one.
-bool apri_sopra_documento(const std::string& contenuto, const std::string& estensione) {
+// Opens (or imports) `contenuto` over the plc fixture; returns whether it was read. When it was
+// refused the open document must be unchanged and the message must be the damaged-document one.
+bool apri_sopra_documento(const std::string& contenuto, const std::string& estensione, u8 importa = 0) {
     stato_pulito();
     EXPECT_TRUE(carica_pn2(0, fixture("plc.pn2")));
     const std::string prima = testo_scritto();
     MessageRecorder messaggi;
+    modo_importa = importa;
     bool letto = false;
     if (estensione == "pn2")
-        letto = carica_pn2(0, file_temporaneo(contenuto, estensione));
+        letto = carica_pn2(importa, file_temporaneo(contenuto, estensione));
     else if (estensione == "pn0")
-        letto = carica_pn0(0, file_temporaneo(contenuto, estensione));
+        letto = carica_pn0(importa, file_temporaneo(contenuto, estensione));
     else
-        letto = carica_pn8(0, file_temporaneo(contenuto, estensione));
+        letto = carica_pn8(importa, file_temporaneo(contenuto, estensione));
     if (!letto) {
         EXPECT_EQ(messaggi.numbers, std::vector<int>{danneggiato});
         EXPECT_EQ(testo_scritto(), prima);
@@ -40,6 +42,54 @@ TEST(NotADocument, TextWithoutAnySectionIsRefusedAndBlankTextOpens) {
         EXPECT_FALSE(apri_sopra_documento(std::string("\x89PNG\r\n\x1a\n\0\0", 10), estensione)) << estensione;
         EXPECT_TRUE(apri_sopra_documento("", estensione)) << estensione;
         EXPECT_TRUE(apri_sopra_documento("\r\n  \r\n", estensione)) << estensione;
+    }
+}
+
+// A damaged first tag line leaves its rows before any tag: the document is refused, never opened
+// or imported with that section missing. Blank lines and a UTF-8 byte-order mark before it are no
+// damage.
+TEST(DamagedFirstTag, IsRefusedByOpenAndImport) {
+    struct Caso {
+        const char* caso;
+        std::string (*riga)(const std::string& tag); // the first tag line as it comes
+        bool letto;
+    };
+    const Caso casi[] = {
+        {"a UTF-32 byte-order mark", [](const std::string& t) { return std::string("\xFF\xFE\0\0", 4) + t; },
+         false},
+        {"a big-endian UTF-32 mark", [](const std::string& t) { return std::string("\0\0\xFE\xFF", 4) + t; },
+         false},
+        {"a UTF-16 byte-order mark", [](const std::string& t) { return "\xFF\xFE" + t; }, false},
+        {"a UTF-8 mark twice", [](const std::string& t) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + t; }, false},
+        {"a stray letter", [](const std::string& t) { return "x" + t; }, false},
+        {"a stray control byte", [](const std::string& t) { return "\x1A" + t; }, false},
+        {"a blank before the tag", [](const std::string& t) { return " " + t; }, false},
+        {"a blank after the tag", [](const std::string& t) { return t + " "; }, false},
+        {"a misspelt tag", [](const std::string& t) { return t.substr(0, t.size() - 1) + "x"; }, false},
+        {"the tag line lost", [](const std::string&) { return std::string(); }, false},
+        {"a UTF-8 byte-order mark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }, true},
+        {"blank lines before", [](const std::string& t) { return "\r\n \t\r\n\n" + t; }, true},
+    };
+    // First tags of each kind: a circuit section, a work-cell device and a cell block (whose first
+    // row is a "risorse" line), and the two older formats.
+    for (const char* nome : {"circuit.pn2", "cell.pn2", "robots.pn2", "older.pn0", "older.pn8"}) {
+        const std::string testo = read_file(fixture(nome));
+        const std::string estensione = std::string(nome).substr(std::string(nome).size() - 3);
+        const size_t fine_tag = testo.find("\r\n");
+        const std::string tag = testo.substr(0, fine_tag);
+        const std::string resto = testo.substr(fine_tag + 2);
+        ASSERT_TRUE(apri_sopra_documento(testo, estensione));
+        const std::string intero = testo_scritto();
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(nome) + ": " + c.caso);
+            const std::string riga = c.riga(tag);
+            const std::string guasto = (riga.empty() ? std::string() : riga + "\r\n") + resto;
+            EXPECT_EQ(apri_sopra_documento(guasto, estensione), c.letto);
+            if (c.letto) {
+                EXPECT_EQ(testo_scritto(), intero); // nothing left out
+            }
+            EXPECT_EQ(apri_sopra_documento(guasto, estensione, 1), c.letto);
+        }
     }
 }
 
