@@ -380,12 +380,20 @@ class WaitingElement : public AppTest {
         Form1->PaintBox1Click();
         Form1->PaintBox1MouseUp(0, X, Y);
     }
-    // The click on the frame, hanging under the pointer at grid point (x, y), that puts down the
-    // group it carries.
+    // The click that puts down the group the frame carries, hanging under the pointer at grid
+    // point (x, y): given to whichever of the frame's panels or the sheet lies under the pointer.
     static void click_the_frame(int x = 40, int y = 30) {
-        muovi_foglio(0, x * passo_griglia, y * passo_griglia + scarto_verticale);
+        const QPoint on_sheet(x * passo_griglia, y * passo_griglia + scarto_verticale);
+        muovi_foglio(0, on_sheet.x(), on_sheet.y());
         Form1->Timer1Timer();
-        QTest::mouseClick(Form1->Panel3, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const QPoint in_window = Form1->PaintBox1->mapTo(Form1, on_sheet);
+        QWidget* under = Form1->PaintBox1;
+        for (QWidget* panel : {Form1->Panel3, Form1->Panel2})
+            if (panel->isVisible() && panel->rect().contains(panel->mapFrom(Form1, in_window))) {
+                under = panel;
+                break;
+            }
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(Form1, in_window));
     }
     // A cylinder "B" made and put down, and the document saved as plan.pn2.
     void saved_plan_with_a_cylinder() {
