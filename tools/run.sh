@@ -41,9 +41,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         case ${p%%:*} in xcb | wayland*) ;; *) needs_display= ;; esac
     done
     if [ -n "$needs_display" ]; then
-        echo "tools/run.sh: the program shows a window, and this session has no display for it" \
-            "(neither DISPLAY nor WAYLAND_DISPLAY is set). Run it in a terminal of a desktop session." \
-            "The test command, tools/test.sh, needs no display." >&2
+        printf '%s\n' "tools/run.sh: the program shows a window, and no display is set for it (neither DISPLAY" \
+            "nor WAYLAND_DISPLAY). Start it in a terminal of a desktop session; nothing was installed or" \
+            "built. The test command, tools/test.sh, needs no display." >&2
         exit 1
     fi
 fi
