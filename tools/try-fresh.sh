@@ -139,7 +139,7 @@ t=$(date +%s)
 status=0
 as_newcomer "cd ~/quorvane && $test_command" </dev/null >"$report/test.log" 2>&1 || status=$?
 asked=$(wc -l 2>/dev/null <"$root/tmp/sudo-asked" || echo 0)
-echo "sudo asked for the password $asked times"
+echo "times sudo asked for the password: $asked"
 [ "$asked" -eq 1 ] || status=1
 step "7. test command, sudo asked once" "$t" $status
 echo "closing line: $(tail -1 "$report/test.log")"
