@@ -88,6 +88,16 @@ root_add_xvfb_runner() {
     install -m 755 "$(dirname "${BASH_SOURCE[0]}")/with-xvfb.sh" "$root/usr/local/bin/with-xvfb"
 }
 
+# The code lines of the README's blocks under a heading (a block inside a list item too), one
+# block a line, its lines joined by <joiner> (" && " where none is given).
+readme_blocks() { # <README> <heading> [<joiner>]
+    awk -v heading="## $2" -v joiner="${3- && }" '
+        /^## / { inside = ($0 == heading) }
+        inside && /^    / { sub(/^ +/, ""); block = block (block == "" ? "" : joiner) $0; next }
+        block != "" { print block; block = "" }
+        END { if (block != "") print block }' "$1"
+}
+
 # Minutes and seconds since <start> (seconds since the epoch).
 elapsed_since() { # <start>
     local s=$(($(date +%s) - $1))

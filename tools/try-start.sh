@@ -3,8 +3,9 @@
 # server: starts the start command in the background, waits for the program's window, screenshots
 # the title panel, presses Enter, screenshots the window and reads its icon property, opens
 # Help > 2D User Manual (alt+H, Enter) and screenshots the answer; then ends the program. Fails when
-# the program shows no window in time, when the window has no icon, or when Help answers with a
-# message (909: no viewer) rather than with a viewer's window: the root has a viewer.
+# the program shows no window in time, when it shows a message at its start (a document named on
+# the start command's line that it could not open, say), when the window has no icon, or when Help
+# answers with a message (909: no viewer) rather than with a viewer's window: the root has a viewer.
 #
 # Usage: try-start.sh <shot folder> <start command...>
 set -u
@@ -58,11 +59,21 @@ until [ -n "$w" ]; do
     w=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | head -1)
 done
 echo "window shown $(($(date +%s) - started)) s after the start command"
+# Whether the program shows its message box.
+message_shown() {
+    local v
+    for v in $(xdotool search --onlyvisible --name '^(Message|Messaggio)$' 2>/dev/null); do
+        [ "$(xdotool getwindowpid "$v" 2>/dev/null)" != "$pid" ] || return 0
+    done
+    return 1
+}
 sleep 5
 import -window root "$shots/1-title.png"
+message_shown && fail "the program showed a message at its start (1-title.png)"
 xdotool windowfocus --sync "$w" key Return
 sleep 3
 import -window root "$shots/2-window.png"
+message_shown && fail "the program showed a message at its start (2-window.png)"
 w=$(xdotool search --onlyvisible --name '^Quorvane$' | head -1)
 
 # The icon the desktop shows for the window: the sizes the program set on it.
@@ -93,7 +104,7 @@ sleep 3
 import -window root "$shots/4-manual.png"
 echo "windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
 echo "manuals:"
-ls -l build/src/B
+ls -l "$(dirname "$(readlink "/proc/$pid/exe")")/B"
 case $answer in
 viewer:*) echo "Help answered by a $answer" ;;
 message) fail "Help answered with a message, not a viewer (909: no program set up for PDF files)" ;;

@@ -84,6 +84,16 @@ with_root "$scratch/none" "" 'root_make'
 [ ! -e "$scratch/none" ] && ! grep -q '^debootstrap' "$calls" && grep -q "no Debian 12 archive" "$said" ||
     fail "no archive: $(cat "$calls" "$said")"
 
+# The README's commands as tools/try-fresh.sh finds them to run them (outside CI): the lines for a
+# minimal system (a block inside a list item, one line each), the start and the test command.
+readme=$tools/../README.md
+(
+    source "$tools/debian-root.sh"
+    [ "$(readme_blocks "$readme" "What you need" $'\n' | tr '\n' '|')" = "apt-get install git sudo|adduser <user>|adduser <user> sudo|" ] &&
+        [ "$(readme_blocks "$readme" "Start the program")" = tools/run.sh ] &&
+        [ "$(readme_blocks "$readme" "Run the tests")" = tools/test.sh ]
+) || fail "the README's commands are not where tools/try-fresh.sh finds them"
+
 # --- install-deps.sh: apt-get sees DEBIAN_FRONTEND, as root and through sudo --------------------
 bin=$scratch/bin
 mkdir "$bin"
@@ -104,8 +114,9 @@ done
 # --- try-start.sh: the newcomer at the start command --------------------------------------------
 # The start command runs a program named quorvane, which notes its process and waits. The screen
 # as the case has it: no window; a window without an icon; Help answered by the program's message
-# box; Help answered by a viewer's window, also by a program that ignores SIGTERM. And a start
-# command still building (a compiler that runs on) when its time is up.
+# box; Help answered by a viewer's window, also by a program that ignores SIGTERM; a message box at
+# the start (a document it could not open). And a start command still building (a compiler that
+# runs on) when its time is up.
 play_case() { # <case>: runs try-start.sh in a folder of its own, its output in out, its status in status
     local dir=$scratch/$1
     mkdir -p "$dir/bin" "$dir/shots"
@@ -130,6 +141,8 @@ XPROP
 #!/bin/bash
 case "\$*" in
 "search --onlyvisible --name ^Quorvane\$") case $1 in no-window | building) ;; *) echo 1 ;; esac ;;
+"search --onlyvisible --name ^(Message|Messaggio)\$") [ $1 = start-message ] && echo 3 ;;
+"getwindowpid 3") cat $dir/pid ;;
 *"key alt+h") touch $dir/menu ;;
 *"key Return") [ -e $dir/menu ] && touch $dir/answered ;;
 "search --onlyvisible --name .") echo 1; [ -e $dir/answered ] && echo 2 ;;
@@ -154,6 +167,7 @@ ended() { # <pid>
 cases=(
     "no-window|1|FAIL: the program showed no window within 2 s|pid"
     "no-icon|1|FAIL: the window has no icon (_NET_WM_ICON)|pid"
+    "start-message|1|FAIL: the program showed a message at its start|pid"
     "message|1|FAIL: Help answered with a message, not a viewer|pid"
     "viewer|0|Help answered by a viewer: manual_2d_en.pdf|pid"
     "deaf|0|Help answered by a viewer: manual_2d_en.pdf|pid"
@@ -190,15 +204,14 @@ done
 stub() { printf '#!/bin/sh\n%s\n' "$2" >"$scratch/readme-bin/$1" && chmod +x "$scratch/readme-bin/$1"; }
 stub dpkg-query 'echo "install ok installed"'
 stub ctest 'exit 0'
-# The program's stand-in writes down what each of its arguments holds, as it finds the file.
-printf '#!/bin/sh\nfor f; do cat -- "$f" 2>/dev/null || echo "no file $f"; done >%s\n' "$scratch/opened" >"$scratch/program"
+printf '#!/bin/sh\n' >"$scratch/program" # the program's stand-in
 stub cmake "if [ \"\$1\" != --build ]; then exec $(command -v cmake) \"\$@\"; fi
 dir=\$2
 shift 2
 [ \"\${1:-}\" != --target ] || shift
 ninja -C \"\$dir\" -t commands \"\$@\" >\"\$COMMANDS\" && cp $scratch/program \"\$dir/src/quorvane\" && chmod +x \"\$dir/src/quorvane\""
 readme_command() { # <script> <name of its commands>: the compile commands, one a line, in <name>
-    PATH="$scratch/readme-bin:$PATH" COMMANDS=$scratch/$2.all "$clone/tools/$1" >"$scratch/$2.log" 2>&1 ||
+    PATH="$scratch/readme-bin:$PATH" COMMANDS=$scratch/$2.all DISPLAY=:0 "$clone/tools/$1" >"$scratch/$2.log" 2>&1 ||
         fail "$1 ended with an error: $(tail -5 "$scratch/$2.log")"
     grep -E -- ' -o [^ ]+\.o -c ' "$scratch/$2.all" | sort >"$scratch/$2"
 }
@@ -214,17 +227,80 @@ cmp -s "$scratch/start" "$scratch/start-again" ||
 without=$(grep -vc -- ' -Werror ' "$scratch/test")
 [ "$without" -eq 0 ] || fail "the test command compiles $without objects without -Werror"
 
-# Started from another folder, the start command opens the documents named relative to it; a full
-# name stays as it is, and so do an option and its word.
-mkdir -p "$scratch/documents/sub"
-echo bare >"$scratch/documents/plan.pn2"
-echo nested >"$scratch/documents/sub/a plan.pn2"
-echo full >"$scratch/full.pn2"
-(cd "$scratch/documents" && PATH="$scratch/readme-bin:$PATH" COMMANDS=/dev/null "$clone/tools/run.sh" \
-    plan.pn2 "sub/a plan.pn2" ./plan.pn2 "$scratch/full.pn2" -platform offscreen >"$scratch/relative.log" 2>&1) ||
-    fail "run.sh with relative names ended with an error: $(tail -5 "$scratch/relative.log")"
-[ "$(cat "$scratch/opened")" = $'bare\nnested\nbare\nfull\nno file -platform\nno file offscreen' ] ||
-    fail "run.sh from another folder, the program found: $(tr '\n' '|' <"$scratch/opened")"
+# --- run.sh: the arguments and the display ------------------------------------------------------
+# In a copy whose packages and build are stand-ins that write down their call, the program one
+# that writes down its arguments.
+light=$scratch/light
+mkdir -p "$light/tools" "$light/build/src"
+ln -s "$tools/run.sh" "$light/tools/run.sh"
+printf '#!/bin/sh\necho "$(basename "$0")" >>%s\n' "$calls" >"$light/tools/install-deps.sh"
+cp "$light/tools/install-deps.sh" "$light/tools/build.sh"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >%s\n' "$scratch/opened" >"$light/build/src/quorvane"
+chmod +x "$light/tools/install-deps.sh" "$light/tools/build.sh" "$light/build/src/quorvane"
+# Runs run.sh in <folder> with only the display variables given, the arguments separated by ";".
+light_run() { # <folder> <variables> <arguments>
+    local arguments=()
+    [ -z "$3" ] || IFS=';' read -ra arguments <<<"$3"
+    : >"$calls"
+    rm -f "$scratch/opened"
+    # shellcheck disable=SC2086 # the variables are words
+    (cd "$1" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $2 "$light/tools/run.sh" "${arguments[@]}" \
+        >"$scratch/run.out" 2>&1)
+}
+
+# Started from another folder, the program gets the documents named relative to it as full names;
+# a full name and a missing one go as they are, and so do an option and the word after one that
+# takes it, also where a file of the word's name lies in the folder.
+d=$scratch/documents e=$scratch/elsewhere
+mkdir -p "$d/sub" "$e"
+touch "$d/plan.pn2" "$d/sub/a plan.pn2" "$d/doc.pn2" "$d/offscreen" "$d/fusion" "$scratch/full.pn2"
+arguments_cases=(
+    # folder | arguments | what the program gets
+    "$d|plan.pn2;sub/a plan.pn2;./plan.pn2|$d/plan.pn2;$d/sub/a plan.pn2;$d/./plan.pn2"
+    "$d|missing.pn2|missing.pn2"
+    "$e|$scratch/full.pn2|$scratch/full.pn2"
+    "$e|-platform;offscreen|-platform;offscreen"
+    "$d|-platform;offscreen|-platform;offscreen"
+    "$d|--platform;offscreen;plan.pn2|--platform;offscreen;$d/plan.pn2"
+    "$d|-style;fusion;doc.pn2|-style;fusion;$d/doc.pn2"
+    "$d|-reverse;doc.pn2|-reverse;$d/doc.pn2"
+)
+for c in "${arguments_cases[@]}"; do
+    IFS='|' read -r folder given expected <<<"$c"
+    light_run "$folder" DISPLAY=:0 "$given" || fail "run.sh $given ended with an error: $(cat "$scratch/run.out")"
+    [ "$(tr '\n' ';' <"$scratch/opened" 2>/dev/null)" = "$expected;" ] ||
+        fail "run.sh $given in ${folder##*/}: the program got $(tr '\n' ';' <"$scratch/opened" 2>/dev/null)"
+done
+
+# Without a display for the program's window, run.sh says so before the packages and the build;
+# a platform that needs none goes on. The command line's platform comes before the variable's.
+display_cases=(
+    # variables | arguments | goes on
+    "||"
+    "QT_QPA_PLATFORM=xcb||"
+    "QT_QPA_PLATFORM=wayland-egl;xcb||"
+    "QT_QPA_PLATFORM=offscreen|-platform;xcb|"
+    "|-platform;wayland;plan.pn2|"
+    "QT_QPA_PLATFORM=offscreen||yes"
+    "QT_QPA_PLATFORM=wayland;offscreen||yes"
+    "|-platform;vnc:size=800x600|yes"
+    "QT_QPA_PLATFORM=xcb|--platform;minimal|yes"
+    "DISPLAY=:0||yes"
+    "WAYLAND_DISPLAY=wayland-0||yes"
+)
+for c in "${display_cases[@]}"; do
+    IFS='|' read -r variables given goes <<<"$c"
+    light_run "$d" "$variables" "$given"
+    status=$?
+    if [ -n "$goes" ]; then
+        [ $status -eq 0 ] && [ "$(tr '\n' ' ' <"$calls")" = "install-deps.sh build.sh " ] && [ -e "$scratch/opened" ] ||
+            fail "run.sh with \"$variables\" $given did not go on: exit $status, $(tr '\n' ' ' <"$calls") $(cat "$scratch/run.out")"
+    else
+        [ $status -ne 0 ] && [ ! -s "$calls" ] && [ ! -e "$scratch/opened" ] && grep -q "no display" "$scratch/run.out" &&
+            grep -q "tools/test.sh, needs no display" "$scratch/run.out" ||
+            fail "run.sh with \"$variables\" $given did not stop at once: exit $status, $(tr '\n' ' ' <"$calls") $(cat "$scratch/run.out")"
+    fi
+done
 
 [ $failures -eq 0 ] && echo "all passed"
 exit $((failures > 0))
