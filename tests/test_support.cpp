@@ -11,10 +11,28 @@
 #include <unistd.h>
 #include <vector>
 
+#include "editor/sheet_click.h"
+#include "editor/sheet_move.h"
+#include "editor/sheet_press.h"
 #include "model/store.h"
+#include "platform/shift_state.h"
 #include "platform/text_list.h"
+#include "sheet/globals.h"
+#include "sheet/placement.h"
 
 void reset_store() { ripristina_store_iniziale(); }
+
+std::pair<int, int> where_the_frame_hangs() {
+    return {riquadro_selezione_x + riquadro_selezione_larghezza / 2, riquadro_selezione_y + scarto_verticale};
+}
+
+void click_where_the_frame_hangs(int dx, int dy) {
+    const auto [X, Y] = where_the_frame_hangs();
+    premi_foglio(ss_left, X, Y);
+    if (dx != 0 || dy != 0) muovi_foglio(ss_left, X + dx, Y + dy);
+    clic_foglio(false);
+    rilascia_foglio(0, X + dx, Y + dy);
+}
 
 std::string make_temp_folder() {
     static std::vector<std::unique_ptr<QTemporaryDir>> folders;

@@ -2,10 +2,18 @@
 // Shared helpers of the tests.
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 // Empties the element store and puts its globals back to their start-up values.
 void reset_store();
+
+// Where the pointer carrying the selection frame stands, in the sheet's paint-box pixels: the
+// middle of the frame's top edge.
+std::pair<int, int> where_the_frame_hangs();
+// A click on what waits in the frame, as the window passes it to the sheet: the left press where
+// the frame hangs, a drag of (dx, dy) pixels, the click and the release.
+void click_where_the_frame_hangs(int dx = 0, int dy = 0);
 
 // A fresh temporary folder, removed when the test executable ends.
 std::string make_temp_folder();

@@ -209,7 +209,7 @@ TForm1::TForm1() {
     Panel1->setObjectName("Panel1");
     Panel2 = new SelectionFrame(client, "Panel2");
     Panel2->hide();
-    Panel3 = new QWidget(client); // takes the frame's presses and clicks; draws nothing
+    Panel3 = new QWidget(client); // passes the frame's mouse to the sheet; draws nothing
     Panel3->setObjectName("Panel3");
     Panel3->resize(1, 1);
 

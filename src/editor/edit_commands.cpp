@@ -13,15 +13,12 @@
 #include "editor/cell_placement.h"
 #include "editor/cylinder_placement.h"
 #include "editor/editor_services.h"
-#include "editor/logic_placement.h"
 #include "editor/picking_records.h"
-#include "editor/plc_placement.h"
 #include "editor/selection.h"
 #include "editor/selection_box.h"
 #include "editor/selection_copy.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
-#include "editor/sheet_move.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
 #include "editor/valve_placement.h"
@@ -46,14 +43,8 @@ template <typename A> void elimina(A& a, int limite, void (*cancella)(int)) {
         if (a[static_cast<size_t>(s)].get_selezionato() == 1 && in_uso(a[static_cast<size_t>(s)])) cancella(s);
 }
 
-// The waiting element is no longer shown selected once the frame is grabbed.
-template <typename A> void togli(A& a, int i) {
-    if (i >= 1 && i < static_cast<int>(a.size())) a[static_cast<size_t>(i)].set_selezionato(0);
-}
-
 void chiudi_riquadro() {
     riquadro_visibile = 0;
-    posa_in_corso = 0;
     riquadro_selezione_visibile = 0;
     editor_services().set_cursor("freccia");
 }
@@ -187,63 +178,11 @@ void conferma_importazione() {
     ridisegna_circuito();
 }
 
-void premi_riquadro_interno(int X, int Y) {
-    auto afferra = [&] {
-        posa_in_corso = 1;
-        posa_x = X;
-        posa_y = Y;
-    };
-    // Each new element waiting in the frame is grabbed with it and no longer shown selected.
-    auto prendi = [&](u8 in_attesa, auto& array, int indice) {
-        if (in_attesa != 1) return;
-        afferra();
-        togli(array, indice);
-    };
-    // A new device of the cell goes with the frame and stays selected: it is placed selected alone.
-    if (dispositivo_cella_in_attesa()) afferra();
-    prendi(nuovo_cilindro_in_attesa, cilindri, indice_nuovo_cilindro);
-    prendi(nuova_valvola_da_posare, valvole, indice_valvola_da_posare);
-    prendi(nuova_sorgente_in_attesa, sorgenti, indice_nuova_sorgente);
-    if (simbolo_in_attesa == 1) {
-        afferra();
-        premi_riquadro_simbolo();
-    }
-    prendi(nuovo_programma_da_piazzare, programmi, indice_nuovo_programma);
-    prendi(nuova_chiamata_da_piazzare, chiamate, indice_nuova_chiamata);
-    prendi(nuovo_pulsante_da_piazzare, pulsanti, indice_nuovo_pulsante);
-    prendi(posa_lampada_attiva, lampade, lampada_da_posare);
-    prendi(piazzamento_testo, testi, testo_da_piazzare);
-    prendi(logico_da_posare, logici, indice_logico_da_posare);
-    if (modo_copia == 1 || modo_taglia == 1 || modo_importa == 1) afferra();
-}
-
-void muovi_riquadro_interno(int X, int Y) {
-    if (!posa_in_attesa() || posa_in_corso != 1) return;
-    riquadro_selezione_x += X - posa_x;
-    riquadro_selezione_y += Y - posa_y;
-}
-
-void clic_riquadro_interno() {
-    if (modo_copia != 1 && modo_taglia != 1 && modo_importa != 1)
-        posa_nuovi();
-    else if (modo_importa == 1)
-        conferma_importazione();
-}
-
 void clic_bordo_riquadro() {
     if (modo_copia != 1 && modo_taglia != 1 && modo_importa != 1)
         posa_nuovi();
     else if (modo_copia == 0 && modo_importa == 1)
         conferma_importazione();
-}
-
-void rilascia_riquadro_interno() {
-    if (modo_copia == 1)
-        conferma_copia();
-    else if (modo_taglia == 1)
-        conferma_taglio();
-    else if (nuovo_elemento_in_attesa())
-        posa_nuovi();
 }
 
 void rilascia_bordo_riquadro() {

@@ -17,12 +17,9 @@ void conferma_copia();
 // undo snapshot is the document as the import found it.
 void conferma_importazione();
 
-// Mouse on the frame (pixels of the frame's inner panel, or of its rim).
-void premi_riquadro_interno(int X, int Y);
-void muovi_riquadro_interno(int X, int Y);
-void clic_riquadro_interno();
+// The click and the release of a press that went to the frame (editor/sheet_press.h): they drop
+// what waits in it.
 void clic_bordo_riquadro();
-void rilascia_riquadro_interno();
 void rilascia_bordo_riquadro();
 
 // A document replaced (New, Open, Import, Undo, Redo): nothing waits in the frame any more.

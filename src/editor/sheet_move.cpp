@@ -17,9 +17,6 @@
 #include "sheet/placement.h"
 #include "sheet/status_panels.h"
 
-u8 posa_in_corso = 0;
-int posa_x = 0;
-int posa_y = 0;
 int posizione_trascinamento_x = 0;
 int posizione_trascinamento_y = 0;
 int ancora_linea_x = 0;
@@ -238,9 +235,6 @@ void muovi_foglio(std::uint8_t, int X, int Y) {
     // 1. Something waits in the frame: the frame hangs under the pointer.
     if (posa_in_attesa()) {
         editor_services().set_cursor("mano");
-        posa_in_corso = 1;
-        posa_x = X;
-        posa_y = Y;
         riquadro_selezione_x = X - riquadro_selezione_larghezza / 2;
         riquadro_selezione_y = Y - V;
         if (mostra_linee_trascinamento == 1) guide(riquadro_selezione_x, riquadro_selezione_y);

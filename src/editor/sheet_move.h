@@ -5,13 +5,6 @@
 // segment (axis-locked and snapped), and a drag carries the frame in whole grid steps.
 #include <cstdint>
 
-#include "model/record.h"
-
-// The pointer while something waits in the frame (paint-box pixels), or the grab point on the
-// frame (frame pixels) once the frame is pressed.
-extern u8 posa_in_corso;
-extern int posa_x;
-extern int posa_y;
 // The frame's place in sheet pixels at the last move of a drag.
 extern int posizione_trascinamento_x;
 extern int posizione_trascinamento_y;

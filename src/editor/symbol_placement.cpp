@@ -30,11 +30,6 @@ void consegna_simbolo_al_riquadro(int i) {
     s.set_selezionato(1);
 }
 
-void premi_riquadro_simbolo() {
-    if (simbolo_in_attesa != 1) return;
-    simboli[static_cast<size_t>(indice_simbolo_in_attesa)].set_selezionato(0);
-}
-
 void posa_simbolo_in_attesa(int riquadro_x, int riquadro_y) {
     if (simbolo_in_attesa != 1) return;
     const int i = indice_simbolo_in_attesa;

@@ -12,8 +12,6 @@ extern int indice_simbolo_trascinato;
 // shown yet, the frame is shown at the centre of the window and the symbol sits at (-100, -100)
 // until placed.
 void consegna_simbolo_al_riquadro(int i);
-// A press on the frame: the waiting symbol is no longer drawn as selected while it is dragged.
-void premi_riquadro_simbolo();
 // The release or click that places the waiting symbol at the frame's top-left corner (pixels on
 // the sheet picture); a check valve turned up or down lands one grid step further right.
 void posa_simbolo_in_attesa(int riquadro_x, int riquadro_y);

@@ -157,21 +157,6 @@ std::vector<std::string> off_the_sheet() {
     return found;
 }
 
-// Every element selected, by kind and slot.
-std::vector<std::string> selected() {
-    std::vector<std::string> found;
-    auto scan = [&found](const char* kind, const auto& array) {
-        for (size_t s = 1; s < array.size(); ++s)
-            if (array[s].get_selezionato() == 1) found.push_back(kind + std::to_string(s));
-    };
-    scan("cylinder ", cilindri);
-    scan("valve ", valvole);
-    scan("line ", linee);
-    scan("source ", sorgenti);
-    scan("robot ", elenco_robot);
-    return found;
-}
-
 // The kinds that wait in the frame for their place and that Delete removes, each made as its
 // dialog's OK makes it; the robots wait in the 3D view (Delete leaves the cell's other devices).
 // `next` names the kind made after one of these is gone: the PLC block and the power pole share
@@ -380,20 +365,14 @@ class WaitingElement : public AppTest {
         Form1->PaintBox1Click();
         Form1->PaintBox1MouseUp(0, X, Y);
     }
-    // The click that puts down the group the frame carries, hanging under the pointer at grid
-    // point (x, y): given to whichever of the frame's panels or the sheet lies under the pointer.
+    // The click on the frame, hanging under the pointer at grid point (x, y), that puts down the
+    // group it carries: where the pointer stands, the middle of the frame's top edge (a click
+    // elsewhere on it would first bring the frame to itself).
     static void click_the_frame(int x = 40, int y = 30) {
-        const QPoint on_sheet(x * passo_griglia, y * passo_griglia + scarto_verticale);
-        muovi_foglio(0, on_sheet.x(), on_sheet.y());
+        muovi_foglio(0, x * passo_griglia, y * passo_griglia + scarto_verticale);
         Form1->Timer1Timer();
-        const QPoint in_window = Form1->PaintBox1->mapTo(Form1, on_sheet);
-        QWidget* under = Form1->PaintBox1;
-        for (QWidget* panel : {Form1->Panel3, Form1->Panel2})
-            if (panel->isVisible() && panel->rect().contains(panel->mapFrom(Form1, in_window))) {
-                under = panel;
-                break;
-            }
-        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(Form1, in_window));
+        QTest::mouseClick(Form1->Panel2, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(Form1->Panel2->width() / 2, 0));
     }
     // A cylinder "B" made and put down, and the document saved as plan.pn2.
     void saved_plan_with_a_cylinder() {
@@ -726,7 +705,7 @@ TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsAWaitingGroupDownWhereItIsPre
         ASSERT_FALSE(posa_in_attesa());
         const std::string moved_first = document_text().text();
         ASSERT_NE(moved_first, made);
-        const std::vector<std::string> selected_after = selected();
+        const std::vector<std::string> selected_after = selected_elements();
 
         for (const bool moved_elsewhere : {false, true}) {
             SCOPED_TRACE(moved_elsewhere ? "the last move elsewhere" : "no move since it waits");
@@ -737,7 +716,7 @@ TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsAWaitingGroupDownWhereItIsPre
             EXPECT_FALSE(posa_in_attesa());
             EXPECT_FALSE(Form1->Panel2->isVisible());
             EXPECT_EQ(document_text().text(), moved_first);
-            EXPECT_EQ(selected(), selected_after);
+            EXPECT_EQ(selected_elements(), selected_after);
             EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
         }
     }

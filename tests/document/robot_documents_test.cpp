@@ -217,7 +217,7 @@ TEST(RobotDocuments, RobotsMadeAndPlacedReadBackTheSame) {
     // Both wait in the frame; one click puts them down.
     riquadro_selezione_x = 400;
     riquadro_selezione_y = 300;
-    clic_riquadro_interno();
+    click_where_the_frame_hangs();
     ASSERT_TRUE(messaggi.numbers.empty());
     EXPECT_EQ(nuovo_robot_cartesiano_da_posare + nuovo_robot_cilindrico_da_posare, 0);
     const std::string fatto = salvato_in_un_file();

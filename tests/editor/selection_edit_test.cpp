@@ -349,9 +349,7 @@ TEST_F(SelectionEdit, AGroupMovedWithSnapOnKeepsItsLinesOnItsElements) {
     };
     auto col_riquadro = [&](void (*avvia)()) {
         avvia();
-        premi_riquadro_interno(3, 3);
-        muovi_riquadro_interno(3 + 4 * g, 3 + 2 * g);
-        rilascia_riquadro_interno();
+        click_where_the_frame_hangs(4 * g, 2 * g);
     };
     struct Mossa {
         const char* nome;
@@ -370,9 +368,7 @@ TEST_F(SelectionEdit, AGroupMovedWithSnapOnKeepsItsLinesOnItsElements) {
              riquadro_visibile = 1;
              mostra_riquadro_selezione();
              sposta_selezione(-1000, -1000);
-             premi_riquadro_interno(3, 3);
-             muovi_riquadro_interno(3 + 4 * g, 3 + 2 * g);
-             clic_riquadro_interno();
+             click_where_the_frame_hangs(4 * g, 2 * g);
          }},
     };
     // The kinds that snap on their own, each at a place off the others' snap points.
@@ -672,11 +668,14 @@ TEST_F(SelectionEdit, ACutMovesTheSelectionByTheFramesTravelWithOneSnapshot) {
     avvia_copia();
     avvia_taglio(); // the cut replaces the copy
     EXPECT_EQ(modo_copia, 0);
-    premi_riquadro_interno(3, 3);
-    muovi_riquadro_interno(3 + 4 * passo_griglia, 3 + 2 * passo_griglia);
-    clic_riquadro_interno(); // a click commits nothing for a cut
+    // A press on the frame, a drag of 4 and 2 grid steps, the click and the release.
+    const auto [X, Y] = where_the_frame_hangs();
+    const int x = X + 4 * passo_griglia, y = Y + 2 * passo_griglia;
+    premi_foglio(ss_left, X, Y);
+    muovi_foglio(ss_left, x, y);
+    clic_foglio(false); // a click commits nothing for a cut
     EXPECT_EQ(modo_taglia, 1);
-    rilascia_riquadro_interno();
+    rilascia_foglio(0, x, y);
     EXPECT_EQ(modo_taglia, 0);
     EXPECT_EQ(v.get_x(), 14);
     EXPECT_EQ(v.get_y(), 12);

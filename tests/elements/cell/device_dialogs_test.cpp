@@ -91,8 +91,7 @@ class DeviceDialogs : public ::testing::Test {
     void posa(int x, int y) {
         riquadro_selezione_x = x;
         riquadro_selezione_y = y;
-        premi_riquadro_interno(5, 5);
-        clic_riquadro_interno();
+        click_where_the_frame_hangs();
     }
     Ttrasportatore_new tra;
     Talimentatore_new ali;

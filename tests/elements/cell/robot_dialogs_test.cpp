@@ -467,8 +467,7 @@ TEST_F(RobotDialogs, TheClickPlacesTheRobotWhereTheFrameStands) {
     ASSERT_TRUE(messaggi.numbers.empty());
     // Left and top 300 snap to 280: the plan's (30, 36); a cylindrical robot stands on its centre.
     riquadro_selezione_x = riquadro_selezione_y = 300;
-    premi_riquadro_interno(5, 5);
-    clic_riquadro_interno();
+    click_where_the_frame_hangs();
     const scatola base = scatola_di(cilindri_3d[static_cast<size_t>(elenco_robot[1].get_parte_base_f())]);
     EXPECT_DOUBLE_EQ(base.x0, 30 + 28);
     EXPECT_DOUBLE_EQ(base.y1, 36 - 28);
@@ -635,7 +634,7 @@ TEST_F(RobotDialogs, TheClickPutsEveryPartWhereTheFrameStands) {
 
         riquadro_selezione_x = 300;
         riquadro_selezione_y = 300;
-        clic_riquadro_interno();
+        click_where_the_frame_hangs();
         EXPECT_EQ(nuovo_robot_cartesiano_da_posare + nuovo_robot_cilindrico_da_posare, 0) << c.cosa;
         EXPECT_EQ(indice_robot_cartesiano_da_posare + indice_robot_cilindrico_da_posare, 0) << c.cosa;
         EXPECT_EQ(riquadro_selezione_visibile, 0) << c.cosa;

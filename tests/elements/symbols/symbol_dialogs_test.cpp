@@ -16,6 +16,7 @@
 #include "document/load_services.h"
 #include "document/undo.h"
 #include "editor/symbol_placement.h"
+#include "sheet/placement.h"
 #include "elements/symbols/contact_references_form.h"
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
@@ -161,13 +162,14 @@ TEST_F(SymbolDialogs, TheWaitingSymbolIsPlacedByTheClickAndUndoneInOneStep) {
         libreria.Button1Click();
         EXPECT_EQ(simboli[1].get_selezionato(), 0); // the new symbol is selected alone
         EXPECT_EQ(undo_pending, 1);
-        premi_riquadro_simbolo();
-        EXPECT_EQ(simboli[2].get_selezionato(), 0);
         scostamento_x = 16;
-        posa_simbolo_in_attesa(83, 45); // frame corner at (80, 40) on a sheet scrolled 2 steps
+        riquadro_selezione_x = 83; // frame corner at (80, 40) on a sheet scrolled 2 steps
+        riquadro_selezione_y = 45;
+        click_where_the_frame_hangs();
         const bool verticale = std::string(ori) == "T_su";
         EXPECT_EQ(simboli[2].get_x(), verticale ? 13 : 12) << ori;
         EXPECT_EQ(simboli[2].get_y(), 5);
+        EXPECT_EQ(simboli[2].get_selezionato(), 1); // put down as it waited, selected
         EXPECT_EQ(simbolo_in_attesa, 0);
         EXPECT_EQ(simbolo_trascinato, 0);
         EXPECT_EQ(piazzamento_in_attesa, 0);
