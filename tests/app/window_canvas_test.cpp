@@ -85,7 +85,11 @@ TEST_F(WindowCanvasTest, AtRestTheTickWakesOnceASecondForTheClockAndAtOnceForWor
     EXPECT_EQ(tick->interval(), periodo_tick_ms);
     Form1->Timer1Timer();
     EXPECT_EQ(tick->interval(), periodo_tick_ms);
+    // Stopped just past the turn of a second, the next wake-up is a whole second away (by the
+    // machine's clock it could fall a few milliseconds ahead).
+    set_test_clock(600.004);
     avvia_arresta_simulazione("continua");
     Form1->Timer1Timer();
     EXPECT_TRUE(at_rest());
+    clear_test_clock();
 }
