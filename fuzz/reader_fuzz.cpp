@@ -32,6 +32,7 @@
 #include "document/save.h"
 #include "document/undo.h"
 #include "document/writer.h"
+#include "editor/selection_move.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/clock.h"
@@ -131,8 +132,11 @@ void read_document(const std::string& mode, const std::string& body) {
         carica_da_percorso(setup->path("base.pn2"));
         modo_importa = 1;
         read = carica_pn2(1, path);
+        // Dropped where the file has it, as the frame's drop does: the loaders park the group 1000
+        // grid steps up and left, and a run ends what still waits.
         piazzamento_in_attesa = 0;
-        modo_importa = 0;
+        sposta_selezione(1000, 1000);
+        end_import();
     } else if (mode == "undo") {
         Azavorra.attrezzatura.set_text(decode_file_bytes(body));
         vista_annulla = vista_3d == 1 ? "3D" : "2D";
