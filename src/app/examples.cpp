@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "sheet/globals.h"
@@ -64,16 +63,10 @@ void ripristina_documento_precedente() {
     const DocumentoPrecedente d = precedente;
     precedente = DocumentoPrecedente {};
     if (d.presente) ripristina_viste(d.viste);
-    if (d.presente && !d.testo.empty()) {
-        QTemporaryDir cartella;
-        const std::string percorso = join_path(cartella.path().toStdString(), "precedente.pn2");
-        // Read back at once and removed with its folder: no need to wait for the disk.
-        if (cartella.isValid() && d.testo.save_to_file(percorso, Durability::unsynced))
-            carica_da_percorso(percorso, ComeCaricato::restituito);
-    }
+    if (d.presente && !d.testo.empty()) restituisci_documento(d.testo);
     copia.nome_attrezzatura = d.nome;
     copia.attrezzatura2 = d.salvato;
-    // Read back from a scratch ".pn2", it would otherwise pass for a document of the current format.
+    // Given back in the current format, it would otherwise pass for a document of that format.
     older_document_read = d.percorso_formato_precedente;
     show_document_name(d.nome);
     ridisegna_circuito();

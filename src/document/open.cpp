@@ -365,18 +365,12 @@ bool carica_pn8(u8 importa, const std::string& nome) {
     return load_from_dialog(DocumentFormat::pn8, importa, nome);
 }
 
-bool carica_da_percorso(const std::string& percorso, ComeCaricato come) {
-    const bool restituito = come == ComeCaricato::restituito;
-    end_import();
-    // Any other name is no document of ours: opened, it would show as an empty sheet, and Save
-    // would write beside it and delete it.
-    const std::optional<DocumentFormat> formato = format_of_document_name(percorso);
-    if (!formato) {
-        segnala_messaggio(messaggio_non_documento);
-        return false;
-    }
-    TextList testo;
-    if (!load_text(percorso, testo)) return false;
+namespace {
+
+// A document's text on the sheet, named `percorso`: as File > Open leaves it, or given back as it
+// stood when an example covered it.
+bool carica_testo(const TextList& testo, const std::string& percorso, DocumentFormat formato,
+                  bool restituito) {
     WalkOptions p;
     p.format = formato;
     if (!check_document(testo, p)) return false;
@@ -414,6 +408,27 @@ bool carica_da_percorso(const std::string& percorso, ComeCaricato come) {
     srv.centre_aiming_image();
     clear_snapshots(); // the snapshots were of the document before
     return true;
+}
+
+} // namespace
+
+bool carica_da_percorso(const std::string& percorso) {
+    end_import();
+    // Any other name is no document of ours: opened, it would show as an empty sheet, and Save
+    // would write beside it and delete it.
+    const std::optional<DocumentFormat> formato = format_of_document_name(percorso);
+    if (!formato) {
+        segnala_messaggio(messaggio_non_documento);
+        return false;
+    }
+    TextList testo;
+    if (!load_text(percorso, testo)) return false;
+    return carica_testo(testo, percorso, *formato, false);
+}
+
+bool restituisci_documento(const TextList& testo) {
+    end_import();
+    return carica_testo(testo, std::string(), DocumentFormat::pn2, true);
 }
 
 namespace {

@@ -15,12 +15,13 @@ struct WalkOptions;
 bool carica_pn2(u8 importa, const std::string& nome);
 bool carica_pn0(u8 importa, const std::string& nome);
 bool carica_pn8(u8 importa, const std::string& nome);
-// How a document named by its path takes the sheet: as File > Open leaves it, or given back as it
-// stood when an example covered it (read as written whatever the view's scroll and zoom, its free
-// texts at the level on screen, and the view the caller has set kept, also for a document without
-// a work cell).
-enum class ComeCaricato { aperto, restituito };
-bool carica_da_percorso(const std::string& percorso, ComeCaricato come = ComeCaricato::aperto);
+// A document named by its path on the sheet, as File > Open leaves it.
+bool carica_da_percorso(const std::string& percorso);
+// A document text the program wrote (a save's form) given back to the sheet as it stood when an
+// example covered it: read as written whatever the view's scroll and zoom, its free texts at the
+// level on screen, and the view the caller has set kept, also for a document without a work cell.
+// Read from memory, so nothing has to be written for it. The caller names it.
+bool restituisci_documento(const TextList& testo);
 bool carica_esempio_2d(const std::string& percorso);
 bool carica_esempio_3d(const std::string& percorso);
 // carica_esempio_3d without recording the text as opened, for a caller that applies presets first
