@@ -172,6 +172,14 @@ void cancella_sorgente(int s) {
     if (in(s, max_sorgenti)) azzera(sorgenti[s], campi_sorgente);
 }
 
+void cancella_robot(int s) {
+    if (!in(s, max_robot)) return;
+    if (elenco_robot[static_cast<size_t>(s)].get_tipo() == "cartesiano")
+        document_services().uninstall_cartesian_robot(s);
+    else
+        document_services().uninstall_cylindrical_robot(s);
+}
+
 void cancella_chiamata(int s) {
     if (in(s, max_chiamate)) azzera(chiamate[s], campi_chiamata);
 }
@@ -301,10 +309,7 @@ void prepara_caricamento() {
     rimuovi(scaricatori, max_scaricatori, cancella_scaricatore);
     for (int s = 1; s < max_robot; ++s) {
         elenco_robot[s].set_selezionato(0);
-        if (elenco_robot[s].get_tipo() == "cartesiano")
-            srv.uninstall_cartesian_robot(s);
-        else
-            srv.uninstall_cylindrical_robot(s);
+        cancella_robot(s);
     }
     rimuovi(trasportatori_lineari, max_trasportatori_lineari, cancella_trasportatore_lineare);
     rimuovi(trasportatori_rotativi, max_trasportatori_rotativi, cancella_trasportatore_rotativo);

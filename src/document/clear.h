@@ -14,6 +14,8 @@ void cancella_lampada(int s);
 void cancella_programma(int s);
 void cancella_sorgente(int s);
 void cancella_giunzione(int s);
+// A robot uninstalled by its own kind, its parts freed with it.
+void cancella_robot(int s);
 
 // New: the whole document, its file name and timer numbers included, then a redraw.
 void cancella_documento();

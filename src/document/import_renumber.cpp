@@ -5,7 +5,6 @@
 
 #include "cell/device_removal.h"
 #include "document/clear.h"
-#include "document/load_services.h"
 #include "document/records_left_out.h"
 
 u8 modo_importa = 0;
@@ -110,13 +109,6 @@ void forget_imported_programs() {
 
 namespace {
 
-void togli_robot(int slot) {
-    if (elenco_robot[static_cast<size_t>(slot)].get_tipo() == "cartesiano")
-        document_services().uninstall_cartesian_robot(slot);
-    else
-        document_services().uninstall_cylindrical_robot(slot);
-}
-
 // Every array an import reads into; a robot's parts, a conveyor's plate and an element's labels
 // are written with their owner, and left out or removed with it. The cell's devices stand in the
 // cell at once: only the circuit's elements wait in the frame.
@@ -147,7 +139,7 @@ const Tipo tipi_importati[] = {
     tipo<scaricatori>(cancella_scaricatore, false),
     tipo<trasportatori_lineari>(cancella_trasportatore_lineare, false),
     tipo<trasportatori_rotativi>(cancella_trasportatore_rotativo, false),
-    tipo<elenco_robot>(togli_robot, false),
+    tipo<elenco_robot>(cancella_robot, false),
 };
 
 std::vector<std::vector<bool>> usati_prima; // per kind, the slots in use before the read

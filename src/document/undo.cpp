@@ -181,19 +181,17 @@ void give_back_state_before_import() {
         // No document to give back: the group goes from the arrays, the rest stays as it is.
         remove_imported_group();
         piazzamento_in_attesa = 0;
-        ordina_parti_3d();
-        document_services().redraw_sheet();
-        return;
+    } else {
+        end_pending_import();
+        const UndoState prima = std::move(*stato_prima_importazione);
+        clear_snapshots();
+        // The zoom level and scroll positions come back only in the view they were taken in, as
+        // for Undo (an import can switch the view to 2D).
+        if (in_view_of(prima.vista))
+            put_back(prima.righe, prima.zoom, std::pair(prima.scroll_or, prima.scroll_ve));
+        else
+            put_back(prima.righe, 0, std::nullopt);
     }
-    end_pending_import();
-    const UndoState prima = std::move(*stato_prima_importazione);
-    clear_snapshots();
-    // The zoom level and scroll positions come back only in the view they were taken in, as for
-    // Undo (an import can switch the view to 2D).
-    if (in_view_of(prima.vista))
-        put_back(prima.righe, prima.zoom, std::pair(prima.scroll_or, prima.scroll_ve));
-    else
-        put_back(prima.righe, 0, std::nullopt);
     ordina_parti_3d();
     document_services().redraw_sheet();
 }

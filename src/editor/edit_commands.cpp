@@ -113,11 +113,7 @@ void elimina_selezione() {
     if (vista_3d == 1) {
         for (int r = 1; r < max_robot; ++r) {
             const robot& k = elenco_robot[static_cast<size_t>(r)];
-            if (k.get_nome().empty() || k.get_selezionato() != 1) continue;
-            if (k.get_tipo() == "cartesiano")
-                document_services().uninstall_cartesian_robot(r);
-            else
-                document_services().uninstall_cylindrical_robot(r);
+            if (!k.get_nome().empty() && k.get_selezionato() == 1) cancella_robot(r);
         }
         // The freed parts leave the scene, which would otherwise draw them at the origin.
         ordina_parti_3d();
