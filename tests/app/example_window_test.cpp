@@ -363,28 +363,34 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
 // The document a demo covered comes back from memory: where nothing can be written (the
 // temporary folder gone or full), its close still gives it back, and Save writes it, not the demo.
 TEST_F(ExampleWindow, ADemosCloseGivesBackTheDocumentWhereNothingCanBeWritten) {
-    const std::string documents = make_temp_folder();
-    const std::string nome = join_path(documents, "mine.pn2");
-    write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
-    ASSERT_TRUE(carica_pn2(0, nome));
-    cilindri[1].set_x(cilindri[1].get_x() + 4);
-    const std::string prima = document_text().text();
+    // A circuit with feeders, stations and both conveyors (changed), and both kinds of robot.
+    for (const char* fixture : {"circuit_and_cell.pn2", "robots.pn2"}) {
+        SCOPED_TRACE(fixture);
+        TearDown();
+        SetUp();
+        const std::string documents = make_temp_folder();
+        const std::string nome = join_path(documents, "mine.pn2");
+        write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/" + fixture));
+        ASSERT_TRUE(carica_pn2(0, nome));
+        if (!cilindri[1].get_nome().empty()) cilindri[1].set_x(cilindri[1].get_x() + 4);
+        const std::string prima = document_text().text();
 
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QByteArray::fromStdString(nome)); // a file: no folder can be made in it
-    for (const char* voce : {"Ciclo1", "uno_3D"}) {
-        SCOPED_TRACE(voce);
-        apri(voce);
-        ASSERT_EQ(esempio_in_corso, 1);
-        apri("Chiudi1");
-        ASSERT_EQ(esempio_in_corso, 0);
-        EXPECT_EQ(document_text().text(), prima);
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(nome)); // a file: no folder can be made in it
+        for (const char* voce : {"Ciclo1", "uno_3D"}) {
+            SCOPED_TRACE(voce);
+            apri(voce);
+            ASSERT_EQ(esempio_in_corso, 1);
+            apri("Chiudi1");
+            ASSERT_EQ(esempio_in_corso, 0);
+            EXPECT_EQ(document_text().text(), prima);
+        }
+        qputenv("TMPDIR", tmpdir);
+        if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+
+        Form1->SaveClick();
+        EXPECT_EQ(read_file(nome), prima);
     }
-    qputenv("TMPDIR", tmpdir);
-    if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
-
-    Form1->SaveClick();
-    EXPECT_EQ(read_file(nome), prima);
 }
 
 // A demo's close gives back the commands the document's view had, whichever view the demo

@@ -824,11 +824,21 @@ TEST_F(WaitingElement, AnImportIsPartOfTheDocumentOnceCompleteAndCellDevicesAlon
 // the open dialog, leaves the document and what waits in the frame as they were: the wait goes
 // on, and its drop places it as it would have before.
 TEST_F(WaitingElement, ACancelLeavesWhatWaitsAsItWas) {
-    const struct {
-        const char* what;
+    struct Wait {
+        std::string what;
         std::function<void()> make;
-    } waits[] = {
-        {"a new element", kind_named("cylinder").make},
+    };
+    // Every kind of new element and cell device, each as it waits for its place.
+    std::vector<Wait> waits;
+    for (const WaitingKind& k : waiting_kinds)
+        waits.push_back({std::string("a new ") + k.what, k.make});
+    for (const auto& d : cell_devices)
+        if (std::string_view(d.what).find("robot") == std::string_view::npos) // among the kinds above
+            waits.push_back({std::string("a new ") + d.what, [make = d.make] {
+                                 Form1->tool_button("Pul_3D")->click();
+                                 make();
+                             }});
+    waits.insert(waits.end(), {
         {"a copy",
          [] {
              Form1->item("Select_all")->trigger();
@@ -843,7 +853,7 @@ TEST_F(WaitingElement, ACancelLeavesWhatWaitsAsItWas) {
          [this] {
              through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
          }},
-    };
+    });
     const auto save_cancelled = [](QDialog* d) {
         if (auto* s = dynamic_cast<Tsave*>(d)) s->S_cancelClick();
     };
@@ -889,7 +899,7 @@ TEST_F(WaitingElement, ACancelLeavesWhatWaitsAsItWas) {
         ASSERT_FALSE(posa_in_attesa());
         const std::string dropped = document_text().text();
         for (const auto& command : commands) {
-            SCOPED_TRACE(std::string(wait.what) + ", " + command.what);
+            SCOPED_TRACE(wait.what + ", " + command.what);
             restart();
             changed_sheet_and(wait.make);
             modal.clear();
