@@ -1,12 +1,15 @@
 // The new-cylinder dialog: controls filled, OK pressed, the record, labels, speed table, undo step
 // and messages checked; the check chain as a table.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -139,6 +142,24 @@ TEST_F(NewCylinder, OrientationFollowsDirectionAndPortSide) {
     dlg.FormActivate();
     EXPECT_EQ(dlg.sop_sin->text(), "Sopra");
     EXPECT_EQ(dlg.windowTitle(), " Nuovo Cilindro ");
+}
+
+// A click on a choice, checked already or not, leaves the keyboard focus on no visible control.
+TEST_F(NewCylinder, AClickOnAChoiceLeavesTheFocusOnTheSink) {
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    for (QRadioButton* r : {dlg.doppio, dlg.semplice, dlg.ori_des, dlg.ori_sin, dlg.ver_sop, dlg.ver_sot,
+                            dlg.sop_sin, dlg.sot_des}) {
+        for (const bool gia : {false, true}) {
+            if (gia) r->setChecked(true);
+            dlg.Name->setFocus();
+            QTest::mouseClick(r, Qt::LeftButton);
+            EXPECT_TRUE(r->isChecked()) << r->objectName().toStdString();
+            EXPECT_EQ(dlg.focusWidget(), dlg.prendi_fuoco)
+                << r->objectName().toStdString() << " checked before: " << gia;
+        }
+    }
+    dlg.hide();
 }
 
 // Each case refuses with one message and changes nothing.
