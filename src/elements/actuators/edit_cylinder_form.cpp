@@ -381,6 +381,7 @@ void Tedit_cilindro::FormActivate() {
     const bool it = lingua_corrente == "Italiano";
     const bool lingua = it || lingua_corrente == "Inglese";
     auto t = [it](const char* en, const char* itn) { return QString::fromUtf8(it ? itn : en); };
+    centre_on_screen();
     Panel3->show();
     old_name->setText(QString::fromStdString(c.get_nome()));
     old_1_fin->setText(QString::fromStdString(c.get_primo_finecorsa()));

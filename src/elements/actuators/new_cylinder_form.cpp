@@ -275,6 +275,7 @@ void Tnew_cilindro::riempi_finecorsa_nuovo() {
 
 void Tnew_cilindro::FormActivate() {
     comando_corrente = "nuovo_cilindro";
+    centre_on_screen();
     PN_sensors->setChecked(true);
     sensori->setChecked(true);
     sensori->setChecked(false);

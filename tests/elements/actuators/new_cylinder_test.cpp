@@ -7,14 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 
 #include "document/undo.h"
 #include "editor/cylinder_placement.h"
+#include "elements/actuators/edit_cylinder_form.h"
 #include "elements/actuators/new_cylinder_form.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
@@ -160,6 +164,21 @@ TEST_F(NewCylinder, AClickOnAChoiceLeavesTheFocusOnTheSink) {
         }
     }
     dlg.hide();
+}
+
+TEST_F(NewCylinder, BothCylinderDialogsOpenCentredOnTheScreen) {
+    cilindro& c = cilindri[1];
+    c.set_nome("A");
+    c.set_tipo("doppio");
+    c.set_orientamento("ori_des_vie_sotto");
+    cilindro_corrente = 1;
+    Tedit_cilindro modifica;
+    const QPoint centro = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (Form* f : std::initializer_list<Form*>{&dlg, &modifica}) {
+        f->move(0, 0);
+        f->FormActivate();
+        EXPECT_LE((f->geometry().center() - centro).manhattanLength(), 2) << f->objectName().toStdString();
+    }
 }
 
 // Each case refuses with one message and changes nothing.
