@@ -181,14 +181,10 @@ void collega_servizi_frame() {
     installa_dettaglio_riporto([](const std::string& testo) {
         if (la2) la2->mostra_dettaglio(testo);
     });
-    // The engine removes unplaced sources and contacts with the document's own deletions; what
-    // waited for its place with them ends its placement whole.
+    // The engine removes unplaced contacts with the document's own deletion; what waited for its
+    // place with them ends its placement whole.
     servizi_motore().cancella_valvola = [](int i) {
         cancella_valvola(i);
-        chiudi_attese_interrotte();
-    };
-    servizi_motore().cancella_sorgente = [](int i) {
-        cancella_sorgente(i);
         chiudi_attese_interrotte();
     };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
@@ -234,10 +230,6 @@ void collega_servizi_frame() {
         if (r == answer_no) return SaveAnswer::no;
         return SaveAnswer::cancel;
     };
-    srv.ask_to_overwrite = [] {
-        const char* testo = lingua_corrente == "Italiano" ? "Esiste un file con questo nome. Sovrascriverlo?"
-                                                          : "The file already exists. Overwrite the existing file?";
-        return ask(testo, "Message", Buttons::ok_cancel) == answer_ok;
-    };
+    srv.ask_to_overwrite = [] { return ask_replace_file(lingua_corrente == "Italiano"); };
     installa_servizi_foglio();
 }

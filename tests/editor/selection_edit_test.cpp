@@ -3,12 +3,14 @@
 // and the mouse sequences of the sheet that drive them.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../model/message_recorder.h"
 #include "document/import_renumber.h"
+#include "document/load_services.h"
 #include "document/undo.h"
 #include "editor/band_select.h"
 #include "editor/edit_commands.h"
@@ -855,8 +857,11 @@ TEST_F(SelectionEdit, LinesAreDrawnVertexByVertexUpToTheirCapacity) {
 TEST_F(SelectionEdit, AJunctionIsDroppedByClickOrRefusedWhenNoSlotIsFree) {
     giunzione_da_posare = 1;
     const int g = passo_griglia;
+    const auto fuoco = std::make_shared<int>(0);
+    document_services().focus_sheet = [fuoco] { ++*fuoco; };
     premi_foglio(ss_left, 12 * g + 5, 7 * g + scarto_verticale + 2);
     clic_foglio(false);
+    EXPECT_EQ(*fuoco, 1); // the keys go back to the sheet
     rilascia_foglio(0, 12 * g + 5, 7 * g + scarto_verticale + 2);
     EXPECT_EQ(giunzione_da_posare, 0);
     EXPECT_EQ(giunzioni[1].get_presente(), 1);
