@@ -99,11 +99,6 @@ void install_drawing_services() {
     };
     d.paint_view_panel = [](const QColor& colore) {
         if (!Form1) return;
-        if (!colore.isValid()) { // the window's own colours
-            if (Form1->disposizioni->testAttribute(Qt::WA_SetPalette))
-                Form1->disposizioni->setPalette(QPalette());
-            return;
-        }
         if (Form1->disposizioni->palette().color(QPalette::Window) == colore) return;
         QPalette pal = Form1->disposizioni->palette();
         pal.setColor(QPalette::Window, colore);

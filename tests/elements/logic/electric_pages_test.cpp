@@ -14,6 +14,7 @@
 
 #include "editor/cylinder_placement.h"
 #include "editor/valve_placement.h"
+#include "drawing/sources.h"
 #include "elements/logic/electric_pages.h"
 #include "elements/logic/logic_form.h"
 #include "model/message_recorder.h"
@@ -252,6 +253,21 @@ TEST_F(ElectricPages, LampAndPolePages) {
     EXPECT_EQ(fig(p._figura_polo), "meno_vert");
     p.let->click();
     EXPECT_EQ(fig(p._figura_polo), "_meno_vert");
+}
+
+// A new air source is subject to the snap as the pole page's box stands, whether or not that page
+// was left with OK.
+TEST_F(ElectricPages, ANewAirSourceTakesThePolePageSnapBoxAsItStands) {
+    for (const bool marcata : {true, false}) {
+        pannello_nuovo_polo();
+        p.snap_sor->setChecked(marcata);
+        p.annulla_polo->click();
+        piazzamento_in_attesa = 0;
+        inserisci_sorgente("aria", "", "palla");
+        const int slot = indice_nuova_sorgente;
+        EXPECT_EQ(sorgenti[static_cast<size_t>(slot)].get_snap(), marcata ? 1 : 0) << marcata;
+        sorgenti[static_cast<size_t>(slot)] = sorgente{};
+    }
 }
 
 // The pole's preview shows the lead the way the placed pole will have it, whichever orientation
