@@ -33,8 +33,8 @@ const auto campi_testo = std::make_tuple(&L::set_presente, &L::set_selezionato, 
                                          &L::set_dimensione_originale, &L::set_zoom_originale);
 const auto campi_etichetta = std::make_tuple(&L::set_presente, &L::set_selezionato);
 
-const auto campi_linea =
-    std::make_tuple(&linea::set_presente, &linea::set_selezionato, &linea::set_snap, &linea::set_tratto);
+const auto campi_linea = std::make_tuple(&linea::set_presente, &linea::set_selezionato, &linea::set_snap,
+                                         &linea::set_tratto, &linea::set_zoom_creazione);
 
 const auto campi_simbolo =
     std::make_tuple(&simbolo::set_presente, &simbolo::set_selezionato, &simbolo::set_x, &simbolo::set_y);
@@ -99,7 +99,8 @@ using Lo = logico;
 const auto campi_logico = std::make_tuple(
     &Lo::set_selezionato, &Lo::set_presente, &Lo::set_nome, &Lo::set_numero, &Lo::set_x, &Lo::set_y,
     &Lo::set_uscita, &Lo::set_famiglia, &Lo::set_memoria_sinistra, &Lo::set_memoria_destra,
-    &Lo::set_indice_alimentazione, &Lo::set_fonte_reset, &Lo::set_indice_reset, &Lo::set_indice_starter,
+    &Lo::set_indice_alimentazione, &Lo::set_fonte_reset, &Lo::set_indice_reset, &Lo::set_fonte_starter,
+    &Lo::set_indice_starter,
     &Lo::set_valore_preimpostato, &Lo::set_valore_corrente, &Lo::set_memoria_ingresso, &Lo::set_memoria_reset,
     &Lo::set_ritardo_impostato, &Lo::set_ritardo_residuo, &Lo::set_secondo_ritardo_impostato,
     &Lo::set_secondo_ritardo_residuo, &Lo::set_x_porta_1, &Lo::set_y_porta_1, &Lo::set_x_porta_2,
@@ -241,6 +242,8 @@ void cancella_cilindro(int s) {
         azzera(*l, campi_etichetta);
     etichette_primo_finecorsa[s].set_testo("");
     etichette_secondo_finecorsa[s].set_testo("");
+    e.set_via_valvola_pos("0");
+    e.set_via_valvola_neg("0");
     e.set_lato_morsetto_1("0");
     e.set_lato_morsetto_2("0");
 }
@@ -281,12 +284,8 @@ void cancella_documento() {
     svuota({{cancella_alimentatore, max_alimentatori},
             {cancella_scaricatore, max_scaricatori},
             {cancella_trasportatore_lineare, max_trasportatori_lineari},
-            {cancella_trasportatore_rotativo, max_trasportatori_rotativi}});
-    DocumentServices& srv = document_services();
-    for (int s = 1; s < max_robot; ++s) {
-        srv.uninstall_cartesian_robot(s);
-        srv.uninstall_cylindrical_robot(s);
-    }
+            {cancella_trasportatore_rotativo, max_trasportatori_rotativi},
+            {cancella_robot, max_robot}});
     // What the slots still hold (boxes, styles, run memories) goes too: the next element made in
     // a slot starts as it would after a fresh start.
     azzera_elementi_documento();

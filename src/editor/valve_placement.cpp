@@ -8,6 +8,7 @@
 #include "editor/picking_records.h"
 #include "editor/logic_placement.h"
 #include "editor/plc_placement.h"
+#include "editor/sheet_snap.h"
 #include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
@@ -33,16 +34,6 @@ int griglia(int v) {
     return v / passo_griglia * passo_griglia;
 }
 
-int aggancia(int v) {
-    const int passo = modo_snap == 1 ? 7 * passo_griglia : passo_griglia;
-    if (passo <= 0) return v;
-    const int q = v / passo;
-    const int resto = v - q * passo;
-    if (resto * 2 >= passo) return (q + 1) * passo;
-    if (resto * 2 <= -passo) return (q - 1) * passo;
-    return q * passo;
-}
-
 void chiudi_posa() {
     piazzamento_in_attesa = 0;
     riquadro_selezione_visibile = 0;
@@ -59,13 +50,10 @@ void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& o, c
     const valvola& v = v_at(indice);
     labella& e = etichette_nome_valvola[static_cast<size_t>(indice)];
     if (v.get_numero_vie() == 10) {
-        if (o == "sotto") {
-            e.set_x(v.get_x() - 4);
-            e.set_y(v.get_y() + 2);
-        } else {
-            e.set_x(v.get_x() + 2);
-            e.set_y(v.get_y() - 6 + (v.get_numero_posizioni() == 1 ? 2 : 0));
-        }
+        const bool sotto = o == "sotto";
+        // A PLC contact's name label stands 2 lower, whichever way the contact is drawn.
+        e.set_x(v.get_x() + (sotto ? -4 : 2));
+        e.set_y(v.get_y() + (sotto ? 2 : -6) + (v.get_numero_posizioni() == 1 ? 2 : 0));
         return; // a contact's text comes from the dialog that made it
     }
     if (o == "ori_nor" || o == "ori_cap") {
@@ -175,8 +163,8 @@ void posa_valvola(int l, int t, int w, int h) {
     px += scostamento_x;
     py += scostamento_y;
     if (contatto && snap && v.get_soggetto_snap() == 1) {
-        px = aggancia(px);
-        py = aggancia(py);
+        px = aggancia_alla_griglia(px);
+        py = aggancia_alla_griglia(py);
     }
     if (contatto && (!snap || v.get_soggetto_snap() == 0) && !sotto) {
         py += g;

@@ -1,14 +1,17 @@
 // The main window's language switch, component panels and handles, and command wiring.
 #include <QImage>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "app/startup.h"
 #include "app/status_panel.h"
 #include "drawing/redraw.h"
+#include "elements/actuators/new_cylinder_form.h"
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -353,6 +357,34 @@ TEST_F(MainWindowTest, TheFocusButtonReleasesOneStepInStepMode) {
     passo_eseguito = 1;
     Form1->prendi_fuoco->click();
     EXPECT_EQ(passo_eseguito, 1);
+}
+
+// However the new-cylinder dialog ends, the keyboard focus goes back to the sheet's focus button.
+TEST_F(MainWindowTest, TheNewCylinderDialogGivesTheFocusBackWhenItEnds) {
+    struct Caso {
+        const char* come;
+        std::function<void(Tnew_cilindro&)> chiudi;
+    };
+    const Caso casi[] = {{"Cancel", [](Tnew_cilindro& d) { d.cancel4Click(); }},
+                         {"close box", [](Tnew_cilindro& d) { d.close(); }},
+                         {"OK", [](Tnew_cilindro& d) {
+                              d.Name->setText("A");
+                              d.combo_primo_fin->setEditText("a0");
+                              d.combo_secondo_fin->setEditText("a1");
+                              d.OKClick();
+                          }}};
+    QLineEdit altro(Form1);
+    altro.show();
+    for (const Caso& k : casi) {
+        Tnew_cilindro& d = *new_cilindro;
+        d.FormActivate();
+        d.show();
+        altro.setFocus();
+        ASSERT_EQ(Form1->focusWidget(), &altro);
+        k.chiudi(d);
+        EXPECT_TRUE(d.isHidden()) << k.come;
+        EXPECT_EQ(Form1->focusWidget(), Form1->prendi_fuoco) << k.come;
+    }
 }
 
 TEST_F(MainWindowTest, EveryMenuItemAndToolButtonIsWired) {
