@@ -180,12 +180,15 @@ void zoom_tutto() {
     }
     const int precedente = livello_zoom;
     salva_attrezzatura("uso_undo");
+    // Zoom All selects everything for its own work; the user's selection comes back afterwards.
+    // Cleared instead, a copy or cut waiting in the frame would drop nothing, and a lamp or block
+    // left selected would go with a following Delete.
+    const std::vector<u8> selezione = memorizza_selezione();
 
-    // The fit passes select everything; the command ends with nothing selected.
     zoom_tutto_in_corso = 1;
     for (int i = 0; i < 4; ++i)
         passo_zoom_tutto();
-    togli_selezione();
+    ripristina_selezione(selezione);
     if (livello_zoom != precedente) verso_zoom.clear();
     for (const Etichetta& e : etichette) {
         etichette_logici[e.indice].set_x(logici[e.indice].get_x() + e.dx);

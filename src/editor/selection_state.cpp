@@ -131,3 +131,50 @@ u8 selezione_non_vuota() {
                    qualcuno_presente(programmi, max_programmi) || qualcuno_presente(chiamate, max_chiamate);
     return c ? 1 : 0;
 }
+
+namespace {
+
+template <typename F> void ogni_array(F f) {
+    f(cilindri);
+    f(valvole);
+    f(linee);
+    f(sorgenti);
+    f(giunzioni);
+    f(testi);
+    f(logici);
+    f(simboli);
+    f(programmi);
+    f(chiamate);
+    f(pulsanti);
+    f(lampade);
+    f(etichette_nome_cilindro);
+    f(etichette_primo_finecorsa);
+    f(etichette_secondo_finecorsa);
+    f(etichette_nome_valvola);
+    f(etichette_primo_solenoide);
+    f(etichette_secondo_solenoide);
+    f(etichette_logici);
+    f(etichette_nome_pulsanti);
+    f(etichette_indirizzo_pulsanti);
+    f(etichette_nome_lampade);
+    f(etichette_indirizzo_lampade);
+}
+
+} // namespace
+
+std::vector<u8> memorizza_selezione() {
+    std::vector<u8> v;
+    ogni_array([&](const auto& a) {
+        for (const auto& r : a)
+            v.push_back(r.get_selezionato());
+    });
+    return v;
+}
+
+void ripristina_selezione(const std::vector<u8>& flags) {
+    size_t i = 0;
+    ogni_array([&](auto& a) {
+        for (auto& r : a)
+            if (i < flags.size()) r.set_selezionato(flags[i++]);
+    });
+}

@@ -40,3 +40,8 @@ void annulla_selezione();
 // 1 when some element in use (labels, motors and cell devices aside) is selected.
 u8 selezione_non_vuota();
 
+// Every selected flag of the elements and labels, in a fixed order, to be put back later (Zoom
+// All selects everything for its own work and then restores what the user had).
+#include <vector>
+std::vector<u8> memorizza_selezione();
+void ripristina_selezione(const std::vector<u8>& flags);

@@ -198,8 +198,8 @@ TEST_F(ZoomTest, ZoomAllOnAnEmptySheetAndOnADrawing) {
     logici[1].set_y(45);
     etichette_logici[1].set_x(43);
     etichette_logici[1].set_y(44);
-    // Zoom All ends with nothing selected, whatever was selected before: a following Delete
-    // deletes nothing.
+    // The user's selection comes back as it was: a lamp left unselected is not deleted by a
+    // following Delete, a selected cylinder stays selected.
     lampade[1].set_presente(1);
     lampade[1].set_tipo("plc");
     lampade[1].set_nome("L1");
@@ -208,7 +208,8 @@ TEST_F(ZoomTest, ZoomAllOnAnEmptySheetAndOnADrawing) {
     cilindri[2].set_selezionato(1);
     zoom_tutto();
     EXPECT_EQ(lampade[1].get_selezionato(), 0);
-    EXPECT_EQ(cilindri[2].get_selezionato(), 0);
+    EXPECT_EQ(cilindri[2].get_selezionato(), 1);
+    cilindri[2].set_selezionato(0);
     EXPECT_EQ(cilindri[1].get_x(), 7);
     EXPECT_EQ(cilindri[1].get_y(), 7);
     EXPECT_EQ(cilindri[2].get_x(), 37);
