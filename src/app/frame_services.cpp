@@ -235,10 +235,6 @@ void collega_servizi_frame() {
         if (r == answer_no) return SaveAnswer::no;
         return SaveAnswer::cancel;
     };
-    srv.ask_to_overwrite = [] {
-        const char* testo = lingua_corrente == "Italiano" ? "Esiste un file con questo nome. Sovrascriverlo?"
-                                                          : "The file already exists. Overwrite the existing file?";
-        return ask(testo, "Message", Buttons::ok_cancel) == answer_ok;
-    };
+    srv.ask_to_overwrite = [] { return ask_replace_file(lingua_corrente == "Italiano"); };
     installa_servizi_foglio();
 }
