@@ -50,8 +50,6 @@ void PagineElettriche::chiudi() {
 
 void PagineElettriche::imposta(const std::string& modo) {
     // What several pages show alike.
-    for (QCheckBox* c : {Snap1, snap2, snap3, snap_sor, snap4})
-        didascalia(c, "Subject To Snap", "Soggetto allo Snap");
     for (QGroupBox* g : {GroupBox15, GroupBox19})
         didascalia(g, " Type ", " Tipo ");
     const std::pair<QRadioButton*, std::pair<const char*, const char*>> colori[] = {

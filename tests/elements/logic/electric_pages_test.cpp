@@ -124,6 +124,26 @@ TEST_F(ElectricPages, ContactPageWidensThePlcInputPageDoesNot) {
     EXPECT_EQ(p.box_plc->text().toStdString(), "Indirizzo");
 }
 
+// Every showing captions the snap box of every page alike, whichever page it brings up.
+TEST_F(ElectricPages, EveryShowingCaptionsEverySnapBoxAlike) {
+    const struct {
+        const char* lingua;
+        void (*apri)();
+        const char* testo;
+    } casi[] = {
+        {"Inglese", pannello_nuovo_polo, "Subjected To Snap"},
+        {"Italiano", [] { pannello_nuovo_contatto("ele"); }, "Soggetto Allo Snap"},
+        {"Inglese", [] { apri_pagina_contatore("elettrica"); }, "Subjected To Snap"},
+        {"Italiano", apri_pagina_memoria, "Soggetto Allo Snap"},
+    };
+    for (const auto& c : casi) {
+        lingua_corrente = c.lingua;
+        c.apri();
+        for (const QCheckBox* b : {p.Snap1, p.snap2, p.snap3, p.snap4, d.snap5, p.snap_sor})
+            EXPECT_EQ(txt(b), c.testo) << c.lingua << " " << b->objectName().toStdString();
+    }
+}
+
 // The symbol set turns contacts and coils its own way when a document is read, and a PLC input
 // is always "--": the dialog offers only the orientation the element will keep.
 TEST_F(ElectricPages, OnlyTheOrientationAnElementKeepsCanBeChosen) {
