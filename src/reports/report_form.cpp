@@ -357,6 +357,7 @@ void TReport::imposta_didascalie() {
         else if (auto* l = qobject_cast<QLabel*>(v.w)) l->setText(t);
         else if (auto* b = qobject_cast<QAbstractButton*>(v.w)) b->setText(t);
     }
+    setWindowTitle(tr2("Reports", "Report"));
 }
 
 // Archive manager.

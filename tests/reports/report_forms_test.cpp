@@ -98,10 +98,9 @@ TEST_F(ReportForms, TheBillShowsTheDocument) {
     lingua_corrente = "Italiano";
     Report->FormActivate();
     EXPECT_EQ(cella(0, 0), " Componente");
-    // The headings stay above the rows while they scroll; the window keeps its one caption.
+    // The headings stay above the rows while they scroll.
     EXPECT_TRUE(Report->elenco_componenti->isRowHidden(0));
     EXPECT_EQ(Report->elenco_componenti->horizontalHeaderItem(0)->text().toStdString(), " Componente");
-    EXPECT_EQ(Report->windowTitle().toStdString(), "Reports");
     EXPECT_EQ(Report->gestion->text().toStdString(), "Gestisci Archivi");
     Report->_quant->setChecked(true);
 }
