@@ -6,6 +6,7 @@
 
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_widgets.h"
+#include "elements/properties/rule_pages_common.h"
 #include "elements/properties/rule_pages_form.h"
 #include "model/store.h"
 
@@ -342,18 +343,18 @@ void PagineRegole::crea_contatto() {
         const char* nome;
         QLineEdit** campione;
         const char* nome_campione;
-        const char* rgb;
     };
-    const Colore colori[] = {{&WH, "WH", &Edit14, "Edit14", "#ffffff"},
-                             {&RD, "RD", &Edit15, "Edit15", "#ff0000"},
-                             {&YE, "YE", &Edit16, "Edit16", "#ffff00"},
-                             {&BU, "BU", &Edit17, "Edit17", "#00ffff"},
-                             {&GN, "GN", &Edit18, "Edit18", "#00ff00"}};
+    const Colore colori[] = {{&WH, "WH", &Edit14, "Edit14"},
+                             {&RD, "RD", &Edit15, "Edit15"},
+                             {&YE, "YE", &Edit16, "Edit16"},
+                             {&BU, "BU", &Edit17, "Edit17"},
+                             {&GN, "GN", &Edit18, "Edit18"}};
     int x = 50;
     for (const Colore& c : colori) {
         *c.r = bottone<R>(gruppo_colore, c.nome, x, 28, 36, 20, c.nome);
+        // The colour the code stands for, under its radio.
         *c.campione = casella_vecchia(gruppo_colore, c.nome_campione, x + 3, 50, 30, 14);
-        (*c.campione)->setStyleSheet(QString("background:%1").arg(c.rgb));
+        (*c.campione)->setStyleSheet(QString("background:%1").arg(pagine_regole::colore_iec(c.nome)));
         x += 37;
     }
     rele_pul = bottone<C>(p, "rele_pul", 527, 186, 140, 22, "Related Coil");

@@ -155,14 +155,12 @@ bool ingresso_plc(int i) {
 void PagineRegole::colore_da_record() {
     const valvola* v = in(valvole, indice_contatto_in_modifica);
     if (!v) return;
-    static const std::pair<const char*, const char*> colori[] = {
-        {"WH", "#ffffff"}, {"YE", "#ffff00"}, {"GN", "#00ff00"}, {"RD", "#ff0000"}, {"BU", "#00ffff"}};
     QRadioButton* radio[] = {WH, YE, GN, RD, BU};
     uncheck_all({WH, YE, GN, RD, BU});
     prima_colore->setStyleSheet("");
     for (size_t k = 0; k < 5; ++k)
-        if (v->get_colore_iec() == colori[k].first) {
-            prima_colore->setStyleSheet(QString("background:%1").arg(colori[k].second));
+        if (v->get_colore_iec() == colori_iec[k].first) {
+            prima_colore->setStyleSheet(QString("background:%1").arg(colori_iec[k].second));
             radio[k]->setChecked(true);
             break;
         }
