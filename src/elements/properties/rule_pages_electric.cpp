@@ -258,7 +258,7 @@ void PagineRegole::blocco_contatto() {
         else if (k == "TIMER_RITAP" || k == "TIMER_RICHIUS") {
             (k == "TIMER_RITAP" ? _ritardo_ap : _ritardo_ch)->setChecked(true);
             // A delayed contact has no time of its own: the box stays empty.
-            old_numero_contatto->setText(" Time (sec) ");
+            didascalia(old_numero_contatto, " Time (sec) ", " Tempo (sec) ");
             old_numero_contatto->show();
             old_numero_campo->show();
         }

@@ -197,15 +197,15 @@ TEST_F(RulePageDialogs, ContactPageOldValuesAndIecCaptionsByKind) {
     struct Caso {
         const char* comando;
         const char* lingua;
-        bool tempo; // the delayed contact's old time
+        const char* tempo; // the caption of the delayed contact's old time, nullptr where none shows
         bool azionamento;
         const char* positivo;
         const char* foglio;
-    } casi[] = {{"TIMER_RITAP", "Inglese", true, false, "Positive", "Page Number"},
-                {"TIMER_RICHIUS", "Italiano", true, false, "Positivo", "N. Foglio"},
-                {"PULSANTE", "Italiano", false, true, "Positivo", "N. Foglio"},
-                {"CONTATTO", "Italiano", false, false, "Positivo", "N. Foglio"},
-                {"CONTATTO", "Inglese", false, false, "Positive", "Page Number"}};
+    } casi[] = {{"TIMER_RITAP", "Inglese", " Time (sec) ", false, "Positive", "Page Number"},
+                {"TIMER_RICHIUS", "Italiano", " Tempo (sec) ", false, "Positivo", "N. Foglio"},
+                {"PULSANTE", "Italiano", nullptr, true, "Positivo", "N. Foglio"},
+                {"CONTATTO", "Italiano", nullptr, false, "Positivo", "N. Foglio"},
+                {"CONTATTO", "Inglese", nullptr, false, "Positive", "Page Number"}};
     for (const Caso& c : casi) {
         reset_store();
         lingua_corrente = c.lingua;
@@ -221,10 +221,10 @@ TEST_F(RulePageDialogs, ContactPageOldValuesAndIecCaptionsByKind) {
             auto* etichetta_tempo = pagina->findChild<QLabel*>("old_numero_contatto");
             auto* tempo = pagina->findChild<QLineEdit*>("old_numero_campo");
             ASSERT_TRUE(etichetta_tempo && tempo);
-            EXPECT_EQ(etichetta_tempo->isVisibleTo(pagina), c.tempo) << caso;
-            EXPECT_EQ(tempo->isVisibleTo(pagina), c.tempo) << caso;
+            EXPECT_EQ(etichetta_tempo->isVisibleTo(pagina), c.tempo != nullptr) << caso;
+            EXPECT_EQ(tempo->isVisibleTo(pagina), c.tempo != nullptr) << caso;
             if (c.tempo) {
-                EXPECT_EQ(etichetta_tempo->text(), " Time (sec) ") << caso;
+                EXPECT_EQ(etichetta_tempo->text(), c.tempo) << caso;
             }
             EXPECT_TRUE(tempo->text().isEmpty()) << caso;
             EXPECT_EQ(p().Actings->isVisibleTo(pagina), c.azionamento) << caso;
