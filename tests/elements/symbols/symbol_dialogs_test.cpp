@@ -310,6 +310,15 @@ TEST_F(SymbolDialogs, ContactPageEditsAndRemovesABlockInOneUndoStep) {
     modal.on_form = [&](QDialog*) {
         EXPECT_EQ(pagina.old_na3->text(), "A3");
         EXPECT_EQ(pagina.na3->text(), "A3");
+        // Old and new entries under their N.O. and N.C. headings, side by side.
+        EXPECT_EQ(pagina.old_na3->parentWidget(), pagina.GroupBox5);
+        EXPECT_EQ(pagina.old_nc1->parentWidget(), pagina.GroupBox6);
+        EXPECT_EQ(pagina.GroupBox1->title(), " N.A. ");
+        EXPECT_EQ(pagina.GroupBox5->title(), " N.A. ");
+        EXPECT_EQ(pagina.GroupBox6->title(), " N.C. ");
+        EXPECT_EQ(pagina.width(), 556);
+        EXPECT_EQ(pagina.gruppo_vecchio->pos(), QPoint(16, 10));
+        EXPECT_EQ(pagina.gruppo_nuovo->x(), 274);
         EXPECT_TRUE(pagina.CheckBox2->isVisibleTo(&pagina));
         EXPECT_EQ(pagina.CheckBox2->text(), "Elimina");
         pagina.na2->setText("B,2");
