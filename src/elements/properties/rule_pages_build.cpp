@@ -225,6 +225,7 @@ void PagineRegole::crea_rele() {
             rele_monosta->setChecked(true);
             static const char* const figure[] = {"rele_PLC", "set_PLC", "reset_PLC"};
             mostra_figura(_figura_rele, figure[r == Radio_uscita ? 0 : r == Radio_set ? 1 : 2]);
+            f->prendi_fuoco->setFocus();
         });
     GroupBox52 = gruppo(GroupBox49, "GroupBox52", 8, 400, 10, 10);
     rele_monosta = bottone<R>(GroupBox52, "rele_monosta", 0, 0, 5, 5, "Monostable");

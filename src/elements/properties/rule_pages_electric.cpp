@@ -108,6 +108,7 @@ void PagineRegole::aggiorna_figura_rele() {
                        : rele_impulso->isChecked() ? (v ? "impulso_ita" : "impulso_usa")
                                                    : nullptr;
     if (nome) mostra_figura(_figura_rele, nome);
+    f->prendi_fuoco->setFocus();
 }
 
 void PagineRegole::gruppo_rele_plcClick() {
