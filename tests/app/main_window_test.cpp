@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "app/captions.h"
 #include "app/component_panels.h"
@@ -107,6 +110,31 @@ TEST_F(MainWindowTest, KeptItemsStayAsDesignedAndTheRelayHasOneSpelling) {
     Form1->EnglishClick();
     EXPECT_EQ(caption("Europe"), "&Europe mode");
     EXPECT_EQ(caption("USA"), "&US mode");
+}
+
+// Each menu's separators, named by the item they follow; a menu not listed has none.
+TEST_F(MainWindowTest, SeparatorsStandOnlyWhereEachMenuPutsThem) {
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"Pneumatic", {"Junction", "Timer", "Sequencer1"}},
+        {"Electric", {"giunzione_e", "logic_e", "menu_motore"}},
+        {"PLC", {"prog_princ", "giunzione_plc", "operazione_plc", "pulsante_plc", "chiamata_blocco_plc"}},
+        {"ambiente3", {"Scarico1", "Lampada1", "Contator1", "Scroll1", "Zoom2"}},
+        {"Europe", {"iec"}},
+    };
+    for (QMenu* menu : Form1->findChildren<QMenu*>()) {
+        if (menu->objectName().isEmpty()) continue;
+        std::vector<std::string> after;
+        QString previous;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                after.push_back(previous.toStdString());
+            else
+                previous = a->objectName();
+        }
+        const auto it = expected.find(menu->objectName().toStdString());
+        EXPECT_EQ(after, it == expected.end() ? std::vector<std::string>{} : it->second)
+            << menu->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, StateDependentCaptionsFollowTheirState) {
