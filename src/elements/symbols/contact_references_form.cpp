@@ -103,9 +103,11 @@ void Targo::Button2Click() {
 }
 
 void Targo::Button3Click() {
-    if (modifica_riferimenti(blocco_in_modifica, CheckBox2->isChecked(),
-                             nomi_da({na1, na2, na3, na4, nc1, nc2, nc3, nc4})))
-        hide();
+    if (!modifica_riferimenti(blocco_in_modifica, CheckBox2->isChecked(),
+                              nomi_da({na1, na2, na3, na4, nc1, nc2, nc3, nc4})))
+        return;
+    document_services().focus_sheet();
+    hide();
 }
 
 void Targo::Button4Click() {

@@ -206,6 +206,10 @@ TEST_F(SymbolDialogs, TheMainWindowGetsTheFocusBackWhenTheDialogEnds) {
         for (int i = 1; i < max_simboli; ++i)
             metti(i, "lubri", "des");
     };
+    const auto blocco = [this] { // a block in slot 1, in the contact page's edit
+        metti(1, "crox", "");
+        pagina.blocco_in_modifica = 1;
+    };
     const Caso casi[] = {
         {"library OK", [this] { libreria.Button1Click(); }, 1},
         {"library Cancel", [this] { libreria.cancelClick(); }, 1},
@@ -218,6 +222,22 @@ TEST_F(SymbolDialogs, TheMainWindowGetsTheFocusBackWhenTheDialogEnds) {
              pagina.Button2Click();
          },
          0},
+        {"contact page edit OK", [&] { blocco(), pagina.Button3Click(); }, 1},
+        {"contact page edit OK with a comma",
+         [&] {
+             blocco();
+             pagina.na1->setText("K,1");
+             pagina.Button3Click();
+         },
+         0},
+        {"contact page removal",
+         [&] {
+             blocco();
+             pagina.CheckBox2->setChecked(true);
+             pagina.Button3Click();
+             pagina.CheckBox2->setChecked(false);
+         },
+         1},
     };
     for (const Caso& c : casi) {
         reset_store();
