@@ -9,7 +9,9 @@
 // number above the lever, the Line command ended by each right click, what Verify Circuit
 // answers, the run starting, the rod moving, coils pulling in, the timer's face and the lamp
 // lighting, the colours of the lines, Stop giving the document back as it was, the timer's
-// document opened again, and the symbols remembered at the next start.
+// document opened again, and the symbols remembered at the next start. The cell's chapter, on the
+// first circuit's document: where its places lie on the plan, the devices handing pieces on to each
+// other, and a piece pushed out, carried and taken away for each stroke of A.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -29,18 +31,24 @@
 #include "platform/paths.h"
 #include "sheet/globals.h"
 #include "sheet/edit_state.h"
+#include "model/cella.h"
+#include "model/traspo.h"
 #include "sheet/marked_points.h"
 #include "sheet_builder.h"
 #include "test_support.h"
 #include "ticks.h"
 #include "walkthrough.h"
 
-// The rulers' numbers of a place, and of an extent, in a failure's message.
+// The rulers' numbers of a place, and of an extent, and the squares of the cell's plan, in a
+// failure's message.
 void PrintTo(const Place& p, std::ostream* os) {
     *os << p.column << ", " << p.row;
 }
 void PrintTo(const Extent& e, std::ostream* os) {
     *os << "from " << e.from.column << ", " << e.from.row << " to " << e.to.column << ", " << e.to.row;
+}
+void PrintTo(const SquareSpan& s, std::ostream* os) {
+    *os << "squares " << s.from.column << ", " << s.from.row << " to " << s.to.column << ", " << s.to.row;
 }
 
 namespace {
@@ -237,15 +245,31 @@ void first_relay_chapter(Chapter& c, bool italian) {
     c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
     // Electric > Line is chosen for each of the five lines: the right click ends the command.
     c.promises["relay-wire"] = [](auto&) { EXPECT_FALSE(line_command_waiting()); };
-    // S1 is pressed on its push rod (the walk presses it there); lower on the blade, or on its
-    // terminals, a click does nothing.
+    // S1 is pressed on its push rod (the walk presses it there). It answers a click from its
+    // bracket at column 73 to its blade at column 75, between rows 13 and 15; lower down, on the
+    // blade's last half step, the line under it and its terminals, a click does nothing.
     c.promises["relay-ready"] = [](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_EQ(rod_of("A"), 0);
         EXPECT_FALSE(under_current("K1"));
         EXPECT_FALSE(under_current("Y1"));
-        for (const Place p : {Place{75, 11}, Place{75, 16}, Place{75, 18}})
-            EXPECT_FALSE(operates("S1", p)) << p.column << ", " << p.row;
+        struct Spot {
+            const char* what;
+            double column, row;
+            bool answers;
+        };
+        const Spot spots[] = {
+            {"the bracket", 73.2, 14, true},
+            {"the push rod", 73.8, 14.5, true},
+            {"the blade halfway down", 74.5, 14.5, true},
+            {"the blade just above row 15", 74.7, 14.8, true},
+            {"the blade's last half step", 74.9, 15.4, false},
+            {"the line under the blade", 75, 16.5, false},
+            {"the upper terminal", 75, 11, false},
+            {"the lower terminal", 75, 18, false},
+        };
+        for (const Spot& s : spots)
+            EXPECT_EQ(operates("S1", s.column, s.row), s.answers) << s.what;
     };
     // S1 pressed and let go: K1 holds itself, Y1 sends the rod out.
     c.promises["relay-running"] = [&c](auto&) {
@@ -334,6 +358,98 @@ void first_plc_chapter(Chapter& c, bool italian) {
     c.promises["plc-first-stopped"] = [](auto&) { EXPECT_EQ(seconds_shown("T1"), 0); };
 }
 
+template <typename Array> int slot_named(const Array& a, const std::string& name) {
+    for (size_t i = 1; i < a.size(); ++i)
+        if (a[i].get_nome() == name) return static_cast<int>(i);
+    return 0;
+}
+
+// One piece in the cell, over the squares from column `from` to column `to` of the line's row.
+void one_piece_over(int from, int to) {
+    const std::vector<SquareSpan> pieces = pieces_in_cell();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0], (SquareSpan{{from, 5}, {to, 5}}));
+}
+
+void first_cell_chapter(Chapter& c, bool italian) {
+    c.started = "cell-button-placed";
+    c.stopped = "cell-stopped";
+    // The first circuit opened, the European symbols in use for the motor contact.
+    c.promises["cell-opened"] = [italian](auto&) {
+        EXPECT_TRUE(copia.nome_attrezzatura.ends_with(italian ? "/primo.pn2" : "/first.pn2"))
+            << copia.nome_attrezzatura;
+        EXPECT_EQ(rod_of("A"), 0);
+        EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
+                                         : "Electric Symbols: Europe - Literal mode");
+    };
+    // The motor follows its contact KM1, at speed 2.
+    c.promises["cell-motor-placed"] = [](auto&) {
+        const int m = slot_named(cilindri, "M1");
+        ASSERT_NE(m, 0);
+        EXPECT_EQ(cilindri[static_cast<size_t>(m)].get_tipo(), "icona");
+        EXPECT_EQ(cilindri[static_cast<size_t>(m)].get_primo_finecorsa(), "KM1");
+        EXPECT_EQ(cilindri[static_cast<size_t>(m)].get_velocita(), 2);
+    };
+    // The plan from above with its grid; the status bar reads the places the chapter gives, and
+    // the grid's crossings where it says.
+    c.promises["cell-plan"] = [](auto&) {
+        EXPECT_EQ(vista_3d, 1);
+        EXPECT_EQ(griglia_3d_visibile, 1);
+        for (const Place p : {Place{63, 32}, Place{66, 32}, Place{77, 32}, Place{87, 32}, Place{70, 50}})
+            EXPECT_EQ(status_bar_on_plan(p), p);
+    };
+    // The line as the dialogs were left: the feeder pushes to the right, the belt lies along X and
+    // runs towards the station.
+    c.promises["cell-placed"] = [](auto&) {
+        const alimentatore& f = alimentatori[static_cast<size_t>(slot_named(alimentatori, "F1"))];
+        EXPECT_EQ(f.get_orientamento(), "destra");
+        EXPECT_EQ(f.get_nome_attuatore(), "A");
+        const traspo& l = trasportatori_lineari[static_cast<size_t>(slot_named(trasportatori_lineari, "L1"))];
+        EXPECT_EQ(l.get_orientamento(), "X");
+        EXPECT_EQ(l.get_verso(), "des_giu");
+        EXPECT_EQ(l.get_attuatore_pos(), "M1");
+    };
+    // Started: nothing refused, KM1 under current, no piece yet, and the devices end to end hand
+    // on to each other: F1 to L1, L1 into U1.
+    c.promises["cell-ready"] = [](auto& shown) {
+        EXPECT_EQ(numbers(shown), std::vector<int>{});
+        EXPECT_EQ(simulazione_in_corso, 1);
+        EXPECT_TRUE(under_current("KM1"));
+        EXPECT_EQ(rod_of("A"), 0);
+        EXPECT_TRUE(pieces_in_cell().empty());
+        const int l = slot_named(trasportatori_lineari, "L1");
+        EXPECT_EQ(alimentatori[static_cast<size_t>(slot_named(alimentatori, "F1"))]
+                      .get_indice_trasportatore_lineare(),
+                  l);
+        EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(l)].get_tipo_destinazione(), "sca");
+        EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(l)].get_indice_destinazione(),
+                  slot_named(scaricatori, "U1"));
+    };
+    // The button's lever clicked: A out, a piece on the belt's first square; carried to the
+    // station and gone. Clicked again: A back and a second piece the same way.
+    c.promises["cell-pushed"] = [](auto&) {
+        EXPECT_EQ(rod_of("A"), 7);
+        one_piece_over(10, 10);
+    };
+    c.promises["cell-running"] = [](auto&) { one_piece_over(11, 12); };
+    c.promises["cell-taken"] = [](auto&) {
+        EXPECT_EQ(simulazione_in_corso, 1);
+        EXPECT_TRUE(pieces_in_cell().empty());
+    };
+    c.promises["cell-pushed-again"] = [](auto&) {
+        EXPECT_EQ(rod_of("A"), 0);
+        one_piece_over(10, 10);
+    };
+    c.promises["cell-taken-again"] = [](auto&) { EXPECT_TRUE(pieces_in_cell().empty()); };
+    // Stopped: the devices stand where they were placed.
+    c.promises["cell-stopped"] = [](auto&) {
+        EXPECT_EQ(squares_of("F1"), (SquareSpan{{9, 5}, {9, 5}}));
+        EXPECT_EQ(squares_of("L1"), (SquareSpan{{10, 5}, {11, 5}}));
+        EXPECT_EQ(squares_of("U1"), (SquareSpan{{12, 5}, {12, 5}}));
+    };
+    c.promises["cell-saved"] = [italian](auto&) { saved_as(italian ? "cella" : "cell"); };
+}
+
 TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
     const bool italian = GetParam();
     Chapter pneumatic, relay, plc;
@@ -352,6 +468,20 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
     restart_program_for_examples();
     EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
                                      : "Electric Symbols: Europe - Literal mode");
+}
+
+// The cell's chapter, on the document the first circuit's chapter saved.
+TEST_P(WalkthroughTest, TheWorkCellOnTheFirstCircuit) {
+    const bool italian = GetParam();
+    WalkObserver first;
+    try {
+        first_pneumatic_circuit(first, italian);
+    } catch (const WalkError& e) {
+        FAIL() << e.what();
+    }
+    Chapter cell;
+    first_cell_chapter(cell, italian);
+    walk(first_cell, cell, italian);
 }
 
 // The rows the chapters give, read on the left ruler: the pneumatic panel hides its numbers down
@@ -545,9 +675,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, WalkthroughTest, ::testing::Values(false, tr
                          [](const auto& info) { return info.param ? "Italian" : "English"; });
 
 // A document the program wrote reads and writes itself unchanged. Each walk is begun on one symbol
-// set (the relay walk turns to the European set itself); its document as the walk saved it, and
-// the same document saved again on either set, opened with File > Open: File > New asks nothing,
-// and Save As writes the file byte for byte.
+// set (the relay and the cell walks turn to the European set themselves); its document as the walk
+// saved it, and the same document saved again on either set, opened with File > Open: File > New
+// asks nothing, and Save As writes the file byte for byte.
 class WalkDocumentsTest : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override { start_as_student(false); }
@@ -576,7 +706,7 @@ void reads_and_writes_itself_unchanged(const std::string& path) {
 }
 
 TEST_P(WalkDocumentsTest, EachWalksDocumentReopensUnchangedOnBothSymbolSets) {
-    for (auto* chapter : {first_pneumatic_circuit, first_relay_circuit, first_plc_program}) {
+    for (auto* chapter : {first_pneumatic_circuit, first_relay_circuit, first_plc_program, first_cell}) {
         choose_symbol_set(GetParam());
         WalkObserver student;
         try {

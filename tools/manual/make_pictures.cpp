@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         element_pictures(pictures);
         example_pictures(pictures);
         cell_pictures(pictures);
+        cell_walkthrough_pictures(pictures);
         close_program();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_manual_pictures: %s\n", e.what());

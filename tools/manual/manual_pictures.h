@@ -14,3 +14,5 @@ void element_pictures(PictureSet& pictures);
 void example_pictures(PictureSet& pictures);
 // The work cell: its dialogs, the 3D view and the example cells.
 void cell_pictures(PictureSet& pictures);
+// The first work cell, step by step, on the first circuit's document.
+void cell_walkthrough_pictures(PictureSet& pictures);

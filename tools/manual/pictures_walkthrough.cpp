@@ -1,9 +1,12 @@
 // The pictures of the walk-through chapters: each walk followed as its chapter gives it (the
 // steps its test follows too), its dialogs grabbed once filled and the sheet after each step.
 #include <QDialog>
+#include <functional>
 #include <set>
 
 #include "app/main_window.h"
+#include "device_press.h"
+#include "drawing/redraw.h"
 #include "editor/edit_commands.h"
 #include "editor/selection_state.h"
 #include "manual_pictures.h"
@@ -17,21 +20,43 @@ namespace {
 
 // Saves the dialogs and the sheet of the walk's steps that its chapter shows, under the steps'
 // names.
+// The sheet of a step as `picture` takes it (the sheet cropped to what is drawn, unless it says
+// otherwise).
 class PictureWalk : public WalkObserver {
   public:
-    PictureWalk(PictureSet& pictures, std::set<std::string> shown)
-        : pictures_(pictures), shown_(std::move(shown)) {}
+    PictureWalk(
+        PictureSet& pictures, std::set<std::string> shown,
+        std::function<QImage(const std::string&)> picture =
+            [](const std::string&) { return sheet_picture(); })
+        : pictures_(pictures), shown_(std::move(shown)), picture_(std::move(picture)) {}
     void dialog(const std::string& step, QDialog* d) override {
         if (shown_.count(step)) pictures_.save(QString::fromStdString(step), framed(d));
     }
     void step(const std::string& step, const std::vector<ModalRecord>&) override {
-        if (shown_.count(step)) pictures_.save(QString::fromStdString(step), sheet_picture());
+        if (shown_.count(step)) pictures_.save(QString::fromStdString(step), picture_(step));
     }
 
   private:
     PictureSet& pictures_;
     std::set<std::string> shown_;
+    std::function<QImage(const std::string&)> picture_;
 };
+
+// The plan from above with its grid, which leaves nothing to crop to: the squares of the line,
+// one more all round, down to the row of the button under it. The sheet's picture starts
+// scarto_verticale above the paint box's pixels that the button's area is measured in.
+QImage plan_around_the_line() {
+    ridisegna_circuito();
+    Form1->image_canvas.end_paint();
+    constexpr int square = 56;
+    const SquareSpan feeder = squares_of("F1"), station = squares_of("U1");
+    const QRect button = press_area("V1");
+    const int top = (feeder.from.row - 1) * square,
+              bottom = ((button.bottom() - scarto_verticale) / square + 1) * square;
+    const QRect area((feeder.from.column - 1) * square, top,
+                     (station.to.column - feeder.from.column + 3) * square, bottom - top);
+    return Form1->Image1.copy(area & Form1->Image1.rect());
+}
 
 // The editor that a right click (or Modify) opens on the one element selected.
 QImage editor_of(auto& records, int slot) {
@@ -103,4 +128,13 @@ void walkthrough_pictures(PictureSet& pictures) {
         menu_command("Nessuno");
     });
     Sheet empty("Europa"); // the sheet of the pictures that follow
+}
+
+void cell_walkthrough_pictures(PictureSet& pictures) {
+    PictureWalk cell(
+        pictures, {"cell-motor-placed", "cell-feeder", "cell-conveyor", "cell-button-placed", "cell-running"},
+        [](const std::string& step) {
+            return step == "cell-button-placed" ? plan_around_the_line() : sheet_picture();
+        });
+    first_cell(cell, pictures.italian());
 }

@@ -13,18 +13,22 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
 
 #include "app/main_window.h"
+#include "app/open_dialog.h"
 #include "app/save_dialog.h"
 #include "device_press.h"
 #include "drawing/redraw.h"
 #include "editor/hit_tests.h"
 #include "editor/picking_records.h"
+#include "editor/selection_box.h"
 #include "model/store.h"
 #include "platform/canvas.h"
+#include "platform/forms/file_controls.h"
 #include "platform/paths.h"
 #include "sheet/globals.h"
 #include "sheet/marked_points.h"
@@ -289,6 +293,13 @@ class Walk {
             command(zoom_shown() < level ? "Zoom_piu" : "Zoom_meno");
         if (zoom_shown() != level) throw WalkError("the status bar does not come to zoom " + std::to_string(level));
     }
+    // 3D > Zoom + or Zoom - until the status bar shows the 3D zoom level.
+    void zoom_3d_to(int level) {
+        for (int k = 0; k < 6 && number_shown(6) != level; ++k)
+            command(number_shown(6) < level ? "Zoom1" : "Zoom2");
+        if (number_shown(6) != level)
+            throw WalkError("the status bar does not come to 3D zoom " + std::to_string(level));
+    }
     void zoom_in(int level) {
         command("Zoom_piu");
         if (zoom_shown() != level) throw WalkError("Zoom + did not give zoom " + std::to_string(level));
@@ -308,6 +319,14 @@ class Walk {
         send_mouse(QEvent::MouseButtonPress, pressed_, Qt::LeftButton);
     }
     void release() { send_mouse(QEvent::MouseButtonRelease, pressed_, Qt::NoButton); }
+    // Clicks a button of the 3D screen on its picture, where a press operates it.
+    void click_lever_on_screen(const std::string& button, const std::string& step) {
+        pressed_ = press_point(button);
+        if (pressed_.x() < 0) throw WalkError(step + ": no button " + button + " to click");
+        send_mouse(QEvent::MouseButtonPress, pressed_, Qt::LeftButton);
+        tick(3);
+        release();
+    }
     void click_device_at(const std::string& device, Place at, const std::string& step) {
         press_device_at(device, at, step);
         tick(3);
@@ -459,6 +478,13 @@ Extent bar_of(const std::string& name) {
 
 bool operates(const std::string& device, Place at) {
     return press_operates(device, pixel(at));
+}
+
+bool operates(const std::string& device, double column, double row) {
+    const double g = passo_griglia;
+    return press_operates(device,
+                          {static_cast<int>(std::lround(column * g)) - scostamento_x,
+                           static_cast<int>(std::lround(row * g)) + scarto_verticale - scostamento_y});
 }
 
 QRect text_on_sheet(const std::string& text) {
@@ -653,6 +679,8 @@ void pole(Walk& w, bool plus, P terminal, const std::string& step) {
     const Place t = place_of(terminal);
     const int s = w.put_down(sorgenti, before, {t.column - 3, t.row - 2}, step);
     lands(step, "its point", w.sheet().source(s), t);
+    // The command ends with the pole it places: each pole is chosen from the menu again.
+    if (posa_in_attesa()) throw WalkError(step + ": another pole waits to be placed");
 }
 
 // A contact: its type ("Contact", "Button", "Limit Switch"), open or closed at rest, its name. It
@@ -698,6 +726,10 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     const int a0 = contact(w, w.t("Limit Switch", "Finecorsa"), true, "a0", {75, 21}, "relay-a0");
     const int k1 = contact(w, w.t("Contact", "Contatto"), true, "K1", {85, 11}, "relay-k1");
     const int a1 = contact(w, w.t("Limit Switch", "Finecorsa"), false, "a1", {75, 33}, "relay-a1");
+    // Their lower terminals, seven grid steps under the upper ones, where the wires start.
+    lands("relay-s1", "its lower terminal", f.out1(s1), {75, 18});
+    lands("relay-a0", "its lower terminal", f.out1(a0), {75, 28});
+    lands("relay-a1", "its lower terminal", f.out1(a1), {75, 40});
     // A coil and a solenoid land with their upper terminal three grid steps left of the click.
     std::set<int> before = present(cilindri);
     w.dialog("Coil", "relay-coil", [&](QDialog* d) {
@@ -708,6 +740,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     lands("coil", "its upper terminal", f.cylinder_port(coil, true), {75, 43});
     // The second rung: K1 feeds the solenoid Y1.
     const int k1b = contact(w, w.t("Contact", "Contatto"), true, "K1", {95, 11}, "relay-k1b");
+    lands("relay-k1b", "its lower terminal", f.out1(k1b), {95, 18});
     before = present(cilindri);
     w.dialog("Solenoids", "relay-solenoid", [&](QDialog* d) {
         type(d, w.t("Name", "Nome"), "Y1");
@@ -964,4 +997,207 @@ void plc_output_before_lamp(WalkObserver& o, bool italian, bool address_only) {
     w.command("b_sim_menu");
     tick(10);
     w.step("plc-merker-start");
+}
+
+// --- the first work cell ---
+
+namespace {
+
+// The plan of the cell in the view from above, at its first 3D zoom: the cell's origin lies at
+// (250, 324) of the paint box, and the grid's squares, the cell's modules, are 56 pixels wide
+// with their sides at x = 56 i and y = 24 + 56 j.
+constexpr int module = 56;
+constexpr QPoint plan_origin{250, 324};
+
+// The square of the view under a point of the plan.
+Square square_at(double x, double y) {
+    const QPoint p = QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))) + plan_origin;
+    return {p.x() / module, (p.y() - scarto_verticale) / module};
+}
+
+// The squares a body covers on the plan: its top corners P10 (least x and y) and P12.
+SquareSpan span_of_body(int corpo) {
+    if (corpo < 1 || corpo >= max_cilindri_3d) return {};
+    const cilindro3D& c = cilindri_3d[static_cast<size_t>(corpo)];
+    const punto a = c.get_vertice(10), b = c.get_vertice(12);
+    return {square_at(a.get_x(), a.get_y()), square_at(b.get_x() - 1, b.get_y() - 1)};
+}
+
+// The paint-box pixel where the status bar of the 3D view reads X and Y: eight pixels a unit
+// across; down, eight a unit from the paint box's top, three units less.
+QPoint plan_pixel(Place at) {
+    return {at.column * 8, (at.row + 3) * 8 + scarto_verticale};
+}
+
+// A click in the 3D view where the status bar reads `at`.
+void click_plan(Place at, const std::string& step) {
+    const QPoint q = plan_pixel(at);
+    QWidget* top = Form1->childAt(Form1->PaintBox1->mapTo(Form1, q));
+    if (top != Form1->PaintBox1 && !Form1->PaintBox1->isAncestorOf(top))
+        throw WalkError(
+            step + ": " + shown(at) + " lies " +
+            (top ? "under " + top->objectName().toStdString() : std::string("outside the window")));
+    send_mouse(QEvent::MouseMove, q, Qt::NoButton);
+    send_mouse(QEvent::MouseButtonPress, q, Qt::LeftButton);
+    send_mouse(QEvent::MouseButtonRelease, q, Qt::NoButton);
+}
+
+template <typename Array> int named_in(const Array& a, const std::string& name) {
+    for (size_t i = 1; i < a.size(); ++i)
+        if (a[i].get_nome() == name) return static_cast<int>(i);
+    return 0;
+}
+
+void lands_on(const std::string& step, SquareSpan got, SquareSpan promised) {
+    if (got == promised) return;
+    const auto shown = [](SquareSpan s) {
+        return std::to_string(s.from.column) + "," + std::to_string(s.from.row) + " to " +
+               std::to_string(s.to.column) + "," + std::to_string(s.to.row);
+    };
+    throw WalkError(step + ": landed on the squares " + shown(got) + ", not on " + shown(promised));
+}
+
+// A device of the cell: its dialog filled as the chapter says, its OK, then the click on the plan
+// where the status bar reads `at`; it lands on the squares the chapter promises.
+void cell_device(Walk& w, const char* item, const std::string& step,
+                 const std::function<void(QDialog*)>& fill, const std::string& name, Place at,
+                 SquareSpan promised) {
+    w.dialog(item, step, fill);
+    click_plan(at, step);
+    lands_on(step, squares_of(name), promised);
+}
+
+// The n-th choice of a box whose choices show pictures instead of captions.
+void choose_nth(QWidget* box, size_t n) {
+    const auto choices = shown_in<QAbstractButton>(box);
+    if (choices.size() <= n) throw WalkError("too few choices in " + box->objectName().toStdString());
+    choices[n]->click();
+}
+
+} // namespace
+
+Place status_bar_on_plan(Place at) {
+    send_mouse(QEvent::MouseMove, plan_pixel(at), Qt::NoButton);
+    return {number_shown(2), number_shown(3)};
+}
+
+SquareSpan squares_of(const std::string& device) {
+    if (const int f = named_in(alimentatori, device))
+        return span_of_body(alimentatori[static_cast<size_t>(f)].get_indice_corpo());
+    if (const int u = named_in(scaricatori, device))
+        return span_of_body(scaricatori[static_cast<size_t>(u)].get_indice_corpo());
+    if (const int t = named_in(trasportatori_lineari, device))
+        return span_of_body(trasportatori_lineari[static_cast<size_t>(t)].get_indice_corpo());
+    return {};
+}
+
+std::vector<SquareSpan> pieces_in_cell() {
+    std::vector<SquareSpan> p;
+    for (size_t i = 1; i < pezzi.size(); ++i)
+        if (!pezzi[i].get_nome().empty()) p.push_back(span_of_body(pezzi[i].get_indice_corpo()));
+    return p;
+}
+
+void first_cell(WalkObserver& o, bool italian) {
+    Walk w(o, italian);
+    Sheet& f = w.sheet();
+
+    // The first circuit, as its chapter saved it.
+    w.dialog("Open", "cell-open", [&](QDialog* d) {
+        auto* open = static_cast<TOpen_attrezzatura*>(d);
+        open->DirectoryListBox1->set_folder(program_folder());
+        open->FileListBox1->set_folder(program_folder());
+        const QString name = w.t("first.pn2", "primo.pn2");
+        const auto found = open->FileListBox1->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty()) throw WalkError("cell-open: no file " + name.toStdString() + " in the list");
+        open->FileListBox1->setCurrentItem(found.front());
+        open->FileListBox1Click();
+    });
+    w.zoom_to(4);
+    w.command("letterale");
+    w.step("cell-opened");
+
+    // The motor contact KM1, fed by a + pole on its upper terminal and a -- pole on its lower one.
+    std::set<int> before = present(cilindri);
+    w.dialog("menu_contatto_motore", "cell-motor-contact",
+             [&](QDialog* d) { type(d, w.t("Name", "Nome"), "KM1"); });
+    const int km1 = w.put_down(cilindri, before, {60, 12}, "motor contact");
+    lands("motor contact", "its upper terminal", f.cylinder_port(km1, true), {58, 12});
+    lands("motor contact", "its lower terminal", f.cylinder_port(km1, false), {58, 19});
+    pole(w, true, f.cylinder_port(km1, true), "cell-plus");
+    pole(w, false, f.cylinder_port(km1, false), "cell-minus");
+    // The motor M1 that KM1 switches on.
+    before = present(cilindri);
+    w.dialog("menu_motore", "cell-motor", [&](QDialog* d) {
+        type(d, w.t("Name", "Nome"), "M1");
+        choose(d, w.t("Cabling", "Cablato"));
+        type(d, w.t("Contact Name", "Nome Contatto"), "KM1");
+        shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(2);
+    });
+    w.put_down(cilindri, before, {72, 12}, "motor");
+    w.step("cell-motor-placed");
+
+    // The plan, with its grid; the line of four squares, left to right: the feeder F1, pushed by
+    // A, the belt L1 of two modules, run by M1, and the unloading station U1.
+    w.command("Vistadallalto1");
+    w.zoom_3d_to(3);
+    if (griglia_3d_visibile == 0) w.command("griglia_3"); // the item reads Show Grid
+    w.step("cell-plan");
+    cell_device(w, "Alimentatore1", "cell-feeder",
+                [&](QDialog* d) {
+                    choose_nth(group(d, w.t("Orientation", "Orientamento")), 2);
+                    type(d, w.t("Name", "Nome"), "F1");
+                    type(d, w.t("Actuator", "Attuatore"), "A");
+                },
+                "F1", {66, 32}, {{9, 5}, {9, 5}});
+    cell_device(w, "trasportatoreLineare1", "cell-conveyor",
+                [&](QDialog* d) {
+                    type(d, w.t("Name", "Nome"), "L1");
+                    type(d, w.t("Length", "Lunghezza"), "2");
+                    type(d, w.t("Actuator", "Attuatore"), "M1");
+                },
+                "L1", {77, 32}, {{10, 5}, {11, 5}});
+    cell_device(w, "Scarico1", "cell-station", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "U1"); }, "U1",
+                {87, 32}, {{12, 5}, {12, 5}});
+    w.step("cell-placed");
+
+    // The button on the 3D screen that works the lever of V1.
+    w.dialog("Pulsante1", "cell-button", [&](QDialog* d) {
+        choose(d, w.t("Pneumatic", "Pneumatico"));
+        type(d, w.t("Select a Button or a Lever", "Seleziona un Pulsante o una Leva"), "V1");
+    });
+    click_plan({70, 50}, "cell-button");
+    w.step("cell-button-placed");
+
+    // The run, in perspective and without the grid. The button's lever, clicked, throws the
+    // lever of V1 as a click on the sheet does: A goes out and, at the end of its stroke, F1
+    // pushes a piece onto the belt, which carries it into U1. Clicked again, A comes back and F1
+    // pushes a second piece.
+    w.command("griglia_3");
+    w.command("Vista3D1");
+    w.command("Zoom1");
+    w.command("b_sim_menu");
+    tick(10);
+    w.step("cell-ready");
+    const auto piece_through = [&](const std::string& pushed, const std::string& carried,
+                                   const std::string& taken) {
+        w.click_lever_on_screen("V1", pushed);
+        if (!tick_until([] { return !pieces_in_cell().empty(); }, 300))
+            throw WalkError(pushed + ": no piece came out");
+        w.step(pushed);
+        if (!tick_until([] { return !pieces_in_cell().empty() && pieces_in_cell().front().to.column == 12; },
+                        600))
+            throw WalkError(carried + ": the piece did not reach the station");
+        w.step(carried);
+        if (!tick_until([] { return pieces_in_cell().empty(); }, 600))
+            throw WalkError(taken + ": the piece stayed");
+        w.step(taken);
+    };
+    piece_through("cell-pushed", "cell-running", "cell-taken");
+    piece_through("cell-pushed-again", "cell-running-again", "cell-taken-again");
+    w.command("b_sim_menu");
+    tick(2);
+    w.step("cell-stopped");
+    w.save_as("cell-save", "cell", "cella");
+    w.step("cell-saved");
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The walk-throughs of the manual of circuits, step by step as their chapters give them: every
-// element made through its menu command and its dialog, filled control by control through the
-// captions the chapter names, put down with a click on the sheet, wired with the line commands and
-// the mouse, then verified, run and operated with the mouse. The walk-through tests and the
-// manual's pictures follow the same steps: an observer sees each dialog once it is filled and the
-// sheet after each step, with what the program showed on the way.
+// The walk-throughs of the manuals, step by step as their chapters give them: every element or
+// device made through its menu command and its dialog, filled control by control through the
+// captions the chapter names, put down with a click on the sheet or on the cell's plan, wired with
+// the line commands and the mouse, then verified, run and operated with the mouse. The walk-through
+// tests and the manual's pictures follow the same steps: an observer sees each dialog once it is
+// filled and the sheet after each step, with what the program showed on the way.
 #include <QColor>
 #include <QRect>
 #include <map>
@@ -49,6 +49,11 @@ class WalkObserver {
 void first_pneumatic_circuit(WalkObserver& o, bool italian);
 void first_relay_circuit(WalkObserver& o, bool italian);
 void first_plc_program(WalkObserver& o, bool italian);
+// The work cell of the cell's manual, on the first circuit's document: a motor for a belt, then a
+// feeder pushed by the cylinder A, the belt and an unloading station placed end to end on the
+// plan, a button on the 3D screen for the lever of V1, and a run in perspective until two pieces
+// have gone through.
+void first_cell(WalkObserver& o, bool italian);
 // The PLC chapter followed with the output put before its lamp: named H1, as the chapter names
 // it, or given only the address Q0.0. The observer sees "plc-output-before-lamp" with what the
 // output's OK showed; given the address, the lamp, the second contact and the wires follow, then
@@ -64,7 +69,7 @@ void pneumatic_panel_to_right_edge();
 
 // What the student watches, read from the elements by name.
 int rod_of(const std::string& cylinder); // 0 in .. 7 out
-bool under_current(const std::string& coil_or_solenoid);
+bool under_current(const std::string& coil_solenoid_or_motor_contact);
 bool plc_lamp_lit(const std::string& lamp);
 int seconds_shown(const std::string& timer); // the lower number a PLC timer shows
 // The colour the sheet shows along the longest segment of a line.
@@ -78,8 +83,27 @@ struct Extent {
 // it.
 Extent body_of(const std::string& cylinder);
 Extent bar_of(const std::string& block);
+// A square of the grid of the cell's plan in the view from above (one module), counted from the
+// view's left and upper edges, and the squares a device covers from its upper left to its lower
+// right one.
+struct Square {
+    int column = 0, row = 0;
+    bool operator==(const Square&) const = default;
+};
+struct SquareSpan {
+    Square from, to;
+    bool operator==(const SquareSpan&) const = default;
+};
+SquareSpan squares_of(const std::string& device); // a feeder, a linear conveyor or a station
+// What the status bar shows as X and Y with the mouse pointer where, in the 3D view, it reads
+// `at`: the way the cell's chapter names a place on the plan.
+Place status_bar_on_plan(Place at);
+// The squares of the workpieces in the cell, in their slots' order.
+std::vector<SquareSpan> pieces_in_cell();
 // Whether a click at the place operates the named manual device as it is drawn now.
 bool operates(const std::string& device, Place at);
+// The same between the rulers' numbers: a place given in fractions of a grid step.
+bool operates(const std::string& device, double column, double row);
 // Where a text drawn on the sheet stands (the first with those words), in the pixels that
 // press_area measures a manual device in.
 QRect text_on_sheet(const std::string& text);
