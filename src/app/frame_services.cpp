@@ -186,14 +186,10 @@ void collega_servizi_frame() {
     installa_dettaglio_riporto([](const std::string& testo) {
         if (la2) la2->mostra_dettaglio(testo);
     });
-    // The engine removes unplaced sources and contacts with the document's own deletions; what
-    // waited for its place with them ends its placement whole.
+    // The engine removes unplaced contacts with the document's own deletion; what waited for its
+    // place with them ends its placement whole.
     servizi_motore().cancella_valvola = [](int i) {
         cancella_valvola(i);
-        chiudi_attese_interrotte();
-    };
-    servizi_motore().cancella_sorgente = [](int i) {
-        cancella_sorgente(i);
         chiudi_attese_interrotte();
     };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });

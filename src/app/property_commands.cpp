@@ -27,10 +27,9 @@ void installa_servizi_proprieta() {
     };
 }
 
+// A motor or a motor contact is not repeated: only the new text is.
 void ripeti_comando_proprieta(const std::string& comando) {
     if (comando == "nuovo_testo") pagina_nuovo_testo_aperta();
-    else if (comando == "motore_nuovo") nuovo_motore_aperto();
-    else if (comando == "contatto_motore_nuovo") nuovo_contatto_motore_aperto();
 }
 
 void TForm1::TextClick() { pagina_nuovo_testo_aperta(); }

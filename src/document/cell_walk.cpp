@@ -195,6 +195,8 @@ void CellWalk::line(const std::string& riga) {
             read_robot_line(c, letto, CellSlotMap{});
             TextRecord& t = record();
             const auto r = static_cast<std::size_t>(file);
+            // A second line of one robot would be read over the first.
+            if (t.robot_line[r]) damaged();
             t.robot_line[r] = 1;
             t.robot_name[r] = letto.get_nome();
             t.robot_parts[r] = parti_robot(letto);
@@ -225,6 +227,8 @@ void CellWalk::read_part(const CellFields& c, bool apre) {
             clear_read_fields(parte);
             testo.clear();
         }
+        // A part opened twice in its block would be read over its first lines.
+        if (checking_ && apre && t.box_block[f]) damaged();
         read_box_line(c, parte, testo);
         if (checking_) {
             t.box_block[f] = 1;
@@ -241,6 +245,7 @@ void CellWalk::read_part(const CellFields& c, bool apre) {
             clear_read_fields(parte);
             valore = 0.0f;
         }
+        if (checking_ && apre && t.plate_block[f]) damaged();
         read_plate_line(c, parte, valore);
         if (checking_) {
             t.plate_block[f] = 1;

@@ -3,12 +3,13 @@
 // settings tags that end a cell block, every "risorse" line and every line of a cell block.
 //
 // A check walk (`checking_only` set) reads each part and robot into a scratch record, writes
-// nothing, and at its end checks the text as a whole: every part block names its part, every part
-// belongs to one robot of the text and to one only, every part a robot names is in the text, no
-// two robots bear one name, and no part takes the slot of a conveyor, feeder or unloader body of
-// the same text. On Import it also gives each
-// robot, box part and plate a free slot of the open document, which the reading walk then uses for
-// every reference (the robots' part fields, the owner numbers of the bases, jaw 1's robot).
+// nothing, refuses a robot's line or a part's block given twice, and at its end checks the text as
+// a whole: every part block names its part, every part belongs to one robot of the text and to
+// one only, every part a robot names is in the text, no two robots bear one name, and no part
+// takes the slot of a conveyor, feeder or unloader body of the same text. On Import it also gives
+// each robot, box part and plate a free slot of the open document, which the reading walk then
+// uses for every reference (the robots' part fields, the owner numbers of the bases, jaw 1's
+// robot).
 // The reading walk clears each part's slot at its "risorse" line and reads the part into it.
 #include <array>
 #include <string>

@@ -281,12 +281,8 @@ void cancella_documento() {
     svuota({{cancella_alimentatore, max_alimentatori},
             {cancella_scaricatore, max_scaricatori},
             {cancella_trasportatore_lineare, max_trasportatori_lineari},
-            {cancella_trasportatore_rotativo, max_trasportatori_rotativi}});
-    DocumentServices& srv = document_services();
-    for (int s = 1; s < max_robot; ++s) {
-        srv.uninstall_cartesian_robot(s);
-        srv.uninstall_cylindrical_robot(s);
-    }
+            {cancella_trasportatore_rotativo, max_trasportatori_rotativi},
+            {cancella_robot, max_robot}});
     // What the slots still hold (boxes, styles, run memories) goes too: the next element made in
     // a slot starts as it would after a fresh start.
     azzera_elementi_documento();

@@ -1,6 +1,7 @@
 #include "document/line_walker.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,43 @@ void refuse_untagged_row(const WalkOptions& p, std::string_view riga) {
     if (!is_blank(riga)) read_or_leave_out(p, [] { throw ReadError{message_damaged_document}; });
 }
 
+// One record of a slot in each element section, one value line in each settings section: a
+// second record of a slot, or a second value line (most often a misspelt tag's, read under the
+// tag before it), would overwrite the first one field by field and leave the rest of it as it
+// was. No text the program writes holds either, so the document is damaged. A blank line after a
+// setting's value is no line of it.
+class RecordsRead {
+  public:
+    void section(const DocumentSection* s) {
+        sezione_ = s;
+        valori_ = 0;
+    }
+
+    enum class Esito { read, passed_over, repeated };
+    Esito data_line(std::string_view riga, DocumentFormat f) {
+        if (!sezione_ || !read_in_format(*sezione_, f)) return Esito::read;
+        if (sezione_->family == SectionFamily::setting) {
+            if (valori_ == 0) {
+                valori_ = 1;
+                return Esito::read;
+            }
+            return is_blank(riga) ? Esito::passed_over : Esito::repeated;
+        }
+        int slot = 0;
+        try {
+            slot = parse_integer(riga.substr(0, riga.find(',')));
+        } catch (const ReadError&) {
+            return Esito::read; // no slot: the reader refuses the line
+        }
+        return slot_[sezione_].insert(slot).second ? Esito::read : Esito::repeated;
+    }
+
+  private:
+    const DocumentSection* sezione_ = nullptr;
+    int valori_ = 0;
+    std::map<const DocumentSection*, std::set<int>> slot_; // per section, over all its tag lines
+};
+
 } // namespace
 
 int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string, int>* conteggi) {
@@ -82,6 +120,7 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
     CellWalk cella;
     const bool defer = modo_importa == 1 && !checking_only;
     std::vector<std::pair<int, std::string>> deferred; // line number, its tag
+    RecordsRead letti;
     const int n = righe.count();
     int walked = n;
     for (int i = 0; i < n; ++i) {
@@ -91,6 +130,7 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
         if (p.cell && (is_cell_row(row) || is_known_setting(p, row, riga))) {
             tag = riga;
             in_cell_section = is_cell_row(row);
+            letti.section(row);
             cella.tag(riga);
         } else if (tag.empty() && !starts_section(p, row, riga)) {
             refuse_untagged_row(p, riga);
@@ -101,12 +141,22 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
         } else if (starts_section(p, row, riga)) {
             tag = riga;
             in_cell_section = false;
+            letti.section(row);
         } else {
-            if (p.format && defer && follows_renumbering(tag))
-                deferred.emplace_back(i, tag);
-            else if (p.format)
-                read_data_line(riga, tag, p);
-            if (conteggi && p.format && is_renumbered_section(tag)) ++(*conteggi)[tag];
+            switch (p.format ? letti.data_line(riga, *p.format) : RecordsRead::Esito::read) {
+            case RecordsRead::Esito::repeated:
+                read_or_leave_out(p, [] { throw ReadError{message_damaged_document}; });
+                break;
+            case RecordsRead::Esito::passed_over:
+                break;
+            case RecordsRead::Esito::read:
+                if (p.format && defer && follows_renumbering(tag))
+                    deferred.emplace_back(i, tag);
+                else if (p.format)
+                    read_data_line(riga, tag, p);
+                if (conteggi && p.format && is_renumbered_section(tag)) ++(*conteggi)[tag];
+                break;
+            }
             if (p.stop_at_symbol_set && (riga == "Europa,," || riga == "USA,,")) {
                 walked = i + 1;
                 break;

@@ -205,14 +205,6 @@ void park_selection() {
     }
 }
 
-void uninstall_robots() {
-    DocumentServices& srv = document_services();
-    for (int i = 1; i < max_robot; ++i) {
-        srv.uninstall_cartesian_robot(i);
-        srv.uninstall_cylindrical_robot(i);
-    }
-}
-
 bool cell_present() {
     auto con_nome = [](const auto& array, int limite) {
         for (int i = 0; i < limite; ++i)
@@ -301,11 +293,9 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         azzera_memoria_trascinamento();
     }
     if (f == DocumentFormat::pn2) {
-        // An import leaves the open document's robots, and its cylinders' links and speeds, alone.
-        if (apri) {
-            uninstall_robots();
-            srv.unlink_cylinder_cell_parts();
-        }
+        // An import leaves the open document's cylinders' links and speeds alone (an open has
+        // removed the robots already, each by its kind, with the rest of the cell).
+        if (apri) srv.unlink_cylinder_cell_parts();
         srv.forget_cylinder_labels();
         srv.prepare_electric_symbols();
         azzera_impostazioni_lette();
@@ -385,7 +375,6 @@ bool carica_testo(const TextList& testo, const std::string& percorso, DocumentFo
     // An empty file has no last line: its symbol set stays as it is.
     if (!testo.empty())
         srv.apply_symbol_set(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
-    uninstall_robots();
     srv.unlink_cylinder_cell_parts();
     srv.forget_cylinder_labels();
     srv.prepare_electric_symbols();

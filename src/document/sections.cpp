@@ -67,22 +67,10 @@ constexpr std::array sections = {
     DocumentSection{"griglia_come", family::setting, yes, no, no, setting_line, nullptr},
 };
 
-bool read_in_format(const DocumentSection& s, DocumentFormat f) {
-    switch (f) {
-    case DocumentFormat::pn2:
-        return s.pn2;
-    case DocumentFormat::pn0:
-        return s.pn0;
-    case DocumentFormat::pn8:
-        return s.pn8;
-    }
-    return false;
-}
-
 void read_line_in_format(const std::string& riga, const std::string& tag, DocumentFormat f) {
     const LineFields c(riga);
     const DocumentSection* s = find_section(tag);
-    if (s && s->read && read_in_format(*s, f)) s->read(tag, c, f);
+    if (s && read_in_format(*s, f)) s->read(tag, c, f);
 }
 
 void read_line_on_its_own(const std::string& riga, const std::string& tag, DocumentFormat f) {
@@ -97,6 +85,19 @@ void read_line_on_its_own(const std::string& riga, const std::string& tag, Docum
 }
 
 } // namespace
+
+bool read_in_format(const DocumentSection& s, DocumentFormat f) {
+    if (!s.read) return false;
+    switch (f) {
+    case DocumentFormat::pn2:
+        return s.pn2;
+    case DocumentFormat::pn0:
+        return s.pn0;
+    case DocumentFormat::pn8:
+        return s.pn8;
+    }
+    return false;
+}
 
 // The longest tag: every data line longer than it is told from a tag without a look at the table.
 constexpr size_t longest_tag = [] {

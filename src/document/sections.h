@@ -22,3 +22,5 @@ struct DocumentSection {
 
 // The row of `tag`, or null.
 const DocumentSection* find_section(std::string_view tag);
+// Whether the data lines of section `s` are read in format f (else they are passed over).
+bool read_in_format(const DocumentSection& s, DocumentFormat f);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cell/cell_numbers.h"
+#include "document/load_services.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_snap.h"
@@ -77,4 +78,6 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
         punto_premuto_x = X / g + 7;
         riquadro_selezione_x += 7 * g;
     }
+    // No option control keeps the keys while the device is held.
+    document_services().focus_sheet();
 }

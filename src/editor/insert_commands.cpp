@@ -1,11 +1,11 @@
 #include "editor/insert_commands.h"
 
-#include "document/load_services.h"
 #include "document/undo.h"
 #include "drawing/redraw.h"
 #include "drawing/sources.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
+#include "editor/selection_state.h"
 #include "editor/sheet_move.h"
 #include "editor/waiting_elements.h"
 #include "model/store.h"
@@ -26,7 +26,7 @@ void sospendi_snap(u8& sospeso) {
 
 // Clears the selection and takes the undo point the new element is undone to.
 void prepara_inserimento() {
-    document_services().deselect_all();
+    annulla_selezione();
     take_undo_snapshot();
 }
 

@@ -40,11 +40,12 @@ void chiudi_posa() {
     riquadro_selezione_visibile = 0;
 }
 
-// Grid position of a drop at frame pixel (l, t), snapped when both the sheet and the element ask.
-void posizione_di_posa(int l, int t, u8 snap, int& gx, int& gy) {
+// Grid position of a drop at frame pixel (l, t), `giu` pixels lower, snapped when both the sheet
+// and the element ask.
+void posizione_di_posa(int l, int t, u8 snap, int& gx, int& gy, int giu = 0) {
     const int p = passo_griglia;
     int px = l / p * p + scostamento_x;
-    int py = t / p * p + scostamento_y;
+    int py = t / p * p + scostamento_y + giu;
     if (modo_snap == 1 && snap == 1) {
         px = aggancia_alla_griglia(px);
         py = aggancia_alla_griglia(py);
@@ -96,8 +97,9 @@ void posa_chiamata(int l, int t) {
     chiamata_in_movimento = 0;
     chiamata* c = slot_di(chiamate.data(), indice_nuova_chiamata, max_chiamate);
     if (c == nullptr || c->get_presente() != 1) return;
+    // A call is drawn from 2 steps above its y: it lands 2 steps below the frame's top.
     int x = 0, y = 0;
-    posizione_di_posa(l, t, c->get_snap(), x, y);
+    posizione_di_posa(l, t, c->get_snap(), x, y, 2 * passo_griglia);
     c->set_x(x);
     c->set_y(y);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/sheet_snap.h"
+#include "model/logic_elements.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -59,18 +60,9 @@ bool con_numero_timer(const std::string& t) {
            t == "ritardo_dis_uno" || t == "ritardo_doppio";
 }
 
-// Takes a timer number (two consecutive ones for a double timer) from the table; 0 when none is free.
-int prendi_numero_timer(std::array<u8, max_numeri_timer>& tavola, bool doppio) {
-    for (int k = 1; k < max_numeri_timer; ++k) {
-        if (tavola[static_cast<size_t>(k)]) continue;
-        if (doppio) {
-            if (k + 1 >= max_numeri_timer || tavola[static_cast<size_t>(k + 1)]) continue;
-            tavola[static_cast<size_t>(k + 1)] = 1;
-        }
-        tavola[static_cast<size_t>(k)] = 1;
-        return k;
-    }
-    return 0;
+// A timer coil holds a timer number of its own, as a logic timer does: its copy takes a new one.
+bool bobina_temporizzata(const cilindro& c) {
+    return c.get_tipo() == "triplo" && is_timer_coil_command(c.get_primo_finecorsa());
 }
 
 template <typename A, typename Sel, typename Libero>
@@ -108,16 +100,22 @@ bool copia_possibile() {
         segnala_messaggio(messaggio_copia_senza_posto);
         return false;
     }
-    std::array<u8, max_numeri_timer> prova = numeri_timer_occupati;
-    for (int s = 1; s < max_logici; ++s) {
-        const logico& l = at(logici, s);
-        if (!sel_presente(l) || !con_numero_timer(l.get_tipo())) continue;
-        if (prendi_numero_timer(prova, l.get_tipo() == "ritardo_doppio") == 0) {
-            segnala_messaggio(messaggio_copia_senza_timer);
-            return false;
-        }
+    // The numbers are taken for a trial, in the order the copies take them, and given back.
+    const std::array<u8, max_numeri_timer> prima = numeri_timer_occupati;
+    bool numeri = true;
+    for (int s = 1; s < max_cilindri && numeri; ++s) {
+        const cilindro& c = at(cilindri, s);
+        if (sel_nominato(c) && bobina_temporizzata(c))
+            numeri = take_timer_number(c.get_primo_finecorsa() == "timer_doppio") != 0;
     }
-    return true;
+    for (int s = 1; s < max_logici && numeri; ++s) {
+        const logico& l = at(logici, s);
+        if (sel_presente(l) && con_numero_timer(l.get_tipo()))
+            numeri = take_timer_number(l.get_tipo() == "ritardo_doppio") != 0;
+    }
+    numeri_timer_occupati = prima;
+    if (!numeri) segnala_messaggio(messaggio_copia_senza_timer);
+    return numeri;
 }
 
 namespace {
@@ -182,6 +180,7 @@ void copia_cilindro(int s, int n, int dx, int dy, NomiCopiati& finecorsa) {
     c.set_seconda_parte_3d(0);
     c.set_piastra_3d(0);
     c.set_parte_alimentatore(0);
+    if (bobina_temporizzata(v)) c.set_numero_timer(take_timer_number(v.get_primo_finecorsa() == "timer_doppio"));
     trasla(c, dx, dy);
     const std::string& t = v.get_tipo();
     const bool bobina_1 = t == "triplo" && v.get_nome_sensore_1() == "1";
@@ -222,6 +221,9 @@ void copia_valvola(int s, int n, int dx, int dy, const NomiCopiati& finecorsa) {
     const valvola& v = at(valvole, s);
     valvola c = v;
     c.set_selezionato(0);
+    // The PLC push-button that works the original stays the original's alone: removing the copy
+    // would remove it.
+    c.set_pulsante_plc(0);
     trasla(c, dx, dy);
     const bool contatto = v.get_numero_vie() == 10;
     const bool contatto_rele = v.get_comando_sinistro() == "CONTATTO" && v.get_numero_posizioni() == 1;
@@ -259,7 +261,7 @@ void copia_logico(int s, int n, int dx, int dy) {
     else if (!c.get_nome().empty())
         c.set_nome(rendi_nome_univoco("_" + v.get_nome()));
     if (con_numero_timer(c.get_tipo()))
-        c.set_numero(prendi_numero_timer(numeri_timer_occupati, c.get_tipo() == "ritardo_doppio"));
+        c.set_numero(take_timer_number(c.get_tipo() == "ritardo_doppio"));
     at(logici, n) = c;
     labella& e = at(etichette_logici, n);
     copia_etichetta(e, at(etichette_logici, s), dx, dy);
@@ -277,7 +279,10 @@ void copia_programma(int s, int n, int dx, int dy) {
     c.set_principale(0); // there is one main program only
     trasla(c, dx, dy);
     c.set_nome(rinomina(at(programmi, s).get_nome()));
-    // Its poles are the sources that stand where a block's poles stand (the copies of its own).
+    // Its poles are the sources that stand where a block's poles stand (the copies of its own);
+    // with none there it has none, never the original's, which removing the copy would remove.
+    c.set_indice_polo_piu(0);
+    c.set_indice_polo_meno(0);
     for (int k = 1; k < max_sorgenti; ++k) {
         const sorgente& p = at(sorgenti, k);
         if (p.get_presente() != 1) continue;

@@ -266,10 +266,12 @@ bool sposta_selezione(int dx, int dy) {
     if (modo_snap_comandi == 1) modo_snap = 1;
     correggi_scostamento(false, dx, dy);
     if (modo_copia == 1) {
-        // Labels selected alone are moved, not copied.
-        if (!copia_selezione_spostata(dx, dy)) return false;
+        if (!copia_possibile()) return false;
+        // Labels selected alone are moved, not copied; before the copies take the selection, a
+        // label of a copied element would count as alone and leave its element.
         sposta_etichette_alone_prime(dx, dy, false);
         sposta_etichette_alone_valvole(dx, dy);
+        copia_selezione_spostata(dx, dy);
         selezione_a_riquadro = 0;
         return true;
     }

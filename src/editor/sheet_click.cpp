@@ -103,6 +103,7 @@ void posa_giunzione() {
     selezione_a_riquadro = 0;
     disegna_giunzione(g.get_x(), g.get_y());
     editor_services().set_cursor("freccia");
+    document_services().focus_sheet();
 }
 
 void clic_foglio(bool shift) {

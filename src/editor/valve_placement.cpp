@@ -8,6 +8,7 @@
 #include "editor/picking_records.h"
 #include "editor/logic_placement.h"
 #include "editor/plc_placement.h"
+#include "editor/sheet_snap.h"
 #include "editor/source_placement.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
@@ -31,16 +32,6 @@ valvola& v_at(int i) {
 
 int griglia(int v) {
     return v / passo_griglia * passo_griglia;
-}
-
-int aggancia(int v) {
-    const int passo = modo_snap == 1 ? 7 * passo_griglia : passo_griglia;
-    if (passo <= 0) return v;
-    const int q = v / passo;
-    const int resto = v - q * passo;
-    if (resto * 2 >= passo) return (q + 1) * passo;
-    if (resto * 2 <= -passo) return (q - 1) * passo;
-    return q * passo;
 }
 
 void chiudi_posa() {
@@ -175,8 +166,8 @@ void posa_valvola(int l, int t, int w, int h) {
     px += scostamento_x;
     py += scostamento_y;
     if (contatto && snap && v.get_soggetto_snap() == 1) {
-        px = aggancia(px);
-        py = aggancia(py);
+        px = aggancia_alla_griglia(px);
+        py = aggancia_alla_griglia(py);
     }
     if (contatto && (!snap || v.get_soggetto_snap() == 0) && !sotto) {
         py += g;

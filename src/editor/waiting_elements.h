@@ -41,5 +41,5 @@ void chiudi_attese_interrotte();
 // togli_elementi_in_attesa, or it would stay behind, parked off the sheet, as a placed element.
 // With nothing else left waiting, the frame closes too, so that the new element opens it afresh.
 // `nuovo` is the new element's slot once it is in its array: a wait whose slot was emptied and
-// given to the new one since (a check removes a pole parked off the sheet) removes nothing.
+// given to the new one since removes nothing.
 void togli_in_attesa_dello_stesso_tipo(const u8& in_attesa, int nuovo = 0);

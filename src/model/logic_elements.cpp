@@ -98,6 +98,11 @@ int take_timer_number(bool two) {
     return 0;
 }
 
+bool is_timer_coil_command(std::string_view comando) {
+    return comando == "timer_on" || comando == "timer_off" || comando == "timer_impulso" ||
+           comando == "timer_doppio";
+}
+
 void release_timer_number(int n, bool two) {
     for (int k : {n, two ? n + 1 : 0})
         if (k >= 1 && k < max_numeri_timer) numeri_timer_occupati[static_cast<size_t>(k)] = 0;

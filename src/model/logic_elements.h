@@ -2,6 +2,7 @@
 // Creating logic elements: the family limits of the logic dialog, the shared timer numbering and
 // the sequencer's step count. Every refusal is reported by message number (model/notify.h).
 #include <string>
+#include <string_view>
 
 class logico;
 
@@ -28,6 +29,9 @@ constexpr int messaggio_logici_esauriti = 830;
 int take_timer_number(bool two);
 // Gives a number back (and the next one when `two` is set); numbers outside 1..99 are ignored.
 void release_timer_number(int n, bool two);
+// The commands that make a relay coil a timer coil, which holds a timer number (two numbers for
+// "timer_doppio").
+bool is_timer_coil_command(std::string_view comando);
 
 // The step count typed for a new sequencer: 1 becomes 2; more than 30 is refused with message 481,
 // an empty, zero or non-numeric entry with message 482. Returns 0 when refused.

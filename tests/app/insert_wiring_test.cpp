@@ -222,3 +222,16 @@ TEST_F(InsertWiring, CounterAndTimerCommandsOpenTheirPagesAndRedoRepeatsThem) {
         EXPECT_EQ(logica->windowTitle().toStdString(), titolo);
     }
 }
+
+TEST_F(InsertWiring, RedoLastCommandRepeatsNothingAfterTheCommandsItDoesNotKnow) {
+    for (const char* tag :
+         {"motore_nuovo", "contatto_motore_nuovo", "nuovo_pulsante_cablato", "nuovo_related_lamp", "", "Nuova_linea"}) {
+        SCOPED_TRACE(tag);
+        comando_corrente = tag;
+        modal.clear();
+        Form1->item("rip_ultimo")->trigger();
+        EXPECT_TRUE(modal.records.empty());
+        EXPECT_EQ(comando_linea_attivo, 0);
+        EXPECT_EQ(comando_corrente, tag);
+    }
+}

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QToolButton>
 #include <string>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -13,6 +14,8 @@
 #include "platform/paths.h"
 #include "test_support.h"
 #include "document/open.h"
+#include "document/save.h"
+#include "sheet/marked_points.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "simulation/control/run_control.h"
@@ -117,4 +120,70 @@ TEST_F(RunCommandsTest, ARunMakesNoDialog) {
     Form1->tool_button("b_sim")->click();
     ciclo_simulazione();
     EXPECT_EQ(FormsOnDemand::made_count, before);
+}
+
+// A source past the sheet's left or top edge (a group dropped near the edge puts one there) is the
+// document's like any other: a run's start and stop, a step start and Verify keep it, and a save
+// writes it. One that touches nothing is an open point, marked wherever it lies.
+TEST_F(RunCommandsTest, ASourcePastTheSheetsEdgeIsKeptByRunsChecksAndSaves) {
+    // A single-acting cylinder, its push-button valve and the air source feeding the valve, moved
+    // so that the source stands at (x, y); or the circuit where it is and a lone source at (x, y).
+    auto documento = [](int x, int y, bool alimenta) {
+        const int dx = alimenta ? x - 25 : 0, dy = alimenta ? y - 38 : 0;
+        auto X = [dx](int v) { return std::to_string(v + dx); };
+        auto Y = [dy](int v) { return std::to_string(v + dy); };
+        std::string t = "cilindri\r\n1,A," + X(30) + "," + Y(10) +
+                        ",semplice,dentro,ori_des_vie_sotto,,,10,,,,zavorra,separatore_plc_Vostrel,,,,,,,\r\n"
+                        "valvole\r\n1,V1," + X(20) + "," + Y(30) + ",A,NO,ori_nor,BOTTONE,MOLLA,3,2,,,nome,nome\r\n"
+                        "linee\r\n1," + X(25) + "," + Y(38) + "," + X(25) + "," + Y(35) + "," + X(25) + "," + Y(35) +
+                        "," + X(25) + "," + Y(38) + ",solid,1\r\n"
+                        "2," + X(25) + "," + Y(29) + "," + X(31) + "," + Y(15) + "," + X(25) + "," + Y(15) + "," +
+                        X(31) + "," + Y(29) + ",solid,1\r\n"
+                        "segmenti\r\n1,2," + X(25) + "," + Y(38) + "," + X(25) + "," + Y(35) + "\r\n"
+                        "2,4," + X(25) + "," + Y(29) + "," + X(25) + "," + Y(22) + "," + X(31) + "," + Y(22) + "," +
+                        X(31) + "," + Y(15) + "\r\n"
+                        "sorgenti\r\n1," + X(25) + "," + Y(38) + ",ori_nor,aria,palla,1,0\r\n";
+        if (!alimenta) t += "2," + std::to_string(x) + "," + std::to_string(y) + ",ori_nor,aria,palla,1,0\r\n";
+        return t + "regione\r\nEuropa,,\r\n";
+    };
+    struct Caso {
+        const char* caso;
+        int x, y;
+        bool alimenta;
+    };
+    const Caso casi[] = {
+        {"left of the sheet, alone", -3, 20, false},   {"above the sheet, alone", 20, -3, false},
+        {"up and left, alone", -3, -3, false},         {"left of the sheet, feeding", -3, 20, true},
+        {"above the sheet, feeding", 20, -3, true},    {"up and left, feeding", -3, -3, true},
+    };
+    const std::string cartella = make_temp_folder();
+    for (const Caso& c : casi)
+        for (const char* comando : {"b_sim", "b_sim_passo", "b_diagnosi"}) {
+            SCOPED_TRACE(std::string(c.caso) + ", " + comando);
+            const std::string nome = join_path(cartella, "edge.pn2");
+            write_file(nome, documento(c.x, c.y, c.alimenta));
+            ASSERT_TRUE(carica_pn2(0, nome));
+            const std::string prima = document_text().text();
+            const int slot = c.alimenta ? 1 : 2;
+            modal.clear();
+            Form1->tool_button(comando)->click();
+            if (simulazione_in_corso == 1) {
+                for (int k = 0; k < 3; ++k)
+                    ciclo_simulazione();
+                Form1->tool_button(comando)->click(); // Stop
+                ASSERT_EQ(simulazione_in_corso, 0);
+            }
+            if (!c.alimenta) {
+                EXPECT_TRUE(punto_marcato_presente(c.x, c.y));
+            }
+            ciclo_simulazione(); // the idle tick gives back what a run changed
+            const sorgente& s = sorgenti[static_cast<size_t>(slot)];
+            EXPECT_EQ(s.get_presente(), 1);
+            EXPECT_EQ(std::pair(s.get_x(), s.get_y()), std::pair(c.x, c.y));
+            const std::string salvato = save_as(cartella, "saved.pn2");
+            EXPECT_EQ(salvato, prima);
+            EXPECT_NE(salvato.find("\r\n" + std::to_string(slot) + "," + std::to_string(c.x) + "," +
+                                   std::to_string(c.y) + ",ori_nor,aria,"),
+                      std::string::npos);
+        }
 }

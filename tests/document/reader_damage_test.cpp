@@ -2,6 +2,10 @@
 // message and the document that was open stays as it was.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "../model/message_recorder.h"
 #include "document/import_renumber.h"
 #include "document/open.h"
@@ -90,6 +94,114 @@ TEST(DamagedFirstTag, IsRefusedByOpenAndImport) {
             }
             EXPECT_EQ(apri_sopra_documento(guasto, estensione, 1), c.letto);
         }
+    }
+}
+
+// The lines of a document text, and the text they make again.
+std::vector<std::string> righe_di(const std::string& testo) {
+    std::vector<std::string> righe;
+    for (size_t inizio = 0; inizio < testo.size();) {
+        const size_t fine = testo.find("\r\n", inizio);
+        righe.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 2;
+    }
+    return righe;
+}
+std::string testo_di(const std::vector<std::string>& righe) {
+    std::string testo;
+    for (const std::string& r : righe)
+        testo += r + "\r\n";
+    return testo;
+}
+
+// A second record of one slot in a section, or a second value line in a settings section (most
+// often a misspelt tag's, read under the tag before it), would be read over the first: the document
+// is damaged, opened or imported, and the open document stays as it was.
+TEST(RepeatedRecord, IsRefusedByOpenAndImport) {
+    // The element sections each format reads; ".pn8" passes over the PLC ones.
+    const std::set<std::string> per_slot = {"cilindri", "valvole", "linee",    "segmenti", "programmi", "sorgenti",
+                                            "giunzioni", "commenti", "porte",   "simboli",  "chiamate",  "pulsanti",
+                                            "lampade",  "alimenti", "scarichi", "tra_lin",  "tra_rot"};
+    const std::set<std::string> non_letti_pn8 = {"programmi", "chiamate", "pulsanti", "lampade"};
+    const std::set<std::string> tag_cella = {"lineare", "rotativo", "robot"};
+    std::set<std::string> provate;
+    for (const char* nome : {"circuit.pn2", "plc.pn2", "cell.pn2", "robots.pn2", "older.pn0", "older.pn8"}) {
+        const std::string estensione = std::string(nome).substr(std::string(nome).size() - 3);
+        const std::vector<std::string> righe = righe_di(read_file(fixture(nome)));
+        struct Guasto {
+            std::string caso;
+            std::vector<std::string> righe;
+        };
+        std::vector<Guasto> guasti;
+        auto e_tag = [&](const std::string& r) {
+            return per_slot.count(r) || tag_cella.count(r) || r == "regione" || r.find_first_of(",;") == std::string::npos;
+        };
+        for (size_t t = 0; t < righe.size(); ++t) {
+            const std::string& tag = righe[t];
+            const bool letta = per_slot.count(tag) && !(estensione == "pn8" && non_letti_pn8.count(tag));
+            if (letta && t + 1 < righe.size() && !e_tag(righe[t + 1])) {
+                // The second record takes the first one's slot; a lone record is given twice.
+                std::vector<std::string> r = righe;
+                const std::string primo = righe[t + 1];
+                const std::string slot = primo.substr(0, primo.find(','));
+                if (t + 2 < righe.size() && !e_tag(righe[t + 2]))
+                    r[t + 2] = slot + righe[t + 2].substr(righe[t + 2].find(','));
+                else
+                    r.insert(r.begin() + static_cast<long>(t) + 2, primo);
+                guasti.push_back({tag + " slot " + slot + " twice", r});
+                provate.insert(tag);
+            }
+            if (tag == "regione") {
+                std::vector<std::string> r = righe;
+                r.insert(r.begin() + static_cast<long>(t) + 2, "USA,,");
+                guasti.push_back({"a second symbol set", r});
+            }
+            // A part's block, or a robot's line, given twice in the cell.
+            if ((tag == "lineare" || tag == "rotativo") && righe[t + 1].starts_with("risorse")) {
+                size_t fine = t + 2;
+                while (!righe[fine].starts_with("risorse") && !tag_cella.count(righe[fine]))
+                    ++fine;
+                std::vector<std::string> r = righe;
+                r.insert(r.begin() + static_cast<long>(fine), righe.begin() + static_cast<long>(t) + 1,
+                         righe.begin() + static_cast<long>(fine));
+                guasti.push_back({tag + ": a part's block twice", r});
+            }
+            if (tag == "robot") {
+                std::vector<std::string> r = righe;
+                r.insert(r.begin() + static_cast<long>(t) + 1, righe[t + 1]);
+                guasti.push_back({"a robot's line twice", r});
+            }
+            // A misspelt settings tag in the middle, and a text cut inside its last tag.
+            if (tag == "griglia_come" || tag == "bordo_etichette") {
+                std::vector<std::string> r = righe;
+                r[t].back() = 'X';
+                guasti.push_back({"a tag misspelt " + r[t], r});
+            }
+            if (tag == "griglia_come") {
+                std::vector<std::string> r(righe.begin(), righe.begin() + static_cast<long>(t));
+                r.push_back("griglia_c");
+                guasti.push_back({"cut inside its last tag", r});
+            }
+        }
+        for (const Guasto& g : guasti) {
+            SCOPED_TRACE(std::string(nome) + ": " + g.caso);
+            EXPECT_FALSE(apri_sopra_documento(testo_di(g.righe), estensione));
+            EXPECT_FALSE(apri_sopra_documento(testo_di(g.righe), estensione, 1));
+        }
+    }
+    EXPECT_EQ(provate, per_slot); // every element section met a repeated slot
+}
+
+// A blank line after a setting's value is no second value: the setting keeps the value it has.
+TEST(RepeatedRecord, ABlankLineAfterASettingsValueChangesNothing) {
+    const std::string testo = read_file(fixture("plc.pn2")); // a reference grid of 8 by 12
+    ASSERT_TRUE(apri_sopra_documento(testo, "pn2"));
+    const std::string intero = testo_scritto();
+    const std::string valore = "bordo_etichette\r\nsi,,\r\n";
+    const size_t bordo = testo.find(valore) + valore.size();
+    for (const std::string& guasto : {testo + "\r\n", testo.substr(0, bordo) + "\r\n" + testo.substr(bordo)}) {
+        EXPECT_TRUE(apri_sopra_documento(guasto, "pn2"));
+        EXPECT_EQ(testo_scritto(), intero);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "editor/editor_services.h"
 #include "editor/insert_commands.h"
 #include "editor/picking_records.h"
+#include "editor/plc_placement.h"
+#include "editor/selection_state.h"
 #include "editor/sheet_click.h"
 #include "editor/sheet_move.h"
 #include "editor/sheet_press.h"
@@ -63,6 +65,10 @@ TEST_F(InsertCommands, EachCommandLeavesItsTagModeSnapAndView) {
             const int snap = c.passa_a_2d ? scelta : 1;
             sorgenti[1].set_presente(1);
             sorgenti[1].set_selezionato(1);
+            labella& etichetta_lampada = etichette_nome_lampade[1];
+            etichetta_lampada.set_presente(1);
+            etichetta_lampada.set_selezionato(1);
+            selezione_presente = 1;
             c.comando();
             const std::string caso = std::string(c.tag) + " snap " + std::to_string(scelta);
             EXPECT_EQ(comando_corrente, c.tag) << caso;
@@ -72,6 +78,8 @@ TEST_F(InsertCommands, EachCommandLeavesItsTagModeSnapAndView) {
             EXPECT_EQ(vista_3d, c.passa_a_2d ? 0 : 1) << caso;
             EXPECT_EQ(undo_pending, 1) << caso;
             EXPECT_EQ(sorgenti[1].get_selezionato(), 0) << caso << ": the selection is cleared";
+            EXPECT_EQ(selezione_presente, 0) << caso;
+            EXPECT_EQ(etichetta_lampada.get_selezionato(), 1) << caso << ": lamp labels keep theirs";
             // Pneumatic elements are drawn without snap; the others with the snap the user chose.
             EXPECT_EQ(modo_snap, c.sospende ? 0 : snap) << caso;
             if (c.sospende) {
@@ -148,6 +156,30 @@ TEST_F(InsertCommands, PolesLandBesideTheFrameByTheirFormAndZoom) {
         EXPECT_EQ(s.get_x(), c.x) << c.forma << " " << c.orientamento << " zoom " << c.zoom;
         EXPECT_EQ(s.get_y(), c.y) << c.forma << " " << c.orientamento << " zoom " << c.zoom;
     }
+}
+
+// A block call lands two steps below the frame's top, where its frame shows it; a contact
+// subject to snap is snapped as every snap rounds, and a negative coordinate, left of or above the
+// sheet's origin, is not rounded.
+TEST_F(InsertCommands, ACallAndAContactLandByTheirKindsRules) {
+    const int g = passo_griglia;
+    chiamata& k = chiamate[1];
+    k.set_presente(1);
+    indice_nuova_chiamata = 1;
+    nuova_chiamata_da_piazzare = 1;
+    EXPECT_TRUE(posa_elementi_nuovi(10 * g + 3, 6 * g + 5, 15 * g, 5 * g));
+    EXPECT_EQ(k.get_x(), 10);
+    EXPECT_EQ(k.get_y(), 8);
+
+    valvola& v = valvole[1];
+    v.set_nome("S1"), v.set_numero_vie(10), v.set_numero_posizioni(2), v.set_orientamento("destra");
+    v.set_soggetto_snap(1);
+    modo_snap = 1;
+    indice_valvola_da_posare = 1;
+    nuova_valvola_da_posare = 1;
+    EXPECT_TRUE(posa_elementi_nuovi(-5 * g, -3 * g, 7 * g + 1, 2 * g + 1));
+    EXPECT_EQ(v.get_x(), -5);
+    EXPECT_EQ(v.get_y(), -2);
 }
 
 } // namespace

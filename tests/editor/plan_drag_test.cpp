@@ -1,4 +1,7 @@
 // Footprints of the work cell's devices on the plan, from which their drags start.
+#include <memory>
+
+#include "document/load_services.h"
 #include "editor/cell_drag_frame.h"
 #include "sheet/placement.h"
 #include "editor/picking_records.h"
@@ -107,7 +110,10 @@ TEST_F(PlanFootprint, DragStartsFromTheFootprintCorner) {
     // device's corner, snapped.
     fattore_zoom_3d = 1.0;
     modo_snap = 0;
+    const auto fuoco = std::make_shared<int>(0);
+    document_services().focus_sheet = [fuoco] { ++*fuoco; };
     avvia_trascinamento_piano("alimentatore", 1, 130, 260);
+    EXPECT_EQ(*fuoco, 1); // the keys go to the sheet while the device is held
     EXPECT_EQ(origine_trascinamento_x, 376);
     EXPECT_EQ(origine_trascinamento_y, 424);
     EXPECT_EQ(presa_x, 130 - 376);

@@ -3,12 +3,14 @@
 // and the mouse sequences of the sheet that drive them.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../model/message_recorder.h"
 #include "document/import_renumber.h"
+#include "document/load_services.h"
 #include "document/undo.h"
 #include "editor/band_select.h"
 #include "editor/edit_commands.h"
@@ -611,6 +613,73 @@ TEST_F(SelectionEdit, CopiesOfLogicElementsNeverShareAName) {
     }
 }
 
+// A copy takes nothing of its original that removing the copy would take away with it: a label
+// of the original, the poles of a PLC block copied without them, the PLC push-button of a lever
+// valve, the timer number of a timer coil.
+TEST_F(SelectionEdit, RemovingACopyLeavesItsOriginalWhole) {
+    valvola& v = valvola_a(1, 10, 10);
+    v.set_comando_sinistro("LEVA");
+    v.set_pulsante_plc(1);
+    v.set_selezionato(1);
+    labella& nome_v = etichette_nome_valvola[1];
+    nome_v.set_presente(1), nome_v.set_x(10), nome_v.set_y(8), nome_v.set_selezionato(1);
+    valvola_a(2, 40, 10); // not copied: its label, selected alone, moves by the offset
+    labella& sola = etichette_nome_valvola[2];
+    sola.set_presente(1), sola.set_x(40), sola.set_y(8), sola.set_selezionato(1);
+    pulsante& b = pulsanti[1];
+    b.set_presente(1), b.set_nome("V1"), b.set_tipo("plc"), b.set_modo("mono"), b.set_indice_valvola(1);
+    programma& p = programmi[1];
+    p.set_presente(1), p.set_nome("B1"), p.set_larghezza(2), p.set_x(60), p.set_y(20), p.set_selezionato(1);
+    for (int k : {1, 2}) {
+        sorgente& polo = sorgenti[k];
+        polo.set_presente(1), polo.set_polarita("piu"), polo.set_forma("let"), polo.set_orientamento("sotto");
+        polo.set_x(k == 1 ? 60 : 74), polo.set_y(25);
+    }
+    p.set_indice_polo_piu(1), p.set_indice_polo_meno(2);
+    cilindro& k = cilindri[1];
+    k.set_nome("KT1"), k.set_tipo("triplo"), k.set_orientamento("sotto"), k.set_primo_finecorsa("timer_on");
+    k.set_numero_timer(7), k.set_selezionato(1);
+    numeri_timer_occupati.fill(0);
+    numeri_timer_occupati[7] = 1;
+
+    modo_copia = 1;
+    ASSERT_TRUE(sposta_selezione(0, 30));
+    EXPECT_EQ(nome_v.get_y(), 8);
+    EXPECT_EQ(etichette_nome_valvola[3].get_y(), 38);
+    EXPECT_EQ(sola.get_y(), 38);
+    EXPECT_EQ(sola.get_selezionato(), 1);
+    EXPECT_EQ(programmi[2].get_indice_polo_piu(), 0);
+    EXPECT_EQ(programmi[2].get_indice_polo_meno(), 0);
+    EXPECT_EQ(valvole[3].get_pulsante_plc(), 0);
+    EXPECT_EQ(cilindri[2].get_numero_timer(), 1);
+    EXPECT_EQ(numeri_timer_occupati[1], 1);
+
+    modo_copia = 0;
+    elimina_selezione(); // the copies are the selection
+    EXPECT_TRUE(valvole[3].get_nome().empty());
+    EXPECT_EQ(pulsanti[1].get_presente(), 1);
+    EXPECT_EQ(valvole[1].get_pulsante_plc(), 1);
+    EXPECT_EQ(sorgenti[1].get_presente(), 1);
+    EXPECT_EQ(sorgenti[2].get_presente(), 1);
+    EXPECT_EQ(numeri_timer_occupati[7], 1);
+    EXPECT_EQ(numeri_timer_occupati[1], 0);
+    EXPECT_EQ(nome_v.get_y(), 8);
+    numeri_timer_occupati.fill(0);
+}
+
+// With no timer number left for a timer coil the copy is refused, as for a logic timer.
+TEST_F(SelectionEdit, ATimerCoilWithNoNumberLeftIsNotCopied) {
+    cilindro& k = cilindri[1];
+    k.set_nome("KT1"), k.set_tipo("triplo"), k.set_primo_finecorsa("timer_off"), k.set_selezionato(1);
+    numeri_timer_occupati.fill(1);
+    modo_copia = 1;
+    MessageRecorder messaggi;
+    EXPECT_FALSE(sposta_selezione(0, 10));
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{messaggio_copia_senza_timer});
+    EXPECT_TRUE(cilindri[2].get_nome().empty());
+    numeri_timer_occupati.fill(0);
+}
+
 // ---- Commands ------------------------------------------------------------------------------------
 
 TEST_F(SelectionEdit, DeleteCutAndCopyTakeOneSnapshotEachAndNoneOnAnEmptySelection) {
@@ -788,8 +857,11 @@ TEST_F(SelectionEdit, LinesAreDrawnVertexByVertexUpToTheirCapacity) {
 TEST_F(SelectionEdit, AJunctionIsDroppedByClickOrRefusedWhenNoSlotIsFree) {
     giunzione_da_posare = 1;
     const int g = passo_griglia;
+    const auto fuoco = std::make_shared<int>(0);
+    document_services().focus_sheet = [fuoco] { ++*fuoco; };
     premi_foglio(ss_left, 12 * g + 5, 7 * g + scarto_verticale + 2);
     clic_foglio(false);
+    EXPECT_EQ(*fuoco, 1); // the keys go back to the sheet
     rilascia_foglio(0, 12 * g + 5, 7 * g + scarto_verticale + 2);
     EXPECT_EQ(giunzione_da_posare, 0);
     EXPECT_EQ(giunzioni[1].get_presente(), 1);

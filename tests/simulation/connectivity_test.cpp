@@ -124,17 +124,20 @@ TEST(Connectivity, SourcesBindEndingLinesThenPassingOnesAndFloodThroughJunctions
     EXPECT_EQ(linee[4].get_stato_49(), 0);
 }
 
-TEST(Connectivity, SourceCheckMarksPlacedSourcesAndRemovesOnlyUnplacedOnes) {
+// A source that touches nothing is an open point wherever it lies: past the sheet's left or top
+// edge it is the document's all the same, marked and kept.
+TEST(Connectivity, SourceCheckMarksEverySourceThatTouchesNothing) {
     motore_pulito();
-    sorgente_in(1, 1, 40);                        // near the edge but placed: marked, not deleted
-    sorgente_in(2, -100, -100);                   // still waiting to be placed: removed
-    sorgente_in(3, 0, 0);                         // a real open point at the origin
+    sorgente_in(1, 1, 40);
+    sorgente_in(2, -100, -100);
+    sorgente_in(3, 0, 0);
+    sorgente_in(5, -6, 12);
     sorgenti[4].set_x(20), sorgenti[4].set_y(20); // a deleted slot's position: never looked at
     verifica_sorgenti_collegate();
-    EXPECT_EQ(sorgenti[1].get_presente(), 1);
-    EXPECT_EQ(sorgenti[2].get_presente(), 0);
-    EXPECT_EQ(sorgenti[2].get_x(), 0);
-    EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{1, 40}, {0, 0}}));
+    for (int s : {1, 2, 3, 5})
+        EXPECT_EQ(sorgenti[static_cast<size_t>(s)].get_presente(), 1) << s;
+    EXPECT_EQ(sorgenti[2].get_x(), -100);
+    EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{1, 40}, {-100, -100}, {0, 0}, {-6, 12}}));
 }
 
 TEST(Connectivity, SourceTestsUseEveryPilotAndInputPosition) {

@@ -61,7 +61,7 @@ TEST_F(PlcGolden, CallMadeInTheDialogEnablesItsBlock) {
     }
     ASSERT_TRUE(ok_modifica_chiamata(1, "", true, true));
     ASSERT_TRUE(ok_nuova_chiamata("B1", true));
-    posa(10, 30);
+    posa(10, 28); // lands at 10, 30
     avvia();
     tick(3);
     EXPECT_EQ(C("K2").get_stato_pressione(), "scarico");

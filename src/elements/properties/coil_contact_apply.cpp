@@ -25,10 +25,6 @@ bool uscita(const cilindro& c) {
     return c.get_tipo() == "triplo" && c.get_nome_sensore_1() == "1";
 }
 
-bool tipo_timer(const std::string& k) {
-    return k == "timer_on" || k == "timer_off" || k == "timer_impulso" || k == "timer_doppio";
-}
-
 bool ha_carattere(const std::string& t, char c) {
     return t.find(c) != std::string::npos;
 }
@@ -116,7 +112,7 @@ int esito_nome_rele(const VociRele& v, const std::string& n, const std::string& 
 
 int esito_tempo_rele(const VociRele& v, const cilindro& c, int& tempo) {
     if (!v.tempi_visibili) return 0;
-    if (v.tempo.empty()) return tipo_timer(c.get_primo_finecorsa()) ? 0 : 489;
+    if (v.tempo.empty()) return is_timer_coil_command(c.get_primo_finecorsa()) ? 0 : 489;
     if (const int r = esito_caratteri_campo(v.tempo)) return r;
     // Taken as typed: a blank is no digit.
     return esito_numero(v.tempo, 0, 9999, 490, 490, tempo);
@@ -145,7 +141,7 @@ void elimina_rele(cilindro& c) {
     take_undo_snapshot();
     c.set_nome("");
     c.set_selezionato(0);
-    if (tipo_timer(c.get_primo_finecorsa())) {
+    if (is_timer_coil_command(c.get_primo_finecorsa())) {
         release_timer_number(c.get_numero_timer(), c.get_primo_finecorsa() == "timer_doppio");
         c.set_numero_timer(0);
     }
@@ -178,8 +174,9 @@ bool applica_rele(const VociRele& v) {
     if (rifiutato(esito_tempo_rele(v, c, tempo))) return false;
     if (rifiutato(esito_maiuscole(n, v.indice))) return false;
     const std::string vecchio_kind = c.get_primo_finecorsa();
-    const bool timer = !v.uscita_plc && v.tipo && tipo_timer(kind);
-    if (timer && !tipo_timer(vecchio_kind) && !numero_timer_libero() && rifiutato(msg_timer_esauriti)) return false;
+    const bool timer = !v.uscita_plc && v.tipo && is_timer_coil_command(kind);
+    if (timer && !is_timer_coil_command(vecchio_kind) && !numero_timer_libero() && rifiutato(msg_timer_esauriti))
+        return false;
 
     azzera_selezione_pagina();
     take_undo_snapshot();
@@ -194,7 +191,7 @@ bool applica_rele(const VociRele& v) {
         c.set_orientamento("destra");
     } else {
         // A coil holds a timer number only while it is a timer coil.
-        if (v.tipo && tipo_timer(vecchio_kind)) {
+        if (v.tipo && is_timer_coil_command(vecchio_kind)) {
             release_timer_number(c.get_numero_timer(), vecchio_kind == "timer_doppio");
             c.set_numero_timer(0);
         }
@@ -213,7 +210,7 @@ bool applica_rele(const VociRele& v) {
     c.set_primo_finecorsa(kind);
     c.set_soggetto_snap(v.snap ? 1 : 0);
     // The time label appears when a coil becomes a timer coil; one the user removed stays away.
-    if (timer && !tipo_timer(vecchio_kind)) {
+    if (timer && !is_timer_coil_command(vecchio_kind)) {
         labella& e = etichette_primo_finecorsa[static_cast<size_t>(v.indice)];
         if (e.get_presente() != 1) {
             e.set_presente(1);

@@ -5,7 +5,6 @@
 #include "sheet/globals.h"
 #include "model/line_links.h"
 #include "simulation/engine/engine_common.h"
-#include "simulation/engine/engine_services.h"
 #include "simulation/engine/line_groups.h"
 #include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
@@ -225,12 +224,10 @@ void verifica_sorgenti_collegate() {
             sorgente_su_memoria(s) || sorgente_su_contatore(s) || sorgente_su_porta_logica(s) ||
             sorgente_su_porta_pressione(s) || sorgente_su_sequenziatore(s) || sorgente_su_attuatore(s))
             continue;
+        // Nothing waits for its place here any more (a run's start and Verify end every such
+        // wait first): a source that touches nothing is an open point wherever it lies, past the
+        // sheet's left or top edge too, and stays the document's.
         const sorgente& src = sorgenti[at(s)];
-        // A source still waiting to be placed lies off the sheet: it goes. A placed one that
-        // touches nothing is an open point, whatever its row or column.
-        if (src.get_x() < 0 || src.get_y() < 0)
-            servizi_motore().cancella_sorgente(s);
-        else
-            marca_punto(src.get_x() * passo_griglia, src.get_y() * passo_griglia);
+        marca_punto(src.get_x() * passo_griglia, src.get_y() * passo_griglia);
     }
 }

@@ -7,9 +7,6 @@ servizi_del_motore& servizi_motore() {
         [](int i) {
             if (i >= 1 && i < max_valvole) valvole[static_cast<size_t>(i)] = valvola{};
         },
-        [](int i) {
-            if (i >= 1 && i < max_sorgenti) sorgenti[static_cast<size_t>(i)] = sorgente{};
-        },
     };
     return s;
 }

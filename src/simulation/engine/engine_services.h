@@ -6,7 +6,6 @@
 
 struct servizi_del_motore {
     std::function<void(int)> cancella_valvola;
-    std::function<void(int)> cancella_sorgente;
 };
 
 servizi_del_motore& servizi_motore();

@@ -170,7 +170,7 @@ TEST_F(Blocks, CallsAreCreatedEditedAndRemoved) {
     EXPECT_EQ(nuova_chiamata_da_piazzare, 1);
     posa_oggetti_plc(3 * passo_griglia, 4 * passo_griglia);
     EXPECT_EQ(chiamate[1].get_x(), 3);
-    EXPECT_EQ(chiamate[1].get_y(), 4);
+    EXPECT_EQ(chiamate[1].get_y(), 6); // drawn from 2 steps above its y: it fills the frame
 
     MessageRecorder m;
     EXPECT_FALSE(ok_modifica_chiamata(1, "X,Y", true, false));
