@@ -42,7 +42,6 @@
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "platform/process.h"
-#include "simulation/engine/engine_services.h"
 #include "editor/plc_search_opener.h"
 #include "reports/bill_archives.h"
 #include "reports/report_forms.h"
@@ -99,11 +98,6 @@ void install_drawing_services() {
     };
     d.paint_view_panel = [](const QColor& colore) {
         if (!Form1) return;
-        if (!colore.isValid()) { // the window's own colours
-            if (Form1->disposizioni->testAttribute(Qt::WA_SetPalette))
-                Form1->disposizioni->setPalette(QPalette());
-            return;
-        }
         if (Form1->disposizioni->palette().color(QPalette::Window) == colore) return;
         QPalette pal = Form1->disposizioni->palette();
         pal.setColor(QPalette::Window, colore);
@@ -186,12 +180,6 @@ void collega_servizi_frame() {
     installa_dettaglio_riporto([](const std::string& testo) {
         if (la2) la2->mostra_dettaglio(testo);
     });
-    // The engine removes unplaced contacts with the document's own deletion; what waited for its
-    // place with them ends its placement whole.
-    servizi_motore().cancella_valvola = [](int i) {
-        cancella_valvola(i);
-        chiudi_attese_interrotte();
-    };
     set_italian_buttons([] { return lingua_corrente == "Italiano"; });
     installa_servizi_proprieta();
 
@@ -235,10 +223,6 @@ void collega_servizi_frame() {
         if (r == answer_no) return SaveAnswer::no;
         return SaveAnswer::cancel;
     };
-    srv.ask_to_overwrite = [] {
-        const char* testo = lingua_corrente == "Italiano" ? "Esiste un file con questo nome. Sovrascriverlo?"
-                                                          : "The file already exists. Overwrite the existing file?";
-        return ask(testo, "Message", Buttons::ok_cancel) == answer_ok;
-    };
+    srv.ask_to_overwrite = [] { return ask_replace_file(lingua_corrente == "Italiano"); };
     installa_servizi_foglio();
 }

@@ -150,12 +150,18 @@ bool TOpen_attrezzatura::scegli_caricatore(bool per_nome) {
     return false;
 }
 
+// The drive box taking the focus re-reads the disk: files made meanwhile show up.
+void TOpen_attrezzatura::DriveComboBox1Enter() {
+    controlli_->reread();
+}
+
 void TOpen_attrezzatura::chiudi_dopo_caricamento() {
     caricato_ = true;
     close();
 }
 
 bool TOpen_attrezzatura::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == DriveComboBox1 && evento->type() == QEvent::FocusIn) DriveComboBox1Enter();
     if (!invio(evento)) return Form::eventFilter(oggetto, evento);
     if (oggetto == FileListBox1)
         scegli_caricatore(true);

@@ -24,6 +24,7 @@ class TOpen_attrezzatura : public Form {
     void OpenClick();
     void O_cancelClick();
     void FilterComboBox1Change();
+    void DriveComboBox1Enter();
 
     // Loads the chosen file: by the filter, then (when `per_nome`) by its extension. True when a
     // loader read it.

@@ -255,12 +255,6 @@ bool is_language(const std::string& riga) {
 
 } // namespace
 
-std::string remembered_language() {
-    TextList letto; // the writers' buffer is left alone
-    std::string riga;
-    return leggi_prima_riga("nnn.exe", letto, riga) && is_language(riga) ? riga : lingua_corrente;
-}
-
 void leggi_lingua() {
     std::string riga;
     if (!leggi_prima_riga("nnn.exe", copia.lista_testo, riga)) return;

@@ -20,10 +20,6 @@ void leggi_forma_sorgente(); // "sss.exe": the default end shape of source lines
 void leggi_regione();        // "rrr.exe": the electric symbol set
 void leggi_opzioni();        // "cof.exe": the eight drawing options
 
-// The language "nnn.exe" holds, read as leggi_lingua reads it but set nowhere (the title panel
-// shows it before the start-up reads the settings); the current one when the file gives none.
-std::string remembered_language();
-
 // Splits a line at every comma; no quoting, no trimming. A field the line does not reach is empty.
 std::string campo(const std::string& riga, int numero); // numero counts from 1
 

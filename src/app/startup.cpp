@@ -201,12 +201,11 @@ void TForm1::FormCreate() {
                              "sop_2", "z_piu_3d", "z_meno_3d"})
         set_enabled(name, false);
 
-    // 15. Title picture by the language the user chose last.
-    const std::string lingua_titolo = remembered_language();
-    if (lingua_titolo == "Inglese") {
+    // 15. Title picture by the current language: "nnn.exe" is read only after the title's OK.
+    if (lingua_corrente == "Inglese") {
         fig_titolo_inglese->move(8, 8);
         fig_titolo_italia->move(1000, 1000);
-    } else if (lingua_titolo == "Italiano") {
+    } else if (lingua_corrente == "Italiano") {
         fig_titolo_italia->move(8, 8);
         fig_titolo_inglese->move(1000, 1000);
     }

@@ -181,6 +181,8 @@ void zoom_tutto() {
     const int precedente = livello_zoom;
     salva_attrezzatura("uso_undo");
     // Zoom All selects everything for its own work; the user's selection comes back afterwards.
+    // Cleared instead, a copy or cut waiting in the frame would drop nothing, and a lamp or block
+    // left selected would go with a following Delete.
     const std::vector<u8> selezione = memorizza_selezione();
 
     zoom_tutto_in_corso = 1;

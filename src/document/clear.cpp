@@ -33,8 +33,8 @@ const auto campi_testo = std::make_tuple(&L::set_presente, &L::set_selezionato, 
                                          &L::set_dimensione_originale, &L::set_zoom_originale);
 const auto campi_etichetta = std::make_tuple(&L::set_presente, &L::set_selezionato);
 
-const auto campi_linea =
-    std::make_tuple(&linea::set_presente, &linea::set_selezionato, &linea::set_snap, &linea::set_tratto);
+const auto campi_linea = std::make_tuple(&linea::set_presente, &linea::set_selezionato, &linea::set_snap,
+                                         &linea::set_tratto, &linea::set_zoom_creazione);
 
 const auto campi_simbolo =
     std::make_tuple(&simbolo::set_presente, &simbolo::set_selezionato, &simbolo::set_x, &simbolo::set_y);
@@ -99,7 +99,8 @@ using Lo = logico;
 const auto campi_logico = std::make_tuple(
     &Lo::set_selezionato, &Lo::set_presente, &Lo::set_nome, &Lo::set_numero, &Lo::set_x, &Lo::set_y,
     &Lo::set_uscita, &Lo::set_famiglia, &Lo::set_memoria_sinistra, &Lo::set_memoria_destra,
-    &Lo::set_indice_alimentazione, &Lo::set_fonte_reset, &Lo::set_indice_reset, &Lo::set_indice_starter,
+    &Lo::set_indice_alimentazione, &Lo::set_fonte_reset, &Lo::set_indice_reset, &Lo::set_fonte_starter,
+    &Lo::set_indice_starter,
     &Lo::set_valore_preimpostato, &Lo::set_valore_corrente, &Lo::set_memoria_ingresso, &Lo::set_memoria_reset,
     &Lo::set_ritardo_impostato, &Lo::set_ritardo_residuo, &Lo::set_secondo_ritardo_impostato,
     &Lo::set_secondo_ritardo_residuo, &Lo::set_x_porta_1, &Lo::set_y_porta_1, &Lo::set_x_porta_2,
@@ -107,7 +108,8 @@ const auto campi_logico = std::make_tuple(
     &Lo::set_elemento_secondo_ingresso, &Lo::set_elemento_alimentazione, &Lo::set_ultimo_comando,
     &Lo::set_elemento_reset, &Lo::set_elemento_starter);
 
-// What an empty line keeps nothing of, its run states included (not its vertex list).
+// What an emptied line keeps nothing of (not its vertex list); the run-state reset that follows
+// clears its other run states.
 using Li = linea;
 const auto campi_linea_vuota = std::make_tuple(
     &Li::set_nome, &Li::set_tratto, &Li::set_tipo_destinazione, &Li::set_x_minimo, &Li::set_y_minimo,
@@ -115,11 +117,11 @@ const auto campi_linea_vuota = std::make_tuple(
     &Li::set_snap, &Li::set_stato_1, &Li::set_stato_2, &Li::set_stato_3, &Li::set_stato_4, &Li::set_stato_5,
     &Li::set_stato_6, &Li::set_stato_8, &Li::set_stato_9, &Li::set_stato_10, &Li::set_stato_11,
     &Li::set_stato_12, &Li::set_stato_13, &Li::set_stato_24, &Li::set_stato_25, &Li::set_stato_26,
-    &Li::set_stato_27, &Li::set_stato_28, &Li::set_stato_29, &Li::set_stato_34, &Li::set_stato_35,
-    &Li::set_stato_36, &Li::set_stato_38, &Li::set_stato_39, &Li::set_stato_41, &Li::set_stato_42,
-    &Li::set_stato_44, &Li::set_stato_45, &Li::set_stato_47, &Li::set_stato_48, &Li::set_stato_49,
-    &Li::set_stato_50, &Li::set_stato_51, &Li::set_stato_52, &Li::set_stato_plc_1, &Li::set_stato_plc_2,
-    &Li::set_numero_destinazione);
+    &Li::set_stato_27, &Li::set_stato_28, &Li::set_stato_29, &Li::set_stato_30, &Li::set_stato_31,
+    &Li::set_stato_32, &Li::set_stato_33, &Li::set_stato_38, &Li::set_stato_39, &Li::set_stato_41,
+    &Li::set_stato_42, &Li::set_stato_44, &Li::set_stato_45, &Li::set_stato_47, &Li::set_stato_48,
+    &Li::set_stato_49, &Li::set_stato_50, &Li::set_stato_51, &Li::set_stato_52, &Li::set_stato_plc_1,
+    &Li::set_stato_plc_2, &Li::set_stato_plc_3, &Li::set_numero_destinazione);
 
 void release_timer_number(int numero, bool doppio) {
     if (numero > 0 && numero < max_numeri_timer) numeri_timer_occupati[static_cast<size_t>(numero)] = 0;
@@ -241,6 +243,8 @@ void cancella_cilindro(int s) {
         azzera(*l, campi_etichetta);
     etichette_primo_finecorsa[s].set_testo("");
     etichette_secondo_finecorsa[s].set_testo("");
+    e.set_via_valvola_pos("0");
+    e.set_via_valvola_neg("0");
     e.set_lato_morsetto_1("0");
     e.set_lato_morsetto_2("0");
 }

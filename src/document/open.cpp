@@ -314,7 +314,7 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         restore_settings(precedenti);
     } else {
         if (f != DocumentFormat::pn2) snapshot_current_document();
-        if (f == DocumentFormat::pn2) srv.focus_sheet();
+        srv.focus_sheet();
     }
     srv.remove_faulty_lines();
     if (!apri) {

@@ -207,8 +207,11 @@ void operating_line(const ContactSymbol& s, const Context& k, OperatorLine tipo,
         else
             s.tratto(-2 * g + a, -4 * e, y);
         s.tratto(-3 * e, -2 * e, y);
-        if (z != 4) s.tratto(-e, 0, y);
-        s.tratto(-a + 2 * c + kk, -a + b + c - h, y);
+        // An N.C. sensor's line runs on past the upright to the blade on its right: it has no
+        // short dash by a blade tip on the left, and its dash to the upright shows at every zoom.
+        const bool sensore_nc = tipo == OperatorLine::sensore && !k.na;
+        if (z != 4 || sensore_nc) s.tratto(-e, 0, y);
+        if (!sensore_nc) s.tratto(-a + 2 * c + kk, -a + b + c - h, y);
     }
     if (!k.na) {
         s.tratto(e, 2 * e, y);

@@ -466,7 +466,9 @@ void disegna_cilindro(Canvas& c, int indice) {
             finecorsa(c, m, cl, indice, f.stelo);
         return;
     }
-    if (tipo != Tipo::icona) porte(c, m, tipo, f);
+    // The icon's own figure has no ports; in another orientation it is drawn as a cylinder body,
+    // and a vertical one gets the single-acting ports as every kind but "doppio" does.
+    if (tipo != Tipo::icona || f.stelo != Stelo::destra) porte(c, m, tipo, f);
     if (f.stelo == Stelo::destra) {
         if (tipo == Tipo::icona) {
             icona(c, m, cl);

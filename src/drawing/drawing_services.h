@@ -13,8 +13,7 @@ struct DrawingServices {
     // Brings both scroll bars to the zoom level and computes the scroll offsets; false when there
     // is no main window (the redraw then computes the offsets alone).
     std::function<bool()> update_scroll_bars;
-    // Gives the view panel ("Screen View") this colour; an invalid colour gives it back the
-    // window's own.
+    // Gives the view panel ("Screen View") this colour.
     std::function<void(const QColor&)> paint_view_panel;
 };
 

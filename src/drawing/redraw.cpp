@@ -153,10 +153,10 @@ int aperti = 0;         // batches open
 bool in_attesa = false; // a redraw was asked for while one was open
 std::uint64_t passate = 0;
 
-// The defective lines go as a redraw is asked for, not in its pass: the pass only reads, so that
-// a second pass paints the same picture.
+// The defective lines go as a redraw of the sheet is asked for, not in its pass: the pass only
+// reads, so that a second pass paints the same picture. The 3D view's redraw leaves them.
 void togli_linee_difettose() {
-    if (simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0)
+    if (vista_3d == 0 && simulazione_in_corso != 1 && annulla_disponibile == 0 && ripristino_in_corso == 0)
         elimina_linee_difettose();
 }
 
@@ -223,9 +223,9 @@ namespace {
 void paint_pass(Canvas& c) {
     if (vista_3d == 1) disegna_scena_3d();
     if (vista_3d != 0) return;
-    // The scene paints the view panel in its own background; the circuit view gives the panel
-    // its window colours back, whichever way the 3D view was left (an example, an element dialog).
-    if (const auto& colora = drawing_services().paint_view_panel) colora(QColor());
+    // The scene paints the view panel in its own background; the circuit view paints it in the
+    // sheet's, whichever way the 3D view was left (an example, an element dialog).
+    if (const auto& colora = drawing_services().paint_view_panel) colora(colore_sfondo);
 
     c.pen.colour = colore_inattivo;
     c.pen.style = PenStyle::solid;

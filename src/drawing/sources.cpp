@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/load_services.h"
 #include "drawing/new_element_frame.h"
 #include "sheet/globals.h"
 #include "sheet/globals.h"
@@ -272,6 +273,8 @@ void inserisci_sorgente(const std::string& polarita, const std::string& orientam
     disegna_sorgente(slot, s.get_x(), s.get_y(), ori);
     riquadro_selezione_x = -100;
     riquadro_selezione_y = -100;
+    // Keys go to the sheet while the source hangs on the mouse, not to the control that started it.
+    if (const auto& fuoco = document_services().focus_sheet) fuoco();
 }
 
 void disegna_giunzione(int x, int y) {

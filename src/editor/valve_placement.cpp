@@ -50,13 +50,10 @@ void posiziona_etichetta_nome_valvola(int indice, int h, const std::string& o, c
     const valvola& v = v_at(indice);
     labella& e = etichette_nome_valvola[static_cast<size_t>(indice)];
     if (v.get_numero_vie() == 10) {
-        if (o == "sotto") {
-            e.set_x(v.get_x() - 4);
-            e.set_y(v.get_y() + 2);
-        } else {
-            e.set_x(v.get_x() + 2);
-            e.set_y(v.get_y() - 6 + (v.get_numero_posizioni() == 1 ? 2 : 0));
-        }
+        const bool sotto = o == "sotto";
+        // A PLC contact's name label stands 2 lower, whichever way the contact is drawn.
+        e.set_x(v.get_x() + (sotto ? -4 : 2));
+        e.set_y(v.get_y() + (sotto ? 2 : -6) + (v.get_numero_posizioni() == 1 ? 2 : 0));
         return; // a contact's text comes from the dialog that made it
     }
     if (o == "ori_nor" || o == "ori_cap") {

@@ -41,6 +41,7 @@ bool point_on_line(int i, int px, int py, int passo) {
     for (int j = 2; j <= n; ++j) {
         const int x1 = t.get_x(j - 1) * passo, y1 = t.get_y(j - 1) * passo;
         const int x2 = t.get_x(j) * passo, y2 = t.get_y(j) * passo;
+        if (x1 == x2 && y1 == y2) continue; // a segment of zero length holds no point
         if (x1 == x2 && px == x1 && py >= std::min(y1, y2) && py <= std::max(y1, y2)) return true;
         if (y1 == y2 && py == y1 && px >= std::min(x1, x2) && px <= std::max(x1, x2)) return true;
     }

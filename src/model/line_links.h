@@ -5,7 +5,8 @@
 
 // True when (px, py), in pixels, lies on a vertical or horizontal segment of line `linea` whose
 // vertices are scaled by `passo` pixels per grid unit (1 compares grid units); end points count,
-// diagonal segments never match. False for a slot outside 1..max_linee-1.
+// diagonal segments and segments of zero length never match. False for a slot outside
+// 1..max_linee-1.
 bool point_on_line(int linea, int px, int py, int passo);
 
 // True when a junction in use sits at the grid point.

@@ -3,10 +3,10 @@
 // case-sensitive, untrimmed; walks run from slot 1 to the array's bound - 1 and stop at the
 // first hit.
 //
-// The look-ups (cerca_..., indirizzo_plc_usato) answer 1/0 and show nothing. Each check comes in
-// two forms: esito_... answers the number of the message that refuses the value (0 = accepted),
-// so a dialog decides when to show it; controlla_... shows that message through the message seam
-// and answers 1 when refused, 0 when accepted.
+// The look-ups (cerca_..., indirizzo_plc_usato) answer 1/0 and show nothing. The checks
+// (esito_...) answer the number of the message that refuses the value (0 = accepted), so that a
+// dialog asks them in its chain and shows the first refusal; controlla_nome_cella also shows its
+// message through the message seam and answers 1 when refused, 0 when accepted.
 #include <string>
 
 #include "model/record.h"

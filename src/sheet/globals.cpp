@@ -13,7 +13,8 @@ u8 griglia_visibile = 0;
 std::string tipo_griglia;
 u8 modo_snap_comandi = 0;
 
-QColor colore_sfondo = QColor(0xF0, 0xF0, 0xF0);
+// clNavy until start-up sets the screen colour.
+QColor colore_sfondo = QColor(0x00, 0x00, 0x80);
 QColor colore_testo = Qt::black;
 QColor colore_inattivo = Qt::black;
 QColor colore_attivo = Qt::red;

@@ -1,8 +1,10 @@
 // The insert commands as the user reaches them: panel buttons and menu items, the source's end
 // shape, and Redo Last Command.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -61,6 +63,16 @@ TEST_F(InsertWiring, RedoLastCommandRepeatsTheSourceAndNothingBeforeAnyCommand) 
     Form1->item("rip_ultimo")->trigger();
     EXPECT_EQ(sorgenti_usate(), 2);
     EXPECT_EQ(sorgenti[2].get_forma(), "palla");
+}
+
+TEST_F(InsertWiring, ANewSourceTakesTheKeysFromTheButtonThatStartedIt) {
+    QApplication::setActiveWindow(Form1);
+    QToolButton* b = Form1->tool_button("b_sorgente_pan");
+    b->setFocus();
+    ASSERT_EQ(Form1->focusWidget(), b);
+    b->click();
+    ASSERT_EQ(sorgenti_usate(), 1);
+    EXPECT_EQ(Form1->focusWidget(), Form1->prendi_fuoco);
 }
 
 TEST_F(InsertWiring, RightPressFlipsTheShapeWithoutStartingOrSavingIt) {

@@ -1,13 +1,19 @@
 // The main window's language switch, component panels and handles, and command wiring.
 #include <QImage>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "app/captions.h"
 #include "app/component_panels.h"
@@ -19,6 +25,7 @@
 #include "app/startup.h"
 #include "app/status_panel.h"
 #include "drawing/redraw.h"
+#include "elements/actuators/new_cylinder_form.h"
 #include "app_fixture.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -104,6 +111,31 @@ TEST_F(MainWindowTest, KeptItemsStayAsDesignedAndTheRelayHasOneSpelling) {
     Form1->EnglishClick();
     EXPECT_EQ(caption("Europe"), "&Europe mode");
     EXPECT_EQ(caption("USA"), "&US mode");
+}
+
+// Each menu's separators, named by the item they follow; a menu not listed has none.
+TEST_F(MainWindowTest, SeparatorsStandOnlyWhereEachMenuPutsThem) {
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"Pneumatic", {"Junction", "Timer", "Sequencer1"}},
+        {"Electric", {"giunzione_e", "logic_e", "menu_motore"}},
+        {"PLC", {"prog_princ", "giunzione_plc", "operazione_plc", "pulsante_plc", "chiamata_blocco_plc"}},
+        {"ambiente3", {"Scarico1", "Lampada1", "Contator1", "Scroll1", "Zoom2"}},
+        {"Europe", {"iec"}},
+    };
+    for (QMenu* menu : Form1->findChildren<QMenu*>()) {
+        if (menu->objectName().isEmpty()) continue;
+        std::vector<std::string> after;
+        QString previous;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                after.push_back(previous.toStdString());
+            else
+                previous = a->objectName();
+        }
+        const auto it = expected.find(menu->objectName().toStdString());
+        EXPECT_EQ(after, it == expected.end() ? std::vector<std::string>{} : it->second)
+            << menu->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, StateDependentCaptionsFollowTheirState) {
@@ -327,6 +359,34 @@ TEST_F(MainWindowTest, TheFocusButtonReleasesOneStepInStepMode) {
     passo_eseguito = 1;
     Form1->prendi_fuoco->click();
     EXPECT_EQ(passo_eseguito, 1);
+}
+
+// However the new-cylinder dialog ends, the keyboard focus goes back to the sheet's focus button.
+TEST_F(MainWindowTest, TheNewCylinderDialogGivesTheFocusBackWhenItEnds) {
+    struct Caso {
+        const char* come;
+        std::function<void(Tnew_cilindro&)> chiudi;
+    };
+    const Caso casi[] = {{"Cancel", [](Tnew_cilindro& d) { d.cancel4Click(); }},
+                         {"close box", [](Tnew_cilindro& d) { d.close(); }},
+                         {"OK", [](Tnew_cilindro& d) {
+                              d.Name->setText("A");
+                              d.combo_primo_fin->setEditText("a0");
+                              d.combo_secondo_fin->setEditText("a1");
+                              d.OKClick();
+                          }}};
+    QLineEdit altro(Form1);
+    altro.show();
+    for (const Caso& k : casi) {
+        Tnew_cilindro& d = *new_cilindro;
+        d.FormActivate();
+        d.show();
+        altro.setFocus();
+        ASSERT_EQ(Form1->focusWidget(), &altro);
+        k.chiudi(d);
+        EXPECT_TRUE(d.isHidden()) << k.come;
+        EXPECT_EQ(Form1->focusWidget(), Form1->prendi_fuoco) << k.come;
+    }
 }
 
 TEST_F(MainWindowTest, EveryMenuItemAndToolButtonIsWired) {

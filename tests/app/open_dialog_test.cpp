@@ -2,6 +2,8 @@
 // import mode after Cancel and after the close box, and the file controls.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -216,6 +218,30 @@ TEST(FileDialogs, ADriveChosenOpensItsFolderInBothDialogs) {
     EXPECT_EQ(apri.DriveComboBox1->currentText().toStdString(), radice);
     EXPECT_EQ(apri.DirectoryListBox1->folder(), radice);
     EXPECT_EQ(apri.FileListBox1->folder(), radice);
+}
+
+// A file made while a dialog is open shows up once the drive box takes the focus.
+TEST(FileDialogs, TheDriveBoxTakingTheFocusRereadsTheFilesInBothDialogs) {
+    stato_pulito();
+    Tsave salva;
+    TOpen_attrezzatura apri;
+    const std::string cartella = make_temp_folder();
+    salva.FormActivate();
+    apri.FormActivate();
+    salva.apri_cartella(cartella);
+    apri.DirectoryListBox1->set_folder(cartella);
+    apri.FileListBox1->set_folder(cartella);
+    write_file(cartella + "/later.pn2", read_file(fixture("empty.pn2")));
+    for (auto [dialogo, unita, files] : {std::tuple<QWidget*, DriveComboBox*, FileListBox*>{
+                                             &salva, salva.DriveComboBox1, salva.FileListBox1},
+                                         {&apri, apri.DriveComboBox1, apri.FileListBox1}}) {
+        SCOPED_TRACE(dialogo->objectName().toStdString());
+        EXPECT_EQ(files->count(), 0);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(unita, &focus);
+        ASSERT_EQ(files->count(), 1);
+        EXPECT_EQ(files->item(0)->text(), "later.pn2");
+    }
 }
 
 TEST(SaveDialog, CaptionsByModeAndLanguageAndTheNameBoxEmptied) {

@@ -41,6 +41,32 @@ class RunCommandsTest : public AppTest {
         modo_passo_passo = 0;
         AppTest::TearDown();
     }
+    // The document `testo` opened from `cartella` and put through `comando` (a run's start and,
+    // when it runs, its stop; a step start; Verify); `marcato` is asked while the marks are up,
+    // before the idle tick gives back what a run changed. Returns the text opened; `salvato` gets
+    // what a save then writes, `ha_corso` whether a run took place.
+    template <typename Marcato>
+    std::string attraverso(const std::string& cartella, const std::string& testo, const char* comando,
+                           Marcato marcato, std::string& salvato) {
+        const std::string nome = join_path(cartella, "edge.pn2");
+        write_file(nome, testo);
+        EXPECT_TRUE(carica_pn2(0, nome));
+        const std::string prima = document_text().text();
+        modal.clear();
+        Form1->tool_button(comando)->click();
+        ha_corso = simulazione_in_corso == 1;
+        if (ha_corso) {
+            for (int k = 0; k < 3; ++k)
+                ciclo_simulazione();
+            Form1->tool_button(comando)->click(); // Stop
+            EXPECT_EQ(simulazione_in_corso, 0);
+        }
+        marcato();
+        ciclo_simulazione();
+        salvato = save_as(cartella, "saved.pn2");
+        return prima;
+    }
+    bool ha_corso = false;
     std::string hint(const char* name) { return Form1->tool_button(name)->toolTip().toStdString(); }
     std::string caption(const char* name) { return Form1->item(name)->text().toStdString(); }
     bool enabled(const char* name) { return Form1->is_enabled(name); }
@@ -160,30 +186,80 @@ TEST_F(RunCommandsTest, ASourcePastTheSheetsEdgeIsKeptByRunsChecksAndSaves) {
     for (const Caso& c : casi)
         for (const char* comando : {"b_sim", "b_sim_passo", "b_diagnosi"}) {
             SCOPED_TRACE(std::string(c.caso) + ", " + comando);
-            const std::string nome = join_path(cartella, "edge.pn2");
-            write_file(nome, documento(c.x, c.y, c.alimenta));
-            ASSERT_TRUE(carica_pn2(0, nome));
-            const std::string prima = document_text().text();
             const int slot = c.alimenta ? 1 : 2;
-            modal.clear();
-            Form1->tool_button(comando)->click();
-            if (simulazione_in_corso == 1) {
-                for (int k = 0; k < 3; ++k)
-                    ciclo_simulazione();
-                Form1->tool_button(comando)->click(); // Stop
-                ASSERT_EQ(simulazione_in_corso, 0);
-            }
-            if (!c.alimenta) {
-                EXPECT_TRUE(punto_marcato_presente(c.x, c.y));
-            }
-            ciclo_simulazione(); // the idle tick gives back what a run changed
+            std::string salvato;
+            const std::string prima = attraverso(
+                cartella, documento(c.x, c.y, c.alimenta), comando,
+                [&] {
+                    EXPECT_TRUE(c.alimenta || punto_marcato_presente(c.x, c.y));
+                },
+                salvato);
             const sorgente& s = sorgenti[static_cast<size_t>(slot)];
             EXPECT_EQ(s.get_presente(), 1);
             EXPECT_EQ(std::pair(s.get_x(), s.get_y()), std::pair(c.x, c.y));
-            const std::string salvato = save_as(cartella, "saved.pn2");
             EXPECT_EQ(salvato, prima);
             EXPECT_NE(salvato.find("\r\n" + std::to_string(slot) + "," + std::to_string(c.x) + "," +
                                    std::to_string(c.y) + ",ori_nor,aria,"),
+                      std::string::npos);
+        }
+}
+
+// A contact past the sheet's left or top edge is the document's like a source there: a run's
+// start and stop, a step start and Verify keep it, and a save writes it. One whose terminal
+// touches nothing is an open point, marked wherever it lies.
+TEST_F(RunCommandsTest, AContactPastTheSheetsEdgeIsKeptByRunsChecksAndSaves) {
+    // A push-button between the plus pole and a relay coil, its reference point at (x, y); a lone
+    // push-button at (x, y) beside that circuit drawn on the sheet.
+    auto documento = [](int x, int y, bool cablato) {
+        const int cx = cablato ? x : 20, cy = cablato ? y : 20;
+        auto n = [](int v) { return std::to_string(v); };
+        auto linea = [&](int k, int y1, int y2) {
+            return n(k) + "," + n(cx) + "," + n(y1) + "," + n(cx) + "," + n(y2) + "," + n(cx) + "," + n(y1) + "," +
+                   n(cx) + "," + n(y2) + ",solid,1\r\n";
+        };
+        auto segmento = [&](int k, int y1, int y2) {
+            return n(k) + ",2," + n(cx) + "," + n(y1) + "," + n(cx) + "," + n(y2) + "\r\n";
+        };
+        std::string t = "cilindri\r\n1,K1," + n(cx) + "," + n(cy + 12) +
+                        ",triplo,dentro,sotto,mono,K1,0,,,,zavorra,snap,0,separatore_plc_Vostrel,,,,,,,\r\n"
+                        "valvole\r\n1,S1," + n(cx) + "," + n(cy) + ",A,NO,sotto,PULSANTE,NIENTE,10,2,,,nome,nome,1,13,14,\r\n";
+        if (!cablato)
+            t += "2,S2," + n(x) + "," + n(y) + ",A,NO,sotto,PULSANTE,NIENTE,10,2,,,nome,nome,1,13,14,\r\n";
+        t += "linee\r\n" + linea(1, cy - 6, cy) + linea(2, cy + 7, cy + 12) + linea(3, cy + 19, cy + 22);
+        t += "segmenti\r\n" + segmento(1, cy - 6, cy) + segmento(2, cy + 7, cy + 12) + segmento(3, cy + 19, cy + 22);
+        t += "sorgenti\r\n1," + n(cx) + "," + n(cy - 6) + ",sotto,piu,num,1,0\r\n2," + n(cx) + "," + n(cy + 22) +
+             ",sotto,meno,num,1,0\r\n";
+        return t + "regione\r\nEuropa,,\r\n";
+    };
+    struct Caso {
+        const char* caso;
+        int x, y;
+        bool cablato;
+    };
+    const Caso casi[] = {
+        {"left of the sheet, alone", -3, 20, false}, {"above the sheet, alone", 20, -10, false},
+        {"up and left, alone", -3, -10, false},      {"left of the sheet, wired", -3, 20, true},
+        {"above the sheet, wired", 20, -10, true},   {"up and left, wired", -3, -10, true},
+    };
+    const std::string cartella = make_temp_folder();
+    for (const Caso& c : casi)
+        for (const char* comando : {"b_sim", "b_sim_passo", "b_diagnosi"}) {
+            SCOPED_TRACE(std::string(c.caso) + ", " + comando);
+            const int slot = c.cablato ? 1 : 2;
+            std::string salvato;
+            const std::string prima = attraverso(
+                cartella, documento(c.x, c.y, c.cablato), comando,
+                [&] {
+                    EXPECT_TRUE(c.cablato || punto_marcato_presente(c.x, c.y + 7)); // its terminal
+                },
+                salvato);
+            EXPECT_EQ(ha_corso, c.cablato && comando != std::string("b_diagnosi"));
+            const valvola& v = valvole[static_cast<size_t>(slot)];
+            EXPECT_EQ(v.get_nome(), c.cablato ? "S1" : "S2");
+            EXPECT_EQ(std::pair(v.get_x(), v.get_y()), std::pair(c.x, c.y));
+            EXPECT_EQ(salvato, prima);
+            EXPECT_NE(salvato.find("\r\n" + std::to_string(slot) + ",S" + std::to_string(slot) + "," +
+                                   std::to_string(c.x) + "," + std::to_string(c.y) + ","),
                       std::string::npos);
         }
 }

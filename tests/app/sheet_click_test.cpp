@@ -221,3 +221,46 @@ TEST_F(SheetClickTest, VerifyCircuitShowsItsCrossesWhileItsMessageSpeaksOfThem) 
 }
 
 } // namespace
+
+namespace {
+
+// A zoom between two clicks of a new line would join vertices taken at two scales into a slanting
+// segment: while the line is drawn the zoom buttons and the View menu's zoom items are off, and
+// the line comes out straight. Once it is done they are back.
+TEST_F(SheetClickTest, ZoomIsOffWhileALineIsDrawnAndTheLineStaysStraight) {
+    const char* const comandi[] = {"b_zoom_piu", "b_zoom_meno", "b_zoom_all", "Zoom_piu", "Zoom_meno", "ZoomAll"};
+    for (const char* comando : comandi) {
+        SCOPED_TRACE(comando);
+        zoom_to(3);
+        Form1->Timer1Timer();
+        ASSERT_TRUE(Form1->is_enabled(comando));
+        auto click = [](int X, int Y) {
+            muovi_foglio(0, X, Y);
+            Form1->PaintBox1MouseDown(ss_left, X, Y);
+            Form1->PaintBox1Click();
+            Form1->PaintBox1MouseUp(0, X, Y);
+        };
+        Form1->item("Line")->trigger();
+        click(200, 160);
+        const int l = linea_in_costruzione;
+        ASSERT_GT(l, 0);
+        Form1->Timer1Timer();
+        EXPECT_FALSE(Form1->is_enabled(comando));
+        if (QToolButton* b = Form1->tool_button(comando))
+            b->click();
+        else
+            Form1->item(comando)->trigger();
+        EXPECT_EQ(livello_zoom, 3);
+        click(200, 240);
+        Form1->PaintBox1MouseDown(ss_right, 200, 240);
+        Form1->PaintBox1MouseUp(0, 200, 240);
+        const tracciato& t = tracciati[static_cast<size_t>(l)];
+        ASSERT_EQ(t.get_numero_vertici(), 2);
+        EXPECT_EQ(t.get_x(1), t.get_x(2));
+        EXPECT_NE(t.get_y(1), t.get_y(2));
+        Form1->Timer1Timer();
+        EXPECT_TRUE(Form1->is_enabled(comando));
+    }
+}
+
+} // namespace

@@ -185,19 +185,16 @@ TEST_F(StartupTest, OKRunsTheRestOfTheStartUp) {
     EXPECT_FALSE(exits.exited());
 }
 
-// The title shows the picture of the language chosen last, while the menus keep theirs until OK;
-// with none stored, or a file that names none, the English one.
-TEST_F(StartupTest, TheTitlePictureIsThatOfTheRememberedLanguage) {
+// The title shows the picture of the language the program starts in: "nnn.exe" is read only once
+// OK is pressed, so a stored Italian shows the English title; the menus keep theirs until OK too.
+TEST_F(StartupTest, TheTitlePictureIsThatOfTheStartingLanguage) {
     const struct {
         const char* caso;
         const char* nnn; // null: no file
-        bool italiano;
     } cases[] = {
-        {"Italian remembered", "Italiano\r\n", true},
-        {"English remembered", "Inglese\r\n", false},
-        {"no file", nullptr, false},
-        {"a word of no language", "Deutsch\r\n", false},
-        {"an empty file", "", false},
+        {"Italian remembered", "Italiano\r\n"},
+        {"English remembered", "Inglese\r\n"},
+        {"no file", nullptr},
     };
     const QString nnn = QString::fromStdString(join_path(join_path(folder, "C"), "nnn.exe"));
     for (const auto& c : cases) {
@@ -206,10 +203,8 @@ TEST_F(StartupTest, TheTitlePictureIsThatOfTheRememberedLanguage) {
         QFile::remove(nnn);
         if (c.nnn) write_setting("nnn.exe", c.nnn);
         create_forms();
-        const QLabel* shown = c.italiano ? Form1->fig_titolo_italia : Form1->fig_titolo_inglese;
-        const QLabel* aside = c.italiano ? Form1->fig_titolo_inglese : Form1->fig_titolo_italia;
-        EXPECT_EQ(shown->pos(), QPoint(8, 8));
-        EXPECT_EQ(aside->pos(), QPoint(1000, 1000));
+        EXPECT_EQ(Form1->fig_titolo_inglese->pos(), QPoint(8, 8));
+        EXPECT_EQ(Form1->fig_titolo_italia->pos(), QPoint(1000, 1000));
         EXPECT_EQ(lingua_corrente, "Inglese");
         EXPECT_EQ(Form1->menu("Edit")->title(), "&Edit");
     }

@@ -1244,4 +1244,26 @@ TEST_F(ImportWaiting, SaveSelectionLeavesTheWaitingGroupOut) {
     EXPECT_TRUE(posa_in_attesa());
 }
 
+// Zoom All, which selects everything for its own work, leaves what waits in the frame as it was:
+// a pending copy still copies, and a new element is put down selected, as without it.
+TEST_F(WaitingElement, ZoomAllLeavesWhatWaitsInTheFrame) {
+    saved_plan_with_a_cylinder();
+    cilindri[1].set_selezionato(1);
+    Form1->item("Copy")->trigger();
+    Form1->item("ZoomAll")->trigger();
+    ASSERT_TRUE(posa_in_attesa());
+    click_the_frame(60, 40);
+    EXPECT_EQ(cylinders_in_use(), 2);
+
+    restart();
+    modal.on_form = cylinder_named("B");
+    Form1->item("Cylinder")->trigger();
+    modal.on_form = nullptr;
+    Form1->item("ZoomAll")->trigger();
+    ASSERT_EQ(nuovo_cilindro_in_attesa, 1);
+    put_down();
+    EXPECT_EQ(cylinders_in_use(), 1);
+    EXPECT_EQ(cilindri[1].get_selezionato(), 1);
+}
+
 } // namespace

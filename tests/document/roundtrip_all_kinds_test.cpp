@@ -70,7 +70,7 @@ void riempi_logici() {
 
 void riempi_cilindri() {
     const std::vector<std::string> tipi = {"semplice", "doppio", "triplo", "quadro", "lampada", "motore", "icona"};
-    const std::vector<std::string> comandi = {"a0", "timer_on", "timer_off", "timer_impulso", "bista"};
+    const std::vector<std::string> comandi = {"a0", "timer_on", "timer_off", "timer_impulso", "timer_doppio", "bista"};
     int s = 1;
     for (const std::string& tipo : tipi) {
         for (const std::string& comando : comandi) {

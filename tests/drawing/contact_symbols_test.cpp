@@ -1,6 +1,7 @@
 #include "drawing/valve_symbol.h"
 #include "drawing_fixture.h"
 #include "model/store.h"
+#include "sheet/globals.h"
 
 namespace {
 valvola& contatto(const std::string& tipo_comando, const std::string& tipo, const std::string& ori,
@@ -75,6 +76,35 @@ TEST_F(CS, LimitSwitchAndHorizontalSensorLookAlike) {
         contatto(k, "A", "sotto");
         draw_contact(1, 0, 0);
         EXPECT_TRUE(canvas.ops().empty()) << k;
+    }
+}
+
+// The dashes of an operated sensor's actuator line, read at its height 3g below R = (0, 0.5g): the
+// N.C. line has no short dash by the blade's tip and keeps its dash up to the blade at every zoom.
+TEST_F(CS, OperatedSensorActuatorLineByType) {
+    struct Caso {
+        int livello;
+        const char* tipo;
+        std::vector<std::pair<int, int>> tratti;
+    };
+    const Caso casi[] = {
+        {3, "A", {{-12, -8}, {-6, -4}, {-2, 0}, {-2, -1}}},
+        {3, "B", {{-12, -8}, {-6, -4}, {-2, 0}, {2, 4}, {6, 8}}},
+        {4, "A", {{-15, -12}, {-9, -6}, {-4, -2}}}, // the dash -e to 0 is left out at this zoom
+        {4, "B", {{-15, -12}, {-9, -6}, {-3, 0}, {3, 6}, {9, 10}}},
+        {6, "B", {{-30, -20}, {-15, -10}, {-5, 0}, {5, 10}, {15, 20}}},
+    };
+    for (const Caso& k : casi) {
+        zoom(k.livello);
+        contatto("SENSORE", k.tipo, "sotto", "SI");
+        canvas.clear_ops();
+        draw_contact(1, 0, 0);
+        const int g = passo_griglia, y = g / 2 + 3 * g;
+        std::vector<std::pair<int, int>> tratti;
+        for (const Segmento& s : segmenti())
+            if (s.first.y() == y && s.second.y() == y && s.first.x() >= -2 * g && s.second.x() >= -2 * g)
+                tratti.emplace_back(s.first.x(), s.second.x());
+        EXPECT_EQ(tratti, k.tratti) << "zoom " << k.livello << " type " << k.tipo;
     }
 }
 

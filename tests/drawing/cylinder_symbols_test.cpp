@@ -236,6 +236,22 @@ TEST_F(Cyl, IconMarkFollowsTheStepAndTurnsBackWhenLoadedRight) {
     EXPECT_FALSE(ha_segmento({88, 112}, {88, 120}));                // no ports on an icon
 }
 
+// In the vertical orientations every kind but the double-acting cylinder gets the single-acting
+// ports: one stub and one exhaust mark; with the rod to the left only a single-acting one does.
+TEST_F(Cyl, OtherKindsTakeTheSingleActingPortsWhenVertical) {
+    for (const char* tipo : {"icona", ""}) {
+        for (const char* ori : orientamenti) {
+            SCOPED_TRACE(std::string(tipo) + " " + ori);
+            if (std::string(ori).rfind("ori_des", 0) == 0) continue; // the icon's own figure, or nothing
+            canvas.clear_ops();
+            attuatore(1, tipo, ori);
+            disegna_cilindro(canvas, 1);
+            const bool verticale = std::string(ori).rfind("ver", 0) == 0;
+            EXPECT_EQ(triangoli(canvas.ops()), verticale ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(Cyl, SpringAtZoomThreeIsThePureZigzagForTheFirstSteps) {
     for (int passo = 0; passo <= 2; ++passo) {
         canvas.clear_ops();

@@ -97,16 +97,18 @@ TEST_F(LR, CleanUpRemovesDiagonalAndZeroLengthLines) {
     EXPECT_EQ(linee[5].get_presente(), 0);
 }
 
-TEST_F(LR, RedrawKeepsDefectiveLinesDuringARunAnUndoWriteOrARedoRestore) {
-    for (int caso = 0; caso < 3; ++caso) {
+TEST_F(LR, RedrawKeepsDefectiveLinesDuringARunAnUndoWriteARedoRestoreOrInThe3DView) {
+    griglia_3d_visibile = 0;
+    for (int caso = 0; caso < 4; ++caso) {
         linea_con(2, {{1, 1}, {5, 4}});
         simulazione_in_corso = caso == 0;
         annulla_disponibile = caso == 1;
         ripristino_in_corso = caso == 2;
+        vista_3d = caso == 3;
         ridisegna_circuito();
         EXPECT_EQ(linee[2].get_presente(), 1) << caso;
     }
-    simulazione_in_corso = annulla_disponibile = ripristino_in_corso = 0;
+    simulazione_in_corso = annulla_disponibile = ripristino_in_corso = vista_3d = 0;
     ridisegna_circuito();
     EXPECT_EQ(linee[2].get_presente(), 0);
 }

@@ -1061,9 +1061,12 @@ TEST_F(ExamplesTest, EachCellItemOpensItsCellWhichPlaysItsCycleInItsView) {
     EXPECT_TRUE(Form1->is_enabled("File"));
 }
 
-// The scene paints the view panel black; any way back to the circuit view gives it its colours.
-TEST_F(ExamplesTest, TheViewPanelTakesItsColoursBackWithACircuitExampleAfterA3DOne) {
-    const QColor window = Form1->palette().color(QPalette::Window);
+// The scene paints the view panel in the 3D background; any way back to the circuit view paints
+// it in the sheet's.
+TEST_F(ExamplesTest, TheViewPanelTakesTheSheetColourWithACircuitExampleAfterA3DOne) {
+    const QColor prima = colore_sfondo;
+    colore_sfondo = QColor(0xC0, 0xC0, 0xC0); // a background of the Colors dialog other than the window's
+    const QColor window = colore_sfondo;
     for (const char* next : {"Ciclo1", "uno_2D"}) {
         SCOPED_TRACE(next);
         modal.replies = {answer_no};
@@ -1082,6 +1085,7 @@ TEST_F(ExamplesTest, TheViewPanelTakesItsColoursBackWithACircuitExampleAfterA3DO
     EXPECT_NE(Form1->disposizioni->palette().color(QPalette::Window), window);
     Form1->Pan_2DClick();
     EXPECT_EQ(Form1->disposizioni->palette().color(QPalette::Window), window);
+    colore_sfondo = prima;
 }
 
 // A run the user made in step mode leaves its mode behind: every example opened after it plays

@@ -35,6 +35,8 @@ TEST(LineLinks, PointOnLine) {
     line(1, {{2, 2}, {10, 2}});
     line(2, {{0, 0}, {0, 4}, {4, 8}}); // last segment diagonal
     line(3, {{5, 5}});                 // one vertex holds no point
+    line(4, {{7, 7}, {7, 7}});         // a segment of zero length holds no point
+    line(5, {{9, 9}, {9, 9}, {9, 12}}); // ... but the segment after it does
     struct Case {
         int line, x, y, passo;
         bool on;
@@ -43,7 +45,8 @@ TEST(LineLinks, PointOnLine) {
         {1, 2, 2, 1, true},          {1, 6, 2, 1, true},   {1, 10, 2, 1, true}, {1, 11, 2, 1, false},
         {1, 6, 3, 1, false},         {1, 48, 16, 8, true}, {1, 6, 2, 8, false}, {2, 0, 3, 1, true},
         {2, 2, 6, 1, false},         {2, 4, 8, 1, false},  {3, 5, 5, 1, false}, {0, 0, 0, 1, false},
-        {max_linee, 0, 0, 1, false},
+        {max_linee, 0, 0, 1, false}, {4, 7, 7, 1, false},   {4, 56, 56, 8, false}, {5, 9, 9, 1, true},
+        {5, 9, 11, 1, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(point_on_line(c.line, c.x, c.y, c.passo), c.on) << c.line << ":" << c.x << "," << c.y;

@@ -7,7 +7,6 @@
 #include "engine_fixture.h"
 #include "model/store.h"
 #include "simulation/engine/connectivity.h"
-#include "simulation/engine/engine_services.h"
 #include "simulation/engine/input_links.h"
 #include "simulation/engine/line_groups.h"
 #include "simulation/engine/logic_outputs.h"
@@ -194,7 +193,7 @@ TEST(Connectivity, SequencerStepsTakeCylindersOverLinesAndInputsOverOutputs) {
     EXPECT_EQ(moduli_sequenziatore(1), max_passi_seq);
 }
 
-TEST(Connectivity, SupplyLinksAndContactsNeverPlaced) {
+TEST(Connectivity, SupplyLinksAndContactsPastTheSheetsCorner) {
     motore_pulito();
     // A valve whose supply port (16, 15) has a line end and a junction on another line: "medio".
     valvola& v = valvole[1];
@@ -223,15 +222,15 @@ TEST(Connectivity, SupplyLinksAndContactsNeverPlaced) {
     EXPECT_EQ(logici[3].get_elemento_reset(), "contatto");
     EXPECT_EQ(logici[3].get_fonte_reset(), 2);
 
-    // A contact never placed whose supply point is marked goes, with one mark; a placed one stays.
+    // A contact past the sheet's top-left corner whose supply point is marked is the document's
+    // all the same: it stays, and its terminal that touches nothing is marked.
     motore_pulito();
     valvola& n = valvole[3];
     n.set_nome("N"), n.set_numero_vie(10), n.set_orientamento("sotto"), n.set_x(-100), n.set_y(-100);
     marca_punto(-100 * 8, -100 * 8);
-    marca_punto(-100 * 8, -100 * 8);
     collega_morsetti_valvole();
-    EXPECT_TRUE(n.get_nome().empty());
-    EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{-100, -100}}));
+    EXPECT_EQ(n.get_nome(), "N");
+    EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{-100, -100}, {-100, -93}}));
 }
 
 TEST(Connectivity, PlcCounterOutputOnAJunctionAlongALine) {

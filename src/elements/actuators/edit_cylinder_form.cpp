@@ -206,8 +206,11 @@ Tedit_cilindro::Tedit_cilindro(QWidget* parent) : Form("edit_cilindro", parent) 
         const char* nomi_sen[3][4] = {{"old_1_label", "new_1_label", "Label5", "Label6"},
                                       {"old_2_label", "new_2_label", "Label7", "Label8"},
                                       {"old_3_label", "new_3_label", "Label9", "Label10"}};
-        for (int r = 0; r < 4; ++r)
-            etichetta(s, nomi_sen[k][r], 6, 38 + 24 * r, 92);
+        for (int r = 0; r < 4; ++r) {
+            QLabel* l = etichetta(s, nomi_sen[k][r], 6, 38 + 24 * r, 92);
+            if (r == 0) old_label[k] = l;
+            if (r == 2) old_plc_label[k] = l;
+        }
     }
     const char* n_cancel[] = {"cancel1", "cancel2", "cancel3", "cancel4", "cancel5", "cancel6", "cancel7", "cancel8"};
     // The dialog's own Cancel beside the OK; each other one in the section whose entries it resets.
@@ -378,6 +381,7 @@ void Tedit_cilindro::FormActivate() {
     const bool it = lingua_corrente == "Italiano";
     const bool lingua = it || lingua_corrente == "Inglese";
     auto t = [it](const char* en, const char* itn) { return QString::fromUtf8(it ? itn : en); };
+    centre_on_screen();
     Panel3->show();
     old_name->setText(QString::fromStdString(c.get_nome()));
     old_1_fin->setText(QString::fromStdString(c.get_primo_finecorsa()));
@@ -443,8 +447,10 @@ void Tedit_cilindro::FormActivate() {
         bottone[k]->setChecked(false);
         if (lingua) bottone[k]->setText(installato[k] ? t("Uninstall", "Disinstalla") : t("Add", "Installa"));
         old_sensore[k]->setText(installato[k] ? QString::fromStdString(nomi[k]) : QString());
-        old_sensore[k]->setVisible(installato[k]);
-        old_sen_plc[k]->setVisible(installato[k]);
+        // The old name and old address rows, caption and field, are there for an installed sensor.
+        for (QWidget* w : {static_cast<QWidget*>(old_sensore[k]), static_cast<QWidget*>(old_label[k]),
+                           static_cast<QWidget*>(old_sen_plc[k]), static_cast<QWidget*>(old_plc_label[k])})
+            w->setVisible(installato[k]);
         nome_sensore[k]->setEditText(QString());
         qualcuno = qualcuno || installato[k];
     }

@@ -61,6 +61,8 @@ class Tedit_cilindro : public Form {
     std::array<QLineEdit*, 3> old_sensore{};     // old_primo, old_secondo, old_terzo
     std::array<QComboBox*, 3> nome_sensore{};    // nome_primo, nome_secondo, nome_terzo
     std::array<QLineEdit*, 3> old_sen_plc{};     // old_sen_1_plc ...
+    std::array<QLabel*, 3> old_label{};          // old_1_label ...: captions of old_sensore
+    std::array<QLabel*, 3> old_plc_label{};      // Label5, Label7, Label9: captions of old_sen_plc
     std::array<QLineEdit*, 3> sen_plc{};         // sen_1_plc ...
     std::array<QPushButton*, 8> cancel{};        // cancel1 .. cancel8
     QPushButton* Button6 = nullptr;              // OK

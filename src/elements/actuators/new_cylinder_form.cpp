@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "document/load_services.h"
 #include "drawing/cylinder_preview.h"
 #include "editor/editor_services.h"
 #include "elements/actuators/cylinder_names.h"
@@ -145,6 +146,9 @@ Tnew_cilindro::Tnew_cilindro(QWidget* parent) : Form("new_cilindro", parent) {
         });
     for (QRadioButton* r : {sop_sin, sot_des, doppio, semplice})
         on_click(r, preview);
+    // A click on a choice that is checked already changes nothing, but takes the focus all the same.
+    for (QRadioButton* r : {doppio, semplice, ori_des, ori_sin, ver_sop, ver_sot, sop_sin, sot_des})
+        on_click(static_cast<QAbstractButton*>(r), fuoco);
     for (QCheckBox* c : {eti_nome, eti_primo_fin, eti_secondo_fin})
         on_click(c, fuoco);
     // The name of a sensor that is not being added cannot be typed.
@@ -271,6 +275,7 @@ void Tnew_cilindro::riempi_finecorsa_nuovo() {
 
 void Tnew_cilindro::FormActivate() {
     comando_corrente = "nuovo_cilindro";
+    centre_on_screen();
     PN_sensors->setChecked(true);
     sensori->setChecked(true);
     sensori->setChecked(false);
@@ -372,8 +377,14 @@ void Tnew_cilindro::OKClick() {
     if (crea_cilindro(voci()) == 0) return;
     prendi_fuoco->setFocus();
     hide();
+    close();
 }
 
 void Tnew_cilindro::cancel4Click() {
     hide();
+    close();
+}
+
+void Tnew_cilindro::FormClose() {
+    document_services().focus_sheet();
 }

@@ -21,6 +21,7 @@ class Tnew_cilindro : public Form {
     explicit Tnew_cilindro(QWidget* parent = nullptr);
 
     void FormActivate() override;
+    void FormClose() override;
     void OKClick();
     void cancel4Click();
     void aggiorna_sensori_nuovo();

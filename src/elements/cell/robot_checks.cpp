@@ -33,12 +33,12 @@ int esito_attuatori(const AttuatoriRobot& a, const std::array<bool, numero_assi>
         if (!richiesto[k]) continue;
         const std::string n = ripulito(a.pos[k]);
         if (n.empty()) return vuoto[k];
-        if (const int m = esito_caratteri_cella(n)) return m;
+        if (const int m = esito_caratteri_attuatore(n)) return m;
         if (verifica_attuatore_cella(n) != 0) return in_uso[k];
     }
     for (const auto* nomi : {&a.pos, &a.neg})
         for (const std::string& n : *nomi)
-            if (const int m = esito_caratteri_cella(ripulito(n))) return m;
+            if (const int m = esito_caratteri_attuatore(ripulito(n))) return m;
     return 0;
 }
 

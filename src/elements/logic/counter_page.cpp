@@ -220,7 +220,6 @@ void Tlogica::imposta_contatore() {
     cont->clear();
     campo_nome_porta->clear();
     didascalia(visua_nome, "Show Name", "Visualizza Nome");
-    didascalia(snap5, "Subjected to Snap", "Soggetto allo Snap");
     const std::string& m = modo_logica;
     if (m != "cont_pneumatico" && m != "cont_elettrico" && m != "cont_PLC" && m != "cont_operazione" &&
         m != "cont_confronto")

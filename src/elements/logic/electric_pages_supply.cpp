@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "drawing/element_painters.h"
 #include "elements/form_controls.h"
 #include "elements/logic/electric_apply.h"
 #include "elements/logic/electric_choosers.h"
@@ -49,8 +50,6 @@ void PagineElettriche::chiudi() {
 
 void PagineElettriche::imposta(const std::string& modo) {
     // What several pages show alike.
-    for (QCheckBox* c : {Snap1, snap2, snap3, snap_sor, snap4})
-        didascalia(c, "Subject To Snap", "Soggetto allo Snap");
     for (QGroupBox* g : {GroupBox15, GroupBox19})
         didascalia(g, " Type ", " Tipo ");
     const std::pair<QRadioButton*, std::pair<const char*, const char*>> colori[] = {
@@ -217,6 +216,8 @@ void PagineElettriche::crea_polo() {
     let = crea<QRadioButton>(GroupBox26, "let", 8, 40, 180, 20, "+ / --");
     _figura_polo = anteprima(g, "Panel_polo", "_figura_polo", 296, 8);
     snap_sor = crea<QCheckBox>(g, "snap_sor", 16, 160, 150, 20, "Subject To Snap");
+    // New air sources take the box too, as it stands, the page left with OK or not.
+    QObject::connect(snap_sor, &QCheckBox::toggled, snap_sor, [](bool marcata) { snap_box_checked = marcata; });
     annulla_polo = crea<QPushButton>(g, "annulla_polo", 200, 222, 81, 25, "Cancel");
     Button18 = crea<QPushButton>(g, "Button18", 288, 222, 81, 25, "OK");
     polo_oriz->setChecked(true);

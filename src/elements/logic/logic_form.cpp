@@ -1,6 +1,7 @@
 // The frame of the logic dialog: the form, its pages, the set-up on every showing, the openers.
 #include "elements/logic/logic_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "document/load_services.h"
 #include "elements/form_controls.h"
 #include "elements/logic/electric_pages.h"
+#include "elements/properties/property_widgets.h" // didascalia
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "sheet/globals.h"
@@ -68,6 +70,10 @@ void Tlogica::annulla() {
 
 void Tlogica::FormActivate() {
     setFixedSize(400, comando_corrente == "nuovo_temporizzatore" ? height() : 305);
+    // The snap box of every page, whichever page is shown.
+    for (QCheckBox* c : {elettriche->Snap1, elettriche->snap2, elettriche->snap3, elettriche->snap4, snap5,
+                         elettriche->snap_sor})
+        didascalia(c, "Subjected To Snap", "Soggetto Allo Snap");
     imposta_temporizzatore();
     imposta_contatore();
     imposta_porte();

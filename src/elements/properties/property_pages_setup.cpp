@@ -29,10 +29,14 @@ std::optional<std::string> scelto(std::initializer_list<std::pair<QRadioButton*,
     return std::nullopt;
 }
 
-// Checks the radio whose tag equals `valore`.
-void spunta(const std::string& valore, std::initializer_list<std::pair<QRadioButton*, const char*>> radio) {
+// Checks the radio whose tag equals `valore`; false when no radio has that tag.
+bool spunta(const std::string& valore, std::initializer_list<std::pair<QRadioButton*, const char*>> radio) {
     for (const auto& [r, tag] : radio)
-        if (valore == tag) r->setChecked(true);
+        if (valore == tag) {
+            r->setChecked(true);
+            return true;
+        }
+    return false;
 }
 
 const char* const orientamenti[] = {"des", "sin", "sop", "sot"};
@@ -97,9 +101,15 @@ void Tedit_linea::blocco_sorgente() {
         elimina_sorcio->setChecked(false);
         nascondi_pagine();
         gruppo_edita_sorgente->show();
-        spunta(s.get_orientamento(), {{ori_nor, "ori_nor"}, {ori_cap, "ori_cap"}, {ver_sin, "ver_sin"}, {ver_des, "ver_des"}});
-        aggiorna_figura_sorgente();
-        copia_figura(new_sorgente, old_sorgente);
+        const bool nota = spunta(s.get_orientamento(),
+                                 {{ori_nor, "ori_nor"}, {ori_cap, "ori_cap"}, {ver_sin, "ver_sin"}, {ver_des, "ver_des"}});
+        // Without a stored orientation or a default shape there is no picture to show: both
+        // previews stay as they were rather than showing the radios left from the last source.
+        const std::string& f = forma_sorgente_predefinita;
+        if (nota && (f == "palla" || f == "triangolo")) {
+            aggiorna_figura_sorgente();
+            copia_figura(new_sorgente, old_sorgente);
+        }
     } else {
         didascalia(this, " Edit Power Source", " Modifica Polo Elettrico");
         didascalia(box_segno, " Pole ", " Segno ");
@@ -230,12 +240,11 @@ void Tedit_linea::blocco_porta() {
     const int i = indice_porta_in_modifica;
     if (i < 1 || i >= max_logici) return;
     const logico& e = logici[static_cast<size_t>(i)];
-    spunta(e.get_tipo(), {{yes, "yes"}, {not_, "not"}, {or_, "or"}, {and_, "and"}, {nand, "nand"}, {nor, "nor"},
-                          {ori, "ori"}, {andi, "andi"}, {or_press, "or_press"}, {and_press, "and_press"}});
+    // A kind of no radio shows no picture, whatever radio the last unit left checked.
+    const bool noto =
+        spunta(e.get_tipo(), {{yes, "yes"}, {not_, "not"}, {or_, "or"}, {and_, "and"}, {nand, "nand"}, {nor, "nor"},
+                              {ori, "ori"}, {andi, "andi"}, {or_press, "or_press"}, {and_press, "and_press"}});
     spunta(e.get_orientamento(), {{Rdes, "des"}, {Rsin, "sin"}, {Rsop, "sop"}, {Rsot, "sot"}});
-    const bool noto = scelto({{yes, ""}, {not_, ""}, {or_, ""}, {and_, ""}, {nand, ""}, {nor, ""}, {ori, ""},
-                              {andi, ""}, {or_press, ""}, {and_press, ""}})
-                          .has_value();
     if (noto && orientamento_noto(e.get_orientamento())) {
         mostra_figura(figura, figura_porta(e.get_tipo(), e.get_orientamento()));
         mostra_figura(old_figura, figura_porta(e.get_tipo(), e.get_orientamento()));

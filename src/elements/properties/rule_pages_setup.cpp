@@ -134,7 +134,10 @@ void PagineRegole::blocco_contatore() {
     spunta({{c_des, "des"}, {c_sin, "sin"}, {c_sot, "sot"}, {c_sop, "sop"}}, e->get_orientamento());
     spunta({{up_counter, "conta_su"}, {down_counter, "conta_giu"}, {RadioButton1, "conta_doppio"}}, e->get_tipo());
     didascalia(old_nu, e->get_tipo() == "conta_su" ? "Maximum Value" : e->get_tipo() == "conta_giu" ? "Initial Value" : "Set Value",
-               e->get_tipo() == "conta_su" ? " Valore Massimo " : e->get_tipo() == "conta_giu" ? " Valore Iniziale " : "Costante di Conteggio");
+               e->get_tipo() == "conta_su"    ? " Valore Massimo "
+               : e->get_tipo() != "conta_giu" ? "Costante di Conteggio"
+               : fam == 3                     ? "Valore Iniziale"
+                                              : " Valore Iniziale ");
     aggiorna_tipo_contatore();
     copia_figura(new_cont, old_cont);
     if (fam == 3 && up_counter->isChecked()) {
@@ -169,6 +172,7 @@ void PagineRegole::aggiorna_tipo_contatore() {
         new_nu->setVisible(!up_counter->isChecked());
         if (RadioButton1->isChecked()) didascalia(new_nu, " Set Value ", " Costante di Conteggio ");
     }
+    f->prendi_fuoco->setFocus();
 }
 
 void PagineRegole::Button10Click() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "document/load_services.h"
 #include "elements/symbols/symbol_apply.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
@@ -91,7 +92,9 @@ void Targo::Button1Click() {
 }
 
 void Targo::Button2Click() {
-    if (crea_riferimenti_contatti(nomi_da({na1, na2, na3, na4, nc1, nc2, nc3, nc4})) != 0) hide();
+    if (crea_riferimenti_contatti(nomi_da({na1, na2, na3, na4, nc1, nc2, nc3, nc4})) == 0) return;
+    document_services().focus_sheet(); // the main window's hidden button takes the focus back
+    hide();
 }
 
 void Targo::Button3Click() {

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "sheet/globals.h"
+#include "document/load_services.h"
 #include "elements/symbols/symbol_apply.h"
 #include "model/store.h"
 
@@ -74,7 +75,9 @@ void Tsimboli::FormActivate() {
     }
 }
 
-void Tsimboli::FormClose() {}
+void Tsimboli::FormClose() {
+    document_services().focus_sheet(); // the main window's hidden button takes the focus back
+}
 
 void Tsimboli::mostra_categoria() {
     CategoriaScelta* scelta_ora = scelta->categoria_scelta();
@@ -105,6 +108,7 @@ void Tsimboli::Button1Click() {
     }
     if (nuovo_simbolo(tipo, ori) == 0) return; // every slot in use: the dialog stays open
     hide();
+    close();
 }
 
 void Tsimboli::cancelClick() {

@@ -6,16 +6,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "editor/editor_services.h"
 #include "elements/valves/new_valve_form.h"
+#include "elements/valves/valve_controls.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 
-namespace {
+using valve_controls::tinta;
 
-void tinta(QWidget* w, bool bianco) {
-    w->setProperty("bianco", bianco);
-    w->setStyleSheet(bianco ? "background: white;" : "background: palette(button);");
-}
+namespace {
 
 const char* primo(std::initializer_list<std::pair<QRadioButton*, const char*>> scelte) {
     for (const auto& [b, t] : scelte)
@@ -132,6 +131,7 @@ void Tnew_valve::FormActivate() {
     tinta(nome_primo_sol, true);
     tinta(nome_secondo_sol, true);
     carica_nomi_azionamenti();
+    centre_on_screen();
 }
 
 SceltaNuovaValvola Tnew_valve::scelta() const {
@@ -179,8 +179,8 @@ SceltaNuovaValvola Tnew_valve::scelta() const {
 }
 
 void Tnew_valve::OKClick() {
+    editor_services().passa_a_vista_2d(); // the new valve is placed on the circuit sheet
     // A refusal leaves the dialog as the user filled it.
     if (crea_nuova_valvola(scelta()) == 0) return;
-    prendi_fuoco->setFocus();
-    hide();
+    close();
 }

@@ -10,6 +10,7 @@
 #include "model/notify.h"
 #include "model/store.h"
 #include "model/text_fields.h"
+#include "simulation/engine/name_links.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ int crea_nuova_valvola(const SceltaNuovaValvola& scelta) {
     if (s.nome_destro_attivo) etichette_secondo_solenoide[k].set_testo(s.nome_destro);
     document_services().deselect_all();
     v.set_selezionato(1);
+    collega_pulsanti_valvole(); // manual valves find their PLC push-buttons of the same name
     ridisegna_circuito();
     return i;
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "document/load_services.h"
 #include "drawing/valve_preview.h"
 #include "elements/valves/valve_controls.h"
 #include "model/store.h"
@@ -576,7 +577,9 @@ void Tnew_valve::didascalie_caratteristiche() {
     lev_lev->setText(it ? "A leva" : "Lever");
 }
 
-void Tnew_valve::FormClose() {}
+void Tnew_valve::FormClose() {
+    document_services().focus_sheet(); // the main window's hidden button takes the focus back
+}
 
 void Tnew_valve::CancelClick() {
     close();

@@ -2,7 +2,9 @@
 // Small helpers the two valve dialogs share to build and dress their controls.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -46,8 +48,24 @@ inline void tinta(QWidget* w, bool bianco) {
     veste(w);
 }
 
+// Keeps the list of a simple field out of reach: the arrow keys and the wheel would otherwise
+// put its entries into the field one by one, and F4 would open it.
+class ElencoNascosto : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o->property("a_discesa").toBool()) return false;
+        if (e->type() == QEvent::Wheel) return true;
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        return k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown ||
+               k == Qt::Key_F4;
+    }
+};
+
 // Simple: a text field whose list never opens; drop-down: a field with its list.
 inline void stile(QComboBox* c, bool a_discesa) {
+    if (!c->property("a_discesa").isValid()) c->installEventFilter(new ElencoNascosto(c));
     c->setProperty("a_discesa", a_discesa);
     veste(c);
 }

@@ -227,15 +227,17 @@ void scrivi(const ModificaValvola& m) {
     const bool manuale = cs == "BOTTONE" || cs == "LEVA";
     if (!m.tre_posizioni && !manuale) togli_pulsante(v);
 
+    // A control without a label box has no name, label, label kind or address.
     if (tocca_sin) {
         v.set_indirizzo_sinistro(indirizzo_dopo(m, false));
-        if (m.eti_primo && m.lato_sinistro) v.set_etichetta_sinistra(m.primo_mostra_nome ? "nome" : "indirizzo");
-        // A control without a label box has no name, label or address.
+        if (!m.lato_sinistro) v.set_etichetta_sinistra("");
+        else if (m.eti_primo) v.set_etichetta_sinistra(m.primo_mostra_nome ? "nome" : "indirizzo");
         primo.set_testo(m.lato_sinistro ? m.nuovo_sinistro : "");
     }
     if (tocca_des) {
         v.set_indirizzo_destro(indirizzo_dopo(m, true));
-        if (m.eti_secondo && m.lato_destro) v.set_etichetta_destra(m.secondo_mostra_nome ? "nome" : "indirizzo");
+        if (!m.lato_destro) v.set_etichetta_destra("");
+        else if (m.eti_secondo) v.set_etichetta_destra(m.secondo_mostra_nome ? "nome" : "indirizzo");
         secondo.set_testo(m.lato_destro ? m.nuovo_destro : "");
     }
 

@@ -42,6 +42,5 @@ void propaga_sorgente(int i, int x, int y, int s);
 // nodo_uscita_1 / nodo_uscita_2 of every valve: the line ending exactly on the working port.
 void assegna_nodi_valvole();
 
-// Marks every source in use that touches nothing; a source still waiting to be placed (negative
-// grid position) is removed instead.
+// Marks every source in use that touches nothing, wherever it lies; none is removed.
 void verifica_sorgenti_collegate();

@@ -214,7 +214,8 @@ void azzera_logici() {
 void azzera_linee() {
     for (int i = 1; i < max_linee; ++i) {
         linea& l = linee[at(i)];
-        // The snap flag belongs to the drawing and stays; stato_7 and the symbol links 34..36 too.
+        // The snap flag belongs to the drawing and stays, stato_7 too. The symbol links 34..36 go:
+        // an edited circuit must not keep last run's links.
         l.set_nome("0");
         l.set_tipo_destinazione("");
         l.set_logico_uscita(0);

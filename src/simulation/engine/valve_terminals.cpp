@@ -3,7 +3,6 @@
 #include "sheet/globals.h"
 #include "simulation/engine/connectivity.h"
 #include "simulation/engine/engine_common.h"
-#include "simulation/engine/engine_services.h"
 #include "sheet/marked_points.h"
 #include "simulation/engine/port_geometry.h"
 
@@ -161,15 +160,9 @@ void morsetti(int i) {
         simbolo_serve(v.get_indice_collegato_2(), i, "neg"))
         r2 = true;
 
-    if (vie == 10 && !r1) {
-        const Punto PA{calcola_x_alimentazione_valvola(i, 10), calcola_y_alimentazione_valvola(i, 10)};
-        if (P1.x <= 2 && P1.y <= 2 && PA.x <= 2 && PA.y <= 2 &&
-            punto_marcato_presente(engine::in_griglia(PA.x), engine::in_griglia(PA.y))) {
-            servizi_motore().cancella_valvola(i);
-            togli_punto_marcato(engine::in_griglia(PA.x), engine::in_griglia(PA.y));
-        }
-    }
-    if (v.get_nome().empty()) return;
+    // Nothing waits for its place here any more (a run's start and Verify end every such wait
+    // first): a contact whose terminal touches nothing is an open point wherever it lies, past the
+    // sheet's left or top edge too, and stays the document's.
     if (!r1) marca_punto(P1.x, P1.y);
     if (!una_via && !r2) marca_punto(P2.x, P2.y);
 }

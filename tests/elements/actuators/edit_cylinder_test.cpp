@@ -96,6 +96,26 @@ TEST_F(EditCylinder, ActivationShowsTheRecord) {
     EXPECT_EQ(dlg.windowTitle(), " Modifica Cilindro");
 }
 
+// The old name and old address rows, caption and field, show only for an installed sensor.
+TEST_F(EditCylinder, OldSensorRowsShowOnlyForInstalledSensors) {
+    const char* righe[3][4] = {{"old_1_label", "old_primo", "Label5", "old_sen_1_plc"},
+                               {"old_2_label", "old_secondo", "Label7", "old_sen_2_plc"},
+                               {"old_3_label", "old_terzo", "Label9", "old_sen_3_plc"}};
+    for (int installato = 1; installato <= 3; ++installato) {
+        cilindri[1].set_sensore_1_presente(installato == 1);
+        cilindri[1].set_sensore_2_presente(installato == 2);
+        cilindri[1].set_sensore_3_presente(installato == 3);
+        dlg.FormActivate();
+        for (int k = 0; k < 3; ++k)
+            for (const char* nome : righe[k]) {
+                const QWidget* w = dlg.findChild<QWidget*>(nome);
+                ASSERT_NE(w, nullptr) << nome;
+                EXPECT_EQ(w->isHidden(), k + 1 != installato)
+                    << nome << ", sensor " << installato << " installed";
+            }
+    }
+}
+
 TEST_F(EditCylinder, OldAndNewCaptionsFollowTheLanguage) {
     struct Caso {
         const char *nome, *en, *itn;

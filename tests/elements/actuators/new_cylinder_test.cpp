@@ -1,17 +1,24 @@
 // The new-cylinder dialog: controls filled, OK pressed, the record, labels, speed table, undo step
 // and messages checked; the check chain as a table.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
+#include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 
 #include "document/undo.h"
 #include "editor/cylinder_placement.h"
+#include "elements/actuators/edit_cylinder_form.h"
 #include "elements/actuators/new_cylinder_form.h"
 #include "model/message_recorder.h"
 #include "model/store.h"
@@ -139,6 +146,39 @@ TEST_F(NewCylinder, OrientationFollowsDirectionAndPortSide) {
     dlg.FormActivate();
     EXPECT_EQ(dlg.sop_sin->text(), "Sopra");
     EXPECT_EQ(dlg.windowTitle(), " Nuovo Cilindro ");
+}
+
+// A click on a choice, checked already or not, leaves the keyboard focus on no visible control.
+TEST_F(NewCylinder, AClickOnAChoiceLeavesTheFocusOnTheSink) {
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    for (QRadioButton* r : {dlg.doppio, dlg.semplice, dlg.ori_des, dlg.ori_sin, dlg.ver_sop, dlg.ver_sot,
+                            dlg.sop_sin, dlg.sot_des}) {
+        for (const bool gia : {false, true}) {
+            if (gia) r->setChecked(true);
+            dlg.Name->setFocus();
+            QTest::mouseClick(r, Qt::LeftButton);
+            EXPECT_TRUE(r->isChecked()) << r->objectName().toStdString();
+            EXPECT_EQ(dlg.focusWidget(), dlg.prendi_fuoco)
+                << r->objectName().toStdString() << " checked before: " << gia;
+        }
+    }
+    dlg.hide();
+}
+
+TEST_F(NewCylinder, BothCylinderDialogsOpenCentredOnTheScreen) {
+    cilindro& c = cilindri[1];
+    c.set_nome("A");
+    c.set_tipo("doppio");
+    c.set_orientamento("ori_des_vie_sotto");
+    cilindro_corrente = 1;
+    Tedit_cilindro modifica;
+    const QPoint centro = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (Form* f : std::initializer_list<Form*>{&dlg, &modifica}) {
+        f->move(0, 0);
+        f->FormActivate();
+        EXPECT_LE((f->geometry().center() - centro).manhattanLength(), 2) << f->objectName().toStdString();
+    }
 }
 
 // Each case refuses with one message and changes nothing.

@@ -14,6 +14,7 @@
 
 #include "editor/cylinder_placement.h"
 #include "editor/valve_placement.h"
+#include "drawing/sources.h"
 #include "elements/logic/electric_pages.h"
 #include "elements/logic/logic_form.h"
 #include "model/message_recorder.h"
@@ -121,6 +122,26 @@ TEST_F(ElectricPages, ContactPageWidensThePlcInputPageDoesNot) {
     EXPECT_EQ(d.windowTitle().toStdString(), " Nuovo Input PLC");
     EXPECT_EQ(title(p.Box_nome_ind), " Digita Nome o Indirizzo ");
     EXPECT_EQ(p.box_plc->text().toStdString(), "Indirizzo");
+}
+
+// Every showing captions the snap box of every page alike, whichever page it brings up.
+TEST_F(ElectricPages, EveryShowingCaptionsEverySnapBoxAlike) {
+    const struct {
+        const char* lingua;
+        void (*apri)();
+        const char* testo;
+    } casi[] = {
+        {"Inglese", pannello_nuovo_polo, "Subjected To Snap"},
+        {"Italiano", [] { pannello_nuovo_contatto("ele"); }, "Soggetto Allo Snap"},
+        {"Inglese", [] { apri_pagina_contatore("elettrica"); }, "Subjected To Snap"},
+        {"Italiano", apri_pagina_memoria, "Soggetto Allo Snap"},
+    };
+    for (const auto& c : casi) {
+        lingua_corrente = c.lingua;
+        c.apri();
+        for (const QCheckBox* b : {p.Snap1, p.snap2, p.snap3, p.snap4, d.snap5, p.snap_sor})
+            EXPECT_EQ(txt(b), c.testo) << c.lingua << " " << b->objectName().toStdString();
+    }
 }
 
 // The symbol set turns contacts and coils its own way when a document is read, and a PLC input
@@ -252,6 +273,21 @@ TEST_F(ElectricPages, LampAndPolePages) {
     EXPECT_EQ(fig(p._figura_polo), "meno_vert");
     p.let->click();
     EXPECT_EQ(fig(p._figura_polo), "_meno_vert");
+}
+
+// A new air source is subject to the snap as the pole page's box stands, whether or not that page
+// was left with OK.
+TEST_F(ElectricPages, ANewAirSourceTakesThePolePageSnapBoxAsItStands) {
+    for (const bool marcata : {true, false}) {
+        pannello_nuovo_polo();
+        p.snap_sor->setChecked(marcata);
+        p.annulla_polo->click();
+        piazzamento_in_attesa = 0;
+        inserisci_sorgente("aria", "", "palla");
+        const int slot = indice_nuova_sorgente;
+        EXPECT_EQ(sorgenti[static_cast<size_t>(slot)].get_snap(), marcata ? 1 : 0) << marcata;
+        sorgenti[static_cast<size_t>(slot)] = sorgente{};
+    }
 }
 
 // The pole's preview shows the lead the way the placed pole will have it, whichever orientation

@@ -18,6 +18,7 @@
 #include "elements/properties/motor_forms.h"
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_openers.h"
+#include "elements/properties/property_widgets.h"
 #include "model/message_recorder.h"
 #include "platform/forms/modal.h"
 #include "property_fixture.h"
@@ -341,6 +342,52 @@ TEST_F(PropertyDialogs, OpeningAnAirSourceMakesItsShapeTheDefaultAndOkSavesIt) {
         EXPECT_EQ(editor.new_sorgente->property("figura").toString(), "sor_sin");
     });
     EXPECT_EQ(forme_salvate, std::vector<std::string>{"palla"});
+}
+
+// An air source with no stored orientation, or opened while no default shape is known, and a
+// logic unit of a kind the page has no radio for: both previews keep what they showed, not a
+// picture made from the radios the last element left checked.
+TEST_F(PropertyDialogs, AStoredValueOutsideThePageLeavesThePreviewsAsTheyWere) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        std::function<void()> apri;
+        QLabel* Tedit_linea::*vecchia;
+        QLabel* Tedit_linea::*nuova;
+    };
+    const Caso casi[] = {
+        {"air source of no orientation",
+         [] {
+             sorgenti[1].set_orientamento("xyz");
+             forma_sorgente_predefinita = "palla";
+         },
+         [] { pagina_sorgente_aperta(1); }, &Tedit_linea::old_sorgente, &Tedit_linea::new_sorgente},
+        {"air source with no default shape",
+         [] {
+             sorgenti[1].set_forma("");
+             forma_sorgente_predefinita.clear();
+         },
+         [] { pagina_sorgente_aperta(1); }, &Tedit_linea::old_sorgente, &Tedit_linea::new_sorgente},
+        {"logic unit of no kind", [] { logici[1].set_tipo("xyz"); }, [] { pagina_porta_aperta(1); },
+         &Tedit_linea::old_figura, &Tedit_linea::figura},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        reset_store();
+        metti_elementi();
+        // The radios of the element's own shape and orientation are on already: no click of theirs
+        // refreshes a preview.
+        editor.bottone_triangolo->setChecked(true);
+        editor.Rsot->setChecked(true);
+        editor.ori_nor->setChecked(true);
+        editor.yes->setChecked(true);
+        c.prepara();
+        mostra_figura(editor.*c.vecchia, "prima");
+        mostra_figura(editor.*c.nuova, "dopo");
+        apri_e_premi(c.apri, nullptr);
+        EXPECT_EQ((editor.*c.vecchia)->property("figura").toString().toStdString(), "prima");
+        EXPECT_EQ((editor.*c.nuova)->property("figura").toString().toStdString(), "dopo");
+    }
 }
 
 TEST_F(PropertyDialogs, ItalianCaptions) {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QTest>
 #include <functional>
 
 #include "document/containers.h"
@@ -237,6 +239,44 @@ TEST_F(RulePageDialogs, ComparisonPageWritesTermsAndKind) {
     EXPECT_EQ(e.get_tipo(), "minore_uguale");
     EXPECT_EQ(e.get_secondo_operando(), 25);
     EXPECT_EQ(e.get_nome_primo_operando(), "C1");
+}
+
+// The old preset's caption follows the PLC counter's kind, and a click on a kind or an
+// orientation leaves the keyboard focus on no control of the page.
+TEST_F(RulePageDialogs, CounterPagePresetCaptionsAndFocus) {
+    struct Caso {
+        int famiglia;
+        const char* tipo;
+        const char* vecchio;
+        const char* nuovo;
+    };
+    const Caso casi[] = {
+        {3, "conta_giu", "Valore Iniziale", " Valore Iniziale "},
+        {3, "conta_doppio", "Costante di Conteggio", " Costante di Conteggio "},
+        {2, "conta_giu", " Valore Iniziale ", " Valore Iniziale "},
+        {1, "conta_su", " Valore Massimo ", " Valore Massimo "},
+    };
+    lingua_corrente = "Italiano";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo + std::string(" ") + std::to_string(c.famiglia));
+        logico& e = logici[5];
+        e.set_presente(1);
+        e.set_famiglia(c.famiglia);
+        e.set_tipo(c.tipo);
+        e.set_orientamento("des");
+        apri_e_premi([] { pagina_contatore_aperta(5); }, nullptr);
+        EXPECT_EQ(p().old_nu->text().toStdString(), c.vecchio);
+        EXPECT_EQ(p().new_nu->title().toStdString(), c.nuovo);
+    }
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    for (QRadioButton* r : {p().c_sin, p().down_counter, p().up_counter}) {
+        p().Testo_new_3->setFocus();
+        QTest::mouseClick(r, Qt::LeftButton);
+        EXPECT_EQ(editor.focusWidget(), editor.prendi_fuoco) << r->objectName().toStdString();
+    }
+    EXPECT_EQ(p().new_cont->property("figura").toString(), "cup_sin");
+    editor.hide();
 }
 
 TEST_F(RulePageDialogs, RightClickReleaseAndModifyOpenTheRulePages) {

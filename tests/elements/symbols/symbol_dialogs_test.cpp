@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <cstdlib>
+#include <functional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +192,46 @@ TEST_F(SymbolDialogs, LibraryCancelChangesNothing) {
     EXPECT_EQ(simboli[1].get_presente(), 0);
     EXPECT_EQ(undo_pending, 0);
     EXPECT_EQ(comando_corrente, "nuovo_simbolo_PN");
+}
+
+// A dialog that hands a new symbol or block to the sheet, or is closed, gives the keyboard back to
+// the main window; one that refuses its OK keeps it.
+TEST_F(SymbolDialogs, TheMainWindowGetsTheFocusBackWhenTheDialogEnds) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> agisci;
+        int fuoco;
+    };
+    const auto pieno = [this] {
+        for (int i = 1; i < max_simboli; ++i)
+            metti(i, "lubri", "des");
+    };
+    const Caso casi[] = {
+        {"library OK", [this] { libreria.Button1Click(); }, 1},
+        {"library Cancel", [this] { libreria.cancelClick(); }, 1},
+        {"library close box", [this] { libreria.close(); }, 1},
+        {"library OK on a full array", [&] { pieno(), libreria.Button1Click(); }, 0},
+        {"contact page OK", [this] { pagina.Button2Click(); }, 1},
+        {"contact page OK with a comma",
+         [this] {
+             pagina.na1->setText("K,1");
+             pagina.Button2Click();
+         },
+         0},
+    };
+    for (const Caso& c : casi) {
+        reset_store();
+        piazzamento_in_attesa = 0;
+        simbolo_in_attesa = 0;
+        pagina.na1->clear();
+        int fuoco = 0;
+        document_services().focus_sheet = [&fuoco] { ++fuoco; };
+        MessageRecorder messaggi;
+        libreria.FormActivate();
+        c.agisci();
+        EXPECT_EQ(fuoco, c.fuoco) << c.nome;
+    }
+    reset_document_services();
 }
 
 TEST_F(SymbolDialogs, EditDialogShowsTheSymbolAsItIs) {

@@ -446,6 +446,17 @@ TEST_F(EditValve, OkWritesTheValveItsLabelsAndItsPushButton) {
     EXPECT_EQ(etichette_nome_valvola[2].get_testo(), "V2");
     EXPECT_EQ(etichette_nome_valvola[2].get_x(), valvole[2].get_x());
 
+    // A control whose label box goes loses its label, its text, its label kind and its address.
+    apri(5);
+    bottone(false, "Button")->setChecked(true);
+    d.OKClick();
+    EXPECT_TRUE(messaggi.numbers.empty());
+    EXPECT_EQ(valvole[5].get_comando_sinistro(), "BOTTONE");
+    EXPECT_EQ(etichette_primo_solenoide[5].get_presente(), 0);
+    EXPECT_EQ(etichette_primo_solenoide[5].get_testo(), "");
+    EXPECT_EQ(valvole[5].get_etichetta_sinistra(), "");
+    EXPECT_EQ(valvole[5].get_indirizzo_sinistro(), "");
+
     // Cabling empties both PLC addresses.
     apri(1);
     d.Radio_cab->setChecked(true);

@@ -1,15 +1,20 @@
 // The new-valve dialog: defaults, the interplay of its controls, the preview pictures, the checks
 // of OK in their order (all before the undo snapshot), and the placement click.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "document/load_services.h"
 #include "document/undo.h"
 #include "drawing/valve_preview.h"
+#include "editor/editor_services.h"
 #include "editor/valve_placement.h"
 #include "elements/valves/new_valve_form.h"
 #include "model/message_recorder.h"
@@ -108,6 +113,25 @@ TEST_F(NewValve, InterplayOfTheControls) {
     d.distribution->setChecked(true);
     EXPECT_FALSE(d.rotella->isEnabled());
     EXPECT_FALSE(d.rotella->isChecked());
+}
+
+// The Name list of the limit switches and sensors is offered to that kind of valve only: in the
+// plain field of a distribution valve neither the arrow keys nor the wheel reach it.
+TEST_F(NewValve, NameListOnlyForTheLimitSwitchKind) {
+    cilindri[1].set_nome("A");
+    cilindri[1].set_tipo("doppio");
+    cilindri[1].set_primo_finecorsa("a0");
+    cilindri[1].set_secondo_finecorsa("a1");
+    d.FormActivate();
+    ASSERT_EQ(d.Name->count(), 2);
+    QTest::keyClick(d.Name, Qt::Key_Down);
+    QWheelEvent ruota(QPointF(5, 5), d.Name->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d.Name, &ruota);
+    EXPECT_EQ(d.Name->currentText(), "");
+    d.limit_switch->setChecked(true);
+    QTest::keyClick(d.Name, Qt::Key_Down);
+    EXPECT_EQ(d.Name->currentText(), "a0");
 }
 
 TEST_F(NewValve, ItalianCaptions) {
@@ -222,6 +246,40 @@ TEST_F(NewValve, AcceptedValveWaitsInTheFrameAndTheClickPlacesIt) {
     EXPECT_FALSE(posa_elementi_nuovi(0, 0, 80, 60));
 }
 
+// OK shows the circuit view, refused or not; an accepted valve binds the manual valves to the
+// PLC push-buttons of their names, and closing the dialog hands the focus to the main window.
+TEST_F(NewValve, OkShowsTheCircuitViewBindsPushButtonsAndHandsTheFocusBack) {
+    reset_editor_services();
+    reset_document_services();
+    int fuoco = 0;
+    document_services().focus_sheet = [&fuoco] { ++fuoco; };
+    // A lever valve and the PLC push-button of its name, not bound yet (as a document opens).
+    valvole[1].set_nome("S1");
+    valvole[1].set_numero_vie(3);
+    valvole[1].set_numero_posizioni(2);
+    valvole[1].set_comando_sinistro("LEVA");
+    pulsanti[1].set_nome("S1");
+    pulsanti[1].set_presente(1);
+    pulsanti[1].set_tipo("plc");
+    vista_3d = 1;
+    MessageRecorder messaggi;
+    d.OKClick();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{459});
+    EXPECT_EQ(vista_3d, 0);
+    EXPECT_EQ(fuoco, 0);
+    EXPECT_EQ(valvole[1].get_pulsante_plc(), 0);
+
+    d.Name->setEditText("V2");
+    d.OKClick();
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{459});
+    EXPECT_EQ(valvole[1].get_pulsante_plc(), 1);
+    EXPECT_EQ(pulsanti[1].get_indice_valvola(), 1);
+    EXPECT_EQ(fuoco, 1);
+    d.CancelClick();
+    EXPECT_EQ(fuoco, 2);
+    reset_document_services();
+}
+
 TEST_F(NewValve, ThreePositionValveTurnedDownLandsAModuleRight) {
     d.tre_pos->setChecked(true);
     d.ori_cap->setChecked(true);
@@ -247,4 +305,27 @@ TEST(ValvePreview, DrawsTheValveAndGivesTheSlotBack) {
             if (i.pixelColor(x, y) != QColor(Qt::white)) ++scuri;
     EXPECT_GT(scuri, 0);
     EXPECT_EQ(valvole[max_valvole - 1].get_nome(), "KEEP");
+}
+
+// A contact's name label: beside it when drawn "destra", below when "sotto"; a PLC contact's
+// (one position) stands 2 lower either way.
+TEST(ContactNameLabel, PlacedByOrientationAndKind) {
+    struct Caso {
+        const char* orientamento;
+        int posizioni, x, y;
+    };
+    const Caso casi[] = {{"destra", 2, 22, 24}, {"destra", 1, 22, 26}, {"sotto", 2, 16, 32}, {"sotto", 1, 16, 34}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.orientamento) + " " + std::to_string(c.posizioni));
+        reset_store();
+        valvola& v = valvole[1];
+        v.set_nome("K1");
+        v.set_numero_vie(10);
+        v.set_numero_posizioni(c.posizioni);
+        v.set_x(20);
+        v.set_y(30);
+        posiziona_etichetta_nome_valvola(1, 5, c.orientamento, "K1");
+        EXPECT_EQ(etichette_nome_valvola[1].get_x(), c.x);
+        EXPECT_EQ(etichette_nome_valvola[1].get_y(), c.y);
+    }
 }
