@@ -140,7 +140,7 @@ int esito_attuatore_in_modifica(int robot, const AssiInModifica& assi, asse_robo
     const AsseInModifica& a = assi[static_cast<std::size_t>(k)];
     const std::string n = ripulito(a.nuovo);
     if (!a.mobile || n.empty() || n == a.attuale) return 0;
-    if (const int m = esito_caratteri_cella(n)) return m;
+    if (const int m = esito_caratteri_attuatore(n)) return m;
     const int rifiuto = in_uso[k];
     if (cerca_attuatore_alimentatore(n) || cerca_attuatore_trasp_lineare(n) ||
         cerca_attuatore_trasp_rotativo(n) || attuatore_di_altro_robot(robot, n))
