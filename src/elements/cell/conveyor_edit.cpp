@@ -150,7 +150,8 @@ int esito_modifica_trasportatore(bool lineare, int j, const VociModificaTrasport
     if (const int m = esito_caratteri_cella(a)) return m;
     if (!a.empty() && a != ripulito(t->get_attuatore_pos()))
         if (const int m = verifica_attuatore_cella(a)) return m;
-    if (const int m = esito_caratteri_cella(ripulito(v.attuatore_neg))) return m;
+    // The negative stroke's name is only kept: refused only for what the lines cannot hold.
+    if (const int m = esito_caratteri_attuatore(ripulito(v.attuatore_neg))) return m;
     if (const std::string c = ripulito(v.colore); !c.empty())
         if (const int m = esito_colore(c)) return m;
     if (!lineare) return 0;

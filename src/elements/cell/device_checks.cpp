@@ -85,7 +85,8 @@ int esito_trasportatore(const VociTrasportatore& v) {
         }
     }
     if (const int m = esito_attuatore(v.attuatore)) return m;
-    if (const int m = esito_caratteri_cella(ripulito(v.attuatore_neg))) return m;
+    // The negative stroke's name is only kept: refused only for what the lines cannot hold.
+    if (const int m = esito_caratteri_attuatore(ripulito(v.attuatore_neg))) return m;
     if (v.lineare) {
         if (trasportatore_lineare_libero() == 0) return msg_trasportatori_lineari_esauriti;
         if (parte_libera(false) == 0) return msg_corpi_esauriti;

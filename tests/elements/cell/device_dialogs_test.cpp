@@ -241,6 +241,9 @@ TEST_F(DeviceDialogs, ConveyorChecksRefuseInTheirOrder) {
         {"actuator of a rotary conveyor", [](Voci& v) { v.attuatore = "AW"; }, 735},
         {"actuator of a robot", [](Voci& v) { v.attuatore = "AR"; }, 735},
         {"comma in the negative actuator", [](Voci& v) { v.attuatore_neg = "N,1"; }, 41},
+        {"semicolon in the negative actuator", [](Voci& v) { v.attuatore_neg = "N;1"; }, 675},
+        // Only kept, never looked up: a cylinder's own name may hold "." or "*".
+        {"full stop and asterisk in the negative actuator", [](Voci& v) { v.attuatore_neg = "1.0*"; }, 0},
         {"an actuator that names nothing yet", [](Voci& v) { v.attuatore = "ZZ"; }, 0},
         {"rotary: no length, no sensor checked",
          [&](Voci& v) {
