@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -341,6 +342,76 @@ TEST_F(ConveyorEditDialog, ALinearConveyorShowsItsStoredStateReadOnly) {
     EXPECT_EQ(trasportatori_lineari[1].get_moduli(), 168);
     EXPECT_EQ(trasportatori_lineari[1].get_indirizzo_sensore(), "I0.1");
     EXPECT_EQ(trasportatori_lineari[1].get_selezionato(), 0);
+}
+
+// The stored sensor's kind is read from the circuit's element of that name, and a PLC contact
+// shows its own address.
+TEST_F(ConveyorEditDialog, TheCircuitsElementShowsTheStoredSensorsKind) {
+    const struct {
+        int vie, posizioni;
+        const char *sinistro, *destro, *tipo, *indirizzo;
+        bool pneumatico, plc;
+    } casi[] = {
+        {3, 2, "ROTELLA", "", "Pneumatic", "I0.1", true, false},
+        {10, 1, "CONTATTO", "I4.4", "PLC", "I4.4", false, true},
+        {10, 2, "FINECORSA", "", "Electric", "I0.1", false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        valvola& v = valvole[1];
+        v.set_nome("P1");
+        v.set_numero_vie(c.vie);
+        v.set_numero_posizioni(c.posizioni);
+        v.set_comando_sinistro(c.sinistro);
+        v.set_comando_destro(c.destro);
+        apri(true, [&] {
+            EXPECT_EQ(testo(dialogo.old_tipo), c.tipo);
+            EXPECT_EQ(testo(dialogo.old_indirizzo), c.indirizzo);
+            EXPECT_EQ(dialogo.pneumatic->isChecked(), c.pneumatico);
+            EXPECT_EQ(dialogo.electric->isChecked(), !c.pneumatico);
+            EXPECT_EQ(dialogo.plc->isChecked(), c.plc);
+            dialogo.Button2Click();
+        });
+    }
+}
+
+// Every value as it is stands under "Attuale" and every new one under "Nuovo" or in a group
+// titled so, in both languages, for both kinds.
+TEST_F(ConveyorEditDialog, EveryPairIsLabelledOldAndNew) {
+    // A label beside the control, or the title of the group that holds it.
+    auto etichetta = [](const QWidget* controllo, const QString& testo) {
+        const QWidget* w = controllo->parentWidget();
+        for (const QLabel* l : w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->text() == testo) return true;
+        const auto* g = qobject_cast<const QGroupBox*>(w);
+        return g && g->title().trimmed() == testo;
+    };
+    for (const bool lineare : {true, false})
+        for (const char* lingua : {"Italiano", "Inglese"}) {
+            SCOPED_TRACE(std::string(lingua) + (lineare ? " linear" : " rotary"));
+            lingua_corrente = lingua;
+            const bool it = lingua_corrente == "Italiano";
+            apri(lineare, [&] {
+                std::vector<const QWidget*> vecchi = {dialogo.old_nome, dialogo.old_colore,
+                                                      dialogo.old_campo_pos, dialogo.old_campo_neg};
+                std::vector<const QWidget*> nuovi = {dialogo.campo_nome, dialogo.combo_colore,
+                                                     dialogo.campo_pos, dialogo.campo_neg};
+                if (lineare) {
+                    vecchi.insert(vecchi.end(),
+                                  {dialogo.old_lunghezza, dialogo.old_orientamento, dialogo.old_fig_verso});
+                    nuovi.insert(nuovi.end(), {dialogo.lunghezza, dialogo.pul_ori, dialogo.des_giu});
+                } else {
+                    vecchi.insert(vecchi.end(), {dialogo.old_pos_angolo, dialogo.old_verso_angolo});
+                    nuovi.insert(nuovi.end(), {dialogo.A, dialogo.orario});
+                }
+                for (const QWidget* w : vecchi)
+                    EXPECT_TRUE(etichetta(w, it ? "Attuale" : "Old")) << w->objectName().toStdString();
+                for (const QWidget* w : nuovi)
+                    EXPECT_TRUE(etichetta(w, it ? "Nuovo" : "New") || etichetta(w, it ? "Nuova" : "New"))
+                        << w->objectName().toStdString();
+                dialogo.Button2Click();
+            });
+        }
 }
 
 TEST_F(ConveyorEditDialog, AnEditAndARefusalThroughTheDialog) {
