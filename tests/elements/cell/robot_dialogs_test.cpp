@@ -244,6 +244,7 @@ TEST_F(RobotDialogs, CartesianChecksRefuseInTheirOrder) {
          },
          41},
         {"name of a robot", [](Voci& v) { v.nome = "ROB"; }, 681},
+        {"name of a read cylindrical robot", [](Voci& v) { v.nome = "CYL"; }, 681},
         {"column actuator before the robot's name",
          [](Voci& v) {
              v.nome = "ROB";
@@ -289,6 +290,7 @@ TEST_F(RobotDialogs, CartesianChecksRefuseInTheirOrder) {
         {"an actuator that names nothing yet", [](Voci& v) { v.attuatori.pos[asse_base] = "ZZ"; }, 0},
     };
     elenco_robot[5].set_nome("ROB");
+    elenco_robot[6].set_nome(" CYL ");
     elenco_robot[5].set_attuatore_pinze_pos("X1");
     elenco_robot[5].set_attuatore_montante_pos("X1");
     for (const Caso& k : casi) {
@@ -348,8 +350,10 @@ TEST_F(RobotDialogs, CylindricalChecksRefuseInTheirOrder) {
          },
          0},
         {"arm length 3", [](Voci& v) { v.lun_braccio = "3"; }, 0},
+        {"name of a read cylindrical robot", [](Voci& v) { v.nome = "CYL"; }, 681},
     };
     elenco_robot[5].set_nome("ROB");
+    elenco_robot[6].set_nome(" CYL ");
     elenco_robot[5].set_attuatore_base_pos("X1");
     for (const Caso& k : casi) {
         Voci v = cilindrico_valido();
