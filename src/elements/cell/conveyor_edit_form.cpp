@@ -60,58 +60,85 @@ bool apri_modifica_trasportatore_richiesta() {
 Ttrasp_edit::Ttrasp_edit(QWidget* parent) : Form("trasp_edit", parent) {
     setFixedSize(834, 645);
     setWindowTitle(" Edit Conveyor ");
-    crea<QLabel>(this, "Label1", 8, 4, 266, 16, "Old");
+    etichette_attuale.push_back(crea<QLabel>(this, "Label1", 8, 4, 266, 16, "Old"));
     Panel3 = crea<QFrame>(this, "Panel3", 8, 20, 270, 166);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     old_figura = crea<QLabel>(Panel3, "old_figura", 2, 2, 266, 162);
-    crea<QLabel>(this, "Label2", 290, 4, 266, 16, "New");
+    etichette_nuove.push_back(crea<QLabel>(this, "Label2", 290, 4, 266, 16, "New"));
     Panel2 = crea<QFrame>(this, "Panel2", 290, 20, 270, 166);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     figura = crea<QLabel>(Panel2, "figura", 2, 2, 266, 162);
 
-    box_nome = crea<QGroupBox>(this, "box_nome", 8, 196, 310, 56, " Name ");
-    old_nome = campo_attuale(box_nome, "old_nome", 8, 24, 140);
-    campo_nome = crea<QLineEdit>(box_nome, "campo_nome", 160, 24, 140, 22);
-    box_colore = crea<QGroupBox>(this, "box_colore", 8, 258, 310, 56, " Color ");
-    old_colore = campo_attuale(box_colore, "old_colore", 8, 24, 140);
-    combo_colore = crea<QComboBox>(box_colore, "combo_colore", 160, 24, 140, 22);
+    // Each value as it is, under "Old", beside its new value, under "New".
+    auto attuale = [this](QWidget* padre, const char* nome, int x, int w) {
+        etichette_attuale.push_back(crea<QLabel>(padre, nome, x, 16, w, 14, "Old"));
+    };
+    // A pair side by side in group g: the labels, and the stored value's field (w wide) that it
+    // answers; the new value's control goes at x w + 20, as wide.
+    auto coppia = [this, attuale](QGroupBox* g, const char* prima, const char* dopo, const char* campo,
+                                  int w) {
+        attuale(g, prima, 8, w);
+        etichette_nuove.push_back(crea<QLabel>(g, dopo, w + 20, 16, w, 14, "New"));
+        return campo_attuale(g, campo, 8, 32, w);
+    };
+    box_nome = crea<QGroupBox>(this, "box_nome", 8, 196, 310, 62, " Name ");
+    old_nome = coppia(box_nome, "Label3", "Label4", "old_nome", 140);
+    campo_nome = crea<QLineEdit>(box_nome, "campo_nome", 160, 32, 140, 22);
+    box_colore = crea<QGroupBox>(this, "box_colore", 8, 262, 310, 62, " Color ");
+    old_colore = coppia(box_colore, "Label5", "Label6", "old_colore", 140);
+    combo_colore = crea<QComboBox>(box_colore, "combo_colore", 160, 32, 140, 22);
     combo_colore->setMaxVisibleItems(10);
-    box_attuatori = crea<QGroupBox>(this, "box_attuatori", 8, 320, 310, 56, " Actuator ");
-    old_campo_pos = campo_attuale(box_attuatori, "old_campo_pos", 8, 24, 140);
-    campo_pos = crea<QComboBox>(box_attuatori, "campo_pos", 160, 24, 140, 22);
+    box_attuatori = crea<QGroupBox>(this, "box_attuatori", 8, 328, 310, 86, " Actuator ");
+    box_corsa_pos = crea<QGroupBox>(box_attuatori, "box_corsa_pos", 8, 16, 294, 62, " Positive Stroke ");
+    old_campo_pos = coppia(box_corsa_pos, "Label8", "Label15", "old_campo_pos", 130);
+    campo_pos = crea<QComboBox>(box_corsa_pos, "campo_pos", 150, 32, 130, 22);
     // The negative stroke's pair lies past the group's right edge.
-    old_campo_neg = campo_attuale(box_attuatori, "old_campo_neg", 400, 24, 100);
-    campo_neg = crea<QLineEdit>(box_attuatori, "campo_neg", 400, 24, 100, 22);
+    box_corsa_neg = crea<QGroupBox>(box_attuatori, "box_corsa_neg", 400, 16, 294, 62, " Negative Stroke ");
+    old_campo_neg = coppia(box_corsa_neg, "Label22", "Label23", "old_campo_neg", 130);
+    campo_neg = crea<QLineEdit>(box_corsa_neg, "campo_neg", 150, 32, 130, 22);
 
+    // Linear: each setting's value above the group of its new one.
     box_lineare = crea<QGroupBox>(this, "box_lineare", 328, 196, 496, 180, " Linear Module ");
     box_lung_lineare =
         crea<QGroupBox>(box_lineare, "box_lung_lineare", 8, 18, 160, 150, " Length (N. Modules) ");
-    old_lunghezza = campo_attuale(box_lung_lineare, "old_lunghezza", 8, 24, 60);
-    lunghezza = crea<QLineEdit>(box_lung_lineare, "lunghezza", 8, 60, 60, 22);
-    crea<QLabel>(box_lung_lineare, "max_20_moduli", 8, 90, 140, 16, "Max 20 Modules");
+    attuale(box_lung_lineare, "Label9", 8, 140);
+    old_lunghezza = campo_attuale(box_lung_lineare, "old_lunghezza", 8, 32, 60);
+    box_new_lunghezza = crea<QGroupBox>(box_lung_lineare, "box_new_lunghezza", 8, 60, 144, 84, " New ");
+    lunghezza = crea<QLineEdit>(box_new_lunghezza, "lunghezza", 8, 22, 60, 22);
+    crea<QLabel>(box_new_lunghezza, "max_20_moduli", 8, 52, 128, 16, "Max 20 Modules");
     box_oriente = crea<QGroupBox>(box_lineare, "box_oriente", 176, 18, 150, 150, " Orientation ");
-    old_orientamento = campo_attuale(box_oriente, "old_orientamento", 8, 24, 60);
-    pul_ori = crea<QRadioButton>(box_oriente, "pul_ori", 8, 60, 60, 19, "X");
-    pul_ver = crea<QRadioButton>(box_oriente, "pul_ver", 8, 84, 60, 19, "Y");
+    attuale(box_oriente, "Label10", 8, 134);
+    old_orientamento = campo_attuale(box_oriente, "old_orientamento", 8, 32, 60);
+    box_nuovo_oriente = crea<QGroupBox>(box_oriente, "box_nuovo_oriente", 8, 60, 134, 84, " New ");
+    pul_ori = crea<QRadioButton>(box_nuovo_oriente, "pul_ori", 8, 22, 60, 19, "X");
+    pul_ver = crea<QRadioButton>(box_nuovo_oriente, "pul_ver", 8, 46, 60, 19, "Y");
     box_corsa = crea<QGroupBox>(box_lineare, "box_corsa", 334, 18, 154, 150, " Positive Stroke Way ");
-    old_fig_verso = campo_attuale(box_corsa, "old_fig_verso", 8, 24, 138);
-    des_giu = crea<QRadioButton>(box_corsa, "des_giu", 8, 60, 138, 19);
-    sin_su = crea<QRadioButton>(box_corsa, "sin_su", 8, 84, 138, 19);
+    attuale(box_corsa, "Label11", 8, 138);
+    old_fig_verso = campo_attuale(box_corsa, "old_fig_verso", 8, 32, 138);
+    box_nuova_corsa = crea<QGroupBox>(box_corsa, "box_nuova_corsa", 8, 60, 138, 84, " New ");
+    des_giu = crea<QRadioButton>(box_nuova_corsa, "des_giu", 8, 22, 122, 19);
+    sin_su = crea<QRadioButton>(box_nuova_corsa, "sin_su", 8, 46, 122, 19);
 
+    // Rotary: the module count cannot change, so its group is left out.
     box_angolare = crea<QGroupBox>(this, "box_angolare", 328, fuori_vista, 496, 180, " Angular Module ");
     gruppo_posizioni = crea<QGroupBox>(box_angolare, "gruppo_posizioni", 8, 18, 230, 150, " Position ");
-    old_pos_angolo = campo_attuale(gruppo_posizioni, "old_pos_angolo", 8, 24, 60);
-    A = crea<QRadioButton>(gruppo_posizioni, "A", 8, 60, 40, 19, "A");
-    B = crea<QRadioButton>(gruppo_posizioni, "B", 56, 60, 40, 19, "B");
-    C = crea<QRadioButton>(gruppo_posizioni, "C", 104, 60, 40, 19, "C");
-    D = crea<QRadioButton>(gruppo_posizioni, "D", 152, 60, 40, 19, "D");
+    attuale(gruppo_posizioni, "Label12", 8, 214);
+    old_pos_angolo = campo_attuale(gruppo_posizioni, "old_pos_angolo", 8, 32, 60);
+    nuovo_ango_pos = crea<QGroupBox>(gruppo_posizioni, "nuovo_ango_pos", 8, 60, 214, 84, " New ");
+    A = crea<QRadioButton>(nuovo_ango_pos, "A", 8, 22, 40, 19, "A");
+    B = crea<QRadioButton>(nuovo_ango_pos, "B", 56, 22, 40, 19, "B");
+    C = crea<QRadioButton>(nuovo_ango_pos, "C", 104, 22, 40, 19, "C");
+    D = crea<QRadioButton>(nuovo_ango_pos, "D", 152, 22, 40, 19, "D");
     verso_corsa_ang =
         crea<QGroupBox>(box_angolare, "verso_corsa_ang", 246, 18, 242, 150, " Positive Stroke Way ");
-    old_verso_angolo = campo_attuale(verso_corsa_ang, "old_verso_angolo", 8, 24, 140);
-    orario = crea<QRadioButton>(verso_corsa_ang, "orario", 8, 60, 200, 19, "Clockwise");
-    antiorario = crea<QRadioButton>(verso_corsa_ang, "antiorario", 8, 84, 200, 19, "Anticlockwise");
+    attuale(verso_corsa_ang, "Label13", 8, 226);
+    old_verso_angolo = campo_attuale(verso_corsa_ang, "old_verso_angolo", 8, 32, 140);
+    nuova_corsa_ang = crea<QGroupBox>(verso_corsa_ang, "nuova_corsa_ang", 8, 60, 226, 84, " New ");
+    orario = crea<QRadioButton>(nuova_corsa_ang, "orario", 8, 22, 200, 19, "Clockwise");
+    antiorario = crea<QRadioButton>(nuova_corsa_ang, "antiorario", 8, 46, 200, 19, "Anticlockwise");
 
-    box_vai_sensore = crea<QGroupBox>(this, "box_vai_sensore", 8, 384, 310, 40);
+    // Under the linear group, which alone has a sensor.
+    box_vai_sensore = crea<QGroupBox>(this, "box_vai_sensore", 328, 382, 310, 40);
     vai_sensore = crea<QCheckBox>(box_vai_sensore, "vai_sensore", 8, 12, 290, 19, "Install Sensor");
     box_sensore = crea<QGroupBox>(this, "box_sensore", 8, 430, 816, 150, " Sensor ");
     box_sensore_attuale = crea<QGroupBox>(box_sensore, "box_sensore_attuale", 8, 18, 300, 124, " Old ");
@@ -181,8 +208,13 @@ void Ttrasp_edit::FormActivate() {
                       {box_angolare, " Modulo Angolare ", " Angular Module "},
                       {gruppo_posizioni, " Posizione ", " Position "},
                       {verso_corsa_ang, " Verso Corsa Positiva ", " Positive Stroke Way "},
-                      {findChild<QLabel*>("Label1"), "Attuale", "Old"},
-                      {findChild<QLabel*>("Label2"), "Nuovo", "New"},
+                      {box_new_lunghezza, " Nuova ", " New "},
+                      {box_nuovo_oriente, " Nuovo ", " New "},
+                      {box_nuova_corsa, " Nuova ", " New "},
+                      {box_corsa_pos, " Corsa Positiva ", " Positive Stroke "},
+                      {box_corsa_neg, " Corsa Negativa ", " Negative Stroke "},
+                      {nuovo_ango_pos, " Nuovo ", " New "},
+                      {nuova_corsa_ang, " Nuova ", " New "},
                       {findChild<QLabel*>("max_20_moduli"), "Max 20 Moduli", "Max 20 Modules"},
                       {elimina_trasp, " Elimina Trasportatore ", " Uninstall Conveyor "},
                       {findChild<QLabel*>("Label16"), "Tipo", "Type"},
@@ -200,6 +232,10 @@ void Ttrasp_edit::FormActivate() {
                       {pneumatic, "Pneumatico", "Pneumatic"},
                       {electric, "Elettrico", "Electric"},
                       {plc, "Connessione PLC", "PLC Connection"}});
+    for (QLabel* l : etichette_attuale)
+        metti_didascalie({{l, "Attuale", "Old"}});
+    for (QLabel* l : etichette_nuove)
+        metti_didascalie({{l, "Nuovo", "New"}});
     for (QLineEdit* e : {campo_nome, lunghezza, campo_neg, indirizzo_sensore_1, posizio_sensore})
         e->clear();
     for (QComboBox* c : {combo_colore, campo_pos, nome_sensore_1})
@@ -264,6 +300,7 @@ void Ttrasp_edit::attiva_lineare(const traspo& t) {
             electric->setChecked(true);
             plc->setChecked(true);
             old_tipo->setText("PLC");
+            old_indirizzo->setText(q(v.get_comando_destro()));
         } else if (vie == 10) {
             electric->setChecked(true);
             plc->setChecked(false);

@@ -2,6 +2,8 @@
 // The conveyor editor: every setting of one placed conveyor, linear or rotary, shown as it is
 // (read-only) beside the entry or choice of its new value (an empty entry keeps the value). OK
 // writes the conveyor back with its body or table, or uninstalls it.
+#include <vector>
+
 #include "elements/cell/device_edit_entries.h"
 #include "elements/cell/sensor_controls.h"
 #include "platform/forms/form.h"
@@ -41,14 +43,19 @@ class Ttrasp_edit : public Form {
     QLineEdit *old_nome = nullptr, *campo_nome = nullptr, *old_colore = nullptr, *old_campo_pos = nullptr,
               *old_campo_neg = nullptr, *campo_neg = nullptr;
     QComboBox *combo_colore = nullptr, *campo_pos = nullptr;
+    // The labels over the values as they are ("Old") and over the new ones ("New").
+    std::vector<QLabel*> etichette_attuale, etichette_nuove;
+    QGroupBox *box_corsa_pos = nullptr, *box_corsa_neg = nullptr;
     // Linear.
     QGroupBox *box_lineare = nullptr, *box_lung_lineare = nullptr, *box_oriente = nullptr,
-              *box_corsa = nullptr;
+              *box_corsa = nullptr, *box_new_lunghezza = nullptr, *box_nuovo_oriente = nullptr,
+              *box_nuova_corsa = nullptr;
     QLineEdit *old_lunghezza = nullptr, *lunghezza = nullptr, *old_orientamento = nullptr,
               *old_fig_verso = nullptr;
     QRadioButton *pul_ori = nullptr, *pul_ver = nullptr, *des_giu = nullptr, *sin_su = nullptr;
     // Rotary.
-    QGroupBox *box_angolare = nullptr, *gruppo_posizioni = nullptr, *verso_corsa_ang = nullptr;
+    QGroupBox *box_angolare = nullptr, *gruppo_posizioni = nullptr, *verso_corsa_ang = nullptr,
+              *nuovo_ango_pos = nullptr, *nuova_corsa_ang = nullptr;
     QLineEdit *old_pos_angolo = nullptr, *old_verso_angolo = nullptr;
     QRadioButton *A = nullptr, *B = nullptr, *C = nullptr, *D = nullptr, *orario = nullptr,
                  *antiorario = nullptr;

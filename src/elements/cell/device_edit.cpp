@@ -21,6 +21,11 @@ template <typename R, std::size_t N> R* in_uso(std::array<R, N>& elenco, int i) 
     return r.get_nome().empty() ? nullptr : &r;
 }
 
+// The stored address the editor shows, which an empty new one keeps: a PLC sensor's alone.
+template <typename R> std::string indirizzo_mostrato(const R& r) {
+    return r.get_energia_sensore() == "PLC" ? r.get_indirizzo_sensore() : std::string();
+}
+
 int esito_colore_in_modifica(const std::string& testo) {
     const std::string c = ripulito(testo);
     return c.empty() ? 0 : esito_colore(c);
@@ -58,7 +63,7 @@ int esito_modifica_alimentatore(int i, const VociModificaAlimentatore& v) {
     if (const int m = esito_caratteri_cella(att)) return m;
     if (!att.empty() && att != ripulito(a->get_nome_attuatore()))
         if (const int m = verifica_attuatore_cella(att)) return m;
-    if (const int m = esito_sensore_in_modifica(v.sensore, a->get_nome_sensore(), a->get_indirizzo_sensore()))
+    if (const int m = esito_sensore_in_modifica(v.sensore, a->get_nome_sensore(), indirizzo_mostrato(*a)))
         return m;
     if (const int m = esito_colore_in_modifica(v.colore)) return m;
     return esito_colore_in_modifica(v.colore_pezzo);
@@ -68,7 +73,7 @@ int esito_modifica_scaricatore(int i, const VociModificaScaricatore& v) {
     const scaricatore* s = in_uso(scaricatori, i);
     if (!s) return 0;
     if (const int m = esito_nome_in_modifica(v.nome, s->get_nome())) return m;
-    if (const int m = esito_sensore_in_modifica(v.sensore, s->get_nome_sensore(), s->get_indirizzo_sensore()))
+    if (const int m = esito_sensore_in_modifica(v.sensore, s->get_nome_sensore(), indirizzo_mostrato(*s)))
         return m;
     return esito_colore_in_modifica(v.colore);
 }

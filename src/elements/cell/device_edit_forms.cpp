@@ -128,7 +128,7 @@ void commuta_sensore(bool spuntato, bool ha_sensore, QGroupBox* gruppo, QGroupBo
 }
 
 void SensoreInModifica::mostra(const std::string& nome_sensore, const std::string& energia,
-                               const std::string& indirizzo_sensore) {
+                               const std::string& indirizzo_sensore, bool ignoto_pneumatico) {
     const bool ha = !nome_sensore.empty();
     old_nome->setText(q(nome_sensore));
     // The stored address only for a PLC contact, which alone has one.
@@ -139,8 +139,9 @@ void SensoreInModifica::mostra(const std::string& nome_sensore, const std::strin
     old_tipo->clear();
     if (energia == "PN") metti_didascalie({{old_tipo, "Pneumatico", "Pneumatic"}});
     if (energia == "EL" || energia == "PLC") metti_didascalie({{old_tipo, "Elettrico", "Electric"}});
-    if (energia == "PN") pneumatic->setChecked(true);
-    if (energia == "EL" || energia == "PLC") electric->setChecked(true);
+    const bool elettrico = energia == "EL" || energia == "PLC";
+    if (energia == "PN" || (ha && ignoto_pneumatico && !elettrico)) pneumatic->setChecked(true);
+    if (elettrico) electric->setChecked(true);
     plc->setChecked(energia == "PLC");
     nome->setEditText(QString());
     indirizzo->clear();
@@ -344,7 +345,7 @@ void Talimentatore_edit::FormActivate() {
     elenca_colori(colore_pezzo);
     riempi_attuatori(attu_nome);
     attu_nome->setEditText(QString());
-    sensore.mostra(a->get_nome_sensore(), a->get_energia_sensore(), a->get_indirizzo_sensore());
+    sensore.mostra(a->get_nome_sensore(), a->get_energia_sensore(), a->get_indirizzo_sensore(), true);
 }
 
 VociModificaAlimentatore Talimentatore_edit::voci() const {

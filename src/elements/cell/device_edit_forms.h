@@ -40,8 +40,10 @@ struct SensoreInModifica {
     ControlliSensore controlli() const {
         return {pneumatic, electric, plc, nome, label_indirizzo, indirizzo};
     }
-    // The stored sensor shown, the new one preset to its kind, the group shown when there is one.
-    void mostra(const std::string& nome_sensore, const std::string& energia, const std::string& indirizzo);
+    // The stored sensor shown, the new one preset to its kind, the group shown when there is one;
+    // with `ignoto_pneumatico`, a stored sensor of no known kind is offered as a roller valve.
+    void mostra(const std::string& nome_sensore, const std::string& energia, const std::string& indirizzo,
+                bool ignoto_pneumatico = false);
     // Every caption of the sensor's controls in the current language.
     void didascalie();
     // The install or uninstall box pressed.

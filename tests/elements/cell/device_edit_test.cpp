@@ -105,6 +105,18 @@ TEST_F(DeviceEdit, FeederChecksRefuseInTheirOrder) {
     }
     alimentatori[1].set_indirizzo_sensore("");
     EXPECT_EQ(esito_modifica_alimentatore(1, alimentatore_intatto()), 706);
+    // Only a PLC sensor shows a stored address: one left with another kind is none to keep.
+    for (const char* energia : {"EL", "PN"}) {
+        alimentatori[1].set_energia_sensore(energia);
+        alimentatori[1].set_indirizzo_sensore("I0.1");
+        EXPECT_EQ(esito_modifica_alimentatore(1, alimentatore_intatto()), 706) << energia;
+        scaricatori[1].set_nome_sensore("P1");
+        scaricatori[1].set_energia_sensore(energia);
+        scaricatori[1].set_indirizzo_sensore("I0.1");
+        VociModificaScaricatore v;
+        v.sensore = alimentatore_intatto().sensore;
+        EXPECT_EQ(esito_modifica_scaricatore(1, v), 706) << energia;
+    }
 }
 
 TEST_F(DeviceEdit, StationChecksRefuseInTheirOrder) {
@@ -259,6 +271,21 @@ TEST_F(DeviceEditDialogs, TheFeederEditorShowsTheStoredFeederAndWritesAnEdit) {
     EXPECT_EQ(a.get_nome_sensore(), "");
     EXPECT_EQ(a.get_colore(), "Rosso");
     EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+// A feeder's sensor of no known kind is offered as a roller valve, so an untouched OK stores it as
+// one.
+TEST_F(DeviceEditDialogs, AFeederSensorOfNoKnownKindIsOfferedAsARollerValve) {
+    alimentatori[1].set_nome_sensore("R3");
+    alimentatori[1].set_energia_sensore("");
+    apri(modifica_alimentatore, "alimentatore_edit", [this] {
+        EXPECT_TRUE(ali.sensore.pneumatic->isChecked());
+        EXPECT_FALSE(ali.sensore.plc->isEnabled());
+        EXPECT_EQ(ali.sensore.nome->findText("R3"), 0); // the roller valves are offered
+        ali.Button1Click();
+    });
+    EXPECT_EQ(alimentatori[1].get_energia_sensore(), "PN");
+    EXPECT_EQ(alimentatori[1].get_indice_sensore(), 1);
 }
 
 TEST_F(DeviceEditDialogs, TheStationEditorInstallsASensorOrUninstallsTheStation) {
