@@ -83,12 +83,21 @@ punto proietta_punto_3d(double ox, double oy, punto p) {
     return {ox + X - k * Y, oy + k * Y - Z, 0};
 }
 
-punto applica_zoom_3d(punto q) {
-    // The centre is the window's outer size halved in whole pixels; a point off both centre
-    // lines goes the arcsine way, which truncates differently from cx + f*dx where that is whole.
+namespace {
+
+// The zoom's centre: the window's outer size halved in whole pixels.
+punto centro_zoom_3d() {
     const QSize finestra = main_window_size();
-    const double cx = finestra.width() / 2;
-    const double cy = finestra.height() / 2;
+    return punto(finestra.width() / 2, finestra.height() / 2, 0);
+}
+
+} // namespace
+
+punto applica_zoom_3d(punto q) {
+    // A point off both centre lines goes the arcsine way, which truncates differently from
+    // cx + f*dx where that is whole.
+    const punto c = centro_zoom_3d();
+    const double cx = c.get_x(), cy = c.get_y();
     const double f = fattore_zoom_3d;
     const double X = q.get_x(), Y = q.get_y();
     const double dx = X - cx, dy = Y - cy;
@@ -105,6 +114,12 @@ punto applica_zoom_3d(punto q) {
         r.set_x(cx + f * dx);
     }
     return r;
+}
+
+punto togli_zoom_3d(punto q) {
+    const punto c = centro_zoom_3d();
+    const double f = fattore_zoom_3d;
+    return punto(c.get_x() + (q.get_x() - c.get_x()) / f, c.get_y() + (q.get_y() - c.get_y()) / f, 0);
 }
 
 punto punto_sullo_schermo(punto p) {

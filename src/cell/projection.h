@@ -34,6 +34,8 @@ bool guarda_da(const std::string& direzione);
 punto proietta_punto_3d(double ox, double oy, punto p);
 // A projected point scaled about the centre of the main window by fattore_zoom_3d; z becomes 0.
 punto applica_zoom_3d(punto q);
+// The projected point that the zoom shows at screen point q: the inverse of applica_zoom_3d.
+punto togli_zoom_3d(punto q);
 // Both steps from the view's origin, the zoom only while the factor is not exactly 1.
 punto punto_sullo_schermo(punto p);
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "cell/cell_numbers.h"
+#include "cell/projection.h"
 #include "document/load_services.h"
-#include "drawing/cell/grid_3d.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_snap.h"
@@ -16,23 +16,6 @@ double origine_pianta_x = 0;
 double origine_pianta_y = 0;
 int punto_premuto_x = 0;
 int punto_premuto_y = 0;
-
-namespace {
-
-// The grid line at or before a pixel, among the lines the 3D grid left when it was last drawn:
-// the entry before the first one greater than it. A point before the first line takes the first
-// line; past the last one the frame keeps its place.
-bool linea_griglia(const std::array<int, posizioni_griglia>& linee, int v, int& risultato) {
-    for (size_t i = 0; i < linee.size(); ++i) {
-        if (linee[i] > v) {
-            risultato = linee[i == 0 ? 0 : i - 1];
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 int scala_riquadro_3d(int pixel) {
     const double z = fattore_zoom_3d;
@@ -55,10 +38,17 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
         riquadro_selezione_x = fx * g;
         riquadro_selezione_y = fy * g;
     } else {
-        fx = static_cast<int>((X - origine_pianta_x) / g);
-        fy = static_cast<int>((Y - origine_pianta_y) / g);
-        linea_griglia(posizioni_x_griglia, static_cast<int>((rx / g) * g + origine_pianta_x), riquadro_selezione_x);
-        linea_griglia(posizioni_y_griglia, static_cast<int>((ry / g) * g + origine_pianta_y), riquadro_selezione_y);
+        // The frame goes over the device where the zoomed plan draws it. Not onto the zoomed
+        // grid's lines: at most window sizes they run off the modules the devices stand on.
+        const punto o = punto_sullo_schermo(punto(0, 0, 0));
+        origine_pianta_x = o.get_x();
+        origine_pianta_y = o.get_y();
+        riquadro_selezione_x = static_cast<int>(std::lround(origine_pianta_x + z * rx));
+        riquadro_selezione_y = static_cast<int>(std::lround(origine_pianta_y + z * (ry - 7 * g)));
+        // The drag goes by whole grid steps: it starts from the step nearest the frame, so the
+        // frame keeps to the device under the pointer.
+        fx = static_cast<int>(std::lround(static_cast<double>(riquadro_selezione_x) / g));
+        fy = static_cast<int>(std::lround(static_cast<double>(riquadro_selezione_y) / g));
         w = scala_riquadro_3d(w);
         h = scala_riquadro_3d(h);
     }

@@ -3,7 +3,8 @@
 
 #include "model/punto.h"
 
-// Where the plan's origin lies on the drawing in the 3D view, pixels.
+// Where the plan's origin lies on the screen at the 3D zoom of the last press on the zoomed plan,
+// pixels.
 extern double origine_pianta_x;
 extern double origine_pianta_y;
 // The press in grid units.

@@ -1,8 +1,10 @@
 #include "editor/cell_placement.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "cell/device_geometry.h"
+#include "cell/projection.h"
 #include "cell/robot_geometry.h"
 #include "cell/robot_updaters.h"
 #include "cell/scene_order.h"
@@ -266,8 +268,18 @@ int calcola_y_cella(int y) {
 posizione_cella posizione_da_cornice() {
     const int p = passo_griglia;
     if (p <= 0) return {};
-    const int l = aggancia_alla_griglia(riquadro_selezione_x / p * p);
-    const int t = aggancia_alla_griglia(riquadro_selezione_y / p * p);
+    if (fattore_zoom_3d == 1.0) {
+        const int l = aggancia_alla_griglia(riquadro_selezione_x / p * p);
+        const int t = aggancia_alla_griglia(riquadro_selezione_y / p * p);
+        return {calcola_x_cella(l), calcola_y_cella(t)};
+    }
+    // The frame stands on the plan as the zoom draws it: its corner is taken back to where the
+    // plan at factor 1 lies under it and snapped there, so the device lands on the module nearest
+    // to where the frame shows it. (Cut to whole grid steps first, the corner could lose most of
+    // a module's half at the smallest factor.)
+    const punto u = togli_zoom_3d(punto(riquadro_selezione_x, riquadro_selezione_y, 0));
+    const int l = aggancia_alla_griglia(static_cast<int>(std::lround(u.get_x())));
+    const int t = aggancia_alla_griglia(static_cast<int>(std::lround(u.get_y())));
     return {calcola_x_cella(l), calcola_y_cella(t)};
 }
 

@@ -1,20 +1,30 @@
 // Dragging a device of the work cell across the plan with the mouse and dropping it on the grid:
 // every part of it moves by the frame's travel, and one Undo puts it back.
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cell/device_geometry.h"
 #include "cell/projection.h"
 #include "cell/robot_builders.h"
 #include "cell/robot_updaters.h"
 #include "document/undo.h"
+#include "editor/cell_placement.h"
+#include "editor/edit_commands.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
+#include "editor/plan_drag.h"
+#include "editor/plan_hits.h"
 #include "editor/sheet_move.h"
 #include "editor/sheet_press.h"
 #include "editor_fixture.h"
 #include "model/store.h"
 #include "platform/shift_state.h"
+#include "platform/window_size.h"
 #include "sheet/globals.h"
+#include "sheet/placement.h"
 
 namespace {
 
@@ -47,6 +57,32 @@ class PlanDrop : public EditorTest {
             for (int k = 9; k <= 16; ++k)
                 v.push_back(cilindri_3d[static_cast<size_t>(s)].get_vertice(k));
         return v;
+    }
+    // A cartesian robot in slot 1 with a two-module base, its base's corner on a module.
+    static robot& robot_cartesiano() {
+        robot& r = elenco_robot[1];
+        r.set_nome("R");
+        r.set_tipo("cartesiano");
+        r.set_corsa_base(112);
+        r.set_lunghezza_braccio(168);
+        scelte_robot_cartesiano s;
+        s.moduli_base = 2;
+        EXPECT_TRUE(costruisci_robot_cartesiano(1, s));
+        aggiorna_robot_cartesiano(1, 142, 148, 0);
+        return r;
+    }
+    // A cylindrical robot in slot 2, its arm to the right; it stands by its centre.
+    static robot& robot_cilindrico() {
+        robot& r = elenco_robot[2];
+        r.set_nome("C");
+        r.set_tipo("cilindrico");
+        r.set_lunghezza_braccio(168);
+        r.set_allineamento_braccio("des");
+        scelte_robot_cilindrico s;
+        s.lato_braccio = "des";
+        EXPECT_TRUE(costruisci_robot_cilindrico(2, s));
+        aggiorna_robot_cilindrico(2, 226, 120);
+        return r;
     }
     static void expect_spostati(const std::vector<punto>& prima, const std::vector<punto>& dopo, int dx,
                                 int dy) {
@@ -81,15 +117,7 @@ TEST_F(PlanDrop, FeederFollowsTheFrameByWholeModules) {
 }
 
 TEST_F(PlanDrop, RobotsMoveWithAllTheirPartsAndOneUndoPutsThemBack) {
-    robot& r = elenco_robot[1];
-    r.set_nome("R");
-    r.set_tipo("cartesiano");
-    r.set_corsa_base(112);
-    r.set_lunghezza_braccio(168);
-    scelte_robot_cartesiano s;
-    s.moduli_base = 2;
-    ASSERT_TRUE(costruisci_robot_cartesiano(1, s));
-    aggiorna_robot_cartesiano(1, 142, 148, 0);
+    const robot& r = robot_cartesiano();
     const std::vector<int> parti = {r.get_parte_base_f(),  r.get_parte_base_p(),  r.get_parte_montante(),
                                     r.get_parte_braccio(), r.get_parte_polso_p(), r.get_parte_zeppa(),
                                     r.get_parte_pinza_1(), r.get_parte_pinza_2()};
@@ -105,15 +133,7 @@ TEST_F(PlanDrop, RobotsMoveWithAllTheirPartsAndOneUndoPutsThemBack) {
 }
 
 TEST_F(PlanDrop, RightPressOnARobotAsksForItsEditorWithoutMovingIt) {
-    robot& r = elenco_robot[2];
-    r.set_nome("C");
-    r.set_tipo("cilindrico");
-    r.set_lunghezza_braccio(168);
-    r.set_allineamento_braccio("des");
-    scelte_robot_cilindrico s;
-    s.lato_braccio = "des";
-    ASSERT_TRUE(costruisci_robot_cilindrico(2, s));
-    aggiorna_robot_cilindrico(2, 226, 120); // a cylindrical robot stands by its centre
+    const robot& r = robot_cilindrico();
     const std::vector<int> parti = {r.get_parte_montante(), r.get_parte_braccio()};
     const std::vector<punto> prima = angoli(parti);
     // The arm lies right of the base centre.
@@ -125,6 +145,134 @@ TEST_F(PlanDrop, RightPressOnARobotAsksForItsEditorWithoutMovingIt) {
     trascina(260, 160, 56, -56);
     expect_spostati(prima, angoli(parti), 56, -56);
     EXPECT_NEAR(piastre[static_cast<size_t>(r.get_parte_base())].get_punto_4().get_x(), 226 + 56, 1e-9);
+}
+
+// At every step of the 3D zoom the frame goes over the device as drawn when it is pressed, and
+// the device lands on the module nearest to where the frame shows it when let go. The zoom scales
+// the plan about the window's centre, so a drop read as if unzoomed lands far from the frame.
+TEST_F(PlanDrop, AtEveryZoomTheDeviceLandsOnTheModuleNearestItsFrame) {
+    const QSize finestra = main_window_size();
+    set_stored_main_window_size({1000, 700});
+    struct Tipo {
+        const char* nome;
+        std::function<void()> costruisci;
+        std::function<std::optional<IngombroPiano>()> ingombro;
+        std::function<std::vector<int>()> parti; // the pressed part first
+    };
+    auto corpo = [](int parte, double sx, double sy) {
+        cilindro3D& c = cilindri_3d[static_cast<size_t>(parte)];
+        c.set_posizione(sx, sy, 40);
+        sposta_parte_cilindro3d(parte, 142, 36 + static_cast<int>(sy)); // its top left on a module
+    };
+    const Tipo tipi[] = {
+        {"feeder",
+         [&] {
+             alimentatori[1].set_nome("F1");
+             alimentatori[1].set_indice_corpo(7);
+             corpo(7, 56, 56);
+         },
+         [] { return ingombro_alimentatore(1); }, [] { return std::vector<int>{7}; }},
+        {"linear conveyor along y",
+         [&] {
+             traspo& t = trasportatori_lineari[2];
+             t.set_nome("T2");
+             t.set_orientamento("Y");
+             t.set_moduli(168);
+             t.set_indice_corpo(8);
+             corpo(8, 56, 168);
+         },
+         [] { return ingombro_trasportatore_lineare(2); }, [] { return std::vector<int>{8}; }},
+        {"cartesian robot", [] { robot_cartesiano(); },
+         [] { return ingombro_robot_cartesiano_piano(1, ingombro_robot_cartesiano(1, "coordinate")); },
+         [] {
+             const robot& r = elenco_robot[1];
+             return std::vector<int>{r.get_parte_base_f(), r.get_parte_braccio(), r.get_parte_pinza_1()};
+         }},
+        {"cylindrical robot", [] { robot_cilindrico(); }, [] { return ingombro_robot_cilindrico(2); },
+         [] {
+             const robot& r = elenco_robot[2];
+             return std::vector<int>{r.get_parte_braccio(), r.get_parte_montante()};
+         }},
+    };
+    // The footprint's top left as the zoomed plan draws it.
+    auto disegnato = [](const IngombroPiano& f) {
+        return punto_sullo_schermo(punto(f.angolo.get_x(), f.angolo.get_y() - 7 * passo_griglia, 0));
+    };
+    for (const double fattore : {0.33, 0.5, 1.0, 1.5, 2.0}) {
+        for (const Tipo& k : tipi) {
+            SCOPED_TRACE(std::string(k.nome) + " at factor " + std::to_string(fattore));
+            SetUp();
+            k.costruisci();
+            fattore_zoom_3d = fattore;
+            const std::vector<int> parti = k.parti();
+            const std::vector<punto> prima = angoli(parti);
+            const double mezzo = 7 * passo_griglia / 2.0 * fattore + 1;
+            // Pressed on the middle of the part as drawn (the paint box lies 24 above the drawing).
+            const cilindro3D& premuta = cilindri_3d[static_cast<size_t>(parti[0])];
+            const punto a = premuta.get_vertice(10), b = premuta.get_vertice(12);
+            const punto m =
+                punto_sullo_schermo(punto((a.get_x() + b.get_x()) / 2, (a.get_y() + b.get_y()) / 2, 0));
+            const int X = static_cast<int>(std::lround(m.get_x()));
+            const int Y = static_cast<int>(std::lround(m.get_y())) + scarto_verticale;
+            premi_foglio(ss_left, X, Y);
+            // The frame shows from the first move, by whole grid steps: the one nearest the device.
+            muovi_foglio(ss_left, X, Y);
+            ASSERT_EQ(riquadro_selezione_visibile, 1);
+            const punto sotto = disegnato(*k.ingombro());
+            EXPECT_NEAR(riquadro_selezione_x, sotto.get_x(), passo_griglia / 2 + 1);
+            EXPECT_NEAR(riquadro_selezione_y, sotto.get_y(), passo_griglia / 2 + 1);
+            // Two modules right and one up, as drawn.
+            const int dx = static_cast<int>(std::lround(2 * 7 * passo_griglia * fattore));
+            const int dy = -static_cast<int>(std::lround(7 * passo_griglia * fattore));
+            muovi_foglio(ss_left, X + dx / 2, Y + dy / 2);
+            muovi_foglio(ss_left, X + dx, Y + dy);
+            const int fx = riquadro_selezione_x, fy = riquadro_selezione_y;
+            rilascia_foglio(0, X + dx, Y + dy);
+            const punto dopo = disegnato(*k.ingombro());
+            EXPECT_NEAR(dopo.get_x(), fx, mezzo);
+            EXPECT_NEAR(dopo.get_y(), fy, mezzo);
+            // Whole modules, every part alike; at factor 1 exactly the pointer's travel.
+            const double mx = premuta.get_vertice(13).get_x() - prima[4].get_x();
+            const double my = premuta.get_vertice(13).get_y() - prima[4].get_y();
+            EXPECT_EQ(std::fmod(mx, 56), 0);
+            EXPECT_EQ(std::fmod(my, 56), 0);
+            expect_spostati(prima, angoli(parti), static_cast<int>(mx), static_cast<int>(my));
+            if (fattore == 1.0) {
+                EXPECT_EQ(mx, 112);
+                EXPECT_EQ(my, -56);
+            }
+            TearDown();
+        }
+    }
+    fattore_zoom_3d = 1.0;
+    set_stored_main_window_size(finestra);
+}
+
+// A new device hangs in its frame under the pointer; a click puts it on the module the frame
+// shows, at every step of the 3D zoom.
+TEST_F(PlanDrop, ANewDeviceLandsWhereItsFrameShowsIt) {
+    const QSize finestra = main_window_size();
+    set_stored_main_window_size({1000, 700});
+    for (const double fattore : {0.33, 0.5, 1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(fattore);
+        SetUp();
+        fattore_zoom_3d = fattore;
+        cilindri_3d[7].set_posizione(56, 56, 40);
+        alimentatori[1].set_nome("F1");
+        alimentatori[1].set_indice_corpo(7);
+        consegna_al_riquadro(DispositivoCella::alimentatore, 1);
+        // The frame's corner where the zoomed plan draws the module whose top left is (198, 92).
+        const punto s = punto_sullo_schermo(punto(198, 92, 0));
+        muovi_foglio(0, static_cast<int>(std::lround(s.get_x())) + riquadro_selezione_larghezza / 2,
+                     static_cast<int>(std::lround(s.get_y())) + scarto_verticale);
+        clic_bordo_riquadro();
+        EXPECT_EQ(nuovo_alimentatore_da_posare, 0);
+        EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_x(), 198, 1e-9);
+        EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_y(), 92 + 56, 1e-9);
+        TearDown();
+    }
+    fattore_zoom_3d = 1.0;
+    set_stored_main_window_size(finestra);
 }
 
 } // namespace
