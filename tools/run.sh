@@ -7,9 +7,10 @@ set -euo pipefail
 # their word. The toolkit reads "--platform" as "-platform", and so on.
 options_with_word=" -platform -platformpluginpath -platformtheme -plugin -qmljsdebugger -session -style
     -stylesheet -qwindowgeometry -qwindowicon -qwindowtitle -geometry -icon -title -display -name -visual "
-# Files named relative to the folder the command was started from, made absolute before it leaves
-# it. An option, and the word after one that takes it, go through as they are: a file of the
-# word's name in that folder (a file "offscreen" beside "-platform offscreen") is no document.
+# Documents named relative to the folder the command was started from, made absolute before it
+# leaves it, whether or not they are there: a name missing from that folder must not be found in
+# the clone's. An option, and the word after one that takes it, go through as they are: a file of
+# the word's name in that folder (a file "offscreen" beside "-platform offscreen") is no document.
 # The platform is the toolkit's: the last -platform word, else QT_QPA_PLATFORM.
 arguments=() platform=${QT_QPA_PLATFORM:-} word_of=
 for a in "$@"; do
@@ -27,7 +28,7 @@ for a in "$@"; do
         arguments+=("$a")
         ;;
     /* | "") arguments+=("$a") ;;
-    *) if [ -e "$a" ] || [ -L "$a" ]; then arguments+=("$PWD/$a"); else arguments+=("$a"); fi ;;
+    *) arguments+=("$PWD/$a") ;;
     esac
 done
 # The program shows a window: the X and Wayland platforms (the toolkit's default is one of them)

@@ -7,4 +7,6 @@ tools/install-deps.sh
 # they add targets only. Everything else is compiled as the start command compiles (tools/run.sh).
 tools/build.sh -DQUORVANE_BENCH=ON -DQUORVANE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
-cd build && ctest --output-on-failure -j"$(nproc)"
+# As many tests at once as the build's jobs: a machine with little memory that limits the one
+# limits the other.
+cd build && ctest --output-on-failure -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

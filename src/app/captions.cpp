@@ -8,7 +8,6 @@
 
 #include "sheet/globals.h"
 #include "app/main_window.h"
-#include "app/panel_glyphs.h"
 #include "app/menu_table.h"
 #include "app/startup.h"
 #include "document/save.h"
@@ -99,11 +98,4 @@ void applica_suggerimenti(const std::string& lingua) {
                                  : "Visualizza Circuiti Pneumatici, Elettropneumatici e PLC");
     Form1->Pan_3D->setToolTip(en ? "Show Tridimensional Machines" : "Visualizza Macchine Tridimensionali");
     if (QLabel* l = Form1->disposizioni->findChild<QLabel*>("Label6")) l->setText(en ? "Screen View" : "Vista Schermo");
-    // The address glyph is drawn again only when the language changes.
-    QToolButton* b = Form1->tool_button("b_indirizzi");
-    const QString glifo = en ? "I" : "E";
-    if (b && b->property("glifo").toString() != glifo) {
-        b->setIcon(address_glyph(en));
-        b->setProperty("glifo", glifo);
-    }
 }

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "sheet/globals.h"
+#include "app/file_commands.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/startup.h"
@@ -19,6 +20,7 @@
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
 #include "editor/waiting_elements.h"
+#include "model/notify.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "app/run_panels.h"
@@ -31,6 +33,7 @@ u8 esempio_in_corso = 0;
 namespace {
 
 constexpr int messaggio_esempio_mancante = 567;
+constexpr int messaggio_documento_non_restituito = 912;
 
 // The document that was on the sheet before the first example, restored when the example closes.
 struct DocumentoPrecedente {
@@ -56,14 +59,31 @@ DocumentoPrecedente fotografa_documento() {
     return d;
 }
 
+// The document given back to the sheet. Its refusal is told once, by the caller: the reader's
+// message would say the open document was kept, while the example still stands there.
+bool documento_restituito(const TextList& testo) {
+    const MessageSink messaggi = set_message_sink(nullptr);
+    const bool restituito = restituisci_documento(testo);
+    set_message_sink(messaggi);
+    return restituito;
+}
+
 // Puts the document that was open before the examples back on the sheet (an empty sheet when
 // there was none) as it was shown, with its file name and its saved text, so that its unsaved
 // changes still count and looking at an example adds none.
 void ripristina_documento_precedente() {
-    const DocumentoPrecedente d = precedente;
+    DocumentoPrecedente d = precedente;
     precedente = DocumentoPrecedente {};
     if (d.presente) ripristina_viste(d.viste);
-    if (d.presente && !d.testo.empty()) restituisci_documento(d.testo);
+    if (d.presente && !d.testo.empty() && !documento_restituito(d.testo)) {
+        // The example must not stay under the document's name, for Save to write it over the
+        // document's file: an empty sheet with no name, and the user told.
+        svuota_attrezzatura();
+        d.nome.clear();
+        d.salvato = copia.attrezzatura2;
+        d.percorso_formato_precedente.clear();
+        mostra_messaggio(lingua_corrente, messaggio_documento_non_restituito);
+    }
     copia.nome_attrezzatura = d.nome;
     copia.attrezzatura2 = d.salvato;
     // Given back in the current format, it would otherwise pass for a document of that format.

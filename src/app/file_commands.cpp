@@ -52,19 +52,21 @@ void mostra_apertura() {
 
 } // namespace
 
+void svuota_attrezzatura() {
+    cancella_documento();
+    copia.attrezzatura.clear();
+    svuota_tracciati();
+    // An untouched new sheet counts as saved; the snapshots of the document before go.
+    mark_document_saved();
+    clear_snapshots();
+}
+
 u8 nuova_attrezzatura() {
     const RedrawBatch una_passata; // the action ends with one painter pass
     annulla_disponibile = 0;
     scrivi_ripeti = 0;
     const u8 annullato = verifica_modifiche();
-    if (annullato != 1) {
-        cancella_documento();
-        copia.attrezzatura.clear();
-        svuota_tracciati();
-        // An untouched new sheet counts as saved; the snapshots of the document before go.
-        mark_document_saved();
-        clear_snapshots();
-    }
+    if (annullato != 1) svuota_attrezzatura();
     if (Form1) centra_mirino();
     ordina_parti_3d();
     nascondi_punti_marcati = 1;

@@ -325,11 +325,12 @@ void report(Glyph& g, const QColor& c) {
     for (double y = 7; y <= 16; y += 3) g.line(6.5, y, 14, y);
 }
 
-void address(Glyph& g, bool english) {
+// An input's address as the program writes it in both languages (inputs I, outputs Q).
+void address(Glyph& g) {
     g.pen(plc, 1.2);
     g.brush(Qt::white);
     g.rect(1, 4, 18, 12);
-    g.text(english ? "I0.0" : "E0.0", 7, plc);
+    g.text("I0.0", 7, plc);
 }
 
 // 3D cell devices.
@@ -522,7 +523,7 @@ const std::map<std::string, Painter>& painters() {
              g.rect(1, 4, 18, 12);
              g.text("Ab", 9, plc);
          }},
-        {"b_indirizzi", [](Glyph& g) { address(g, true); }},
+        {"b_indirizzi", [](Glyph& g) { address(g); }},
         // 3D panel.
         {"b_cart", [](Glyph& g) { cartesian_robot(g); }},
         {"b_cil", [](Glyph& g) { cylindrical_robot(g); }},
@@ -566,12 +567,6 @@ QIcon panel_glyph(const std::string& name) {
         it->second(g);
     else
         lettered(g, name, ink);
-    return QIcon(g.done());
-}
-
-QIcon address_glyph(bool english) {
-    Glyph g;
-    address(g, english);
     return QIcon(g.done());
 }
 

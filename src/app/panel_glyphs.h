@@ -7,8 +7,5 @@
 
 // Glyph of a component-panel button by its name; a lettered glyph for names it does not know.
 QIcon panel_glyph(const std::string& name);
-// The show-PLC-addresses glyph: "I0.0" in English, "E0.0" (Eingang, as Italian manuals write
-// PLC inputs) in Italian.
-QIcon address_glyph(bool english);
 // The solenoid glyph of the European set: literal labelling ("Y") or IEC labelling ("A1").
 QIcon solenoid_glyph(bool literal);

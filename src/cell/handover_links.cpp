@@ -46,7 +46,7 @@ std::string direzione(const std::string& d) {
     if (d == "x_meno") return "sinistra";
     if (d == "y_piu") return "sotto";
     if (d == "y_meno") return "sopra";
-    return d;
+    return ""; // no push direction: the feeder hands to nothing
 }
 
 // Downstream box w touches the side of upstream box u that faces `verso` along its whole length.

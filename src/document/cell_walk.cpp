@@ -9,6 +9,7 @@
 #include "document/cell_lines.h"
 #include "document/import_renumber.h"
 #include "document/reader_common.h"
+#include "model/name_checks_cell.h"
 
 namespace {
 
@@ -67,12 +68,6 @@ Flags<max_robot>& read_list() {
     throw ReadError{message_damaged_document};
 }
 
-std::string name_key(const std::string& nome) {
-    const size_t primo = nome.find_first_not_of(' ');
-    if (primo == std::string::npos) return {};
-    return nome.substr(primo, nome.find_last_not_of(' ') - primo + 1);
-}
-
 // Free slots for the text's slots that `in_text` marks, lowest first, a slot keeping its own
 // number when that one is free. False when they do not fit.
 template <std::size_t N, typename Libero>
@@ -110,10 +105,10 @@ void check_text_whole(TextRecord& t) {
     for (int r = 1; r < max_robot; ++r) {
         if (!t.robot_line[static_cast<std::size_t>(r)]) continue;
         // Two robots of one name could not be told apart by their parts' names or the run.
-        const std::string chiave = name_key(t.robot_name[static_cast<std::size_t>(r)]);
+        const std::string chiave = chiave_nome_robot(t.robot_name[static_cast<std::size_t>(r)]);
         for (int altro = 1; altro < r; ++altro)
             if (t.robot_line[static_cast<std::size_t>(altro)] &&
-                name_key(t.robot_name[static_cast<std::size_t>(altro)]) == chiave)
+                chiave_nome_robot(t.robot_name[static_cast<std::size_t>(altro)]) == chiave)
                 damaged();
         const RobotParts& p = t.robot_parts[static_cast<std::size_t>(r)];
         for (const int b : p.boxes)
@@ -134,10 +129,10 @@ void plan_import(const TextRecord& t) {
     ImportPlan& p = plan();
     for (int r = 1; r < max_robot; ++r) {
         if (!t.robot_line[static_cast<std::size_t>(r)]) continue;
-        const std::string chiave = name_key(t.robot_name[static_cast<std::size_t>(r)]);
+        const std::string chiave = chiave_nome_robot(t.robot_name[static_cast<std::size_t>(r)]);
         for (int i = 1; i < max_robot; ++i) {
             const std::string& nome = elenco_robot[static_cast<std::size_t>(i)].get_nome();
-            if (!nome.empty() && name_key(nome) == chiave) throw ReadError{message_robot_name_in_use};
+            if (!nome.empty() && chiave_nome_robot(nome) == chiave) throw ReadError{message_robot_name_in_use};
         }
     }
     const bool entra =

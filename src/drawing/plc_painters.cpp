@@ -172,9 +172,10 @@ void disegna_indicatore(Canvas& c, int i, const lampada& l, int x0, int y0) {
     std::string A, B;
     bool doppio = false;
     bool in_cilindri = false;
-    // The slot kept in the address label is read defensively (plc_indicator_links.h): a bad one
-    // leaves the value empty.
-    if (const int e = elemento_indicatore(i, in_cilindri); e != 0) {
+    // The slot kept in the address label is read defensively (plc_indicator_links.h). An empty
+    // label links the indicator to nothing: it shows its name with an empty value.
+    const bool collegato = !etichette_indirizzo_lampade[static_cast<size_t>(i)].get_testo().empty();
+    if (const int e = collegato ? elemento_indicatore(i, in_cilindri) : 0; e != 0) {
         if (tag_is(l.get_tipo(), "contatore")) {
             A = std::to_string(logici[static_cast<size_t>(e)].get_valore_corrente());
         } else if (in_cilindri) {

@@ -4,6 +4,7 @@
 
 #include "cell/cell_numbers.h"
 #include "document/load_services.h"
+#include "drawing/cell/grid_3d.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
 #include "editor/sheet_snap.h"
@@ -13,16 +14,15 @@
 
 double origine_pianta_x = 0;
 double origine_pianta_y = 0;
-std::array<int, 100> colonne_griglia_3d{};
-std::array<int, 100> righe_griglia_3d{};
 int punto_premuto_x = 0;
 int punto_premuto_y = 0;
 
 namespace {
 
-// The grid line at or before a pixel: the entry before the first one greater than it. A point
-// before the first line takes the first line; past the last one the frame keeps its place.
-bool linea_griglia(const std::array<int, 100>& linee, int v, int& risultato) {
+// The grid line at or before a pixel, among the lines the 3D grid left when it was last drawn:
+// the entry before the first one greater than it. A point before the first line takes the first
+// line; past the last one the frame keeps its place.
+bool linea_griglia(const std::array<int, posizioni_griglia>& linee, int v, int& risultato) {
     for (size_t i = 0; i < linee.size(); ++i) {
         if (linee[i] > v) {
             risultato = linee[i == 0 ? 0 : i - 1];
@@ -57,8 +57,8 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
     } else {
         fx = static_cast<int>((X - origine_pianta_x) / g);
         fy = static_cast<int>((Y - origine_pianta_y) / g);
-        linea_griglia(colonne_griglia_3d, static_cast<int>((rx / g) * g + origine_pianta_x), riquadro_selezione_x);
-        linea_griglia(righe_griglia_3d, static_cast<int>((ry / g) * g + origine_pianta_y), riquadro_selezione_y);
+        linea_griglia(posizioni_x_griglia, static_cast<int>((rx / g) * g + origine_pianta_x), riquadro_selezione_x);
+        linea_griglia(posizioni_y_griglia, static_cast<int>((ry / g) * g + origine_pianta_y), riquadro_selezione_y);
         w = scala_riquadro_3d(w);
         h = scala_riquadro_3d(h);
     }

@@ -1,16 +1,11 @@
 #pragma once
 // The frame laid over a device of the work cell pressed on the plan, from which its drag starts.
-#include <array>
 
 #include "model/punto.h"
 
 // Where the plan's origin lies on the drawing in the 3D view, pixels.
 extern double origine_pianta_x;
 extern double origine_pianta_y;
-// The pixel x of each vertical and the pixel y of each horizontal line of the 3D reference grid
-// as last drawn, in drawing order; entries past the last line are 0.
-extern std::array<int, 100> colonne_griglia_3d;
-extern std::array<int, 100> righe_griglia_3d;
 // The press in grid units.
 extern int punto_premuto_x;
 extern int punto_premuto_y;

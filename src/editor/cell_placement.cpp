@@ -179,7 +179,14 @@ dimensioni_riquadro riquadro_dispositivo(D t, int slot) {
     const int p = passo_griglia;
     if (p <= 0) return {};
     const Ingombro i = ingombro(t, slot);
-    return {scala_riquadro_3d(i.a * p) + 1, scala_riquadro_3d(i.b * p) + 1};
+    dimensioni_riquadro d{scala_riquadro_3d(i.a * p) + 1, scala_riquadro_3d(i.b * p) + 1};
+    // At 0.33 the view draws a belt a little shorter than a third of its length: the frame's side
+    // along it is 3 pixels shorter, so that a long belt's frame keeps to what is drawn.
+    if (t == D::trasportatore_lineare && fattore_zoom_3d == 0.33 && slot >= 1 &&
+        slot < max_trasportatori_lineari)
+        (trasportatori_lineari[static_cast<std::size_t>(slot)].get_orientamento() == "Y" ? d.altezza
+                                                                                         : d.larghezza) -= 3;
+    return d;
 }
 
 void consegna_robot_al_riquadro(int robot) {

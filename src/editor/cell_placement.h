@@ -22,7 +22,8 @@ void consegna_al_riquadro(DispositivoCella tipo, int slot);
 void consegna_robot_al_riquadro(int robot);
 
 // The frame's width and height, pixels, for the device at the current 3D zoom: its footprint on
-// the plan (grid steps) scaled like the view, plus the frame's rim.
+// the plan (grid steps) scaled like the view, plus the frame's rim; at 0.33 a linear conveyor's
+// side along its belt is 3 pixels shorter.
 struct dimensioni_riquadro {
     int larghezza = 0, altezza = 0;
 };

@@ -125,11 +125,23 @@ u8 cerca_attuatore_robot(const std::string& nome) {
     });
 }
 
+std::string chiave_nome_robot(const std::string& nome) {
+    const size_t primo = nome.find_first_not_of(' ');
+    if (primo == std::string::npos) return {};
+    return nome.substr(primo, nome.find_last_not_of(' ') - primo + 1);
+}
+
 int esito_nome_cella(const std::string& nome) {
     if (nome.empty()) return 0;
     if (nome_in(alimentatori, max_alimentatori, nome)) return 679;
     if (nome_in(scaricatori, max_scaricatori, nome)) return 680;
-    if (nome_in(elenco_robot, max_robot, nome)) return 681;
+    // A robot " R2 " and a robot "R2" would make a document its own reader refuses.
+    const std::string chiave = chiave_nome_robot(nome);
+    if (qualche(elenco_robot, max_robot, [&](const robot& r, int) {
+            return !r.get_nome().empty() &&
+                   (r.get_nome() == nome || (!chiave.empty() && chiave_nome_robot(r.get_nome()) == chiave));
+        }))
+        return 681;
     if (nome_in(trasportatori_lineari, max_trasportatori_lineari, nome)) return 682;
     if (nome_in(trasportatori_rotativi, max_trasportatori_rotativi, nome)) return 683;
     return 0;

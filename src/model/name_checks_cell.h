@@ -1,7 +1,7 @@
 #pragma once
-// Look-ups and checks over the PLC and work-cell arrays. Names compare byte for byte,
-// case-sensitive, untrimmed; walks run from slot 1 to the array's bound - 1 and stop at the
-// first hit.
+// Look-ups and checks over the PLC and work-cell arrays. Names compare byte for byte (robots by
+// their key, below), case-sensitive, untrimmed; walks run from slot 1 to the array's bound - 1
+// and stop at the first hit.
 //
 // The look-ups (cerca_..., indirizzo_plc_usato) answer 1/0 and show nothing. The checks
 // (esito_...) answer the number of the message that refuses the value (0 = accepted), so that a
@@ -30,7 +30,12 @@ u8 cerca_attuatore_trasp_lineare(const std::string& nome);
 u8 cerca_attuatore_trasp_rotativo(const std::string& nome);
 u8 cerca_attuatore_robot(const std::string& nome); // the five positive-stroke actuators
 
-// Feeder 679, unloader 680, robot 681, linear conveyor 682, rotary conveyor 683.
+// A robot's name with the blanks around it left out. Robots are told apart by it: a read pads a
+// cylindrical robot's name with blanks, and a document may not hold two robots of one key.
+std::string chiave_nome_robot(const std::string& nome);
+
+// Feeder 679, unloader 680, robot 681 (by the robot's key), linear conveyor 682, rotary conveyor
+// 683.
 int esito_nome_cella(const std::string& nome);
 u8 controlla_nome_cella(const std::string& nome);
 

@@ -196,17 +196,23 @@ std::string nome_per_indirizzo(const std::string& indirizzo) {
             c.get_indirizzo_secondo_finecorsa() == indirizzo)
             return c.get_nome();
     }
+    // The first cylinder and the first valve that carry the address end their step; one whose
+    // limit switch, sensor or solenoid has no name lets the next step run.
     for (int i = 1; i < max_cilindri; ++i) {
         const cilindro& c = cilindri[static_cast<size_t>(i)];
         if (!cilindro_pneumatico(c)) continue;
         const int k = campo_per_indirizzo(c, indirizzo);
-        if (k >= 0) return *campi(c)[static_cast<size_t>(k)].nome;
+        if (k < 0) continue;
+        if (const std::string& nome = *campi(c)[static_cast<size_t>(k)].nome; !nome.empty()) return nome;
+        break;
     }
     for (int i = 1; i < max_valvole; ++i) {
         const valvola& v = valvole[static_cast<size_t>(i)];
         if (!valvola_vera(v)) continue;
         const int k = solenoide_per_indirizzo(v, indirizzo);
-        if (k >= 0) return testo_solenoide(i, k);
+        if (k < 0) continue;
+        if (const std::string& nome = testo_solenoide(i, k); !nome.empty()) return nome;
+        break;
     }
     for (int i = 1; i < max_trasportatori_lineari; ++i) {
         const traspo& t = trasportatori_lineari[static_cast<size_t>(i)];

@@ -226,19 +226,21 @@ std::string proc_entry(int handle) {
 // The errors of a file system, or of a system, that makes no unnamed files.
 bool refuses_unnamed_files(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
-// Makes the temporary file in the folder: unnamed where `unnamed` and the folder allow it, else
-// named; `name` receives the name of a named one. -1 when none can be made.
-int make_temporary_file(int folder, const std::string& file_name, bool unnamed, std::string& name) {
+// Makes the temporary file in the folder with the permissions `mode` (less the umask): unnamed
+// where `unnamed` and the folder allow it, else named; `name` receives the name of a named one. -1
+// when none can be made.
+int make_temporary_file(int folder, const std::string& file_name, bool unnamed, mode_t mode,
+                        std::string& name) {
     name.clear();
     if (unnamed && unnamed_temporary_files && unnamed_files_can_be_linked()) {
-        const int handle = open_retrying(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        const int handle = open_retrying(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (handle >= 0 || !refuses_unnamed_files(errno)) return handle;
     }
     const long name_max = ::fpathconf(folder, _PC_NAME_MAX);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = temporary_name_for(file_name, name_max);
         // Created anew, never opened over a file that is there.
-        const int handle = open_retrying(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int handle = open_retrying(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (handle >= 0) name = candidate;
         if (handle >= 0 || errno != EEXIST) return handle;
     }
@@ -342,7 +344,10 @@ bool write_all(int handle, const std::string& bytes) {
 bool write_temporary(int folder, const std::string& path, const std::string& file_name,
                      const std::string& bytes, const struct stat* old, Durability durability, bool unnamed,
                      std::string& name, Handle& held) {
-    Handle file(make_temporary_file(folder, file_name, unnamed, name));
+    // Born with the replaced file's permissions: where the file system refuses to set them
+    // afterwards, a private document must not become readable by others.
+    const mode_t mode = old ? old->st_mode & 0777 : 0666;
+    Handle file(make_temporary_file(folder, file_name, unnamed, mode, name));
     if (file.get() < 0) return false;
     bool ok = !old || keep_owner_and_mode(file.get(), *old);
     ok = ok && write_all(file.get(), bytes);

@@ -92,7 +92,9 @@ bool leggi_numero(const std::string& testo, double& valore, std::string* riscrit
     const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), v);
     if (r.ec != std::errc() || r.ptr != numero.data() + numero.size() || !std::isfinite(v)) return false;
     valore = v;
-    if (riscritto) *riscritto = con_virgola(t);
+    // Only a "." is rewritten in the box (as "," and with the blanks around the number gone); a
+    // text without one stays as it was typed.
+    if (riscritto) *riscritto = t.find('.') == std::string::npos ? testo : con_virgola(t);
     return true;
 }
 

@@ -37,7 +37,8 @@ extern u8 conserva_lunghezze; // clearing keeps the lengths of the air tube and 
 // A cost or length shows in the general format (up to 15 significant digits, no trailing zeros).
 std::string testo_numero(double valore);
 // The entry check of costs and lengths: digits with at most one separator, blanks around allowed;
-// a "." is taken as ",". On success `valore` holds the number and `testo` its entry form.
+// a "." is taken as ",". On success `valore` holds the number and `riscritto` the box's text: with
+// a "." the number rewritten with ",", else the text as it was typed.
 bool leggi_numero(const std::string& testo, double& valore, std::string* riscritto = nullptr);
 
 // The rebuild's steps.

@@ -14,7 +14,7 @@ void etichette_valvole(bool nomi) {
         if (v.get_nome().empty()) continue;
         labella& primo = etichette_primo_solenoide[i];
         labella& secondo = etichette_secondo_solenoide[i];
-        if (v.get_comando_sinistro() == "CONTATTO" && v.get_numero_posizioni() == 1) {
+        if (v.get_numero_vie() == 10 && v.get_comando_sinistro() == "CONTATTO" && v.get_numero_posizioni() == 1) {
             const bool nome = nomi && !interno(v.get_nome());
             secondo.set_testo(nome ? v.get_nome() : v.get_comando_destro());
             v.set_etichetta_destra(nome ? "nome" : "indirizzo");

@@ -18,6 +18,7 @@
 #include "reports/plc_search.h"
 #include "reports/print_layout.h"
 #include "reports/report_forms.h"
+#include "reports/report_grid.h"
 #include "reports/report_printer.h"
 
 namespace {
@@ -149,6 +150,7 @@ void Tfigure::imposta_figura(const std::string& tag) {
     for (size_t r = 0; r < righe.size(); ++r)
         for (int c = 0; c < 4; ++c)
             rep->setItem(static_cast<int>(r) + 1, c, new QTableWidgetItem(q(righe[r][static_cast<size_t>(c)])));
+    fissa_riga_titoli(rep, rep->verticalHeader()->defaultSectionSize());
 }
 
 void Tfigure::didascalie_ricerca() {

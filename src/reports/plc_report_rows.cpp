@@ -127,7 +127,9 @@ Correlato correlato(const std::string& indirizzo, bool con_contatori) {
 
 void righe_contatti_bobine(std::vector<RigaReport>& r) {
     for (const valvola& v : valvole) {
-        if (v.get_comando_sinistro() != "CONTATTO" || v.get_numero_posizioni() != 1 || v.get_nome().empty()) continue;
+        if (v.get_numero_vie() != 10 || v.get_comando_sinistro() != "CONTATTO" || v.get_numero_posizioni() != 1 ||
+            v.get_nome().empty())
+            continue;
         const Correlato c = correlato(v.get_comando_destro(), true);
         const std::string tipo = v.get_tipo() == "A" ? lingua("Input N.O.", "Input N.A.") : "Input N.C.";
         const bool solo_parola = uno_di(c.tipo, {"contatore", "temporizzatore", "Counter", "Timer"});

@@ -58,8 +58,8 @@ std::vector<PaginaStampa> pagine_riporto(int w, int hp, const StampaRiporto& s,
         y += j == 0 ? 2 : 1;
         nuova_pagina_se_serve();
     }
+    // The rows leave y below the page's last line, so the total still fits on the page.
     y += 1;
-    nuova_pagina_se_serve();
     const char* titolo = inglese() ? " Total Expenditure   " : italiano() ? " Costo totale   " : "";
     pagine.back().push_back({x0, y * h, titolo + totale});
     piede();

@@ -12,14 +12,16 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "document/containers.h"
+#include "document/load_services.h"
 #include "model/notify.h"
 #include "model/store.h"
 #include "platform/forms/modal.h"
 #include "reports/bill_archives.h"
 #include "reports/bill_rows.h"
 #include "reports/print_layout.h"
+#include "reports/report_grid.h"
 #include "reports/report_printer.h"
+#include "sheet/status_panels.h"
 
 #include <QPrinter>
 
@@ -104,6 +106,7 @@ TReport::TReport(QWidget* parent) : Form("Report", parent) {
     box_finale = gruppo(this, "box_finale", " Total Expenditure ", 732, 314, 213, 54);
     Edit_totalissimo = crea<QLineEdit>(box_finale, "Edit_totalissimo", 8, 22, 197, 24);
     Edit_totalissimo->setReadOnly(true);
+    Edit_totalissimo->setFocusPolicy(Qt::NoFocus);
 
     person = bottone(this, "person", "Customize", 8, 388, 110, 30);
     gestion = bottone(this, "gestion", "Manage Records", 126, 388, 130, 30);
@@ -140,6 +143,7 @@ TReport::TReport(QWidget* parent) : Form("Report", parent) {
         vecchia = etichetta(box, n_vecchia, t_vecchia, 8, 24, 180);
         vecchio = crea<QLineEdit>(box, n_vecchio, 190, 22, 300, 24);
         vecchio->setReadOnly(true);
+        vecchio->setFocusPolicy(Qt::NoFocus);
         nuova = etichetta(box, n_nuova, t_nuova, 8, 58, 180);
         nuovo = crea<QLineEdit>(box, n_nuovo, 190, 56, 150, 24);
         ok = bottone(box, n_ok, "OK", 346, 56, 70, 24);
@@ -218,10 +222,22 @@ TReport::TReport(QWidget* parent) : Form("Report", parent) {
     on_click(static_cast<QAbstractButton*>(ok_aria), [this] { ok_lunghezza(true); });
     on_click(static_cast<QAbstractButton*>(ok_filo), [this] { ok_lunghezza(false); });
     on_click(static_cast<QAbstractButton*>(Stampa), [this] { StampaClick(); });
-    on_click(static_cast<QAbstractButton*>(Button2), [this] { mar_sin->setText("0"); });
-    on_click(static_cast<QAbstractButton*>(Button13), [this] { mar_sop->setText("0"); });
-    on_click(static_cast<QAbstractButton*>(Button23), [this] { combo_dim->setCurrentText("8"); });
-    on_click(static_cast<QAbstractButton*>(Button15), [this] { new_text->clear(); });
+    on_click(static_cast<QAbstractButton*>(Button2), [this] {
+        mar_sin->setText("0");
+        prendi_fuoco->setFocus();
+    });
+    on_click(static_cast<QAbstractButton*>(Button13), [this] {
+        mar_sop->setText("0");
+        prendi_fuoco->setFocus();
+    });
+    on_click(static_cast<QAbstractButton*>(Button23), [this] {
+        combo_dim->setCurrentText("8");
+        prendi_fuoco->setFocus();
+    });
+    on_click(static_cast<QAbstractButton*>(Button15), [this] {
+        new_text->clear();
+        prendi_fuoco->setFocus();
+    });
     on_click(static_cast<QAbstractButton*>(Button17), [this] { nascondi_pannello(box_stampa, 500); });
     on_click(static_cast<QAbstractButton*>(Button18), [this] { Button18Click(); });
     for (QRadioButton* r : {file_name, custom, niente})
@@ -256,7 +272,7 @@ void TReport::FormActivate() {
     prendi_fuoco->setFocus();
 }
 
-void TReport::FormClose() {}
+void TReport::FormClose() { document_services().focus_sheet(); }
 
 void TReport::ricalcola() {
     ricalcola_riporto(metti_aria->isChecked(), metti_filo->isChecked());
@@ -285,6 +301,7 @@ void TReport::aggiorna_griglia() {
         for (size_t k = 0; k < g.righe[r].size(); ++k)
             t->setItem(static_cast<int>(r), static_cast<int>(k), new QTableWidgetItem(q(g.righe[r][k])));
     }
+    fissa_riga_titoli(t, 18);
     indici_righe_griglia = g.slot;
     Edit_totalissimo->setText(q(testo_numero(g.totale)));
 }
@@ -548,9 +565,7 @@ void TReport::Button18Click() {
     nascondi_pannello(box_stampa, 500);
 
     if (file_name->isChecked()) {
-        const std::string& nome = copia.nome_attrezzatura;
-        const size_t barra = nome.find_last_of("\\/");
-        s.intestazione = testo_ripulito(barra == std::string::npos ? nome : nome.substr(barra + 1));
+        s.intestazione = testo_ripulito(testo_pannello_stato(0)); // the document's name as the status bar shows it
     } else if (custom->isChecked()) {
         s.intestazione = testo(new_text);
     }
@@ -564,9 +579,9 @@ void TReport::Button18Click() {
     }
     if (!scegli_stampante_report(this)) return;
 
-    // Every filled row of the grid is printed (the last grid row is the empty one).
+    // Every row of the grid is printed, the empty one at its end too: the total comes below it.
     std::vector<std::vector<std::string>> righe;
-    for (int r = 0; r + 1 < elenco_componenti->rowCount(); ++r) {
+    for (int r = 0; r < elenco_componenti->rowCount(); ++r) {
         std::vector<std::string> riga;
         for (int c = 0; c < elenco_componenti->columnCount(); ++c) {
             const QTableWidgetItem* i = elenco_componenti->item(r, c);

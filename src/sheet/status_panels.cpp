@@ -19,3 +19,9 @@ void imposta_pannello_stato(int panel, const std::string& text) {
     if (window().show && window().show(panel, text)) return;
     if (panel >= 0 && panel < 7) status_fallback[panel] = text;
 }
+
+std::string testo_pannello_stato(int panel) {
+    std::string text;
+    if (window().read && window().read(panel, text)) return text;
+    return panel >= 0 && panel < 7 ? status_fallback[panel] : std::string();
+}

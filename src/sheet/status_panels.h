@@ -5,6 +5,7 @@
 #include <string>
 
 void imposta_pannello_stato(int panel, const std::string& text);
+std::string testo_pannello_stato(int panel);
 
 // The status bar on screen: `show` takes a panel's text and `read` gives it back; each answers
 // false when there is no window, and the texts are then kept here. Installed by the frame.

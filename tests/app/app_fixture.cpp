@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QString>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -16,7 +17,9 @@
 #include "document/containers.h"
 #include "editor/edit_commands.h"
 #include "editor/picking_records.h"
+#include "elements/actuators/cylinder_entries.h"
 #include "elements/properties/page_apply.h"
+#include "elements/valves/new_valve_apply.h"
 #include "model/store.h"
 #include "platform/forms/application.h"
 #include "platform/paths.h"
@@ -160,4 +163,24 @@ std::vector<std::string> AppTest::selected_elements() {
     scan("block ", programmi);
     scan("robot ", elenco_robot);
     return found;
+}
+
+int make_new_valve(const std::string& name) {
+    SceltaNuovaValvola s;
+    s.nome = name;
+    // From a string, not a literal: GCC 12 at -O3 takes the literal's copy for a read of an unset
+    // string (-Wmaybe-uninitialized).
+    s.comando_sinistro = s.comando_destro = std::string("PN");
+    s.tipo = "A";
+    s.orientamento = "ori_nor";
+    return crea_nuova_valvola(s);
+}
+
+int make_new_cylinder(const std::string& name) {
+    VociNuovoCilindro v;
+    v.nome = name;
+    const QString switches = QString::fromStdString(name).toLower();
+    v.primo_fin = (switches + "0").toStdString();
+    v.secondo_fin = (switches + "1").toStdString();
+    return crea_cilindro(v);
 }

@@ -48,3 +48,9 @@ class AppTest : public ::testing::Test {
     ModalRecorder modal;
     ProcessExitRecorder exits;
 };
+
+// A new valve (both controls pneumatic, type A, upright) and a new cylinder whose limit switches
+// are named after it (a0 and a1 for A), each made as its dialog's OK makes it, waiting in the
+// frame: the slot each took, 0 when refused.
+int make_new_valve(const std::string& name);
+int make_new_cylinder(const std::string& name);

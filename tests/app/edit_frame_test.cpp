@@ -18,9 +18,7 @@
 #include "drawing/redraw.h"
 #include "editor/edit_commands.h"
 #include "editor/selection_box.h"
-#include "elements/actuators/cylinder_entries.h"
 #include "elements/plc/plc_apply.h"
-#include "elements/valves/new_valve_apply.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -123,23 +121,8 @@ TEST_F(EditFrameTest, APressOnTheFrameWithNoMoveBeforeItPutsDownWhereAMoveAndAPr
         const char* what;
         std::function<void()> make;
     } cases[] = {
-        {"cylinder",
-         [] {
-             VociNuovoCilindro v;
-             v.nome = "A";
-             v.primo_fin = "a0";
-             v.secondo_fin = "a1";
-             ASSERT_NE(crea_cilindro(v), 0);
-         }},
-        {"valve",
-         [] {
-             SceltaNuovaValvola s;
-             s.nome = "V1";
-             s.comando_sinistro = s.comando_destro = "PN";
-             s.tipo = "A";
-             s.orientamento = "ori_nor";
-             ASSERT_NE(crea_nuova_valvola(s), 0);
-         }},
+        {"cylinder", [] { ASSERT_NE(make_new_cylinder("A"), 0); }},
+        {"valve", [] { ASSERT_NE(make_new_valve("V1"), 0); }},
         {"PLC block", [] { ASSERT_TRUE(ok_nuovo_blocco({"OB1", "3", true, true})); }},
         {"pasted group",
          [] {

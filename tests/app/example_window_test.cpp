@@ -15,6 +15,7 @@
 
 #include "app/examples.h"
 #include "app/main_window.h"
+#include "app/save_dialog.h"
 #include "app/tick.h"
 #include "app/zoom_geometry.h"
 #include "app_fixture.h"
@@ -390,6 +391,48 @@ TEST_F(ExampleWindow, ADemosCloseGivesBackTheDocumentWhereNothingCanBeWritten) {
 
         Form1->SaveClick();
         EXPECT_EQ(read_file(nome), prima);
+    }
+}
+
+// Where the document a demo covered cannot be read back (here a cylinder beyond the farthest point
+// a document holds), its close never leaves the demo under the document's name for Save to write
+// over its file: the sheet is empty, with no name, and the user is told once.
+TEST_F(ExampleWindow, ADemosCloseThatCannotGiveBackTheDocumentLeavesAnEmptySheetWithNoName) {
+    for (const char* voce : {"Ciclo1", "uno_3D"}) {
+        SCOPED_TRACE(voce);
+        TearDown();
+        SetUp();
+        const std::string nome = join_path(make_temp_folder(), "mine.pn2");
+        write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2"));
+        ASSERT_TRUE(carica_pn2(0, nome));
+        ASSERT_FALSE(cilindri[1].get_nome().empty());
+        cilindri[1].set_x(2000000);
+        const std::string saved = read_file(nome);
+
+        apri(voce);
+        ASSERT_EQ(esempio_in_corso, 1);
+        modal.clear();
+        apri("Chiudi1");
+        ASSERT_EQ(esempio_in_corso, 0);
+        EXPECT_EQ(modal.numbers(), std::vector<int>{912});
+        EXPECT_EQ(copia.nome_attrezzatura, "");
+        EXPECT_EQ(Form1->status(0), "     File Name: ");
+
+        modal.clear();
+        modal.on_form = [](QDialog* d) {
+            if (auto* s = dynamic_cast<Tsave*>(d)) s->S_cancelClick();
+        };
+        Form1->SaveClick();
+        modal.on_form = nullptr;
+        EXPECT_TRUE(modal.shown("save")) << "Save asks for a name";
+        EXPECT_EQ(read_file(nome), saved);
+
+        // The sheet is as New leaves it, and counts as unchanged.
+        const std::string left = document_text().text();
+        modal.clear();
+        Form1->NewClick();
+        EXPECT_EQ(modal.records.size(), 0u);
+        EXPECT_EQ(document_text().text(), left);
     }
 }
 

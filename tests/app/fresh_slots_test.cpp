@@ -15,12 +15,10 @@
 #include "editor/edit_commands.h"
 #include "editor/selection.h"
 #include "editor/sheet_move.h"
-#include "elements/actuators/cylinder_entries.h"
 #include "elements/plc/plc_apply.h"
 #include "elements/properties/motor_apply.h"
 #include "elements/properties/page_apply.h"
 #include "elements/symbols/symbol_apply.h"
-#include "elements/valves/new_valve_apply.h"
 #include "full_document.h"
 #include "model/logic_elements.h"
 #include "model/store.h"
@@ -75,25 +73,8 @@ const std::vector<Creator>& creators() {
              applica_nuovo_testo(v);
          }},
         {"symbol", [] { nuovo_simbolo(std::string("filtro"), std::string("ori_nor")); }},
-        {"valve",
-         [] {
-             SceltaNuovaValvola s;
-             s.nome = "V1";
-             // From a string, not a literal: GCC 12 at -O3 takes the literal's copy for a read of
-             // an unset string (-Wmaybe-uninitialized).
-             s.comando_sinistro = s.comando_destro = std::string("PN");
-             s.tipo = "A";
-             s.orientamento = "ori_nor";
-             crea_nuova_valvola(s);
-         }},
-        {"cylinder",
-         [] {
-             VociNuovoCilindro v;
-             v.nome = "A";
-             v.primo_fin = "a0";
-             v.secondo_fin = "a1";
-             crea_cilindro(v);
-         }},
+        {"valve", [] { make_new_valve("V1"); }},
+        {"cylinder", [] { make_new_cylinder("A"); }},
         {"motor",
          [] {
              VociNuovoMotore v;

@@ -19,6 +19,7 @@
 #include "app/component_panels.h"
 #include "sheet/globals.h"
 #include "app/main_window.h"
+#include "app/panel_glyphs.h"
 #include "app/menu_table.h"
 #include "app/settings_files.h"
 #include "app/startup.h"
@@ -171,19 +172,20 @@ TEST_F(MainWindowTest, AnEmptySymbolSetBecomesUSAfterALanguageCommand) {
     EXPECT_EQ(Form1->status(4), "      Electric Symbols:  US");
 }
 
-// The address and solenoid glyphs follow each change, back and forth, and a command that
-// changes nothing leaves them as they are.
+// The addresses glyph shows an input's address as both languages write it, I0.0 (the Italian
+// program too names inputs I and outputs Q). The solenoid glyph follows each change of its
+// setting, back and forth.
 TEST_F(MainWindowTest, TheAddressesAndSolenoidGlyphsFollowTheirSettings) {
     auto picture = [](const char* name) { return Form1->tool_button(name)->icon().pixmap(20).toImage(); };
-    Form1->EnglishClick();
-    const QImage english = picture("b_indirizzi");
-    const qint64 english_key = Form1->tool_button("b_indirizzi")->icon().cacheKey();
-    Form1->EnglishClick();
-    EXPECT_EQ(Form1->tool_button("b_indirizzi")->icon().cacheKey(), english_key);
-    Form1->ItalianClick();
-    EXPECT_NE(picture("b_indirizzi"), english);
-    Form1->EnglishClick();
-    EXPECT_EQ(picture("b_indirizzi"), english);
+    const QImage addresses = panel_glyph("b_indirizzi").pixmap(20).toImage();
+    for (const bool italian : {true, false, true}) {
+        SCOPED_TRACE(italian ? "Italian" : "English");
+        if (italian)
+            Form1->ItalianClick();
+        else
+            Form1->EnglishClick();
+        EXPECT_EQ(picture("b_indirizzi"), addresses);
+    }
 
     Form1->letteraleClick();
     const QImage literal = picture("b_sole");

@@ -35,7 +35,6 @@
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
 #include "editor/valve_placement.h"
-#include "elements/actuators/cylinder_entries.h"
 #include "elements/actuators/new_cylinder_form.h"
 #include "elements/cell/device_entries.h"
 #include "elements/cell/robot_entries.h"
@@ -47,7 +46,6 @@
 #include "elements/plc/plc_apply.h"
 #include "elements/properties/page_apply.h"
 #include "elements/symbols/symbol_apply.h"
-#include "elements/valves/new_valve_apply.h"
 #include "model/store.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -178,25 +176,8 @@ template <typename Entries> Entries robot_named(const char* name) {
 }
 
 const WaitingKind waiting_kinds[] = {
-    {"valve",
-     [] {
-         SceltaNuovaValvola s;
-         s.nome = "V9";
-         s.comando_sinistro = s.comando_destro = "PN";
-         s.tipo = "A";
-         s.orientamento = "ori_nor";
-         crea_nuova_valvola(s);
-     },
-     &nuova_valvola_da_posare},
-    {"cylinder",
-     [] {
-         VociNuovoCilindro v;
-         v.nome = "B";
-         v.primo_fin = "b0";
-         v.secondo_fin = "b1";
-         crea_cilindro(v);
-     },
-     &nuovo_cilindro_in_attesa},
+    {"valve", [] { make_new_valve("V9"); }, &nuova_valvola_da_posare},
+    {"cylinder", [] { make_new_cylinder("B"); }, &nuovo_cilindro_in_attesa},
     {"symbol", [] { nuovo_simbolo(std::string("filtro"), std::string("ori_nor")); }, &simbolo_in_attesa},
     {"power pole", [] { nuovo_polo(true, false, true); }, &nuova_sorgente_in_attesa,
      "PLC main program"},
@@ -1185,6 +1166,25 @@ TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
              Form1->item("b_sim_menu")->trigger();
          },
          false, false},
+        // Another document takes the slots the group waited in: nothing of the import may stay
+        // to leave them out of a save.
+        {"Open of another document, its question answered No, then Save As, Start and Stop, Save As",
+         [this] {
+             const std::string other = join_path(documents, "other.pn2");
+             write_file(other, read_file(std::string(QUORVANE_FIXTURES) + "/sim_relay_self_hold.pn2"));
+             modal.clear();
+             modal.replies = {answer_no};
+             through_open_dialog("Open", other);
+             EXPECT_TRUE(asked());
+             EXPECT_EQ(modo_importa, 0);
+             const std::string opened = document_text().text();
+             EXPECT_EQ(save_as("opened"), opened);
+             Form1->item("b_sim_menu")->trigger();
+             Form1->Timer1Timer();
+             Form1->item("b_sim_menu")->trigger();
+             EXPECT_EQ(save_as("run"), opened);
+         },
+         false, true, nullptr, true},
         {"the drop", [] { click_the_frame(); }, false, true},
         {"the drop, then Undo",
          [] {

@@ -45,6 +45,13 @@ TEST(HandoverLinks, EachTestFindsItsNeighbourOnlyWhereTheGeometryMeetsExactly) {
         {"feeder without a push direction",
          [] { alimentatore_a(1, 1, "", 0, 56), lineare_a(3, 5, true, "des_giu", 56, 56); },
          cerca_lineare_dopo_alimentatore, 1, 0},
+        // A feeder pushes only by its own four tags; a conveyor's side word is none of them.
+        {"feeder whose push reads like a conveyor's side",
+         [] { alimentatore_a(1, 1, "destra", 0, 56), lineare_a(3, 5, true, "des_giu", 56, 56); },
+         cerca_lineare_dopo_alimentatore, 1, 0},
+        {"the same feeder with a table at its corner",
+         [] { alimentatore_a(1, 1, "destra", 0, 56), rotativo_a(2, 7, "B", "orario", 56, 56); },
+         cerca_rotativo_dopo_alimentatore, 1, 0},
         {"conveyor ending at a station",
          [] { lineare_a(1, 2, true, "des_giu", 0, 56), scaricatore_a(4, 3, 112, 56); },
          cerca_lineare_prima_di_scaricatore, 4, 1},

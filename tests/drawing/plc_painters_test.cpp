@@ -251,6 +251,11 @@ TEST_F(PlcPainters, CounterIndicatorShowsItsValueDuringARun) {
     etichette_indirizzo_lampade[1].set_testo("junk"); // found again by its name
     disegna_lampade();
     EXPECT_TRUE(ha_testo(" C1 = 4 "));
+    // An empty label links the indicator to nothing, though a counter bears its name.
+    canvas.clear_ops();
+    etichette_indirizzo_lampade[1].set_testo("");
+    disegna_lampade();
+    EXPECT_TRUE(ha_testo(" C1 =  "));
     // A counter gone and a text that is no slot: the name with an empty value.
     canvas.clear_ops();
     logici[7].set_presente(0);

@@ -1,13 +1,19 @@
 // Footprints of the work cell's devices on the plan, from which their drags start.
+#include <QImage>
 #include <memory>
 
+#include "cell/projection.h"
 #include "document/load_services.h"
+#include "drawing/cell/grid_3d.h"
+#include "drawing/sheet_canvas.h"
 #include "editor/cell_drag_frame.h"
 #include "sheet/placement.h"
 #include "editor/picking_records.h"
 #include "editor/plan_drag.h"
 #include "editor_fixture.h"
 #include "model/store.h"
+#include "platform/canvas.h"
+#include "platform/window_size.h"
 
 namespace {
 
@@ -131,17 +137,40 @@ TEST_F(PlanFootprint, OffThePlanTheFrameSnapsToTheThreeDGridAndClampsToItsFirstL
     zoom(3);
     fattore_zoom_3d = 0.5;
     for (int i = 0; i < 5; ++i) {
-        colonne_griglia_3d[static_cast<size_t>(i)] = 100 + 50 * i;
-        righe_griglia_3d[static_cast<size_t>(i)] = 100 + 50 * i;
+        posizioni_x_griglia[static_cast<size_t>(i)] = 100 + 50 * i;
+        posizioni_y_griglia[static_cast<size_t>(i)] = 100 + 50 * i;
     }
     avvia_trascinamento_cella(punto(170, 10, 0), 101, 60, 200, 200);
     EXPECT_EQ(riquadro_selezione_x, 150); // the column line at or before 168
     EXPECT_EQ(riquadro_selezione_y, 100); // before the first row line: the first one
     EXPECT_EQ(riquadro_selezione_larghezza, 51);
     EXPECT_EQ(riquadro_selezione_altezza, 31);
-    colonne_griglia_3d.fill(0);
-    righe_griglia_3d.fill(0);
+    posizioni_x_griglia.fill(0);
+    posizioni_y_griglia.fill(0);
     fattore_zoom_3d = 1.0;
+}
+
+// The lines the frame snaps to are the ones the 3D grid drew last: at factor 0.5 in the top view
+// of a 600 x 400 picture, columns from 13 and rows from -2, every 28 pixels.
+TEST_F(PlanFootprint, OffThePlanTheFrameSnapsToTheLinesTheGridDrew) {
+    zoom(3);
+    QImage figura(600, 400, QImage::Format_RGB32);
+    Canvas foglio(&figura);
+    set_sheet_canvas(&foglio);
+    const QSize finestra = main_window_size();
+    set_stored_main_window_size({600, 400});
+    guarda_da("z_men");
+    fattore_zoom_3d = 0.5;
+    disegna_griglia_3d(Qt::white, Qt::black, "LINEE");
+    avvia_trascinamento_cella(punto(100, 60, 0), 56, 56, 200, 200);
+    EXPECT_EQ(riquadro_selezione_x, 69); // the column at or before 96
+    EXPECT_EQ(riquadro_selezione_y, 54); // the row at or before 56
+    fattore_zoom_3d = 1.0;
+    guarda_da("3d");
+    posizioni_x_griglia.fill(0);
+    posizioni_y_griglia.fill(0);
+    set_stored_main_window_size(finestra);
+    set_sheet_canvas(&canvas);
 }
 
 } // namespace

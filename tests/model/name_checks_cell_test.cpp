@@ -129,6 +129,7 @@ TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
     alimentatori[3].set_nome("X");
     scaricatori[3].set_nome("U");
     elenco_robot[3].set_nome("R");
+    elenco_robot[4].set_nome(" C2 "); // a cylindrical robot as a read pads it
     trasportatori_lineari[3].set_nome("L");
     trasportatori_rotativi[3].set_nome("W");
     struct Caso {
@@ -157,6 +158,12 @@ TEST_F(CellNameChecks, ChecksAnswerTheirMessageAndShowItOnce) {
         con(nome_cella("W"), 683),
         con(nome_cella("x"), 0),
         con(nome_cella(" X"), 0),
+        // Robots are told apart blanks aside, as the reader tells them: "C2" beside " C2 " would
+        // be saved into a document that cannot be opened again.
+        con(nome_cella("C2"), 681),
+        con(nome_cella(" R "), 681),
+        con(nome_cella("C"), 0),
+        con(nome_cella("   "), 0),
         con(nome_cella(""), 0),
         con(caratteri("a,b"), 41),
         con(caratteri("a;b"), 675),

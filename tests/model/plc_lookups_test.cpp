@@ -180,7 +180,7 @@ TEST_F(PlcLookups, AMatchWithAnEmptyNameLetsTheNextStepRun) {
     pulsante_(5, "", "I7.0");
     lampada_(5, "H7", "I7.0");
     EXPECT_EQ(componente_correlato("I7.0").nome, "H7");
-    // A limit switch whose name is empty: the next step (valves) runs.
+    // A limit switch whose name is empty: the next step (valves) runs, in both look-ups by address.
     cilindro& c = cilindro_(10, "Z", "doppio");
     c.set_indirizzo_primo_finecorsa("Q5.0");
     valvola& v = valvola_(11, "V5", 5, 2);
@@ -188,6 +188,12 @@ TEST_F(PlcLookups, AMatchWithAnEmptyNameLetsTheNextStepRun) {
     v.set_indirizzo_sinistro("Q5.0");
     etichette_primo_solenoide[11].set_testo("Y5");
     EXPECT_EQ(componente_correlato("Q5.0").nome, "Y5");
+    EXPECT_EQ(nome_per_indirizzo("Q5.0"), "Y5");
+    // A solenoid without a name: the feeder sensor further on answers.
+    etichette_primo_solenoide[11].set_testo("");
+    alimentatori[2].set_nome("F2");
+    alimentatori[2].set_indirizzo_sensore("Q5.0");
+    EXPECT_EQ(nome_per_indirizzo("Q5.0"), "F2");
 }
 
 } // namespace

@@ -463,7 +463,9 @@ TEST(TextList, ASaveKeepsTheOwnerAndGroupItMay) {
 
 // A file system that keeps no owners or permissions (FAT through FUSE, as phones and memory sticks
 // are mounted) refuses fchown and fchmod of the new file: the save goes on, and the file has what
-// that file system gives every file. Any other failure to set the permissions still fails it.
+// that file system gives every file. Any other failure to set the permissions still fails it. A
+// refusal where permissions are kept (EPERM) leaves a private document private: the new file is
+// made with the old one's permissions.
 TEST(TextList, ASaveGoesOnWhereTheFileSystemKeepsNoOwnerOrMode) {
     struct Case {
         const char* what;
@@ -477,21 +479,31 @@ TEST(TextList, ASaveGoesOnWhereTheFileSystemKeepsNoOwnerOrMode) {
         cases.push_back({"both", {error, error}, true});
     }
     cases.push_back({"fchmod failing otherwise", {0, EIO}, false});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " " +
-                     strerrorname_np(c.errors.chown ? c.errors.chown : c.errors.chmod));
-        const std::string dir = make_temp_folder();
-        const std::string path = join_path(dir, "t.pn2");
-        write_file(path, "old\r\n");
-        TextList list;
-        list.set_text("new\r\n");
-        const OwnerAndModeErrors previous = set_owner_and_mode_errors(c.errors);
-        const bool saved = list.save_to_file(path);
-        set_owner_and_mode_errors(previous);
-        EXPECT_EQ(saved, c.saved);
-        EXPECT_EQ(read_file(path), c.saved ? "new\r\n" : "old\r\n");
-        EXPECT_EQ(entries(dir).join(' ').toStdString(), "t.pn2");
+    const mode_t mask = umask(022);
+    for (const bool unnamed : {true, false}) {
+        const UnnamedTemporaryFiles temporary(unnamed);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " +
+                         strerrorname_np(c.errors.chown ? c.errors.chown : c.errors.chmod) +
+                         (unnamed ? ", unnamed temporary file" : ", named temporary file"));
+            const std::string dir = make_temp_folder();
+            const std::string path = join_path(dir, "t.pn2");
+            write_file(path, "old\r\n");
+            ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+            TextList list;
+            list.set_text("new\r\n");
+            const OwnerAndModeErrors previous = set_owner_and_mode_errors(c.errors);
+            const bool saved = list.save_to_file(path);
+            set_owner_and_mode_errors(previous);
+            EXPECT_EQ(saved, c.saved);
+            EXPECT_EQ(read_file(path), c.saved ? "new\r\n" : "old\r\n");
+            EXPECT_EQ(entries(dir).join(' ').toStdString(), "t.pn2");
+            struct stat st {};
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+        }
     }
+    umask(mask);
 }
 
 // A folder the user may write into but not list (a class drop box) takes a save, a new file and

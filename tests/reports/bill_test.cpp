@@ -154,7 +154,7 @@ TEST_F(Bill, NumbersUseOneSeparatorWhateverTheLocale) {
         const char* riscritto;
     };
     const Case cases[] = {
-        {"12.50", true, 12.5, "12,50"}, {" 7 ", true, 7, "7"},  {"3,", true, 3, "3,"},
+        {"12.50", true, 12.5, "12,50"}, {" 7 ", true, 7, " 7 "},  {"3,", true, 3, "3,"},
         {",5", true, 0.5, ",5"},        {",", false, 0, ""},    {"1.2,3", false, 0, ""},
         {"1. 5", false, 0, ""},         {"-3", false, 0, ""},   {"", false, 0, ""},
         {"1e5", false, 0, ""},

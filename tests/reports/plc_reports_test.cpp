@@ -51,6 +51,10 @@ class PlcReports : public ::testing::Test {
         contatto_(5, "START", "I0.0", "A");
         contatto_(6, "T1", "T1", "B");
         contatto_(7, "X", "I9.9", "A");
+        // Not a PLC contact: the kind and the single position alone do not make one.
+        valvola& z = valvola_(10, "Z", 5, 1);
+        z.set_comando_sinistro("CONTATTO");
+        z.set_comando_destro("I5.5");
         cilindro& k = cilindri[8];
         k.set_nome("H1");
         k.set_tipo("triplo");
@@ -231,6 +235,8 @@ TEST_F(PlcReports, NamesAndAddressesOnTheDrawing) {
     EXPECT_EQ(valvole[2].get_etichetta_destra(), "");
     EXPECT_EQ(etichette_secondo_solenoide[5].get_testo(), "I0.0");
     EXPECT_EQ(valvole[5].get_etichetta_destra(), "indirizzo");
+    EXPECT_EQ(etichette_secondo_solenoide[10].get_presente(), 0);
+    EXPECT_EQ(valvole[10].get_etichetta_destra(), "");
 
     applica_nomi_indirizzi_plc("nomi");
     EXPECT_EQ(etichette_nome_lampade[1].get_testo(), "H1");

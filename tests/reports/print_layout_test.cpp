@@ -50,14 +50,19 @@ TEST(BillPrint, OnePageLayout) {
     EXPECT_EQ(pagine[0], attese);
 }
 
-TEST(BillPrint, LongBillsBreakBeforeTheBottom) {
-    lingua_corrente = "Italiano";
+// A bill of `righe` rows at 10 points with no margins on pages 5000 high: h = 100, 46 lines a page;
+// the heading row and a blank line, then rows 1, 2 ... from line 2.
+std::vector<PaginaStampa> pagine_dieci_punti(int righe) {
     StampaRiporto s;
     s.dimensione = 10;
     s.margine_sinistro = 0;
     s.margine_superiore = 0;
-    // H = 5000, size 10: h = 100, 46 lines a page.
-    const auto pagine = pagine_riporto(6000, 5000, s, griglia(150), "0");
+    return pagine_riporto(6000, 5000, s, griglia(righe), "0");
+}
+
+TEST(BillPrint, LongBillsBreakBeforeTheBottom) {
+    lingua_corrente = "Italiano";
+    const auto pagine = pagine_dieci_punti(150);
     ASSERT_EQ(pagine.size(), 4u);
     int righe = 0;
     for (size_t p = 0; p < pagine.size(); ++p) {
@@ -74,6 +79,14 @@ TEST(BillPrint, LongBillsBreakBeforeTheBottom) {
     EXPECT_EQ(con(pagine[1], "Part ").at(0).y, 400); // next pages start at line 4
     EXPECT_EQ(con(pagine.back(), " Costo totale").size(), 1u);
     lingua_corrente = "Inglese";
+}
+
+// Rows that end on the page's next-to-last line leave the total its last line, on the same page.
+TEST(BillPrint, TheTotalTakesThePagesLastLine) {
+    lingua_corrente = "Inglese";
+    const auto pagine = pagine_dieci_punti(43); // rows 1 to 43 on lines 2 to 44
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(con(pagine[0], " Total Expenditure").at(0).y, 46 * 100);
 }
 
 TEST(PlcPrint, EveryRowIsPrintedOnPagesWithFeet) {

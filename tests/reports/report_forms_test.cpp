@@ -21,6 +21,7 @@
 #include "reports/report_forms.h"
 #include "reports/report_printer.h"
 #include "sheet/globals.h"
+#include "sheet/status_panels.h"
 #include "test_support.h"
 
 namespace {
@@ -97,6 +98,9 @@ TEST_F(ReportForms, TheBillShowsTheDocument) {
     lingua_corrente = "Italiano";
     Report->FormActivate();
     EXPECT_EQ(cella(0, 0), " Componente");
+    // The headings stay above the rows while they scroll.
+    EXPECT_TRUE(Report->elenco_componenti->isRowHidden(0));
+    EXPECT_EQ(Report->elenco_componenti->horizontalHeaderItem(0)->text().toStdString(), " Componente");
     EXPECT_EQ(Report->gestion->text().toStdString(), "Gestisci Archivi");
     Report->_quant->setChecked(true);
 }
@@ -174,7 +178,7 @@ TEST_F(ReportForms, AirTubeAndWireLengthsStayApart) {
 }
 
 TEST_F(ReportForms, PrintingTheBill) {
-    copia.nome_attrezzatura = "/home/s/press.pn2";
+    imposta_pannello_stato(0, "     File Name: press.pn2");
     Report->StampaClick();
     EXPECT_TRUE(pannello_visibile(Report->box_stampa));
     struct Case {
@@ -213,12 +217,18 @@ TEST_F(ReportForms, PrintingTheBill) {
     ASSERT_EQ(pagine.size(), 1u);
     std::vector<std::string> testi;
     for (const TestoPagina& t : pagine[0]) testi.push_back(t.testo);
-    EXPECT_EQ(testi.front(), " press.pn2");
+    EXPECT_EQ(testi.front(), " File Name: press.pn2"); // the status bar's text
     // The row of slot 102 has no name but is printed, and so is the row after it.
     EXPECT_NE(std::find(testi.begin(), testi.end(), "Red lamp"), testi.end());
     EXPECT_EQ(std::count(testi.begin(), testi.end(), "1"), 2); // the quantities of 102 and 202
     EXPECT_EQ(testi[testi.size() - 2], " Total Expenditure   20");
-    copia.nome_attrezzatura.clear();
+    // The grid's empty last row takes its line: the total comes three lines below the last row.
+    auto y_di = [&](const std::string& t) {
+        return std::find_if(pagine[0].begin(), pagine[0].end(), [&](const TestoPagina& p) { return p.testo == t; })->y;
+    };
+    const int passo = (y_di("Red lamp") - y_di("Double-acting cylinder")) / 2;
+    EXPECT_EQ(y_di(" Total Expenditure   20") - y_di("Red lamp"), 3 * passo);
+    imposta_pannello_stato(0, "");
 }
 
 TEST_F(ReportForms, ThePlcReportItsSearchAndItsPrint) {

@@ -248,16 +248,19 @@ light_run() { # <folder> <variables> <arguments>
         >"$scratch/run.out" 2>&1)
 }
 
-# Started from another folder, the program gets the documents named relative to it as full names;
-# a full name and a missing one go as they are, and so do an option and the word after one that
-# takes it, also where a file of the word's name lies in the folder.
+# Started from another folder, the program gets the documents named relative to it as full names
+# in it, a missing one too (the clone's file of that name is not the user's); a full name goes as
+# it is, and so do an option and the word after one that takes it, also where a file of the word's
+# name lies in the folder.
 d=$scratch/documents e=$scratch/elsewhere
-mkdir -p "$d/sub" "$e"
-touch "$d/plan.pn2" "$d/sub/a plan.pn2" "$d/doc.pn2" "$d/offscreen" "$d/fusion" "$scratch/full.pn2"
+mkdir -p "$d/sub" "$e" "$light/examples"
+touch "$d/plan.pn2" "$d/sub/a plan.pn2" "$d/doc.pn2" "$d/offscreen" "$d/fusion" "$scratch/full.pn2" \
+    "$light/examples/1.pn2"
 arguments_cases=(
     # folder | arguments | what the program gets
     "$d|plan.pn2;sub/a plan.pn2;./plan.pn2|$d/plan.pn2;$d/sub/a plan.pn2;$d/./plan.pn2"
-    "$d|missing.pn2|missing.pn2"
+    "$d|missing.pn2|$d/missing.pn2"
+    "$e|examples/1.pn2|$e/examples/1.pn2"
     "$e|$scratch/full.pn2|$scratch/full.pn2"
     "$e|-platform;offscreen|-platform;offscreen"
     "$d|-platform;offscreen|-platform;offscreen"
@@ -300,6 +303,26 @@ for c in "${display_cases[@]}"; do
             grep -q "tools/test.sh, needs no display" "$scratch/run.out" ||
             fail "run.sh with \"$variables\" $given did not stop at once: exit $status, $(tr '\n' ' ' <"$calls") $(cat "$scratch/run.out")"
     fi
+done
+
+# --- test.sh: as many tests at once as the build's jobs -------------------------------------------
+ln -s "$tools/test.sh" "$light/tools/test.sh"
+mkdir -p "$scratch/ctest-bin"
+printf '#!/bin/sh\necho "ctest $*" >>%s\n' "$calls" >"$scratch/ctest-bin/ctest"
+chmod +x "$scratch/ctest-bin/ctest"
+jobs_cases=(
+    # variables | the ctest call
+    "|ctest --output-on-failure -j$(nproc)"
+    "CMAKE_BUILD_PARALLEL_LEVEL=2|ctest --output-on-failure -j2"
+)
+for c in "${jobs_cases[@]}"; do
+    IFS='|' read -r variables expected <<<"$c"
+    : >"$calls"
+    # shellcheck disable=SC2086 # the variables are words
+    env -u CMAKE_BUILD_PARALLEL_LEVEL $variables PATH="$scratch/ctest-bin:$PATH" "$light/tools/test.sh" \
+        >"$scratch/test.out" 2>&1 || fail "test.sh with \"$variables\" ended with an error: $(cat "$scratch/test.out")"
+    [ "$(grep '^ctest' "$calls")" = "$expected" ] ||
+        fail "test.sh with \"$variables\": $(grep '^ctest' "$calls"), not $expected"
 done
 
 [ $failures -eq 0 ] && echo "all passed"

@@ -9,13 +9,27 @@ int esito_caratteri_cella(const std::string& testo) {
     return esito_caratteri_campo(testo);
 }
 
-int esito_caratteri_indirizzo(const std::string& testo) {
+namespace {
+
+// "," 41, ";" 675 and, when `asterisco`, "*" 676: the first one decides; then what every text
+// field refuses.
+int esito_separatori(const std::string& testo, bool asterisco) {
     for (char c : testo) {
         if (c == ',') return 41;
         if (c == ';') return 675;
-        if (c == '*') return 676;
+        if (asterisco && c == '*') return 676;
     }
     return esito_caratteri_campo(testo);
+}
+
+} // namespace
+
+int esito_caratteri_indirizzo(const std::string& testo) {
+    return esito_separatori(testo, true);
+}
+
+int esito_caratteri_attuatore(const std::string& testo) {
+    return esito_separatori(testo, false);
 }
 
 int esito_nome_dispositivo(const std::string& nome) {

@@ -11,6 +11,10 @@
 int esito_caratteri_cella(const std::string& testo);
 // A PLC address: as a name, but a "." is allowed.
 int esito_caratteri_indirizzo(const std::string& testo);
+// The name of a circuit actuator a robot axis takes: only what the lines cannot keep, "," 41 and
+// ";" 675 (the first one decides), then a control character 845, too long 907. A "." or "*"
+// passes, as a cylinder's own name may hold them ("1.0").
+int esito_caratteri_attuatore(const std::string& testo);
 
 // A device's name: empty 487, its characters, then every element of the cell and the circuit
 // that already bears it (679-683, 500, 653).

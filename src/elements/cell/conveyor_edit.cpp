@@ -18,6 +18,7 @@
 #include "model/name_checks_chain.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -150,7 +151,8 @@ int esito_modifica_trasportatore(bool lineare, int j, const VociModificaTrasport
     if (const int m = esito_caratteri_cella(a)) return m;
     if (!a.empty() && a != ripulito(t->get_attuatore_pos()))
         if (const int m = verifica_attuatore_cella(a)) return m;
-    if (const int m = esito_caratteri_cella(ripulito(v.attuatore_neg))) return m;
+    // The negative stroke's name drives nothing: only what its line cannot hold is refused.
+    if (const int m = esito_caratteri_campo(ripulito(v.attuatore_neg))) return m;
     if (const std::string c = ripulito(v.colore); !c.empty())
         if (const int m = esito_colore(c)) return m;
     if (!lineare) return 0;

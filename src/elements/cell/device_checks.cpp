@@ -10,6 +10,7 @@
 #include "model/name_checks_cell.h"
 #include "model/name_checks_chain.h"
 #include "model/store.h"
+#include "model/text_fields.h"
 
 namespace {
 
@@ -24,16 +25,18 @@ int esito_attuatore(const std::string& testo) {
 }
 
 // An installed sensor: its element's name, then the address of a PLC contact. The address of
-// another kind is neither checked nor stored, whatever the disabled box still holds.
-int esito_sensore(const VociSensoreCella& s) {
+// another kind is neither checked nor stored, whatever the disabled box still holds. A feeder's or
+// station's sensor name takes no "," ";" "*" "."; a conveyor's takes any name a circuit element
+// may bear ("1.3"), and only what the document's line cannot hold is refused in it and its address.
+int esito_sensore(const VociSensoreCella& s, bool trasportatore = false) {
     if (!s.installato) return 0;
     const std::string n = ripulito(s.nome);
     if (n.empty()) return 709;
-    if (const int m = esito_caratteri_cella(n)) return m;
+    if (const int m = trasportatore ? esito_caratteri_campo(n) : esito_caratteri_cella(n)) return m;
     if (energia_sensore(s) != "PLC") return 0;
     const std::string a = ripulito(s.indirizzo);
     if (a.empty()) return 706;
-    return esito_caratteri_indirizzo(a);
+    return trasportatore ? esito_caratteri_campo(a) : esito_caratteri_indirizzo(a);
 }
 
 // A colour of the current language's list: empty gives `vuoto`, any other text 685.
@@ -79,13 +82,14 @@ int esito_trasportatore(const VociTrasportatore& v) {
     if (v.lineare) {
         if (const int m = esito_lunghezza(v.lunghezza)) return m;
         if (v.sensore.installato) {
-            if (const int m = esito_sensore(v.sensore)) return m;
+            if (const int m = esito_sensore(v.sensore, true)) return m;
             const int moduli = numero_cifre(ripulito(v.lunghezza));
             if (const int m = esito_posizione_sensore(v.posizione_sensore, moduli)) return m;
         }
     }
     if (const int m = esito_attuatore(v.attuatore)) return m;
-    if (const int m = esito_caratteri_cella(ripulito(v.attuatore_neg))) return m;
+    // The negative stroke's name drives nothing: only what its line cannot hold is refused.
+    if (const int m = esito_caratteri_campo(ripulito(v.attuatore_neg))) return m;
     if (v.lineare) {
         if (trasportatore_lineare_libero() == 0) return msg_trasportatori_lineari_esauriti;
         if (parte_libera(false) == 0) return msg_corpi_esauriti;

@@ -33,12 +33,12 @@ int esito_attuatori(const AttuatoriRobot& a, const std::array<bool, numero_assi>
         if (!richiesto[k]) continue;
         const std::string n = ripulito(a.pos[k]);
         if (n.empty()) return vuoto[k];
-        if (const int m = esito_caratteri_cella(n)) return m;
+        if (const int m = esito_caratteri_attuatore(n)) return m;
         if (verifica_attuatore_cella(n) != 0) return in_uso[k];
     }
     for (const auto* nomi : {&a.pos, &a.neg})
         for (const std::string& n : *nomi)
-            if (const int m = esito_caratteri_cella(ripulito(n))) return m;
+            if (const int m = esito_caratteri_attuatore(ripulito(n))) return m;
     return 0;
 }
 
@@ -140,7 +140,7 @@ int esito_attuatore_in_modifica(int robot, const AssiInModifica& assi, asse_robo
     const AsseInModifica& a = assi[static_cast<std::size_t>(k)];
     const std::string n = ripulito(a.nuovo);
     if (!a.mobile || n.empty() || n == a.attuale) return 0;
-    if (const int m = esito_caratteri_cella(n)) return m;
+    if (const int m = esito_caratteri_attuatore(n)) return m;
     const int rifiuto = in_uso[k];
     if (cerca_attuatore_alimentatore(n) || cerca_attuatore_trasp_lineare(n) ||
         cerca_attuatore_trasp_rotativo(n) || attuatore_di_altro_robot(robot, n))
@@ -216,6 +216,9 @@ int esito_modifica_cartesiano(int robot, const VociModificaCartesiano& v) {
 int esito_modifica_cilindrico(int robot, const VociModificaCilindrico& v) {
     if (robot < 1 || robot >= max_robot) return 0;
     const ::robot& r = elenco_robot[static_cast<std::size_t>(robot)];
+    // The name's characters are checked even when it is the robot's own name typed again.
+    if (const std::string n = ripulito(v.nome); !n.empty())
+        if (const int m = esito_caratteri_cella(n)) return m;
     if (const int m = esito_nome_e_colore_in_modifica(r, v.nome, v.colore)) return m;
     // A fixed arm or wrist shows no actuator: it has none to keep.
     const bool braccio_era_fisso = r.get_tipo_braccio() == "fisso",

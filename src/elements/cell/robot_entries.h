@@ -67,10 +67,11 @@ using AssiInModifica = std::array<AsseInModifica, numero_assi>;
 // A new name that differs from the robot's own (both trimmed): forbidden and control characters,
 // then every element and cell device that holds it. An empty or unchanged name passes.
 int esito_nome_in_modifica(const std::string& nuovo, const std::string& attuale);
-// Axis k's new actuator, when it moves and the name typed differs from its own: forbidden and
-// control characters, then a feeder, a conveyor, another robot or an axis of this robot that keeps
-// it (one that turns fixed or takes a new actuator in the same edit gives it up) refuse it with
-// the axis' message, 736 to 740.
+// Axis k's new actuator, when it moves and the name typed differs from its own: what the lines
+// cannot keep ("," ";" and control characters; a "." or "*" passes, as in a cylinder's name),
+// then a feeder, a conveyor, another robot or an axis of this robot that keeps it (one that turns
+// fixed or takes a new actuator in the same edit gives it up) refuse it with the axis' message,
+// 736 to 740.
 int esito_attuatore_in_modifica(int robot, const AssiInModifica& assi, asse_robot k);
 // The five actuators the edit leaves, a fixed axis none: two equal names refuse with 732.
 int esito_attuatori_diversi_in_modifica(const AssiInModifica& assi);

@@ -49,7 +49,7 @@ class PagineElettriche : public QObject {
     QRadioButton *but_rele, *but_set, *but_reset, *but_ind_rele, *but_nom_rele;
     QCheckBox* snap2;
     QLineEdit *indirizzo_rele, *tempo_rele;
-    QLabel *box_nome_rele, *box_nome_rele_2, *box_indir_rele, *istru_ita, *istru_ing, *Label_tempo, *_figura_rele;
+    QLabel *box_nome_rele, *box_nome_rele_2, *box_indir_rele, *istru_ita, *istru_ing, *Label_tempo, *_figura_rele, *fig_tempo;
     QToolButton* mostra_ind;
     QPushButton *Button12, *cancel_rele;
     void Button12Click();

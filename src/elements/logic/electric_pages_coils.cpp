@@ -26,14 +26,15 @@ struct TipoRele {
     QRadioButton* PagineElettriche::*radio;
     const char* figura; // the chooser's tag
     const char* comando;
+    const char* tempo; // the picture of a timed kind's timing, nullptr for the others
 };
 constexpr TipoRele tipi_rele[] = {
-    {&PagineElettriche::rele_norm, "rele_norm", "mono"},
-    {&PagineElettriche::set, "set", "set"},
-    {&PagineElettriche::reset, "reset", "reset"},
-    {&PagineElettriche::rele_off, "rele_off", "timer_off"},
-    {&PagineElettriche::rele_on, "rele_on", "timer_on"},
-    {&PagineElettriche::rele_impulso, "rele_impulso", "timer_impulso"},
+    {&PagineElettriche::rele_norm, "rele_norm", "mono", nullptr},
+    {&PagineElettriche::set, "set", "set", nullptr},
+    {&PagineElettriche::reset, "reset", "reset", nullptr},
+    {&PagineElettriche::rele_off, "rele_off", "timer_off", "fig_rit_dis"},
+    {&PagineElettriche::rele_on, "rele_on", "timer_on", "fig_rit_ins"},
+    {&PagineElettriche::rele_impulso, "rele_impulso", "timer_impulso", "fig_impulso"},
 };
 
 } // namespace
@@ -63,8 +64,11 @@ void PagineElettriche::crea_rele() {
     _figura_rele = crea<QLabel>(panel, "_figura_rele", 6, 6, 60, 60);
     // A timed coil has no type and no orientation to choose: its time takes their place.
     blocco_tempi = crea<QGroupBox>(g, "blocco_tempi", 240, 8, 129, 96, " Time Interval ");
-    tempo_rele = crea<QLineEdit>(blocco_tempi, "tempo_rele", 8, 22, 97, 21);
-    Label_tempo = crea<QLabel>(blocco_tempi, "Label_tempo", 8, 50, 113, 17, "(Max 9999 sec)");
+    tempo_rele = crea<QLineEdit>(blocco_tempi, "tempo_rele", 8, 22, 64, 21);
+    // Beside the time, how the contacts follow the coil.
+    fig_tempo = crea<QLabel>(blocco_tempi, "fig_tempo", 78, 14, 43, 47);
+    fig_tempo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label_tempo = crea<QLabel>(blocco_tempi, "Label_tempo", 8, 68, 113, 17, "(Max 9999 sec)");
     etichette_rele = crea<QGroupBox>(g, "etichette_rele", 240, 8, 129, 64, " Label ");
     but_ind_rele = crea<QRadioButton>(etichette_rele, "but_ind_rele", 8, 18, 110, 20, "Address");
     but_nom_rele = crea<QRadioButton>(etichette_rele, "but_nom_rele", 8, 40, 110, 20, "Name");
@@ -108,9 +112,8 @@ void PagineElettriche::aggiorna_figura_rele() {
     for (const TipoRele& t : tipi_rele) {
         if (!(this->*t.radio)->isChecked()) continue;
         riempi_elenco_rele();
-        const bool temporizzato = t.radio == &PagineElettriche::rele_on || t.radio == &PagineElettriche::rele_off ||
-                                  t.radio == &PagineElettriche::rele_impulso;
-        blocco_tempi->setVisible(temporizzato);
+        blocco_tempi->setVisible(t.tempo != nullptr);
+        if (t.tempo) mostra_figura(fig_tempo, t.tempo);
         metti_figura_elettrica(_figura_rele, figura_rele(t.figura, rele_vert->isChecked(), rele_monosta->isChecked()));
         break;
     }

@@ -56,6 +56,14 @@ void TProgram::porta_avanti(QGroupBox* pagina, int larghezza, int altezza) {
     if (larghezza > 0) setFixedSize(larghezza, altezza);
 }
 
+void TProgram::collega_elenco(QComboBox* elenco, void (TProgram::*cambio)(), bool cede_fuoco) {
+    on_click(elenco, [this, cambio, cede_fuoco] {
+        (this->*cambio)();
+        if (cede_fuoco) prendi_fuoco->setFocus();
+    });
+    connect(elenco, &QComboBox::editTextChanged, this, [this, cambio] { (this->*cambio)(); });
+}
+
 void TProgram::disponi_dialogo_programma(int i) {
     for (QGroupBox* p : {box_nuovo_pulsante, box_nuova_lampada, Box_Edit, GroupBox1, BoxEditPul, BoxEditLamp, Box_new,
                          Box_new_call, box_pulsante_cablato, group_related_lamp, box_edit_lamp, group_counter,

@@ -77,12 +77,14 @@ class TProgram : public Form {
     QLineEdit *campo_nome, *campo_larghezza, *Edit1, *Edit2, *Edit4, *Edit5;
     QCheckBox *snap_prog, *CheckBox1, *CheckBox2, *CheckBox3;
     QLabel *Label_nome, *Label_larghezza, *Label1, *Label2, *Label4, *Label5;
+    QLabel* Image2; // a block, beside the new block's name
     QGroupBox *GroupBox2, *GroupBox3;
     QPushButton *OK, *Cancel, *Button1, *Button2;
     // Box_new_call, GroupBox1
     QLineEdit *nome_call, *campo_vecchio_blocco, *campo_nuovo_blocco;
     QCheckBox *Check_call, *CheckBox4, *CheckBox5, *CheckBox6;
     QLabel *Label_call, *Label_old_blocco, *Label_new_blocco;
+    QLabel* Image1; // a block call, beside the new call's block name
     QGroupBox *GroupBox4, *GroupBox5;
     QPushButton *annulla_call, *Button4, *Button3, *Button5;
     // box_nuovo_pulsante
@@ -121,6 +123,7 @@ class TProgram : public Form {
     // box_nuova_lampada
     QLineEdit *campo_nome_lamp, *campo_indi_lamp;
     QRadioButton *verde, *giallo, *rosso, *blu, *bianco;
+    QLineEdit *Edit7, *Edit8, *Edit9, *Edit10, *Edit11; // swatches of red, blue, green, yellow, white
     QCheckBox *eti_nome_lamp, *eti_indi_lamp, *snap_lamp;
     QLabel *label_nome_lamp, *label_indi_lamp, *figura_nuova_lampada;
     QGroupBox *box_color_lamp, *box_eti_lamp;
@@ -181,6 +184,9 @@ class TProgram : public Form {
     void prepara_lampade();
     void prepara_indicatori();
     void porta_avanti(QGroupBox* pagina, int larghezza, int altezza);
+    // A pick list's change refreshes its page's panel, typed or picked; a pick from the list then
+    // hands the keyboard focus to prendi_fuoco when `cede_fuoco`, while typing keeps it.
+    void collega_elenco(QComboBox* elenco, void (TProgram::*cambio)(), bool cede_fuoco);
     void chiudi();
 };
 

@@ -15,8 +15,10 @@ using namespace plc_widgets;
 
 void TProgram::crea_pagine_blocchi() {
     Box_new = gruppo(this, "Box_new", 8, 8, 321, 193);
-    Label_nome = scritta(Box_new, "Label_nome", 16, 24);
+    Label_nome = scritta(Box_new, "Label_nome", 16, 24, 200);
     campo_nome = campo(Box_new, "campo_nome", 16, 42, 200);
+    Image2 = figura(Box_new, "Image2", 228, 18, 80, 50);
+    mostra(Image2, figura_blocco(), "blocco");
     Label_larghezza = scritta(Box_new, "Label_larghezza", 16, 72, 300);
     campo_larghezza = campo(Box_new, "campo_larghezza", 16, 90, 60);
     snap_prog = spunta(Box_new, "snap_prog", 16, 122);
@@ -45,8 +47,10 @@ void TProgram::crea_pagine_blocchi() {
     on_click(Button1, [this] { CancelClick(); });
 
     Box_new_call = gruppo(this, "Box_new_call", 8, 8, 321, 193);
-    Label_call = scritta(Box_new_call, "Label_call", 16, 24);
+    Label_call = scritta(Box_new_call, "Label_call", 16, 24, 200);
     nome_call = campo(Box_new_call, "nome_call", 16, 42, 200);
+    Image1 = figura(Box_new_call, "Image1", 228, 18, 80, 50);
+    mostra(Image1, figura_chiamata(), "chiamata");
     Check_call = spunta(Box_new_call, "Check_call", 16, 80);
     Button4 = bottone(Box_new_call, "Button4", "OK", 150, 156);
     annulla_call = bottone(Box_new_call, "annulla_call", "Cancel", 234, 156);

@@ -143,8 +143,7 @@ void TProgram::crea_pagine_pulsanti() {
     // Two lines where the caption needs them, under the picture it names.
     Label11 = scritta_due_righe(box_cab_dopo, "Label11", 8, 288, 200, Qt::AlignTop);
     piede_modifica(box_edit_cablato, NOMINATO(CheckBox9), NOMINATO(Button14), NOMINATO(Button13));
-    on_click(Combo_nome_new, [this] { Combo_nome_newChange(); });
-    connect(Combo_nome_new, &QComboBox::editTextChanged, this, [this] { Combo_nome_newChange(); });
+    collega_elenco(Combo_nome_new, &TProgram::Combo_nome_newChange, true);
     on_click(new_cab_pneu, [this] { riempi_comandi_manuali(Combo_nome_new, "pneu"); });
     on_click(new_cab_ele, [this] { riempi_comandi_manuali(Combo_nome_new, "elet"); });
     on_click(Button14, [this] { Button14Click(); });
@@ -165,8 +164,7 @@ void TProgram::crea_pagine_pulsanti() {
     snap_cab = spunta(GroupBox7, "snap_cab", 8, 214);
     Button12 = bottone(box_pulsante_cablato, "Button12", "OK", 150, 272);
     Button8 = bottone(box_pulsante_cablato, "Button8", "Cancel", 234, 272);
-    on_click(nome_pul, [this] { nome_pulChange(); });
-    connect(nome_pul, &QComboBox::editTextChanged, this, [this] { nome_pulChange(); });
+    collega_elenco(nome_pul, &TProgram::nome_pulChange, true);
     on_click(rif_pneu, [this] { filtra_comandi_manuali("pneu"); });
     on_click(rif_elet, [this] { filtra_comandi_manuali("elet"); });
     on_click(Button12, [this] { Button12Click(); });

@@ -189,8 +189,7 @@ void TProgram::crea_pagine_indicatori() {
     temp_snap = spunta(group_timer, "temp_snap", 16, 214);
     Button23 = bottone(group_timer, "Button23", "OK", 150, 272);
     Button24 = bottone(group_timer, "Button24", "Cancel", 234, 272);
-    on_click(elenco_temp, [this] { elenco_tempChange(); });
-    connect(elenco_temp, &QComboBox::editTextChanged, this, [this] { elenco_tempChange(); });
+    collega_elenco(elenco_temp, &TProgram::elenco_tempChange, false);
     on_click(Button23, [this] { Button23Click(); });
     on_click(Button24, [this] { CancelClick(); });
 
@@ -220,8 +219,7 @@ void TProgram::crea_pagine_indicatori() {
     CheckBox15 = spunta(box_edit_temp, "CheckBox15", 16, 290, 250);
     Button26 = bottone(box_edit_temp, "Button26", "OK", 280, 360);
     Button25 = bottone(box_edit_temp, "Button25", "Cancel", 364, 360);
-    on_click(new_elenco_temp, [this] { new_elenco_tempChange(); });
-    connect(new_elenco_temp, &QComboBox::editTextChanged, this, [this] { new_elenco_tempChange(); });
+    collega_elenco(new_elenco_temp, &TProgram::new_elenco_tempChange, true);
     on_click(Button26, [this] { Button26Click(); });
     on_click(Button25, [this] { CancelClick(); });
 
@@ -235,8 +233,7 @@ void TProgram::crea_pagine_indicatori() {
     rife_snap = spunta(group_counter, "rife_snap", 16, 200);
     Button19 = bottone(group_counter, "Button19", "OK", 150, 272);
     Button20 = bottone(group_counter, "Button20", "Cancel", 234, 272);
-    on_click(elenco_cont, [this] { elenco_contChange(); });
-    connect(elenco_cont, &QComboBox::editTextChanged, this, [this] { elenco_contChange(); });
+    collega_elenco(elenco_cont, &TProgram::elenco_contChange, true);
     on_click(Button19, [this] { Button19Click(); });
     on_click(Button20, [this] { CancelClick(); });
 
@@ -260,8 +257,7 @@ void TProgram::crea_pagine_indicatori() {
     CheckBox12 = spunta(box_edit_cont, "CheckBox12", 16, 290, 250);
     Button22 = bottone(box_edit_cont, "Button22", "OK", 280, 360);
     Button21 = bottone(box_edit_cont, "Button21", "Cancel", 364, 360);
-    on_click(new_elenco_cont, [this] { new_elenco_contChange(); });
-    connect(new_elenco_cont, &QComboBox::editTextChanged, this, [this] { new_elenco_contChange(); });
+    collega_elenco(new_elenco_cont, &TProgram::new_elenco_contChange, true);
     on_click(Button22, [this] { Button22Click(); });
     on_click(Button21, [this] { CancelClick(); });
 }

@@ -76,11 +76,20 @@ void TProgram::crea_pagine_lampade() {
                 NOMINATO(campo_indi_lamp));
     figura_nuova_lampada = figura(box_nuova_lampada, "figura_nuova_lampada", 220, 30, 56, 56);
     box_color_lamp = gruppo(box_nuova_lampada, "box_color_lamp", 16, 110, 292, 66);
-    verde = scelta(box_color_lamp, "verde", 8, 18, 90);
-    giallo = scelta(box_color_lamp, "giallo", 100, 18, 90);
-    rosso = scelta(box_color_lamp, "rosso", 192, 18, 90);
-    blu = scelta(box_color_lamp, "blu", 8, 42, 90);
-    bianco = scelta(box_color_lamp, "bianco", 100, 42, 90);
+    verde = scelta(box_color_lamp, "verde", 8, 18, 74);
+    giallo = scelta(box_color_lamp, "giallo", 100, 18, 74);
+    rosso = scelta(box_color_lamp, "rosso", 192, 18, 74);
+    blu = scelta(box_color_lamp, "blu", 8, 42, 74);
+    bianco = scelta(box_color_lamp, "bianco", 100, 42, 74);
+    Edit9 = campo_fisso(box_color_lamp, "Edit9", 84, 16, 16);
+    Edit10 = campo_fisso(box_color_lamp, "Edit10", 176, 16, 16);
+    Edit7 = campo_fisso(box_color_lamp, "Edit7", 268, 16, 16);
+    Edit8 = campo_fisso(box_color_lamp, "Edit8", 84, 40, 16);
+    Edit11 = campo_fisso(box_color_lamp, "Edit11", 176, 40, 16);
+    for (const auto& [campione, parola] : {std::pair{Edit9, "verde"}, std::pair{Edit10, "giallo"},
+                                           std::pair{Edit7, "rosso"}, std::pair{Edit8, "blu"},
+                                           std::pair{Edit11, "bianco"}})
+        dipingi(campione, colore_lampada_plc(parola));
     piede_nuovo(box_nuova_lampada, NOMINATO(box_eti_lamp), NOMINATO(eti_nome_lamp), NOMINATO(eti_indi_lamp),
                 NOMINATO(snap_lamp), NOMINATO(Button10), NOMINATO(Cancel_lamp));
     for (QRadioButton* r : {verde, giallo, rosso, blu, bianco}) on_click(r, [this] { aggiorna_figura_nuova_lampada(); });
@@ -131,8 +140,7 @@ void TProgram::crea_pagine_lampade() {
     CheckBox11 = spunta(GroupBox11, "CheckBox11", 8, 164);
     Button15 = bottone(group_related_lamp, "Button15", "OK", 150, 272);
     Button16 = bottone(group_related_lamp, "Button16", "Cancel", 234, 272);
-    on_click(nome_spia, [this] { nome_spiaChange(); });
-    connect(nome_spia, &QComboBox::editTextChanged, this, [this] { nome_spiaChange(); });
+    collega_elenco(nome_spia, &TProgram::nome_spiaChange, true);
     on_click(Button15, [this] { Button15Click(); });
     on_click(Button16, [this] { CancelClick(); });
 
@@ -153,8 +161,7 @@ void TProgram::crea_pagine_lampade() {
     edit_label_name = spunta(box__dopo, "edit_label_name", 8, 200);
     edit_snap = spunta(box__dopo, "edit_snap", 8, 224);
     piede_modifica(box_edit_lamp, NOMINATO(elimina_rif), NOMINATO(Button17), NOMINATO(Button18), 220);
-    on_click(nuovo_nome_spia, [this] { nuovo_nome_spiaChange(); });
-    connect(nuovo_nome_spia, &QComboBox::editTextChanged, this, [this] { nuovo_nome_spiaChange(); });
+    collega_elenco(nuovo_nome_spia, &TProgram::nuovo_nome_spiaChange, true);
     on_click(Button17, [this] { Button17Click(); });
     on_click(Button18, [this] { CancelClick(); });
 }

@@ -170,6 +170,33 @@ QPixmap figura_pulsante_3d(bool bistabile) {
     return p;
 }
 
+QPixmap figura_blocco() {
+    QPixmap p(72, 44);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(Qt::darkBlue);
+    g.drawRect(4, 6, 63, 12);
+    g.drawLine(4, 18, 4, 38);
+    g.drawLine(67, 18, 67, 38);
+    g.setPen(Qt::white);
+    g.drawText(QRect(4, 6, 63, 12), Qt::AlignCenter, "B1");
+    return p;
+}
+
+QPixmap figura_chiamata() {
+    QPixmap p(72, 44);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(QPen(Qt::black, 1));
+    g.drawLine(2, 22, 16, 22);
+    g.setBrush(Qt::darkBlue);
+    g.drawRect(8, 14, 60, 16);
+    g.setPen(Qt::white);
+    g.drawText(QRect(8, 14, 60, 16), Qt::AlignCenter, "B1");
+    return p;
+}
+
 QPixmap vuota() {
     QPixmap p(40, 40);
     p.fill(Qt::transparent);

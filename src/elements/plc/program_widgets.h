@@ -45,6 +45,9 @@ QPixmap figura_lampada(const QColor& colore);
 QPixmap figura_pulsante_plc(bool bistabile);
 QPixmap figura_pulsante_3d(bool bistabile);
 QPixmap vuota();
+// The new-block and new-call pages' pictures: a block with its title bar, a call with its bar.
+QPixmap figura_blocco();
+QPixmap figura_chiamata();
 // The picture a label shows, by the name it was given ("" for none).
 void mostra(QLabel* immagine, const QPixmap& pixmap, const char* nome);
 std::string nome_figura(const QLabel* immagine);

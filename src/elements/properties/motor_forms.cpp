@@ -325,7 +325,7 @@ void Tmotore_edit::didascalie_modifica_motore(const std::string& tag) {
     didascalia(gruppo_nome, " Name ", " Nome ");
     didascalia(gruppo_label, " Label ", " Etichetta ");
     didascalia(elimina, "Uninstall Component", "Elimina Componente");
-    didascalia(Button1, "Cancel", "Annulla");
+    for (QPushButton* b : {Button1, Button4}) didascalia(b, "Cancel", "Annulla");
     didascalia(visi, "Visible", "Visibile");
     didascalia(snap, "Subjected to Snap", "Soggetto allo Snap");
 }

@@ -1,5 +1,7 @@
 #include "elements/properties/property_pictures.h"
 
+#include <QPainter>
+#include <QPen>
 #include <vector>
 
 #include "drawing/cylinder_preview.h"
@@ -63,6 +65,7 @@ std::optional<QImage> figura_disegnata(const std::string& nome, int larghezza, i
     if (auto img = figura_logica(nome, larghezza, altezza)) return img;
     if (auto img = figura_conteggio(nome, larghezza, altezza)) return img;
     if (auto img = figura_robot(nome, larghezza, altezza)) return img;
+    if (auto img = figura_tempo_rele(nome, larghezza, altezza)) return img;
     for (const Modello& m : modelli) {
         if (nome != m.nome) continue;
         const Impostazioni vecchie;
@@ -206,4 +209,42 @@ std::optional<QImage> figura_conteggio(const std::string& nome, int larghezza, i
     for (const Figura& f : figure)
         if (f.nome == nome) return figura_logico(f.tipo, f.orientamento, larghezza, altezza, 0, f.famiglia);
     return std::nullopt;
+}
+
+std::optional<QImage> figura_tempo_rele(const std::string& nome, int larghezza, int altezza) {
+    // The coil is energised from `a` to `b` (fractions of the width); the contact follows it,
+    // late by one delay at the edge the timer delays.
+    constexpr double a = 0.2, b = 0.62, ritardo = 0.25;
+    double su = 0, giu = 0;
+    if (nome == "fig_rit_ins") {
+        su = a + ritardo;
+        giu = b;
+    } else if (nome == "fig_rit_dis") {
+        su = a;
+        giu = b + ritardo;
+    } else if (nome == "fig_impulso") {
+        su = a;
+        giu = a + ritardo;
+    } else {
+        return std::nullopt;
+    }
+    if (larghezza < 8 || altezza < 8) return std::nullopt;
+    QImage img(larghezza, altezza, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter q(&img);
+    const double w = larghezza - 5, h = altezza - 1;
+    const auto x = [w](double t) { return static_cast<int>(2 + t * w); };
+    // One signal: low, high from `da` to `a_`, low again, between the heights given.
+    const auto segnale = [&](double da, double a_, double alto, double basso) {
+        const int ya = static_cast<int>(alto * h), yb = static_cast<int>(basso * h);
+        const QPoint punti[] = {{x(0), yb}, {x(da), yb}, {x(da), ya}, {x(a_), ya}, {x(a_), yb}, {x(1), yb}};
+        q.drawPolyline(punti, 6);
+    };
+    q.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    for (const double t : {a, b})
+        q.drawLine(x(t), static_cast<int>(0.1 * h), x(t), static_cast<int>(0.92 * h));
+    q.setPen(QPen(Qt::black, 1));
+    segnale(a, b, 0.1, 0.4);
+    segnale(su, giu, 0.58, 0.9);
+    return img;
 }

@@ -14,3 +14,6 @@ std::optional<QImage> figura_logica(const std::string& nome, int larghezza, int 
 // A counter ("cup_des", "cont_plc_a_ing" ...), timer ("rit_ins_su", "rit_doppio_grande", "ton_ita" ...),
 // PLC comparison ("maggiore_uguale" ...) or operation ("add" ...).
 std::optional<QImage> figura_conteggio(const std::string& nome, int larghezza, int altezza);
+// How a timed relay's contact follows its coil, the coil's signal above the contact's: on delay
+// ("fig_rit_ins"), off delay ("fig_rit_dis"), pulse ("fig_impulso").
+std::optional<QImage> figura_tempo_rele(const std::string& nome, int larghezza, int altezza);

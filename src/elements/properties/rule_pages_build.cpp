@@ -6,6 +6,7 @@
 
 #include "elements/properties/property_editor_form.h"
 #include "elements/properties/property_widgets.h"
+#include "elements/properties/rule_pages_common.h"
 #include "elements/properties/rule_pages_form.h"
 #include "model/store.h"
 
@@ -146,6 +147,7 @@ void PagineRegole::crea_temporizzatore() {
         clic(r, [this] {
             aggiorna_tipo_temporizzatore();
             aggiorna_figura_temporizzatore();
+            f->prendi_fuoco->setFocus();
         });
     inter = gruppo(edit_temp, "inter", 8, 124, 122, 100, " New Time Interval ");
     ON_label = etichetta(inter, "ON_label", 6, 30, 80, 18);
@@ -158,7 +160,10 @@ void PagineRegole::crea_temporizzatore() {
     T_su = bottone<R>(gruppo_ori_temp, "T_su", 96, 20, 40, 20, "/\\");
     T_giu = bottone<R>(gruppo_ori_temp, "T_giu", 140, 20, 40, 20, "\\/");
     for (R* r : {T_des, T_sin, T_su, T_giu})
-        clic(r, [this] { aggiorna_figura_temporizzatore(); });
+        clic(r, [this] {
+            aggiorna_figura_temporizzatore();
+            f->prendi_fuoco->setFocus();
+        });
     box_name_4 = gruppo(p, "box_name_4", 16, 500, 150, 50, " Old Name ");
     Edit8 = casella_vecchia(box_name_4, "Edit8", 8, 20, 134, 24);
     box_name_3 = gruppo(p, "box_name_3", 172, 500, 170, 50, " New Name ");
@@ -225,6 +230,7 @@ void PagineRegole::crea_rele() {
             rele_monosta->setChecked(true);
             static const char* const figure[] = {"rele_PLC", "set_PLC", "reset_PLC"};
             mostra_figura(_figura_rele, figure[r == Radio_uscita ? 0 : r == Radio_set ? 1 : 2]);
+            f->prendi_fuoco->setFocus();
         });
     GroupBox52 = gruppo(GroupBox49, "GroupBox52", 8, 400, 10, 10);
     rele_monosta = bottone<R>(GroupBox52, "rele_monosta", 0, 0, 5, 5, "Monostable");
@@ -266,6 +272,9 @@ void PagineRegole::crea_contatto() {
     old_nome_contatto = casella_vecchia(GroupBox42, "old_nome_contatto", 8, 112, 134, 22);
     Actings = etichetta(GroupBox42, "Actings", 8, 144, 130, 16, "Acting");
     old_monosta_campo = casella_vecchia(GroupBox42, "old_monosta_campo", 8, 160, 134, 22);
+    // Where a push-button shows its acting, a delayed contact shows its (empty) time.
+    old_numero_contatto = etichetta(GroupBox42, "old_numero_contatto", 8, 144, 130, 16, "Time (sec)");
+    old_numero_campo = casella_vecchia(GroupBox42, "old_numero_campo", 8, 160, 60, 22);
     GroupBox43 = gruppo(p, "GroupBox43", 172, 16, 341, 250, " New ");
     GroupBox45 = gruppo(GroupBox43, "GroupBox45", 8, 14, 160, 104);
     _contatto = bottone<R>(GroupBox45, "_contatto", 6, 12, 150, 20, " Contact");
@@ -318,37 +327,46 @@ void PagineRegole::crea_contatto() {
     clic(edit_iec, [this] { aggiorna_iec_contatto(); });
     gruppo_morsetti = gruppo(p, "gruppo_morsetti", 527, 44, 240, 84, " Terminal Numbering ");
     gruppo_before = gruppo(gruppo_morsetti, "gruppo_before", 6, 16, 112, 62, "Old");
-    etichetta(gruppo_before, "Label25", 4, 14, 56, 18, "Positive");
+    Label25 = etichetta(gruppo_before, "Label25", 4, 14, 56, 18, "Positive");
     prima_pos = casella_vecchia(gruppo_before, "prima_pos", 60, 14, 46, 20);
-    etichetta(gruppo_before, "Label31", 4, 38, 56, 18, "Negative");
+    Label31 = etichetta(gruppo_before, "Label31", 4, 38, 56, 18, "Negative");
     prima_neg = casella_vecchia(gruppo_before, "prima_neg", 60, 38, 46, 20);
     gruppo_later = gruppo(gruppo_morsetti, "gruppo_later", 122, 16, 112, 62, "New");
-    etichetta(gruppo_later, "Label32", 4, 14, 56, 18, "Positive");
+    Label32 = etichetta(gruppo_later, "Label32", 4, 14, 56, 18, "Positive");
     dopo_pos = controllo<QLineEdit>(gruppo_later, "dopo_pos", 60, 14, 46, 20);
-    etichetta(gruppo_later, "Label33", 4, 38, 56, 18, "Negative");
+    Label33 = etichetta(gruppo_later, "Label33", 4, 38, 56, 18, "Negative");
     dopo_neg = controllo<QLineEdit>(gruppo_later, "dopo_neg", 60, 38, 46, 20);
     gruppo_colore = gruppo(p, "gruppo_colore", 527, 132, 240, 72, " Color ");
     prima_colore = casella_vecchia(gruppo_colore, "prima_colore", 8, 28, 30, 20);
     struct Colore {
         R** r;
         const char* nome;
+        QLineEdit** campione;
+        const char* nome_campione;
     };
-    const Colore colori[] = {{&WH, "WH"}, {&RD, "RD"}, {&YE, "YE"}, {&BU, "BU"}, {&GN, "GN"}};
+    const Colore colori[] = {{&WH, "WH", &Edit14, "Edit14"},
+                             {&RD, "RD", &Edit15, "Edit15"},
+                             {&YE, "YE", &Edit16, "Edit16"},
+                             {&BU, "BU", &Edit17, "Edit17"},
+                             {&GN, "GN", &Edit18, "Edit18"}};
     int x = 50;
     for (const Colore& c : colori) {
         *c.r = bottone<R>(gruppo_colore, c.nome, x, 28, 36, 20, c.nome);
+        // The colour the code stands for, under its radio.
+        *c.campione = casella_vecchia(gruppo_colore, c.nome_campione, x + 3, 50, 30, 14);
+        (*c.campione)->setStyleSheet(QString("background:%1").arg(pagine_regole::colore_iec(c.nome)));
         x += 37;
     }
     rele_pul = bottone<C>(p, "rele_pul", 527, 186, 140, 22, "Related Coil");
     clic(rele_pul, [this] { rele_pulClick(); });
     box_prima = gruppo(p, "box_prima", 527, 209, 120, 84, " Old ");
-    etichetta(box_prima, "Label34", 4, 14, 110, 14, "Page Number");
+    Label34 = etichetta(box_prima, "Label34", 4, 14, 110, 14, "Page Number");
     nu_fo_old = casella_vecchia(box_prima, "nu_fo_old", 4, 28, 110, 20);
-    etichetta(box_prima, "Label35", 4, 48, 110, 14, "Coordinate");
+    Label35 = etichetta(box_prima, "Label35", 4, 48, 110, 14, "Coordinate");
     co_re_old = casella_vecchia(box_prima, "co_re_old", 4, 62, 110, 20);
     box_dopo = gruppo(p, "box_dopo", 653, 209, 120, 84, " New ");
-    etichetta(box_dopo, "Label36", 4, 14, 110, 14, "Page Number");
+    Label36 = etichetta(box_dopo, "Label36", 4, 14, 110, 14, "Page Number");
     nu_fo_new = controllo<QLineEdit>(box_dopo, "nu_fo_new", 4, 28, 110, 20);
-    etichetta(box_dopo, "Label37", 4, 48, 110, 14, "Coordinate");
+    Label37 = etichetta(box_dopo, "Label37", 4, 48, 110, 14, "Coordinate");
     co_re_new = controllo<QLineEdit>(box_dopo, "co_re_new", 4, 62, 110, 20);
 }

@@ -48,6 +48,16 @@ template <typename A> auto* in(A& a, int i) {
     return i >= 1 && i < static_cast<int>(a.size()) ? &a[static_cast<size_t>(i)] : nullptr;
 }
 
+// A push-button's IEC colour codes, in the order the set-up compares them, with their swatch colours.
+inline constexpr std::pair<const char*, const char*> colori_iec[] = {
+    {"WH", "#ffffff"}, {"YE", "#ffff00"}, {"GN", "#00ff00"}, {"RD", "#ff0000"}, {"BU", "#00ffff"}};
+
+inline const char* colore_iec(const std::string& codice) {
+    for (const auto& [c, rgb] : colori_iec)
+        if (codice == c) return rgb;
+    return nullptr;
+}
+
 inline bool timer_plc(const std::string& t) {
     return t == "ton" || t == "tof" || t == "rto";
 }

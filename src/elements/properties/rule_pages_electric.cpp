@@ -93,21 +93,25 @@ void PagineRegole::blocco_rele(bool plc) {
 }
 
 void PagineRegole::aggiorna_figura_rele() {
-    if (Group_new_rele->isVisibleTo(_edit_rele)) return;
     rele_monosta->setChecked(true);
+    // Also on the PLC output page, whose stored kind (checked here by the set-up) has no time.
     const bool tempo = rele_off->isChecked() || rele_on->isChecked() || rele_impulso->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(blocco_tempi), static_cast<QWidget*>(old_tempo_rele), static_cast<QWidget*>(Label_time)})
         w->setVisible(tempo);
-    riempi(nome_rele, nomi_per_elenco_rele());
-    const bool v = rele_vert->isChecked();
-    const char* nome = rele_norm->isChecked() ? (v ? "rele_vert" : "rele_usa")
-                       : set->isChecked()     ? (v ? "set_ita" : "set_usa")
-                       : reset->isChecked()   ? (v ? "reset_ita" : "reset_usa")
-                       : rele_off->isChecked() ? (v ? "tempor_ita_off" : "tempor_usa_off")
-                       : rele_on->isChecked()  ? (v ? "tempor_ita_on" : "tempor_usa_on")
-                       : rele_impulso->isChecked() ? (v ? "impulso_ita" : "impulso_usa")
-                                                   : nullptr;
-    if (nome) mostra_figura(_figura_rele, nome);
+    // The PLC output page shows its own picture and names.
+    if (!Group_new_rele->isVisibleTo(_edit_rele)) {
+        riempi(nome_rele, nomi_per_elenco_rele());
+        const bool v = rele_vert->isChecked();
+        const char* nome = rele_norm->isChecked()      ? (v ? "rele_vert" : "rele_usa")
+                           : set->isChecked()          ? (v ? "set_ita" : "set_usa")
+                           : reset->isChecked()        ? (v ? "reset_ita" : "reset_usa")
+                           : rele_off->isChecked()     ? (v ? "tempor_ita_off" : "tempor_usa_off")
+                           : rele_on->isChecked()      ? (v ? "tempor_ita_on" : "tempor_usa_on")
+                           : rele_impulso->isChecked() ? (v ? "impulso_ita" : "impulso_usa")
+                                                       : nullptr;
+        if (nome) mostra_figura(_figura_rele, nome);
+    }
+    f->prendi_fuoco->setFocus();
 }
 
 void PagineRegole::gruppo_rele_plcClick() {
@@ -151,14 +155,12 @@ bool ingresso_plc(int i) {
 void PagineRegole::colore_da_record() {
     const valvola* v = in(valvole, indice_contatto_in_modifica);
     if (!v) return;
-    static const std::pair<const char*, const char*> colori[] = {
-        {"WH", "#ffffff"}, {"YE", "#ffff00"}, {"GN", "#00ff00"}, {"RD", "#ff0000"}, {"BU", "#00ffff"}};
     QRadioButton* radio[] = {WH, YE, GN, RD, BU};
     uncheck_all({WH, YE, GN, RD, BU});
     prima_colore->setStyleSheet("");
     for (size_t k = 0; k < 5; ++k)
-        if (v->get_colore_iec() == colori[k].first) {
-            prima_colore->setStyleSheet(QString("background:%1").arg(colori[k].second));
+        if (v->get_colore_iec() == colori_iec[k].first) {
+            prima_colore->setStyleSheet(QString("background:%1").arg(colori_iec[k].second));
             radio[k]->setChecked(true);
             break;
         }
@@ -199,6 +201,13 @@ void PagineRegole::blocco_contatto() {
     didascalia(gruppo_colore, " Color ", " Colore ");
     didascalia(gruppo_before, "Old", "Prima");
     didascalia(gruppo_later, "New", "Dopo");
+    didascalia(_ritardo_ap, " Contact with On Delay", " Contatto ritardato alla Eccitazione");
+    didascalia(_ritardo_ch, " Contact with Off Delay", " Contatto ritardato alla Diseccitazione");
+    didascalia(old_numero_contatto, "Time (sec)", "Tempo (sec)");
+    for (QLabel* l : {Label25, Label32}) didascalia(l, "Positive", "Positivo");
+    for (QLabel* l : {Label31, Label33}) didascalia(l, "Negative", "Negativo");
+    for (QLabel* l : {Label34, Label36}) didascalia(l, "Page Number", "N. Foglio");
+    for (QLabel* l : {Label35, Label37}) didascalia(l, "Coordinate", "Coordinata");
     didascalia(rele_pul, "Related Coil", "Relè correlato");
     didascalia(box_prima, " Old ", " Prima ");
     didascalia(box_dopo, " New ", " Dopo ");
@@ -207,7 +216,8 @@ void PagineRegole::blocco_contatto() {
     gruppo_edit_contatto->raise();
     nome_contatto->setCurrentText("");
     nome_indirizzo->clear();
-    for (QWidget* w : {static_cast<QWidget*>(group_monosta), static_cast<QWidget*>(old_monosta_campo), static_cast<QWidget*>(Actings)})
+    for (QWidget* w : {static_cast<QWidget*>(group_monosta), static_cast<QWidget*>(old_monosta_campo), static_cast<QWidget*>(Actings),
+                       static_cast<QWidget*>(old_numero_campo), static_cast<QWidget*>(old_numero_contatto)})
         w->hide();
     const std::string& k = v->get_comando_sinistro();
     const bool plc = ingresso_plc(i);
@@ -245,8 +255,13 @@ void PagineRegole::blocco_contatto() {
             old_monosta_campo->setText(k == "PULSANTE" ? (it() ? "Monostabile" : "Monostable") : (it() ? "Bistabile" : "Bistable"));
         } else if (k == "FINECORSA") _finecorsa->setChecked(true);
         else if (k == "SENSORE") _sensore->setChecked(true);
-        else if (k == "TIMER_RITAP") _ritardo_ap->setChecked(true);
-        else if (k == "TIMER_RICHIUS") _ritardo_ch->setChecked(true);
+        else if (k == "TIMER_RITAP" || k == "TIMER_RICHIUS") {
+            (k == "TIMER_RITAP" ? _ritardo_ap : _ritardo_ch)->setChecked(true);
+            // A delayed contact has no time of its own: the box stays empty.
+            didascalia(old_numero_contatto, " Time (sec) ", " Tempo (sec) ");
+            old_numero_contatto->show();
+            old_numero_campo->show();
+        }
         prima_pos->setText(q(v->get_morsetto_1()));
         prima_neg->setText(q(v->get_morsetto_2()));
         if (k == "PULSANTE" || k == "LEVA") colore_da_record();
@@ -270,6 +285,7 @@ void PagineRegole::aggiorna_pagina_contatto() {
     if (ingresso_plc(indice_contatto_in_modifica) && box_indirizzo->isVisibleTo(gruppo_edit_contatto)) {
         riempi(nome_contatto, nomi_per_elenco("edit", "PLC"));
         figura("contatto_NA_USA", "contatto_NA_USA", "contatto_NC_PLC", "contatto_NC_PLC");
+        f->prendi_fuoco->setFocus();
         return;
     }
     group_monosta->setVisible(_pulsante->isChecked());
@@ -294,6 +310,7 @@ void PagineRegole::aggiorna_pagina_contatto() {
         riempi(nome_contatto, nomi_per_elenco("edit", "sensore"));
         figura("sensore_NA", "finecorsa_NA_USA", "sensore_NC", "finecorsa_NC_USA");
     }
+    f->prendi_fuoco->setFocus();
 }
 
 void PagineRegole::aggiorna_iec_contatto() {

@@ -95,11 +95,15 @@ class PagineRegole {
               *GroupBox41 = nullptr, *gruppo_morsetti = nullptr, *gruppo_before = nullptr, *gruppo_later = nullptr,
               *gruppo_colore = nullptr, *box_prima = nullptr, *box_dopo = nullptr;
     QLabel *old_fig_contatto = nullptr, *_figura_contatto = nullptr, *Label24 = nullptr, *Actings = nullptr,
-           *label_old_indirizzo = nullptr, *GroupBox46 = nullptr, *label_nome_indirizzo = nullptr;
+           *old_numero_contatto = nullptr, *label_old_indirizzo = nullptr, *GroupBox46 = nullptr,
+           *label_nome_indirizzo = nullptr, *Label25 = nullptr, *Label31 = nullptr, *Label32 = nullptr,
+           *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr, *Label37 = nullptr;
     QLineEdit *old_nome_contatto = nullptr, *old_monosta_campo = nullptr, *old_indirizzo = nullptr,
               *nome_indirizzo = nullptr, *prima_pos = nullptr, *prima_neg = nullptr, *dopo_pos = nullptr,
               *dopo_neg = nullptr, *prima_colore = nullptr, *nu_fo_old = nullptr, *co_re_old = nullptr,
-              *nu_fo_new = nullptr, *co_re_new = nullptr;
+              *nu_fo_new = nullptr, *co_re_new = nullptr, *old_numero_campo = nullptr;
+    // The fixed swatches beside the colour radios.
+    QLineEdit *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr;
     QComboBox* nome_contatto = nullptr;
     QRadioButton *_contatto = nullptr, *_pulsante = nullptr, *_finecorsa = nullptr, *_sensore = nullptr,
                  *_ritardo_ap = nullptr, *_ritardo_ch = nullptr, *sotto = nullptr, *destra = nullptr, *N_O = nullptr,

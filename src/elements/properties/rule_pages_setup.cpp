@@ -272,9 +272,9 @@ void PagineRegole::blocco_temporizzatore() {
     spunta({{but_impulso, "impulso"}, {but_rit_ins, "ritardo_ins"}, {but_rit_dis, "ritardo_dis"}, {but_rit_ins, "ritardo_ins_uno"},
             {but_rit_dis, "ritardo_dis_uno"}, {but_doppio, "ritardo_doppio"}},
            t);
+    // Only a radio that changes runs its refresh: a timer opened again as the radios stand keeps
+    // its preview, and its time boxes stay empty.
     spunta({{T_des, "des"}, {T_sin, "sin"}, {T_giu, "sot"}, {T_su, "sop"}}, e->get_orientamento());
-    aggiorna_tipo_temporizzatore();
-    aggiorna_figura_temporizzatore();
     copia_figura(fig_timer, old_temp);
     const bool doppio = t == "ritardo_doppio";
     old_impostato_timer_due->setVisible(doppio);

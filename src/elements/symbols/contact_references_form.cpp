@@ -29,10 +29,10 @@ bool lingua_nota() {
 } // namespace
 
 Targo::Targo(QWidget* parent) : Form("argo", parent) {
-    resize(322, 330);
+    resize(322, 257);
     gruppo_incroci = new QGroupBox(this);
     gruppo_incroci->setObjectName("gruppo_incroci");
-    gruppo_incroci->setGeometry(0, 0, 297, 330);
+    gruppo_incroci->setGeometry(0, 0, 297, 257);
     gruppo_nuovo = new QGroupBox(" Contacts ", gruppo_incroci);
     gruppo_nuovo->setObjectName("gruppo_nuovo");
     gruppo_nuovo->setGeometry(28, 8, 257, 170);
@@ -47,11 +47,16 @@ Targo::Targo(QWidget* parent) : Form("argo", parent) {
     gruppo_vecchio = new QGroupBox(gruppo_incroci);
     gruppo_vecchio->setObjectName("gruppo_vecchio");
     gruppo_vecchio->setGeometry(8, 400, 257, 170);
+    GroupBox5 = new QGroupBox(" N.O. ", gruppo_vecchio);
+    GroupBox5->setObjectName("GroupBox5");
+    GroupBox5->setGeometry(8, 18, 120, 144);
+    GroupBox6 = new QGroupBox(" N.C. ", gruppo_vecchio);
+    GroupBox6->setObjectName("GroupBox6");
+    GroupBox6->setGeometry(132, 18, 120, 144);
     for (int k = 0; k < 8; ++k) {
         const QString n = QString(k < 4 ? "na%1" : "nc%1").arg(k % 4 + 1);
         *nuovi[k] = edit(k < 4 ? GroupBox1 : GroupBox2, n, 20 + 30 * (k % 4));
-        *vecchi[k] = edit(gruppo_vecchio, "old_" + n, 20 + 30 * (k % 4));
-        (*vecchi[k])->move(k < 4 ? 16 : 140, 38 + 30 * (k % 4));
+        *vecchi[k] = edit(k < 4 ? GroupBox5 : GroupBox6, "old_" + n, 20 + 30 * (k % 4));
         (*vecchi[k])->setReadOnly(true);
     }
     CheckBox2 = new QCheckBox("Uninstall", gruppo_incroci);
@@ -66,9 +71,9 @@ Targo::Targo(QWidget* parent) : Form("argo", parent) {
     Button4 = new QPushButton("Cancel", gruppo_incroci);
     Button4->setObjectName("Button4");
     for (QPushButton* b : {Button1, Button4})
-        b->setGeometry(120, 290, 75, 25);
+        b->setGeometry(120, 222, 75, 25);
     for (QPushButton* b : {Button2, Button3})
-        b->setGeometry(205, 290, 75, 25);
+        b->setGeometry(205, 222, 75, 25);
     on_click(static_cast<QAbstractButton*>(Button1), [this] { Button1Click(); });
     on_click(static_cast<QAbstractButton*>(Button2), [this] { Button2Click(); });
     on_click(static_cast<QAbstractButton*>(Button3), [this] { Button3Click(); });
@@ -98,9 +103,11 @@ void Targo::Button2Click() {
 }
 
 void Targo::Button3Click() {
-    if (modifica_riferimenti(blocco_in_modifica, CheckBox2->isChecked(),
-                             nomi_da({na1, na2, na3, na4, nc1, nc2, nc3, nc4})))
-        hide();
+    if (!modifica_riferimenti(blocco_in_modifica, CheckBox2->isChecked(),
+                              nomi_da({na1, na2, na3, na4, nc1, nc2, nc3, nc4})))
+        return;
+    document_services().focus_sheet();
+    hide();
 }
 
 void Targo::Button4Click() {
@@ -146,12 +153,14 @@ void apri_incroci_modifica(int i) {
         f->gruppo_nuovo->setTitle(it ? " Nuovi Contatti " : " New Contacts ");
         f->CheckBox2->setText(it ? "Elimina" : "Uninstall");
         f->Button4->setText(it ? "Annulla" : "Cancel");
+        for (QGroupBox* g : {f->GroupBox1, f->GroupBox5})
+            g->setTitle(it ? " N.A. " : " N.O. ");
     }
     // The old names beside the new ones.
-    f->resize(560, f->height());
-    f->gruppo_incroci->resize(545, f->gruppo_incroci->height());
-    f->gruppo_vecchio->move(8, 8);
-    f->gruppo_nuovo->move(280, f->gruppo_nuovo->y());
+    f->resize(556, f->height());
+    f->gruppo_incroci->resize(532, f->gruppo_incroci->height());
+    f->gruppo_vecchio->move(16, 10);
+    f->gruppo_nuovo->move(274, f->gruppo_nuovo->y());
     const NomiContatti n = nomi_riferimenti(i);
     const std::array<QLineEdit*, 8> vecchi{f->old_na1, f->old_na2, f->old_na3, f->old_na4,
                                            f->old_nc1, f->old_nc2, f->old_nc3, f->old_nc4};

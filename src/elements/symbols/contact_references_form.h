@@ -30,6 +30,8 @@ class Targo : public Form {
     QLineEdit* nc3 = nullptr;
     QLineEdit* nc4 = nullptr;
     QGroupBox* gruppo_vecchio = nullptr;
+    QGroupBox* GroupBox5 = nullptr; // normally open, before the edit
+    QGroupBox* GroupBox6 = nullptr; // normally closed, before the edit
     QLineEdit* old_na1 = nullptr;
     QLineEdit* old_na2 = nullptr;
     QLineEdit* old_na3 = nullptr;

@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
 
 #include "document/load_services.h"
 #include "elements/form_controls.h"
@@ -20,17 +24,15 @@ namespace {
 
 constexpr int msg_numero_non_valido = 477;
 
-// Digits only, not empty, and few enough to hold in an int.
-bool numero_valido(const std::string& t) {
-    if (t.empty() || t.size() > 9) return false;
+// The value of a text of digits only (no sign, no blank), when it holds in an int.
+std::optional<int> numero(const std::string& t) {
+    if (t.empty()) return std::nullopt;
     for (char c : t)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-int al_massimo_99(const std::string& t) {
-    const int v = std::stoi(t);
-    return v >= 100 ? 99 : v;
+        if (c < '0' || c > '9') return std::nullopt;
+    int v = 0;
+    const auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (errore != std::errc() || fine != t.data() + t.size()) return std::nullopt;
+    return v;
 }
 
 } // namespace
@@ -84,12 +86,13 @@ void apri_griglia_riferimento() {
 }
 
 int applica_griglia_riferimento(const std::string& colonne, const std::string& righe, bool nascondi) {
-    if (!numero_valido(colonne) || !numero_valido(righe)) {
+    const std::optional<int> c = numero(colonne), r = numero(righe);
+    if (!c || !r) {
         segnala_messaggio(msg_numero_non_valido);
         return msg_numero_non_valido;
     }
-    colonne_griglia_riferimento = al_massimo_99(colonne);
-    righe_griglia_riferimento = al_massimo_99(righe);
+    colonne_griglia_riferimento = std::min(*c, 99);
+    righe_griglia_riferimento = std::min(*r, 99);
     if (griglia_riferimento == "si")
         griglia_riferimento = nascondi ? "no" : "si";
     else

@@ -85,10 +85,12 @@ int rotativo_di(int k) {
     return slot(q, max_piastre) ? piastre[at(q)].get_valore_1() : 0;
 }
 
-// Hands piece n to the destination; false when it has none or its row is full.
-bool consegna(const std::string& tipo, int k, int n) {
+// Hands piece n to the destination; false when it has none or its row is full. A receiving
+// table is named by the caller: a belt hands to table k itself, a table to the owner k's table
+// records.
+bool consegna(const std::string& tipo, int k, int n, int tavola_ricevente) {
     if (tipo == "tra"sv && occupa_cella_lineare(lineare_di(k), n)) return true;
-    if (tipo == "rot"sv && occupa_cella_rotativa(rotativo_di(k), n)) return true;
+    if (tipo == "rot"sv && occupa_cella_rotativa(tavola_ricevente, n)) return true;
     if (tipo == "sca"sv && slot(k, max_scaricatori)) {
         scarica_pezzo(k, n);
         return true;
@@ -340,7 +342,7 @@ void avanza_trasportatore_lineare(int trasportatore, int corpo) {
             scrivi(*b, a);
         }
         if (copre(a)) coperto = true;
-        if (arrivato(a) && consegna(tipo, k, n)) {
+        if (arrivato(a) && consegna(tipo, k, n, k)) {
             pezzi[at(n)].set_passo(0);
             riga[at(i)] = 0;
         }
@@ -389,7 +391,7 @@ void avanza_trasportatore_rotativo(int trasportatore, int tavola) {
         if (dovuto) n = 0;
         p.set_passo(n);
         if (!dovuto) continue;
-        if (consegna(tipo, k, m)) {
+        if (consegna(tipo, k, m, ricevente)) {
             if (slot(m, max_pezzi) && !pezzi[at(m)].get_nome().empty()) pezzi[at(m)].set_passo(0);
             riga[at(c)] = 0;
         } else {

@@ -101,6 +101,7 @@ TEST_F(ConveyorEdit, ChecksRefuseInTheirOrder) {
                                "1";
          },
          845},
+        {"negative actuator named as a cylinder may be", [](auto& v) { v.attuatore_neg = "1.0;*"; }, 0},
         {"Italian colour in English", [](auto& v) { v.colore = "Rosso"; }, 685},
         {"length 0", [](auto& v) { v.lunghezza = "0"; }, 686},
         {"length 1", [](auto& v) { v.lunghezza = "1"; }, 687},

@@ -213,6 +213,8 @@ TEST_F(CylindricalRobotEdit, ChecksRefuseInTheirOrder) {
         {"name of a cylinder", niente, [](Voci& v) { v.nome = "C1"; }, 500},
         {"name of another robot", niente, [](Voci& v) { v.nome = "OTHER"; }, 681},
         {"full stop in the name", niente, [](Voci& v) { v.nome = "R.2"; }, 677},
+        {"own name, read from a document, holding a full stop", [](robot& r) { r.set_nome(" R.1 "); },
+         [](Voci& v) { v.nome = "R.1"; }, 677},
         {"colour of the other language", niente, [](Voci& v) { v.colore = "Grigio"; }, 685},
         {"base actuator drives a feeder", niente, [](Voci& v) { v.attuatori[asse_base] = "F1"; }, 736},
         {"upright actuator of another robot, typed with blanks", niente,
@@ -233,6 +235,8 @@ TEST_F(CylindricalRobotEdit, ChecksRefuseInTheirOrder) {
          0},
         {"semicolon in the gripper's actuator", niente, [](Voci& v) { v.attuatori[asse_pinze] = "G;1"; },
          675},
+        {"full stop and asterisk in the base's actuator, as a cylinder's name", niente,
+         [](Voci& v) { v.attuatori[asse_base] = "1.0*"; }, 0},
         {"control character in the wrist's actuator", niente,
          [](Voci& v) {
              v.attuatori[asse_polso] = "W\x01"

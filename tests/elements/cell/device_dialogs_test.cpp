@@ -216,12 +216,16 @@ TEST_F(DeviceDialogs, ConveyorChecksRefuseInTheirOrder) {
         {"length 20", [](Voci& v) { v.lunghezza = "20"; }, 0},
         {"sensor without a name", [&](Voci& v) { sensore(v, true, false, false, " ", "", "1"); }, 709},
         {"comma in the sensor's name", [&](Voci& v) { sensore(v, true, false, false, "R,3", "", "1"); }, 41},
+        {"sensor named as a valve may be", [&](Voci& v) { sensore(v, true, false, false, "1.3;*", "", "1"); },
+         0},
         {"line break in the sensor's name", [&](Voci& v) { sensore(v, true, false, false, "R\n3", "", "1"); },
          845},
         {"PLC sensor without address", [&](Voci& v) { sensore(v, false, true, true, "P1", "", "1"); }, 706},
         {"comma in a PLC address", [&](Voci& v) { sensore(v, false, true, true, "P1", "I0,1", "1"); }, 41},
         {"tab in a PLC address", [&](Voci& v) { sensore(v, false, true, true, "P1", "I0\t1", "1"); }, 845},
         {"PLC address with a dot", [&](Voci& v) { sensore(v, false, true, true, "P1", "I0.1", "1"); }, 0},
+        {"PLC address with a semicolon and an asterisk",
+         [&](Voci& v) { sensore(v, false, true, true, "P1", "I0;1*", "1"); }, 0},
         {"address left in the closed box", [&](Voci& v) { sensore(v, false, true, false, "S1", "a,b", "1"); },
          0},
         {"position empty", [&](Voci& v) { sensore(v, true, false, false, "R3", "", " "); }, 714},
@@ -241,6 +245,7 @@ TEST_F(DeviceDialogs, ConveyorChecksRefuseInTheirOrder) {
         {"actuator of a rotary conveyor", [](Voci& v) { v.attuatore = "AW"; }, 735},
         {"actuator of a robot", [](Voci& v) { v.attuatore = "AR"; }, 735},
         {"comma in the negative actuator", [](Voci& v) { v.attuatore_neg = "N,1"; }, 41},
+        {"negative actuator named as a cylinder may be", [](Voci& v) { v.attuatore_neg = "1.0;*"; }, 0},
         {"an actuator that names nothing yet", [](Voci& v) { v.attuatore = "ZZ"; }, 0},
         {"rotary: no length, no sensor checked",
          [&](Voci& v) {
@@ -716,10 +721,18 @@ TEST_F(DeviceDialogs, TheFrameFitsTheFootprintAtEveryZoom) {
         double fattore;
         int lungo, modulo; // a 3-module conveyor's long side, a module's side
     };
-    const Caso casi[] = {{1.0, 169, 57}, {0.5, 85, 29},  {0.33, 57, 19},  {2.0, 337, 113},
+    // At 0.33 a linear conveyor's side along its belt is 3 pixels short of the others' rule.
+    const Caso casi[] = {{1.0, 169, 57}, {0.5, 85, 29},  {0.33, 54, 19},  {2.0, 337, 113},
                          {1.5, 253, 85}, {0.25, 43, 15}, {4.0, 673, 225}, {0.01, 2, 1}};
     compila_lineare();
     tra.okClick();
+    VociTrasportatore lungo_y;
+    lungo_y.nome = "T2";
+    lungo_y.colore = "Silver";
+    lungo_y.lunghezza = "3";
+    lungo_y.asse_x = false;
+    lungo_y.attuatore = "C3";
+    ASSERT_EQ(registra_trasportatore(lungo_y), 2);
     nuovo_trasportatore_rotativo();
     tra.campo_nome->setText("W1");
     tra.campo_pos->setEditText("C2");
@@ -734,6 +747,9 @@ TEST_F(DeviceDialogs, TheFrameFitsTheFootprintAtEveryZoom) {
         const dimensioni_riquadro l = riquadro_dispositivo(DispositivoCella::trasportatore_lineare, 1);
         EXPECT_EQ(l.larghezza, k.lungo) << k.fattore;
         EXPECT_EQ(l.altezza, k.modulo) << k.fattore;
+        const dimensioni_riquadro y = riquadro_dispositivo(DispositivoCella::trasportatore_lineare, 2);
+        EXPECT_EQ(y.larghezza, k.modulo) << k.fattore;
+        EXPECT_EQ(y.altezza, k.lungo) << k.fattore;
         for (DispositivoCella d :
              {DispositivoCella::trasportatore_rotativo, DispositivoCella::alimentatore}) {
             const dimensioni_riquadro r = riquadro_dispositivo(d, 1);

@@ -227,8 +227,16 @@ TEST_F(RobotDialogs, CartesianChecksRefuseInTheirOrder) {
         {"column actuator drives a robot", [](Voci& v) { v.attuatori.pos[asse_montante] = "X1"; }, 737},
         {"gripper actuator drives a robot", [](Voci& v) { v.attuatori.pos[asse_pinze] = " X1 "; }, 740},
         {"semicolon in an actuator", [](Voci& v) { v.attuatori.pos[asse_braccio] = "A;1"; }, 675},
-        {"full stop in a negative actuator", [](Voci& v) { v.attuatori.neg[asse_polso] = "W.1"; }, 677},
+        {"semicolon in a negative actuator", [](Voci& v) { v.attuatori.neg[asse_polso] = "W;1"; }, 675},
+        {"comma in a negative actuator", [](Voci& v) { v.attuatori.neg[asse_pinze] = "G,1"; }, 41},
         {"line break in a negative actuator", [](Voci& v) { v.attuatori.neg[asse_base] = "B\n1"; }, 845},
+        // A cylinder's own name may hold them.
+        {"full stop and asterisk in actuators",
+         [](Voci& v) {
+             v.attuatori.pos[asse_base] = "1.0";
+             v.attuatori.neg[asse_polso] = "W.1*";
+         },
+         0},
         {"comma in a fixed axis' name",
          [](Voci& v) {
              v.braccio_mobile = false;
@@ -236,6 +244,7 @@ TEST_F(RobotDialogs, CartesianChecksRefuseInTheirOrder) {
          },
          41},
         {"name of a robot", [](Voci& v) { v.nome = "ROB"; }, 681},
+        {"name of a read cylindrical robot", [](Voci& v) { v.nome = "CYL"; }, 681},
         {"column actuator before the robot's name",
          [](Voci& v) {
              v.nome = "ROB";
@@ -281,6 +290,7 @@ TEST_F(RobotDialogs, CartesianChecksRefuseInTheirOrder) {
         {"an actuator that names nothing yet", [](Voci& v) { v.attuatori.pos[asse_base] = "ZZ"; }, 0},
     };
     elenco_robot[5].set_nome("ROB");
+    elenco_robot[6].set_nome(" CYL ");
     elenco_robot[5].set_attuatore_pinze_pos("X1");
     elenco_robot[5].set_attuatore_montante_pos("X1");
     for (const Caso& k : casi) {
@@ -320,6 +330,12 @@ TEST_F(RobotDialogs, CylindricalChecksRefuseInTheirOrder) {
         {"base actuator drives a robot", [](Voci& v) { v.attuatori.pos[asse_base] = "X1"; }, 736},
         {"semicolon in the arm's negative actuator", [](Voci& v) { v.attuatori.neg[asse_braccio] = "a;"; },
          675},
+        {"full stop and asterisk in actuators",
+         [](Voci& v) {
+             v.attuatori.pos[asse_pinze] = "4.0";
+             v.attuatori.neg[asse_braccio] = "*";
+         },
+         0},
         {"arm length 2", [](Voci& v) { v.lun_braccio = "2"; }, 693},
         {"arm length 0", [](Voci& v) { v.lun_braccio = "0"; }, 692},
         {"arm length 7", [](Voci& v) { v.lun_braccio = "7"; }, 694},
@@ -334,8 +350,10 @@ TEST_F(RobotDialogs, CylindricalChecksRefuseInTheirOrder) {
          },
          0},
         {"arm length 3", [](Voci& v) { v.lun_braccio = "3"; }, 0},
+        {"name of a read cylindrical robot", [](Voci& v) { v.nome = "CYL"; }, 681},
     };
     elenco_robot[5].set_nome("ROB");
+    elenco_robot[6].set_nome(" CYL ");
     elenco_robot[5].set_attuatore_base_pos("X1");
     for (const Caso& k : casi) {
         Voci v = cilindrico_valido();
@@ -570,6 +588,19 @@ TEST_F(RobotDialogs, ACylindricalRobotWithAFixedArmAndWristRuns) {
     EXPECT_EQ(piastre[static_cast<size_t>(r.get_parte_polso_r())].get_descrizione_1(), "");
     EXPECT_EQ(controlla_attuatori_robot(), 0);
     EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+// Cylinders are often numbered "1.0", "2.0": such a cylinder drives a robot axis, and the run
+// finds it.
+TEST_F(RobotDialogs, ACylinderNumberedWithAFullStopDrivesARobotAxis) {
+    metti_cilindro(5, "1.0", "doppio");
+    compila_cartesiano();
+    cart.mont_pos->setEditText("1.0");
+    cart.okClick();
+    ASSERT_TRUE(messaggi.numbers.empty());
+    const robot& r = elenco_robot[1];
+    EXPECT_EQ(r.get_attuatore_montante_pos(), "1.0");
+    EXPECT_EQ(cilindri_3d[static_cast<size_t>(r.get_parte_montante())].get_faccia_base(), "1.0");
 }
 
 TEST_F(RobotDialogs, ARefusedOkKeepsWhatWasTyped) {

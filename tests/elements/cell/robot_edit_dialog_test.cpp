@@ -293,6 +293,14 @@ TEST_F(RobotEdit, ChecksRefuseInTheirOrder) {
          },
          0},
         {"comma in an actuator", niente, [](Voci& v) { v.attuatori[asse_pinze] = "G,1"; }, 41},
+        {"semicolon in an actuator", niente, [](Voci& v) { v.attuatori[asse_base] = "B;1"; }, 675},
+        // A cylinder may be numbered "1.0": what the lines keep passes.
+        {"full stop and asterisk in actuators", niente,
+         [](Voci& v) {
+             v.attuatori[asse_base] = "1.0";
+             v.attuatori[asse_pinze] = "G*";
+         },
+         0},
         {"control character in an actuator", niente,
          [](Voci& v) {
              v.attuatori[asse_braccio] = "A\x01"

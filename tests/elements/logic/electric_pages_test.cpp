@@ -191,6 +191,20 @@ TEST_F(ElectricPages, CoilPageByModeAndSymbolSet) {
     EXPECT_FALSE(p.blocco_tempi->isHidden());
     EXPECT_TRUE(p.tipo_rele->isHidden());
     EXPECT_EQ(fig(p._figura_rele), "tempor_usa_on");
+    // Each timed kind shows its timing beside the time; the pictures tell the kinds apart.
+    std::vector<QImage> tempi;
+    for (const auto& [r, figura] : {std::pair{p.rele_off, "fig_rit_dis"}, std::pair{p.rele_on, "fig_rit_ins"},
+                                    std::pair{p.rele_impulso, "fig_impulso"}}) {
+        r->click();
+        EXPECT_EQ(fig(p.fig_tempo), figura);
+        EXPECT_TRUE(p.fig_tempo->isVisibleTo(&d));
+        tempi.push_back(p.fig_tempo->pixmap().toImage());
+    }
+    EXPECT_NE(tempi[0], tempi[1]);
+    EXPECT_NE(tempi[1], tempi[2]);
+    EXPECT_NE(tempi[0], tempi[2]);
+    p.set->click();
+    EXPECT_FALSE(p.fig_tempo->isVisibleTo(&d));
 
     lingua_corrente = "Italiano";
     pannello_nuovo_rele("plc");

@@ -1,12 +1,15 @@
 // The PLC dialog: each mode brings its page to the front in a form of its size, the pages are
 // prepared from the records, and the OKs read the controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "elements/plc/program_form.h"
 #include "elements/plc/program_widgets.h"
@@ -314,3 +317,53 @@ TEST_F(ProgramForm, EditPagesDescribeEveryTimerAndCounterInTheirOwnWords) {
 }
 
 } // namespace
+
+// A pick from a page's list hands the keyboard focus to prendi_fuoco, but for the new timer
+// indicator's list; typing in a list keeps the focus there, so that a name can be typed whole.
+TEST_F(ProgramForm, APickFromAListHandsTheFocusOn) {
+    circuito();
+    pulsanti[1].set_presente(1);
+    pulsanti[1].set_nome("V1");
+    pulsanti[1].set_tipo("cablato");
+    lampade[1].set_presente(1);
+    lampade[1].set_nome("H1");
+    lampade[1].set_tipo("cablato");
+    lampade[2].set_presente(1);
+    lampade[2].set_nome("C1");
+    lampade[2].set_tipo("contatore");
+    lampade[3].set_presente(1);
+    lampade[3].set_nome("T1");
+    lampade[3].set_tipo("temporizzatore");
+    const struct {
+        const char* modo;
+        int elemento; // the push-button or lamp an edit page shows
+        QComboBox* TProgram::*elenco;
+        bool cede;
+    } casi[] = {
+        {"nuovo_pulsante_cablato", 0, &TProgram::nome_pul, true},
+        {"modifica_pulsante", 1, &TProgram::Combo_nome_new, true},
+        {"nuovo_related_lamp", 0, &TProgram::nome_spia, true},
+        {"modifica_lampada_cablata", 1, &TProgram::nuovo_nome_spia, true},
+        {"nuovo_contatore_rife", 0, &TProgram::elenco_cont, true},
+        {"modifica_lampada_contatore", 2, &TProgram::new_elenco_cont, true},
+        {"nuovo_timer_rife", 0, &TProgram::elenco_temp, false},
+        {"modifica_lampada_temporizzatore", 3, &TProgram::new_elenco_temp, true},
+    };
+    d.show();
+    QApplication::setActiveWindow(&d);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modo);
+        indice_pulsante_in_modifica = c.elemento;
+        indice_lampada_in_modifica = c.elemento;
+        apri(c.modo, c.elemento);
+        QComboBox* elenco = d.*c.elenco;
+        ASSERT_GT(elenco->count(), 0);
+        elenco->setFocus();
+        QTest::keyClicks(elenco, "X");
+        EXPECT_EQ(d.focusWidget(), elenco);
+        elenco->setCurrentIndex(0);
+        emit elenco->activated(0);
+        EXPECT_EQ(d.focusWidget(), c.cede ? static_cast<QWidget*>(d.prendi_fuoco) : elenco);
+    }
+    d.hide();
+}

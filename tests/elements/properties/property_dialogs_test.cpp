@@ -406,6 +406,7 @@ TEST_F(PropertyDialogs, ItalianCaptions) {
     apri_e_premi([] { modifica_motore_aperta(4); }, "Button4", [&](QDialog*) {
         EXPECT_EQ(modifica_motori.windowTitle(), " Modifica Motore");
         EXPECT_EQ(modifica_motori.old_tipo->text(), "Cablato");
+        EXPECT_EQ(modifica_motori.Button4->text(), "Annulla");
     });
 }
 

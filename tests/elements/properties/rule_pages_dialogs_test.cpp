@@ -1,6 +1,7 @@
 // The counter, timer, relay coil and contact pages driven through the dialog: every such element
 // of the fixtures opened and OK pressed unchanged keeps the document as it was, and the page's
 // controls reach the records.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
 #include <QTest>
 #include <functional>
 
@@ -136,6 +136,152 @@ TEST_F(RulePageDialogs, TimerPageTurnsATimerIntoADoubleDelay) {
     EXPECT_EQ(e.get_numero(), 1);
     EXPECT_EQ(numeri_timer_occupati[2], 1);
     EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+// The set-up checks the stored kind's radios; only a radio that changes runs its refresh, so a
+// double-delay timer opened again shows empty time boxes, and an OK with them empty keeps both.
+TEST_F(RulePageDialogs, TimerPageFillsTheTimeBoxesOnlyWhereARadioChanges) {
+    logico& e = logici[3];
+    e.set_presente(1);
+    e.set_tipo("ritardo_doppio");
+    e.set_nome("T1");
+    e.set_ritardo_impostato(5);
+    e.set_secondo_ritardo_impostato(3);
+    e.set_numero(1);
+    numeri_timer_occupati[1] = numeri_timer_occupati[2] = 1;
+    apri_e_premi([] { pagina_temporizzatore_aperta(3); }, "Button11", [&] {
+        EXPECT_TRUE(p().but_doppio->isChecked());
+        EXPECT_EQ(p().ON_tempo->text(), "5");
+        EXPECT_EQ(p().OFF_tempo->text(), "3");
+        p().ON_tempo->setText("9");
+    });
+    apri_e_premi([] { pagina_temporizzatore_aperta(3); }, "Button12", [&] {
+        EXPECT_TRUE(p().ON_tempo->text().isEmpty());
+        EXPECT_TRUE(p().OFF_tempo->text().isEmpty());
+        EXPECT_FALSE(p().OFF_tempo->isHidden());
+        EXPECT_EQ(p().old_temp->property("figura").toString(), "rit_doppio_grande");
+    });
+    EXPECT_EQ(e.get_tipo(), "ritardo_doppio");
+    EXPECT_EQ(e.get_ritardo_impostato(), 5);
+    EXPECT_EQ(e.get_secondo_ritardo_impostato(), 3);
+    EXPECT_TRUE(messaggi.numbers.empty());
+}
+
+// A PLC output offers no time: its stored kind, checked in the hidden coil group, hides the time
+// boxes that a timer coil opened before had shown.
+TEST_F(RulePageDialogs, PlcOutputAfterATimerCoilShowsNoTime) {
+    cilindro& k = cilindri[1];
+    k.set_tipo("triplo");
+    k.set_nome("K1");
+    k.set_primo_finecorsa("timer_on");
+    k.set_tempo_timer(4);
+    cilindro& o = cilindri[2];
+    o.set_tipo("triplo");
+    o.set_nome("OUT");
+    o.set_nome_sensore_1("1");
+    o.set_nome_sensore_2("Q0.0");
+    o.set_primo_finecorsa("set");
+    apri_e_premi([] { pagina_rele_aperta(1); }, "Button15",
+                 [&] { EXPECT_TRUE(p().blocco_tempi->isVisibleTo(p()._edit_rele)); });
+    apri_e_premi([] { pagina_rele_aperta(2); }, "Button15", [&] {
+        EXPECT_TRUE(p().Radio_set->isChecked());
+        for (QWidget* w : std::initializer_list<QWidget*>{p().blocco_tempi, p().old_tempo_rele, p().Label_time})
+            EXPECT_FALSE(w->isVisibleTo(p()._edit_rele)) << w->objectName().toStdString();
+        EXPECT_EQ(p()._figura_rele->property("figura").toString(), "set_PLC");
+    });
+}
+
+// What the old column shows by the contact's kind, and the captions of the IEC controls, in
+// either language.
+TEST_F(RulePageDialogs, ContactPageOldValuesAndIecCaptionsByKind) {
+    struct Caso {
+        const char* comando;
+        const char* lingua;
+        const char* tempo; // the caption of the delayed contact's old time, nullptr where none shows
+        bool azionamento;
+        const char* positivo;
+        const char* foglio;
+    } casi[] = {{"TIMER_RITAP", "Inglese", " Time (sec) ", false, "Positive", "Page Number"},
+                {"TIMER_RICHIUS", "Italiano", " Tempo (sec) ", false, "Positivo", "N. Foglio"},
+                {"PULSANTE", "Italiano", nullptr, true, "Positivo", "N. Foglio"},
+                {"CONTATTO", "Italiano", nullptr, false, "Positivo", "N. Foglio"},
+                {"CONTATTO", "Inglese", nullptr, false, "Positive", "Page Number"}};
+    for (const Caso& c : casi) {
+        reset_store();
+        lingua_corrente = c.lingua;
+        valvola& v = valvole[3];
+        v.set_numero_vie(10);
+        v.set_nome("K1");
+        v.set_comando_sinistro(c.comando);
+        v.set_numero_posizioni(2);
+        v.set_tipo("A");
+        const std::string caso = std::string(c.comando) + " " + c.lingua;
+        apri_e_premi([] { pagina_contatto_aperta(3); }, "Button13", [&] {
+            QWidget* pagina = p().gruppo_edit_contatto;
+            auto* etichetta_tempo = pagina->findChild<QLabel*>("old_numero_contatto");
+            auto* tempo = pagina->findChild<QLineEdit*>("old_numero_campo");
+            ASSERT_TRUE(etichetta_tempo && tempo);
+            EXPECT_EQ(etichetta_tempo->isVisibleTo(pagina), c.tempo != nullptr) << caso;
+            EXPECT_EQ(tempo->isVisibleTo(pagina), c.tempo != nullptr) << caso;
+            if (c.tempo) {
+                EXPECT_EQ(etichetta_tempo->text(), c.tempo) << caso;
+            }
+            EXPECT_TRUE(tempo->text().isEmpty()) << caso;
+            EXPECT_EQ(p().Actings->isVisibleTo(pagina), c.azionamento) << caso;
+            p().edit_iec->setChecked(true);
+            EXPECT_EQ(pagina->findChild<QLabel*>("Label25")->text(), c.positivo) << caso;
+            EXPECT_EQ(pagina->findChild<QLabel*>("Label33")->text(),
+                      std::string(c.lingua) == "Italiano" ? "Negativo" : "Negative") << caso;
+            EXPECT_EQ(pagina->findChild<QLabel*>("Label36")->text(), c.foglio) << caso;
+            EXPECT_EQ(pagina->findChild<QLabel*>("Label37")->text(),
+                      std::string(c.lingua) == "Italiano" ? "Coordinata" : "Coordinate") << caso;
+        });
+    }
+}
+
+// A click on a choice of the timer, coil and contact pages runs the page's refresh and then
+// leaves the keyboard focus on the dialog's hidden sink.
+TEST_F(RulePageDialogs, AClickOnAChoiceLeavesTheFocusOnTheSink) {
+    logico& t = logici[3];
+    t.set_presente(1);
+    t.set_tipo("ritardo_ins");
+    t.set_orientamento("des");
+    cilindri[1].set_tipo("triplo");
+    cilindri[1].set_nome("K1");
+    cilindri[1].set_primo_finecorsa("mono");
+    cilindri[2].set_tipo("triplo");
+    cilindri[2].set_nome("OUT");
+    cilindri[2].set_nome_sensore_1("1");
+    cilindri[2].set_primo_finecorsa("mono");
+    valvole[3].set_numero_vie(10);
+    valvole[3].set_nome("K1");
+    valvole[3].set_comando_sinistro("CONTATTO");
+    valvole[3].set_tipo("A");
+    struct Caso {
+        std::function<void()> apri;
+        const char* annulla;
+        std::function<std::vector<QRadioButton*>()> scelte;
+    } casi[] = {
+        {[] { pagina_temporizzatore_aperta(3); }, "Button11",
+         [this] { return std::vector<QRadioButton*>{p().T_sin, p().but_rit_dis, p().uno_input, p().but_doppio}; }},
+        {[] { pagina_rele_aperta(1); }, "Button15", [this] { return std::vector<QRadioButton*>{p().rele_on, p().set}; }},
+        {[] { pagina_rele_aperta(2); }, "Button15", [this] { return std::vector<QRadioButton*>{p().Radio_reset}; }},
+        {[] { pagina_contatto_aperta(3); }, "Button13",
+         [this] { return std::vector<QRadioButton*>{p().N_C, p()._finecorsa, p()._pulsante, p().Bistable}; }},
+    };
+    for (const Caso& c : casi) {
+        apri_e_premi(c.apri, c.annulla, [&] {
+            editor.show();
+            QApplication::setActiveWindow(&editor);
+            for (QRadioButton* r : c.scelte()) {
+                editor.findChild<QPushButton*>(c.annulla)->setFocus();
+                // On its indicator: a radio takes a click only on its indicator and caption.
+                QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
+                EXPECT_TRUE(r->isChecked()) << r->objectName().toStdString();
+                EXPECT_EQ(editor.focusWidget(), editor.prendi_fuoco) << r->objectName().toStdString();
+            }
+        });
+    }
 }
 
 TEST_F(RulePageDialogs, PlcInputKeepsItsChecksAfterTest) {

@@ -52,6 +52,10 @@ TEST_F(ReferenceGridPage, ChecksAndLimits) {
     EXPECT_EQ(griglia_riferimento, "si");
     EXPECT_EQ(colonne_griglia_riferimento, 99);
     EXPECT_EQ(righe_griglia_riferimento, 12);
+    // Every number an int holds is a number, however it is written.
+    EXPECT_EQ(applica_griglia_riferimento("2147483647", "0000000007", false), 0);
+    EXPECT_EQ(colonne_griglia_riferimento, 99);
+    EXPECT_EQ(righe_griglia_riferimento, 7);
     // Hidden with 0 columns: removed without a message.
     messages.numbers.clear();
     EXPECT_EQ(applica_griglia_riferimento("0", "12", true), 0);

@@ -206,6 +206,10 @@ TEST_F(SymbolDialogs, TheMainWindowGetsTheFocusBackWhenTheDialogEnds) {
         for (int i = 1; i < max_simboli; ++i)
             metti(i, "lubri", "des");
     };
+    const auto blocco = [this] { // a block in slot 1, in the contact page's edit
+        metti(1, "crox", "");
+        pagina.blocco_in_modifica = 1;
+    };
     const Caso casi[] = {
         {"library OK", [this] { libreria.Button1Click(); }, 1},
         {"library Cancel", [this] { libreria.cancelClick(); }, 1},
@@ -218,6 +222,22 @@ TEST_F(SymbolDialogs, TheMainWindowGetsTheFocusBackWhenTheDialogEnds) {
              pagina.Button2Click();
          },
          0},
+        {"contact page edit OK", [&] { blocco(), pagina.Button3Click(); }, 1},
+        {"contact page edit OK with a comma",
+         [&] {
+             blocco();
+             pagina.na1->setText("K,1");
+             pagina.Button3Click();
+         },
+         0},
+        {"contact page removal",
+         [&] {
+             blocco();
+             pagina.CheckBox2->setChecked(true);
+             pagina.Button3Click();
+             pagina.CheckBox2->setChecked(false);
+         },
+         1},
     };
     for (const Caso& c : casi) {
         reset_store();
@@ -351,6 +371,15 @@ TEST_F(SymbolDialogs, ContactPageEditsAndRemovesABlockInOneUndoStep) {
     modal.on_form = [&](QDialog*) {
         EXPECT_EQ(pagina.old_na3->text(), "A3");
         EXPECT_EQ(pagina.na3->text(), "A3");
+        // Old and new entries under their N.O. and N.C. headings, side by side.
+        EXPECT_EQ(pagina.old_na3->parentWidget(), pagina.GroupBox5);
+        EXPECT_EQ(pagina.old_nc1->parentWidget(), pagina.GroupBox6);
+        EXPECT_EQ(pagina.GroupBox1->title(), " N.A. ");
+        EXPECT_EQ(pagina.GroupBox5->title(), " N.A. ");
+        EXPECT_EQ(pagina.GroupBox6->title(), " N.C. ");
+        EXPECT_EQ(pagina.width(), 556);
+        EXPECT_EQ(pagina.gruppo_vecchio->pos(), QPoint(16, 10));
+        EXPECT_EQ(pagina.gruppo_nuovo->x(), 274);
         EXPECT_TRUE(pagina.CheckBox2->isVisibleTo(&pagina));
         EXPECT_EQ(pagina.CheckBox2->text(), "Elimina");
         pagina.na2->setText("B,2");

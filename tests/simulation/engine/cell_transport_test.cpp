@@ -317,6 +317,22 @@ TEST_F(LinearBelt, APieceWaitsInItsCellAtTheEndUntilTheHandOverSucceeds) {
     EXPECT_EQ(x_di(21), 96);
 }
 
+// A belt hands to the table its link names, whatever owner that table's record gives.
+TEST_F(LinearBelt, APieceAtTheEndGoesOntoTheLinkedTable) {
+    rotativo_a(2, 8, "D", "orario", 112, 0);
+    rotativo_a(3, 9, "D", "orario", 400, 400);
+    piastre[8].set_valore_1(3);
+    verso("rot", 2);
+    pezzo_a(1, 20, 60, 28);
+    occupa_cella_lineare(1, 1);
+    for (int s = 0; s < 10 && cella(1, 1) == 1; ++s)
+        passo();
+    EXPECT_EQ(cella(1, 1), 0);
+    EXPECT_EQ(celle_trasportatori_rotativi[2][1], 1);
+    EXPECT_EQ(celle_trasportatori_rotativi[3][1], 0);
+    EXPECT_EQ(pezzi[1].get_indice_trasportatore_rotativo(), 2);
+}
+
 // Indexes read from a document that name no slot leave the device still instead of reaching
 // outside an array.
 TEST_F(LinearBelt, BadIndexesFromADocumentLeaveTheBeltStill) {
