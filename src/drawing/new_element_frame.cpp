@@ -11,8 +11,8 @@ bool apri_riquadro_nuovo_elemento() {
     origine_piazzamento_y = f.height / p * p;
     if (piazzamento_in_attesa != 0) return false; // a frame already on show stays where it is
     piazzamento_in_attesa = 1;
-    mostra_riquadro_selezione();
-    riquadro_selezione_x = f.width / 2 / p * p;
-    riquadro_selezione_y = f.height / 2 / p * p;
+    mostra_riquadro_selezione(); // centred on the window while the new element waits
+    riquadro_selezione_x = riquadro_selezione_x / p * p;
+    riquadro_selezione_y = riquadro_selezione_y / p * p;
     return true;
 }

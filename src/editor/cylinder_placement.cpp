@@ -9,6 +9,7 @@
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 #include "model/store.h"
+#include "editor/sheet_snap.h"
 #include "editor/waiting_elements.h"
 
 u8 nuovo_cilindro_in_attesa = 0;
@@ -31,30 +32,49 @@ void consegna_cilindro_al_riquadro(int i) {
     }
 }
 
-void posa_cilindro_in_attesa(int riquadro_x, int riquadro_y) {
+void posa_cilindro_in_attesa(int l, int t, int w, int h) {
     if (nuovo_cilindro_in_attesa != 1) return;
     const int i = indice_nuovo_cilindro;
-    if (i < 1 || i >= max_cilindri) return;
-    cilindro& c = cilindri[static_cast<size_t>(i)];
-    const int p = passo_griglia;
+    if (i < 1 || i >= max_cilindri || passo_griglia <= 0) return;
+    const size_t s = static_cast<size_t>(i);
+    cilindro& c = cilindri[s];
+    const int g = passo_griglia;
+    const std::string& tipo = c.get_tipo();
+    const std::string& o = c.get_orientamento();
+    const bool bobina = tipo == "triplo" || tipo == "quadro";
+    const bool lampada_motore = tipo == "lampada" || tipo == "motore";
+    // Coils, solenoids, lamps and motor contacts land on their terminal as contacts do, with the
+    // terminal two steps down the frame when they lie sideways; cylinders and icons at its corner.
+    const PuntoDiPosa p = bobina || lampada_motore
+                              ? posa_su_terminale(l, t, w, h, o == "sotto", c.get_soggetto_snap() == 1, 2)
+                              : PuntoDiPosa{l / g * g + scostamento_x, t / g * g + scostamento_y};
+    labella& nome = etichette_nome_cilindro[s];
+    const int dx = c.get_x() - nome.get_x(), dy = c.get_y() - nome.get_y();
     const int x0 = c.get_x(), y0 = c.get_y();
-    c.set_x((riquadro_x / p * p + scostamento_x) / p);
-    c.set_y((riquadro_y / p * p + scostamento_y) / p);
-    riposiziona_etichette_cilindro(sheet_canvas(), i);
-    // Coils, solenoids and lamps have no label rule of their own: their labels keep the offsets
-    // their dialog gave them.
-    if (c.get_tipo() == "triplo" || c.get_tipo() == "quadro" || c.get_tipo() == "lampada")
-        for (auto* etichette : {&etichette_nome_cilindro, &etichette_primo_finecorsa, &etichette_secondo_finecorsa}) {
-            labella& e = (*etichette)[static_cast<size_t>(i)];
-            e.set_x(e.get_x() + c.get_x() - x0);
-            e.set_y(e.get_y() + c.get_y() - y0);
+    c.set_x(p.x / g);
+    c.set_y(p.y / g);
+    const int x = c.get_x(), y = c.get_y();
+    if (bobina) {
+        // A PLC output's name stands a step lower than a relay's.
+        nome.set_x(x - dx);
+        nome.set_y(y - dy + (c.get_nome_sensore_1() == "1" ? 1 : 0));
+        // A timed relay's time label keeps the place beside the coil that its dialog and the coil
+        // page give it at every zoom.
+        labella& tempo = etichette_primo_finecorsa[s];
+        if (tempo.get_presente() == 1) {
+            tempo.set_x(tempo.get_x() + x - x0);
+            tempo.set_y(tempo.get_y() + y - y0);
         }
-    // A motor contact's name sits at a fixed place beside it.
-    labella& nome = etichette_nome_cilindro[static_cast<size_t>(i)];
-    if (c.get_tipo() == "motore" && nome.get_presente() == 1) {
-        const bool sotto = c.get_orientamento() == "sotto";
-        nome.set_x(c.get_x() + (sotto ? -5 : 2));
-        nome.set_y(c.get_y() + (sotto ? 3 : -5));
+    } else if (lampada_motore) {
+        if (o == "sotto") {
+            nome.set_x(x - 5);
+            nome.set_y(y + 3);
+        } else if (o == "destra") {
+            nome.set_x(x + 2);
+            nome.set_y(y - 5);
+        }
+    } else {
+        riposiziona_etichette_cilindro(sheet_canvas(), i);
     }
     nuovo_cilindro_in_attesa = 0;
     cilindro_agganciato = 0;

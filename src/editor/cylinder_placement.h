@@ -10,6 +10,6 @@ extern int indice_cilindro_agganciato;
 // Hands cylinder i, just made, to the selection frame: selected alone and, when no frame is shown
 // yet, the frame at the centre of the window with the cylinder at (-100, -100) until placed.
 void consegna_cilindro_al_riquadro(int i);
-// The click that puts the waiting cylinder down at the frame's top-left corner (pixels on the
-// sheet picture); its present labels are placed again for its place.
-void posa_cilindro_in_attesa(int riquadro_x, int riquadro_y);
+// The click that puts the waiting element down from the frame (l, t, w, h: pixels on the sheet
+// picture) by its kind, orientation and snap, and places its labels again for its place.
+void posa_cilindro_in_attesa(int l, int t, int w, int h);

@@ -77,7 +77,9 @@ bool blocco_selezionato() {
 void posa_nuovi() {
     const bool cella = posa_dispositivi_cella();
     const bool c = nuovo_cilindro_in_attesa == 1;
-    if (c) posa_cilindro_in_attesa(riquadro_selezione_x, riquadro_selezione_y);
+    if (c)
+        posa_cilindro_in_attesa(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
+                                riquadro_selezione_altezza);
     const bool altri = posa_elementi_nuovi(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
                                            riquadro_selezione_altezza);
     if (cella || c || altri) {

@@ -38,7 +38,7 @@ bool posa_logico_in_attesa(int riquadro_x, int riquadro_y) {
     const int p = passo_griglia;
     int px = riquadro_x / p * p + scostamento_x;
     int py = riquadro_y / p * p + scostamento_y;
-    l.set_x(px / p);
+    l.set_x(px / p + 1);
     l.set_y(py / p);
     // Timers and counters carry their name label along.
     const std::string& t = l.get_tipo();
@@ -51,16 +51,17 @@ bool posa_logico_in_attesa(int riquadro_x, int riquadro_y) {
         etichetta.set_x(l.get_x() + 1);
         etichetta.set_y(l.get_y() - 2);
     }
-    // With snap on, the electric and PLC boxes that follow it sit one step higher.
+    // With snap on, the electric counters and the PLC boxes (timers, and the families of three to
+    // five, sequencers of as many modules among them) sit one step higher.
     if (modo_snap == 1) {
         const bool elettrico = (t == "conta_su" || t == "conta_giu") && f == 2;
-        const bool plc = timer_plc || ((f == 3 || f == 4 || f == 5) && t != "sequenziatore");
+        const bool plc = timer_plc || f == 3 || f == 4 || f == 5;
         if (elettrico || plc) {
             if (l.get_soggetto_snap() == 1) {
                 px = aggancia_alla_griglia(px);
                 py = aggancia_alla_griglia(py);
             }
-            l.set_x(px / p);
+            l.set_x(px / p + 1);
             l.set_y(py / p - 1);
             if (timer_plc || f == 3) {
                 etichetta.set_x(l.get_x() + 1);

@@ -82,14 +82,17 @@ void posa_programma(int l, int t) {
     // The frame is the box round the waiting block and its poles; the block lands in it. That box
     // reaches beside the block to take in its poles, and starts 5 steps above the block's y, where
     // the block is drawn from its y down: the block's drawn top goes to the frame's top.
+    // The block's own corner is what snaps; with snap on the block stands two steps lower, which
+    // puts its poles, five steps below it, on the snap lattice.
     int dx = 0, dy = 0;
     if (calcola_riquadro_selezione()) {
         dx = p->get_x() - riquadro_x_min;
         dy = p->get_y() - (riquadro_y_min + 5);
     }
+    const int g = passo_griglia;
     int x = 0, y = 0;
-    posizione_di_posa(l, t, p->get_snap(), x, y);
-    disponi_blocco(*p, x + dx, y + dy);
+    posizione_di_posa(l + dx * g, t + dy * g, p->get_snap(), x, y);
+    disponi_blocco(*p, x, modo_snap == 1 ? y + 2 : y);
 }
 
 void posa_chiamata(int l, int t) {

@@ -24,6 +24,27 @@ int aggancia_al_passo(int v) {
     return al_multiplo(v, passo_griglia);
 }
 
+PuntoDiPosa posa_su_terminale(int l, int t, int w, int h, bool sotto, bool soggetto_snap, int giu) {
+    const int g = passo_griglia;
+    const auto griglia = [g](int v) { return v / g * g; };
+    const bool aggancia = modo_snap == 1 && soggetto_snap;
+    PuntoDiPosa p{griglia(l), griglia(t)};
+    if (sotto || !aggancia)
+        p.x = griglia(l + w / 2);
+    else
+        p.y = griglia(t + h / 2);
+    p.x += scostamento_x;
+    p.y += scostamento_y;
+    if (aggancia) {
+        p.x = aggancia_alla_griglia(p.x);
+        p.y = aggancia_alla_griglia(p.y);
+    } else if (!sotto) {
+        p.y += giu * g;
+        p.x -= 3 * g;
+    }
+    return p;
+}
+
 void calcola_ingombro_linea(int i) {
     if (i < 1 || i >= max_linee) return;
     linea& l = linee[static_cast<size_t>(i)];

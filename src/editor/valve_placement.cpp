@@ -149,33 +149,16 @@ void posa_valvola(int l, int t, int w, int h) {
     if (!valvola_valida(i)) return;
     valvola& v = v_at(i);
     const int g = passo_griglia;
-    const bool contatto = v.get_numero_vie() == 10;
-    const bool snap = modo_snap == 1;
-    const bool sotto = v.get_orientamento() == "sotto";
-    int px = griglia(l), py = griglia(t);
-    if (contatto) {
-        if (sotto || !snap || v.get_soggetto_snap() == 0) {
-            px = griglia(l + w / 2);
-        } else {
-            py = griglia(t + h / 2);
-        }
-    }
-    px += scostamento_x;
-    py += scostamento_y;
-    if (contatto && snap && v.get_soggetto_snap() == 1) {
-        px = aggancia_alla_griglia(px);
-        py = aggancia_alla_griglia(py);
-    }
-    if (contatto && (!snap || v.get_soggetto_snap() == 0) && !sotto) {
-        py += g;
-        px -= 3 * g;
-    }
+    // A contact lands on its terminal, a valve at the frame's top-left corner.
+    PuntoDiPosa p = v.get_numero_vie() == 10
+                        ? posa_su_terminale(l, t, w, h, v.get_orientamento() == "sotto", v.get_soggetto_snap() == 1, 1)
+                        : PuntoDiPosa{griglia(l) + scostamento_x, griglia(t) + scostamento_y};
     if (v.get_numero_posizioni() == 3) {
-        if (v.get_orientamento() == "ori_cap") px += modulo_griglia;
-        if (v.get_orientamento() == "ver_sin") py += modulo_griglia;
+        if (v.get_orientamento() == "ori_cap") p.x += modulo_griglia;
+        if (v.get_orientamento() == "ver_sin") p.y += modulo_griglia;
     }
-    v.set_x(px / g);
-    v.set_y(py / g);
+    v.set_x(p.x / g);
+    v.set_y(p.y / g);
     riposiziona_etichette_valvola(i);
 }
 

@@ -730,13 +730,13 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     lands("relay-s1", "its lower terminal", f.out1(s1), {75, 18});
     lands("relay-a0", "its lower terminal", f.out1(a0), {75, 28});
     lands("relay-a1", "its lower terminal", f.out1(a1), {75, 40});
-    // A coil and a solenoid land with their upper terminal three grid steps left of the click.
+    // A coil and a solenoid standing upright land as a contact does, their upper terminal at the click.
     std::set<int> before = present(cilindri);
     w.dialog("Coil", "relay-coil", [&](QDialog* d) {
         choose(d, w.t("Coil", "Relè"));
         type(d, w.t("Name", "Nome"), "K1");
     });
-    const int coil = w.put_down(cilindri, before, {78, 43}, "coil");
+    const int coil = w.put_down(cilindri, before, {75, 43}, "coil");
     lands("coil", "its upper terminal", f.cylinder_port(coil, true), {75, 43});
     // The second rung: K1 feeds the solenoid Y1.
     const int k1b = contact(w, w.t("Contact", "Contatto"), true, "K1", {95, 11}, "relay-k1b");
@@ -746,7 +746,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
         type(d, w.t("Name", "Nome"), "Y1");
         choose(d, "|");
     });
-    const int y1 = w.put_down(cilindri, before, {98, 23}, "solenoid");
+    const int y1 = w.put_down(cilindri, before, {95, 23}, "solenoid");
     lands("solenoid", "its upper terminal", f.cylinder_port(y1, true), {95, 23});
     // The poles: + on the upper terminal of S1 and of each K1 contact, - on the lower terminal of
     // the coil and of the solenoid.
@@ -858,7 +858,7 @@ int plc_input(Walk& w, const char* name, const std::string& step, Place click) {
     return in;
 }
 
-// The on-delay timer T1 of 3 seconds: its upper input four grid steps left of the click and one
+// The on-delay timer T1 of 3 seconds: its upper input three grid steps left of the click and one
 // below it.
 int plc_timer(Walk& w) {
     const std::set<int> before = present(logici);
@@ -867,7 +867,7 @@ int plc_timer(Walk& w) {
         type(d, w.t("Name", "Nome"), "T1");
         type(d, w.t("Time Interval", "Intervallo di Tempo"), "3");
     });
-    const int timer = w.put_down(logici, before, {56, 17}, "timer");
+    const int timer = w.put_down(logici, before, {55, 17}, "timer");
     lands("timer", "its input", w.sheet().logic_in(timer, 1), {52, 18});
     lands("timer", "its output", w.sheet().logic_out(timer), {59, 18});
     lands("timer", "its reset", w.sheet().logic_reset(timer), {52, 25});
@@ -875,10 +875,10 @@ int plc_timer(Walk& w) {
 }
 
 // The output, waiting in its frame since its dialog (the coils in use before it in `before`), put
-// down on the timer's output: its left terminal four grid steps left of the click, on the clicked
-// row, its right terminal seven grid steps right of that.
+// down on the timer's output: its left terminal three grid steps left of the click and two below
+// it, its right terminal seven grid steps right of that.
 int plc_output_put_down(Walk& w, const std::set<int>& before) {
-    const int out = w.put_down(cilindri, before, {63, 18}, "output");
+    const int out = w.put_down(cilindri, before, {62, 16}, "output");
     lands("output", "its left terminal", w.sheet().cylinder_port(out, true), {59, 18});
     lands("output", "its right terminal", w.sheet().cylinder_port(out, false), {66, 18});
     return out;
@@ -1121,7 +1121,8 @@ void first_cell(WalkObserver& o, bool italian) {
     std::set<int> before = present(cilindri);
     w.dialog("menu_contatto_motore", "cell-motor-contact",
              [&](QDialog* d) { type(d, w.t("Name", "Nome"), "KM1"); });
-    const int km1 = w.put_down(cilindri, before, {60, 12}, "motor contact");
+    // It lands as a contact does, its upper terminal at the click.
+    const int km1 = w.put_down(cilindri, before, {58, 12}, "motor contact");
     lands("motor contact", "its upper terminal", f.cylinder_port(km1, true), {58, 12});
     lands("motor contact", "its lower terminal", f.cylinder_port(km1, false), {58, 19});
     pole(w, true, f.cylinder_port(km1, true), "cell-plus");

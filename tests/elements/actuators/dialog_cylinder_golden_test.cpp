@@ -14,6 +14,7 @@
 #include "engine_fixture.h"
 #include "sheet/globals.h"
 #include "sheet/picking_state.h"
+#include "sheet/placement.h"
 #include "simulation/engine/run_steps.h"
 #include "simulation/engine/step_counters.h"
 
@@ -40,7 +41,8 @@ TEST(DialogCylinder, RunsInTheCircuitItWasPlacedIn) {
     ASSERT_TRUE(messaggi.numbers.empty());
     ASSERT_EQ(nuovo_cilindro_in_attesa, 1);
     // Dropped where the circuit's lines reach the cylinder's two ports.
-    posa_cilindro_in_attesa(58 * passo_griglia + 1, 10 * passo_griglia + 1);
+    posa_cilindro_in_attesa(58 * passo_griglia + 1, 10 * passo_griglia + 1, riquadro_selezione_larghezza,
+                            riquadro_selezione_altezza);
     const int b = cilindro_di("B");
     ASSERT_GT(b, 0);
     EXPECT_EQ(cilindri[static_cast<size_t>(b)].get_x(), 58);

@@ -24,6 +24,7 @@
 #include "model/store.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
+#include "sheet/placement.h"
 #include "test_support.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(NewCylinder, TheClickPutsTheWaitingCylinderDownWithItsLabels) {
     ASSERT_EQ(nuovo_cilindro_in_attesa, 1);
     scostamento_x = scostamento_y = 0;
     const int p = passo_griglia;
-    posa_cilindro_in_attesa(10 * p + 1, 6 * p + 1);
+    posa_cilindro_in_attesa(10 * p + 1, 6 * p + 1, riquadro_selezione_larghezza, riquadro_selezione_altezza);
     EXPECT_EQ(cilindri[1].get_x(), 10);
     EXPECT_EQ(cilindri[1].get_y(), 6);
     EXPECT_EQ(nuovo_cilindro_in_attesa, 0);

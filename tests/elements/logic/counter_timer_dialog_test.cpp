@@ -394,17 +394,17 @@ TEST_F(CounterTimerPages, TimerOkFromThePages) {
     const int i = indice_logico_da_posare;
     modo_snap = 1;
     EXPECT_TRUE(posa_logico_in_attesa(80, 160));
-    EXPECT_EQ(slot(i).get_x(), 7);
+    EXPECT_EQ(slot(i).get_x(), 8);
     EXPECT_EQ(slot(i).get_y(), 20);
-    EXPECT_EQ(etichette_logici[static_cast<size_t>(i)].get_x(), 8);
+    EXPECT_EQ(etichette_logici[static_cast<size_t>(i)].get_x(), 9);
     EXPECT_EQ(etichette_logici[static_cast<size_t>(i)].get_y(), 17);
     modo_snap = 0;
     logico_da_posare = 1;
     indice_logico_da_posare = 1; // the first timer, a pneumatic one
     EXPECT_TRUE(posa_logico_in_attesa(80, 160));
-    EXPECT_EQ(slot(1).get_x(), 10);
+    EXPECT_EQ(slot(1).get_x(), 11);
     EXPECT_EQ(slot(1).get_y(), 20);
-    EXPECT_EQ(etichette_logici[1].get_x(), 11);
+    EXPECT_EQ(etichette_logici[1].get_x(), 12);
     EXPECT_EQ(etichette_logici[1].get_y(), 18);
 }
 

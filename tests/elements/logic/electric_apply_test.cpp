@@ -98,8 +98,9 @@ TEST_F(ElectricApply, PlainCoilIsAFreshRecordWaitingWithItsNameLabel) {
     EXPECT_EQ(etichette_nome_cilindro[1].get_presente(), 1);
     EXPECT_EQ(etichette_nome_cilindro[1].get_x(), -106);
     EXPECT_EQ(etichette_nome_cilindro[1].get_y(), -98);
-    // Dropped: the label keeps its offset from the coil.
-    posa_cilindro_in_attesa(80, 160);
+    // Dropped from a frame round the upright coil, 6 by 7 steps: the coil lands at the top centre
+    // and its label keeps its offset from it.
+    posa_cilindro_in_attesa(56, 160, 49, 57);
     EXPECT_EQ(c(1).get_x(), 10);
     EXPECT_EQ(c(1).get_y(), 20);
     EXPECT_EQ(etichette_nome_cilindro[1].get_x(), 4);

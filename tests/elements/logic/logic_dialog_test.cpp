@@ -183,9 +183,9 @@ TEST_F(LogicDialog, GateOkWritesAFreshRecordTakesOneUndoStepAndWaitsToBePlaced) 
     EXPECT_EQ(indice_logico_da_posare, 2);
     EXPECT_EQ(undo_pending, 1);
 
-    // The click puts it down at the frame's corner.
+    // The click puts it down a step right of the frame's corner.
     EXPECT_TRUE(posa_elementi_nuovi(80, 160, 0, 0));
-    EXPECT_EQ(l.get_x(), 10);
+    EXPECT_EQ(l.get_x(), 11);
     EXPECT_EQ(l.get_y(), 20);
     EXPECT_EQ(logico_da_posare, 0);
 

@@ -80,6 +80,37 @@ TEST_F(Blocks, NewBlockGetsItsTwoPolesAndTheDropPlacesThem) {
     EXPECT_EQ(piazzamento_in_attesa, 0);
 }
 
+// With snap on a block lands two steps lower than with snap off; one subject to snap puts its own
+// corner on the seven-step lattice, and its poles, five steps below, with it.
+TEST_F(Blocks, WithSnapOnTheBlockLandsTwoStepsLower) {
+    struct Caso {
+        int snap;
+        bool soggetto;
+        int x, y;
+    };
+    // Released at (20g + 2, 10g), the frame puts the block's own corner at 22, 10.
+    const Caso casi[] = {{0, true, 22, 10}, {1, false, 22, 12}, {1, true, 21, 9}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("snap " + std::to_string(c.snap) + " subject " + std::to_string(c.soggetto));
+        reset_store();
+        azzera_posa();
+        modo_snap = 0;
+        ASSERT_TRUE(ok_nuovo_blocco({"B1", "5", c.soggetto, false}));
+        modo_snap = static_cast<u8>(c.snap);
+        ASSERT_TRUE(posa_oggetti_plc(20 * passo_griglia + 2, 10 * passo_griglia));
+        const programma& p = programmi[1];
+        const sorgente& piu = sorgenti[static_cast<size_t>(p.get_indice_polo_piu())];
+        const sorgente& meno = sorgenti[static_cast<size_t>(p.get_indice_polo_meno())];
+        EXPECT_EQ(p.get_x(), c.x);
+        EXPECT_EQ(p.get_y(), c.y);
+        EXPECT_EQ(piu.get_x(), c.x);
+        EXPECT_EQ(piu.get_y(), c.y + 5);
+        EXPECT_EQ(meno.get_x(), c.x + 35);
+        EXPECT_EQ(meno.get_y(), c.y + 5);
+    }
+    modo_snap = 0;
+}
+
 TEST_F(Blocks, NoRoomForThePolesRefusesTheBlockBeforeAnyChange) {
     for (int i = 1; i < max_sorgenti; ++i) sorgenti[static_cast<size_t>(i)].set_presente(1);
     sorgenti[40].set_presente(0); // one free slot is not enough
