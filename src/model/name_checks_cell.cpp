@@ -139,7 +139,7 @@ int esito_nome_cella(const std::string& nome) {
     const std::string chiave = chiave_nome_robot(nome);
     if (qualche(elenco_robot, max_robot, [&](const robot& r, int) {
             return !r.get_nome().empty() &&
-                   (r.get_nome() == nome || (!chiave.empty() && chiave_nome_robot(r.get_nome()) == chiave));
+                   (chiave.empty() ? r.get_nome() == nome : chiave_nome_robot(r.get_nome()) == chiave);
         }))
         return 681;
     if (nome_in(trasportatori_lineari, max_trasportatori_lineari, nome)) return 682;

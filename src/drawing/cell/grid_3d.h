@@ -1,7 +1,7 @@
 #pragma once
 // The reference grid of the 3D view, always in lines and in colore_contrasto_3d. In the six axis
-// views it also leaves the screen positions of its first hundred lines, which a press on the
-// zoomed view snaps the selection frame to.
+// views it also leaves the screen positions of its first hundred lines. A press on the zoomed plan
+// does not snap to them: at most window sizes they run off the modules the devices stand on.
 #include <QColor>
 #include <array>
 #include <string>
