@@ -14,7 +14,6 @@
 #include "drawing/redraw.h"
 #include "editor/insert_commands.h"
 #include "editor/manual_devices.h"
-#include "editor/picking_records.h"
 #include "simulation/control/run_tick.h"
 
 int larghezza_finestra = 0;
@@ -41,35 +40,11 @@ void riadatta_finestra(TForm1* f) {
     f->ScrollBar_ve->setVisible(vista_3d == 0);
 }
 
-// While a line is being drawn the zoom commands are off: a zoom between two of its clicks would
-// join vertices taken at two scales into a slanting segment. The View menu's items follow the
-// buttons. Once the line is done they are back as the view has them.
-void comandi_zoom_del_disegno(TForm1* f) {
-    if (simulazione_in_corso != 0) return;
-    if (comando_linea_attivo == 1) {
-        for (const char* n : {"b_zoom_piu", "b_zoom_meno", "b_zoom_all", "Zoom_piu", "Zoom_meno", "ZoomAll"})
-            f->set_enabled(n, false);
-        return;
-    }
-    if (!f->titolo->isHidden()) return;
-    const bool in_2d = vista_3d != 1;
-    if (in_2d) {
-        f->set_enabled("b_zoom_piu", true);
-        f->set_enabled("b_zoom_meno", true);
-    }
-    // The menu's two steps zoom the 3D view too.
-    f->set_enabled("Zoom_piu", true);
-    f->set_enabled("Zoom_meno", true);
-    f->set_enabled("b_zoom_all", in_2d);
-    f->set_enabled("ZoomAll", in_2d);
-}
-
 } // namespace
 
 void ciclo_simulazione() {
     TForm1* f = Form1;
     if (!f) return;
-    comandi_zoom_del_disegno(f);
     // Any change of size: after a change of height alone the horizontal bar must come down to the
     // status bar again.
     if (f->Width() != larghezza_finestra || f->Height() != altezza_finestra) riadatta_finestra(f);

@@ -18,6 +18,7 @@
 #include "cell/scene_order.h"
 #include "drawing/grid.h"
 #include "drawing/redraw.h"
+#include "editor/command_lock.h"
 #include "editor/picking_records.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -90,11 +91,12 @@ void aggiorna_pulsante_scroll() {
 void comandi_della_vista() {
     const bool in_2d = vista_3d != 1;
     // Editing the 2D sheet, which a run keeps locked.
-    for (const char* n : {"b_open_2", "b_save_3", "b_copy", "b_cut", "b_modifica", "b_sel_all", "b_ridisegna",
-                          "b_zoom_all", "ZoomAll"})
+    for (const char* n :
+         {"b_open_2", "b_save_3", "b_copy", "b_cut", "b_modifica", "b_sel_all", "b_ridisegna"})
         abilita(n, in_2d && simulazione_in_corso != 1);
-    for (const char* n : {"b_gri", "b_lin", "b_snap", "b_color", "b_zoom_piu", "b_zoom_meno"})
+    for (const char* n : {"b_gri", "b_lin", "b_snap", "b_color"})
         abilita(n, in_2d);
+    comandi_dello_zoom();
     for (const char* n : {"b_color_3D", "b_lin_3", "tridime_2", "tridime", "sop_2", "sop", "z_piu_3d", "z_meno_3d"})
         abilita(n, !in_2d);
     if (in_2d)

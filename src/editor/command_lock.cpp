@@ -1,6 +1,7 @@
 #include "editor/command_lock.h"
 
 #include "editor/editor_services.h"
+#include "editor/picking_records.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -42,4 +43,21 @@ void sblocca_comandi() {
     set_locked(false);
     // The unlock enables the buttons of both views: the view's own rule sets them.
     editor_services().set_view_commands();
+}
+
+void comandi_dello_zoom() {
+    const auto& enable = editor_services().enable_command;
+    // While a line is being drawn they are all off: a zoom between two of its clicks would join
+    // vertices taken at two scales into a slanting segment.
+    const bool libero = comando_linea_attivo != 1;
+    const bool in_2d = vista_3d != 1;
+    enable("b_zoom_piu", libero && in_2d);
+    enable("b_zoom_meno", libero && in_2d);
+    // The menu's two steps zoom the 3D view too.
+    enable("Zoom_piu", libero);
+    enable("Zoom_meno", libero);
+    // Zoom All fits the 2D sheet, which a run keeps locked; the lock turns its button off too.
+    const bool tutto = libero && in_2d && simulazione_in_corso != 1;
+    enable("b_zoom_all", tutto);
+    enable("ZoomAll", tutto);
 }

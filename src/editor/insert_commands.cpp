@@ -3,6 +3,7 @@
 #include "document/undo.h"
 #include "drawing/redraw.h"
 #include "drawing/sources.h"
+#include "editor/command_lock.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
 #include "editor/selection_state.h"
@@ -39,6 +40,7 @@ void arma_linea() {
     ridisegna_circuito();
     comando_linea_attivo = 1;
     linea_iniziata = 0;
+    comandi_dello_zoom();
 }
 
 void arma_giunzione() {

@@ -12,6 +12,7 @@
 #include "sheet/globals.h"
 #include "document/load_services.h"
 #include "drawing/redraw.h"
+#include "editor/command_lock.h"
 #include "editor/edit_commands.h"
 #include "editor/edit_requests.h"
 #include "editor/hit_tests.h"
@@ -48,6 +49,12 @@ bool slot_linea_valido(int l) {
     return l >= 1 && l < max_linee;
 }
 
+// The line command is over: the zoom commands it kept off come back.
+void termina_comando_linea() {
+    comando_linea_attivo = 0;
+    comandi_dello_zoom();
+}
+
 // Lines that never got two vertices are dropped.
 void elimina_linee_incompiute() {
     for (int i = 1; i < max_linee; ++i)
@@ -71,7 +78,7 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
         if (!slot_linea_valido(s)) {
             // Every slot is in use: the line command ends here, no vertex goes anywhere.
             linea_in_costruzione = 0;
-            comando_linea_attivo = 0;
+            termina_comando_linea();
             segnala_messaggio(messaggio_linee_esaurite);
             editor_services().set_cursor("freccia");
             return;
@@ -83,7 +90,7 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
     if (!holds(stato, ss_right)) return;
     const int l = linea_in_costruzione;
     if (linea_iniziata == 0) {
-        comando_linea_attivo = 0;
+        termina_comando_linea();
         // A slot taken by a press that laid no vertex is given back.
         if (slot_linea_valido(l) && tracciati[static_cast<size_t>(l)].get_numero_vertici() < 2)
             linee[static_cast<size_t>(l)].set_presente(0);
@@ -92,7 +99,7 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
     }
     tasto_linea = "destro";
     int n = std::clamp(vertici_linea_corrente, 0, max_vertici);
-    comando_linea_attivo = 0;
+    termina_comando_linea();
     linea_iniziata = 0;
     if (slot_linea_valido(l)) {
         linea& ln = linee[static_cast<size_t>(l)];

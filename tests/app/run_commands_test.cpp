@@ -116,7 +116,7 @@ TEST_F(RunCommandsTest, TheToolBarAfterARunIsTheOneBeforeItInEachView) {
         for (const char* avvio : {"b_sim", "b_sim_passo"}) {
             SCOPED_TRACE(std::string(v.vista) + " " + avvio);
             (Form1->*v.entra)();
-            ciclo_simulazione(); // the idle tick settles the zoom buttons
+            ciclo_simulazione();
             const auto prima = commands_enabled();
             Form1->tool_button(avvio)->click();
             ASSERT_EQ(simulazione_in_corso, 1);

@@ -1,12 +1,17 @@
 // Zoom levels, scroll geometry and the zoom, grid and snap commands.
 #include <QAction>
 #include <QScrollBar>
+#include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "sheet/globals.h"
+#include "app/examples.h"
 #include "app/main_window.h"
+#include "app/startup.h"
 #include "app/zoom_geometry.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
@@ -18,7 +23,10 @@
 #include "editor/selection.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
+#include "editor/sheet_move.h"
 #include "model/store.h"
+#include "platform/paths.h"
+#include "platform/shift_state.h"
 #include "sheet/marked_points.h"
 #include "simulation/control/diagnosis.h"
 #include "test_support.h"
@@ -217,7 +225,7 @@ TEST_F(ZoomTest, ZoomAllOnAnEmptySheetAndOnADrawing) {
     EXPECT_EQ(etichette_logici[1].get_x(), 20);
     EXPECT_EQ(etichette_logici[1].get_y(), 11);
     EXPECT_EQ(cilindri[1].get_selezionato(), 0);
-    EXPECT_EQ(livello_zoom, 6);                  // 37 units of 20 pixels fit the window
+    EXPECT_EQ(livello_zoom, 6); // 37 units of 20 pixels fit the window
 }
 
 // The first vertex of the first line: it moves with the drawing.
@@ -340,6 +348,131 @@ TEST_F(ZoomTest, UndoReturnsToTheZoomAndScrollOfTheSnapshot) {
     EXPECT_EQ(posizione_scorrimento_or, 50);
     EXPECT_EQ(posizione_scorrimento_ve, 20);
     EXPECT_EQ(cilindri[1].get_x(), 10);
+}
+
+// A started program with the shipped catalogues and cells, as the user finds it.
+class ZoomCommands : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        copy_shipped({"A", "C", "D3"});
+        start_shown(1400, 900);
+    }
+    void TearDown() override {
+        simulazione_in_corso = 0;
+        esempio_in_corso = 0;
+        vista_3d = 0;
+        AppTest::TearDown();
+    }
+    // The zoom commands the user can reach: a View menu item only while the menu is on.
+    static std::string raggiungibili() {
+        const bool menu = Form1->is_enabled("Visualizza") && Form1->is_enabled("Zoom");
+        std::string nomi;
+        for (const std::string n :
+             {"b_zoom_piu", "b_zoom_meno", "Zoom_piu", "Zoom_meno", "b_zoom_all", "ZoomAll"})
+            if (Form1->is_enabled(n) && (n.starts_with("b_") || menu)) nomi += (nomi.empty() ? "" : " ") + n;
+        return nomi;
+    }
+    static void premi(std::uint8_t tasto, int X, int Y) {
+        muovi_foglio(0, X, Y);
+        Form1->PaintBox1MouseDown(tasto, X, Y);
+        Form1->PaintBox1Click();
+        Form1->PaintBox1MouseUp(0, X, Y);
+    }
+};
+
+// The zoom commands are set by what changes them, never by the tick: each step leaves them as the
+// sheet needs them, and the tick after it changes nothing. While a line is drawn they are all off,
+// in either view and across a run; Zoom All stays locked with the other editing commands under an
+// example whose run a check refused.
+TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
+    const std::string tutti = "b_zoom_piu b_zoom_meno Zoom_piu Zoom_meno b_zoom_all ZoomAll";
+    const std::string nessuno;
+    const std::string del_3d = "Zoom_piu Zoom_meno"; // the menu's steps zoom the cell
+    const std::string sotto_esempio_2d = "b_zoom_piu b_zoom_meno";
+
+    // The first cell with a base actuator its circuit lacks: the start check refuses its run.
+    const std::string cella_file = join_path(join_path(folder, "D3"), "1.pn2");
+    std::string cella = read_file(cella_file);
+    const std::string riga = "1; R1 ;cilindrico;des;A;mobile;90;oraria;B;";
+    ASSERT_NE(cella.find(riga), std::string::npos);
+    cella.replace(cella.find(riga), riga.size(), "1; R1 ;cilindrico;des;A;mobile;90;oraria;Q;");
+    write_file(cella_file, cella);
+
+    const auto linea = [] { Form1->item("Line")->trigger(); };
+    const auto vertice = [](int Y) { return [Y] { premi(ss_left, 200, Y); }; };
+    const auto fine = [] { premi(ss_right, 200, 240); };
+    // Start or Stop, and the run then going or not.
+    const auto avvio = [](u8 in_corso) {
+        return [in_corso] {
+            Form1->tool_button("b_sim")->click();
+            ASSERT_EQ(simulazione_in_corso, in_corso);
+        };
+    };
+    struct Passo {
+        const char* cosa;
+        std::function<void()> fai;
+        std::string attesi;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Passo> passi;
+    } casi[] = {
+        {"a line drawn in 2D",
+         {{"Line", linea, nessuno},
+          {"a vertex", vertice(160), nessuno},
+          {"another", vertice(240), nessuno},
+          {"right press", fine, tutti}}},
+        {"a line given up before its first vertex", {{"Line", linea, nessuno}, {"right press", fine, tutti}}},
+        {"a line with every slot in use",
+         {{"Line", linea, nessuno},
+          {"left press",
+           [&] {
+               for (int l = 1; l < max_linee; ++l)
+                   linee[static_cast<size_t>(l)].set_presente(1);
+               vertice(160)();
+           },
+           tutti}}},
+        {"a line in the 3D view",
+         {{"3D view", [] { Form1->Pul_3DClick(); }, del_3d},
+          {"Line", linea, nessuno},
+          {"right press", fine, del_3d},
+          {"2D view", [] { Form1->Pul_2DClick(); }, tutti}}},
+        {"a run started and stopped while a line is drawn",
+         {{"a circuit opened",
+           [this] {
+               modal.replies = {answer_no};
+               ASSERT_TRUE(carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/sim_semi_automatic.pn2"));
+           },
+           tutti},
+          {"Line", linea, nessuno},
+          {"run", avvio(1), nessuno},
+          {"stop", avvio(0), nessuno},
+          {"right press", fine, tutti}}},
+        {"a cell example whose run a check refuses",
+         {{"opened in 2D",
+           [this] {
+               modal.replies = {answer_no};
+               Form1->item("uno_2D")->trigger();
+               ASSERT_EQ(esempio_in_corso, 1);
+               ASSERT_EQ(simulazione_in_corso, 0);
+           },
+           sotto_esempio_2d},
+          {"closed",
+           [this] {
+               modal.replies = {answer_no};
+               Form1->item("Chiudi1")->trigger();
+           },
+           tutti}}},
+    };
+    for (const auto& c : casi)
+        for (const Passo& p : c.passi) {
+            SCOPED_TRACE(std::string(c.caso) + ": " + p.cosa);
+            p.fai();
+            EXPECT_EQ(raggiungibili(), p.attesi);
+            Form1->Timer1Timer();
+            EXPECT_EQ(raggiungibili(), p.attesi) << "after a tick";
+        }
 }
 
 } // namespace
