@@ -307,10 +307,7 @@ void prepara_caricamento() {
     };
     rimuovi(alimentatori, max_alimentatori, cancella_alimentatore);
     rimuovi(scaricatori, max_scaricatori, cancella_scaricatore);
-    for (int s = 1; s < max_robot; ++s) {
-        elenco_robot[s].set_selezionato(0);
-        cancella_robot(s);
-    }
+    rimuovi(elenco_robot, max_robot, cancella_robot);
     rimuovi(trasportatori_lineari, max_trasportatori_lineari, cancella_trasportatore_lineare);
     rimuovi(trasportatori_rotativi, max_trasportatori_rotativi, cancella_trasportatore_rotativo);
     // The circuit's slots freed: a name or the present flag, and no selection.

@@ -334,8 +334,7 @@ std::string rendi_nome_univoco(const std::string& nome) {
     return n;
 }
 
-bool copia_selezione_spostata(int dx, int dy) {
-    if (!copia_possibile()) return false;
+void copia_selezione_spostata(int dx, int dy) {
     Segni m;
     NomiCopiati finecorsa;
     copia_array(lampade, max_lampade, m.lampade, false, libero_presente, [&](int s, int n) {
@@ -420,5 +419,4 @@ bool copia_selezione_spostata(int dx, int dy) {
     scambia(simboli, max_simboli, m.simboli, false);
     scambia(giunzioni, max_giunzioni, m.giunzioni, false);
     scambia(linee, max_linee, m.linee, false);
-    return true;
 }

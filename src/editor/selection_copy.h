@@ -16,6 +16,5 @@ std::string rendi_nome_univoco(const std::string& nome);
 // copied timer. Shows the refusal's message when it cannot; changes nothing.
 bool copia_possibile();
 
-// Makes the copies (offset already corrected for the snap). Returns false, after the message,
-// when the copy was refused.
-bool copia_selezione_spostata(int dx, int dy);
+// Makes the copies (offset already corrected for the snap), once copia_possibile() has let them.
+void copia_selezione_spostata(int dx, int dy);

@@ -25,6 +25,9 @@
 
 #include <QPrinter>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr int messaggio_dato_non_valido = 49;
@@ -222,22 +225,17 @@ TReport::TReport(QWidget* parent) : Form("Report", parent) {
     on_click(static_cast<QAbstractButton*>(ok_aria), [this] { ok_lunghezza(true); });
     on_click(static_cast<QAbstractButton*>(ok_filo), [this] { ok_lunghezza(false); });
     on_click(static_cast<QAbstractButton*>(Stampa), [this] { StampaClick(); });
-    on_click(static_cast<QAbstractButton*>(Button2), [this] {
-        mar_sin->setText("0");
-        prendi_fuoco->setFocus();
-    });
-    on_click(static_cast<QAbstractButton*>(Button13), [this] {
-        mar_sop->setText("0");
-        prendi_fuoco->setFocus();
-    });
-    on_click(static_cast<QAbstractButton*>(Button23), [this] {
-        combo_dim->setCurrentText("8");
-        prendi_fuoco->setFocus();
-    });
-    on_click(static_cast<QAbstractButton*>(Button15), [this] {
-        new_text->clear();
-        prendi_fuoco->setFocus();
-    });
+    // A box's Cancel puts its value back, then hands the focus on.
+    auto rimetti = [this](QPushButton* bottone, std::function<void()> valore) {
+        on_click(static_cast<QAbstractButton*>(bottone), [this, valore = std::move(valore)] {
+            valore();
+            prendi_fuoco->setFocus();
+        });
+    };
+    rimetti(Button2, [this] { mar_sin->setText("0"); });
+    rimetti(Button13, [this] { mar_sop->setText("0"); });
+    rimetti(Button23, [this] { combo_dim->setCurrentText("8"); });
+    rimetti(Button15, [this] { new_text->clear(); });
     on_click(static_cast<QAbstractButton*>(Button17), [this] { nascondi_pannello(box_stampa, 500); });
     on_click(static_cast<QAbstractButton*>(Button18), [this] { Button18Click(); });
     for (QRadioButton* r : {file_name, custom, niente})

@@ -169,18 +169,24 @@ QStringList entries(const std::string& dir) {
     return all;
 }
 
-// The writes of its lifetime take their folder as one that refuses unnamed temporary files (or
-// not), as the file systems that do so would have them.
-class UnnamedTemporaryFiles {
+// A process-wide setting given a value for the guard's lifetime; the value before comes back
+// however the test ends.
+template <typename T, T (*set)(T)> class Setting {
   public:
-    explicit UnnamedTemporaryFiles(bool allowed) : previous_(set_unnamed_temporary_files(allowed)) {}
-    ~UnnamedTemporaryFiles() { set_unnamed_temporary_files(previous_); }
-    UnnamedTemporaryFiles(const UnnamedTemporaryFiles&) = delete;
-    UnnamedTemporaryFiles& operator=(const UnnamedTemporaryFiles&) = delete;
+    explicit Setting(T value) : previous_(set(value)) {}
+    ~Setting() { set(previous_); }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
 
   private:
-    bool previous_;
+    T previous_;
 };
+
+// The writes of its lifetime take their folder as one that refuses unnamed temporary files (or
+// not), as the file systems that do so would have them.
+using UnnamedTemporaryFiles = Setting<bool, set_unnamed_temporary_files>;
+// The file-creation mask the new files of its lifetime are made under.
+using CreationMask = Setting<mode_t, umask>;
 
 // What the folder holds while a save of `path` writes its bytes.
 QStringList beside_during_save(const std::string& path, const std::string& text) {
@@ -479,7 +485,7 @@ TEST(TextList, ASaveGoesOnWhereTheFileSystemKeepsNoOwnerOrMode) {
         cases.push_back({"both", {error, error}, true});
     }
     cases.push_back({"fchmod failing otherwise", {0, EIO}, false});
-    const mode_t mask = umask(022);
+    const CreationMask mask(022);
     for (const bool unnamed : {true, false}) {
         const UnnamedTemporaryFiles temporary(unnamed);
         for (const Case& c : cases) {
@@ -503,7 +509,6 @@ TEST(TextList, ASaveGoesOnWhereTheFileSystemKeepsNoOwnerOrMode) {
             EXPECT_EQ(st.st_mode & 0777, 0600u);
         }
     }
-    umask(mask);
 }
 
 // A folder the user may write into but not list (a class drop box) takes a save, a new file and
@@ -550,7 +555,7 @@ TEST(TextList, ASaveGoesIntoAFolderThatCanBeWrittenButNotListed) {
 // stays as it was. A new file gets the ordinary permissions of a new file, a replaced one keeps its
 // own.
 TEST(TextList, AWriteGoesOnlyIntoPlainFiles) {
-    const mode_t mask = umask(022);
+    const CreationMask mask(022);
     for (const Durability durability : {Durability::synced, Durability::unsynced}) {
         SCOPED_TRACE(durability == Durability::synced ? "synced" : "unsynced");
         const std::string dir = make_temp_folder();
@@ -597,5 +602,4 @@ TEST(TextList, AWriteGoesOnlyIntoPlainFiles) {
         const QStringList all = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         EXPECT_EQ(all.filter("quorvane").size(), 0) << "no temporary file left";
     }
-    umask(mask);
 }

@@ -203,7 +203,8 @@ void PagineRegole::blocco_contatto() {
     didascalia(gruppo_later, "New", "Dopo");
     didascalia(_ritardo_ap, " Contact with On Delay", " Contatto ritardato alla Eccitazione");
     didascalia(_ritardo_ch, " Contact with Off Delay", " Contatto ritardato alla Diseccitazione");
-    didascalia(old_numero_contatto, "Time (sec)", "Tempo (sec)");
+    // Shown only for a stored delayed contact, with these blanks.
+    didascalia(old_numero_contatto, " Time (sec) ", " Tempo (sec) ");
     for (QLabel* l : {Label25, Label32}) didascalia(l, "Positive", "Positivo");
     for (QLabel* l : {Label31, Label33}) didascalia(l, "Negative", "Negativo");
     for (QLabel* l : {Label34, Label36}) didascalia(l, "Page Number", "N. Foglio");
@@ -258,7 +259,6 @@ void PagineRegole::blocco_contatto() {
         else if (k == "TIMER_RITAP" || k == "TIMER_RICHIUS") {
             (k == "TIMER_RITAP" ? _ritardo_ap : _ritardo_ch)->setChecked(true);
             // A delayed contact has no time of its own: the box stays empty.
-            didascalia(old_numero_contatto, " Time (sec) ", " Tempo (sec) ");
             old_numero_contatto->show();
             old_numero_campo->show();
         }

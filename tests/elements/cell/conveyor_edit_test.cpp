@@ -342,6 +342,34 @@ TEST_F(ConveyorEditDialog, ALinearConveyorShowsItsStoredStateReadOnly) {
     EXPECT_EQ(trasportatori_lineari[1].get_selezionato(), 0);
 }
 
+// A stored sensor named as an element of the circuit shows that element's kind; a PLC contact
+// shows its own address rather than the one stored with the belt.
+TEST_F(ConveyorEditDialog, AStoredSensorOfTheCircuitShowsItsKind) {
+    const struct {
+        int vie, posizioni;
+        const char *tipo, *indirizzo;
+        bool plc;
+    } casi[] = {
+        {3, 2, "Pneumatic", "I0.1", false},
+        {10, 2, "Electric", "I0.1", false},
+        {10, 1, "PLC", "I2.5", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        valvola& v = valvole[1];
+        v.set_nome("P1");
+        v.set_numero_vie(c.vie);
+        v.set_numero_posizioni(c.posizioni);
+        v.set_comando_destro("I2.5");
+        apri(true, [&] {
+            EXPECT_EQ(testo(dialogo.old_tipo), c.tipo);
+            EXPECT_EQ(testo(dialogo.old_indirizzo), c.indirizzo);
+            EXPECT_EQ(dialogo.plc->isChecked(), c.plc);
+            dialogo.Button2Click();
+        });
+    }
+}
+
 TEST_F(ConveyorEditDialog, AnEditAndARefusalThroughTheDialog) {
     apri(true, [this] {
         dialogo.lunghezza->setText("21");

@@ -69,6 +69,23 @@ TEST_F(ProgramForm, EachModeShowsItsPageInAFormOfItsSize) {
     }
 }
 
+TEST_F(ProgramForm, TheNewBlockAndCallPagesShowTheirPictures) {
+    const struct {
+        const char* modo;
+        QLabel* TProgram::*figura;
+        const char* nome;
+    } casi[] = {{"nuovo", &TProgram::Image2, "blocco"}, {"nuova_call", &TProgram::Image1, "chiamata"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modo);
+        apri(c.modo);
+        const QLabel* figura = d.*c.figura;
+        ASSERT_NE(figura, nullptr);
+        EXPECT_TRUE(figura->isVisibleTo(d.pagina_attiva()));
+        EXPECT_FALSE(figura->pixmap().isNull());
+        EXPECT_EQ(plc_widgets::nome_figura(figura), c.nome);
+    }
+}
+
 TEST_F(ProgramForm, NewBlockPageRefusesAndKeepsWhatWasTyped) {
     apri("nuovo");
     EXPECT_EQ(comando_corrente, "nuovo_blocco_plc");
