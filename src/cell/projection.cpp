@@ -83,15 +83,10 @@ punto proietta_punto_3d(double ox, double oy, punto p) {
     return {ox + X - k * Y, oy + k * Y - Z, 0};
 }
 
-namespace {
-
-// The zoom's centre: the window's outer size halved in whole pixels.
 punto centro_zoom_3d() {
     const QSize finestra = main_window_size();
     return punto(finestra.width() / 2, finestra.height() / 2, 0);
 }
-
-} // namespace
 
 punto applica_zoom_3d(punto q) {
     // A point off both centre lines goes the arcsine way, which truncates differently from

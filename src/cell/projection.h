@@ -32,6 +32,8 @@ bool guarda_da(const std::string& direzione);
 // The screen position of p in the current view direction, (ox, oy) being the screen position of
 // the cell's origin; z of the result is 0. A tag outside the seven projects as the oblique view.
 punto proietta_punto_3d(double ox, double oy, punto p);
+// The centre the 3D zoom scales about: the main window's outer size halved in whole pixels.
+punto centro_zoom_3d();
 // A projected point scaled about the centre of the main window by fattore_zoom_3d; z becomes 0.
 punto applica_zoom_3d(punto q);
 // The projected point that the zoom shows at screen point q: the inverse of applica_zoom_3d.

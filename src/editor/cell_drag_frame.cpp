@@ -12,11 +12,6 @@
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 
-double origine_pianta_x = 0;
-double origine_pianta_y = 0;
-int punto_premuto_x = 0;
-int punto_premuto_y = 0;
-
 int scala_riquadro_3d(int pixel) {
     const double z = fattore_zoom_3d;
     if (z == 0.33) return pixel / 3;
@@ -38,13 +33,10 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
         riquadro_selezione_x = fx * g;
         riquadro_selezione_y = fy * g;
     } else {
-        // The frame goes over the device where the zoomed plan draws it. Not onto the zoomed
-        // grid's lines: at most window sizes they run off the modules the devices stand on.
+        // The frame goes over the device where the zoomed plan draws it.
         const punto o = punto_sullo_schermo(punto(0, 0, 0));
-        origine_pianta_x = o.get_x();
-        origine_pianta_y = o.get_y();
-        riquadro_selezione_x = static_cast<int>(std::lround(origine_pianta_x + z * rx));
-        riquadro_selezione_y = static_cast<int>(std::lround(origine_pianta_y + z * (ry - 7 * g)));
+        riquadro_selezione_x = static_cast<int>(std::lround(o.get_x() + z * rx));
+        riquadro_selezione_y = static_cast<int>(std::lround(o.get_y() + z * (ry - 7 * g)));
         // The drag goes by whole grid steps: it starts from the step nearest the frame, so the
         // frame keeps to the device under the pointer.
         fx = static_cast<int>(std::lround(static_cast<double>(riquadro_selezione_x) / g));
@@ -60,12 +52,9 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
     origine_trascinamento_y = fy * g;
     presa_x = X - fx * g;
     presa_y = Y - fy * g;
-    punto_premuto_x = X / g;
-    punto_premuto_y = Y / g;
     if (piano && fx * g == 224 && X >= 280) {
         origine_trascinamento_x = fx * g + 7 * g;
         presa_x = X - fx * g - 7 * g;
-        punto_premuto_x = X / g + 7;
         riquadro_selezione_x += 7 * g;
     }
     // No option control keeps the keys while the device is held.

@@ -3,14 +3,6 @@
 
 #include "model/punto.h"
 
-// Where the plan's origin lies on the screen at the 3D zoom of the last press on the zoomed plan,
-// pixels.
-extern double origine_pianta_x;
-extern double origine_pianta_y;
-// The press in grid units.
-extern int punto_premuto_x;
-extern int punto_premuto_y;
-
 // A length of the plan (pixels at 3D zoom 1) as the frame shows it at the current 3D zoom: a third
 // at 0.33, else scaled by the factor and truncated toward zero.
 int scala_riquadro_3d(int pixel);

@@ -192,8 +192,13 @@ void riscontro_trascinamento(int X, int Y) {
     }
     if (trascinamento_in_corso() && mostra_linee_trascinamento == 1) {
         const int w = riquadro_selezione_larghezza, h = riquadro_selezione_altezza;
-        const int y = presa_y - V <= h / 2 ? posizione_trascinamento_y : posizione_trascinamento_y + h - 1;
-        const int x = w / 2 >= presa_x ? posizione_trascinamento_x : posizione_trascinamento_x + w - 1;
+        // The guides mark the frame. A cell device's place is recorded before its frame moves, and
+        // its drop reads the frame itself: its guides go by the frame as it now stands.
+        const bool cella = trascina_cella();
+        const int sx = cella ? riquadro_selezione_x : posizione_trascinamento_x;
+        const int sy = cella ? riquadro_selezione_y : posizione_trascinamento_y;
+        const int y = presa_y - V <= h / 2 ? sy : sy + h - 1;
+        const int x = w / 2 >= presa_x ? sx : sx + w - 1;
         guide(x, y);
     }
 }

@@ -1,5 +1,6 @@
 // The box and plate painters, the scene walk and the grids of the 3D view, on recorded canvas
 // operations.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "cell/point_rotations.h"
 #include "cell/projection.h"
 #include "cell/scene_order.h"
+#include "drawing/cell/cell_pixels.h"
 #include "drawing/cell/device_painters.h"
 #include "drawing/cell/grid_3d.h"
 #include "drawing/cell/part_painters.h"
@@ -337,13 +339,10 @@ TEST_F(CellPainters, TheReferenceGridOfTheAxisViewsAndTheObliqueView) {
     const Righe r = righe(s);
     EXPECT_EQ(r.orizzontali, (std::vector<int>{0, 56, 112, 168, 224, 280, 336, 392}));
     EXPECT_EQ(r.verticali, (std::vector<int>{0, 56, 112, 168, 224, 280, 336, 392, 448, 504, 560}));
-    EXPECT_EQ(posizioni_y_griglia[2], 112);
-    EXPECT_EQ(posizioni_y_griglia[8], 0);
-    EXPECT_EQ(posizioni_x_griglia[10], 560);
     EXPECT_EQ(tela.ops().back().pen.colour, colori::clSilver);
 
     // The oblique view: horizontal lines at half of Y = 77, 133 ... and receding floor lines
-    // from (76, 0); nothing recorded.
+    // from (76, 0).
     tela.clear_ops();
     guarda_da("3d");
     disegna_griglia_3d(Qt::black, Qt::black, "LINEE");
@@ -355,11 +354,12 @@ TEST_F(CellPainters, TheReferenceGridOfTheAxisViewsAndTheObliqueView) {
     EXPECT_EQ(o.orizzontali[0], 38);
     EXPECT_EQ(o.orizzontali[1], 66);
     EXPECT_GT(o.altre, 0);
-    EXPECT_EQ(posizioni_y_griglia, (std::array<int, posizioni_griglia>{}));
     bool da_76 = false;
     for (const Segmento& g : s)
         da_76 = da_76 || g.first == QPoint(76, 0);
     EXPECT_TRUE(da_76);
+    // At 0.5 the lines at 38 + 28k are halved towards the window's centre row 350 (194 + 14k),
+    // from the top of the picture on.
     fattore_zoom_3d = 0.5;
     tela.clear_ops();
     disegna_griglia_3d(Qt::black, Qt::black, "LINEE");
@@ -369,13 +369,66 @@ TEST_F(CellPainters, TheReferenceGridOfTheAxisViewsAndTheObliqueView) {
             s.push_back({op.points[0], op.points[1]});
     ASSERT_GE(s.size(), 3u);
     EXPECT_EQ(std::vector<int>({s[0].first.y(), s[1].first.y(), s[2].first.y()}),
-              std::vector<int>({3, 17, 31}));
+              std::vector<int>({12, 26, 40}));
+    set_sheet_canvas(&canvas);
+}
+
+// Each square of the grid is a module, at every step of the zoom and every window size: the
+// corners of the modules, where the painters draw a device standing on one, lie on grid lines
+// (or a pixel short of one: the painters truncate each coordinate on its own, and a point off the
+// zoom's centre lines can come out a hair under a whole pixel). The modules' corners are the cell
+// points 30 and 36 pixels past whole modules.
+TEST_F(CellPainters, TheGridRunsThroughTheModuleCornersAtEveryZoom) {
+    QImage foglio(1600, 1000, QImage::Format_RGB32);
+    Canvas tela(&foglio);
+    tela.set_recording(true);
+    set_sheet_canvas(&tela);
+    const QSize finestre[] = {{1000, 700}, {1600, 1034}, {1366, 768}, {801, 599}};
+    const punto moduli[] = {
+        {30 + 56 * 3, 36 + 56, 0}, {30 - 56 * 2, 36 - 56 * 4, 0}, {30 + 56 * 11, 36 + 56 * 6, 0}};
+    // Whether a line of `v` runs through pixel `x` or the next one.
+    auto su_una_linea = [](const std::vector<int>& v, int x) {
+        return std::find_if(v.begin(), v.end(), [x](int a) { return a == x || a == x + 1; }) != v.end();
+    };
+    for (const char* d : {"z_men", "3d"}) {
+        guarda_da(d);
+        const bool obliqua = std::string(d) == "3d";
+        for (const QSize& finestra : finestre) {
+            set_stored_main_window_size(finestra);
+            for (const double f : {0.33, 0.5, 1.0, 1.5, 2.0}) {
+                fattore_zoom_3d = f;
+                tela.clear_ops();
+                disegna_griglia_3d(Qt::black, Qt::black, "LINEE");
+                // Lines across by their row; upright or receding ones by where they leave the top,
+                // which for a receding one is x + y all along it.
+                std::vector<int> righe, colonne;
+                for (const CanvasOp& op : tela.ops()) {
+                    if (op.kind != CanvasOp::line_to) continue;
+                    if (op.points[0].y() == op.points[1].y())
+                        righe.push_back(op.points[0].y());
+                    else
+                        colonne.push_back(op.points[0].x());
+                }
+                for (const punto& m : moduli)
+                    for (const punto& angolo : {m, punto(m.get_x() + 56, m.get_y() + 56, 0)}) {
+                        const QPoint q = pixel_cella(angolo);
+                        if (!foglio.rect().contains(q)) continue;
+                        SCOPED_TRACE(testing::Message()
+                                     << d << " factor " << f << " window " << finestra.width() << "x"
+                                     << finestra.height() << " corner " << q.x() << "," << q.y());
+                        EXPECT_TRUE(su_una_linea(righe, q.y()));
+                        EXPECT_TRUE(su_una_linea(colonne, obliqua ? q.x() + q.y() : q.x()));
+                    }
+            }
+        }
+    }
+    fattore_zoom_3d = 1.0;
     set_sheet_canvas(&canvas);
 }
 
 TEST_F(CellPainters, TheGridEndsInEveryDirectionAtEveryRung) {
-    // A wide picture: the axis views at small factors give far more than a hundred lines; the
-    // first hundred are recorded, the rest drawn.
+    // A wide picture: the axis views at small factors crowd the lines, which are drawn a pixel
+    // apart at least.
     QImage foglio(2400, 900, QImage::Format_RGB32);
     Canvas tela(&foglio);
     tela.set_recording(true);
@@ -390,8 +443,12 @@ TEST_F(CellPainters, TheGridEndsInEveryDirectionAtEveryRung) {
             tela.clear_ops();
             disegna_griglia_3d(Qt::black, Qt::black, "LINEE");
             size_t linee = 0;
-            for (const CanvasOp& op : tela.ops())
+            std::vector<int> verticali;
+            for (const CanvasOp& op : tela.ops()) {
                 linee += op.kind == CanvasOp::line_to;
+                if (op.kind == CanvasOp::line_to && op.points[0].x() == op.points[1].x())
+                    verticali.push_back(op.points[0].x());
+            }
             bool in_tabella = false;
             for (double t : tabellate)
                 in_tabella = in_tabella || t == f;
@@ -401,8 +458,10 @@ TEST_F(CellPainters, TheGridEndsInEveryDirectionAtEveryRung) {
             }
             EXPECT_GT(linee, 0u) << d << " f " << f;
             EXPECT_LE(linee, 2400u + 900u + 60u) << d << " f " << f; // at least a pixel a step
+            for (size_t i = 1; i < verticali.size(); ++i)
+                ASSERT_GT(verticali[i], verticali[i - 1]) << d << " f " << f;
             if (f <= 0.1) {
-                EXPECT_NE(posizioni_x_griglia[99], 0) << d << " f " << f;
+                EXPECT_GT(verticali.size(), 100u) << d << " f " << f;
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cell/device_geometry.h"
@@ -11,6 +12,7 @@
 #include "cell/robot_builders.h"
 #include "cell/robot_updaters.h"
 #include "document/undo.h"
+#include "drawing/drawing_state.h"
 #include "editor/cell_placement.h"
 #include "editor/edit_commands.h"
 #include "editor/editor_services.h"
@@ -114,6 +116,54 @@ TEST_F(PlanDrop, FeederFollowsTheFrameByWholeModules) {
     // A release where the press was moves nothing.
     trascina(208, 214, 0, 0);
     expect_spostati(prima, angoli({7}), 56, 112);
+}
+
+// While a device is dragged the red guides mark the frame where it stands, at every zoom: its
+// left and top edges when it was grabbed in its upper left, its right and bottom ones when in its
+// lower right. Each move carries the frame a different way, so guides a move behind show.
+TEST_F(PlanDrop, TheGuidesMarkTheFramesEdgesAtEveryZoom) {
+    const QSize finestra = main_window_size();
+    set_stored_main_window_size({1000, 700});
+    const struct {
+        double fattore, presa; // where the device is grabbed, as a fraction of its side
+    } casi[] = {{1.0, 0.2}, {1.0, 0.8}, {0.5, 0.2}, {1.5, 0.8}, {2.0, 0.2}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.fattore) + " grabbed at " + std::to_string(c.presa));
+        SetUp();
+        mostra_linee_trascinamento = 1;
+        canvas.set_recording(true);
+        fattore_zoom_3d = c.fattore;
+        cilindri_3d[7].set_posizione(56, 56, 40);
+        sposta_parte_cilindro3d(7, 142, 92);
+        alimentatori[1].set_nome("F1");
+        alimentatori[1].set_indice_corpo(7);
+        const punto m = punto_sullo_schermo(punto(142 + 56 * c.presa, 36 + 56 * c.presa, 0));
+        const int X = static_cast<int>(std::lround(m.get_x()));
+        const int Y = static_cast<int>(std::lround(m.get_y())) + scarto_verticale;
+        premi_foglio(ss_left, X, Y);
+        ASSERT_EQ(alimentatore_in_movimento, 1);
+        for (const QPoint& passo : {QPoint(20, 30), QPoint(90, 50)}) {
+            canvas.clear_ops();
+            muovi_foglio(ss_left, X + passo.x(), Y + passo.y());
+        }
+        std::vector<std::pair<QPoint, QPoint>> linee;
+        for (const CanvasOp& op : canvas.ops())
+            if (op.kind == CanvasOp::line_to && op.pen.colour == colore_attivo)
+                linee.push_back({op.points[0], op.points[1]});
+        ASSERT_EQ(linee.size(), 2u);
+        const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
+        const int destra = sinistra + riquadro_selezione_larghezza - 1;
+        const int basso = alto + riquadro_selezione_altezza - 1;
+        const int y = c.presa < 0.5 ? alto : basso, x = c.presa < 0.5 ? sinistra : destra;
+        const MainWindowGeometry g = main_window_geometry();
+        EXPECT_EQ(linee[0], std::make_pair(QPoint(0, y), QPoint(g.width, y)));
+        EXPECT_EQ(linee[1], std::make_pair(QPoint(x, 0), QPoint(x, g.height)));
+        rilascia_foglio(0, X + 90, Y + 50);
+        mostra_linee_trascinamento = 0;
+        TearDown();
+    }
+    fattore_zoom_3d = 1.0;
+    set_stored_main_window_size(finestra);
 }
 
 TEST_F(PlanDrop, RobotsMoveWithAllTheirPartsAndOneUndoPutsThemBack) {
