@@ -119,7 +119,8 @@ class Chapter : public WalkObserver {
     // After the walk: it reached every step the chapter promises something about.
     void all_met() const {
         for (const auto& [step, promise] : promises)
-            EXPECT_TRUE(std::find(met.begin(), met.end(), step) != met.end()) << "the walk never reached " << step;
+            EXPECT_TRUE(std::find(met.begin(), met.end(), step) != met.end())
+                << "the walk never reached " << step;
     }
     QColor colour(const std::string& line) const { return colour_of_line(lines.at(line)); }
 
@@ -149,7 +150,8 @@ std::string status_bar(int panel) {
 
 // A document saved under the name the chapter gives, with the ending the program adds.
 void saved_as(const char* name) {
-    EXPECT_TRUE(copia.nome_attrezzatura.ends_with(std::string("/") + name + ".pn2")) << copia.nome_attrezzatura;
+    EXPECT_TRUE(copia.nome_attrezzatura.ends_with(std::string("/") + name + ".pn2"))
+        << copia.nome_attrezzatura;
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copia.nome_attrezzatura)));
 }
 
@@ -179,7 +181,9 @@ void first_pneumatic_chapter(Chapter& c, bool italian) {
         EXPECT_EQ(numbers(shown), (std::vector<int>{522, 524}));
         EXPECT_EQ(crosses_on_sheet(), 2);
     };
-    c.promises["redrawn"] = [](auto&) { EXPECT_EQ(nascondi_punti_marcati, 1) << "the crosses are drawn no more"; };
+    c.promises["redrawn"] = [](auto&) {
+        EXPECT_EQ(nascondi_punti_marcati, 1) << "the crosses are drawn no more";
+    };
     // At zoom 4 the status bar's Y is two rows less than the left ruler's.
     c.promises["first-iso"] = [](auto&) {
         EXPECT_EQ(status_bar_at({40, 9}), (Place{40, 7}));
@@ -358,12 +362,6 @@ void first_plc_chapter(Chapter& c, bool italian) {
     c.promises["plc-first-stopped"] = [](auto&) { EXPECT_EQ(seconds_shown("T1"), 0); };
 }
 
-template <typename Array> int slot_named(const Array& a, const std::string& name) {
-    for (size_t i = 1; i < a.size(); ++i)
-        if (a[i].get_nome() == name) return static_cast<int>(i);
-    return 0;
-}
-
 // One piece in the cell, over the squares from column `from` to column `to` of the line's row.
 void one_piece_over(int from, int to) {
     const std::vector<SquareSpan> pieces = pieces_in_cell();
@@ -384,7 +382,7 @@ void first_cell_chapter(Chapter& c, bool italian) {
     };
     // The motor follows its contact KM1, at speed 2.
     c.promises["cell-motor-placed"] = [](auto&) {
-        const int m = slot_named(cilindri, "M1");
+        const int m = named_in(cilindri, "M1");
         ASSERT_NE(m, 0);
         EXPECT_EQ(cilindri[static_cast<size_t>(m)].get_tipo(), "icona");
         EXPECT_EQ(cilindri[static_cast<size_t>(m)].get_primo_finecorsa(), "KM1");
@@ -401,10 +399,10 @@ void first_cell_chapter(Chapter& c, bool italian) {
     // The line as the dialogs were left: the feeder pushes to the right, the belt lies along X and
     // runs towards the station.
     c.promises["cell-placed"] = [](auto&) {
-        const alimentatore& f = alimentatori[static_cast<size_t>(slot_named(alimentatori, "F1"))];
+        const alimentatore& f = alimentatori[static_cast<size_t>(named_in(alimentatori, "F1"))];
         EXPECT_EQ(f.get_orientamento(), "destra");
         EXPECT_EQ(f.get_nome_attuatore(), "A");
-        const traspo& l = trasportatori_lineari[static_cast<size_t>(slot_named(trasportatori_lineari, "L1"))];
+        const traspo& l = trasportatori_lineari[static_cast<size_t>(named_in(trasportatori_lineari, "L1"))];
         EXPECT_EQ(l.get_orientamento(), "X");
         EXPECT_EQ(l.get_verso(), "des_giu");
         EXPECT_EQ(l.get_attuatore_pos(), "M1");
@@ -417,13 +415,13 @@ void first_cell_chapter(Chapter& c, bool italian) {
         EXPECT_TRUE(under_current("KM1"));
         EXPECT_EQ(rod_of("A"), 0);
         EXPECT_TRUE(pieces_in_cell().empty());
-        const int l = slot_named(trasportatori_lineari, "L1");
-        EXPECT_EQ(alimentatori[static_cast<size_t>(slot_named(alimentatori, "F1"))]
+        const int l = named_in(trasportatori_lineari, "L1");
+        EXPECT_EQ(alimentatori[static_cast<size_t>(named_in(alimentatori, "F1"))]
                       .get_indice_trasportatore_lineare(),
                   l);
         EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(l)].get_tipo_destinazione(), "sca");
         EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(l)].get_indice_destinazione(),
-                  slot_named(scaricatori, "U1"));
+                  named_in(scaricatori, "U1"));
     };
     // The button's lever clicked: A out, a piece on the belt's first square; carried to the
     // station and gone. Clicked again: A back and a second piece the same way.

@@ -70,8 +70,7 @@ QImage editor_of(auto& records, int slot) {
 }
 
 template <typename Array> int named(const Array& a, const std::string& name) {
-    for (size_t i = 1; i < a.size(); ++i)
-        if (a[i].get_nome() == name) return static_cast<int>(i);
+    if (const int i = named_in(a, name)) return i;
     throw std::runtime_error("no element " + name);
 }
 
