@@ -36,6 +36,7 @@ namespace {
 
 QPoint pressed;
 QSet<QString> captions;
+std::string data_folder; // the shipped data the program is started with
 
 void add_caption(const QString& text) {
     const QString t = text.simplified();
@@ -95,11 +96,18 @@ bool PictureSet::finish() {
 }
 
 void start_program(const std::string& data) {
+    data_folder = data;
     start_program_for_examples(data);
     const QString d = QString::fromStdString(data), folder = QString::fromStdString(program_folder());
     copy_folder(d + "/D", folder + "/D");
     copy_folder(d + "/D3", folder + "/D3");
     window_size(1280, 800); // a window that fits a page
+}
+
+void start_program_afresh(bool italian) {
+    close_program_for_examples();
+    start_program(data_folder);
+    choose_language(italian);
 }
 
 void close_program() {

@@ -40,6 +40,9 @@ void harvest_captions(const QWidget* widget);
 // Starts the program's forms in a scratch program folder holding the shipped catalogues, settings
 // and examples of `data`, with the main window shown at a size that fits a page.
 void start_program(const std::string& data);
+// Closes the program and starts it afresh, in a new scratch folder, speaking the language given:
+// what a student has who has only just started it.
+void start_program_afresh(bool italian);
 void close_program();
 // Switches the program's language as its Language menu does.
 void choose_language(bool italian);
