@@ -9,9 +9,10 @@
 // number above the lever, the Line command ended by each right click, what Verify Circuit
 // answers, the run starting, the rod moving, coils pulling in, the timer's face and the lamp
 // lighting, the colours of the lines, Stop giving the document back as it was, the timer's
-// document opened again, and the symbols remembered at the next start. The cell's chapter, on the
-// first circuit's document: where its places lie on the plan, the devices handing pieces on to each
-// other, and a piece pushed out, carried and taken away for each stroke of A.
+// document opened again, the symbols remembered at the next start and brought back by the first
+// circuit's document. The cell's chapter, on the first circuit's document: the symbols it brings
+// back, where its places lie on the plan, the devices handing pieces on to each other, and a piece
+// pushed out, carried and taken away for each stroke of A.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -249,9 +250,11 @@ void first_relay_chapter(Chapter& c, bool italian) {
     c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
     // Electric > Line is chosen for each of the five lines: the right click ends the command.
     c.promises["relay-wire"] = [](auto&) { EXPECT_FALSE(line_command_waiting()); };
-    // S1 is pressed on its push rod (the walk presses it there). It answers a click from its
-    // bracket at column 73 to its blade at column 75, between rows 13 and 15; lower down, on the
-    // blade's last half step, the line under it and its terminals, a click does nothing.
+    // S1 is pressed at 74, 14 (the walk presses it there), on its blade half a grid step above
+    // its push rod. It answers a click from its bracket on column 73 to column 75, and from just
+    // below row 13 down to row 15: a point inside and one just outside each of these edges. Lower
+    // down, on the blade's last half step, the line under it and its terminals, a click does
+    // nothing.
     c.promises["relay-ready"] = [](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_EQ(rod_of("A"), 0);
@@ -263,6 +266,15 @@ void first_relay_chapter(Chapter& c, bool italian) {
             bool answers;
         };
         const Spot spots[] = {
+            {"the chapter's point", 74, 14, true},
+            {"the bracket, on column 73", 73, 14, true},
+            {"left of the bracket", 72.9, 14, false},
+            {"column 75", 75, 14, true},
+            {"right of column 75", 75.1, 14, false},
+            {"just below row 13", 74, 13.2, true},
+            {"row 13", 74, 13, false},
+            {"row 15", 74, 15, true},
+            {"below row 15", 74, 15.2, false},
             {"the bracket", 73.2, 14, true},
             {"the push rod", 73.8, 14.5, true},
             {"the blade halfway down", 74.5, 14.5, true},
@@ -372,7 +384,11 @@ void one_piece_over(int from, int to) {
 void first_cell_chapter(Chapter& c, bool italian) {
     c.started = "cell-button-placed";
     c.stopped = "cell-stopped";
-    // The first circuit opened, the European symbols in use for the motor contact.
+    // The first circuit opened: the American symbols it was saved with. Then the European ones,
+    // chosen for the motor contact.
+    c.promises["cell-document-open"] = [italian](auto&) {
+        EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: USA" : "Electric Symbols: US");
+    };
     c.promises["cell-opened"] = [italian](auto&) {
         EXPECT_TRUE(copia.nome_attrezzatura.ends_with(italian ? "/primo.pn2" : "/first.pn2"))
             << copia.nome_attrezzatura;
@@ -466,6 +482,13 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
     restart_program_for_examples();
     EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
                                      : "Electric Symbols: Europe - Literal mode");
+    // The first circuit's document brings back the American symbols it was saved with, and the
+    // next start keeps them.
+    ASSERT_TRUE(carica_da_percorso(join_path(program_folder(), italian ? "primo.pn2" : "first.pn2")));
+    const char* us = italian ? "Simboli Elettrici: USA" : "Electric Symbols: US";
+    EXPECT_EQ(status_bar(4), us);
+    restart_program_for_examples();
+    EXPECT_EQ(status_bar(4), us);
 }
 
 // The cell's chapter, on the document the first circuit's chapter saved.

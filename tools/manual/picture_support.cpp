@@ -135,8 +135,10 @@ void quietly(const std::function<void()>& action) {
 
 void harvest_captions(const QWidget* widget) {
     add_caption(widget->windowTitle());
-    for (const QAbstractButton* b : widget->findChildren<QAbstractButton*>())
+    for (const QAbstractButton* b : widget->findChildren<QAbstractButton*>()) {
         add_caption(b->text());
+        add_caption(b->toolTip()); // a tool or panel button is named by its hint
+    }
     for (const QLabel* l : widget->findChildren<QLabel*>())
         add_caption(l->text());
     for (const QGroupBox* g : widget->findChildren<QGroupBox*>())

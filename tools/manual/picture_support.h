@@ -32,8 +32,8 @@ class PictureSet {
 };
 
 // The captions the program showed while the pictures were made: every dialog grabbed adds the
-// texts of its controls (as filled for its picture, so in the pictures' language), so that a test
-// can find in them every control a manual names. PictureSet::finish writes them, one a line, into
+// texts of its controls and the hints of its buttons (as filled for its picture, so in the
+// pictures' language), so that a test can find in them every control a manual names. PictureSet::finish writes them, one a line, into
 // "<folder>/captions.txt".
 void harvest_captions(const QWidget* widget);
 

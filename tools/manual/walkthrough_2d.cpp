@@ -408,12 +408,12 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     w.step("relay-verified");
 
     // The run: S1 pressed and released, K1 holds itself, A goes out and, at a1, back; S1 again
-    // for a second cycle. S1 is pressed on its push rod, at the end that meets the blade.
-    constexpr Place s1_push_rod{74, 14};
+    // for a second cycle. S1 is pressed on its blade, half a grid step above its push rod.
+    constexpr Place s1_at{74, 14};
     w.command("b_sim_menu");
     tick(10);
     w.step("relay-ready");
-    w.press_device_at("S1", s1_push_rod, "S1");
+    w.press_device_at("S1", s1_at, "S1");
     tick(5);
     w.release();
     tick_until([] { return rod_of("A") >= 4; });
@@ -423,7 +423,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     tick_until([] { return rod_of("A") == 0; });
     tick(3);
     w.step("relay-back");
-    w.press_device_at("S1", s1_push_rod, "S1 again");
+    w.press_device_at("S1", s1_at, "S1 again");
     tick(5);
     w.release();
     tick_until([] { return rod_of("A") >= 4; });

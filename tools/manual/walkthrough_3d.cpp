@@ -122,6 +122,7 @@ void first_cell(WalkObserver& o, bool italian) {
         open->FileListBox1->setCurrentItem(found.front());
         open->FileListBox1Click();
     });
+    w.step("cell-document-open");
     w.zoom_to(4);
     w.command("letterale");
     w.step("cell-opened");
