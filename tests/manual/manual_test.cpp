@@ -116,14 +116,16 @@ QString caption_text(QString t) {
     return t.trimmed();
 }
 
-// Every caption of the program in a language: the menus' from their table, the forms' as the
-// program showed them while the manual's pictures were made.
+// Every caption of the program in a language: the menu bar's from the menus' table, the items' and
+// the forms' as the program showed them while the manual's pictures were made (an item may show
+// another caption than its table's from the start, as the 3D menu's scroll item does).
 std::set<QString> captions_in(const char* lang) {
     const bool italian = std::string(lang) == "it";
     std::set<QString> captions;
     for (int i = 0; i < menu_entry_count; ++i)
-        captions.insert(
-            caption_text(QString::fromUtf8(italian ? menu_entries[i].italian : menu_entries[i].english)));
+        if (!*menu_entries[i].parent)
+            captions.insert(
+                caption_text(QString::fromUtf8(italian ? menu_entries[i].italian : menu_entries[i].english)));
     QFile f(QString("%1/%2/captions.txt").arg(QUORVANE_MANUAL_PICTURES, lang));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "the pictures' run wrote no captions";
     for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {

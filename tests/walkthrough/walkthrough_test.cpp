@@ -9,9 +9,10 @@
 // number above the lever, the Line command ended by each right click, what Verify Circuit
 // answers, the run starting, the rod moving, coils pulling in, the timer's face and the lamp
 // lighting, the colours of the lines, Stop giving the document back as it was, the timer's
-// document opened again, and the symbols remembered at the next start. The cell's chapter, on the
-// first circuit's document: where its places lie on the plan, the devices handing pieces on to each
-// other, and a piece pushed out, carried and taken away for each stroke of A.
+// document opened again, the symbols remembered at the next start and brought back by the first
+// circuit's document. The cell's chapter, on the first circuit's document: the symbols it brings
+// back, where its places lie on the plan, the devices handing pieces on to each other, and a piece
+// pushed out, carried and taken away for each stroke of A.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +120,8 @@ class Chapter : public WalkObserver {
     // After the walk: it reached every step the chapter promises something about.
     void all_met() const {
         for (const auto& [step, promise] : promises)
-            EXPECT_TRUE(std::find(met.begin(), met.end(), step) != met.end()) << "the walk never reached " << step;
+            EXPECT_TRUE(std::find(met.begin(), met.end(), step) != met.end())
+                << "the walk never reached " << step;
     }
     QColor colour(const std::string& line) const { return colour_of_line(lines.at(line)); }
 
@@ -149,7 +151,8 @@ std::string status_bar(int panel) {
 
 // A document saved under the name the chapter gives, with the ending the program adds.
 void saved_as(const char* name) {
-    EXPECT_TRUE(copia.nome_attrezzatura.ends_with(std::string("/") + name + ".pn2")) << copia.nome_attrezzatura;
+    EXPECT_TRUE(copia.nome_attrezzatura.ends_with(std::string("/") + name + ".pn2"))
+        << copia.nome_attrezzatura;
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copia.nome_attrezzatura)));
 }
 
@@ -179,7 +182,9 @@ void first_pneumatic_chapter(Chapter& c, bool italian) {
         EXPECT_EQ(numbers(shown), (std::vector<int>{522, 524}));
         EXPECT_EQ(crosses_on_sheet(), 2);
     };
-    c.promises["redrawn"] = [](auto&) { EXPECT_EQ(nascondi_punti_marcati, 1) << "the crosses are drawn no more"; };
+    c.promises["redrawn"] = [](auto&) {
+        EXPECT_EQ(nascondi_punti_marcati, 1) << "the crosses are drawn no more";
+    };
     // At zoom 4 the status bar's Y is two rows less than the left ruler's.
     c.promises["first-iso"] = [](auto&) {
         EXPECT_EQ(status_bar_at({40, 9}), (Place{40, 7}));
@@ -245,9 +250,11 @@ void first_relay_chapter(Chapter& c, bool italian) {
     c.promises["relay-verified"] = [](auto& shown) { EXPECT_EQ(numbers(shown), std::vector<int>{544}); };
     // Electric > Line is chosen for each of the five lines: the right click ends the command.
     c.promises["relay-wire"] = [](auto&) { EXPECT_FALSE(line_command_waiting()); };
-    // S1 is pressed on its push rod (the walk presses it there). It answers a click from its
-    // bracket at column 73 to its blade at column 75, between rows 13 and 15; lower down, on the
-    // blade's last half step, the line under it and its terminals, a click does nothing.
+    // S1 is pressed at 74, 14 (the walk presses it there), on its blade half a grid step above
+    // its push rod. It answers a click from its bracket on column 73 to column 75, and from just
+    // below row 13 down to row 15: a point inside and one just outside each of these edges. Lower
+    // down, on the blade's last half step, the line under it and its terminals, a click does
+    // nothing.
     c.promises["relay-ready"] = [](auto&) {
         EXPECT_EQ(simulazione_in_corso, 1);
         EXPECT_EQ(rod_of("A"), 0);
@@ -259,6 +266,15 @@ void first_relay_chapter(Chapter& c, bool italian) {
             bool answers;
         };
         const Spot spots[] = {
+            {"the chapter's point", 74, 14, true},
+            {"the bracket, on column 73", 73, 14, true},
+            {"left of the bracket", 72.9, 14, false},
+            {"column 75", 75, 14, true},
+            {"right of column 75", 75.1, 14, false},
+            {"just below row 13", 74, 13.2, true},
+            {"row 13", 74, 13, false},
+            {"row 15", 74, 15, true},
+            {"below row 15", 74, 15.2, false},
             {"the bracket", 73.2, 14, true},
             {"the push rod", 73.8, 14.5, true},
             {"the blade halfway down", 74.5, 14.5, true},
@@ -358,12 +374,6 @@ void first_plc_chapter(Chapter& c, bool italian) {
     c.promises["plc-first-stopped"] = [](auto&) { EXPECT_EQ(seconds_shown("T1"), 0); };
 }
 
-template <typename Array> int slot_named(const Array& a, const std::string& name) {
-    for (size_t i = 1; i < a.size(); ++i)
-        if (a[i].get_nome() == name) return static_cast<int>(i);
-    return 0;
-}
-
 // One piece in the cell, over the squares from column `from` to column `to` of the line's row.
 void one_piece_over(int from, int to) {
     const std::vector<SquareSpan> pieces = pieces_in_cell();
@@ -374,7 +384,11 @@ void one_piece_over(int from, int to) {
 void first_cell_chapter(Chapter& c, bool italian) {
     c.started = "cell-button-placed";
     c.stopped = "cell-stopped";
-    // The first circuit opened, the European symbols in use for the motor contact.
+    // The first circuit opened: the American symbols it was saved with. Then the European ones,
+    // chosen for the motor contact.
+    c.promises["cell-document-open"] = [italian](auto&) {
+        EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: USA" : "Electric Symbols: US");
+    };
     c.promises["cell-opened"] = [italian](auto&) {
         EXPECT_TRUE(copia.nome_attrezzatura.ends_with(italian ? "/primo.pn2" : "/first.pn2"))
             << copia.nome_attrezzatura;
@@ -384,7 +398,7 @@ void first_cell_chapter(Chapter& c, bool italian) {
     };
     // The motor follows its contact KM1, at speed 2.
     c.promises["cell-motor-placed"] = [](auto&) {
-        const int m = slot_named(cilindri, "M1");
+        const int m = named_in(cilindri, "M1");
         ASSERT_NE(m, 0);
         EXPECT_EQ(cilindri[static_cast<size_t>(m)].get_tipo(), "icona");
         EXPECT_EQ(cilindri[static_cast<size_t>(m)].get_primo_finecorsa(), "KM1");
@@ -401,10 +415,10 @@ void first_cell_chapter(Chapter& c, bool italian) {
     // The line as the dialogs were left: the feeder pushes to the right, the belt lies along X and
     // runs towards the station.
     c.promises["cell-placed"] = [](auto&) {
-        const alimentatore& f = alimentatori[static_cast<size_t>(slot_named(alimentatori, "F1"))];
+        const alimentatore& f = alimentatori[static_cast<size_t>(named_in(alimentatori, "F1"))];
         EXPECT_EQ(f.get_orientamento(), "destra");
         EXPECT_EQ(f.get_nome_attuatore(), "A");
-        const traspo& l = trasportatori_lineari[static_cast<size_t>(slot_named(trasportatori_lineari, "L1"))];
+        const traspo& l = trasportatori_lineari[static_cast<size_t>(named_in(trasportatori_lineari, "L1"))];
         EXPECT_EQ(l.get_orientamento(), "X");
         EXPECT_EQ(l.get_verso(), "des_giu");
         EXPECT_EQ(l.get_attuatore_pos(), "M1");
@@ -417,13 +431,13 @@ void first_cell_chapter(Chapter& c, bool italian) {
         EXPECT_TRUE(under_current("KM1"));
         EXPECT_EQ(rod_of("A"), 0);
         EXPECT_TRUE(pieces_in_cell().empty());
-        const int l = slot_named(trasportatori_lineari, "L1");
-        EXPECT_EQ(alimentatori[static_cast<size_t>(slot_named(alimentatori, "F1"))]
+        const int l = named_in(trasportatori_lineari, "L1");
+        EXPECT_EQ(alimentatori[static_cast<size_t>(named_in(alimentatori, "F1"))]
                       .get_indice_trasportatore_lineare(),
                   l);
         EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(l)].get_tipo_destinazione(), "sca");
         EXPECT_EQ(trasportatori_lineari[static_cast<size_t>(l)].get_indice_destinazione(),
-                  slot_named(scaricatori, "U1"));
+                  named_in(scaricatori, "U1"));
     };
     // The button's lever clicked: A out, a piece on the belt's first square; carried to the
     // station and gone. Clicked again: A back and a second piece the same way.
@@ -468,6 +482,13 @@ TEST_P(WalkthroughTest, TheThreeChaptersOneAfterTheOther) {
     restart_program_for_examples();
     EXPECT_EQ(status_bar(4), italian ? "Simboli Elettrici: Europa - modo Letterale"
                                      : "Electric Symbols: Europe - Literal mode");
+    // The first circuit's document brings back the American symbols it was saved with, and the
+    // next start keeps them.
+    ASSERT_TRUE(carica_da_percorso(join_path(program_folder(), italian ? "primo.pn2" : "first.pn2")));
+    const char* us = italian ? "Simboli Elettrici: USA" : "Electric Symbols: US";
+    EXPECT_EQ(status_bar(4), us);
+    restart_program_for_examples();
+    EXPECT_EQ(status_bar(4), us);
 }
 
 // The cell's chapter, on the document the first circuit's chapter saved.

@@ -34,11 +34,16 @@ int main(int argc, char** argv) {
         start_program(argv[1]);
         choose_language(pictures.italian());
         window_pictures(pictures);
-        first_circuit_pictures(pictures);
+        // A walk-through's pictures show what a student sees who follows its chapter: the program
+        // just started and the chapters before it, with no dialog or setting that another picture
+        // changed.
+        start_program_afresh(pictures.italian());
         walkthrough_pictures(pictures);
+        first_circuit_pictures(pictures);
         element_pictures(pictures);
         example_pictures(pictures);
         cell_pictures(pictures);
+        start_program_afresh(pictures.italian());
         cell_walkthrough_pictures(pictures);
         close_program();
     } catch (const std::exception& e) {

@@ -36,6 +36,7 @@ namespace {
 
 QPoint pressed;
 QSet<QString> captions;
+std::string data_folder; // the shipped data the program is started with
 
 void add_caption(const QString& text) {
     const QString t = text.simplified();
@@ -95,11 +96,18 @@ bool PictureSet::finish() {
 }
 
 void start_program(const std::string& data) {
+    data_folder = data;
     start_program_for_examples(data);
     const QString d = QString::fromStdString(data), folder = QString::fromStdString(program_folder());
     copy_folder(d + "/D", folder + "/D");
     copy_folder(d + "/D3", folder + "/D3");
     window_size(1280, 800); // a window that fits a page
+}
+
+void start_program_afresh(bool italian) {
+    close_program_for_examples();
+    start_program(data_folder);
+    choose_language(italian);
 }
 
 void close_program() {
@@ -127,8 +135,10 @@ void quietly(const std::function<void()>& action) {
 
 void harvest_captions(const QWidget* widget) {
     add_caption(widget->windowTitle());
-    for (const QAbstractButton* b : widget->findChildren<QAbstractButton*>())
+    for (const QAbstractButton* b : widget->findChildren<QAbstractButton*>()) {
         add_caption(b->text());
+        add_caption(b->toolTip()); // a tool or panel button is named by its hint
+    }
     for (const QLabel* l : widget->findChildren<QLabel*>())
         add_caption(l->text());
     for (const QGroupBox* g : widget->findChildren<QGroupBox*>())

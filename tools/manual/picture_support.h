@@ -32,14 +32,17 @@ class PictureSet {
 };
 
 // The captions the program showed while the pictures were made: every dialog grabbed adds the
-// texts of its controls (as filled for its picture, so in the pictures' language), so that a test
-// can find in them every control a manual names. PictureSet::finish writes them, one a line, into
+// texts of its controls and the hints of its buttons (as filled for its picture, so in the
+// pictures' language), so that a test can find in them every control a manual names. PictureSet::finish writes them, one a line, into
 // "<folder>/captions.txt".
 void harvest_captions(const QWidget* widget);
 
 // Starts the program's forms in a scratch program folder holding the shipped catalogues, settings
 // and examples of `data`, with the main window shown at a size that fits a page.
 void start_program(const std::string& data);
+// Closes the program and starts it afresh, in a new scratch folder, speaking the language given:
+// what a student has who has only just started it.
+void start_program_afresh(bool italian);
 void close_program();
 // Switches the program's language as its Language menu does.
 void choose_language(bool italian);

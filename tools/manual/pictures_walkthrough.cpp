@@ -6,12 +6,14 @@
 
 #include "app/main_window.h"
 #include "device_press.h"
+#include "document/open.h"
 #include "drawing/redraw.h"
 #include "editor/edit_commands.h"
 #include "editor/selection_state.h"
 #include "manual_pictures.h"
 #include "model/store.h"
 #include "picture_support.h"
+#include "platform/paths.h"
 #include "sheet/globals.h"
 #include "sheet_builder.h"
 #include "walkthrough.h"
@@ -70,20 +72,32 @@ QImage editor_of(auto& records, int slot) {
 }
 
 template <typename Array> int named(const Array& a, const std::string& name) {
-    for (size_t i = 1; i < a.size(); ++i)
-        if (a[i].get_nome() == name) return static_cast<int>(i);
+    if (const int i = named_in(a, name)) return i;
     throw std::runtime_error("no element " + name);
 }
 
 } // namespace
 
+void walkthrough_pictures(PictureSet& pictures) {
+    PictureWalk first(pictures, {"first-cylinder", "first-valve", "first-placed", "first-iso", "first-verify",
+                                 "first-connected", "first-verify-message", "first-ready", "first-running"});
+    first_pneumatic_circuit(first, pictures.italian());
+    PictureWalk relay(pictures, {"relay-valve", "relay-pneumatic", "relay-s1", "relay-a1", "relay-coil",
+                                 "relay-solenoid", "relay-plus", "relay-placed", "relay-running"});
+    first_relay_circuit(relay, pictures.italian());
+    PictureWalk plc(pictures, {"plc-first-block", "plc-first-button", "plc-first-lamp", "plc-first-input",
+                               "plc-first-timer", "plc-first-placed", "plc-first-wired", "plc-first-counting",
+                               "plc-first-lit"});
+    first_plc_program(plc, pictures.italian());
+}
+
 void first_circuit_pictures(PictureSet& pictures) {
-    PictureWalk walk(pictures, {"first-cylinder", "first-valve", "first-placed", "first-iso", "first-verify",
-                                "first-connected", "first-verify-message", "first-ready", "first-running"});
-    first_pneumatic_circuit(walk, pictures.italian());
-    // The rest of the manual shows the sheet at the zoom the program starts with, no port
-    // numbers, and the European symbols.
-    quietly([] {
+    // The document the first chapter saved. The rest of the manual shows the sheet at the zoom
+    // the program starts with (the PLC chapter left the next one), no port numbers, and the
+    // European symbols.
+    const std::string first = join_path(program_folder(), pictures.italian() ? "primo.pn2" : "first.pn2");
+    quietly([&first] {
+        carica_da_percorso(first);
         menu_command("Zoom_meno");
         menu_command("Nessuno");
         menu_command("letterale");
@@ -96,7 +110,7 @@ void first_circuit_pictures(PictureSet& pictures) {
     // The bill of materials of this circuit, with the air pipe counted.
     pictures.save("report", dialog_picture([] { menu_command("Report1"); }, {}));
 
-    // A timer's editor, on a new sheet.
+    // A timer's editor, on a new sheet, left empty again for the pictures that follow.
     Sheet f("Europa");
     dati_temporizzatore t;
     t.tipo = "ritardo_ins_uno";
@@ -106,28 +120,6 @@ void first_circuit_pictures(PictureSet& pictures) {
     const int timer = f.timer(t, {70, 24});
     pictures.save("edit-timer", editor_of(logici, timer));
     quietly([] { menu_command("Undo"); });
-
-    // The next chapter goes on as the student left the first: port numbers on, the American
-    // symbols.
-    quietly([] {
-        menu_command("con_iso");
-        menu_command("USA");
-    });
-}
-
-void walkthrough_pictures(PictureSet& pictures) {
-    PictureWalk relay(pictures, {"relay-valve", "relay-pneumatic", "relay-s1", "relay-a1", "relay-coil",
-                                 "relay-solenoid", "relay-plus", "relay-placed", "relay-running"});
-    first_relay_circuit(relay, pictures.italian());
-    PictureWalk plc(pictures, {"plc-first-block", "plc-first-button", "plc-first-lamp", "plc-first-input",
-                               "plc-first-timer", "plc-first-placed", "plc-first-wired", "plc-first-counting",
-                               "plc-first-lit"});
-    first_plc_program(plc, pictures.italian());
-    quietly([] {
-        menu_command("Zoom_meno");
-        menu_command("Nessuno");
-    });
-    Sheet empty("Europa"); // the sheet of the pictures that follow
 }
 
 void cell_walkthrough_pictures(PictureSet& pictures) {
@@ -136,5 +128,7 @@ void cell_walkthrough_pictures(PictureSet& pictures) {
         [](const std::string& step) {
             return step == "cell-button-placed" ? plan_around_the_line() : sheet_picture();
         });
+    WalkObserver first_chapter; // the document the cell's chapter opens
+    first_pneumatic_circuit(first_chapter, pictures.italian());
     first_cell(cell, pictures.italian());
 }

@@ -67,6 +67,13 @@ std::vector<int> hidden_ruler_numbers();
 // the window, below the Screen View box, as the chapters suggest to read the rows.
 void pneumatic_panel_to_right_edge();
 
+// The slot of the element of that name in one of the element arrays; 0 when there is none.
+template <typename Array> int named_in(const Array& a, const std::string& name) {
+    for (size_t i = 1; i < a.size(); ++i)
+        if (a[i].get_nome() == name) return static_cast<int>(i);
+    return 0;
+}
+
 // What the student watches, read from the elements by name.
 int rod_of(const std::string& cylinder); // 0 in .. 7 out
 bool under_current(const std::string& coil_solenoid_or_motor_contact);

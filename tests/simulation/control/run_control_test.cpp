@@ -443,6 +443,31 @@ TEST_F(RunControl, ALineEndingNowhereIsMarkedOnce) {
     EXPECT_TRUE(punto_marcato_presente(40, 15));
 }
 
+// A start checks the ports and terminals, not where the lines end: a line lying in empty space,
+// which Verify Circuit reports, does not keep a circuit from running.
+TEST_F(RunControl, AStartLeavesTheLineEndsToVerifyCircuit) {
+    apri("sim_single_acting.pn2");
+    const int l = 20;
+    ASSERT_EQ(linee[l].get_presente(), 0);
+    linee[l].set_presente(1);
+    tracciato& t = tracciati[l];
+    t.set_numero_vertici(2);
+    t.set_x(1, 150);
+    t.set_y(1, 60);
+    t.set_x(2, 160);
+    t.set_y(2, 60);
+    {
+        MessageRecorder messaggi;
+        EXPECT_EQ(controlla_estremi_linee(), 1);
+        EXPECT_EQ(messaggi.numbers, std::vector<int>{545});
+    }
+    MessageRecorder messaggi;
+    avvia_arresta_simulazione("continua");
+    EXPECT_EQ(messaggi.numbers, std::vector<int>{});
+    EXPECT_EQ(simulazione_in_corso, 1);
+    avvia_arresta_simulazione("continua");
+}
+
 // A memory's outputs meet the lines that leave them: the first of every memory, the second of a
 // "mem_2" only.
 TEST_F(RunControl, ALineFromAMemoryOutputMeetsIt) {

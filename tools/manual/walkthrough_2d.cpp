@@ -1,13 +1,11 @@
+// The walks of the manual of circuits: the first pneumatic circuit, the first relay circuit and
+// the first PLC program, and what the student watches on the sheet.
 #include "walkthrough.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSlider>
@@ -19,369 +17,20 @@
 #include <set>
 
 #include "app/main_window.h"
-#include "app/open_dialog.h"
-#include "app/save_dialog.h"
 #include "device_press.h"
 #include "drawing/redraw.h"
 #include "editor/hit_tests.h"
 #include "editor/picking_records.h"
-#include "editor/selection_box.h"
 #include "model/store.h"
 #include "platform/canvas.h"
-#include "platform/forms/file_controls.h"
-#include "platform/paths.h"
 #include "sheet/globals.h"
-#include "sheet/marked_points.h"
 #include "sheet_builder.h"
 #include "ticks.h"
+#include "walk_steps.h"
 
-namespace {
-
-// --- the dialogs, through the captions the chapters name ---
-
-QString plain(QString s) {
-    s.remove('&');
-    return s.trimmed();
-}
-
-QPoint corner_of(QWidget* w) {
-    return w->mapTo(w->window(), QPoint(0, 0));
-}
-
-// What the user sees of a dialog: a control inside the dialog's edges and not under a page laid
-// over it (the dialogs keep their other pages beside them, or under the page in use).
-bool seen(QWidget* w) {
-    QWidget* top = w->window();
-    if (!w->isVisibleTo(top) || !top->rect().contains(QRect(corner_of(w), w->size()).center())) return false;
-    const QPoint centre = QRect(corner_of(w), w->size()).center();
-    for (QWidget* a = w; a != top; a = a->parentWidget()) {
-        const QObjectList& siblings = a->parentWidget()->children();
-        for (qsizetype k = siblings.indexOf(a) + 1; k < siblings.size(); ++k) {
-            auto* s = qobject_cast<QWidget*>(siblings[k]);
-            if (s && s->isVisibleTo(top) && QRect(corner_of(s), s->size()).contains(centre) &&
-                !s->isAncestorOf(w))
-                return false;
-        }
-    }
-    return true;
-}
-
-template <typename W> std::vector<W*> shown_in(QWidget* scope) {
-    std::vector<W*> r;
-    for (W* w : scope->findChildren<W*>())
-        if (seen(w)) r.push_back(w);
-    return r;
-}
-
-// The box, button, radio button or check box the chapter names by its caption.
-QGroupBox* group(QWidget* scope, const QString& caption) {
-    for (QGroupBox* g : shown_in<QGroupBox>(scope))
-        if (plain(g->title()) == caption) return g;
-    throw WalkError("no box '" + caption.toStdString() + "' in " + scope->objectName().toStdString());
-}
-QAbstractButton* control(QWidget* scope, const QString& caption) {
-    for (QAbstractButton* b : shown_in<QAbstractButton>(scope))
-        if (plain(b->text()) == caption) {
-            if (!b->isEnabled()) throw WalkError("'" + caption.toStdString() + "' is greyed out");
-            return b;
-        }
-    throw WalkError("no control '" + caption.toStdString() + "' in " + scope->objectName().toStdString());
-}
-void choose(QWidget* scope, const QString& caption) {
-    control(scope, caption)->click();
-}
-
-bool editable(QWidget* w) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->isEditable();
-    return false;
-}
-
-// The text box of a box with that caption (its first), or the one beside or under a label with it.
-QWidget* field(QWidget* scope, const QString& caption) {
-    std::vector<QWidget*> boxes;
-    for (QWidget* w : shown_in<QWidget>(scope))
-        if (editable(w) && w->isEnabled()) boxes.push_back(w);
-    for (QGroupBox* g : shown_in<QGroupBox>(scope))
-        if (plain(g->title()) == caption)
-            for (QWidget* w : boxes)
-                if (g->isAncestorOf(w)) return w;
-    for (QLabel* l : shown_in<QLabel>(scope)) {
-        QString text = plain(l->text());
-        if (text.endsWith(':')) text.chop(1);
-        if (text != caption) continue;
-        const QPoint p = corner_of(l);
-        QWidget* best = nullptr;
-        int distance = 1 << 30;
-        for (QWidget* w : boxes) {
-            const QPoint q = corner_of(w);
-            const int dx = q.x() - p.x(), dy = q.y() - p.y();
-            const bool beside = dx > 0 && std::abs(dy) <= 12,
-                       under = dy > 0 && dy <= 32 && std::abs(dx) <= 40;
-            if ((beside || under) && dx * dx + dy * dy < distance) {
-                distance = dx * dx + dy * dy;
-                best = w;
-            }
-        }
-        if (best) return best;
-    }
-    throw WalkError("no text box '" + caption.toStdString() + "' in " + scope->objectName().toStdString());
-}
-void type(QWidget* scope, const QString& caption, const QString& text) {
-    QWidget* w = field(scope, caption);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(text);
-        emit e->textEdited(text);
-    } else {
-        auto* c = static_cast<QComboBox*>(w);
-        c->setEditText(text);
-    }
-}
-
-// --- the sheet ---
-
-int pixel_x(int x) {
-    return x * passo_griglia - scostamento_x;
-}
-int pixel_y(int y) {
-    return y * passo_griglia + scarto_verticale - scostamento_y;
-}
-// The chapters name a place by the numbers of the rulers, the upper one for the column and the
-// left one for the row; the walks' grid points, as the examples describe them, leave out the rows
-// under the upper ruler.
-constexpr int rows_under_ruler = 3;
-Place place_of(P p) {
-    return {p.x, p.y + rows_under_ruler};
-}
-P grid_of(Place p) {
-    return {p.column, p.row - rows_under_ruler};
-}
-QPoint pixel(Place p) {
-    return {pixel_x(p.column), pixel_y(p.row)};
-}
-std::string shown(Place p) {
-    return std::to_string(p.column) + ", " + std::to_string(p.row);
-}
-
-// What the student sees of the sheet, and where a click reaches it: inside the window, not under
-// a panel.
-QWidget* on_top_at(Place at) {
-    QWidget* box = Form1->PaintBox1;
-    return Form1->childAt(box->mapTo(Form1, pixel(at)));
-}
-bool in_view(Place at) {
-    QWidget* top = on_top_at(at);
-    return top && (top == Form1->PaintBox1 || Form1->PaintBox1->isAncestorOf(top));
-}
-
-void within_reach(Place at, const std::string& step) {
-    if (in_view(at)) return;
-    QWidget* top = on_top_at(at);
-    throw WalkError(step + ": " + shown(at) + " lies " +
-                    (top ? "under " + top->objectName().toStdString() : std::string("outside the window")));
-}
-
-void click_at(Place at, const std::string& step) {
-    const QPoint q = pixel(at);
-    within_reach(at, step);
-    send_mouse(QEvent::MouseMove, q, Qt::NoButton);
-    send_mouse(QEvent::MouseButtonPress, q, Qt::LeftButton);
-    send_mouse(QEvent::MouseButtonRelease, q, Qt::NoButton);
-}
-
-// A terminal or port where the chapter says it lands.
-void lands(const std::string& step, const char* what, P got, Place promised) {
-    if (place_of(got) != promised)
-        throw WalkError(step + ": " + what + " landed at " + shown(place_of(got)) + ", not at " + shown(promised));
-}
-
-// The number a panel of the status bar shows after its '=' ("Zoom 2D = 3", "X = 40").
-int number_shown(int panel) {
-    const std::string s = Form1->status(panel);
-    const size_t k = s.find('=');
-    return k == std::string::npos ? 0 : std::atoi(s.c_str() + k + 1);
-}
-int zoom_shown() {
-    return number_shown(1);
-}
-
-// A slot in use, by each array's own rule: cylinders, coils and valves by their name.
-bool in_use(const cilindro& c) {
-    return !c.get_nome().empty();
-}
-bool in_use(const valvola& v) {
-    return !v.get_nome().empty();
-}
-template <typename Record> bool in_use(const Record& r) {
-    return r.get_presente() == 1;
-}
-
-template <typename Array> std::set<int> present(const Array& a) {
-    std::set<int> s;
-    for (size_t i = 1; i < a.size(); ++i)
-        if (in_use(a[i])) s.insert(static_cast<int>(i));
-    return s;
-}
-
-// One walk: the chapter's language, its observer, and what the program showed since the last step.
-class Walk {
-  public:
-    // The sheet is emptied (File > New) before the messages are recorded; the zoom, the symbols
-    // and the port numbers stay as the chapters before left them.
-    Walk(WalkObserver& o, bool italian) : o_(o), italian_(italian), sheet_("") {}
-
-    QString t(const char* english, const char* italiano) const {
-        return QString::fromUtf8(italian_ ? italiano : english);
-    }
-    Sheet& sheet() { return sheet_; }
-
-    // A menu command that opens a dialog: `fill` sets its controls as the chapter says, the
-    // observer sees it, and its button `ok` is clicked; what the program showed over the dialog.
-    std::vector<ModalRecord> answers_to(const char* item, const std::string& step,
-                                        const std::function<void(QDialog*)>& fill, const QString& ok = "OK") {
-        ModalRecorder r;
-        QDialog* shown = nullptr;
-        std::string error;
-        r.on_form = [&](QDialog* d) {
-            if (shown) return;
-            shown = d;
-            try {
-                fill(d);
-                o_.dialog(step, d);
-                control(d, ok)->click();
-            } catch (const WalkError& e) {
-                error = e.what();
-            }
-        };
-        command(item);
-        if (!error.empty()) throw WalkError(step + ": " + error);
-        if (!shown) throw WalkError(step + ": no dialog showed");
-        std::vector<ModalRecord> over;
-        for (const ModalRecord& m : r.records)
-            if (m.name != shown->objectName().toStdString()) over.push_back(m);
-        return over;
-    }
-    // The same, closed by its button: a message over the dialog fails the step.
-    void dialog(const char* item, const std::string& step, const std::function<void(QDialog*)>& fill,
-                const QString& ok = "OK") {
-        for (const ModalRecord& m : answers_to(item, step, fill, ok))
-            throw WalkError(step + ": the program showed " + m.name + " " + std::to_string(m.number) + " " +
-                            m.text);
-    }
-
-    // Clicks the sheet where the chapter says, for the element waiting in its frame; the slot it
-    // took in `a`.
-    template <typename Array>
-    int put_down(Array& a, const std::set<int>& before, Place at, const std::string& step) {
-        click_at(at, step);
-        for (int i : present(a))
-            if (!before.count(i)) return i;
-        throw WalkError(step + ": nothing was put down");
-    }
-
-    // A menu command with no dialog of its own, recorded with what it shows.
-    void command(const char* item) {
-        QAction* a = Form1->item(item);
-        if (!a) throw WalkError(std::string("no menu item ") + item);
-        if (!a->isEnabled()) throw WalkError(std::string("menu item ") + item + " is greyed out");
-        a->trigger();
-    }
-
-    // View > Zoom > Zoom + or Zoom -- until the status bar shows the level.
-    void zoom_to(int level) {
-        for (int k = 0; k < 6 && zoom_shown() != level; ++k)
-            command(zoom_shown() < level ? "Zoom_piu" : "Zoom_meno");
-        if (zoom_shown() != level) throw WalkError("the status bar does not come to zoom " + std::to_string(level));
-    }
-    // 3D > Zoom + or Zoom - until the status bar shows the 3D zoom level.
-    void zoom_3d_to(int level) {
-        for (int k = 0; k < 6 && number_shown(6) != level; ++k)
-            command(number_shown(6) < level ? "Zoom1" : "Zoom2");
-        if (number_shown(6) != level)
-            throw WalkError("the status bar does not come to 3D zoom " + std::to_string(level));
-    }
-    void zoom_in(int level) {
-        command("Zoom_piu");
-        if (zoom_shown() != level) throw WalkError("Zoom + did not give zoom " + std::to_string(level));
-    }
-
-    // Presses a manual device where the chapter says, on the device as it is drawn now. A hand
-    // is not exact: a press a few pixels beside the place must reach the device too.
-    void press_device_at(const std::string& device, Place at, const std::string& step) {
-        within_reach(at, step);
-        constexpr int slack = 3;
-        for (int dy = -slack; dy <= slack; dy += slack)
-            for (int dx = -slack; dx <= slack; dx += slack)
-                if (!press_operates(device, pixel(at) + QPoint(dx, dy)))
-                    throw WalkError(step + ": a click at " + shown(at) +
-                                    (dx || dy ? " or just beside it" : "") + " does not reach " + device);
-        pressed_ = pixel(at);
-        send_mouse(QEvent::MouseButtonPress, pressed_, Qt::LeftButton);
-    }
-    void release() { send_mouse(QEvent::MouseButtonRelease, pressed_, Qt::NoButton); }
-    // Clicks a button of the 3D screen on its picture, where a press operates it.
-    void click_lever_on_screen(const std::string& button, const std::string& step) {
-        pressed_ = press_point(button);
-        if (pressed_.x() < 0) throw WalkError(step + ": no button " + button + " to click");
-        send_mouse(QEvent::MouseButtonPress, pressed_, Qt::LeftButton);
-        tick(3);
-        release();
-    }
-    void click_device_at(const std::string& device, Place at, const std::string& step) {
-        press_device_at(device, at, step);
-        tick(3);
-        release();
-    }
-
-    // Simulation > Verify Circuit; the observer sees its message box as `picture`.
-    void verify(const std::string& picture) {
-        recorder_.on_form = [this, picture, seen = false](QDialog* d) mutable {
-            if (seen) return;
-            seen = true;
-            o_.dialog(picture, d);
-        };
-        command("b_diagnosi_menu");
-        recorder_.on_form = nullptr;
-    }
-
-    // File > Save As into the program's folder, under the name the chapter gives.
-    void save_as(const std::string& step, const char* english, const char* italiano) {
-        dialog("Saveas", step, [&](QDialog* d) {
-            static_cast<Tsave*>(d)->apri_cartella(program_folder());
-            type(d, t("Save As", "Salva Con Nome"), t(english, italiano));
-        });
-    }
-
-    void step(const std::string& name) {
-        o_.step(name, recorder_.records);
-        recorder_.clear();
-    }
-    // A step with what a dialog's button showed over it.
-    void step(const std::string& name, const std::vector<ModalRecord>& shown) { o_.step(name, shown); }
-
-  private:
-    WalkObserver& o_;
-    bool italian_;
-    Sheet sheet_;
-    ModalRecorder recorder_; // messages of Verify, Start and Stop, handed to the observer
-    QPoint pressed_;
-};
-
-} // namespace
+using namespace walking;
 
 // --- what the student watches ---
-
-int rod_of(const std::string& name) {
-    for (const cilindro& c : cilindri)
-        if (c.get_nome() == name) return c.get_avanzamento_stelo();
-    return -1;
-}
-
-bool under_current(const std::string& name) {
-    for (const cilindro& c : cilindri)
-        if (c.get_nome() == name) return c.get_stato_pressione() == "carico";
-    return false;
-}
 
 bool plc_lamp_lit(const std::string& name) {
     for (const lampada& l : lampade)
@@ -550,8 +199,8 @@ struct Pneumatic {
 };
 // The valve's squares are four grid steps wide.
 constexpr int valve_square = 4;
-constexpr Place cylinder_click{40, 9}, cylinder_left_port{35, 14}, cylinder_right_port{45, 14}, valve_click{42, 27},
-                port_1{44, 32}, port_4{43, 26}, port_2{45, 26};
+constexpr Place cylinder_click{40, 9}, cylinder_left_port{35, 14}, cylinder_right_port{45, 14},
+    valve_click{42, 27}, port_1{44, 32}, port_4{43, 26}, port_2{45, 26};
 // Where the line from port 4 to the cylinder's left port turns: up from the port, across to the
 // left, up again.
 constexpr Place out_corners[] = {{43, 22}, {35, 22}};
@@ -671,18 +320,6 @@ void first_pneumatic_circuit(WalkObserver& o, bool italian) {
 
 namespace {
 
-// A pole of the power source, + or -: its point lands three grid steps right of the click and two
-// below it.
-void pole(Walk& w, bool plus, P terminal, const std::string& step) {
-    const std::set<int> before = present(sorgenti);
-    w.dialog("Power", step, [&](QDialog* d) { choose(group(d, w.t("Pole", "Polo")), plus ? "+" : "--"); });
-    const Place t = place_of(terminal);
-    const int s = w.put_down(sorgenti, before, {t.column - 3, t.row - 2}, step);
-    lands(step, "its point", w.sheet().source(s), t);
-    // The command ends with the pole it places: each pole is chosen from the menu again.
-    if (posa_in_attesa()) throw WalkError(step + ": another pole waits to be placed");
-}
-
 // A contact: its type ("Contact", "Button", "Limit Switch"), open or closed at rest, its name. It
 // lands with its upper terminal at the click.
 int contact(Walk& w, const QString& kind, bool open, const QString& name, Place at, const std::string& step) {
@@ -771,12 +408,12 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     w.step("relay-verified");
 
     // The run: S1 pressed and released, K1 holds itself, A goes out and, at a1, back; S1 again
-    // for a second cycle. S1 is pressed on its push rod, at the end that meets the blade.
-    constexpr Place s1_push_rod{74, 14};
+    // for a second cycle. S1 is pressed on its blade, half a grid step above its push rod.
+    constexpr Place s1_at{74, 14};
     w.command("b_sim_menu");
     tick(10);
     w.step("relay-ready");
-    w.press_device_at("S1", s1_push_rod, "S1");
+    w.press_device_at("S1", s1_at, "S1");
     tick(5);
     w.release();
     tick_until([] { return rod_of("A") >= 4; });
@@ -786,7 +423,7 @@ void first_relay_circuit(WalkObserver& o, bool italian) {
     tick_until([] { return rod_of("A") == 0; });
     tick(3);
     w.step("relay-back");
-    w.press_device_at("S1", s1_push_rod, "S1 again");
+    w.press_device_at("S1", s1_at, "S1 again");
     tick(5);
     w.release();
     tick_until([] { return rod_of("A") >= 4; });
@@ -949,7 +586,7 @@ void first_plc_program(WalkObserver& o, bool italian) {
     w.step("plc-first-two-seconds");
     tick_until([] { return plc_lamp_lit("H1"); });
     tick(5);
-    if (!in_view(lamp_click)) throw WalkError("the lamp H1 lies outside the window");
+    if (!in_view(pixel(lamp_click))) throw WalkError("the lamp H1 lies outside the window");
     w.step("plc-first-lit");
     w.click_device_at("SB1", sb1_on, "SB1 off");
     tick(10);
@@ -997,208 +634,4 @@ void plc_output_before_lamp(WalkObserver& o, bool italian, bool address_only) {
     w.command("b_sim_menu");
     tick(10);
     w.step("plc-merker-start");
-}
-
-// --- the first work cell ---
-
-namespace {
-
-// The plan of the cell in the view from above, at its first 3D zoom: the cell's origin lies at
-// (250, 324) of the paint box, and the grid's squares, the cell's modules, are 56 pixels wide
-// with their sides at x = 56 i and y = 24 + 56 j.
-constexpr int module = 56;
-constexpr QPoint plan_origin{250, 324};
-
-// The square of the view under a point of the plan.
-Square square_at(double x, double y) {
-    const QPoint p = QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))) + plan_origin;
-    return {p.x() / module, (p.y() - scarto_verticale) / module};
-}
-
-// The squares a body covers on the plan: its top corners P10 (least x and y) and P12.
-SquareSpan span_of_body(int corpo) {
-    if (corpo < 1 || corpo >= max_cilindri_3d) return {};
-    const cilindro3D& c = cilindri_3d[static_cast<size_t>(corpo)];
-    const punto a = c.get_vertice(10), b = c.get_vertice(12);
-    return {square_at(a.get_x(), a.get_y()), square_at(b.get_x() - 1, b.get_y() - 1)};
-}
-
-// The paint-box pixel where the status bar of the 3D view reads X and Y: eight pixels a unit
-// across; down, eight a unit from the paint box's top, three units less.
-QPoint plan_pixel(Place at) {
-    return {at.column * 8, (at.row + 3) * 8 + scarto_verticale};
-}
-
-// A click in the 3D view where the status bar reads `at`.
-void click_plan(Place at, const std::string& step) {
-    const QPoint q = plan_pixel(at);
-    QWidget* top = Form1->childAt(Form1->PaintBox1->mapTo(Form1, q));
-    if (top != Form1->PaintBox1 && !Form1->PaintBox1->isAncestorOf(top))
-        throw WalkError(
-            step + ": " + shown(at) + " lies " +
-            (top ? "under " + top->objectName().toStdString() : std::string("outside the window")));
-    send_mouse(QEvent::MouseMove, q, Qt::NoButton);
-    send_mouse(QEvent::MouseButtonPress, q, Qt::LeftButton);
-    send_mouse(QEvent::MouseButtonRelease, q, Qt::NoButton);
-}
-
-template <typename Array> int named_in(const Array& a, const std::string& name) {
-    for (size_t i = 1; i < a.size(); ++i)
-        if (a[i].get_nome() == name) return static_cast<int>(i);
-    return 0;
-}
-
-void lands_on(const std::string& step, SquareSpan got, SquareSpan promised) {
-    if (got == promised) return;
-    const auto shown = [](SquareSpan s) {
-        return std::to_string(s.from.column) + "," + std::to_string(s.from.row) + " to " +
-               std::to_string(s.to.column) + "," + std::to_string(s.to.row);
-    };
-    throw WalkError(step + ": landed on the squares " + shown(got) + ", not on " + shown(promised));
-}
-
-// A device of the cell: its dialog filled as the chapter says, its OK, then the click on the plan
-// where the status bar reads `at`; it lands on the squares the chapter promises.
-void cell_device(Walk& w, const char* item, const std::string& step,
-                 const std::function<void(QDialog*)>& fill, const std::string& name, Place at,
-                 SquareSpan promised) {
-    w.dialog(item, step, fill);
-    click_plan(at, step);
-    lands_on(step, squares_of(name), promised);
-}
-
-// The n-th choice of a box whose choices show pictures instead of captions.
-void choose_nth(QWidget* box, size_t n) {
-    const auto choices = shown_in<QAbstractButton>(box);
-    if (choices.size() <= n) throw WalkError("too few choices in " + box->objectName().toStdString());
-    choices[n]->click();
-}
-
-} // namespace
-
-Place status_bar_on_plan(Place at) {
-    send_mouse(QEvent::MouseMove, plan_pixel(at), Qt::NoButton);
-    return {number_shown(2), number_shown(3)};
-}
-
-SquareSpan squares_of(const std::string& device) {
-    if (const int f = named_in(alimentatori, device))
-        return span_of_body(alimentatori[static_cast<size_t>(f)].get_indice_corpo());
-    if (const int u = named_in(scaricatori, device))
-        return span_of_body(scaricatori[static_cast<size_t>(u)].get_indice_corpo());
-    if (const int t = named_in(trasportatori_lineari, device))
-        return span_of_body(trasportatori_lineari[static_cast<size_t>(t)].get_indice_corpo());
-    return {};
-}
-
-std::vector<SquareSpan> pieces_in_cell() {
-    std::vector<SquareSpan> p;
-    for (size_t i = 1; i < pezzi.size(); ++i)
-        if (!pezzi[i].get_nome().empty()) p.push_back(span_of_body(pezzi[i].get_indice_corpo()));
-    return p;
-}
-
-void first_cell(WalkObserver& o, bool italian) {
-    Walk w(o, italian);
-    Sheet& f = w.sheet();
-
-    // The first circuit, as its chapter saved it.
-    w.dialog("Open", "cell-open", [&](QDialog* d) {
-        auto* open = static_cast<TOpen_attrezzatura*>(d);
-        open->DirectoryListBox1->set_folder(program_folder());
-        open->FileListBox1->set_folder(program_folder());
-        const QString name = w.t("first.pn2", "primo.pn2");
-        const auto found = open->FileListBox1->findItems(name, Qt::MatchExactly);
-        if (found.isEmpty()) throw WalkError("cell-open: no file " + name.toStdString() + " in the list");
-        open->FileListBox1->setCurrentItem(found.front());
-        open->FileListBox1Click();
-    });
-    w.zoom_to(4);
-    w.command("letterale");
-    w.step("cell-opened");
-
-    // The motor contact KM1, fed by a + pole on its upper terminal and a -- pole on its lower one.
-    std::set<int> before = present(cilindri);
-    w.dialog("menu_contatto_motore", "cell-motor-contact",
-             [&](QDialog* d) { type(d, w.t("Name", "Nome"), "KM1"); });
-    // It lands as a contact does, its upper terminal at the click.
-    const int km1 = w.put_down(cilindri, before, {58, 12}, "motor contact");
-    lands("motor contact", "its upper terminal", f.cylinder_port(km1, true), {58, 12});
-    lands("motor contact", "its lower terminal", f.cylinder_port(km1, false), {58, 19});
-    pole(w, true, f.cylinder_port(km1, true), "cell-plus");
-    pole(w, false, f.cylinder_port(km1, false), "cell-minus");
-    // The motor M1 that KM1 switches on.
-    before = present(cilindri);
-    w.dialog("menu_motore", "cell-motor", [&](QDialog* d) {
-        type(d, w.t("Name", "Nome"), "M1");
-        choose(d, w.t("Cabling", "Cablato"));
-        type(d, w.t("Contact Name", "Nome Contatto"), "KM1");
-        shown_in<QSlider>(group(d, w.t("Speed", "Velocità"))).at(0)->setValue(2);
-    });
-    w.put_down(cilindri, before, {72, 12}, "motor");
-    w.step("cell-motor-placed");
-
-    // The plan, with its grid; the line of four squares, left to right: the feeder F1, pushed by
-    // A, the belt L1 of two modules, run by M1, and the unloading station U1.
-    w.command("Vistadallalto1");
-    w.zoom_3d_to(3);
-    if (griglia_3d_visibile == 0) w.command("griglia_3"); // the item reads Show Grid
-    w.step("cell-plan");
-    cell_device(w, "Alimentatore1", "cell-feeder",
-                [&](QDialog* d) {
-                    choose_nth(group(d, w.t("Orientation", "Orientamento")), 2);
-                    type(d, w.t("Name", "Nome"), "F1");
-                    type(d, w.t("Actuator", "Attuatore"), "A");
-                },
-                "F1", {66, 32}, {{9, 5}, {9, 5}});
-    cell_device(w, "trasportatoreLineare1", "cell-conveyor",
-                [&](QDialog* d) {
-                    type(d, w.t("Name", "Nome"), "L1");
-                    type(d, w.t("Length", "Lunghezza"), "2");
-                    type(d, w.t("Actuator", "Attuatore"), "M1");
-                },
-                "L1", {77, 32}, {{10, 5}, {11, 5}});
-    cell_device(w, "Scarico1", "cell-station", [&](QDialog* d) { type(d, w.t("Name", "Nome"), "U1"); }, "U1",
-                {87, 32}, {{12, 5}, {12, 5}});
-    w.step("cell-placed");
-
-    // The button on the 3D screen that works the lever of V1.
-    w.dialog("Pulsante1", "cell-button", [&](QDialog* d) {
-        choose(d, w.t("Pneumatic", "Pneumatico"));
-        type(d, w.t("Select a Button or a Lever", "Seleziona un Pulsante o una Leva"), "V1");
-    });
-    click_plan({70, 50}, "cell-button");
-    w.step("cell-button-placed");
-
-    // The run, in perspective and without the grid. The button's lever, clicked, throws the
-    // lever of V1 as a click on the sheet does: A goes out and, at the end of its stroke, F1
-    // pushes a piece onto the belt, which carries it into U1. Clicked again, A comes back and F1
-    // pushes a second piece.
-    w.command("griglia_3");
-    w.command("Vista3D1");
-    w.command("Zoom1");
-    w.command("b_sim_menu");
-    tick(10);
-    w.step("cell-ready");
-    const auto piece_through = [&](const std::string& pushed, const std::string& carried,
-                                   const std::string& taken) {
-        w.click_lever_on_screen("V1", pushed);
-        if (!tick_until([] { return !pieces_in_cell().empty(); }, 300))
-            throw WalkError(pushed + ": no piece came out");
-        w.step(pushed);
-        if (!tick_until([] { return !pieces_in_cell().empty() && pieces_in_cell().front().to.column == 12; },
-                        600))
-            throw WalkError(carried + ": the piece did not reach the station");
-        w.step(carried);
-        if (!tick_until([] { return pieces_in_cell().empty(); }, 600))
-            throw WalkError(taken + ": the piece stayed");
-        w.step(taken);
-    };
-    piece_through("cell-pushed", "cell-running", "cell-taken");
-    piece_through("cell-pushed-again", "cell-running-again", "cell-taken-again");
-    w.command("b_sim_menu");
-    tick(2);
-    w.step("cell-stopped");
-    w.save_as("cell-save", "cell", "cella");
-    w.step("cell-saved");
 }
