@@ -210,7 +210,7 @@ void build_body(int corpo, const Box& b, const std::string& nome) {
 
 void read_rotary_conveyors(const LineFields& c) {
     refuse_control_characters(c);
-    const int s = checked_slot(parse_integer(c[0]), max_trasportatori_rotativi);
+    const int s = slot_read(c, max_trasportatori_rotativi);
     const int p = checked_slot(parse_integer(c[2]), max_piastre);
     const double cx = cell_measure(parse_decimal(c[11]));
     const double cy = cell_measure(parse_decimal(c[12]));
@@ -270,7 +270,7 @@ void read_rotary_conveyors(const LineFields& c) {
 
 void read_linear_conveyors(const LineFields& c) {
     refuse_control_characters(c);
-    const int s = checked_slot(parse_integer(c[0]), max_trasportatori_lineari);
+    const int s = slot_read(c, max_trasportatori_lineari);
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
     const int x = cell_integer(c[9]);
     const int y = cell_integer(c[10]);
@@ -314,7 +314,7 @@ void read_linear_conveyors(const LineFields& c) {
 
 void read_unloaders(const LineFields& c) {
     refuse_control_characters(c);
-    const int s = checked_slot(parse_integer(c[0]), max_scaricatori);
+    const int s = slot_read(c, max_scaricatori);
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
     const int x = cell_integer(c[6]);
     const int y = cell_integer(c[7]);
@@ -345,7 +345,7 @@ void read_unloaders(const LineFields& c) {
 
 void read_feeders(const LineFields& c) {
     refuse_control_characters(c);
-    const int s = checked_slot(parse_integer(c[0]), max_alimentatori);
+    const int s = slot_read(c, max_alimentatori);
     const int corpo = checked_slot(parse_integer(c[2]), max_cilindri_3d);
     const int x = cell_integer(c[10]);
     const int y = cell_integer(c[11]);

@@ -1,7 +1,6 @@
 #include "document/line_walker.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -79,37 +78,30 @@ void refuse_untagged_row(const WalkOptions& p, std::string_view riga) {
 // second record of a slot, or a second value line (most often a misspelt tag's, read under the
 // tag before it), would overwrite the first one field by field and leave the rest of it as it
 // was. No text the program writes holds either, so the document is damaged. A blank line after a
-// setting's value is no line of it.
+// setting's value is no line of it. The slots are marked by the readers as they read them.
 class RecordsRead {
   public:
     void section(const DocumentSection* s) {
         sezione_ = s;
         valori_ = 0;
+        slot_.section(s);
     }
 
     enum class Esito { read, passed_over, repeated };
     Esito data_line(std::string_view riga, DocumentFormat f) {
-        if (!sezione_ || !read_in_format(*sezione_, f)) return Esito::read;
-        if (sezione_->family == SectionFamily::setting) {
-            if (valori_ == 0) {
-                valori_ = 1;
-                return Esito::read;
-            }
-            return is_blank(riga) ? Esito::passed_over : Esito::repeated;
+        if (!sezione_ || sezione_->family != SectionFamily::setting || !read_in_format(*sezione_, f))
+            return Esito::read;
+        if (valori_ == 0) {
+            valori_ = 1;
+            return Esito::read;
         }
-        int slot = 0;
-        try {
-            slot = parse_integer(riga.substr(0, riga.find(',')));
-        } catch (const ReadError&) {
-            return Esito::read; // no slot: the reader refuses the line
-        }
-        return slot_[sezione_].insert(slot).second ? Esito::read : Esito::repeated;
+        return is_blank(riga) ? Esito::passed_over : Esito::repeated;
     }
 
   private:
     const DocumentSection* sezione_ = nullptr;
     int valori_ = 0;
-    std::map<const DocumentSection*, std::set<int>> slot_; // per section, over all its tag lines
+    SlotsRead slot_;
 };
 
 } // namespace

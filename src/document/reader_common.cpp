@@ -27,6 +27,8 @@ int scroll_in_grid_units(int pixel) {
 // zoom steps (0: none).
 int livello_vista_testi = 0;
 
+SlotsRead* slot_letti = nullptr; // the innermost walk's
+
 } // namespace
 
 int with_scroll_x(int valore) {
@@ -55,8 +57,28 @@ int field_position_y(std::string_view campo) {
     return with_scroll_y(coordinate(campo));
 }
 
+SlotsRead::SlotsRead() : prima_(slot_letti) {
+    slot_letti = this;
+}
+SlotsRead::~SlotsRead() {
+    slot_letti = prima_;
+}
+void SlotsRead::section(const DocumentSection* s) {
+    flag_ = s ? &flags_[static_cast<size_t>(section_number(*s))] : nullptr;
+}
+void SlotsRead::mark(int slot, int limite) {
+    if (!flag_) return;
+    // Sized on the section's first record: a walk of a few elements clears no more than it uses.
+    if (flag_->size() < static_cast<size_t>(limite)) flag_->resize(static_cast<size_t>(limite));
+    u8& letto = (*flag_)[static_cast<size_t>(slot)];
+    if (letto) throw ReadError{message_damaged_document};
+    letto = 1;
+}
+
 int slot_read(const LineFields& c, int limite) {
-    return checked_slot(parse_integer(c[0]), limite);
+    const int slot = checked_slot(parse_integer(c[0]), limite);
+    if (checking_only && slot_letti) slot_letti->mark(slot, limite);
+    return slot;
 }
 
 int slot_to_write(int slot_file, std::string_view tag) {

@@ -1,11 +1,14 @@
 #pragma once
 // Rules the line readers of every document format share: the check pass, slots, positions with
 // the scroll offset, timer numbers and the size steps of free texts.
+#include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "document/import_renumber.h"
 #include "document/reader_fields.h"
+#include "document/sections.h"
 
 // While set, the readers convert and check every field of a line but write nothing: the loaders
 // run the whole document through this pass before they touch the open document.
@@ -28,7 +31,29 @@ void read_texts_for_2d_view(const std::function<void()>& leggi);
 // read_texts_for_2d_view. Offsets, level and sizes are given back afterwards.
 void read_given_back(const std::function<void()>& leggi);
 
-// Field 0 of an element line, checked against the array's bound.
+// The slots a walk has read in each element section, over all the section's tag lines: a flag per
+// slot of the section's array. While one lives, the check of each data line marks the slot that
+// slot_read reads and refuses one read before; the reading that follows a check needs no marks.
+class SlotsRead {
+  public:
+    SlotsRead();
+    ~SlotsRead();
+    SlotsRead(const SlotsRead&) = delete;
+    SlotsRead& operator=(const SlotsRead&) = delete;
+
+    // The section the data lines that follow stand in (null: none).
+    void section(const DocumentSection* s);
+    // Refuses `slot` (1 <= slot < limite) if the current section has read it before.
+    void mark(int slot, int limite);
+
+  private:
+    SlotsRead* prima_;
+    std::vector<u8>* flag_ = nullptr; // the current section's
+    std::array<std::vector<u8>, section_count> flags_;
+};
+
+// Field 0 of an element line, checked against the array's bound and, while checking in a walk,
+// against the slots its section has read.
 int slot_read(const LineFields& c, int limite);
 // The slot to write into: the file's, or on import the one the renumbering gives.
 int slot_to_write(int slot_file, std::string_view tag);

@@ -66,6 +66,7 @@ constexpr std::array sections = {
     DocumentSection{"connetto_globale", family::setting, yes, no, no, setting_line, nullptr},
     DocumentSection{"griglia_come", family::setting, yes, no, no, setting_line, nullptr},
 };
+static_assert(sections.size() == section_count);
 
 void read_line_in_format(const std::string& riga, const std::string& tag, DocumentFormat f) {
     const LineFields c(riga);
@@ -106,6 +107,10 @@ constexpr size_t longest_tag = [] {
         n = std::max(n, s.tag.size());
     return n;
 }();
+
+int section_number(const DocumentSection& s) {
+    return static_cast<int>(&s - sections.data());
+}
 
 const DocumentSection* find_section(std::string_view tag) {
     if (tag.size() > longest_tag) return nullptr;

@@ -20,6 +20,9 @@ struct DocumentSection {
     void (*write)(u8 selezione);
 };
 
+// The number of rows, and the row number of `s` (0 for the first).
+constexpr int section_count = 27;
+int section_number(const DocumentSection& s);
 // The row of `tag`, or null.
 const DocumentSection* find_section(std::string_view tag);
 // Whether the data lines of section `s` are read in format f (else they are passed over).

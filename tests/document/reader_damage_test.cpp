@@ -192,6 +192,27 @@ TEST(RepeatedRecord, IsRefusedByOpenAndImport) {
     EXPECT_EQ(provate, per_slot); // every element section met a repeated slot
 }
 
+// A section's slots are its own over all its tag lines: a slot given again under a second tag
+// line of the section is a second record of it; another section may hold the same number.
+TEST(RepeatedRecord, CountsOverEveryTagLineOfItsSection) {
+    auto valvola = [](int slot) { return std::to_string(slot) + ",V,10,20,A,NO,ori_nor,LEVA,MOLLA,3,2\r\n"; };
+    const std::string prima = "valvole\r\n" + valvola(1) + valvola(2) + "giunzioni\r\n1,10,27,1\r\n";
+    const struct {
+        const char* caso;
+        std::string testo;
+        bool letto;
+    } casi[] = {
+        {"the first slot again", prima + "valvole\r\n" + valvola(1), false},
+        {"the last slot again", prima + "valvole\r\n" + valvola(3) + valvola(2), false},
+        {"new slots up to the last of the array", prima + "valvole\r\n" + valvola(3) + valvola(999), true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(apri_sopra_documento(c.testo, "pn2"), c.letto);
+        EXPECT_EQ(apri_sopra_documento(c.testo, "pn2", 1), c.letto);
+    }
+}
+
 // A blank line after a setting's value is no second value: the setting keeps the value it has.
 TEST(RepeatedRecord, ABlankLineAfterASettingsValueChangesNothing) {
     const std::string testo = read_file(fixture("plc.pn2")); // a reference grid of 8 by 12
