@@ -192,13 +192,16 @@ void riscontro_trascinamento(int X, int Y) {
     }
     if (trascinamento_in_corso() && mostra_linee_trascinamento == 1) {
         const int w = riquadro_selezione_larghezza, h = riquadro_selezione_altezza;
-        // The guides mark the frame. A cell device's place is recorded before its frame moves, and
-        // its drop reads the frame itself: its guides go by the frame as it now stands.
+        // The guides mark, in the window, where the selection drops. A cell device's place is
+        // recorded before its frame moves, and its drop reads the frame itself: its guides go by
+        // the frame as it now stands. Any other drop reads the recorded place; it and the grab
+        // offset count from the sheet's corner, so both go less the scroll offsets.
         const bool cella = trascina_cella();
-        const int sx = cella ? riquadro_selezione_x : posizione_trascinamento_x;
-        const int sy = cella ? riquadro_selezione_y : posizione_trascinamento_y;
-        const int y = presa_y - V <= h / 2 ? sy : sy + h - 1;
-        const int x = w / 2 >= presa_x ? sx : sx + w - 1;
+        const int ox = cella ? 0 : scostamento_x, oy = cella ? 0 : scostamento_y;
+        const int sx = cella ? riquadro_selezione_x : posizione_trascinamento_x - ox;
+        const int sy = cella ? riquadro_selezione_y : posizione_trascinamento_y - oy;
+        const int y = presa_y - V + oy <= h / 2 ? sy : sy + h - 1;
+        const int x = w / 2 >= presa_x + ox ? sx : sx + w - 1;
         guide(x, y);
     }
 }

@@ -12,6 +12,8 @@
 #include "document/import_renumber.h"
 #include "document/load_services.h"
 #include "document/undo.h"
+#include "drawing/drawing_state.h"
+#include "drawing/grid.h"
 #include "editor/band_select.h"
 #include "editor/edit_commands.h"
 #include "editor/mouse_points.h"
@@ -797,6 +799,98 @@ TEST_F(SelectionEdit, ADraggedValveLandsOnTheGridAndOneUndoPutsItBack) {
     ripristina_undo();
     EXPECT_EQ(valvole[1].get_x(), 10);
     EXPECT_EQ(valvole[1].get_y(), 10);
+}
+
+// While an element is dragged the red guides mark, in the window, the edges of the place it drops
+// at: its left and top ones or, grabbed in its lower right, its right and bottom ones. Where the
+// frame moves before its place is recorded, that place is the frame itself; lamps, symbols and
+// sources record it first and drop a move behind. On a scrolled sheet the guides stood off by the
+// scroll offsets, and took the upper left half whatever half was grabbed.
+TEST_F(SelectionEdit, TheDragGuidesMarkWhereTheElementDropsAtAnyScroll) {
+    struct Tipo {
+        const char* nome;
+        std::function<void(int, int)> posa;
+        int dentro_x, dentro_y; // the press, in pixels right of and below the element's place
+        bool destra, basso;     // the half of the frame it grabs
+        bool col_riquadro;      // the drop goes where the frame stands
+    };
+    auto simbolo_a = [](int x, int y) {
+        simbolo& k = simboli[1];
+        k.set_presente(1), k.set_famiglia("PN"), k.set_tipo("silenzio"), k.set_orientamento("des");
+        k.set_x(x), k.set_y(y);
+    };
+    auto sorgente_a = [](int x, int y) {
+        sorgente& k = sorgenti[1];
+        k.set_presente(1), k.set_polarita("aria"), k.set_orientamento("ori_nor"), k.set_x(x), k.set_y(y);
+    };
+    const Tipo tipi[] = {
+        {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, 4, 4, false, false, false},
+        {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, 14, 14, true, true, false},
+        {"symbol", simbolo_a, 44, 4, true, false, false},
+        {"source", sorgente_a, 0, 16, false, true, false},
+        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 20, 12, false, false, true},
+        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 80, 28, true, true, true},
+        {"valve", [](int x, int y) { valvola_a(1, x, y); }, 4, 4, false, false, true},
+    };
+    const struct Ripristino {
+        u8 linee = mostra_linee_trascinamento;
+        ~Ripristino() {
+            mostra_linee_trascinamento = linee;
+            stored_window_geometry = MainWindowGeometry{};
+        }
+    } ripristino;
+    for (const int barre : {0, 30})
+        for (const int mosse : {1, 2})
+            for (const Tipo& t : tipi) {
+                SCOPED_TRACE(std::string(t.nome) + " grabbed at " + std::to_string(t.dentro_x) + "," +
+                             std::to_string(t.dentro_y) + ", bars at " + std::to_string(barre) + ", " +
+                             std::to_string(mosse) + " moves");
+                SetUp();
+                stored_window_geometry.horizontal_bar_position = barre;
+                stored_window_geometry.vertical_bar_position = barre;
+                calcola_prima_colonna();
+                calcola_prima_riga();
+                const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
+                ASSERT_EQ(sx > 0, barre > 0);
+                const int ex = sx / g + 20, ey = sy / g + 15;
+                t.posa(ex, ey);
+                mostra_linee_trascinamento = 1;
+                canvas.set_recording(true);
+                const int X = ex * g - sx + t.dentro_x, Y = ey * g - sy + scarto_verticale + t.dentro_y;
+                premi_foglio(ss_left, X, Y);
+                ASSERT_TRUE(trascinamento_in_corso());
+                const QPoint passi[] = {{21, 13}, {60, 45}};
+                for (int m = 0; m < mosse; ++m) {
+                    canvas.clear_ops();
+                    muovi_foglio(ss_left, X + passi[m].x(), Y + passi[m].y());
+                }
+                auto riga = [](QPoint a, QPoint b) {
+                    return "(" + std::to_string(a.x()) + "," + std::to_string(a.y()) + ")-(" +
+                           std::to_string(b.x()) + "," + std::to_string(b.y()) + ") ";
+                };
+                // The guides are the last two lines drawn.
+                std::vector<std::string> righe;
+                for (const CanvasOp& op : canvas.ops())
+                    if (op.kind == CanvasOp::line_to) righe.push_back(riga(op.points[0], op.points[1]));
+                ASSERT_GE(righe.size(), 2u);
+                const std::string linee = righe[righe.size() - 2] + righe.back();
+                const MainWindowGeometry f = main_window_geometry();
+                auto attese = [&](int sinistra, int alto, int destra, int basso) {
+                    const int x = t.destra ? destra : sinistra, y = t.basso ? basso : alto;
+                    return riga({0, y}, {f.width, y}) + riga({x, 0}, {x, f.height});
+                };
+                if (t.col_riquadro) {
+                    const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
+                    EXPECT_EQ(linee, attese(sinistra, alto, sinistra + riquadro_selezione_larghezza - 1,
+                                            alto + riquadro_selezione_altezza - 1));
+                }
+                const QPoint fine = passi[mosse - 1];
+                rilascia_foglio(0, X + fine.x(), Y + fine.y());
+                ASSERT_TRUE(calcola_riquadro_selezione());
+                EXPECT_EQ(linee, attese(riquadro_x_min * g - sx, riquadro_y_min * g - sy,
+                                        riquadro_x_max * g - sx, riquadro_y_max * g - sy));
+                TearDown();
+            }
 }
 
 TEST_F(SelectionEdit, RubberBandByMouseSelectsAndAnEmptyClickClearsUnlessShifted) {
