@@ -7,8 +7,8 @@
 //   dialog), #import, #undo, #settings, #catalogue, #bill.
 // so the fixtures and the shipped examples seed it as they stand. Nothing may crash, reach past an
 // array or hit undefined behaviour, and a document the program accepted and then wrote must read
-// back. Every document accepted is then shown in the 3D view and run for 40 ticks: after Stop it
-// must write the same text as before the start.
+// back and write the same text again. Every document accepted is then shown in the 3D view and
+// run for 40 ticks: after Stop it must write the same text as before the start.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -64,12 +64,17 @@ void write_bytes(const std::string& path, const std::string& bytes) {
     }
 }
 
+// The document as a save writes it, whatever undo or redo step waits (an import leaves one): the
+// plain writer would write into that step's list then, over the snapshot, and give an empty text.
+std::string saved_text() {
+    return document_at_rest().text();
+}
+
 // The written document is read back through the command-line loader, whose check pass refuses
-// what it cannot read; a refusal here is a writer or reader fault.
+// what it cannot read, and must then write the same text again; a refusal or a difference here is
+// a writer or reader fault.
 void expect_written_document_reads_back() {
-    copia.attrezzatura.clear();
-    serialise_document(0);
-    const std::string written = copia.attrezzatura.text();
+    const std::string written = saved_text();
     const std::string path = setup->path("written.pn2");
     write_bytes(path, written);
     std::vector<int> refusals;
@@ -81,18 +86,18 @@ void expect_written_document_reads_back() {
                      refusals.empty() ? 0 : refusals.front(), written.c_str());
         std::abort();
     }
-}
-
-std::string document_text() {
-    copia.attrezzatura.clear();
-    serialise_document(0);
-    return copia.attrezzatura.text();
+    const std::string again = saved_text();
+    if (again != written) {
+        std::fprintf(stderr, "A written document reads back as another. Written:\n%s\nRead back:\n%s\n",
+                     written.c_str(), again.c_str());
+        std::abort();
+    }
 }
 
 // The document in the 3D view, drawn, run for 40 ticks and stopped: the run and its stop change
 // nothing of it.
 void run_in_the_cell_view() {
-    const std::string before = document_text();
+    const std::string before = saved_text();
     Form1->Pan_3DClick();
     static double clock = 1000.0;
     auto tick = [] {
@@ -105,7 +110,7 @@ void run_in_the_cell_view() {
         tick();
     if (simulazione_in_corso == 1) Form1->item("b_sim_menu")->trigger();
     tick(); // the stop puts the records back on the next tick
-    const std::string after = document_text();
+    const std::string after = saved_text();
     Form1->Pan_2DClick();
     if (after != before) {
         std::fprintf(stderr, "A run changed the document. Before:\n%s\nAfter Stop:\n%s\n", before.c_str(),
@@ -149,6 +154,12 @@ void read_document(const std::string& mode, const std::string& body) {
     run_in_the_cell_view();
 }
 
+// Start-up gives the US set where no stored one is valid: the program never runs without a symbol
+// set, and a document written without one would read back with the US set.
+void symbol_set_as_start_up_leaves_it() {
+    if (regione != "Europa" && regione != "USA") regione = "USA";
+}
+
 void read_settings(const std::string& body) {
     for (const char* name : {"ppp.exe", "xxx.exe", "nnn.exe", "sss.exe", "rrr.exe", "cof.exe", "ttt.exe"})
         write_bytes(cartella_dati + name, body);
@@ -157,6 +168,7 @@ void read_settings(const std::string& body) {
     leggi_lingua();
     leggi_forma_sorgente();
     leggi_regione();
+    symbol_set_as_start_up_leaves_it();
     leggi_opzioni();
     std::array<std::string, 4> campi;
     leggi_testo_predefinito(campi);
@@ -209,6 +221,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // A small window keeps the redraws that follow every load cheap.
     Form1->resize(320, 240);
     cartella_dati = setup->root + "/C/";
+    symbol_set_as_start_up_leaves_it();
     std::string catalogue;
     for (int n = 0; n < 800; ++n) catalogue += std::to_string(100 + n % 900) + "message\r\n";
     write_bytes(setup->path("A/A.exe"), catalogue);

@@ -297,18 +297,19 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
         // removed the robots already, each by its kind, with the rest of the cell).
         if (apri) srv.unlink_cylinder_cell_parts();
         srv.forget_cylinder_labels();
-        srv.prepare_electric_symbols();
-        azzera_impostazioni_lette();
-    } else {
-        srv.prepare_electric_symbols();
     }
+    srv.prepare_electric_symbols();
+    azzera_impostazioni_lette();
     read_texts_for_2d_view([&] { read_document(testo, p); });
     // The saved image of a document opened is the file's own text, taken over uncopied (nothing
     // reads it while the lines are read). A ".pn2" file written by the program reads and writes
     // itself unchanged, so it counts as unchanged until edited; an older format's text never is
     // what the program writes, so closing it asks whether to save it as ".pn2".
     if (apri) copia.attrezzatura2 = std::move(testo);
-    if (f == DocumentFormat::pn2) completa_impostazioni_mancanti();
+    if (f == DocumentFormat::pn2)
+        completa_impostazioni_mancanti();
+    else
+        completa_regione_mancante();
     if (!apri) {
         // The open document keeps every setting of its own.
         restore_settings(precedenti);

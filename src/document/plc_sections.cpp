@@ -209,7 +209,10 @@ void read_programs(const LineFields& c) {
     const int y = field_position_y(c[2]);
     const int x_riserva = field_position_x(c[3]);
     const int y_riserva = field_position_y(c[4]);
-    const int larghezza = parse_integer(c[5]);
+    // Only the widths the block dialog makes: the painters and the hit tests multiply the width by
+    // the grid step.
+    const int larghezza =
+        checked_between(parse_integer(c[5]), larghezza_blocco_minima, larghezza_blocco_massima);
     // The poles are slots of `sorgenti` (0: none yet).
     const int polo_piu = checked_index(parse_integer(c[6]), max_sorgenti);
     const int polo_meno = checked_index(parse_integer(c[7]), max_sorgenti);

@@ -80,12 +80,15 @@ bool holds_control_character(std::string_view testo) {
                        [](unsigned char c) { return carattere_di_controllo(c); });
 }
 
+int checked_between(int valore, int minimo, int massimo) {
+    if (valore < minimo || valore > massimo) refuse();
+    return valore;
+}
+
 int checked_slot(int indice, int limite) {
-    if (indice < 1 || indice >= limite) refuse();
-    return indice;
+    return checked_between(indice, 1, limite - 1);
 }
 
 int checked_index(int indice, int limite) {
-    if (indice < 0 || indice >= limite) refuse();
-    return indice;
+    return checked_between(indice, 0, limite - 1);
 }

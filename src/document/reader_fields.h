@@ -61,6 +61,8 @@ double parse_decimal(std::string_view testo);
 int checked_slot(int indice, int limite);
 // Refuses the line unless 0 <= indice < limite.
 int checked_index(int indice, int limite);
+// Refuses the line unless minimo <= valore <= massimo.
+int checked_between(int valore, int minimo, int massimo);
 
 // Whether the text holds a control character (below a blank, or DEL), which no dialog lets into a
 // text it stores.

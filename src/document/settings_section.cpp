@@ -35,6 +35,7 @@ void leggi_regione(const LineFields& c) {
     if (c[0] == "Europa" || c[0] == "USA") {
         regione = c.text(0);
         document_services().apply_symbol_set(regione);
+        letto_regione = 1;
     }
 }
 

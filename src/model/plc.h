@@ -5,6 +5,10 @@
 
 #include "model/record.h"
 
+// The widths, in grid modules, the block dialog lets a block take.
+constexpr int larghezza_blocco_minima = 3;
+constexpr int larghezza_blocco_massima = 10;
+
 class programma {
     QV_FIELD(u8, snap);
     QV_FIELD(std::string, nome);
@@ -16,7 +20,7 @@ class programma {
     QV_FIELD(u8, selezionato);
     QV_FIELD(int, indice_polo_piu);  // slot in `sorgenti`
     QV_FIELD(int, indice_polo_meno); // slot in `sorgenti`
-    QV_FIELD(int, larghezza);        // 3 to 10 grid modules
+    QV_FIELD(int, larghezza);        // grid modules, larghezza_blocco_minima to _massima
     QV_FIELD(u8, attivo);            // run time
     QV_FIELD(int, indice_chiamata);  // run time: slot in `chiamate`, 0 = none
     QV_FIELD(u8, principale);        // 1 = the main program

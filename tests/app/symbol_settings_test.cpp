@@ -6,9 +6,12 @@
 #include "app/settings_files.h"
 #include "app/symbol_settings.h"
 #include "docframe_fixture.h"
+#include "document/open.h"
+#include "document/save.h"
 #include "document/undo.h"
 #include "model/store.h"
 #include "platform/colours.h"
+#include "platform/paths.h"
 #include "test_support.h"
 
 namespace {
@@ -129,6 +132,41 @@ TEST_F(SymbolSettingsTest, ReferenceGridCaptionFollowsTheGridAndTheLanguage) {
     lingua_corrente = "Italiano";
     aggiorna_segni_menu();
     EXPECT_EQ(Form1->item("grid_rif")->text().toStdString(), "Modifica Griglia di Riferimento");
+}
+
+// A document that names no symbol set (or a set of neither name) opens in the set in force, its
+// coils and contacts turned as that set has them, as under a document naming it: saved, it opens
+// again as it was. So by every loader.
+TEST_F(SymbolSettingsTest, ADocumentNamingNoSymbolSetTakesTheOneInForce) {
+    const std::string elementi = "cilindri\r\n1,K1,10,20,triplo,dentro,sinistra,,K1,0\r\n"
+                                 "valvole\r\n1,S1,30,20,A,NO,sinistra,CONTATTO,NIENTE,10,2\r\n";
+    const std::string cartella = make_temp_folder();
+    struct Caricatore {
+        const char* nome;
+        const char* formato;
+        bool (*carica)(const std::string&);
+    };
+    const Caricatore caricatori[] = {
+        {"the command line", "pn2", [](const std::string& f) { return carica_da_percorso(f); }},
+        {"Open", "pn2", [](const std::string& f) { return carica_pn2(0, f); }},
+        {"Open", "pn0", [](const std::string& f) { return carica_pn0(0, f); }},
+        {"Open", "pn8", [](const std::string& f) { return carica_pn8(0, f); }},
+    };
+    for (const char* insieme : {"Europa", "USA"})
+        for (const char* coda : {"", "regione\r\nEuropa(,\r\n"})
+            for (const Caricatore& c : caricatori) {
+                SCOPED_TRACE(std::string(insieme) + " in force, " + c.nome + ", " + c.formato +
+                             (*coda ? ", a garbled set" : ""));
+                applica_regione(insieme);
+                mark_document_saved();
+                const std::string percorso = join_path(cartella, std::string("doc.") + c.formato);
+                write_file(percorso, elementi + coda);
+                ASSERT_TRUE(c.carica(percorso));
+                // The command line takes the set its last line names, Europe or else the US one.
+                const std::string verso = regione == "Europa" ? "sotto" : "destra";
+                EXPECT_EQ(cilindri[1].get_orientamento(), verso);
+                EXPECT_EQ(valvole[1].get_orientamento(), verso);
+            }
 }
 
 TEST_F(SymbolSettingsTest, SettingsFilesAreWrittenAsTheirReadersTakeThem) {

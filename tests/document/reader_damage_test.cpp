@@ -301,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What no dialog lets into a document is refused when a document brings it: a switching position
 // other than rest and the two sides, a control character in a work-cell device's texts, a second
-// feeder on one cylinder, a cell coordinate or size far past any cell.
+// feeder on one cylinder, a cell coordinate or size far past any cell, a block narrower or wider
+// than the block dialog makes.
 TEST(BadLine, WhatTheDialogsRefuseIsRefusedOnReading) {
     struct Caso {
         const char* caso;
@@ -319,6 +320,9 @@ TEST(BadLine, WhatTheDialogsRefuseIsRefusedOnReading) {
     auto nastro = [](const std::string& lunghezza, const std::string& angolo) {
         return "tra_lin\r\n1,T1,12,X,ST1,Verde,M1,,des_giu,50,6," + lunghezza + ",56,8," + angolo +
                ",200,0,2,1,PN,,10,112,P1,trasportatore,1\r\n";
+    };
+    auto blocco = [](const std::string& larghezza) {
+        return "programmi\r\n1,4,6,0,0," + larghezza + ",0,0,B1,1,0\r\n";
     };
     const Caso casi[] = {
         {"a valve at rest", valvola("NO"), true},
@@ -344,9 +348,19 @@ TEST(BadLine, WhatTheDialogsRefuseIsRefusedOnReading) {
          "scarichi\r\n1,U" + nul + ",11,SU1,I2.1,Blu,30,6,20,20,10,300,200,0,0,1,EL,s,1,0\r\n", false},
         {"a rotary table centred past the cell",
          "tra_rot\r\n1,R1,5,uno,A,G,M2,M3,o,56,40,5000000,300,0,1,1,A,o,a,,C2,d,0,t,1,0,1,0,d\r\n", false},
+        {"the narrowest block", blocco("3"), true},
+        {"the widest block", blocco("10"), true},
+        {"a block one module too narrow", blocco("2"), false},
+        {"a block one module too wide", blocco("11"), false},
+        {"a block of no width", blocco("0"), false},
+        {"a block of width -1", blocco("-1"), false},
+        {"a block of the largest width", blocco("2147483647"), false},
+        {"a block of the smallest width", blocco("-2147483648"), false},
     };
-    for (const Caso& c : casi)
+    for (const Caso& c : casi) {
         EXPECT_EQ(apri_sopra_documento(c.testo, "pn2"), c.letto) << c.caso;
+        EXPECT_EQ(apri_sopra_documento(c.testo, "pn2", 1), c.letto) << c.caso << ", imported";
+    }
 }
 
 TEST(BadLine, TooManyFields) {

@@ -35,8 +35,8 @@ int larghezza_di(const std::string& cifre) {
 }
 
 int esito_larghezza(int w) {
-    if (w < 3) return 588;
-    if (w > 10) return 589;
+    if (w < larghezza_blocco_minima) return 588;
+    if (w > larghezza_blocco_massima) return 589;
     return 0;
 }
 
