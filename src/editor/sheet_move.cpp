@@ -70,10 +70,18 @@ void registra() {
     posizione_trascinamento_y = riquadro_selezione_y + scostamento_y;
 }
 
+// The frame around the selection, in the window: the box is counted from the sheet's corner. A
+// kind that records the frame before moving it drops there after a single move.
+void riquadro_intorno_alla_selezione() {
+    mostra_riquadro_selezione();
+    riquadro_selezione_x -= scostamento_x;
+    riquadro_selezione_y -= scostamento_y;
+}
+
 void primo_passo(bool con_riquadro) {
     if (riquadro_visibile != 0) return;
     riquadro_visibile = 1;
-    if (con_riquadro) mostra_riquadro_selezione();
+    if (con_riquadro) riquadro_intorno_alla_selezione();
 }
 
 bool trascina_cella() {
@@ -183,7 +191,7 @@ void riscontro_trascinamento(int X, int Y) {
                 if (giunzioni[static_cast<size_t>(s)].get_selezionato() == 1 && giunzioni[static_cast<size_t>(s)].get_presente() == 1)
                     ++giunzioni_sel;
             if (altro || giunzioni_sel >= 2) {
-                mostra_riquadro_selezione();
+                riquadro_intorno_alla_selezione();
                 riquadro_selezione_visibile = 1;
             }
         }

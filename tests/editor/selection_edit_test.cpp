@@ -53,7 +53,16 @@ class SelectionEdit : public EditorTest {
     void TearDown() override {
         imposta_mostra_riquadro(nullptr);
         modo_copia = modo_taglia = modo_importa = 0;
+        stored_window_geometry = MainWindowGeometry{};
         EditorTest::TearDown();
+    }
+
+    // Both scroll bars at `barre`, and the sheet's scroll offsets taken from them.
+    static void barre_a(int barre) {
+        stored_window_geometry.horizontal_bar_position = barre;
+        stored_window_geometry.vertical_bar_position = barre;
+        calcola_prima_colonna();
+        calcola_prima_riga();
     }
 
     static cilindro& cilindro_a(int s, int x, int y, const std::string& orientamento = "ori_des_vie_sopra") {
@@ -889,6 +898,103 @@ TEST_F(SelectionEdit, TheDragGuidesMarkWhereTheElementDropsAtAnyScroll) {
                 ASSERT_TRUE(calcola_riquadro_selezione());
                 EXPECT_EQ(linee, attese(riquadro_x_min * g - sx, riquadro_y_min * g - sy,
                                         riquadro_x_max * g - sx, riquadro_y_max * g - sy));
+                TearDown();
+            }
+}
+
+// A drag carries the selection by whole grid steps, and the scroll changes none of them. Cylinders
+// and valves drop where the frame stands at the release; lamps, push-buttons, calls, sources,
+// symbols and PLC blocks record the frame before moving it and so drop a move behind: with a
+// single move, exactly as on an unscrolled sheet. That first recorded place took the frame around
+// the selection in sheet pixels for one in the window, and the element jumped by the scroll.
+TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
+    using Passi = std::pair<int, int>;
+    struct Tipo {
+        const char* nome;
+        std::function<void(int, int)> posa;
+        std::function<Passi()> dove;
+        int dentro_x, dentro_y; // the press, in pixels right of and below the element's place
+        bool indietro;          // drops a move behind the frame
+    };
+    auto a = [](const auto& array) { return [&array] { return Passi(array[1].get_x(), array[1].get_y()); }; };
+    const Tipo tipi[] = {
+        {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, a(lampade), 4, 4, true},
+        {"push-button",
+         [](int x, int y) {
+             pulsante& k = pulsanti[1];
+             k.set_presente(1), k.set_tipo("plc"), k.set_modo("mono"), k.set_nome("P1"), k.set_x(x),
+                 k.set_y(y);
+         },
+         a(pulsanti), 4, 4, true},
+        {"call",
+         [](int x, int y) {
+             chiamata& k = chiamate[1];
+             k.set_presente(1), k.set_nome_blocco("B1"), k.set_x(x), k.set_y(y);
+         },
+         a(chiamate), 12, 4, true},
+        {"source",
+         [](int x, int y) {
+             sorgente& k = sorgenti[1];
+             k.set_presente(1), k.set_polarita("aria"), k.set_orientamento("ori_nor"), k.set_x(x), k.set_y(y);
+         },
+         a(sorgenti), 0, 16, true},
+        {"symbol",
+         [](int x, int y) {
+             simbolo& k = simboli[1];
+             k.set_presente(1), k.set_famiglia("PN"), k.set_tipo("silenzio"), k.set_orientamento("des");
+             k.set_x(x), k.set_y(y);
+         },
+         a(simboli), 44, 4, true},
+        {"PLC block",
+         [](int x, int y) {
+             programma& k = programmi[1];
+             k.set_presente(1), k.set_nome("B1"), k.set_larghezza(3), k.set_x(x), k.set_y(y);
+         },
+         a(programmi), 4, 4, true},
+        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, a(cilindri), 20, 12, false},
+        {"valve", [](int x, int y) { valvola_a(1, x, y); }, a(valvole), 4, 4, false},
+    };
+    // Moves in grid steps from the press; the release comes at the last one, or three steps right
+    // and two down with no move at all.
+    const std::vector<Passi> serie[] = {{}, {{3, 2}}, {{1, 1}, {4, -2}, {6, 5}}};
+    std::map<std::pair<std::string, size_t>, Passi> senza_scorrimento;
+    for (const int barre : {0, 30})
+        for (const Tipo& t : tipi)
+            for (const std::vector<Passi>& mosse : serie) {
+                SCOPED_TRACE(std::string(t.nome) + ", " + std::to_string(mosse.size()) + " moves, bars at " +
+                             std::to_string(barre));
+                SetUp();
+                barre_a(barre);
+                const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
+                ASSERT_EQ(sx > 0, barre > 0);
+                const Passi prima(sx / g + 20, sy / g + 15);
+                t.posa(prima.first, prima.second);
+                const int X = prima.first * g - sx + t.dentro_x,
+                          Y = prima.second * g - sy + scarto_verticale + t.dentro_y;
+                premi_foglio(ss_left, X, Y);
+                ASSERT_TRUE(trascinamento_in_corso());
+                for (const auto& [dx, dy] : mosse)
+                    muovi_foglio(ss_left, X + dx * g, Y + dy * g);
+                const Passi fine = mosse.empty() ? Passi(3, 2) : mosse.back();
+                rilascia_foglio(0, X + fine.first * g, Y + fine.second * g);
+                const Passi dove = t.dove();
+                const Passi passi(dove.first - prima.first, dove.second - prima.second);
+                const auto chiave = std::make_pair(std::string(t.nome), mosse.size());
+                if (barre == 0) {
+                    senza_scorrimento[chiave] = passi;
+                } else {
+                    EXPECT_EQ(passi, senza_scorrimento[chiave]);
+                }
+                // A single move leaves a kind that drops a move behind where the frame was first
+                // shown: the comparison above covers it.
+                const size_t n = mosse.size();
+                if (n == 0) {
+                    EXPECT_EQ(passi, Passi(0, 0));
+                } else if (!t.indietro) {
+                    EXPECT_EQ(passi, mosse[n - 1]);
+                } else if (n >= 2) {
+                    EXPECT_EQ(passi, mosse[n - 2]);
+                }
                 TearDown();
             }
 }
