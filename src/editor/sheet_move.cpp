@@ -70,12 +70,14 @@ void registra() {
     posizione_trascinamento_y = riquadro_selezione_y + scostamento_y;
 }
 
-// The frame around the selection, in the window: the box is counted from the sheet's corner. A
-// kind that records the frame before moving it drops there after a single move.
+// The frame around the selection, sized by its box, starts in the window at the drag's origin,
+// where every later move measures it from. A kind that records the frame before moving it drops
+// there after a single move. The box's own corner need not be that origin: a PLC block's box
+// starts five steps above the block, which is drawn from its place down.
 void riquadro_intorno_alla_selezione() {
     mostra_riquadro_selezione();
-    riquadro_selezione_x -= scostamento_x;
-    riquadro_selezione_y -= scostamento_y;
+    riquadro_selezione_x = origine_trascinamento_x - scostamento_x;
+    riquadro_selezione_y = origine_trascinamento_y - scostamento_y;
 }
 
 void primo_passo(bool con_riquadro) {

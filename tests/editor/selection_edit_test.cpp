@@ -905,18 +905,57 @@ TEST_F(SelectionEdit, TheDragGuidesMarkWhereTheElementDropsAtAnyScroll) {
 // A drag carries the selection by whole grid steps, and the scroll changes none of them. Cylinders
 // and valves drop where the frame stands at the release; lamps, push-buttons, calls, sources,
 // symbols and PLC blocks record the frame before moving it and so drop a move behind: with a
-// single move, exactly as on an unscrolled sheet. That first recorded place took the frame around
-// the selection in sheet pixels for one in the window, and the element jumped by the scroll.
+// single move they stay where they were. That first recorded place took the frame around the
+// selection in sheet pixels for one in the window, and the element jumped by the scroll. It also
+// took the corner of the selection's box for the drag's origin, from which the drop is measured:
+// a PLC block's box starts five steps above the block and, with its poles, left of it, a pole
+// pointing right has its box a step or two above its place, and these jumped even unscrolled.
 TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
     using Passi = std::pair<int, int>;
     struct Tipo {
         const char* nome;
         std::function<void(int, int)> posa;
         std::function<Passi()> dove;
-        int dentro_x, dentro_y; // the press, in pixels right of and below the element's place
+        int dentro_x, dentro_y; // the press, in pixels from the element's place
         bool indietro;          // drops a move behind the frame
+        std::function<void()> uniti = nullptr; // checks that what it carries still meets it
     };
     auto a = [](const auto& array) { return [&array] { return Passi(array[1].get_x(), array[1].get_y()); }; };
+    // An electric pole pointing right.
+    auto polo = [](int x, int y, const char* forma) {
+        sorgente& k = sorgenti[1];
+        k.set_presente(1), k.set_polarita("piu"), k.set_forma(forma), k.set_orientamento("destra");
+        k.set_x(x), k.set_y(y);
+    };
+    // A PLC block 3 wide with its two poles at its lower corners and, `con_linee`, a line down
+    // from each pole, all of them selected.
+    auto blocco = [](int x, int y, bool con_linee) {
+        programma& k = programmi[1];
+        k.set_presente(1), k.set_nome("B1"), k.set_larghezza(3), k.set_x(x), k.set_y(y);
+        k.set_indice_polo_piu(1), k.set_indice_polo_meno(2), k.set_selezionato(con_linee ? 1 : 0);
+        for (int s : {1, 2}) {
+            sorgente& p = sorgenti[s];
+            p.set_presente(1), p.set_polarita(s == 1 ? "piu" : "meno"), p.set_forma("num");
+            p.set_orientamento("destra"), p.set_programma_plc(1);
+            p.set_x(s == 1 ? x : x + 21), p.set_y(y + 5);
+            if (!con_linee) continue;
+            p.set_selezionato(1);
+            linea_a(s, {{p.get_x(), y + 5}, {p.get_x(), y + 15}});
+            linee[s].set_selezionato(1);
+        }
+    };
+    // The poles stand at the block's lower corners and each line still starts on its pole.
+    auto poli_e_linee = [] {
+        const programma& k = programmi[1];
+        for (int s : {1, 2}) {
+            const int x = s == 1 ? k.get_x() : k.get_x() + 21, y = k.get_y() + 5;
+            EXPECT_EQ(Passi(sorgenti[s].get_x(), sorgenti[s].get_y()), Passi(x, y)) << "pole " << s;
+            if (linee[s].get_presente() != 1) continue;
+            const tracciato& t = tracciati[s];
+            EXPECT_EQ(Passi(t.get_x(1), t.get_y(1)), Passi(x, y)) << "line " << s;
+            EXPECT_EQ(Passi(t.get_x(2), t.get_y(2)), Passi(x, y + 10)) << "line " << s;
+        }
+    };
     const Tipo tipi[] = {
         {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, a(lampade), 4, 4, true},
         {"push-button",
@@ -938,6 +977,8 @@ TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
              k.set_presente(1), k.set_polarita("aria"), k.set_orientamento("ori_nor"), k.set_x(x), k.set_y(y);
          },
          a(sorgenti), 0, 16, true},
+        {"letter pole", [&](int x, int y) { polo(x, y, "let"); }, a(sorgenti), -4, 0, true},
+        {"numbered pole", [&](int x, int y) { polo(x, y, "num"); }, a(sorgenti), -4, 0, true},
         {"symbol",
          [](int x, int y) {
              simbolo& k = simboli[1];
@@ -945,12 +986,9 @@ TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
              k.set_x(x), k.set_y(y);
          },
          a(simboli), 44, 4, true},
-        {"PLC block",
-         [](int x, int y) {
-             programma& k = programmi[1];
-             k.set_presente(1), k.set_nome("B1"), k.set_larghezza(3), k.set_x(x), k.set_y(y);
-         },
-         a(programmi), 4, 4, true},
+        {"PLC block", [&](int x, int y) { blocco(x, y, false); }, a(programmi), 4, 4, true, poli_e_linee},
+        {"PLC block with its poles and lines", [&](int x, int y) { blocco(x, y, true); }, a(programmi), 4, 4,
+         true, poli_e_linee},
         {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, a(cilindri), 20, 12, false},
         {"valve", [](int x, int y) { valvola_a(1, x, y); }, a(valvole), 4, 4, false},
     };
@@ -985,16 +1023,15 @@ TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
                 } else {
                     EXPECT_EQ(passi, senza_scorrimento[chiave]);
                 }
-                // A single move leaves a kind that drops a move behind where the frame was first
-                // shown: the comparison above covers it.
                 const size_t n = mosse.size();
                 if (n == 0) {
                     EXPECT_EQ(passi, Passi(0, 0));
                 } else if (!t.indietro) {
                     EXPECT_EQ(passi, mosse[n - 1]);
-                } else if (n >= 2) {
-                    EXPECT_EQ(passi, mosse[n - 2]);
+                } else {
+                    EXPECT_EQ(passi, n >= 2 ? mosse[n - 2] : Passi(0, 0));
                 }
+                if (t.uniti) t.uniti();
                 TearDown();
             }
 }
