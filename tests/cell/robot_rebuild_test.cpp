@@ -244,6 +244,22 @@ TEST_F(RobotRebuild, WhatTheEditLeavesOutStaysAsItIs) {
     EXPECT_EQ(pinza.get_faccia_base(), "G0");
 }
 
+// An edit gives jaw 1 the travel, kind, drive and robot number its creation gives it, whatever a
+// document left in them.
+TEST_F(RobotRebuild, AnEditRewritesTheJawsTravelKindDriveAndNumber) {
+    crea(configurazione(49));
+    cilindro3D& pinza = cilindri_3d[static_cast<size_t>(elenco_robot[1].get_parte_pinza_1())];
+    pinza.set_misura_1(40);
+    pinza.set_tipo("pinza_2");
+    pinza.set_pinza("pneumatico");
+    pinza.set_numero(7);
+    ricostruisci_robot_cartesiano(1, configurazione(49));
+    EXPECT_DOUBLE_EQ(pinza.get_misura_1(), 16);
+    EXPECT_EQ(pinza.get_tipo(), "pinza_1");
+    EXPECT_EQ(pinza.get_pinza(), "elettrico");
+    EXPECT_EQ(pinza.get_numero(), 1);
+}
+
 // Part slots come from a document: one outside its array, or 0, is passed over.
 TEST_F(RobotRebuild, SlotsOutsideThePartArraysAreLeftAlone) {
     crea(configurazione(7));

@@ -110,6 +110,21 @@ TEST(SymbolLinks, FreeSlotsAndUnsetPortsAtTheOriginBindNothing) {
     EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{0, 0}, {0, 8}}));
 }
 
+// A deleted line keeps its path: ending on a junction at a port, it binds nothing and the port
+// stays open.
+TEST(SymbolLinks, ADeletedLineEndingOnAJunctionAtAPortBindsNothing) {
+    motore_pulito();
+    simbolo_in(1, "non_rit", "des", 10, 20); // ports (10, 21) and (18, 21)
+    giunzione_a(1, 10, 21);
+    linea_tra(1, 10, 30, 10, 21);
+    linee[1].set_presente(0);
+    collega();
+    EXPECT_EQ(S(1).get_collegamento_tipo_1(), "");
+    EXPECT_EQ(S(1).get_collegamento_numero_1(), 0);
+    EXPECT_EQ(L(1).get_stato_35(), 0);
+    EXPECT_EQ(punti_segnati(), (std::set<punto_griglia>{{10, 21}, {18, 21}}));
+}
+
 TEST(SymbolLinks, CompressorTankAndQuietKindsAreNotMarked) {
     motore_pulito();
     simbolo_in(1, "compress", "des", 10, 10); // port 2 (16, 13)

@@ -226,12 +226,7 @@ void PagineRegole::crea_rele() {
     Radio_set = bottone<R>(Group_new_rele, "Radio_set", 8, 38, 168, 20, "Latch");
     Radio_reset = bottone<R>(Group_new_rele, "Radio_reset", 8, 60, 168, 20, "Unlatch");
     for (R* r : {Radio_uscita, Radio_set, Radio_reset})
-        clic(r, [this, r] {
-            rele_monosta->setChecked(true);
-            static const char* const figure[] = {"rele_PLC", "set_PLC", "reset_PLC"};
-            mostra_figura(_figura_rele, figure[r == Radio_uscita ? 0 : r == Radio_set ? 1 : 2]);
-            f->prendi_fuoco->setFocus();
-        });
+        clic(r, [this] { aggiorna_figura_uscita_plc(); });
     GroupBox52 = gruppo(GroupBox49, "GroupBox52", 8, 400, 10, 10);
     rele_monosta = bottone<R>(GroupBox52, "rele_monosta", 0, 0, 5, 5, "Monostable");
     rele_bista = bottone<R>(GroupBox52, "rele_bista", 0, 5, 5, 5, "Bistable");

@@ -26,6 +26,28 @@ using namespace pagine_regole;
 
 // ---- Relay and PLC output coils ----------------------------------------------------------------
 
+namespace {
+
+Scelte tipi_uscita_plc(const PagineRegole& p) {
+    return {{p.Radio_uscita, "mono"}, {p.Radio_set, "set"}, {p.Radio_reset, "reset"}};
+}
+
+// A kind of no radio shows a plain output.
+const char* figura_uscita_plc(const std::string& tipo) {
+    return tipo == "set" ? "set_PLC" : tipo == "reset" ? "reset_PLC" : "rele_PLC";
+}
+
+} // namespace
+
+bool PagineRegole::uscita_plc() const {
+    return Group_new_rele->isVisibleTo(_edit_rele);
+}
+
+// A PLC output may take the names on the PLC side; a relay coil, those of the contacts it drives.
+void PagineRegole::riempi_nomi_rele() {
+    riempi(nome_rele, uscita_plc() ? nomi_per_elenco("edit_rele", "PLC") : nomi_per_elenco_rele());
+}
+
 void PagineRegole::blocco_rele(bool plc) {
     const cilindro* c = in(cilindri, indice_rele_in_modifica);
     if (!c) return;
@@ -82,9 +104,8 @@ void PagineRegole::blocco_rele(bool plc) {
         if (c->get_nome_sensore_3() == c->get_nome()) eti_nome_rele->setChecked(true);
         else if (c->get_nome_sensore_3() == c->get_nome_sensore_2()) eti_indir_rele->setChecked(true);
         if (!eti_indir_rele->isChecked() && !eti_nome_rele->isChecked()) eti_nome_rele->setChecked(true);
-        static const char* const figure[] = {"rele_PLC", "set_PLC", "reset_PLC"};
-        mostra_figura(_figura_rele, figure[k == "set" ? 1 : k == "reset" ? 2 : 0]);
-        riempi(nome_rele, nomi_per_elenco("edit_rele", "PLC"));
+        mostra_figura(_figura_rele, figura_uscita_plc(k));
+        riempi_nomi_rele();
     } else {
         old_nome_rele->setText(q(c->get_nome()));
     }
@@ -99,8 +120,8 @@ void PagineRegole::aggiorna_figura_rele() {
     for (QWidget* w : {static_cast<QWidget*>(blocco_tempi), static_cast<QWidget*>(old_tempo_rele), static_cast<QWidget*>(Label_time)})
         w->setVisible(tempo);
     // The PLC output page shows its own picture and names.
-    if (!Group_new_rele->isVisibleTo(_edit_rele)) {
-        riempi(nome_rele, nomi_per_elenco_rele());
+    if (!uscita_plc()) {
+        riempi_nomi_rele();
         const bool v = rele_vert->isChecked();
         const char* nome = rele_norm->isChecked()      ? (v ? "rele_vert" : "rele_usa")
                            : set->isChecked()          ? (v ? "set_ita" : "set_usa")
@@ -114,6 +135,15 @@ void PagineRegole::aggiorna_figura_rele() {
     f->prendi_fuoco->setFocus();
 }
 
+// A PLC output's kind click: the picture of the kind in the new column, and the names afresh.
+void PagineRegole::aggiorna_figura_uscita_plc() {
+    rele_monosta->setChecked(true);
+    if (const auto tipo = prima_scelta(tipi_uscita_plc(*this)))
+        mostra_figura(_figura_rele, figura_uscita_plc(*tipo));
+    riempi_nomi_rele();
+    f->prendi_fuoco->setFocus();
+}
+
 void PagineRegole::gruppo_rele_plcClick() {
     apri_controllo_plc();
 }
@@ -122,13 +152,13 @@ void PagineRegole::OK_edit_releClick() {
     VociRele v;
     v.indice = indice_rele_in_modifica;
     v.elimina = elimina_10->isChecked();
-    v.uscita_plc = Group_new_rele->isVisibleTo(_edit_rele);
+    v.uscita_plc = uscita_plc();
     v.nome = testo(nome_rele);
     v.nome_vecchio = testo(old_nome_rele);
     v.indirizzo = testo(indirizzo_rele);
     if (v.uscita_plc) {
         // The stored latch kinds, checked by the set-up in the coil group, decide who may share.
-        v.tipo = prima_scelta({{Radio_uscita, "mono"}, {Radio_set, "set"}, {Radio_reset, "reset"}});
+        v.tipo = prima_scelta(tipi_uscita_plc(*this));
         v.etichetta_nome = eti_nome_rele->isChecked();
     } else {
         v.tipo = prima_scelta({{rele_off, "timer_off"}, {rele_on, "timer_on"}, {rele_impulso, "timer_impulso"}, {rele_norm, "mono"},

@@ -33,6 +33,7 @@ class PagineRegole {
     void aggiorna_tipo_temporizzatore();
     void aggiorna_figura_temporizzatore();
     void aggiorna_figura_rele();
+    void aggiorna_figura_uscita_plc();
     void aggiorna_pagina_contatto();
     void aggiorna_iec_contatto();
     void rele_pulClick();
@@ -120,6 +121,8 @@ class PagineRegole {
     void blocco_contatore();
     void blocco_temporizzatore();
     void blocco_rele(bool plc);
+    bool uscita_plc() const;
+    void riempi_nomi_rele();
     void blocco_contatto();
     void colore_da_record();
     Tedit_linea* f;

@@ -688,6 +688,38 @@ TEST_F(DeviceDialogs, TheSensorIsStoredOnlyAsFarAsItIsInstalled) {
     }
 }
 
+// A new feeder starts from an empty record and an empty body: nothing the devices that had its
+// slots before left there (a sensor, a second actuator, a pusher's travel, carried parts) carries
+// over.
+TEST_F(DeviceDialogs, ANewFeederStartsFromAnEmptyRecordAndBody) {
+    alimentatore& a = alimentatori[1];
+    a.set_nome_sensore("S9");
+    a.set_indirizzo_sensore("I9");
+    a.set_energia_sensore("PLC");
+    a.set_nome_attuatore_2("C9");
+    a.set_indice_trasportatore_lineare(3);
+    cilindro3D& b = cilindri_3d[1];
+    b.set_valore_3(12);
+    b.set_valore_4(12);
+    b.set_occupazione("fuori");
+    b.set_tabella_testi_1("W1", 0);
+    VociAlimentatore v;
+    v.nome = "F1";
+    v.attuatore = "C1";
+    ASSERT_EQ(registra_alimentatore(v), 1);
+    ASSERT_EQ(a.get_indice_corpo(), 1);
+    EXPECT_EQ(a.get_nome_sensore(), "");
+    EXPECT_EQ(a.get_indirizzo_sensore(), "");
+    EXPECT_EQ(a.get_energia_sensore(), "");
+    EXPECT_EQ(a.get_nome_attuatore_2(), "");
+    EXPECT_EQ(a.get_indice_trasportatore_lineare(), 0);
+    EXPECT_EQ(b.get_asse(), "F1");
+    EXPECT_EQ(b.get_valore_3(), 0);
+    EXPECT_EQ(b.get_valore_4(), 0);
+    EXPECT_EQ(b.get_occupazione(), "");
+    EXPECT_EQ(b.get_tabella_testi_1(0), "");
+}
+
 TEST_F(DeviceDialogs, AnAcceptedUnloaderWaitsInItsFrame) {
     apri_nuovo_scaricatore();
     ali.nome_scarico->setText("U1");

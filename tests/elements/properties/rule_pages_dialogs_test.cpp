@@ -83,6 +83,17 @@ std::vector<Apertura> elementi_con_regole() {
     return a;
 }
 
+// A plain relay coil K1 in slot 1 and a plain PLC output OUT in slot 2.
+void bobine() {
+    for (int i : {1, 2}) {
+        cilindri[static_cast<size_t>(i)].set_tipo("triplo");
+        cilindri[static_cast<size_t>(i)].set_primo_finecorsa("mono");
+    }
+    cilindri[1].set_nome("K1");
+    cilindri[2].set_nome("OUT");
+    cilindri[2].set_nome_sensore_1("1");
+}
+
 TEST_F(RulePageDialogs, UnchangedOkKeepsEveryFixtureElement) {
     int provati = 0;
     const QStringList file = QDir(QUORVANE_FIXTURES).entryList({"*.pn2"}, QDir::Files);
@@ -246,13 +257,7 @@ TEST_F(RulePageDialogs, AClickOnAChoiceLeavesTheFocusOnTheSink) {
     t.set_presente(1);
     t.set_tipo("ritardo_ins");
     t.set_orientamento("des");
-    cilindri[1].set_tipo("triplo");
-    cilindri[1].set_nome("K1");
-    cilindri[1].set_primo_finecorsa("mono");
-    cilindri[2].set_tipo("triplo");
-    cilindri[2].set_nome("OUT");
-    cilindri[2].set_nome_sensore_1("1");
-    cilindri[2].set_primo_finecorsa("mono");
+    bobine();
     valvole[3].set_numero_vie(10);
     valvole[3].set_nome("K1");
     valvole[3].set_comando_sinistro("CONTATTO");
@@ -280,6 +285,45 @@ TEST_F(RulePageDialogs, AClickOnAChoiceLeavesTheFocusOnTheSink) {
                 EXPECT_TRUE(r->isChecked()) << r->objectName().toStdString();
                 EXPECT_EQ(editor.focusWidget(), editor.prendi_fuoco) << r->objectName().toStdString();
             }
+        });
+    }
+}
+
+// A kind click offers the names the coil may take as the circuit stands now: a PLC output those
+// on the PLC side, a relay coil those of the contacts. What is typed in the box stays.
+TEST_F(RulePageDialogs, AKindClickRefillsTheCoilsNameList) {
+    struct Caso {
+        int bobina;
+        std::function<QRadioButton*()> tipo;
+        QStringList nomi;
+    } casi[] = {
+        {1, [this] { return p().rele_on; }, {"K1", "K9"}},
+        {2, [this] { return p().Radio_set; }, {"P1", "OUT", "OUT2"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.bobina);
+        reset_store();
+        bobine();
+        valvole[1].set_numero_vie(10);
+        valvole[1].set_nome("K1");
+        valvole[1].set_comando_sinistro("CONTATTO");
+        valvole[1].set_numero_posizioni(2);
+        pulsanti[1].set_presente(1);
+        pulsanti[1].set_tipo("plc");
+        pulsanti[1].set_nome("P1");
+        const int i = c.bobina;
+        apri_e_premi([i] { pagina_rele_aperta(i); }, "Button15", [&] {
+            // Drawn while the page is open: only the refill can offer them.
+            valvole[2] = valvole[1];
+            valvole[2].set_nome("K9");
+            cilindri[3] = cilindri[2];
+            cilindri[3].set_nome("OUT2");
+            p().nome_rele->setEditText("X");
+            c.tipo()->click();
+            QStringList visti;
+            for (int k = 0; k < p().nome_rele->count(); ++k) visti << p().nome_rele->itemText(k);
+            EXPECT_EQ(visti, c.nomi);
+            EXPECT_EQ(p().nome_rele->currentText(), "X");
         });
     }
 }
