@@ -19,6 +19,7 @@
 #include "document/save.h"
 #include "document/undo.h"
 #include "document/writer.h"
+#include "editor/command_lock.h"
 #include "editor/mouse_points.h"
 #include "editor/selection.h"
 #include "editor/selection_move.h"
@@ -383,8 +384,9 @@ class ZoomCommands : public AppTest {
 
 // The zoom commands are set by what changes them, never by the tick: each step leaves them as the
 // sheet needs them, and the tick after it changes nothing. While a line is drawn they are all off,
-// in either view and across a run; Zoom All stays locked with the other editing commands under an
-// example whose run a check refused.
+// in either view and across a run; a line command pending when an example opens ends there. Zoom
+// All stays locked with the other editing commands under an example whose run a check refused,
+// whatever asks the zoom commands' rule.
 TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
     const std::string tutti = "b_zoom_piu b_zoom_meno Zoom_piu Zoom_meno b_zoom_all ZoomAll";
     const std::string nessuno;
@@ -400,6 +402,16 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
     write_file(cella_file, cella);
 
     const auto linea = [] { Form1->item("Line")->trigger(); };
+    const auto esempio_rifiutato = [this] {
+        modal.replies = {answer_no};
+        Form1->item("uno_2D")->trigger();
+        ASSERT_EQ(esempio_in_corso, 1);
+        ASSERT_EQ(simulazione_in_corso, 0);
+    };
+    const auto chiudi = [this] {
+        modal.replies = {answer_no};
+        Form1->item("Chiudi1")->trigger();
+    };
     const auto vertice = [](int Y) { return [Y] { premi(ss_left, 200, Y); }; };
     const auto fine = [] { premi(ss_right, 200, 240); };
     // Start or Stop, and the run then going or not.
@@ -450,20 +462,16 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
           {"stop", avvio(0), nessuno},
           {"right press", fine, tutti}}},
         {"a cell example whose run a check refuses",
-         {{"opened in 2D",
-           [this] {
-               modal.replies = {answer_no};
-               Form1->item("uno_2D")->trigger();
-               ASSERT_EQ(esempio_in_corso, 1);
-               ASSERT_EQ(simulazione_in_corso, 0);
-           },
-           sotto_esempio_2d},
-          {"closed",
-           [this] {
-               modal.replies = {answer_no};
-               Form1->item("Chiudi1")->trigger();
-           },
-           tutti}}},
+         {{"opened in 2D", esempio_rifiutato, sotto_esempio_2d},
+          {"the zoom commands' rule asked", comandi_dello_zoom, sotto_esempio_2d},
+          {"closed", chiudi, tutti}}},
+        {"a line pending when a cell example whose run a check refuses opens",
+         {{"Line", linea, nessuno},
+          {"a vertex", vertice(160), nessuno},
+          {"the example opened in 2D", esempio_rifiutato, sotto_esempio_2d},
+          {"right press", fine, sotto_esempio_2d},
+          {"closed", chiudi, tutti},
+          {"a press", vertice(160), tutti}}},
     };
     for (const auto& c : casi)
         for (const Passo& p : c.passi) {
