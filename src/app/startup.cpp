@@ -178,7 +178,7 @@ void TForm1::FormCreate() {
     aggiorna_barre_scorrimento();
 
     // 10. Status bar.
-    set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
+    mostra_zoom_2d();
     mostra_zoom_3d();
 
     // 11. The sheet as large as the window, cleared.

@@ -1,5 +1,6 @@
 // Zoom levels, scroll geometry and the zoom, grid and snap commands.
 #include <QAction>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QToolButton>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/examples.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/tick.h"
 #include "app/zoom_geometry.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
@@ -481,6 +483,59 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
             Form1->Timer1Timer();
             EXPECT_EQ(raggiungibili(), p.attesi) << "after a tick";
         }
+}
+
+// The status bar's "Zoom 2D" panel names the 2D view's level wherever it is written: the re-layout
+// after a resize in the 3D view (which holds level 3) included, and over a cell example played in
+// the 3D view, whose 2D level is the one it was read at, not the one the document kept aside.
+TEST_F(ZoomCommands, TheTwoDPanelNamesTheTwoDViewsLevelAcrossAResize) {
+    const auto redimensiona = [](int larghezza, int altezza) {
+        return [=] {
+            Form1->resize(larghezza, altezza);
+            QCoreApplication::processEvents();
+            Form1->Timer1Timer();
+            ASSERT_EQ(larghezza_finestra, Form1->Width());
+        };
+    };
+    const auto esempio = [this](const char* voce) {
+        return [this, voce] {
+            modal.replies = {answer_no};
+            Form1->item(voce)->trigger();
+        };
+    };
+    struct Passo {
+        const char* cosa;
+        std::function<void()> fai;
+        int livello;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Passo> passi;
+    } casi[] = {
+        {"a resize in the 3D view",
+         {{"Zoom + to 4", [] { zoom_to(4); }, 4},
+          {"3D view", [] { Form1->Pul_3DClick(); }, 4},
+          {"resized", redimensiona(1024, 768), 4},
+          {"and back", redimensiona(1400, 900), 4},
+          {"2D view", [] { Form1->Pul_2DClick(); }, 4}}},
+        {"a cell example in the 3D view over a document that kept another level aside",
+         {{"Zoom + to 4", [] { zoom_to(4); }, 4},
+          {"3D view and back", [] { Form1->Pul_3DClick(), Form1->Pul_2DClick(); }, 4},
+          {"Zoom + to 5", [] { zoom_to(5); }, 5},
+          {"the example opened", esempio("uno_3D"), 3},
+          {"resized", redimensiona(1024, 768), 3},
+          {"and back", redimensiona(1400, 900), 3},
+          {"closed", esempio("Chiudi1"), 5}}},
+    };
+    for (const auto& c : casi) {
+        TearDown();
+        SetUp();
+        for (const Passo& p : c.passi) {
+            SCOPED_TRACE(std::string(c.caso) + ": " + p.cosa);
+            p.fai();
+            EXPECT_EQ(Form1->status(1), "     Zoom 2D = " + std::to_string(p.livello));
+        }
+    }
 }
 
 } // namespace
