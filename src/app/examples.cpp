@@ -137,15 +137,6 @@ void torna_al_documento() {
     sblocca_vista();
 }
 
-// The example's view shown with the commands its rule gives it: a command of the covered
-// document's view left on would switch the playing example's sheet to that view. The playback's
-// lock goes on top.
-void mostra_vista_esempio(u8 vista) {
-    if (vista_3d != vista) vista_cambiata();
-    vista_3d = vista;
-    comandi_della_vista();
-}
-
 struct Esempio2d {
     const char* voce;
     const char* file;
@@ -184,7 +175,7 @@ std::string percorso_esempio_3d(const std::string& nome_file) {
 
 void riporta_zoom_a_3() {
     adatta_area_disegno();
-    Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
+    mostra_zoom_2d();
     aggiorna_barre_scorrimento();
 }
 

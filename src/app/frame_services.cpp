@@ -24,6 +24,7 @@
 #include "editor/edit_commands.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
+#include "editor/sheet_press.h"
 #include "editor/waiting_elements.h"
 #include "simulation/control/simulation_services.h"
 #include "simulation/engine/run_state_reset.h"
@@ -78,6 +79,7 @@ void install_document_base() {
     base.deselect_all = [] { deseleziona_tutto(); };
     base.move_selection = [](int dx, int dy, int, int) { sposta_selezione(dx, dy); };
     base.clear_pending_drops = [] { azzera_attese_riquadro(); };
+    base.end_line_command = [] { termina_linea_in_sospeso(); };
     base.without_waiting_elements = senza_elementi_in_attesa;
     base.switch_to_2d_view = [] { passa_a_vista_2d(); };
     base.zoom_level_2d = [] { return livello_zoom_2d(); };
@@ -117,6 +119,7 @@ void install_editor_services() {
         if (Form1) Form1->mirino->hide();
     };
     e.set_view_commands = [] { comandi_della_vista(); };
+    e.example_on_sheet = [] { return esempio_in_corso == 1; };
     e.set_cursor = [](const std::string& forma) {
         if (Form1 && Form1->PaintBox1)
             Form1->PaintBox1->setCursor(forma == "mano" ? Qt::PointingHandCursor : Qt::ArrowCursor);

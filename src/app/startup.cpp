@@ -178,7 +178,7 @@ void TForm1::FormCreate() {
     aggiorna_barre_scorrimento();
 
     // 10. Status bar.
-    set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
+    mostra_zoom_2d();
     mostra_zoom_3d();
 
     // 11. The sheet as large as the window, cleared.
@@ -351,9 +351,9 @@ void avvia_programma() {
     // 12.
     colora_riquadro();
 
-    // 13. Commands unlocked.
+    // 13. Commands unlocked; the zoom buttons as the view's rule sets them.
     sblocca_comandi();
-    for (const char* name : {"b_zoom_piu", "b_zoom_meno", "Run", "b_sim", "Demo1", "Demo2"})
+    for (const char* name : {"Run", "b_sim", "Demo1", "Demo2"})
         f->set_enabled(name, true);
 
     // 14. Component panels shown.

@@ -29,7 +29,7 @@ void riadatta_finestra(TForm1* f) {
     f->resize_image(f->Width(), f->Height());
     adatta_area_disegno();
     aggiorna_barre_scorrimento();
-    f->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
+    mostra_zoom_2d();
     f->PaintBox1->setGeometry(0, -scarto_verticale, f->Width(), f->Height());
     adatta_scroll_verticale();
     f->ScrollBar_or->setGeometry(0, f->StatusBar1->y() - f->ScrollBar_or->height(), f->Width() - 5,

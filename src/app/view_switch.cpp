@@ -211,6 +211,13 @@ void imposta_vista_z_men() {
     ridisegna_dopo_azione();
 }
 
+void mostra_vista_esempio(u8 vista) {
+    if (vista_3d != vista) vista_cambiata();
+    vista_3d = vista;
+    if (vista == 1) salvato.livello_zoom = livello_zoom;
+    comandi_della_vista();
+}
+
 StatoViste stato_viste() {
     return {vista_3d, livello_zoom, stato_barre(), fattore_zoom_3d, direzione_vista, salvato};
 }
@@ -230,11 +237,11 @@ void ripristina_viste(const StatoViste& s) {
     pannelli_vista();
     mostra_zoom_3d();
     // The 3D view leaves the panel at the level the 2D view had.
-    if (Form1) Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom_2d()));
+    mostra_zoom_2d();
 }
 
 int livello_zoom_2d() {
-    // An example shown straight in the 3D view has kept no level aside.
+    // With no level kept aside, the one in force.
     const bool tenuto = salvato.livello_zoom >= 1 && salvato.livello_zoom <= 6;
     return vista_3d == 1 && tenuto ? salvato.livello_zoom : livello_zoom;
 }

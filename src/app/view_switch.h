@@ -35,6 +35,13 @@ int livello_zoom_2d();
 // scroll bars and commands that show them. No redraw: the caller's action ends with one.
 void ripristina_viste(const StatoViste& s);
 
+// An example's sheet in the view it plays in (1: the 3D view) with the commands its rule gives
+// it: a command of the covered document's view left on would switch the playing example's sheet
+// to that view. Shown straight in the 3D view, its 2D level is the one it was read at, not the one
+// the covered document kept aside (ripristina_viste gives that back). The playback's lock goes on
+// top.
+void mostra_vista_esempio(u8 vista);
+
 // Saves the 2D view's settings and shows the 3D view at zoom level 3 with snap on, the lines grid
 // and the scroll bars hidden at 0; nothing when it is already shown.
 void passa_a_vista_3d();

@@ -32,10 +32,6 @@ void dai_fuoco() {
     if (Form1) Form1->prendi_fuoco->setFocus();
 }
 
-void mostra_zoom_2d() {
-    if (Form1) Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom));
-}
-
 // The tail every zoom step runs, also at the bound: the 3D status text, a redraw, the focus.
 void coda_zoom() {
     mostra_zoom_3d();
@@ -105,6 +101,10 @@ void voce_nascondi(const char* nome) {
 }
 
 } // namespace
+
+void mostra_zoom_2d() {
+    if (Form1) Form1->set_status(1, "     Zoom 2D = " + std::to_string(livello_zoom_2d()));
+}
 
 void mostra_zoom_3d() {
     if (Form1) Form1->set_status(6, std::string("     Zoom 3D = ") + testo_zoom_3d());

@@ -26,6 +26,8 @@ void ripristina_barre(const StatoBarre& stato);
 // Connects the main window's scroll bars to the positions above (user scrolling).
 void collega_barre_scorrimento();
 
+// Status panel 1: the 2D view's level (livello_zoom_2d), also while the 3D view holds level 3.
+void mostra_zoom_2d();
 // Status panel 6: the step of the 3D zoom factor in force ("0" off the five steps).
 void mostra_zoom_3d();
 

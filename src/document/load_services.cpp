@@ -168,6 +168,7 @@ DocumentServices default_document_services() {
         azzera_dispositivi_da_posare();
         riquadro_visibile = riquadro_selezione_visibile = 0;
     };
+    s.end_line_command = [] {};
     s.without_waiting_elements = without_imported_group;
     s.reset_run_state = [] {};
     s.switch_to_2d_view = [] { vista_3d = 0; };

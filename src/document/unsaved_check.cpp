@@ -20,8 +20,10 @@ bool exists(const std::string& nome) {
 }
 
 // The document is dropped: emptied, unnamed, and the program ends (the ordinary end) when it was
-// closing.
+// closing. A line still being drawn on it ends first, so that what `before_dropping` keeps of the
+// document holds it as a right press leaves it, and no line command carries over to the next one.
 u8 close_document(const std::function<void()>& before_dropping) {
+    document_services().end_line_command();
     if (before_dropping) before_dropping();
     cancella_documento();
     document_services().show_file_name("");

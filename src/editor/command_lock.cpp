@@ -56,8 +56,9 @@ void comandi_dello_zoom() {
     // The menu's two steps zoom the 3D view too.
     enable("Zoom_piu", libero);
     enable("Zoom_meno", libero);
-    // Zoom All fits the 2D sheet, which a run keeps locked; the lock turns its button off too.
-    const bool tutto = libero && in_2d && simulazione_in_corso != 1;
+    // Zoom All fits the 2D sheet, which a run keeps locked, and an example's playback too, also
+    // where a check refused its run; the lock turns its button off too.
+    const bool tutto = libero && in_2d && simulazione_in_corso != 1 && !editor_services().example_on_sheet();
     enable("b_zoom_all", tutto);
     enable("ZoomAll", tutto);
 }

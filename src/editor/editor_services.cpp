@@ -21,6 +21,7 @@ EditorServices default_editor_services() {
     s.enable_command = [](const char*, bool) {};
     s.hide_aiming_image = [] {};
     s.set_view_commands = [] {};
+    s.example_on_sheet = [] { return false; };
     s.set_cursor = [](const std::string&) {};
     s.bring_page_to_front = [](const std::string&) {};
     s.passa_a_vista_2d = [] { vista_3d = 0; };

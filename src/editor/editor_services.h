@@ -15,6 +15,8 @@ struct EditorServices {
     std::function<void()> hide_aiming_image;                            // the `mirino`
     // The buttons that belong to one view set as the view shown has them (after an unlock).
     std::function<void()> set_view_commands;
+    // An example is on the sheet: its playback's lock stands, also where a check refused its run.
+    std::function<bool()> example_on_sheet;
     // The sheet's cursor: "freccia" or "mano".
     std::function<void(const std::string&)> set_cursor;
     // Brings a page of the property editor to the front ("gruppo_edit_sequenziatore" ...).

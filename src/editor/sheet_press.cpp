@@ -62,6 +62,44 @@ void elimina_linee_incompiute() {
             linee[static_cast<size_t>(i)].set_presente(0);
 }
 
+// The line command ends as its right press ends it: a line with two vertices or more is
+// finished, one with a single vertex dropped, a slot taken with none given back.
+void concludi_linea() {
+    const int l = linea_in_costruzione;
+    if (linea_iniziata == 0) {
+        termina_comando_linea();
+        // A slot taken by a press that laid no vertex is given back.
+        if (slot_linea_valido(l) && tracciati[static_cast<size_t>(l)].get_numero_vertici() < 2)
+            linee[static_cast<size_t>(l)].set_presente(0);
+        linea_in_costruzione = 0;
+        return;
+    }
+    int n = std::clamp(vertici_linea_corrente, 0, max_vertici);
+    termina_comando_linea();
+    linea_iniziata = 0;
+    if (slot_linea_valido(l)) {
+        linea& ln = linee[static_cast<size_t>(l)];
+        tracciato& t = tracciati[static_cast<size_t>(l)];
+        // The line's end points are its first and last vertices.
+        if (n > 1) {
+            ln.set_tratto("solid");
+            ln.set_snap(snap_sospeso_linea == 1 ? 0 : static_cast<u8>(modo_snap));
+        } else {
+            ln.set_presente(0);
+            n = 0;
+        }
+        t.set_numero_vertici(n);
+        ultima_linea_chiusa = l;
+        linea_chiusa = 1;
+    }
+    vertici_linea_corrente = n;
+    elimina_linee_incompiute();
+    calcola_ingombro_linea(l);
+    linea_in_costruzione = 0;
+    ridisegna_circuito();
+    editor_services().set_cursor("freccia");
+}
+
 void pressione_linea(std::uint8_t stato, int X, int Y) {
     if (holds(stato, ss_left)) {
         tasto_linea = "sinistro";
@@ -88,41 +126,20 @@ void pressione_linea(std::uint8_t stato, int X, int Y) {
         return;
     }
     if (!holds(stato, ss_right)) return;
-    const int l = linea_in_costruzione;
-    if (linea_iniziata == 0) {
-        termina_comando_linea();
-        // A slot taken by a press that laid no vertex is given back.
-        if (slot_linea_valido(l) && tracciati[static_cast<size_t>(l)].get_numero_vertici() < 2)
-            linee[static_cast<size_t>(l)].set_presente(0);
-        linea_in_costruzione = 0;
-        return;
-    }
-    tasto_linea = "destro";
-    int n = std::clamp(vertici_linea_corrente, 0, max_vertici);
-    termina_comando_linea();
-    linea_iniziata = 0;
-    if (slot_linea_valido(l)) {
-        linea& ln = linee[static_cast<size_t>(l)];
-        tracciato& t = tracciati[static_cast<size_t>(l)];
-        // The line's end points are its first and last vertices.
-        if (n > 1) {
-            ln.set_tratto("solid");
-            ln.set_snap(snap_sospeso_linea == 1 ? 0 : static_cast<u8>(modo_snap));
-        } else {
-            ln.set_presente(0);
-            n = 0;
-        }
-        t.set_numero_vertici(n);
-        ultima_linea_chiusa = l;
-        linea_chiusa = 1;
-    }
-    vertici_linea_corrente = n;
-    elimina_linee_incompiute();
-    calcola_ingombro_linea(l);
-    linea_in_costruzione = 0;
-    ridisegna_circuito();
+    if (linea_iniziata != 0) tasto_linea = "destro";
+    concludi_linea();
+}
+
+} // namespace
+
+void termina_linea_in_sospeso() {
+    if (comando_linea_attivo != 1) return;
+    concludi_linea();
+    // With no press there is no release to give the arrow back.
     editor_services().set_cursor("freccia");
 }
+
+namespace {
 
 // One row of the pick: asks the slots of one array from 1 upward and stops at the first hit.
 struct Ricerca {

@@ -14,6 +14,10 @@ void premi_foglio(std::uint8_t stato, int X, int Y);
 void rilascia_foglio(std::uint8_t stato, int X, int Y);
 // Whether the press being handled went to the frame (until its release).
 bool pressione_del_riquadro();
+// A line command still pending ends as its right press would end it (the line finished, or
+// dropped with a single vertex), with the zoom commands and the arrow back; nothing otherwise.
+// The document it was started on is about to go.
+void termina_linea_in_sospeso();
 
 // The pick alone: the kind tag and slot of the first element under the press (paint-box pixels),
 // or an empty tag. Sets gia_selezionato.

@@ -25,11 +25,13 @@
 #include "document/save.h"
 #include "drawing/redraw.h"
 #include "editor/cylinder_placement.h"
+#include "editor/selection_state.h"
 #include "editor/sheet_move.h"
 #include "elements/properties/page_apply.h"
 #include "model/store.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/shift_state.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 #include "test_support.h"
@@ -557,6 +559,63 @@ TEST_F(ExampleWindow, EveryDemosCloseKeepsWhatASaveWritesOfTheTexts) {
         EXPECT_EQ(domande(), std::vector<std::string>{});
         if (c.in_3d) Form1->Pan_2DClick();
     }
+}
+
+// A line command still pending when its document goes (an example opened over it, New, Open) ends
+// there as its right press would end it: the sheet that comes back has no line following the
+// pointer, the zoom commands of its view, the arrow, and clicks that pick as with no command
+// pending. What was drawn of the line stays in the document an example gives back, as a right
+// press leaves it.
+TEST_F(ExampleWindow, ALineCommandPendingWhenItsDocumentGoesEndsThere) {
+    const std::string vuoto = std::string(QUORVANE_FIXTURES) + "/empty.pn2";
+    const struct {
+        const char* caso;
+        std::function<void()> fai;
+        bool restituito; // the document the line was drawn on comes back
+    } casi[] = {
+        {"a circuit example opened and closed", [this] { apri("Ciclo1"), apri("Chiudi1"); }, true},
+        {"a cell example opened in 3D and closed", [this] { apri("uno_3D"), apri("Chiudi2"); }, true},
+        {"New", [this] { apri("New"); }, false},
+        {"Open", [&] { modal.replies = {answer_no}, carica_pn2(0, vuoto); }, false},
+    };
+    const auto clic = [](std::uint8_t tasto, int X, int Y) {
+        muovi_foglio(0, X, Y);
+        Form1->PaintBox1MouseDown(tasto, X, Y);
+        Form1->PaintBox1Click();
+        Form1->PaintBox1MouseUp(0, X, Y);
+    };
+    const auto linee_presenti = [] {
+        int n = 0;
+        for (const linea& l : linee)
+            n += l.get_presente() == 1;
+        return n;
+    };
+    for (const auto& c : casi)
+        for (const int vertici : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(c.caso) + ", " + std::to_string(vertici) + " vertices laid");
+            TearDown();
+            SetUp();
+            Form1->item("Line")->trigger();
+            for (int v = 0; v < vertici; ++v)
+                clic(ss_left, 200, 160 + 80 * v);
+            ASSERT_FALSE(Form1->is_enabled("b_zoom_piu"));
+            c.fai();
+            ASSERT_EQ(esempio_in_corso, 0);
+            EXPECT_EQ(linee_presenti(), c.restituito && vertici == 2 ? 1 : 0);
+            for (const char* n : {"b_zoom_piu", "b_zoom_meno", "b_zoom_all", "ZoomAll"})
+                EXPECT_TRUE(Form1->is_enabled(n)) << n;
+            EXPECT_EQ(Form1->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+            // A move shows the cross-hair through the pointer, not a line from a vertex.
+            muovi_foglio(0, 600, 500);
+            EXPECT_EQ(disegnato().pixelColor(600, 100), colore_testo);
+            // A click on an element picks it.
+            ASSERT_NO_FATAL_FAILURE(cilindro_posato());
+            deseleziona_tutto();
+            const cilindro& c1 = cilindri[1];
+            clic(ss_left, c1.get_x() * passo_griglia - scostamento_x + 2,
+                 c1.get_y() * passo_griglia - scostamento_y + scarto_verticale + 2);
+            EXPECT_EQ(selected_elements(), std::vector<std::string>{"cylinder 1"});
+        }
 }
 
 TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {

@@ -1,5 +1,6 @@
 // Zoom levels, scroll geometry and the zoom, grid and snap commands.
 #include <QAction>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QToolButton>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/examples.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/tick.h"
 #include "app/zoom_geometry.h"
 #include "docframe_fixture.h"
 #include "document/containers.h"
@@ -19,6 +21,7 @@
 #include "document/save.h"
 #include "document/undo.h"
 #include "document/writer.h"
+#include "editor/command_lock.h"
 #include "editor/mouse_points.h"
 #include "editor/selection.h"
 #include "editor/selection_move.h"
@@ -383,8 +386,9 @@ class ZoomCommands : public AppTest {
 
 // The zoom commands are set by what changes them, never by the tick: each step leaves them as the
 // sheet needs them, and the tick after it changes nothing. While a line is drawn they are all off,
-// in either view and across a run; Zoom All stays locked with the other editing commands under an
-// example whose run a check refused.
+// in either view and across a run; a line command pending when an example opens ends there. Zoom
+// All stays locked with the other editing commands under an example whose run a check refused,
+// whatever asks the zoom commands' rule.
 TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
     const std::string tutti = "b_zoom_piu b_zoom_meno Zoom_piu Zoom_meno b_zoom_all ZoomAll";
     const std::string nessuno;
@@ -400,6 +404,16 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
     write_file(cella_file, cella);
 
     const auto linea = [] { Form1->item("Line")->trigger(); };
+    const auto esempio_rifiutato = [this] {
+        modal.replies = {answer_no};
+        Form1->item("uno_2D")->trigger();
+        ASSERT_EQ(esempio_in_corso, 1);
+        ASSERT_EQ(simulazione_in_corso, 0);
+    };
+    const auto chiudi = [this] {
+        modal.replies = {answer_no};
+        Form1->item("Chiudi1")->trigger();
+    };
     const auto vertice = [](int Y) { return [Y] { premi(ss_left, 200, Y); }; };
     const auto fine = [] { premi(ss_right, 200, 240); };
     // Start or Stop, and the run then going or not.
@@ -450,20 +464,16 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
           {"stop", avvio(0), nessuno},
           {"right press", fine, tutti}}},
         {"a cell example whose run a check refuses",
-         {{"opened in 2D",
-           [this] {
-               modal.replies = {answer_no};
-               Form1->item("uno_2D")->trigger();
-               ASSERT_EQ(esempio_in_corso, 1);
-               ASSERT_EQ(simulazione_in_corso, 0);
-           },
-           sotto_esempio_2d},
-          {"closed",
-           [this] {
-               modal.replies = {answer_no};
-               Form1->item("Chiudi1")->trigger();
-           },
-           tutti}}},
+         {{"opened in 2D", esempio_rifiutato, sotto_esempio_2d},
+          {"the zoom commands' rule asked", comandi_dello_zoom, sotto_esempio_2d},
+          {"closed", chiudi, tutti}}},
+        {"a line pending when a cell example whose run a check refuses opens",
+         {{"Line", linea, nessuno},
+          {"a vertex", vertice(160), nessuno},
+          {"the example opened in 2D", esempio_rifiutato, sotto_esempio_2d},
+          {"right press", fine, sotto_esempio_2d},
+          {"closed", chiudi, tutti},
+          {"a press", vertice(160), tutti}}},
     };
     for (const auto& c : casi)
         for (const Passo& p : c.passi) {
@@ -473,6 +483,59 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
             Form1->Timer1Timer();
             EXPECT_EQ(raggiungibili(), p.attesi) << "after a tick";
         }
+}
+
+// The status bar's "Zoom 2D" panel names the 2D view's level wherever it is written: the re-layout
+// after a resize in the 3D view (which holds level 3) included, and over a cell example played in
+// the 3D view, whose 2D level is the one it was read at, not the one the document kept aside.
+TEST_F(ZoomCommands, TheTwoDPanelNamesTheTwoDViewsLevelAcrossAResize) {
+    const auto redimensiona = [](int larghezza, int altezza) {
+        return [=] {
+            Form1->resize(larghezza, altezza);
+            QCoreApplication::processEvents();
+            Form1->Timer1Timer();
+            ASSERT_EQ(larghezza_finestra, Form1->Width());
+        };
+    };
+    const auto esempio = [this](const char* voce) {
+        return [this, voce] {
+            modal.replies = {answer_no};
+            Form1->item(voce)->trigger();
+        };
+    };
+    struct Passo {
+        const char* cosa;
+        std::function<void()> fai;
+        int livello;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Passo> passi;
+    } casi[] = {
+        {"a resize in the 3D view",
+         {{"Zoom + to 4", [] { zoom_to(4); }, 4},
+          {"3D view", [] { Form1->Pul_3DClick(); }, 4},
+          {"resized", redimensiona(1024, 768), 4},
+          {"and back", redimensiona(1400, 900), 4},
+          {"2D view", [] { Form1->Pul_2DClick(); }, 4}}},
+        {"a cell example in the 3D view over a document that kept another level aside",
+         {{"Zoom + to 4", [] { zoom_to(4); }, 4},
+          {"3D view and back", [] { Form1->Pul_3DClick(), Form1->Pul_2DClick(); }, 4},
+          {"Zoom + to 5", [] { zoom_to(5); }, 5},
+          {"the example opened", esempio("uno_3D"), 3},
+          {"resized", redimensiona(1024, 768), 3},
+          {"and back", redimensiona(1400, 900), 3},
+          {"closed", esempio("Chiudi1"), 5}}},
+    };
+    for (const auto& c : casi) {
+        TearDown();
+        SetUp();
+        for (const Passo& p : c.passi) {
+            SCOPED_TRACE(std::string(c.caso) + ": " + p.cosa);
+            p.fai();
+            EXPECT_EQ(Form1->status(1), "     Zoom 2D = " + std::to_string(p.livello));
+        }
+    }
 }
 
 } // namespace
