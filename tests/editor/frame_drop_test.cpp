@@ -1,6 +1,6 @@
 // The selection frame shows where what it carries lands: a cut, a copy or an import dropped with
-// the mouse, at any scroll and at zoom 1 and 3; and the frame round a kind covers the kind as the
-// sheet draws it.
+// the mouse, an element dragged, at any scroll and at zoom 1 and 3; and the frame round a kind
+// covers the kind as the sheet draws it.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -345,6 +345,97 @@ TEST_F(FrameDrop, AFrameStartedByABlockCallReachesTheSelectionsBottom) {
     EXPECT_EQ(riquadro_selezione_y, (y - 2) * g - scostamento_y);
     EXPECT_EQ(riquadro_selezione_y + riquadro_selezione_altezza - 1, (y + 20) * g - scostamento_y);
 }
+
+// ---- Drag ----------------------------------------------------------------------------------------
+
+// A pixel of the paint box that picks the kind laid at slot 1.
+std::pair<int, int> dove_premere(const Tipo& t) {
+    const int g = passo_griglia;
+    const auto [x, y] = t.dove();
+    const std::string atteso = t.nome == std::string("free text") ? "commento" : "";
+    for (int r = 0; r <= 3 * g; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                const int X = x * g - scostamento_x + dx, Y = y * g - scostamento_y + scarto_verticale + dy;
+                const ElementoColpito c = cerca_elemento(X, Y);
+                if (c.slot == 1 && (atteso.empty() || c.tipo == atteso)) return {X, Y};
+            }
+    ADD_FAILURE() << "nothing picks " << t.nome;
+    return {0, 0};
+}
+
+// kind, scrolled, zoom level
+using CasoTrascinamento = std::tuple<size_t, bool, int>;
+
+class DragDrop : public FrameDrop, public ::testing::WithParamInterface<CasoTrascinamento> {};
+
+// A drag of ten moves, as a hand makes it: at every move the frame shows where the selection
+// would drop, the guides stand on its edges, and the release drops it there. A lamp, push-button,
+// block call, source, symbol or PLC block drops where the frame stood a move earlier, and its
+// frame stood a move ahead; a pole pointing right stood two grid steps lower than it is drawn at
+// zoom 3; a three-position valve turned left, or a PLC block with its poles, stood off its box.
+TEST_P(DragDrop, TheFrameShowsWhereTheSelectionDrops) {
+    const auto [k, scorre, livello] = GetParam();
+    const Tipo& t = tipi()[k];
+    zoom(livello);
+    barre_a(scorre ? 30 : 0);
+    const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
+    t.posa(sx / g + 20, sy / g + 15);
+    seleziona_tutto(); // a press on a selected element keeps the selection
+    mostra_linee_trascinamento = 1;
+    const auto [X, Y] = dove_premere(t);
+    premi_foglio(ss_left, X, Y);
+    ASSERT_TRUE(trascinamento_in_corso());
+    canvas.set_recording(true);
+    int x = X, y = Y;
+    for (int m = 1; m <= 10; ++m) {
+        SCOPED_TRACE("move " + std::to_string(m));
+        x += g + 3 * (m % 2);
+        y += (m % 3) * g / 2;
+        canvas.clear_ops();
+        muovi_foglio(ss_left, x, y);
+        ASSERT_EQ(riquadro_selezione_visibile, 1);
+        const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
+        const int destra = sinistra + riquadro_selezione_larghezza - 1,
+                  basso = alto + riquadro_selezione_altezza - 1;
+        // The guides are the last two lines drawn: one across at a top or bottom edge, one down at
+        // a left or right edge.
+        std::vector<std::pair<QPoint, QPoint>> righe;
+        for (const CanvasOp& op : canvas.ops())
+            if (op.kind == CanvasOp::line_to) righe.emplace_back(op.points[0], op.points[1]);
+        ASSERT_GE(righe.size(), 2u);
+        const int guida_y = righe[righe.size() - 2].first.y(), guida_x = righe.back().first.x();
+        EXPECT_TRUE(guida_y == alto || guida_y == basso) << guida_y << " against " << alto << ", " << basso;
+        EXPECT_TRUE(guida_x == sinistra || guida_x == destra)
+            << guida_x << " against " << sinistra << ", " << destra;
+    }
+    canvas.set_recording(false);
+    const Passi dove = sotto_il_riquadro();
+    rilascia_foglio(0, x, y);
+    EXPECT_EQ(angolo_mostrato(), Passi(dove.first + t.spinta.first, dove.second + t.spinta.second));
+    if (t.uniti) t.uniti();
+}
+
+// The kinds a press picks up one by one (a group's poles are not picked).
+std::vector<size_t> trascinabili() {
+    std::vector<size_t> v;
+    for (size_t k = 0; k < tipi().size(); ++k)
+        if (std::string(tipi()[k].nome) != "junction" && std::string(tipi()[k].nome) != "line")
+            v.push_back(k);
+    return v;
+}
+
+std::string nome_trascinamento(const ::testing::TestParamInfo<CasoTrascinamento>& i) {
+    const auto [k, scorre, livello] = i.param;
+    return nome_di_test(std::string(tipi()[k].nome) + (scorre ? "_scrolled" : "") + "_zoom" +
+                        std::to_string(livello));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DragDrop,
+                         ::testing::Combine(::testing::ValuesIn(trascinabili()), ::testing::Bool(),
+                                            ::testing::Values(1, 3)),
+                         nome_trascinamento);
 
 // ---- What the frame covers -----------------------------------------------------------------------
 
