@@ -116,15 +116,6 @@ int utf16_length(const std::string& s) {
     return static_cast<int>(s.size());
 }
 
-namespace {
-
-bool free_text_shown(const labella& t) {
-    const std::string& vis = t.get_visibilita();
-    if (vis.size() == 3)
-        return (tag_is(vis, "due") && vista_3d == 0) || (tag_is(vis, "tre") && vista_3d == 1);
-    return tag_is(vis, "cinque");
-}
-
 // Puts the free text's font, its colour aside, on the canvas, over the font of the pass.
 void free_text_face(Canvas& c, const labella& t) {
     const std::string& stile = t.get_stile();
@@ -132,6 +123,15 @@ void free_text_face(Canvas& c, const labella& t) {
     if (tag_is(stile, "Underline")) c.font.underline = true;
     c.font.name = t.get_carattere();
     c.font.size = t.get_dimensione();
+}
+
+namespace {
+
+bool free_text_shown(const labella& t) {
+    const std::string& vis = t.get_visibilita();
+    if (vis.size() == 3)
+        return (tag_is(vis, "due") && vista_3d == 0) || (tag_is(vis, "tre") && vista_3d == 1);
+    return tag_is(vis, "cinque");
 }
 
 // Puts the free text's colour on the canvas's font, which holds the colour of the pass; the colour.

@@ -18,6 +18,11 @@ void disegna_etichette_logici();
 bool colour_by_name(const std::string& nome, QColor& colore);
 
 class Canvas;
+class labella;
+// Puts the free text's font, its colour aside, on the canvas, over the font of the pass: the face
+// it is written in.
+void free_text_face(Canvas& c, const labella& t);
+
 // What the skip tests ask of one font of the canvas: its text height and its widest texts by
 // length, each asked once. The canvas must be in that font (colour aside) whenever it is asked.
 class FontExtent {

@@ -61,17 +61,11 @@ void arma(u8& modo, u8& altro) {
     if (riquadro_visibile == 0) {
         riquadro_visibile = 1;
         mostra_riquadro_selezione();
-        riquadro_selezione_x = riquadro_selezione_x / g * g;
-        riquadro_selezione_y = riquadro_selezione_y / g * g;
+        // On a grid line of the sheet, where a drop there puts the selection.
+        riquadro_selezione_x = griglia_sotto(riquadro_selezione_x, scostamento_x) * g - scostamento_x;
+        riquadro_selezione_y = griglia_sotto(riquadro_selezione_y, scostamento_y) * g - scostamento_y;
     }
     modo = 1;
-}
-
-bool blocco_selezionato() {
-    for (int s = 1; s < max_programmi; ++s)
-        if (programmi[static_cast<size_t>(s)].get_presente() == 1 && programmi[static_cast<size_t>(s)].get_selezionato() == 1)
-            return true;
-    return false;
 }
 
 void posa_nuovi() {
@@ -134,11 +128,8 @@ void avvia_copia() {
 }
 
 void conferma_taglio() {
-    const int g = passo_griglia;
-    if (modo_taglia != 1 || g <= 0) return;
-    if (blocco_selezionato()) riquadro_y_min += 5;
-    const int dx = riquadro_selezione_x / g - riquadro_x_min;
-    const int dy = riquadro_selezione_y / g - riquadro_y_min;
+    if (modo_taglia != 1 || passo_griglia <= 0) return;
+    const auto [dx, dy] = passi_fino_al_riquadro();
     salva_attrezzatura("uso_undo");
     sposta_selezione(dx, dy);
     modo_taglia = 0;
@@ -147,11 +138,8 @@ void conferma_taglio() {
 }
 
 void conferma_copia() {
-    const int g = passo_griglia;
-    if (modo_copia != 1 || g <= 0) return;
-    if (blocco_selezionato()) riquadro_y_min += 5;
-    const int dx = riquadro_selezione_x / g + scostamento_x / g - riquadro_x_min;
-    const int dy = riquadro_selezione_y / g + scostamento_y / g - riquadro_y_min;
+    if (modo_copia != 1 || passo_griglia <= 0) return;
+    const auto [dx, dy] = passi_fino_al_riquadro();
     // A refused copy changes nothing, so it keeps the undo step the user has.
     if (copia_possibile()) {
         salva_attrezzatura("uso_undo");
@@ -163,10 +151,9 @@ void conferma_copia() {
 }
 
 void conferma_importazione() {
-    const int g = passo_griglia;
-    if (modo_importa != 1 || g <= 0) return;
-    const int dx = riquadro_selezione_x / g + scostamento_x / g - riquadro_x_min + 1000;
-    const int dy = riquadro_selezione_y / g + scostamento_y / g - riquadro_y_min + 1000;
+    if (modo_importa != 1 || passo_griglia <= 0) return;
+    // Measured where the loaders parked the group, off the sheet.
+    const auto [dx, dy] = passi_fino_al_riquadro();
     // Not the present state: the imported group lies in it parked off the sheet.
     take_import_undo_snapshot();
     sposta_selezione(dx, dy);

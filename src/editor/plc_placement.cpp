@@ -79,15 +79,14 @@ void posa_programma(int l, int t) {
     programma_in_movimento = 0;
     programma* p = slot_di(programmi.data(), indice_nuovo_programma, max_programmi);
     if (p == nullptr || p->get_presente() != 1) return;
-    // The frame is the box round the waiting block and its poles; the block lands in it. That box
-    // reaches beside the block to take in its poles, and starts 5 steps above the block's y, where
-    // the block is drawn from its y down: the block's drawn top goes to the frame's top.
+    // The frame is shown round the waiting block, its poles on the block's lower corners; the
+    // block lands in it, its top at the frame's top.
     // The block's own corner is what snaps; with snap on the block stands two steps lower, which
     // puts its poles, five steps below it, on the snap lattice.
     int dx = 0, dy = 0;
     if (calcola_riquadro_selezione()) {
-        dx = p->get_x() - riquadro_x_min;
-        dy = p->get_y() - (riquadro_y_min + 5);
+        dx = p->get_x() - riquadro_mostrato.x_min;
+        dy = p->get_y() - riquadro_mostrato.y_min;
     }
     const int g = passo_griglia;
     int x = 0, y = 0;

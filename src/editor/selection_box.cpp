@@ -17,6 +17,8 @@
 #include "editor/valve_placement.h"
 #include "editor/waiting_elements.h"
 #include "document/import_renumber.h"
+#include "drawing/labels.h"
+#include "drawing/sources.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
@@ -29,29 +31,39 @@ Estensione e(int a, int b, int c, int d) {
     return {a, b, c, d};
 }
 
-struct Costruttore {
+// One rectangle, started by the first element that has an extent and widened by the others.
+struct Rettangolo {
     bool avviato = false;
     Estensione r;
-    std::string primo; // kind of the element that started the box
-    bool dopo_blocchi = false;
 
-    // `inizio` starts the box, `allarga` widens it.
-    void aggiungi(const Est& inizio, const Est& allarga, const char* tipo, bool dopo) {
+    // `inizio` starts the rectangle, `allarga` widens it.
+    void aggiungi(const Est& inizio, const Est& allarga) {
         if (!avviato) {
             if (!inizio) return;
             r = *inizio;
             avviato = true;
-            primo = tipo;
             return;
         }
         if (!allarga) return;
-        if (dopo) dopo_blocchi = true;
         r.x_min = std::min(r.x_min, allarga->x_min);
         r.y_min = std::min(r.y_min, allarga->y_min);
         r.x_max = std::max(r.x_max, allarga->x_max);
         r.y_max = std::max(r.y_max, allarga->y_max);
     }
-    void aggiungi(const Est& est, const char* tipo, bool dopo) { aggiungi(est, est, tipo, dopo); }
+};
+
+// The box, and beside it the rectangle the frame shows: the same extents but for the kinds whose
+// box does not lie where they are drawn, which give their drawn extent instead.
+struct Costruttore {
+    Rettangolo box, mostrato;
+
+    void aggiungi(const Est& inizio, const Est& allarga) { aggiungi(inizio, allarga, inizio, allarga); }
+    void aggiungi(const Est& est) { aggiungi(est, est); }
+    void aggiungi(const Est& inizio, const Est& allarga, const Est& mostra_inizio,
+                  const Est& mostra_allarga) {
+        box.aggiungi(inizio, allarga);
+        mostrato.aggiungi(mostra_inizio, mostra_allarga);
+    }
 };
 
 bool uno_di(const std::string& s, std::initializer_list<const char*> l) {
@@ -186,6 +198,47 @@ Est estensione_sorgente(const sorgente& s, bool inizio) {
     return std::nullopt;
 }
 
+// What the frame shows of the kinds whose box does not lie where they are drawn.
+
+// A lamp or motor of the actuator array is drawn as a coil in the American set, from its place to
+// seven steps right: its box lies two steps further right.
+Est mostrata_cilindro(const cilindro& c) {
+    const std::string& t = c.get_tipo();
+    if ((t == "lampada" || t == "motore") && regione != "Europa") {
+        const int x = c.get_x(), y = c.get_y();
+        return e(x, y - 2, x + 7, y + 2);
+    }
+    return estensione_cilindro(c);
+}
+
+// A PLC block's pole is drawn by the block, as the corner it stands on. A numbered pole pointing
+// right is drawn a step or so above and below its place at the two largest zoom levels too; its
+// box there lies above it, or left of it. The frame keeps the box's size, which a new pole's
+// placement measures.
+Est mostrata_sorgente(const sorgente& s, bool inizio, const BlockPoles& poli_di_blocco, int slot) {
+    if (poli_di_blocco.has(slot)) return e(s.get_x(), s.get_y(), s.get_x(), s.get_y());
+    if (s.get_polarita() != "aria" && s.get_forma() == "num" && s.get_orientamento() == "destra" &&
+        livello_zoom >= 5) {
+        const int x = s.get_x(), y = s.get_y(), largo = livello_zoom == 5 ? 4 : 3;
+        return e(x - largo, y - 1, x, y + 1);
+    }
+    return estensione_sorgente(s, inizio);
+}
+
+// A free text measured in the face it is written in, down to its last row of pixels: the box
+// measures it in the canvas's face and cuts its last part step away.
+Est mostrata_testo(const labella& t, Canvas& c) {
+    const int g = passo_griglia;
+    if (g <= 0) return std::nullopt;
+    const CanvasFont prima = c.font;
+    c.font.bold = c.font.italic = c.font.underline = false;
+    free_text_face(c, t);
+    const int w = c.text_width(t.get_testo()) + g;
+    const int ultima_riga = std::max(c.text_height(t.get_testo()) - 1, 0);
+    c.font = prima;
+    return e(t.get_x(), t.get_y(), t.get_x() + w / g, t.get_y() + (ultima_riga + g - 1) / g);
+}
+
 // A label's extent from the text it shows.
 Est estensione_etichetta(const labella& l, const std::string& testo, Canvas& c) {
     const int g = passo_griglia;
@@ -204,7 +257,7 @@ void etichette(Costruttore& b, const auto& array, int limite, Canvas& c, Testo t
     for (int s = 1; s < limite; ++s) {
         const labella& l = at(array, s);
         if (l.get_presente() != 1 || l.get_selezionato() != 1) continue;
-        b.aggiungi(estensione_etichetta(l, testo(s), c), "etichetta", true);
+        b.aggiungi(estensione_etichetta(l, testo(s), c));
     }
 }
 
@@ -221,6 +274,8 @@ bool nominato(const auto& r) {
 
 } // namespace
 
+Estensione riquadro_mostrato;
+
 bool nuovo_elemento_in_attesa() {
     const auto& flags = attese_nuovi_elementi();
     return std::any_of(flags.begin(), flags.end(), [](const u8* f) { return *f == 1; });
@@ -234,31 +289,37 @@ bool calcola_riquadro_selezione() {
     Canvas& c = sheet_canvas();
     Costruttore b;
     scorri(lampade, max_lampade, [&](const lampada& l) {
-        if (l.get_presente() == 1) b.aggiungi(estensione_lampada(l, c), "lampada", false);
+        if (l.get_presente() == 1) b.aggiungi(estensione_lampada(l, c));
     });
     scorri(pulsanti, max_pulsanti, [&](const pulsante& p) {
-        if (p.get_presente() == 1) b.aggiungi(estensione_pulsante(p), "pulsante", false);
+        if (p.get_presente() == 1) b.aggiungi(estensione_pulsante(p));
     });
     scorri(chiamate, max_chiamate, [&](const chiamata& k) {
         if (k.get_presente() != 1) return;
         const int x = k.get_x(), y = k.get_y();
-        b.aggiungi(e(x, y - 2, x + 14, y + 2), e(x, y - 1, x + 14, y + 2), "chiamata", false);
+        b.aggiungi(e(x, y - 2, x + 14, y + 2), e(x, y - 1, x + 14, y + 2));
     });
     scorri(programmi, max_programmi, [&](const programma& p) {
         if (p.get_presente() != 1) return;
         const int x = p.get_x(), y = p.get_y();
-        b.aggiungi(e(x, y - 5, x + 7 * p.get_larghezza(), y), "programma", false);
+        // A block is drawn from its place down; its box stands five steps above it.
+        const int w = 7 * p.get_larghezza();
+        const Est box = e(x, y - 5, x + w, y), mostrata = e(x, y, x + w, y + 5);
+        b.aggiungi(box, box, mostrata, mostrata);
     });
     scorri(simboli, max_simboli, [&](const simbolo& s) {
-        if (s.get_presente() == 1) b.aggiungi(estensione_simbolo(s), "simbolo", true);
+        if (s.get_presente() == 1) b.aggiungi(estensione_simbolo(s));
     });
 
     // Free texts at their own size; the labels in the canvas's own font.
     const int dimensione = c.font.size;
-    etichette(b, testi, max_testi, c, [&](int s) {
-        c.font.size = at(testi, s).get_dimensione();
-        return at(testi, s).get_testo();
-    });
+    for (int s = 1; s < max_testi; ++s) {
+        const labella& t = at(testi, s);
+        if (t.get_presente() != 1 || t.get_selezionato() != 1) continue;
+        c.font.size = t.get_dimensione();
+        const Est box = estensione_etichetta(t, t.get_testo(), c), mostrata = mostrata_testo(t, c);
+        b.aggiungi(box, box, mostrata, mostrata);
+    }
     c.font.size = dimensione;
     etichette(b, etichette_logici, max_logici, c, [](int s) { return at(logici, s).get_nome(); });
     etichette(b, etichette_nome_cilindro, max_cilindri, c, [](int s) {
@@ -286,52 +347,58 @@ bool calcola_riquadro_selezione() {
     etichette(b, etichette_secondo_solenoide, max_valvole, c, [](int s) { return at(etichette_secondo_solenoide, s).get_testo(); });
 
     scorri(cilindri, max_cilindri, [&](const cilindro& k) {
-        if (nominato(k)) b.aggiungi(estensione_cilindro(k), "cilindro", true);
+        if (!nominato(k)) return;
+        const Est box = estensione_cilindro(k), mostrata = mostrata_cilindro(k);
+        b.aggiungi(box, box, mostrata, mostrata);
     });
     scorri(valvole, max_valvole, [&](const valvola& v) {
-        if (nominato(v)) b.aggiungi(estensione_valvola(v, true), estensione_valvola(v, false), "valvola", true);
+        if (nominato(v)) b.aggiungi(estensione_valvola(v, true), estensione_valvola(v, false));
     });
     scorri(motori, max_motori, [&](const motore& m) {
         if (m.get_presente() != 1) return;
         const int p = m.get_larghezza(), q = m.get_altezza();
-        b.aggiungi(e(p, q, p + 6, q + 8), "motore", true);
+        b.aggiungi(e(p, q, p + 6, q + 8));
     });
     scorri(logici, max_logici, [&](const logico& l) {
-        if (l.get_presente() == 1) b.aggiungi(estensione_logico(l, true), estensione_logico(l, false), "logico", true);
+        if (l.get_presente() == 1) b.aggiungi(estensione_logico(l, true), estensione_logico(l, false));
     });
-    scorri(sorgenti, max_sorgenti, [&](const sorgente& s) {
-        if (s.get_presente() == 1) b.aggiungi(estensione_sorgente(s, true), estensione_sorgente(s, false), "sorgente", true);
-    });
+    const BlockPoles poli_di_blocco;
+    for (int i = 1; i < max_sorgenti; ++i) {
+        const sorgente& s = at(sorgenti, i);
+        if (s.get_selezionato() != 1 || s.get_presente() != 1) continue;
+        b.aggiungi(estensione_sorgente(s, true), estensione_sorgente(s, false),
+                   mostrata_sorgente(s, true, poli_di_blocco, i),
+                   mostrata_sorgente(s, false, poli_di_blocco, i));
+    }
     scorri(giunzioni, max_giunzioni, [&](const giunzione& g) {
         if (g.get_presente() != 1) return;
         const int x = g.get_x(), y = g.get_y();
-        b.aggiungi(e(x - 1, y - 1, x, y), e(x - 1, y - 1, x + 1, y + 1), "giunzione", true);
+        b.aggiungi(e(x - 1, y - 1, x, y), e(x - 1, y - 1, x + 1, y + 1));
     });
     for (int s = 1; s < max_linee; ++s) {
         if (linee[s].get_presente() != 1 || linee[s].get_selezionato() != 1) continue;
         const tracciato& t = tracciati[s];
         for (int i = 1; i <= std::min(t.get_numero_vertici(), max_vertici); ++i)
-            b.aggiungi(e(t.get_x(i), t.get_y(i), t.get_x(i), t.get_y(i)), "linea", true);
+            b.aggiungi(e(t.get_x(i), t.get_y(i), t.get_x(i), t.get_y(i)));
     }
-    if (!b.avviato) return false;
-    riquadro_x_min = b.r.x_min;
-    riquadro_y_min = b.r.y_min;
-    riquadro_x_max = b.r.x_max;
-    riquadro_y_max = b.r.y_max;
-    // A block call or PLC block that starts the box draws its frame 5 units shorter when other
-    // kinds follow it.
-    riquadro_riduzione_blocchi = (b.primo == "chiamata" || b.primo == "programma") && b.dopo_blocchi ? 5 : 0;
+    if (!b.box.avviato) return false;
+    riquadro_x_min = b.box.r.x_min;
+    riquadro_y_min = b.box.r.y_min;
+    riquadro_x_max = b.box.r.x_max;
+    riquadro_y_max = b.box.r.y_max;
+    riquadro_mostrato = b.mostrato.r;
     return true;
 }
 
 void calcola_e_mostra_riquadro() {
     const int g = passo_griglia;
+    // Round the selection where the sheet shows it.
     if (calcola_riquadro_selezione() && g > 0) {
-        const int fondo = riquadro_y_max - riquadro_riduzione_blocchi;
-        riquadro_selezione_x = riquadro_x_min * g;
-        riquadro_selezione_y = riquadro_y_min * g;
-        riquadro_selezione_larghezza = (riquadro_x_max - riquadro_x_min) * g + 1;
-        riquadro_selezione_altezza = (fondo - riquadro_y_min) * g + 1;
+        const Estensione& m = riquadro_mostrato;
+        riquadro_selezione_x = m.x_min * g - scostamento_x;
+        riquadro_selezione_y = m.y_min * g - scostamento_y;
+        riquadro_selezione_larghezza = (m.x_max - m.x_min) * g + 1;
+        riquadro_selezione_altezza = (m.y_max - m.y_min) * g + 1;
     }
     if (posa_in_attesa()) {
         const MainWindowGeometry f = main_window_geometry();
@@ -340,4 +407,18 @@ void calcola_e_mostra_riquadro() {
     }
     riquadro_selezione_visibile = 1;
     editor_services().set_cursor("mano");
+}
+
+int griglia_sotto(int pixel, int scostamento) {
+    const int g = passo_griglia;
+    if (g <= 0) return 0;
+    const int v = pixel + scostamento;
+    return v >= 0 ? v / g : -((-v + g - 1) / g);
+}
+
+std::pair<int, int> passi_fino_al_riquadro() {
+    // Measured on the selection as it lies now, whatever has moved it since the frame came up.
+    calcola_riquadro_selezione();
+    return {griglia_sotto(riquadro_selezione_x, scostamento_x) - riquadro_mostrato.x_min,
+            griglia_sotto(riquadro_selezione_y, scostamento_y) - riquadro_mostrato.y_min};
 }

@@ -59,6 +59,7 @@ void guide(int sinistra, int alto) {
 // The kinds a drag can carry, in the order the frame follows them.
 enum class Passo { registra_poi_muovi, muovi_poi_registra };
 
+// A cell device's frame is carried and read as it stands.
 void muovi_riquadro(int X, int Y, int scarto_x = 0, int scarto_y = 0) {
     const int g = passo_griglia;
     riquadro_selezione_x = (X - presa_x - scarto_x) / g * g - scostamento_x;
@@ -70,19 +71,45 @@ void registra() {
     posizione_trascinamento_y = riquadro_selezione_y + scostamento_y;
 }
 
-// The frame around the selection, sized by its box, starts in the window at the drag's origin,
-// where every later move measures it from. A kind that records the frame before moving it drops
-// there after a single move. The box's own corner need not be that origin: a PLC block's box
-// starts five steps above the block, which is drawn from its place down.
+// An element of the sheet: the pointer carries the drag's origin by whole grid steps, and the
+// release moves the selection by the travel of the place recorded from it. The frame shows the
+// selection at that place: it stands off the origin by what lies between the selection's corner
+// and the place where the frame shows it (a PLC block's poles, a pole pointing right above its
+// place), and a kind that records before it moves shows the place recorded, a move behind.
+struct Trascinamento {
+    int x = 0, y = 0;               // where the pointer carries the origin, window pixels
+    int scarto_x = 0, scarto_y = 0; // frame's corner less the origin, pixels
+};
+Trascinamento trascinamento;
+
+void porta_origine(int X, int Y, int scarto_x = 0, int scarto_y = 0) {
+    const int g = passo_griglia;
+    trascinamento.x = (X - presa_x - scarto_x) / g * g - scostamento_x;
+    trascinamento.y = (Y - presa_y - scarto_y) / g * g - scostamento_y;
+}
+
+void registra_origine() {
+    posizione_trascinamento_x = trascinamento.x + scostamento_x;
+    posizione_trascinamento_y = trascinamento.y + scostamento_y;
+}
+
+void mostra_al_registrato() {
+    riquadro_selezione_x = posizione_trascinamento_x - scostamento_x + trascinamento.scarto_x;
+    riquadro_selezione_y = posizione_trascinamento_y - scostamento_y + trascinamento.scarto_y;
+}
+
+// The frame round the selection, sized and laid where the sheet shows the selection; the origin
+// starts in the window where it stands.
 void riquadro_intorno_alla_selezione() {
     mostra_riquadro_selezione();
-    riquadro_selezione_x = origine_trascinamento_x - scostamento_x;
-    riquadro_selezione_y = origine_trascinamento_y - scostamento_y;
+    trascinamento.scarto_x = riquadro_selezione_x + scostamento_x - origine_trascinamento_x;
+    trascinamento.scarto_y = riquadro_selezione_y + scostamento_y - origine_trascinamento_y;
 }
 
 void primo_passo(bool con_riquadro) {
     if (riquadro_visibile != 0) return;
     riquadro_visibile = 1;
+    trascinamento = {origine_trascinamento_x - scostamento_x, origine_trascinamento_y - scostamento_y, 0, 0};
     if (con_riquadro) riquadro_intorno_alla_selezione();
 }
 
@@ -129,14 +156,14 @@ void muovi_valvola(int X, int Y) {
         if (v.get_selezionato() != 1 || v.get_nome().empty()) continue;
         if (v.get_numero_vie() == 10) {
             if (regione == "USA")
-                muovi_riquadro(X, Y, 0, passo_griglia);
+                porta_origine(X, Y, 0, passo_griglia);
             else
-                muovi_riquadro(X, Y, passo_griglia, 0);
+                porta_origine(X, Y, passo_griglia, 0);
             return;
         }
         break;
     }
-    muovi_riquadro(X, Y);
+    porta_origine(X, Y);
 }
 
 void riscontro_trascinamento(int X, int Y) {
@@ -164,8 +191,9 @@ void riscontro_trascinamento(int X, int Y) {
     if (trascina_con_registro_prima()) {
         primo_passo(true);
         riquadro_selezione_visibile = 1;
-        registra();
-        if (sorgente_in_movimento != 1 || sorgente_segue()) muovi_riquadro(X, Y);
+        registra_origine();
+        if (sorgente_in_movimento != 1 || sorgente_segue()) porta_origine(X, Y);
+        mostra_al_registrato();
     }
     if (trascina_elemento()) {
         primo_passo(true);
@@ -173,12 +201,13 @@ void riscontro_trascinamento(int X, int Y) {
         if (valvola_in_movimento == 1)
             muovi_valvola(X, Y);
         else
-            muovi_riquadro(X, Y);
-        registra();
+            porta_origine(X, Y);
+        registra_origine();
+        mostra_al_registrato();
     }
     if (giunzione_in_movimento == 1) {
         if (riquadro_visibile == 0) {
-            riquadro_visibile = 1;
+            primo_passo(false);
             editor_services().set_cursor("mano");
             // A single junction dragged alone moves an unseen frame.
             int giunzioni_sel = 0;
@@ -197,19 +226,19 @@ void riscontro_trascinamento(int X, int Y) {
                 riquadro_selezione_visibile = 1;
             }
         }
-        muovi_riquadro(X, Y);
-        registra();
+        porta_origine(X, Y);
+        registra_origine();
+        mostra_al_registrato();
     }
     if (trascinamento_in_corso() && mostra_linee_trascinamento == 1) {
         const int w = riquadro_selezione_larghezza, h = riquadro_selezione_altezza;
-        // The guides mark, in the window, where the selection drops. A cell device's place is
-        // recorded before its frame moves, and its drop reads the frame itself: its guides go by
-        // the frame as it now stands. Any other drop reads the recorded place; it and the grab
-        // offset count from the sheet's corner, so both go less the scroll offsets.
+        // The guides stand on the edges of the frame, which shows where the selection drops, on
+        // the half of it that was grabbed. A cell device's grab offset counts from its frame in
+        // the window; any other from its origin on the sheet, which the frame stands off.
         const bool cella = trascina_cella();
-        const int ox = cella ? 0 : scostamento_x, oy = cella ? 0 : scostamento_y;
-        const int sx = cella ? riquadro_selezione_x : posizione_trascinamento_x - ox;
-        const int sy = cella ? riquadro_selezione_y : posizione_trascinamento_y - oy;
+        const int ox = cella ? 0 : scostamento_x - trascinamento.scarto_x;
+        const int oy = cella ? 0 : scostamento_y - trascinamento.scarto_y;
+        const int sx = riquadro_selezione_x, sy = riquadro_selezione_y;
         const int y = presa_y - V + oy <= h / 2 ? sy : sy + h - 1;
         const int x = w / 2 >= presa_x + ox ? sx : sx + w - 1;
         guide(x, y);

@@ -11,7 +11,6 @@ int riquadro_selezione_larghezza = 1;
 int riquadro_selezione_altezza = 1;
 u8 riquadro_selezione_visibile = 0;
 u8 riquadro_visibile = 0;
-int riquadro_riduzione_blocchi = 0;
 u8 nuovo_robot_cartesiano_da_posare = 0;
 int indice_robot_cartesiano_da_posare = 0;
 u8 nuovo_robot_cilindrico_da_posare = 0;

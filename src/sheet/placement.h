@@ -17,8 +17,6 @@ extern int riquadro_selezione_altezza;
 extern u8 riquadro_selezione_visibile;
 // 1 while the frame is on show for a move or a placement.
 extern u8 riquadro_visibile;
-// Grid units the frame stops short of the box's bottom (a block call or PLC block started it).
-extern int riquadro_riduzione_blocchi;
 
 // A new device of the work cell waits in the frame for its first drop: the flag of its kind and
 // its slot in its array (`elenco_robot`, `alimentatori` ...). The painters leave a waiting device

@@ -1,5 +1,10 @@
 #include "editor_fixture.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "drawing/drawing_state.h"
+#include "drawing/grid.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
 #include "document/load_services.h"
@@ -25,6 +30,7 @@ void EditorTest::SetUp() {
 void EditorTest::TearDown() {
     set_sheet_canvas(nullptr);
     simulazione_in_corso = 0;
+    stored_window_geometry = MainWindowGeometry{};
 }
 
 void EditorTest::zoom(int livello) {
@@ -32,4 +38,17 @@ void EditorTest::zoom(int livello) {
     aggiorna_misure_zoom();
     scostamento_x = 0;
     scostamento_y = 0;
+}
+
+void EditorTest::barre_a(int barre) {
+    stored_window_geometry.horizontal_bar_position = barre;
+    stored_window_geometry.vertical_bar_position = barre;
+    calcola_prima_colonna();
+    calcola_prima_riga();
+}
+
+std::string nome_di_test(std::string testo) {
+    std::replace_if(
+        testo.begin(), testo.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return testo;
 }

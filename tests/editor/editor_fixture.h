@@ -3,6 +3,8 @@
 // mouse state of the sheet at rest.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/canvas.h"
 
 class EditorTest : public ::testing::Test {
@@ -10,6 +12,12 @@ class EditorTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
     void zoom(int livello);
+    // Both scroll bars at `barre`, and the sheet's scroll offsets taken from them as the window
+    // takes them (at zoom 1 the sheet is always one step in).
+    static void barre_a(int barre);
 
     Canvas canvas;
 };
+
+// A parametrised case's name from a text: what is not a letter or a digit becomes '_'.
+std::string nome_di_test(std::string testo);

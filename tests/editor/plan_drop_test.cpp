@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,33 @@
 
 namespace {
 
+// A cartesian robot in slot 1 with a two-module base, its base's corner on a module.
+robot& robot_cartesiano() {
+    robot& r = elenco_robot[1];
+    r.set_nome("R");
+    r.set_tipo("cartesiano");
+    r.set_corsa_base(112);
+    r.set_lunghezza_braccio(168);
+    scelte_robot_cartesiano s;
+    s.moduli_base = 2;
+    EXPECT_TRUE(costruisci_robot_cartesiano(1, s));
+    aggiorna_robot_cartesiano(1, 142, 148, 0);
+    return r;
+}
+// A cylindrical robot in slot 2, its arm to the right; it stands by its centre.
+robot& robot_cilindrico() {
+    robot& r = elenco_robot[2];
+    r.set_nome("C");
+    r.set_tipo("cilindrico");
+    r.set_lunghezza_braccio(168);
+    r.set_allineamento_braccio("des");
+    scelte_robot_cilindrico s;
+    s.lato_braccio = "des";
+    EXPECT_TRUE(costruisci_robot_cilindrico(2, s));
+    aggiorna_robot_cilindrico(2, 226, 120);
+    return r;
+}
+
 class PlanDrop : public EditorTest {
   protected:
     void SetUp() override {
@@ -42,8 +70,13 @@ class PlanDrop : public EditorTest {
     void TearDown() override {
         modo_snap = 0;
         guarda_da("3d");
+        fattore_zoom_3d = 1.0;
+        mostra_linee_trascinamento = 0;
+        set_stored_main_window_size(finestra_);
         EditorTest::TearDown();
     }
+    // The cases that measure against the window's size fix it.
+    void finestra(QSize dimensione) { set_stored_main_window_size(dimensione); }
     // Press at a cell point (paint-box pixels: 250 and 264 further), move by (dx, dy), release.
     static void trascina(int x, int y, int dx, int dy, std::uint8_t tasto = ss_left) {
         const int X = x + 250, Y = y + 264;
@@ -60,32 +93,6 @@ class PlanDrop : public EditorTest {
                 v.push_back(cilindri_3d[static_cast<size_t>(s)].get_vertice(k));
         return v;
     }
-    // A cartesian robot in slot 1 with a two-module base, its base's corner on a module.
-    static robot& robot_cartesiano() {
-        robot& r = elenco_robot[1];
-        r.set_nome("R");
-        r.set_tipo("cartesiano");
-        r.set_corsa_base(112);
-        r.set_lunghezza_braccio(168);
-        scelte_robot_cartesiano s;
-        s.moduli_base = 2;
-        EXPECT_TRUE(costruisci_robot_cartesiano(1, s));
-        aggiorna_robot_cartesiano(1, 142, 148, 0);
-        return r;
-    }
-    // A cylindrical robot in slot 2, its arm to the right; it stands by its centre.
-    static robot& robot_cilindrico() {
-        robot& r = elenco_robot[2];
-        r.set_nome("C");
-        r.set_tipo("cilindrico");
-        r.set_lunghezza_braccio(168);
-        r.set_allineamento_braccio("des");
-        scelte_robot_cilindrico s;
-        s.lato_braccio = "des";
-        EXPECT_TRUE(costruisci_robot_cilindrico(2, s));
-        aggiorna_robot_cilindrico(2, 226, 120);
-        return r;
-    }
     static void expect_spostati(const std::vector<punto>& prima, const std::vector<punto>& dopo, int dx,
                                 int dy) {
         ASSERT_EQ(prima.size(), dopo.size());
@@ -95,6 +102,9 @@ class PlanDrop : public EditorTest {
             EXPECT_NEAR(dopo[i].get_z(), prima[i].get_z(), 1e-9) << "corner " << i;
         }
     }
+
+  private:
+    QSize finestra_ = main_window_size();
 };
 
 // Devices stand on the screen's grid lines: the plan is drawn from (250, 300), so their cell
@@ -118,53 +128,61 @@ TEST_F(PlanDrop, FeederFollowsTheFrameByWholeModules) {
     expect_spostati(prima, angoli({7}), 56, 112);
 }
 
+// 3D zoom factor, and where the device is grabbed as a fraction of its side
+using GuidePlanParam = std::pair<double, double>;
+
+class PlanDropGuides : public PlanDrop, public ::testing::WithParamInterface<GuidePlanParam> {};
+
 // While a device is dragged the red guides mark the frame where it stands, at every zoom: its
 // left and top edges when it was grabbed in its upper left, its right and bottom ones when in its
 // lower right. Each move carries the frame a different way, so guides a move behind show.
-TEST_F(PlanDrop, TheGuidesMarkTheFramesEdgesAtEveryZoom) {
-    const QSize finestra = main_window_size();
-    set_stored_main_window_size({1000, 700});
-    const struct {
-        double fattore, presa; // where the device is grabbed, as a fraction of its side
-    } casi[] = {{1.0, 0.2}, {1.0, 0.8}, {0.5, 0.2}, {1.5, 0.8}, {2.0, 0.2}};
-    for (const auto& c : casi) {
-        SCOPED_TRACE(std::to_string(c.fattore) + " grabbed at " + std::to_string(c.presa));
-        SetUp();
-        mostra_linee_trascinamento = 1;
-        canvas.set_recording(true);
-        fattore_zoom_3d = c.fattore;
-        cilindri_3d[7].set_posizione(56, 56, 40);
-        sposta_parte_cilindro3d(7, 142, 92);
-        alimentatori[1].set_nome("F1");
-        alimentatori[1].set_indice_corpo(7);
-        const punto m = punto_sullo_schermo(punto(142 + 56 * c.presa, 36 + 56 * c.presa, 0));
-        const int X = static_cast<int>(std::lround(m.get_x()));
-        const int Y = static_cast<int>(std::lround(m.get_y())) + scarto_verticale;
-        premi_foglio(ss_left, X, Y);
-        ASSERT_EQ(alimentatore_in_movimento, 1);
-        for (const QPoint& passo : {QPoint(20, 30), QPoint(90, 50)}) {
-            canvas.clear_ops();
-            muovi_foglio(ss_left, X + passo.x(), Y + passo.y());
-        }
-        std::vector<std::pair<QPoint, QPoint>> linee;
-        for (const CanvasOp& op : canvas.ops())
-            if (op.kind == CanvasOp::line_to && op.pen.colour == colore_attivo)
-                linee.push_back({op.points[0], op.points[1]});
-        ASSERT_EQ(linee.size(), 2u);
-        const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
-        const int destra = sinistra + riquadro_selezione_larghezza - 1;
-        const int basso = alto + riquadro_selezione_altezza - 1;
-        const int y = c.presa < 0.5 ? alto : basso, x = c.presa < 0.5 ? sinistra : destra;
-        const MainWindowGeometry g = main_window_geometry();
-        EXPECT_EQ(linee[0], std::make_pair(QPoint(0, y), QPoint(g.width, y)));
-        EXPECT_EQ(linee[1], std::make_pair(QPoint(x, 0), QPoint(x, g.height)));
-        rilascia_foglio(0, X + 90, Y + 50);
-        mostra_linee_trascinamento = 0;
-        TearDown();
+TEST_P(PlanDropGuides, TheGuidesMarkTheFramesEdgesAtEveryZoom) {
+    const auto [fattore, presa] = GetParam();
+    finestra({1000, 700});
+    mostra_linee_trascinamento = 1;
+    canvas.set_recording(true);
+    fattore_zoom_3d = fattore;
+    cilindri_3d[7].set_posizione(56, 56, 40);
+    sposta_parte_cilindro3d(7, 142, 92);
+    alimentatori[1].set_nome("F1");
+    alimentatori[1].set_indice_corpo(7);
+    const punto m = punto_sullo_schermo(punto(142 + 56 * presa, 36 + 56 * presa, 0));
+    const int X = static_cast<int>(std::lround(m.get_x()));
+    const int Y = static_cast<int>(std::lround(m.get_y())) + scarto_verticale;
+    premi_foglio(ss_left, X, Y);
+    ASSERT_EQ(alimentatore_in_movimento, 1);
+    for (const QPoint& passo : {QPoint(20, 30), QPoint(90, 50)}) {
+        canvas.clear_ops();
+        muovi_foglio(ss_left, X + passo.x(), Y + passo.y());
     }
-    fattore_zoom_3d = 1.0;
-    set_stored_main_window_size(finestra);
+    std::vector<std::pair<QPoint, QPoint>> linee;
+    for (const CanvasOp& op : canvas.ops())
+        if (op.kind == CanvasOp::line_to && op.pen.colour == colore_attivo)
+            linee.push_back({op.points[0], op.points[1]});
+    ASSERT_EQ(linee.size(), 2u);
+    const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
+    const int destra = sinistra + riquadro_selezione_larghezza - 1;
+    const int basso = alto + riquadro_selezione_altezza - 1;
+    const int y = presa < 0.5 ? alto : basso, x = presa < 0.5 ? sinistra : destra;
+    const MainWindowGeometry g = main_window_geometry();
+    EXPECT_EQ(linee[0], std::make_pair(QPoint(0, y), QPoint(g.width, y)));
+    EXPECT_EQ(linee[1], std::make_pair(QPoint(x, 0), QPoint(x, g.height)));
+    rilascia_foglio(0, X + 90, Y + 50);
 }
+
+std::string nome_fattore(double fattore) {
+    std::string s = std::to_string(static_cast<int>(std::lround(fattore * 100)));
+    return "factor_" + s;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByZoom, PlanDropGuides,
+                         ::testing::Values(GuidePlanParam{1.0, 0.2}, GuidePlanParam{1.0, 0.8},
+                                           GuidePlanParam{0.5, 0.2}, GuidePlanParam{1.5, 0.8},
+                                           GuidePlanParam{2.0, 0.2}),
+                         [](const ::testing::TestParamInfo<GuidePlanParam>& i) {
+                             return nome_fattore(i.param.first) + "_grabbed_at_" +
+                                    std::to_string(static_cast<int>(std::lround(i.param.second * 10)));
+                         });
 
 TEST_F(PlanDrop, RobotsMoveWithAllTheirPartsAndOneUndoPutsThemBack) {
     const robot& r = robot_cartesiano();
@@ -197,39 +215,38 @@ TEST_F(PlanDrop, RightPressOnARobotAsksForItsEditorWithoutMovingIt) {
     EXPECT_NEAR(piastre[static_cast<size_t>(r.get_parte_base())].get_punto_4().get_x(), 226 + 56, 1e-9);
 }
 
-// At every step of the 3D zoom the frame goes over the device as drawn when it is pressed, and
-// the device lands on the module nearest to where the frame shows it when let go. The zoom scales
-// the plan about the window's centre, so a drop read as if unzoomed lands far from the frame.
-TEST_F(PlanDrop, AtEveryZoomTheDeviceLandsOnTheModuleNearestItsFrame) {
-    const QSize finestra = main_window_size();
-    set_stored_main_window_size({1000, 700});
-    struct Tipo {
-        const char* nome;
-        std::function<void()> costruisci;
-        std::function<std::optional<IngombroPiano>()> ingombro;
-        std::function<std::vector<int>()> parti; // the pressed part first
-    };
-    auto corpo = [](int parte, double sx, double sy) {
-        cilindro3D& c = cilindri_3d[static_cast<size_t>(parte)];
-        c.set_posizione(sx, sy, 40);
-        sposta_parte_cilindro3d(parte, 142, 36 + static_cast<int>(sy)); // its top left on a module
-    };
-    const Tipo tipi[] = {
+// A device of the cell: how it is built, its footprint on the plan and its parts, the pressed one
+// first.
+struct PlanKind {
+    const char* nome;
+    std::function<void()> costruisci;
+    std::function<std::optional<IngombroPiano>()> ingombro;
+    std::function<std::vector<int>()> parti;
+};
+
+void corpo_su_modulo(int parte, double sx, double sy) {
+    cilindro3D& c = cilindri_3d[static_cast<size_t>(parte)];
+    c.set_posizione(sx, sy, 40);
+    sposta_parte_cilindro3d(parte, 142, 36 + static_cast<int>(sy)); // its top left on a module
+}
+
+const std::vector<PlanKind>& plan_kinds() {
+    static const std::vector<PlanKind> k = {
         {"feeder",
-         [&] {
+         [] {
              alimentatori[1].set_nome("F1");
              alimentatori[1].set_indice_corpo(7);
-             corpo(7, 56, 56);
+             corpo_su_modulo(7, 56, 56);
          },
          [] { return ingombro_alimentatore(1); }, [] { return std::vector<int>{7}; }},
         {"linear conveyor along y",
-         [&] {
+         [] {
              traspo& t = trasportatori_lineari[2];
              t.set_nome("T2");
              t.set_orientamento("Y");
              t.set_moduli(168);
              t.set_indice_corpo(8);
-             corpo(8, 56, 168);
+             corpo_su_modulo(8, 56, 168);
          },
          [] { return ingombro_trasportatore_lineare(2); }, [] { return std::vector<int>{8}; }},
         {"cartesian robot", [] { robot_cartesiano(); },
@@ -244,85 +261,97 @@ TEST_F(PlanDrop, AtEveryZoomTheDeviceLandsOnTheModuleNearestItsFrame) {
              return std::vector<int>{r.get_parte_braccio(), r.get_parte_montante()};
          }},
     };
+    return k;
+}
+
+// kind, 3D zoom factor
+using PlanZoomParam = std::tuple<size_t, double>;
+
+class PlanDropZoom : public PlanDrop, public ::testing::WithParamInterface<PlanZoomParam> {};
+
+// At every step of the 3D zoom the frame goes over the device as drawn when it is pressed, and
+// the device lands on the module nearest to where the frame shows it when let go. The zoom scales
+// the plan about the window's centre, so a drop read as if unzoomed lands far from the frame.
+TEST_P(PlanDropZoom, AtEveryZoomTheDeviceLandsOnTheModuleNearestItsFrame) {
+    const auto [n, fattore] = GetParam();
+    const PlanKind& k = plan_kinds()[n];
+    finestra({1000, 700});
     // The footprint's top left as the zoomed plan draws it.
     auto disegnato = [](const IngombroPiano& f) {
         return punto_sullo_schermo(punto(f.angolo.get_x(), f.angolo.get_y() - 7 * passo_griglia, 0));
     };
-    for (const double fattore : {0.33, 0.5, 1.0, 1.5, 2.0}) {
-        for (const Tipo& k : tipi) {
-            SCOPED_TRACE(std::string(k.nome) + " at factor " + std::to_string(fattore));
-            SetUp();
-            k.costruisci();
-            fattore_zoom_3d = fattore;
-            const std::vector<int> parti = k.parti();
-            const std::vector<punto> prima = angoli(parti);
-            const double mezzo = 7 * passo_griglia / 2.0 * fattore + 1;
-            // Pressed on the middle of the part as drawn (the paint box lies 24 above the drawing).
-            const cilindro3D& premuta = cilindri_3d[static_cast<size_t>(parti[0])];
-            const punto a = premuta.get_vertice(10), b = premuta.get_vertice(12);
-            const punto m =
-                punto_sullo_schermo(punto((a.get_x() + b.get_x()) / 2, (a.get_y() + b.get_y()) / 2, 0));
-            const int X = static_cast<int>(std::lround(m.get_x()));
-            const int Y = static_cast<int>(std::lround(m.get_y())) + scarto_verticale;
-            premi_foglio(ss_left, X, Y);
-            // The frame shows from the first move, by whole grid steps: the one nearest the device.
-            muovi_foglio(ss_left, X, Y);
-            ASSERT_EQ(riquadro_selezione_visibile, 1);
-            const punto sotto = disegnato(*k.ingombro());
-            EXPECT_NEAR(riquadro_selezione_x, sotto.get_x(), passo_griglia / 2 + 1);
-            EXPECT_NEAR(riquadro_selezione_y, sotto.get_y(), passo_griglia / 2 + 1);
-            // Two modules right and one up, as drawn.
-            const int dx = static_cast<int>(std::lround(2 * 7 * passo_griglia * fattore));
-            const int dy = -static_cast<int>(std::lround(7 * passo_griglia * fattore));
-            muovi_foglio(ss_left, X + dx / 2, Y + dy / 2);
-            muovi_foglio(ss_left, X + dx, Y + dy);
-            const int fx = riquadro_selezione_x, fy = riquadro_selezione_y;
-            rilascia_foglio(0, X + dx, Y + dy);
-            const punto dopo = disegnato(*k.ingombro());
-            EXPECT_NEAR(dopo.get_x(), fx, mezzo);
-            EXPECT_NEAR(dopo.get_y(), fy, mezzo);
-            // Whole modules, every part alike; at factor 1 exactly the pointer's travel.
-            const double mx = premuta.get_vertice(13).get_x() - prima[4].get_x();
-            const double my = premuta.get_vertice(13).get_y() - prima[4].get_y();
-            EXPECT_EQ(std::fmod(mx, 56), 0);
-            EXPECT_EQ(std::fmod(my, 56), 0);
-            expect_spostati(prima, angoli(parti), static_cast<int>(mx), static_cast<int>(my));
-            if (fattore == 1.0) {
-                EXPECT_EQ(mx, 112);
-                EXPECT_EQ(my, -56);
-            }
-            TearDown();
-        }
+    k.costruisci();
+    fattore_zoom_3d = fattore;
+    const std::vector<int> parti = k.parti();
+    const std::vector<punto> prima = angoli(parti);
+    const double mezzo = 7 * passo_griglia / 2.0 * fattore + 1;
+    // Pressed on the middle of the part as drawn (the paint box lies 24 above the drawing).
+    const cilindro3D& premuta = cilindri_3d[static_cast<size_t>(parti[0])];
+    const punto a = premuta.get_vertice(10), b = premuta.get_vertice(12);
+    const punto m = punto_sullo_schermo(punto((a.get_x() + b.get_x()) / 2, (a.get_y() + b.get_y()) / 2, 0));
+    const int X = static_cast<int>(std::lround(m.get_x()));
+    const int Y = static_cast<int>(std::lround(m.get_y())) + scarto_verticale;
+    premi_foglio(ss_left, X, Y);
+    // The frame shows from the first move, by whole grid steps: the one nearest the device.
+    muovi_foglio(ss_left, X, Y);
+    ASSERT_EQ(riquadro_selezione_visibile, 1);
+    const punto sotto = disegnato(*k.ingombro());
+    EXPECT_NEAR(riquadro_selezione_x, sotto.get_x(), passo_griglia / 2 + 1);
+    EXPECT_NEAR(riquadro_selezione_y, sotto.get_y(), passo_griglia / 2 + 1);
+    // Two modules right and one up, as drawn.
+    const int dx = static_cast<int>(std::lround(2 * 7 * passo_griglia * fattore));
+    const int dy = -static_cast<int>(std::lround(7 * passo_griglia * fattore));
+    muovi_foglio(ss_left, X + dx / 2, Y + dy / 2);
+    muovi_foglio(ss_left, X + dx, Y + dy);
+    const int fx = riquadro_selezione_x, fy = riquadro_selezione_y;
+    rilascia_foglio(0, X + dx, Y + dy);
+    const punto dopo = disegnato(*k.ingombro());
+    EXPECT_NEAR(dopo.get_x(), fx, mezzo);
+    EXPECT_NEAR(dopo.get_y(), fy, mezzo);
+    // Whole modules, every part alike; at factor 1 exactly the pointer's travel.
+    const double mx = premuta.get_vertice(13).get_x() - prima[4].get_x();
+    const double my = premuta.get_vertice(13).get_y() - prima[4].get_y();
+    EXPECT_EQ(std::fmod(mx, 56), 0);
+    EXPECT_EQ(std::fmod(my, 56), 0);
+    expect_spostati(prima, angoli(parti), static_cast<int>(mx), static_cast<int>(my));
+    if (fattore == 1.0) {
+        EXPECT_EQ(mx, 112);
+        EXPECT_EQ(my, -56);
     }
-    fattore_zoom_3d = 1.0;
-    set_stored_main_window_size(finestra);
 }
+
+const std::vector<double> fattori = {0.33, 0.5, 1.0, 1.5, 2.0};
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, PlanDropZoom,
+                         ::testing::Combine(::testing::Range<size_t>(0, plan_kinds().size()),
+                                            ::testing::ValuesIn(fattori)),
+                         [](const ::testing::TestParamInfo<PlanZoomParam>& i) {
+                             return nome_di_test(plan_kinds()[std::get<0>(i.param)].nome) + "_" +
+                                    nome_fattore(std::get<1>(i.param));
+                         });
+
+class PlanDropNew : public PlanDrop, public ::testing::WithParamInterface<double> {};
 
 // A new device hangs in its frame under the pointer; a click puts it on the module the frame
 // shows, at every step of the 3D zoom.
-TEST_F(PlanDrop, ANewDeviceLandsWhereItsFrameShowsIt) {
-    const QSize finestra = main_window_size();
-    set_stored_main_window_size({1000, 700});
-    for (const double fattore : {0.33, 0.5, 1.0, 1.5, 2.0}) {
-        SCOPED_TRACE(fattore);
-        SetUp();
-        fattore_zoom_3d = fattore;
-        cilindri_3d[7].set_posizione(56, 56, 40);
-        alimentatori[1].set_nome("F1");
-        alimentatori[1].set_indice_corpo(7);
-        consegna_al_riquadro(DispositivoCella::alimentatore, 1);
-        // The frame's corner where the zoomed plan draws the module whose top left is (198, 92).
-        const punto s = punto_sullo_schermo(punto(198, 92, 0));
-        muovi_foglio(0, static_cast<int>(std::lround(s.get_x())) + riquadro_selezione_larghezza / 2,
-                     static_cast<int>(std::lround(s.get_y())) + scarto_verticale);
-        clic_bordo_riquadro();
-        EXPECT_EQ(nuovo_alimentatore_da_posare, 0);
-        EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_x(), 198, 1e-9);
-        EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_y(), 92 + 56, 1e-9);
-        TearDown();
-    }
-    fattore_zoom_3d = 1.0;
-    set_stored_main_window_size(finestra);
+TEST_P(PlanDropNew, ANewDeviceLandsWhereItsFrameShowsIt) {
+    finestra({1000, 700});
+    fattore_zoom_3d = GetParam();
+    cilindri_3d[7].set_posizione(56, 56, 40);
+    alimentatori[1].set_nome("F1");
+    alimentatori[1].set_indice_corpo(7);
+    consegna_al_riquadro(DispositivoCella::alimentatore, 1);
+    // The frame's corner where the zoomed plan draws the module whose top left is (198, 92).
+    const punto s = punto_sullo_schermo(punto(198, 92, 0));
+    muovi_foglio(0, static_cast<int>(std::lround(s.get_x())) + riquadro_selezione_larghezza / 2,
+                 static_cast<int>(std::lround(s.get_y())) + scarto_verticale);
+    clic_bordo_riquadro();
+    EXPECT_EQ(nuovo_alimentatore_da_posare, 0);
+    EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_x(), 198, 1e-9);
+    EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_y(), 92 + 56, 1e-9);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByZoom, PlanDropNew, ::testing::ValuesIn(fattori),
+                         [](const ::testing::TestParamInfo<double>& i) { return nome_fattore(i.param); });
 
 } // namespace

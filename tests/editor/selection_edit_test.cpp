@@ -1,10 +1,12 @@
 // The selection and what acts on it: the rubber band per kind, the box round the selection, the
 // move with its snap correction, the copy with unique names, the commands on the whole selection,
 // and the mouse sequences of the sheet that drive them.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,53 @@
 
 namespace {
 
+cilindro& cilindro_a(int s, int x, int y, const std::string& orientamento = "ori_des_vie_sopra") {
+    cilindro& c = cilindri[s];
+    c.set_nome("A" + std::to_string(s));
+    c.set_tipo("doppio");
+    c.set_orientamento(orientamento);
+    c.set_x(x);
+    c.set_y(y);
+    return c;
+}
+valvola& valvola_a(int s, int x, int y) {
+    valvola& v = valvole[s];
+    v.set_nome("V" + std::to_string(s));
+    v.set_numero_vie(5);
+    v.set_numero_posizioni(2);
+    v.set_orientamento("ori_nor");
+    v.set_posizione("NO");
+    v.set_x(x);
+    v.set_y(y);
+    return v;
+}
+giunzione& giunzione_a(int s, int x, int y) {
+    giunzione& g = giunzioni[s];
+    g.set_presente(1);
+    g.set_x(x);
+    g.set_y(y);
+    return g;
+}
+lampada& lampada_a(int s, int x, int y, const std::string& nome) {
+    lampada& l = lampade[s];
+    l.set_presente(1);
+    l.set_tipo("plc");
+    l.set_nome(nome);
+    l.set_x(x);
+    l.set_y(y);
+    return l;
+}
+void linea_a(int s, std::vector<std::pair<int, int>> vertici) {
+    linee[s].set_presente(1);
+    tracciato& t = tracciati[s];
+    t.set_numero_vertici(static_cast<int>(vertici.size()));
+    for (size_t i = 0; i < vertici.size(); ++i) {
+        t.set_x(static_cast<int>(i) + 1, vertici[i].first);
+        t.set_y(static_cast<int>(i) + 1, vertici[i].second);
+    }
+    calcola_ingombro_linea(s);
+}
+
 class SelectionEdit : public EditorTest {
   protected:
     void SetUp() override {
@@ -53,63 +102,8 @@ class SelectionEdit : public EditorTest {
     void TearDown() override {
         imposta_mostra_riquadro(nullptr);
         modo_copia = modo_taglia = modo_importa = 0;
-        stored_window_geometry = MainWindowGeometry{};
+        mostra_linee_trascinamento = 0;
         EditorTest::TearDown();
-    }
-
-    // Both scroll bars at `barre`, and the sheet's scroll offsets taken from them.
-    static void barre_a(int barre) {
-        stored_window_geometry.horizontal_bar_position = barre;
-        stored_window_geometry.vertical_bar_position = barre;
-        calcola_prima_colonna();
-        calcola_prima_riga();
-    }
-
-    static cilindro& cilindro_a(int s, int x, int y, const std::string& orientamento = "ori_des_vie_sopra") {
-        cilindro& c = cilindri[s];
-        c.set_nome("A" + std::to_string(s));
-        c.set_tipo("doppio");
-        c.set_orientamento(orientamento);
-        c.set_x(x);
-        c.set_y(y);
-        return c;
-    }
-    static valvola& valvola_a(int s, int x, int y) {
-        valvola& v = valvole[s];
-        v.set_nome("V" + std::to_string(s));
-        v.set_numero_vie(5);
-        v.set_numero_posizioni(2);
-        v.set_orientamento("ori_nor");
-        v.set_posizione("NO");
-        v.set_x(x);
-        v.set_y(y);
-        return v;
-    }
-    static giunzione& giunzione_a(int s, int x, int y) {
-        giunzione& g = giunzioni[s];
-        g.set_presente(1);
-        g.set_x(x);
-        g.set_y(y);
-        return g;
-    }
-    static lampada& lampada_a(int s, int x, int y, const std::string& nome) {
-        lampada& l = lampade[s];
-        l.set_presente(1);
-        l.set_tipo("plc");
-        l.set_nome(nome);
-        l.set_x(x);
-        l.set_y(y);
-        return l;
-    }
-    static void linea_a(int s, std::vector<std::pair<int, int>> vertici) {
-        linee[s].set_presente(1);
-        tracciato& t = tracciati[s];
-        t.set_numero_vertici(static_cast<int>(vertici.size()));
-        for (size_t i = 0; i < vertici.size(); ++i) {
-            t.set_x(static_cast<int>(i) + 1, vertici[i].first);
-            t.set_y(static_cast<int>(i) + 1, vertici[i].second);
-        }
-        calcola_ingombro_linea(s);
     }
 };
 
@@ -810,19 +804,16 @@ TEST_F(SelectionEdit, ADraggedValveLandsOnTheGridAndOneUndoPutsItBack) {
     EXPECT_EQ(valvole[1].get_y(), 10);
 }
 
-// While an element is dragged the red guides mark, in the window, the edges of the place it drops
-// at: its left and top ones or, grabbed in its lower right, its right and bottom ones. Where the
-// frame moves before its place is recorded, that place is the frame itself; lamps, symbols and
-// sources record it first and drop a move behind. On a scrolled sheet the guides stood off by the
-// scroll offsets, and took the upper left half whatever half was grabbed.
-TEST_F(SelectionEdit, TheDragGuidesMarkWhereTheElementDropsAtAnyScroll) {
-    struct Tipo {
-        const char* nome;
-        std::function<void(int, int)> posa;
-        int dentro_x, dentro_y; // the press, in pixels right of and below the element's place
-        bool destra, basso;     // the half of the frame it grabs
-        bool col_riquadro;      // the drop goes where the frame stands
-    };
+// A kind dragged, where it is pressed (pixels right of and below its place) and the half of its
+// frame that takes in the press.
+struct GuideCase {
+    const char* nome;
+    std::function<void(int, int)> posa;
+    int dentro_x, dentro_y;
+    bool destra, basso;
+};
+
+const std::vector<GuideCase>& guide_cases() {
     auto simbolo_a = [](int x, int y) {
         simbolo& k = simboli[1];
         k.set_presente(1), k.set_famiglia("PN"), k.set_tipo("silenzio"), k.set_orientamento("des");
@@ -832,94 +823,97 @@ TEST_F(SelectionEdit, TheDragGuidesMarkWhereTheElementDropsAtAnyScroll) {
         sorgente& k = sorgenti[1];
         k.set_presente(1), k.set_polarita("aria"), k.set_orientamento("ori_nor"), k.set_x(x), k.set_y(y);
     };
-    const Tipo tipi[] = {
-        {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, 4, 4, false, false, false},
-        {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, 14, 14, true, true, false},
-        {"symbol", simbolo_a, 44, 4, true, false, false},
-        {"source", sorgente_a, 0, 16, false, true, false},
-        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 20, 12, false, false, true},
-        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 80, 28, true, true, true},
-        {"valve", [](int x, int y) { valvola_a(1, x, y); }, 4, 4, false, false, true},
+    static const std::vector<GuideCase> c = {
+        {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, 4, 4, false, false},
+        {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, 14, 14, true, true},
+        {"symbol", simbolo_a, 44, 4, true, false},
+        {"source", sorgente_a, 0, 16, false, true},
+        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 20, 12, false, false},
+        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 80, 28, true, true},
+        {"valve", [](int x, int y) { valvola_a(1, x, y); }, 4, 4, false, false},
     };
-    const struct Ripristino {
-        u8 linee = mostra_linee_trascinamento;
-        ~Ripristino() {
-            mostra_linee_trascinamento = linee;
-            stored_window_geometry = MainWindowGeometry{};
-        }
-    } ripristino;
-    for (const int barre : {0, 30})
-        for (const int mosse : {1, 2})
-            for (const Tipo& t : tipi) {
-                SCOPED_TRACE(std::string(t.nome) + " grabbed at " + std::to_string(t.dentro_x) + "," +
-                             std::to_string(t.dentro_y) + ", bars at " + std::to_string(barre) + ", " +
-                             std::to_string(mosse) + " moves");
-                SetUp();
-                stored_window_geometry.horizontal_bar_position = barre;
-                stored_window_geometry.vertical_bar_position = barre;
-                calcola_prima_colonna();
-                calcola_prima_riga();
-                const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
-                ASSERT_EQ(sx > 0, barre > 0);
-                const int ex = sx / g + 20, ey = sy / g + 15;
-                t.posa(ex, ey);
-                mostra_linee_trascinamento = 1;
-                canvas.set_recording(true);
-                const int X = ex * g - sx + t.dentro_x, Y = ey * g - sy + scarto_verticale + t.dentro_y;
-                premi_foglio(ss_left, X, Y);
-                ASSERT_TRUE(trascinamento_in_corso());
-                const QPoint passi[] = {{21, 13}, {60, 45}};
-                for (int m = 0; m < mosse; ++m) {
-                    canvas.clear_ops();
-                    muovi_foglio(ss_left, X + passi[m].x(), Y + passi[m].y());
-                }
-                auto riga = [](QPoint a, QPoint b) {
-                    return "(" + std::to_string(a.x()) + "," + std::to_string(a.y()) + ")-(" +
-                           std::to_string(b.x()) + "," + std::to_string(b.y()) + ") ";
-                };
-                // The guides are the last two lines drawn.
-                std::vector<std::string> righe;
-                for (const CanvasOp& op : canvas.ops())
-                    if (op.kind == CanvasOp::line_to) righe.push_back(riga(op.points[0], op.points[1]));
-                ASSERT_GE(righe.size(), 2u);
-                const std::string linee = righe[righe.size() - 2] + righe.back();
-                const MainWindowGeometry f = main_window_geometry();
-                auto attese = [&](int sinistra, int alto, int destra, int basso) {
-                    const int x = t.destra ? destra : sinistra, y = t.basso ? basso : alto;
-                    return riga({0, y}, {f.width, y}) + riga({x, 0}, {x, f.height});
-                };
-                if (t.col_riquadro) {
-                    const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
-                    EXPECT_EQ(linee, attese(sinistra, alto, sinistra + riquadro_selezione_larghezza - 1,
-                                            alto + riquadro_selezione_altezza - 1));
-                }
-                const QPoint fine = passi[mosse - 1];
-                rilascia_foglio(0, X + fine.x(), Y + fine.y());
-                ASSERT_TRUE(calcola_riquadro_selezione());
-                EXPECT_EQ(linee, attese(riquadro_x_min * g - sx, riquadro_y_min * g - sy,
-                                        riquadro_x_max * g - sx, riquadro_y_max * g - sy));
-                TearDown();
-            }
+    return c;
 }
 
-// A drag carries the selection by whole grid steps, and the scroll changes none of them. Cylinders
-// and valves drop where the frame stands at the release; lamps, push-buttons, calls, sources,
-// symbols and PLC blocks record the frame before moving it and so drop a move behind: with a
-// single move they stay where they were. That first recorded place took the frame around the
-// selection in sheet pixels for one in the window, and the element jumped by the scroll. It also
-// took the corner of the selection's box for the drag's origin, from which the drop is measured:
-// a PLC block's box starts five steps above the block and, with its poles, left of it, a pole
-// pointing right has its box a step or two above its place, and these jumped even unscrolled.
-TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
-    using Passi = std::pair<int, int>;
-    struct Tipo {
-        const char* nome;
-        std::function<void(int, int)> posa;
-        std::function<Passi()> dove;
-        int dentro_x, dentro_y; // the press, in pixels from the element's place
-        bool indietro;          // drops a move behind the frame
-        std::function<void()> uniti = nullptr; // checks that what it carries still meets it
+// kind, scroll bars' position, moves
+using GuideParam = std::tuple<size_t, int, int>;
+
+class DragGuides : public SelectionEdit, public ::testing::WithParamInterface<GuideParam> {};
+
+// While an element is dragged the red guides mark, in the window, the edges of the frame, which
+// shows the place it drops at: its left and top ones or, grabbed in its lower right, its right and
+// bottom ones. On a scrolled sheet the guides stood off by the scroll offsets, and took the upper
+// left half whatever half was grabbed.
+TEST_P(DragGuides, TheGuidesMarkWhereTheElementDropsAtAnyScroll) {
+    const auto [k, barre, mosse] = GetParam();
+    const GuideCase& t = guide_cases()[k];
+    barre_a(barre);
+    const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
+    ASSERT_EQ(sx > 0, barre > 0);
+    const int ex = sx / g + 20, ey = sy / g + 15;
+    t.posa(ex, ey);
+    mostra_linee_trascinamento = 1;
+    canvas.set_recording(true);
+    const int X = ex * g - sx + t.dentro_x, Y = ey * g - sy + scarto_verticale + t.dentro_y;
+    premi_foglio(ss_left, X, Y);
+    ASSERT_TRUE(trascinamento_in_corso());
+    const QPoint passi[] = {{21, 13}, {60, 45}};
+    for (int m = 0; m < mosse; ++m) {
+        canvas.clear_ops();
+        muovi_foglio(ss_left, X + passi[m].x(), Y + passi[m].y());
+    }
+    auto riga = [](QPoint a, QPoint b) {
+        return "(" + std::to_string(a.x()) + "," + std::to_string(a.y()) + ")-(" + std::to_string(b.x()) +
+               "," + std::to_string(b.y()) + ") ";
     };
+    // The guides are the last two lines drawn.
+    std::vector<std::string> righe;
+    for (const CanvasOp& op : canvas.ops())
+        if (op.kind == CanvasOp::line_to) righe.push_back(riga(op.points[0], op.points[1]));
+    ASSERT_GE(righe.size(), 2u);
+    const std::string linee = righe[righe.size() - 2] + righe.back();
+    const MainWindowGeometry f = main_window_geometry();
+    auto attese = [&](int sinistra, int alto, int destra, int basso) {
+        const int x = t.destra ? destra : sinistra, y = t.basso ? basso : alto;
+        return riga({0, y}, {f.width, y}) + riga({x, 0}, {x, f.height});
+    };
+    const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
+    EXPECT_EQ(linee, attese(sinistra, alto, sinistra + riquadro_selezione_larghezza - 1,
+                            alto + riquadro_selezione_altezza - 1));
+    const QPoint fine = passi[mosse - 1];
+    rilascia_foglio(0, X + fine.x(), Y + fine.y());
+    ASSERT_TRUE(calcola_riquadro_selezione());
+    EXPECT_EQ(linee, attese(riquadro_x_min * g - sx, riquadro_y_min * g - sy, riquadro_x_max * g - sx,
+                            riquadro_y_max * g - sy));
+}
+
+std::string nome_guide(const ::testing::TestParamInfo<GuideParam>& i) {
+    const auto [k, barre, mosse] = i.param;
+    const GuideCase& t = guide_cases()[k];
+    return nome_di_test(std::string(t.nome) + "_grabbed_at_" + std::to_string(t.dentro_x) + "_" +
+                        std::to_string(t.dentro_y) + "_bars_at_" + std::to_string(barre) + "_" +
+                        std::to_string(mosse) + "_moves");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DragGuides,
+                         ::testing::Combine(::testing::Range<size_t>(0, guide_cases().size()),
+                                            ::testing::Values(0, 30), ::testing::Values(1, 2)),
+                         nome_guide);
+
+using Passi = std::pair<int, int>;
+
+// A kind dragged: where it is pressed (pixels from its place), whether it drops a move behind the
+// pointer, and what it carries that must still meet it.
+struct LandingCase {
+    const char* nome;
+    std::function<void(int, int)> posa;
+    std::function<Passi()> dove;
+    int dentro_x, dentro_y;
+    bool indietro;
+    std::function<void()> uniti = nullptr;
+};
+
+const std::vector<LandingCase>& landing_cases() {
     auto a = [](const auto& array) { return [&array] { return Passi(array[1].get_x(), array[1].get_y()); }; };
     // An electric pole pointing right.
     auto polo = [](int x, int y, const char* forma) {
@@ -956,7 +950,7 @@ TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
             EXPECT_EQ(Passi(t.get_x(2), t.get_y(2)), Passi(x, y + 10)) << "line " << s;
         }
     };
-    const Tipo tipi[] = {
+    static const std::vector<LandingCase> c = {
         {"lamp", [](int x, int y) { lampada_a(1, x, y, "L1"); }, a(lampade), 4, 4, true},
         {"push-button",
          [](int x, int y) {
@@ -977,8 +971,8 @@ TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
              k.set_presente(1), k.set_polarita("aria"), k.set_orientamento("ori_nor"), k.set_x(x), k.set_y(y);
          },
          a(sorgenti), 0, 16, true},
-        {"letter pole", [&](int x, int y) { polo(x, y, "let"); }, a(sorgenti), -4, 0, true},
-        {"numbered pole", [&](int x, int y) { polo(x, y, "num"); }, a(sorgenti), -4, 0, true},
+        {"letter pole", [=](int x, int y) { polo(x, y, "let"); }, a(sorgenti), -4, 0, true},
+        {"numbered pole", [=](int x, int y) { polo(x, y, "num"); }, a(sorgenti), -4, 0, true},
         {"symbol",
          [](int x, int y) {
              simbolo& k = simboli[1];
@@ -986,55 +980,78 @@ TEST_F(SelectionEdit, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
              k.set_x(x), k.set_y(y);
          },
          a(simboli), 44, 4, true},
-        {"PLC block", [&](int x, int y) { blocco(x, y, false); }, a(programmi), 4, 4, true, poli_e_linee},
-        {"PLC block with its poles and lines", [&](int x, int y) { blocco(x, y, true); }, a(programmi), 4, 4,
+        {"PLC block", [=](int x, int y) { blocco(x, y, false); }, a(programmi), 4, 4, true, poli_e_linee},
+        {"PLC block with its poles and lines", [=](int x, int y) { blocco(x, y, true); }, a(programmi), 4, 4,
          true, poli_e_linee},
         {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, a(cilindri), 20, 12, false},
         {"valve", [](int x, int y) { valvola_a(1, x, y); }, a(valvole), 4, 4, false},
     };
-    // Moves in grid steps from the press; the release comes at the last one, or three steps right
-    // and two down with no move at all.
-    const std::vector<Passi> serie[] = {{}, {{3, 2}}, {{1, 1}, {4, -2}, {6, 5}}};
-    std::map<std::pair<std::string, size_t>, Passi> senza_scorrimento;
-    for (const int barre : {0, 30})
-        for (const Tipo& t : tipi)
-            for (const std::vector<Passi>& mosse : serie) {
-                SCOPED_TRACE(std::string(t.nome) + ", " + std::to_string(mosse.size()) + " moves, bars at " +
-                             std::to_string(barre));
-                SetUp();
-                barre_a(barre);
-                const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
-                ASSERT_EQ(sx > 0, barre > 0);
-                const Passi prima(sx / g + 20, sy / g + 15);
-                t.posa(prima.first, prima.second);
-                const int X = prima.first * g - sx + t.dentro_x,
-                          Y = prima.second * g - sy + scarto_verticale + t.dentro_y;
-                premi_foglio(ss_left, X, Y);
-                ASSERT_TRUE(trascinamento_in_corso());
-                for (const auto& [dx, dy] : mosse)
-                    muovi_foglio(ss_left, X + dx * g, Y + dy * g);
-                const Passi fine = mosse.empty() ? Passi(3, 2) : mosse.back();
-                rilascia_foglio(0, X + fine.first * g, Y + fine.second * g);
-                const Passi dove = t.dove();
-                const Passi passi(dove.first - prima.first, dove.second - prima.second);
-                const auto chiave = std::make_pair(std::string(t.nome), mosse.size());
-                if (barre == 0) {
-                    senza_scorrimento[chiave] = passi;
-                } else {
-                    EXPECT_EQ(passi, senza_scorrimento[chiave]);
-                }
-                const size_t n = mosse.size();
-                if (n == 0) {
-                    EXPECT_EQ(passi, Passi(0, 0));
-                } else if (!t.indietro) {
-                    EXPECT_EQ(passi, mosse[n - 1]);
-                } else {
-                    EXPECT_EQ(passi, n >= 2 ? mosse[n - 2] : Passi(0, 0));
-                }
-                if (t.uniti) t.uniti();
-                TearDown();
-            }
+    return c;
 }
+
+// Moves in grid steps from the press; the release comes at the last one, or three steps right and
+// two down with no move at all.
+const std::vector<std::vector<Passi>>& serie_di_mosse() {
+    static const std::vector<std::vector<Passi>> s = {{}, {{3, 2}}, {{1, 1}, {4, -2}, {6, 5}}};
+    return s;
+}
+
+// kind, scroll bars' position, series of moves
+using LandingParam = std::tuple<size_t, int, size_t>;
+
+class DragLanding : public SelectionEdit, public ::testing::WithParamInterface<LandingParam> {};
+
+// A drag carries the selection by whole grid steps, and the scroll changes none of them: every
+// case expects the same steps scrolled or not. Cylinders and valves drop where the frame stands at
+// the release; lamps, push-buttons, calls, sources, symbols and PLC blocks record the frame before
+// moving it and so drop a move behind: with a single move they stay where they were. That first
+// recorded place took the frame around the selection in sheet pixels for one in the window, and
+// the element jumped by the scroll. It also took the corner of the selection's box for the drag's
+// origin, from which the drop is measured: a PLC block's box starts five steps above the block
+// and, with its poles, left of it, a pole pointing right has its box a step or two above its
+// place, and these jumped even unscrolled.
+TEST_P(DragLanding, ADraggedElementLandsTheSameStepsAwayAtAnyScroll) {
+    const auto [k, barre, m] = GetParam();
+    const LandingCase& t = landing_cases()[k];
+    const std::vector<Passi>& mosse = serie_di_mosse()[m];
+    barre_a(barre);
+    const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
+    ASSERT_EQ(sx > 0, barre > 0);
+    const Passi prima(sx / g + 20, sy / g + 15);
+    t.posa(prima.first, prima.second);
+    const int X = prima.first * g - sx + t.dentro_x,
+              Y = prima.second * g - sy + scarto_verticale + t.dentro_y;
+    premi_foglio(ss_left, X, Y);
+    ASSERT_TRUE(trascinamento_in_corso());
+    for (const auto& [dx, dy] : mosse)
+        muovi_foglio(ss_left, X + dx * g, Y + dy * g);
+    const Passi fine = mosse.empty() ? Passi(3, 2) : mosse.back();
+    rilascia_foglio(0, X + fine.first * g, Y + fine.second * g);
+    const Passi dove = t.dove();
+    const Passi passi(dove.first - prima.first, dove.second - prima.second);
+    const size_t n = mosse.size();
+    if (n == 0) {
+        EXPECT_EQ(passi, Passi(0, 0));
+    } else if (!t.indietro) {
+        EXPECT_EQ(passi, mosse[n - 1]);
+    } else {
+        EXPECT_EQ(passi, n >= 2 ? mosse[n - 2] : Passi(0, 0));
+    }
+    if (t.uniti) t.uniti();
+}
+
+std::string nome_atterraggio(const ::testing::TestParamInfo<LandingParam>& i) {
+    const auto [k, barre, m] = i.param;
+    return nome_di_test(std::string(landing_cases()[k].nome) + "_" +
+                        std::to_string(serie_di_mosse()[m].size()) + "_moves_bars_at_" +
+                        std::to_string(barre));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DragLanding,
+                         ::testing::Combine(::testing::Range<size_t>(0, landing_cases().size()),
+                                            ::testing::Values(0, 30),
+                                            ::testing::Range<size_t>(0, serie_di_mosse().size())),
+                         nome_atterraggio);
 
 TEST_F(SelectionEdit, RubberBandByMouseSelectsAndAnEmptyClickClearsUnlessShifted) {
     giunzione& g1 = giunzione_a(1, 10, 10);

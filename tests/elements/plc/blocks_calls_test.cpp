@@ -56,25 +56,24 @@ TEST_F(Blocks, NewBlockGetsItsTwoPolesAndTheDropPlacesThem) {
     EXPECT_EQ(meno.get_programma_plc(), 1);
     EXPECT_EQ(nuovo_programma_da_piazzare, 1);
     EXPECT_EQ(piazzamento_in_attesa, 1);
-    // The block waits with both poles where they will stand, so the frame fits the three of them
-    // (the block is 5 high, a pole reaches 1 above its foot and 2 beside it at zoom 3).
+    // The block waits with both poles where they will stand, on the lower ends of its sides, where
+    // the block draws them: the frame fits the three of them, the block 5 high.
     EXPECT_EQ(p.get_selezionato(), 1);
     EXPECT_EQ(piu.get_selezionato(), 1);
     EXPECT_EQ(meno.get_selezionato(), 1);
     ASSERT_TRUE(calcola_riquadro_selezione());
-    EXPECT_EQ(riquadro_x_max - riquadro_x_min, 7 * 5 + 4);
-    EXPECT_EQ(riquadro_y_max - riquadro_y_min, 10);
+    EXPECT_EQ(riquadro_mostrato.x_max - riquadro_mostrato.x_min, 7 * 5);
+    EXPECT_EQ(riquadro_mostrato.y_max - riquadro_mostrato.y_min, 5);
 
-    // Dropped, the block is drawn where the frame was released: its top at the frame's top, its
-    // poles within the frame's sides.
+    // Dropped, the block is drawn where the frame was released: its corner at the frame's corner.
     ASSERT_TRUE(posa_oggetti_plc(20 * passo_griglia + 2, 10 * passo_griglia));
     ASSERT_TRUE(calcola_riquadro_selezione());
-    EXPECT_EQ(riquadro_x_min, 20);
-    EXPECT_EQ(p.get_x(), 22);
+    EXPECT_EQ(riquadro_mostrato.x_min, 20);
+    EXPECT_EQ(p.get_x(), 20);
     EXPECT_EQ(p.get_y(), 10);
-    EXPECT_EQ(piu.get_x(), 22);
+    EXPECT_EQ(piu.get_x(), 20);
     EXPECT_EQ(piu.get_y(), 15);
-    EXPECT_EQ(meno.get_x(), 57);
+    EXPECT_EQ(meno.get_x(), 55);
     EXPECT_EQ(meno.get_y(), 15);
     EXPECT_EQ(nuovo_programma_da_piazzare, 0);
     EXPECT_EQ(piazzamento_in_attesa, 0);
@@ -88,8 +87,8 @@ TEST_F(Blocks, WithSnapOnTheBlockLandsTwoStepsLower) {
         bool soggetto;
         int x, y;
     };
-    // Released at (20g + 2, 10g), the frame puts the block's own corner at 22, 10.
-    const Caso casi[] = {{0, true, 22, 10}, {1, false, 22, 12}, {1, true, 21, 9}};
+    // Released at (20g + 2, 10g), the frame puts the block's own corner at 20, 10.
+    const Caso casi[] = {{0, true, 20, 10}, {1, false, 20, 12}, {1, true, 21, 9}};
     for (const Caso& c : casi) {
         SCOPED_TRACE("snap " + std::to_string(c.snap) + " subject " + std::to_string(c.soggetto));
         reset_store();
