@@ -205,6 +205,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setup = new Setup;
     setup->root = setup->folder.path().toStdString();
+    // The set-up lives as long as the process, which libFuzzer ends with exit(): its folder goes then.
+    std::atexit([] { setup->folder.remove(); });
     setenv("XDG_CONFIG_HOME", setup->root.c_str(), 1);
     setup->app = std::make_unique<QApplication>(*argc, *argv);
     setup->dialogs = std::make_unique<ModalRecorder>();
