@@ -154,12 +154,6 @@ void read_document(const std::string& mode, const std::string& body) {
     run_in_the_cell_view();
 }
 
-// Start-up gives the US set where no stored one is valid: the program never runs without a symbol
-// set, and a document written without one would read back with the US set.
-void symbol_set_as_start_up_leaves_it() {
-    if (regione != "Europa" && regione != "USA") regione = "USA";
-}
-
 void read_settings(const std::string& body) {
     for (const char* name : {"ppp.exe", "xxx.exe", "nnn.exe", "sss.exe", "rrr.exe", "cof.exe", "ttt.exe"})
         write_bytes(cartella_dati + name, body);
@@ -168,8 +162,10 @@ void read_settings(const std::string& body) {
     leggi_lingua();
     leggi_forma_sorgente();
     leggi_regione();
-    symbol_set_as_start_up_leaves_it();
     leggi_opzioni();
+    // As the start-up: the program never runs without a symbol set, and a document written
+    // without one would read back with the US set.
+    ensure_symbol_set();
     std::array<std::string, 4> campi;
     leggi_testo_predefinito(campi);
     lingua_corrente = "Inglese";
@@ -209,6 +205,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setup = new Setup;
     setup->root = setup->folder.path().toStdString();
+    // The set-up lives as long as the process, which libFuzzer ends with exit(): its folder goes then.
+    std::atexit([] { setup->folder.remove(); });
     setenv("XDG_CONFIG_HOME", setup->root.c_str(), 1);
     setup->app = std::make_unique<QApplication>(*argc, *argv);
     setup->dialogs = std::make_unique<ModalRecorder>();
@@ -221,7 +219,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // A small window keeps the redraws that follow every load cheap.
     Form1->resize(320, 240);
     cartella_dati = setup->root + "/C/";
-    symbol_set_as_start_up_leaves_it();
+    ensure_symbol_set();
     std::string catalogue;
     for (int n = 0; n < 800; ++n) catalogue += std::to_string(100 + n % 900) + "message\r\n";
     write_bytes(setup->path("A/A.exe"), catalogue);

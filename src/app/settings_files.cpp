@@ -276,6 +276,12 @@ void leggi_regione() {
     applica_regione(regione);
 }
 
+void ensure_symbol_set() {
+    if (regione == "Europa" || regione == "USA") return;
+    regione = "USA";
+    aggiorna_simboli_elettrici(regione);
+}
+
 void leggi_opzioni() {
     std::string riga;
     if (!leggi_prima_riga("cof.exe", copia.lista_testo, riga)) return;

@@ -18,6 +18,9 @@ void leggi_sfondo_3d();      // "xxx.exe": background and contrast colours of th
 void leggi_lingua();         // "nnn.exe": the user-interface language
 void leggi_forma_sorgente(); // "sss.exe": the default end shape of source lines
 void leggi_regione();        // "rrr.exe": the electric symbol set
+// No stored symbol set (first run, or a garbled "rrr.exe"): the US set, in force and shown. Not
+// written back: the file changes only when a set is applied.
+void ensure_symbol_set();
 void leggi_opzioni();        // "cof.exe": the eight drawing options
 
 // Splits a line at every comma; no quoting, no trimming. A field the line does not reach is empty.

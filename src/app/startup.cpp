@@ -309,13 +309,9 @@ void avvia_programma() {
     leggi_forma_sorgente();
     leggi_regione();
     leggi_opzioni();
-    // No stored symbol set (first run, or a garbled "rrr.exe"): the US set, which panel 4 already
-    // names. Without it the electric panel shows no buttons and the sheet is not drawn. Not
-    // written back: the file changes only when a set is applied.
-    if (regione != "Europa" && regione != "USA") {
-        regione = "USA";
-        aggiorna_simboli_elettrici(regione);
-    }
+    // No stored symbol set: the US set, which panel 4 already names. Without it the electric
+    // panel shows no buttons and the sheet is not drawn.
+    ensure_symbol_set();
     // The European set with no contact marking stored (no "cof.exe" yet): without one, coils and
     // solenoids would be drawn with no name.
     etichettatura_europea_predefinita();

@@ -187,8 +187,9 @@ void read_sources(const LineFields& c, DocumentFormat f) {
             if (programmi[static_cast<size_t>(blocco)].get_nome().empty()) continue;
             p = k;
             programma& b = programmi[static_cast<size_t>(k)];
-            // The block's width comes from a file: its far end is computed without overflow.
-            const long long fine = static_cast<long long>(b.get_x()) + 7LL * b.get_larghezza();
+            // The block's x and width were read just now, held to the coordinates' bound and the
+            // dialog's widths: its far end fits an int.
+            const int fine = b.get_x() + 7 * b.get_larghezza();
             if (b.get_x() == x)
                 b.set_indice_polo_piu(s);
             else if (fine == x)

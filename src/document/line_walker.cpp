@@ -46,11 +46,11 @@ bool follows_renumbering(std::string_view tag) {
     return tag == "segmenti" || tag == "sorgenti";
 }
 
-void read_data_line(const std::string& riga, const std::string& tag, const WalkOptions& p) {
+void read_data_line(const std::string& riga, const std::string& tag, const WalkOptions& p, SlotsRead& letti) {
     if (p.line_by_line)
-        read_line(riga, tag, *p.format);
+        read_line(riga, tag, *p.format, &letti);
     else
-        read_line_strict(riga, tag, *p.format);
+        read_line_strict(riga, tag, *p.format, &letti);
 }
 
 // A line refuses the walk, or, line by line, is left out.
@@ -78,7 +78,7 @@ void refuse_untagged_row(const WalkOptions& p, std::string_view riga) {
 // second record of a slot, or a second value line (most often a misspelt tag's, read under the
 // tag before it), would overwrite the first one field by field and leave the rest of it as it
 // was. No text the program writes holds either, so the document is damaged. A blank line after a
-// setting's value is no line of it. The slots are marked by the readers as they read them.
+// setting's value is no line of it. The slots are marked by the line reader as it checks them.
 class RecordsRead {
   public:
     void section(const DocumentSection* s) {
@@ -97,6 +97,8 @@ class RecordsRead {
         }
         return is_blank(riga) ? Esito::passed_over : Esito::repeated;
     }
+
+    SlotsRead& slots_read() { return slot_; }
 
   private:
     const DocumentSection* sezione_ = nullptr;
@@ -145,7 +147,7 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
                 if (p.format && defer && follows_renumbering(tag))
                     deferred.emplace_back(i, tag);
                 else if (p.format)
-                    read_data_line(riga, tag, p);
+                    read_data_line(riga, tag, p, letti.slots_read());
                 if (conteggi && p.format && is_renumbered_section(tag)) ++(*conteggi)[tag];
                 break;
             }
@@ -155,7 +157,8 @@ int walk_lines(const TextList& righe, const WalkOptions& p, std::map<std::string
             }
         }
     }
-    for (const auto& [i, sezione] : deferred) read_data_line(righe[i], sezione, p);
+    for (const auto& [i, sezione] : deferred)
+        read_data_line(righe[i], sezione, p, letti.slots_read());
     if (p.cell) cella.finish();
     return walked;
 }

@@ -373,9 +373,8 @@ bool carica_testo(const TextList& testo, const std::string& percorso, DocumentFo
     older_document_read = formato == DocumentFormat::pn2 ? std::string() : percorso;
     show_document_name(percorso);
     prepara_caricamento();
-    // An empty file has no last line: its symbol set stays as it is.
-    if (!testo.empty())
-        srv.apply_symbol_set(testo[testo.count() - 1].compare(0, 6, "Europa") == 0 ? "Europa" : "USA");
+    // The symbol set is the document's own "regione" line's: one naming none keeps the set in
+    // force, and the stored one as it is, as Open does.
     srv.unlink_cylinder_cell_parts();
     srv.forget_cylinder_labels();
     srv.prepare_electric_symbols();

@@ -27,8 +27,6 @@ int scroll_in_grid_units(int pixel) {
 // zoom steps (0: none).
 int livello_vista_testi = 0;
 
-SlotsRead* slot_letti = nullptr; // the innermost walk's
-
 } // namespace
 
 int with_scroll_x(int valore) {
@@ -57,12 +55,6 @@ int field_position_y(std::string_view campo) {
     return with_scroll_y(coordinate(campo));
 }
 
-SlotsRead::SlotsRead() : prima_(slot_letti) {
-    slot_letti = this;
-}
-SlotsRead::~SlotsRead() {
-    slot_letti = prima_;
-}
 void SlotsRead::section(const DocumentSection* s) {
     flag_ = s ? &flags_[static_cast<size_t>(section_number(*s))] : nullptr;
 }
@@ -76,9 +68,7 @@ void SlotsRead::mark(int slot, int limite) {
 }
 
 int slot_read(const LineFields& c, int limite) {
-    const int slot = checked_slot(parse_integer(c[0]), limite);
-    if (checking_only && slot_letti) slot_letti->mark(slot, limite);
-    return slot;
+    return checked_slot(parse_integer(c[0]), limite);
 }
 
 int slot_to_write(int slot_file, std::string_view tag) {

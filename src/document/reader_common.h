@@ -32,12 +32,12 @@ void read_texts_for_2d_view(const std::function<void()>& leggi);
 void read_given_back(const std::function<void()>& leggi);
 
 // The slots a walk has read in each element section, over all the section's tag lines: a flag per
-// slot of the section's array. While one lives, the check of each data line marks the slot that
-// slot_read reads and refuses one read before; the reading that follows a check needs no marks.
+// slot of the section's array. The walk hands it to the line reader, whose check of each data line
+// marks the line's slot and refuses one read before; the reading that follows a check needs no
+// marks.
 class SlotsRead {
   public:
-    SlotsRead();
-    ~SlotsRead();
+    SlotsRead() = default;
     SlotsRead(const SlotsRead&) = delete;
     SlotsRead& operator=(const SlotsRead&) = delete;
 
@@ -47,13 +47,11 @@ class SlotsRead {
     void mark(int slot, int limite);
 
   private:
-    SlotsRead* prima_;
     std::vector<u8>* flag_ = nullptr; // the current section's
     std::array<std::vector<u8>, section_count> flags_;
 };
 
-// Field 0 of an element line, checked against the array's bound and, while checking in a walk,
-// against the slots its section has read.
+// Field 0 of an element line, checked against the array's bound.
 int slot_read(const LineFields& c, int limite);
 // The slot to write into: the file's, or on import the one the renumbering gives.
 int slot_to_write(int slot_file, std::string_view tag);

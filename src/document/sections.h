@@ -18,6 +18,7 @@ struct DocumentSection {
     bool pn2, pn0, pn8; // the formats whose line reader reads it
     void (*read)(std::string_view tag, const LineFields& c, DocumentFormat f);
     void (*write)(u8 selezione);
+    int array_size = 0; // of the array whose slot field 0 of a data line names (0: no slots)
 };
 
 // The number of rows, and the row number of `s` (0 for the first).

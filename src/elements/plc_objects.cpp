@@ -107,13 +107,18 @@ int prima_lampada_libera() {
 // No two free source slots for the poles of a new block: not the same fault as no free block.
 constexpr int messaggio_poli_blocco = 790;
 
+int esito_larghezza_blocco(int larghezza) {
+    if (larghezza < larghezza_blocco_minima) return 588;
+    if (larghezza > larghezza_blocco_massima) return 589;
+    return 0;
+}
+
 esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 principale) {
     const int i = primo_programma_libero();
     if (i == 0) return {0, 587};
     if (nome.empty()) return {0, 487};
     if (const int m = esito_caratteri_campo(nome)) return {0, m};
-    if (larghezza < 3) return {0, 588};
-    if (larghezza > 10) return {0, 589};
+    if (const int m = esito_larghezza_blocco(larghezza)) return {0, m};
     for (int k = 1; k <= max_programmi - 2; ++k) {
         const programma& altro = programmi[static_cast<std::size_t>(k)];
         if (altro.get_presente() == 1 && altro.get_nome() == nome) return {0, 752};

@@ -20,9 +20,13 @@ int prima_chiamata_libera();
 int primo_pulsante_libero();
 int prima_lampada_libera();
 
-// A block and its two supply poles in `sorgenti`. Empty name 487, "," 41, size below 3 588 or
-// above 10 589, the name of another block 752, no free block slot 587. With fewer than two free
-// source slots for its poles the block is refused with 790.
+// A block width below larghezza_blocco_minima refused with 588, above larghezza_blocco_massima
+// with 589; 0 for a width the dialog lets a block take.
+int esito_larghezza_blocco(int larghezza);
+
+// A block and its two supply poles in `sorgenti`. Empty name 487, "," 41, a width refused as
+// above, the name of another block 752, no free block slot 587. With fewer than two free source
+// slots for its poles the block is refused with 790.
 esito_plc crea_programma(const std::string& nome, int larghezza, u8 snap, u8 principale);
 
 esito_plc crea_chiamata(const std::string& nome_blocco, u8 snap); // full: 590

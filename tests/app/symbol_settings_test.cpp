@@ -136,7 +136,8 @@ TEST_F(SymbolSettingsTest, ReferenceGridCaptionFollowsTheGridAndTheLanguage) {
 
 // A document that names no symbol set (or a set of neither name) opens in the set in force, its
 // coils and contacts turned as that set has them, as under a document naming it: saved, it opens
-// again as it was. So by every loader.
+// again as it was. So by every loader, the stored set left as it was. A document naming its set
+// opens in it and stores it.
 TEST_F(SymbolSettingsTest, ADocumentNamingNoSymbolSetTakesTheOneInForce) {
     const std::string elementi = "cilindri\r\n1,K1,10,20,triplo,dentro,sinistra,,K1,0\r\n"
                                  "valvole\r\n1,S1,30,20,A,NO,sinistra,CONTATTO,NIENTE,10,2\r\n";
@@ -148,24 +149,45 @@ TEST_F(SymbolSettingsTest, ADocumentNamingNoSymbolSetTakesTheOneInForce) {
     };
     const Caricatore caricatori[] = {
         {"the command line", "pn2", [](const std::string& f) { return carica_da_percorso(f); }},
+        {"the command line", "pn0", [](const std::string& f) { return carica_da_percorso(f); }},
+        {"the command line", "pn8", [](const std::string& f) { return carica_da_percorso(f); }},
         {"Open", "pn2", [](const std::string& f) { return carica_pn2(0, f); }},
         {"Open", "pn0", [](const std::string& f) { return carica_pn0(0, f); }},
         {"Open", "pn8", [](const std::string& f) { return carica_pn8(0, f); }},
     };
-    for (const char* insieme : {"Europa", "USA"})
-        for (const char* coda : {"", "regione\r\nEuropa(,\r\n"})
+    struct Coda {
+        const char* nome;
+        const char* righe;
+        const char* insieme; // the set it names, null for none
+    };
+    const Coda code[] = {
+        {"no set", "", nullptr},
+        {"a garbled set", "regione\r\nEuropa(,\r\n", nullptr},
+        {"the European set", "regione\r\nEuropa,,\r\n", "Europa"},
+        {"the US set", "regione\r\nUSA,,\r\n", "USA"},
+    };
+    const std::string rrr = cartella_dati + "rrr.exe";
+    for (const char* in_vigore : {"Europa", "USA"})
+        for (const Coda& coda : code)
             for (const Caricatore& c : caricatori) {
-                SCOPED_TRACE(std::string(insieme) + " in force, " + c.nome + ", " + c.formato +
-                             (*coda ? ", a garbled set" : ""));
-                applica_regione(insieme);
+                SCOPED_TRACE(std::string(in_vigore) + " in force, " + c.nome + ", " + c.formato + ", " +
+                             coda.nome);
+                applica_regione(in_vigore);
+                // Stored as a hand might have written it: any write of the set would end it in CRLF.
+                write_file(rrr, std::string(in_vigore) + "\n");
                 mark_document_saved();
                 const std::string percorso = join_path(cartella, std::string("doc.") + c.formato);
-                write_file(percorso, elementi + coda);
+                write_file(percorso, elementi + coda.righe);
                 ASSERT_TRUE(c.carica(percorso));
-                // The command line takes the set its last line names, Europe or else the US one.
-                const std::string verso = regione == "Europa" ? "sotto" : "destra";
+                const std::string atteso = coda.insieme ? coda.insieme : in_vigore;
+                EXPECT_EQ(regione, atteso);
+                EXPECT_TRUE(Form1->status(4).starts_with(
+                    atteso == "Europa" ? "      Electric Symbols:  Europe" : "      Electric Symbols:  US"))
+                    << Form1->status(4);
+                const std::string verso = atteso == "Europa" ? "sotto" : "destra";
                 EXPECT_EQ(cilindri[1].get_orientamento(), verso);
                 EXPECT_EQ(valvole[1].get_orientamento(), verso);
+                EXPECT_EQ(read_file(rrr), coda.insieme ? atteso + "\r\n" : atteso + "\n");
             }
 }
 

@@ -34,12 +34,6 @@ int larghezza_di(const std::string& cifre) {
     return static_cast<int>(v);
 }
 
-int esito_larghezza(int w) {
-    if (w < larghezza_blocco_minima) return 588;
-    if (w > larghezza_blocco_massima) return 589;
-    return 0;
-}
-
 bool nome_di_altro_blocco(const std::string& nome, int salta) {
     for (int k = 1; k <= max_programmi - 2; ++k) {
         const programma& p = programmi[static_cast<size_t>(k)];
@@ -77,7 +71,7 @@ bool ok_nuovo_blocco(const SceltaNuovoBlocco& s) {
     if (const int r = esito_caratteri_campo(w)) return rifiuta(r);
     if (!solo_cifre(w)) return rifiuta(482);
     const int larghezza = larghezza_di(w);
-    if (const int m = esito_larghezza(larghezza)) return rifiuta(m);
+    if (const int m = esito_larghezza_blocco(larghezza)) return rifiuta(m);
     if (nome_di_altro_blocco(s.nome, 0)) return rifiuta(752);
     if (!due_sorgenti_libere()) return rifiuta(790);
     prima_della_modifica();
@@ -98,7 +92,7 @@ bool ok_modifica_blocco(int b, const SceltaModificaBlocco& s) {
     if (!w.empty() && !solo_cifre(w)) return rifiuta(482);
     const int larghezza = w.empty() ? 0 : larghezza_di(w);
     if (!w.empty())
-        if (const int m = esito_larghezza(larghezza)) return rifiuta(m);
+        if (const int m = esito_larghezza_blocco(larghezza)) return rifiuta(m);
     programma& p = programmi[static_cast<size_t>(b)];
     if (!nome.empty() && nome != p.get_nome() && nome_di_altro_blocco(nome, b)) return rifiuta(752);
     prima_della_modifica();
