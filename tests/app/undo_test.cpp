@@ -1,8 +1,10 @@
 // Undo and redo snapshots, and what New, Open and the closing commands do with them.
 #include <QAction>
+#include <QLineEdit>
 #include <functional>
 #include <utility>
 
+#include "app/document_forms.h"
 #include "app/file_commands.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
@@ -283,6 +285,29 @@ class LineWhileDrawn : public AppTest {
             EXPECT_TRUE(Form1->is_enabled(n)) << n;
         EXPECT_EQ(Form1->PaintBox1->cursor().shape(), Qt::ArrowCursor);
     }
+    // The first row of a section of a document's text.
+    static std::string prima_riga(const std::string& testo, const std::string& sezione) {
+        const size_t inizio = testo.find(sezione + "\r\n");
+        if (inizio == std::string::npos) return "no " + sezione;
+        const size_t da = inizio + sezione.size() + 2;
+        return testo.substr(da, testo.find("\r\n", da) - da + 2);
+    }
+    static int linee_presenti() {
+        int n = 0;
+        for (const linea& l : linee)
+            n += l.get_presente() == 1;
+        return n;
+    }
+    void importa(const char* file) {
+        modal.on_form = [file](QDialog* d) {
+            if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) {
+                o->nome_file->setText(QString::fromStdString(file));
+                o->OpenClick();
+            }
+        };
+        Form1->item("Import")->trigger();
+        modal.on_form = nullptr;
+    }
 };
 
 const char* const comandi_linea[] = {"Line", "linea_e"}; // the Pneumatic menu's, the Electric menu's
@@ -316,6 +341,35 @@ TEST_F(LineWhileDrawn, UndoTakesTheLineAwayAndRedoGivesItBackFinished) {
             EXPECT_EQ(document_at_rest().text(), atteso) << "a click after the Redo";
             Form1->item("Undo")->trigger();
             EXPECT_EQ(document_at_rest().text(), vuoto) << "the line undone again";
+        }
+}
+
+// An import while a line is drawn finishes the line as its right press would: the imported lines
+// take other slots, the import drops where it is pressed and the next clicks lay no vertex; the
+// import's Undo gives back the document with the line finished.
+TEST_F(LineWhileDrawn, AnImportFinishesTheLineBeingDrawn) {
+    const std::string file = QUORVANE_FIXTURES "/sim_single_acting.pn2";
+    for (const char* comando : comandi_linea)
+        for (const int vertici : {1, 2}) {
+            SCOPED_TRACE(std::string(comando) + ", " + std::to_string(vertici) + " vertices laid");
+            const std::string atteso = finita(comando, vertici);
+            ASSERT_NO_FATAL_FAILURE(disegna(comando, vertici));
+            importa(file.c_str());
+            ASSERT_EQ(modo_importa, 1);
+            premi(ss_left, 700, 500); // drops the import
+            ASSERT_EQ(modo_importa, 0);
+            nessun_comando_linea();
+            const std::string importato = document_at_rest().text();
+            // The finished line's rows stand whole beside the two imported lines.
+            if (vertici == 2) {
+                for (const char* sezione : {"linee", "segmenti"})
+                    EXPECT_NE(importato.find(prima_riga(atteso, sezione)), std::string::npos) << sezione;
+            }
+            EXPECT_EQ(linee_presenti(), vertici == 2 ? 3 : 2);
+            premi(ss_left, 400, 160);
+            EXPECT_EQ(document_at_rest().text(), importato) << "a click after the drop";
+            Form1->item("Undo")->trigger();
+            EXPECT_EQ(document_at_rest().text(), atteso);
         }
 }
 
