@@ -54,7 +54,8 @@ struct DocumentServices {
     // A document replaced: nothing waits in the selection frame any more (default: the cut, copy
     // and placement marks and the frame).
     std::function<void()> clear_pending_drops;
-    // A document about to be dropped: a line command still drawing on it ends (default: nothing).
+    // A document about to be dropped, replaced by the undo snapshot or merged with an import: a
+    // line command still drawing on it ends as its right press ends it (default: nothing).
     std::function<void()> end_line_command;
     // Runs the writer with the new elements that wait in the frame for their place left out, and
     // an imported group that waits for its drop: they are no part of the drawing yet (default:

@@ -233,6 +233,10 @@ bool load_from_dialog(DocumentFormat f, u8 importa, const std::string& nome) {
     // changes it (the run state reset, the zoom brought to 3).
     std::optional<UndoState> prima_importazione;
     if (!apri) {
+        // A line still being drawn ends first, as its right press ends it: the read below leaves
+        // its command no slot to lay vertices in, and the import's Undo gives the line back
+        // finished.
+        srv.end_line_command();
         note_slots_before_import();
         prima_importazione = undo_state_now();
         srv.reset_run_state();

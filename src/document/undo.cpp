@@ -216,6 +216,11 @@ void ripristina_undo() {
     if (undo_pending != 1) return;
     if (!in_view_of(vista_annulla)) return;
     if (!snapshot_readable(Azavorra.attrezzatura)) return;
+    // A line still being drawn ends as its right press ends it, before the redo snapshot is taken:
+    // Redo brings the line back finished, and no line command goes on laying vertices in a slot the
+    // snapshot put back has emptied. (Arming a line takes the undo snapshot, which drops the redo:
+    // Redo never puts a state back under a line being drawn.)
+    document_services().end_line_command();
     annulla_disponibile = 0;
     prendi_istantanea_redo(); // while an import still waits: without its group
     end_pending_import();

@@ -1,8 +1,10 @@
 // Undo and redo snapshots, and what New, Open and the closing commands do with them.
 #include <QAction>
+#include <QLineEdit>
 #include <functional>
 #include <utility>
 
+#include "app/document_forms.h"
 #include "app/file_commands.h"
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
@@ -16,8 +18,10 @@
 #include "document/save.h"
 #include "document/undo.h"
 #include "document/writer.h"
+#include "editor/sheet_move.h"
 #include "model/store.h"
 #include "platform/paths.h"
+#include "platform/shift_state.h"
 #include "test_support.h"
 
 namespace {
@@ -240,6 +244,132 @@ TEST_F(UndoTest, UndoAndRedoGiveBackTheDocumentAtEveryZoomLevelAndInEitherView) 
             EXPECT_EQ(salva_come(), cambiato);
             if (c.in_3d) Form1->Pan_2DClick();
             EXPECT_EQ(livello_zoom, c.livello);
+        }
+}
+
+// A started program with the shipped catalogues and settings, a line drawn on it as the user draws
+// one: the Line command of the Pneumatic or the Electric menu, then a click for each vertex.
+class LineWhileDrawn : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        copy_shipped({"A", "C"});
+        start_shown(1400, 900);
+    }
+    static void premi(std::uint8_t tasto, int X, int Y) {
+        muovi_foglio(0, X, Y);
+        Form1->PaintBox1MouseDown(tasto, X, Y);
+        Form1->PaintBox1Click();
+        Form1->PaintBox1MouseUp(0, X, Y);
+    }
+    static void disegna(const char* comando, int vertici) {
+        Form1->item(comando)->trigger();
+        for (int v = 0; v < vertici; ++v)
+            premi(ss_left, 200, 160 + 80 * v);
+        ASSERT_FALSE(Form1->is_enabled("b_zoom_piu")) << "the line is still being drawn";
+    }
+    // The document once the line is finished by its right press; then a fresh start.
+    std::string finita(const char* comando, int vertici) {
+        TearDown();
+        SetUp();
+        disegna(comando, vertici);
+        premi(ss_right, 200, 400);
+        const std::string testo = document_at_rest().text();
+        TearDown();
+        SetUp();
+        return testo;
+    }
+    // No line command goes on: the zoom commands are back, with the arrow.
+    static void nessun_comando_linea() {
+        for (const char* n : {"b_zoom_piu", "b_zoom_meno", "b_zoom_all", "ZoomAll"})
+            EXPECT_TRUE(Form1->is_enabled(n)) << n;
+        EXPECT_EQ(Form1->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+    }
+    // The first row of a section of a document's text.
+    static std::string prima_riga(const std::string& testo, const std::string& sezione) {
+        const size_t inizio = testo.find(sezione + "\r\n");
+        if (inizio == std::string::npos) return "no " + sezione;
+        const size_t da = inizio + sezione.size() + 2;
+        return testo.substr(da, testo.find("\r\n", da) - da + 2);
+    }
+    static int linee_presenti() {
+        int n = 0;
+        for (const linea& l : linee)
+            n += l.get_presente() == 1;
+        return n;
+    }
+    void importa(const char* file) {
+        modal.on_form = [file](QDialog* d) {
+            if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) {
+                o->nome_file->setText(QString::fromStdString(file));
+                o->OpenClick();
+            }
+        };
+        Form1->item("Import")->trigger();
+        modal.on_form = nullptr;
+    }
+};
+
+const char* const comandi_linea[] = {"Line", "linea_e"}; // the Pneumatic menu's, the Electric menu's
+
+// Undo while a line is drawn takes the drawing away, as the change it undoes; Redo brings the line
+// back as its right press would have finished it (one vertex: no line). No line command goes on
+// over either: clicks on the sheet lay no vertex in the slot the snapshot emptied, nor tear the
+// line Redo gives back towards the sheet's corner. A Redo before the Undo leaves the line drawn on.
+TEST_F(LineWhileDrawn, UndoTakesTheLineAwayAndRedoGivesItBackFinished) {
+    for (const char* comando : comandi_linea)
+        for (const int vertici : {1, 2}) {
+            SCOPED_TRACE(std::string(comando) + ", " + std::to_string(vertici) + " vertices laid");
+            const std::string atteso = finita(comando, vertici);
+            ASSERT_EQ(atteso.find("segmenti") != std::string::npos, vertici == 2);
+            const std::string vuoto = document_at_rest().text();
+            ASSERT_NO_FATAL_FAILURE(disegna(comando, vertici));
+            Form1->item("Redo")->trigger(); // nothing undone yet: the line goes on
+            EXPECT_FALSE(Form1->is_enabled("b_zoom_piu"));
+            Form1->item("Undo")->trigger();
+            EXPECT_EQ(document_at_rest().text(), vuoto);
+            nessun_comando_linea();
+            premi(ss_left, 400, 160);
+            premi(ss_left, 400, 240);
+            EXPECT_EQ(document_at_rest().text(), vuoto) << "clicks after the Undo";
+            nessun_comando_linea();
+
+            Form1->item("Redo")->trigger();
+            EXPECT_EQ(document_at_rest().text(), atteso);
+            nessun_comando_linea();
+            premi(ss_left, 600, 240);
+            EXPECT_EQ(document_at_rest().text(), atteso) << "a click after the Redo";
+            Form1->item("Undo")->trigger();
+            EXPECT_EQ(document_at_rest().text(), vuoto) << "the line undone again";
+        }
+}
+
+// An import while a line is drawn finishes the line as its right press would: the imported lines
+// take other slots, the import drops where it is pressed and the next clicks lay no vertex; the
+// import's Undo gives back the document with the line finished.
+TEST_F(LineWhileDrawn, AnImportFinishesTheLineBeingDrawn) {
+    const std::string file = QUORVANE_FIXTURES "/sim_single_acting.pn2";
+    for (const char* comando : comandi_linea)
+        for (const int vertici : {1, 2}) {
+            SCOPED_TRACE(std::string(comando) + ", " + std::to_string(vertici) + " vertices laid");
+            const std::string atteso = finita(comando, vertici);
+            ASSERT_NO_FATAL_FAILURE(disegna(comando, vertici));
+            importa(file.c_str());
+            ASSERT_EQ(modo_importa, 1);
+            premi(ss_left, 700, 500); // drops the import
+            ASSERT_EQ(modo_importa, 0);
+            nessun_comando_linea();
+            const std::string importato = document_at_rest().text();
+            // The finished line's rows stand whole beside the two imported lines.
+            if (vertici == 2) {
+                for (const char* sezione : {"linee", "segmenti"})
+                    EXPECT_NE(importato.find(prima_riga(atteso, sezione)), std::string::npos) << sezione;
+            }
+            EXPECT_EQ(linee_presenti(), vertici == 2 ? 3 : 2);
+            premi(ss_left, 400, 160);
+            EXPECT_EQ(document_at_rest().text(), importato) << "a click after the drop";
+            Form1->item("Undo")->trigger();
+            EXPECT_EQ(document_at_rest().text(), atteso);
         }
 }
 
