@@ -8,6 +8,7 @@
 #include "editor/picking_records.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_move.h"
+#include "editor/sheet_press.h"
 #include "editor/waiting_elements.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -55,7 +56,11 @@ void snap_dei_comandi_elettrici() {
     if (modo_snap_comandi == 1) modo_snap = 1;
 }
 
+// A line still being drawn when the command is chosen again is finished first, with the snap it
+// was drawn with, as its right press would finish it: left as it was, it stayed in the document
+// with no style and no box for a band to select it by.
 void comando_nuova_linea() {
+    termina_linea_in_sospeso();
     editor_services().passa_a_vista_2d();
     snap_dei_comandi_elettrici();
     comando_corrente = "nuova_linea";
@@ -63,7 +68,11 @@ void comando_nuova_linea() {
 }
 
 void comando_nuova_linea_pneumatica() {
-    sospendi_snap(snap_sospeso_linea);
+    // Chosen again while its line is drawn, the command keeps the snap it suspended then: suspended
+    // anew, it would keep the suspension's own "off" to give back.
+    const bool sospeso = comando_linea_attivo == 1 && snap_sospeso_linea == 1;
+    termina_linea_in_sospeso();
+    if (!sospeso) sospendi_snap(snap_sospeso_linea);
     comando_corrente = "nuova_linea_pneumatica";
     arma_linea(); // the view is not switched
 }

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <utility>
 
 #include "app/document_forms.h"
@@ -18,6 +20,7 @@
 #include "document/save.h"
 #include "document/undo.h"
 #include "document/writer.h"
+#include "editor/insert_commands.h"
 #include "editor/sheet_move.h"
 #include "model/store.h"
 #include "platform/paths.h"
@@ -248,8 +251,17 @@ TEST_F(UndoTest, UndoAndRedoGiveBackTheDocumentAtEveryZoomLevelAndInEitherView) 
 }
 
 // A started program with the shipped catalogues and settings, a line drawn on it as the user draws
-// one: the Line command of the Pneumatic or the Electric menu, then a click for each vertex.
-class LineWhileDrawn : public AppTest {
+// one: the Line command of the Pneumatic or the Electric menu (the row's), then a click for each of
+// the row's vertices.
+struct LineaDisegnata {
+    const char* comando; // the Pneumatic menu's "Line" or the Electric menu's "linea_e"
+    int vertici;
+    friend void PrintTo(const LineaDisegnata& l, std::ostream* os) {
+        *os << l.comando << ", " << l.vertici << " vertices";
+    }
+};
+
+class LineWhileDrawn : public AppTest, public ::testing::WithParamInterface<LineaDisegnata> {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -262,22 +274,22 @@ class LineWhileDrawn : public AppTest {
         Form1->PaintBox1Click();
         Form1->PaintBox1MouseUp(0, X, Y);
     }
-    static void disegna(const char* comando, int vertici) {
-        Form1->item(comando)->trigger();
-        for (int v = 0; v < vertici; ++v)
-            premi(ss_left, 200, 160 + 80 * v);
+    static void disegna(int x = 200) {
+        Form1->item(GetParam().comando)->trigger();
+        for (int v = 0; v < GetParam().vertici; ++v)
+            premi(ss_left, x, 160 + 80 * v);
         ASSERT_FALSE(Form1->is_enabled("b_zoom_piu")) << "the line is still being drawn";
     }
-    // The document once the line is finished by its right press; then a fresh start.
-    std::string finita(const char* comando, int vertici) {
-        TearDown();
-        SetUp();
-        disegna(comando, vertici);
+    // The document once the line is finished by its right press, and the empty one its Undo gives
+    // back, which the sheet then holds again.
+    std::pair<std::string, std::string> finita_e_vuoto() {
+        const std::string vuoto = document_at_rest().text();
+        disegna();
         premi(ss_right, 200, 400);
-        const std::string testo = document_at_rest().text();
-        TearDown();
-        SetUp();
-        return testo;
+        const std::string finita = document_at_rest().text();
+        Form1->item("Undo")->trigger();
+        EXPECT_EQ(document_at_rest().text(), vuoto);
+        return {finita, vuoto};
     }
     // No line command goes on: the zoom commands are back, with the arrow.
     static void nessun_comando_linea() {
@@ -291,6 +303,12 @@ class LineWhileDrawn : public AppTest {
         if (inizio == std::string::npos) return "no " + sezione;
         const size_t da = inizio + sezione.size() + 2;
         return testo.substr(da, testo.find("\r\n", da) - da + 2);
+    }
+    // The finished line's rows stand whole in `testo` (a line of one vertex has none).
+    static void righe_della_linea_in(const std::string& finita, const std::string& testo) {
+        if (GetParam().vertici < 2) return;
+        for (const char* sezione : {"linee", "segmenti"})
+            EXPECT_NE(testo.find(prima_riga(finita, sezione)), std::string::npos) << sezione;
     }
     static int linee_presenti() {
         int n = 0;
@@ -310,67 +328,86 @@ class LineWhileDrawn : public AppTest {
     }
 };
 
-const char* const comandi_linea[] = {"Line", "linea_e"}; // the Pneumatic menu's, the Electric menu's
+INSTANTIATE_TEST_SUITE_P(LineCommands, LineWhileDrawn,
+                         ::testing::Values(LineaDisegnata{"Line", 1}, LineaDisegnata{"Line", 2},
+                                           LineaDisegnata{"linea_e", 1}, LineaDisegnata{"linea_e", 2}),
+                         [](const auto& info) {
+                             const bool pneumatica = info.param.comando == std::string("Line");
+                             return (pneumatica ? "Pneumatic" : "Electric") +
+                                    std::to_string(info.param.vertici) + "Vertices";
+                         });
 
 // Undo while a line is drawn takes the drawing away, as the change it undoes; Redo brings the line
 // back as its right press would have finished it (one vertex: no line). No line command goes on
 // over either: clicks on the sheet lay no vertex in the slot the snapshot emptied, nor tear the
 // line Redo gives back towards the sheet's corner. A Redo before the Undo leaves the line drawn on.
-TEST_F(LineWhileDrawn, UndoTakesTheLineAwayAndRedoGivesItBackFinished) {
-    for (const char* comando : comandi_linea)
-        for (const int vertici : {1, 2}) {
-            SCOPED_TRACE(std::string(comando) + ", " + std::to_string(vertici) + " vertices laid");
-            const std::string atteso = finita(comando, vertici);
-            ASSERT_EQ(atteso.find("segmenti") != std::string::npos, vertici == 2);
-            const std::string vuoto = document_at_rest().text();
-            ASSERT_NO_FATAL_FAILURE(disegna(comando, vertici));
-            Form1->item("Redo")->trigger(); // nothing undone yet: the line goes on
-            EXPECT_FALSE(Form1->is_enabled("b_zoom_piu"));
-            Form1->item("Undo")->trigger();
-            EXPECT_EQ(document_at_rest().text(), vuoto);
-            nessun_comando_linea();
-            premi(ss_left, 400, 160);
-            premi(ss_left, 400, 240);
-            EXPECT_EQ(document_at_rest().text(), vuoto) << "clicks after the Undo";
-            nessun_comando_linea();
+TEST_P(LineWhileDrawn, UndoTakesTheLineAwayAndRedoGivesItBackFinished) {
+    const auto [atteso, vuoto] = finita_e_vuoto();
+    ASSERT_EQ(atteso.find("segmenti") != std::string::npos, GetParam().vertici == 2);
+    ASSERT_NO_FATAL_FAILURE(disegna());
+    Form1->item("Redo")->trigger(); // nothing undone yet: the line goes on
+    EXPECT_FALSE(Form1->is_enabled("b_zoom_piu"));
+    Form1->item("Undo")->trigger();
+    EXPECT_EQ(document_at_rest().text(), vuoto);
+    nessun_comando_linea();
+    premi(ss_left, 400, 160);
+    premi(ss_left, 400, 240);
+    EXPECT_EQ(document_at_rest().text(), vuoto) << "clicks after the Undo";
+    nessun_comando_linea();
 
-            Form1->item("Redo")->trigger();
-            EXPECT_EQ(document_at_rest().text(), atteso);
-            nessun_comando_linea();
-            premi(ss_left, 600, 240);
-            EXPECT_EQ(document_at_rest().text(), atteso) << "a click after the Redo";
-            Form1->item("Undo")->trigger();
-            EXPECT_EQ(document_at_rest().text(), vuoto) << "the line undone again";
-        }
+    Form1->item("Redo")->trigger();
+    EXPECT_EQ(document_at_rest().text(), atteso);
+    nessun_comando_linea();
+    premi(ss_left, 600, 240);
+    EXPECT_EQ(document_at_rest().text(), atteso) << "a click after the Redo";
+    Form1->item("Undo")->trigger();
+    EXPECT_EQ(document_at_rest().text(), vuoto) << "the line undone again";
 }
 
 // An import while a line is drawn finishes the line as its right press would: the imported lines
 // take other slots, the import drops where it is pressed and the next clicks lay no vertex; the
 // import's Undo gives back the document with the line finished.
-TEST_F(LineWhileDrawn, AnImportFinishesTheLineBeingDrawn) {
+TEST_P(LineWhileDrawn, AnImportFinishesTheLineBeingDrawn) {
     const std::string file = QUORVANE_FIXTURES "/sim_single_acting.pn2";
-    for (const char* comando : comandi_linea)
-        for (const int vertici : {1, 2}) {
-            SCOPED_TRACE(std::string(comando) + ", " + std::to_string(vertici) + " vertices laid");
-            const std::string atteso = finita(comando, vertici);
-            ASSERT_NO_FATAL_FAILURE(disegna(comando, vertici));
-            importa(file.c_str());
-            ASSERT_EQ(modo_importa, 1);
-            premi(ss_left, 700, 500); // drops the import
-            ASSERT_EQ(modo_importa, 0);
-            nessun_comando_linea();
-            const std::string importato = document_at_rest().text();
-            // The finished line's rows stand whole beside the two imported lines.
-            if (vertici == 2) {
-                for (const char* sezione : {"linee", "segmenti"})
-                    EXPECT_NE(importato.find(prima_riga(atteso, sezione)), std::string::npos) << sezione;
-            }
-            EXPECT_EQ(linee_presenti(), vertici == 2 ? 3 : 2);
-            premi(ss_left, 400, 160);
-            EXPECT_EQ(document_at_rest().text(), importato) << "a click after the drop";
-            Form1->item("Undo")->trigger();
-            EXPECT_EQ(document_at_rest().text(), atteso);
+    const auto [atteso, vuoto] = finita_e_vuoto();
+    ASSERT_NO_FATAL_FAILURE(disegna());
+    importa(file.c_str());
+    ASSERT_EQ(modo_importa, 1);
+    premi(ss_left, 700, 500); // drops the import
+    ASSERT_EQ(modo_importa, 0);
+    nessun_comando_linea();
+    const std::string importato = document_at_rest().text();
+    righe_della_linea_in(atteso, importato); // beside the two imported lines
+    EXPECT_EQ(linee_presenti(), GetParam().vertici == 2 ? 3 : 2);
+    premi(ss_left, 400, 160);
+    EXPECT_EQ(document_at_rest().text(), importato) << "a click after the drop";
+    Form1->item("Undo")->trigger();
+    EXPECT_EQ(document_at_rest().text(), atteso);
+}
+
+// The Line command chosen again while a line is drawn finishes that line as its right press would
+// and starts the next: the first no longer stays in the document unfinished, with no box for a
+// band to select it by. A pneumatic line keeps snap off only while it is drawn: chosen twice, it
+// gave back its own suspension, snap off, when the second line ended.
+TEST_P(LineWhileDrawn, TheLineCommandChosenAgainFinishesTheLineBeingDrawn) {
+    modo_snap = 1;
+    const auto [atteso, vuoto] = finita_e_vuoto();
+    termina_sospensioni_snap(); // the ticks between two commands give the snap back
+    ASSERT_EQ(modo_snap, 1);
+    ASSERT_NO_FATAL_FAILURE(disegna());
+    ASSERT_NO_FATAL_FAILURE(disegna(600)); // the command chosen again, a second line drawn
+    premi(ss_right, 600, 400);
+    nessun_comando_linea();
+    const std::string due = document_at_rest().text();
+    righe_della_linea_in(atteso, due);
+    EXPECT_EQ(linee_presenti(), GetParam().vertici == 2 ? 2 : 0);
+    for (const linea& l : linee) {
+        if (l.get_presente() == 1) {
+            EXPECT_FALSE(l.get_tratto().empty()) << "a line left unfinished";
         }
+    }
+    termina_sospensioni_snap(); // as the next tick does
+    EXPECT_EQ(modo_snap, 1);
 }
 
 } // namespace
