@@ -56,9 +56,6 @@ void guide(int sinistra, int alto) {
     penna_a_riposo();
 }
 
-// The kinds a drag can carry, in the order the frame follows them.
-enum class Passo { registra_poi_muovi, muovi_poi_registra };
-
 // A cell device's frame is carried and read as it stands.
 void muovi_riquadro(int X, int Y, int scarto_x = 0, int scarto_y = 0) {
     const int g = passo_griglia;
