@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "editor/cell_footprint.h"
 #include "editor/editor_services.h"
+#include "editor/new_element_landing.h"
 #include "editor/picking_records.h"
 #include "editor/selection_box.h"
 #include "editor/sheet_snap.h"
@@ -281,7 +282,10 @@ void muovi_foglio(std::uint8_t, int X, int Y) {
         editor_services().set_cursor("mano");
         riquadro_selezione_x = X - riquadro_selezione_larghezza / 2;
         riquadro_selezione_y = Y - V;
-        if (mostra_linee_trascinamento == 1) guide(riquadro_selezione_x, riquadro_selezione_y);
+        if (mostra_linee_trascinamento == 1) {
+            const AngoloRiquadro angolo = angolo_riquadro_mostrato();
+            guide(angolo.x, angolo.y);
+        }
         return;
     }
     // 2. Read-out.

@@ -111,7 +111,8 @@ TEST_F(EditFrameTest, TheSheetStaysInViewInsideTheFrame) {
     EXPECT_EQ(shown.pixelColor(frame.width() - 1, frame.height() - 1), colore_attivo);
 }
 
-// What waits in the frame hangs under the pointer, so with a mouse a press lands on its top edge.
+// What waits in the frame hangs under the pointer, so with a mouse a press lands on the frame, or,
+// where the frame shows a new element where it lands off the pointer, on the sheet beside it.
 // A press with no move before it (a touch screen, a pointer that jumps) may land anywhere on the
 // frame where the dialog's OK, Paste or Import left it: it puts down what waits, and leaves it
 // selected, as a move to that point and a press there do; a drag from it puts it down where the
@@ -178,7 +179,7 @@ TEST_F(EditFrameTest, APressOnTheFrameWithNoMoveBeforeItPutsDownWhereAMoveAndAPr
                 QApplication::processEvents();
             }
             QWidget* under = Form1->client->childAt(Form1->client->mapFromGlobal(screen));
-            EXPECT_EQ(under, Form1->Panel2);
+            EXPECT_TRUE(under == Form1->Panel2 || under == Form1->Panel3 || under == Form1->PaintBox1);
             QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFromGlobal(screen));
             return placed();
         };
