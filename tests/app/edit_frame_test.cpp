@@ -4,7 +4,9 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/edit_frame.h"
@@ -22,6 +24,7 @@
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
+#include "test_support.h"
 
 namespace {
 
@@ -117,99 +120,122 @@ TEST_F(EditFrameTest, TheSheetStaysInViewInsideTheFrame) {
 // frame where the dialog's OK, Paste or Import left it: it puts down what waits, and leaves it
 // selected, as a move to that point and a press there do; a drag from it puts it down where the
 // drag ends, as a move there and a press do.
-TEST_F(EditFrameTest, APressOnTheFrameWithNoMoveBeforeItPutsDownWhereAMoveAndAPressDo) {
-    const struct {
+// what waits, where the frame is pressed
+using Pressione = std::tuple<size_t, size_t>;
+
+class PressOnTheFrame : public EditFrameTest, public ::testing::WithParamInterface<Pressione> {
+  public:
+    struct Attesa {
         const char* what;
-        std::function<void()> make;
-    } cases[] = {
-        {"cylinder", [] { ASSERT_NE(make_new_cylinder("A"), 0); }},
-        {"valve", [] { ASSERT_NE(make_new_valve("V1"), 0); }},
-        {"PLC block", [] { ASSERT_TRUE(ok_nuovo_blocco({"OB1", "3", true, true})); }},
-        {"pasted group",
-         [] {
-             for (int s : {1, 2}) {
-                 valvola& v = valvole[static_cast<size_t>(s)];
-                 v.set_nome("V" + std::to_string(s));
-                 v.set_numero_vie(5);
-                 v.set_numero_posizioni(2);
-                 v.set_orientamento("ori_nor");
-                 v.set_x(20 + 12 * s);
-                 v.set_y(20 + 3 * s);
-                 v.set_selezionato(1);
-             }
-             Form1->CopyClick();
-             Form1->item("Paste")->trigger();
-         }},
-        // An import is put down by the click alone, not by the release.
-        {"import",
-         [this] {
-             modal.on_form = [](QDialog* d) {
-                 if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) {
-                     o->nome_file->setText(QUORVANE_FIXTURES "/sim_single_acting.pn2");
-                     o->OpenClick();
-                 }
-             };
-             Form1->item("Import")->trigger();
-             modal.on_form = nullptr;
-         }},
+        void (*make)(PressOnTheFrame&);
     };
+    static const std::vector<Attesa>& attese() {
+        static const std::vector<Attesa> a = {
+            {"cylinder", [](PressOnTheFrame&) { ASSERT_NE(make_new_cylinder("A"), 0); }},
+            {"valve", [](PressOnTheFrame&) { ASSERT_NE(make_new_valve("V1"), 0); }},
+            {"PLC block",
+             [](PressOnTheFrame&) {
+                 ASSERT_TRUE(ok_nuovo_blocco({"OB1", "3", true, true}));
+             }},
+            {"pasted group",
+             [](PressOnTheFrame&) {
+                 for (int s : {1, 2}) {
+                     valvola& v = valvole[static_cast<size_t>(s)];
+                     v.set_nome("V" + std::to_string(s));
+                     v.set_numero_vie(5);
+                     v.set_numero_posizioni(2);
+                     v.set_orientamento("ori_nor");
+                     v.set_x(20 + 12 * s);
+                     v.set_y(20 + 3 * s);
+                     v.set_selezionato(1);
+                 }
+                 Form1->CopyClick();
+                 Form1->item("Paste")->trigger();
+             }},
+            // An import is put down by the click alone, not by the release.
+            {"import",
+             [](PressOnTheFrame& t) {
+                 t.modal.on_form = [](QDialog* d) {
+                     if (auto* o = dynamic_cast<TOpen_attrezzatura*>(d)) {
+                         o->nome_file->setText(QUORVANE_FIXTURES "/sim_single_acting.pn2");
+                         o->OpenClick();
+                     }
+                 };
+                 Form1->item("Import")->trigger();
+                 t.modal.on_form = nullptr;
+             }},
+        };
+        return a;
+    }
+    struct Dove {
+        const char* how;
+        bool on_the_rim;
+        QPoint passi, pixel; // from the press to the release: grid steps, and pixels more
+    };
+    static constexpr Dove dove[] = {
+        {"inside", false, {}, {}},
+        {"on the rim", true, {}, {}},
+        {"inside, then dragged", false, {9, -4}, {3, -2}},
+    };
+
+  protected:
     struct Placed {
         std::string document;
         std::vector<std::string> selection;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto make = [&] {
-            restart();
-            c.make();
-            Form1->Timer1Timer();
-            ASSERT_TRUE(posa_in_attesa());
-            ASSERT_TRUE(Form1->Panel2->isVisible());
-        };
-        auto placed = [] {
-            EXPECT_FALSE(posa_in_attesa());
-            EXPECT_FALSE(selected_elements().empty());
-            return Placed{document_text().text(), selected_elements()};
-        };
-        // A move to a point of the screen and a press there, on what the window shows there.
-        auto move_then_press = [&](QPoint screen) {
-            make();
-            for (const QPoint p : {screen + QPoint(40, 30), screen}) {
-                QTest::mouseMove(Form1->PaintBox1, Form1->PaintBox1->mapFromGlobal(p));
-                QApplication::processEvents();
-            }
-            QWidget* under = Form1->client->childAt(Form1->client->mapFromGlobal(screen));
-            EXPECT_TRUE(under == Form1->Panel2 || under == Form1->Panel3 || under == Form1->PaintBox1);
-            QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFromGlobal(screen));
-            return placed();
-        };
-        const int g = passo_griglia;
-        const struct {
-            const char* how;
-            bool on_the_rim;
-            QPoint drag; // from the press to the release
-        } presses[] = {
-            {"inside", false, {}},
-            {"on the rim", true, {}},
-            {"inside, then dragged", false, {9 * g + 3, -4 * g - 2}},
-        };
-        for (const auto& p : presses) {
-            SCOPED_TRACE(p.how);
-            make();
-            QWidget* frame = p.on_the_rim ? static_cast<QWidget*>(Form1->Panel2) : Form1->Panel3;
-            // A quarter of the frame in from its lower left corner, or its left edge there.
-            const QPoint at(p.on_the_rim ? 0 : frame->width() / 4, frame->height() * 3 / 4);
-            const QPoint screen = frame->mapToGlobal(at), end = screen + p.drag;
-            // The pointer stays where it is pressed while the frame moves under it.
-            QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, at);
-            if (!p.drag.isNull()) QTest::mouseMove(frame, frame->mapFromGlobal(end));
-            QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, frame->mapFromGlobal(end));
-            const Placed pressed = placed();
-            const Placed moved_first = move_then_press(end);
-            EXPECT_EQ(pressed.document, moved_first.document);
-            EXPECT_EQ(pressed.selection, moved_first.selection);
-        }
+    // What waits, made on a program started afresh, waiting in its frame.
+    void make(const Attesa& a) {
+        a.make(*this);
+        Form1->Timer1Timer();
+        ASSERT_TRUE(posa_in_attesa());
+        ASSERT_TRUE(Form1->Panel2->isVisible());
     }
+    static Placed placed() {
+        EXPECT_FALSE(posa_in_attesa());
+        EXPECT_FALSE(selected_elements().empty());
+        return Placed{document_text().text(), selected_elements()};
+    }
+};
+
+TEST_P(PressOnTheFrame, APressOnTheFrameWithNoMoveBeforeItPutsDownWhereAMoveAndAPressDo) {
+    const auto [k, d] = GetParam();
+    const Attesa& c = attese()[k];
+    const Dove& p = dove[d];
+    ASSERT_NO_FATAL_FAILURE(make(c));
+    QWidget* frame = p.on_the_rim ? static_cast<QWidget*>(Form1->Panel2) : Form1->Panel3;
+    // A quarter of the frame in from its lower left corner, or its left edge there.
+    const QPoint at(p.on_the_rim ? 0 : frame->width() / 4, frame->height() * 3 / 4);
+    const QPoint screen = frame->mapToGlobal(at), end = screen + p.passi * passo_griglia + p.pixel;
+    // The pointer stays where it is pressed while the frame moves under it.
+    QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, at);
+    if (end != screen) QTest::mouseMove(frame, frame->mapFromGlobal(end));
+    QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, frame->mapFromGlobal(end));
+    const Placed pressed = placed();
+
+    // The same made afresh, then a move to the point of the screen and a press there, on what the
+    // window shows there.
+    restart();
+    ASSERT_NO_FATAL_FAILURE(make(c));
+    for (const QPoint q : {end + QPoint(40, 30), end}) {
+        QTest::mouseMove(Form1->PaintBox1, Form1->PaintBox1->mapFromGlobal(q));
+        QApplication::processEvents();
+    }
+    QWidget* under = Form1->client->childAt(Form1->client->mapFromGlobal(end));
+    EXPECT_TRUE(under == Form1->Panel2 || under == Form1->Panel3 || under == Form1->PaintBox1);
+    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFromGlobal(end));
+    const Placed moved_first = placed();
+    EXPECT_EQ(pressed.document, moved_first.document);
+    EXPECT_EQ(pressed.selection, moved_first.selection);
 }
+
+std::string nome_each_wait_and_press(const ::testing::TestParamInfo<Pressione>& i) {
+    const auto [k, d] = i.param;
+    return nome_di_test(std::string(PressOnTheFrame::attese()[k].what) + "_" + PressOnTheFrame::dove[d].how);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWaitAndPress, PressOnTheFrame,
+                         ::testing::Combine(::testing::Range<size_t>(0, PressOnTheFrame::attese().size()),
+                                            ::testing::Range<size_t>(0, std::size(PressOnTheFrame::dove))),
+                         nome_each_wait_and_press);
 
 } // namespace
