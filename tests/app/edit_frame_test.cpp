@@ -2,6 +2,7 @@
 // pointer moving over the sheet, and a click on it drops the copy, with one undo snapshot.
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -46,17 +47,21 @@ class EditFrameTest : public AppTest {
         TearDown();
         SetUp();
     }
+    // Valve V1 at 20, 20, the one element selected.
+    static void valvola_selezionata() {
+        valvola& v = valvole[1];
+        v.set_nome("V1");
+        v.set_numero_vie(5);
+        v.set_numero_posizioni(2);
+        v.set_orientamento("ori_nor");
+        v.set_x(20);
+        v.set_y(20);
+        v.set_selezionato(1);
+    }
 };
 
 TEST_F(EditFrameTest, ACopyHangsUnderThePointerAndDropsWhereTheFrameIsClicked) {
-    valvola& v = valvole[1];
-    v.set_nome("V1");
-    v.set_numero_vie(5);
-    v.set_numero_posizioni(2);
-    v.set_orientamento("ori_nor");
-    v.set_x(20);
-    v.set_y(20);
-    v.set_selezionato(1);
+    valvola_selezionata();
     Form1->CopyClick();
     ASSERT_EQ(modo_copia, 1);
     EXPECT_TRUE(Form1->Panel2->isVisible());
@@ -82,6 +87,29 @@ TEST_F(EditFrameTest, ACopyHangsUnderThePointerAndDropsWhereTheFrameIsClicked) {
     EXPECT_EQ(valvole[1].get_selezionato(), 0);
     EXPECT_EQ(undo_pending, 1);
 }
+
+// Cut or Copy, chosen from the tool bar or from the Edit menu, shows the frame round the selection
+// at once, before the pointer comes onto the sheet.
+class CutOrCopyChosen : public EditFrameTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CutOrCopyChosen, ShowsTheFrameRoundTheSelectionAtOnce) {
+    valvola_selezionata();
+    const std::string comando = GetParam();
+    if (QToolButton* b = Form1->tool_button(comando))
+        b->click();
+    else
+        Form1->item(comando)->trigger();
+    ASSERT_EQ(modo_copia + modo_taglia, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form1->Panel2->isVisible());
+    const int g = passo_griglia;
+    EXPECT_EQ(Form1->Panel2->geometry(), QRect(20 * g, 20 * g, 8 * g + 1, 4 * g + 1)); // the valve's box
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolBarAndMenu, CutOrCopyChosen, ::testing::Values("b_cut", "Cut", "b_copy", "Copy"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return nome_di_test(i.param);
+                         });
 
 // The frame hung for a copy leaves the sheet in view: right after Copy, and Paste, which adds
 // nothing, the window shows the copied group inside the frame's rim, without a mouse move.
