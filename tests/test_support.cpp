@@ -5,16 +5,21 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <grp.h>
 #include <memory>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
 
+#include "drawing/redraw.h"
+#include "drawing/sheet_canvas.h"
 #include "editor/sheet_click.h"
 #include "editor/sheet_move.h"
 #include "editor/sheet_press.h"
 #include "model/store.h"
+#include "platform/canvas.h"
 #include "platform/shift_state.h"
 #include "platform/text_list.h"
 #include "sheet/globals.h"
@@ -32,6 +37,54 @@ void click_where_the_frame_hangs(int dx, int dy) {
     if (dx != 0 || dy != 0) muovi_foglio(ss_left, X + dx, Y + dy);
     clic_foglio(false);
     rilascia_foglio(0, X + dx, Y + dy);
+}
+
+std::string nome_di_test(std::string testo) {
+    std::replace_if(
+        testo.begin(), testo.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return testo;
+}
+
+QRect drawn_selected() {
+    Canvas& canvas = sheet_canvas();
+    const bool registrava = canvas.recording();
+    canvas.set_recording(true);
+    canvas.clear_ops();
+    ridisegna_circuito();
+    QRect r;
+    auto aggiungi = [&r](QPoint a, QPoint b) { r = r.united(QRect(a, b).normalized()); };
+    for (const CanvasOp& op : canvas.ops()) {
+        const bool testo = op.kind == CanvasOp::text_out;
+        if ((testo ? op.font.colour : op.pen.colour) != colore_attivo) continue;
+        const std::vector<QPoint>& p = op.points;
+        switch (op.kind) {
+        case CanvasOp::line_to:
+            aggiungi(p[0], p[1]);
+            break;
+        case CanvasOp::rectangle:
+        case CanvasOp::ellipse: // the box less its right column and bottom row
+            aggiungi(p[0], p[1] - QPoint(1, 1));
+            break;
+        case CanvasOp::polygon:
+        case CanvasOp::polyline:
+            for (const QPoint& q : p)
+                aggiungi(q, q);
+            break;
+        case CanvasOp::text_out: {
+            const CanvasFont f = canvas.font;
+            canvas.font = op.font;
+            const QPoint fine(p[0].x() + canvas.text_width(op.text) - 1,
+                              p[0].y() + canvas.text_height(op.text) - 1);
+            canvas.font = f;
+            aggiungi(p[0], fine);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    canvas.set_recording(registrava);
+    return r;
 }
 
 std::string make_temp_folder() {

@@ -15,6 +15,14 @@ std::pair<int, int> where_the_frame_hangs();
 // the frame hangs, a drag of (dx, dy) pixels, the click and the release.
 void click_where_the_frame_hangs(int dx = 0, int dy = 0);
 
+// A parametrised case's name from a text: what is not a letter or a digit becomes '_'.
+std::string nome_di_test(std::string testo);
+
+class QRect;
+// What the selected elements cover as the sheet draws them: the extent of what a redraw paints in
+// the active colour on the sheet's canvas.
+QRect drawn_selected();
+
 // A fresh temporary folder, removed when the test executable ends.
 std::string make_temp_folder();
 

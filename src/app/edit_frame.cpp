@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/tick.h"
+#include "editor/new_element_landing.h"
 #include "editor/selection_box.h"
 #include "editor/sheet_move.h"
 #include "platform/forms/mouse_events.h"
@@ -28,7 +29,8 @@ void sincronizza_riquadro() {
         f->Panel3->show();
     }
     const int w = std::max(riquadro_selezione_larghezza, 3), h = std::max(riquadro_selezione_altezza, 3);
-    const QRect r(riquadro_selezione_x, riquadro_selezione_y, w, h);
+    const AngoloRiquadro angolo = angolo_riquadro_mostrato();
+    const QRect r(angolo.x, angolo.y, w, h);
     if (f->Panel2->geometry() != r) f->Panel2->setGeometry(r);
     const QRect dentro(1, 1, w - 2, h - 2);
     if (f->Panel3->geometry() != dentro) f->Panel3->setGeometry(dentro);

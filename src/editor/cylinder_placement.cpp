@@ -32,27 +32,37 @@ void consegna_cilindro_al_riquadro(int i) {
     }
 }
 
+std::optional<Atterraggio> atterraggio_cilindro(int l, int t, int w, int h) {
+    const int i = indice_nuovo_cilindro;
+    if (i < 1 || i >= max_cilindri || passo_griglia <= 0) return std::nullopt;
+    const cilindro& c = cilindri[static_cast<size_t>(i)];
+    const int g = passo_griglia;
+    const std::string& tipo = c.get_tipo();
+    // Coils, solenoids, lamps and motor contacts land on their terminal as contacts do, with the
+    // terminal two steps down the frame when they lie sideways; cylinders and icons at its corner.
+    const bool su_terminale = tipo == "triplo" || tipo == "quadro" || tipo == "lampada" || tipo == "motore";
+    const PuntoDiPosa p = su_terminale ? posa_su_terminale(l, t, w, h, c.get_orientamento() == "sotto",
+                                                           c.get_soggetto_snap() == 1, 2)
+                                       : PuntoDiPosa{l / g * g + scostamento_x, t / g * g + scostamento_y};
+    return Atterraggio{p.x / g, p.y / g};
+}
+
 void posa_cilindro_in_attesa(int l, int t, int w, int h) {
     if (nuovo_cilindro_in_attesa != 1) return;
+    const std::optional<Atterraggio> a = atterraggio_cilindro(l, t, w, h);
+    if (!a) return;
     const int i = indice_nuovo_cilindro;
-    if (i < 1 || i >= max_cilindri || passo_griglia <= 0) return;
     const size_t s = static_cast<size_t>(i);
     cilindro& c = cilindri[s];
-    const int g = passo_griglia;
     const std::string& tipo = c.get_tipo();
     const std::string& o = c.get_orientamento();
     const bool bobina = tipo == "triplo" || tipo == "quadro";
     const bool lampada_motore = tipo == "lampada" || tipo == "motore";
-    // Coils, solenoids, lamps and motor contacts land on their terminal as contacts do, with the
-    // terminal two steps down the frame when they lie sideways; cylinders and icons at its corner.
-    const PuntoDiPosa p = bobina || lampada_motore
-                              ? posa_su_terminale(l, t, w, h, o == "sotto", c.get_soggetto_snap() == 1, 2)
-                              : PuntoDiPosa{l / g * g + scostamento_x, t / g * g + scostamento_y};
     labella& nome = etichette_nome_cilindro[s];
     const int dx = c.get_x() - nome.get_x(), dy = c.get_y() - nome.get_y();
     const int x0 = c.get_x(), y0 = c.get_y();
-    c.set_x(p.x / g);
-    c.set_y(p.y / g);
+    c.set_x(a->x);
+    c.set_y(a->y);
     const int x = c.get_x(), y = c.get_y();
     if (bobina) {
         // A PLC output's name stands a step lower than a relay's.

@@ -74,60 +74,49 @@ void seleziona_blocco(programma& p, u8 selezionato) {
         if (sorgente* s = slot_di(sorgenti.data(), polo, max_sorgenti)) s->set_selezionato(selezionato);
 }
 
+Atterraggio atterraggio_di(int l, int t, u8 snap, int giu = 0) {
+    int x = 0, y = 0;
+    posizione_di_posa(l, t, snap, x, y, giu);
+    return {x, y};
+}
+
 void posa_programma(int l, int t) {
     nuovo_programma_da_piazzare = 0;
     programma_in_movimento = 0;
-    programma* p = slot_di(programmi.data(), indice_nuovo_programma, max_programmi);
-    if (p == nullptr || p->get_presente() != 1) return;
-    // The frame is shown round the waiting block, its poles on the block's lower corners; the
-    // block lands in it, its top at the frame's top.
-    // The block's own corner is what snaps; with snap on the block stands two steps lower, which
-    // puts its poles, five steps below it, on the snap lattice.
-    int dx = 0, dy = 0;
-    if (calcola_riquadro_selezione()) {
-        dx = p->get_x() - riquadro_mostrato.x_min;
-        dy = p->get_y() - riquadro_mostrato.y_min;
-    }
-    const int g = passo_griglia;
-    int x = 0, y = 0;
-    posizione_di_posa(l + dx * g, t + dy * g, p->get_snap(), x, y);
-    disponi_blocco(*p, x, modo_snap == 1 ? y + 2 : y);
+    if (const std::optional<Atterraggio> a = atterraggio_programma(l, t))
+        disponi_blocco(programmi[static_cast<size_t>(indice_nuovo_programma)], a->x, a->y);
 }
 
 void posa_chiamata(int l, int t) {
     nuova_chiamata_da_piazzare = 0;
     chiamata_in_movimento = 0;
-    chiamata* c = slot_di(chiamate.data(), indice_nuova_chiamata, max_chiamate);
-    if (c == nullptr || c->get_presente() != 1) return;
-    // A call is drawn from 2 steps above its y: it lands 2 steps below the frame's top.
-    int x = 0, y = 0;
-    posizione_di_posa(l, t, c->get_snap(), x, y, 2 * passo_griglia);
-    c->set_x(x);
-    c->set_y(y);
+    if (const std::optional<Atterraggio> a = atterraggio_chiamata(l, t)) {
+        chiamata& c = chiamate[static_cast<size_t>(indice_nuova_chiamata)];
+        c.set_x(a->x);
+        c.set_y(a->y);
+    }
 }
 
 void posa_pulsante(int l, int t) {
     nuovo_pulsante_da_piazzare = 0;
     pulsante_in_movimento = 0;
-    pulsante* b = slot_di(pulsanti.data(), indice_nuovo_pulsante, max_pulsanti);
-    if (b == nullptr || b->get_presente() != 1) return;
-    int x = 0, y = 0;
-    posizione_di_posa(l, t, b->get_snap(), x, y);
-    b->set_x(x);
-    b->set_y(y);
-    posiziona_etichette_pulsante(indice_nuovo_pulsante);
+    if (const std::optional<Atterraggio> a = atterraggio_pulsante(l, t)) {
+        pulsante& b = pulsanti[static_cast<size_t>(indice_nuovo_pulsante)];
+        b.set_x(a->x);
+        b.set_y(a->y);
+        posiziona_etichette_pulsante(indice_nuovo_pulsante);
+    }
 }
 
 void posa_lampada(int l, int t) {
     posa_lampada_attiva = 0;
     lampada_in_movimento = 0;
-    lampada* k = slot_di(lampade.data(), lampada_da_posare, max_lampade);
-    if (k == nullptr || k->get_presente() != 1) return;
-    int x = 0, y = 0;
-    posizione_di_posa(l, t, k->get_snap(), x, y);
-    k->set_x(x);
-    k->set_y(y);
-    posiziona_etichette_lampada(lampada_da_posare);
+    if (const std::optional<Atterraggio> a = atterraggio_lampada(l, t)) {
+        lampada& k = lampade[static_cast<size_t>(lampada_da_posare)];
+        k.set_x(a->x);
+        k.set_y(a->y);
+        posiziona_etichette_lampada(lampada_da_posare);
+    }
 }
 
 void posiziona_etichetta(labella& e, int x, int y) {
@@ -213,6 +202,43 @@ void posiziona_etichette_lampada(int i) {
     if (k == nullptr) return;
     posiziona_etichetta(etichette_nome_lampade[static_cast<size_t>(i)], k->get_x() + 4, k->get_y() - 1);
     posiziona_etichetta(etichette_indirizzo_lampade[static_cast<size_t>(i)], k->get_x() + 4, k->get_y() + 1);
+}
+
+std::optional<Atterraggio> atterraggio_programma(int l, int t) {
+    const programma* p = slot_di(programmi.data(), indice_nuovo_programma, max_programmi);
+    if (p == nullptr || p->get_presente() != 1 || passo_griglia <= 0) return std::nullopt;
+    // The frame is shown round the waiting block, its poles on the block's lower corners; the
+    // block lands in it, its top at the frame's top.
+    // The block's own corner is what snaps; with snap on the block stands two steps lower, which
+    // puts its poles, five steps below it, on the snap lattice.
+    int dx = 0, dy = 0;
+    if (const std::optional<Estensione> m = selezione_come_mostrata()) {
+        dx = p->get_x() - m->x_min;
+        dy = p->get_y() - m->y_min;
+    }
+    const int g = passo_griglia;
+    Atterraggio a = atterraggio_di(l + dx * g, t + dy * g, p->get_snap());
+    if (modo_snap == 1) a.y += 2;
+    return a;
+}
+
+std::optional<Atterraggio> atterraggio_chiamata(int l, int t) {
+    const chiamata* c = slot_di(chiamate.data(), indice_nuova_chiamata, max_chiamate);
+    if (c == nullptr || c->get_presente() != 1 || passo_griglia <= 0) return std::nullopt;
+    // A call is drawn from 2 steps above its y: it lands 2 steps below the frame's top.
+    return atterraggio_di(l, t, c->get_snap(), 2 * passo_griglia);
+}
+
+std::optional<Atterraggio> atterraggio_pulsante(int l, int t) {
+    const pulsante* b = slot_di(pulsanti.data(), indice_nuovo_pulsante, max_pulsanti);
+    if (b == nullptr || b->get_presente() != 1 || passo_griglia <= 0) return std::nullopt;
+    return atterraggio_di(l, t, b->get_snap());
+}
+
+std::optional<Atterraggio> atterraggio_lampada(int l, int t) {
+    const lampada* k = slot_di(lampade.data(), lampada_da_posare, max_lampade);
+    if (k == nullptr || k->get_presente() != 1 || passo_griglia <= 0) return std::nullopt;
+    return atterraggio_di(l, t, k->get_snap());
 }
 
 bool posa_oggetti_plc(int l, int t) {

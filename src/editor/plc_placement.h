@@ -2,6 +2,9 @@
 // New PLC objects wait in the selection frame until a click on the sheet drops them: blocks
 // (with their two poles), block calls, push-buttons and lamps (PLC lamps, related lamps and the
 // counter and timer indicators). Also the places of the push-button and lamp labels.
+#include <optional>
+
+#include "editor/new_element_landing.h"
 #include "model/record.h"
 
 // One waiting flag and slot per family.
@@ -28,6 +31,12 @@ void consegna_lampada_al_riquadro(int i);
 void posiziona_etichette_pulsante(int i);
 void posiziona_etichette_lampada(int i);
 
+// Where the waiting block (its own corner), call, push-button or lamp lands from the frame's
+// top-left corner (l, t); nothing for a slot not in use.
+std::optional<Atterraggio> atterraggio_programma(int l, int t);
+std::optional<Atterraggio> atterraggio_chiamata(int l, int t);
+std::optional<Atterraggio> atterraggio_pulsante(int l, int t);
+std::optional<Atterraggio> atterraggio_lampada(int l, int t);
 // The click that drops the waiting PLC objects; (l, t) is the frame's top-left corner on the
 // sheet picture, pixels. Returns true when something was dropped.
 bool posa_oggetti_plc(int l, int t);

@@ -285,7 +285,11 @@ bool posa_in_attesa() {
     return nuovo_elemento_in_attesa() || modo_taglia == 1 || modo_copia == 1 || modo_importa == 1;
 }
 
-bool calcola_riquadro_selezione() {
+namespace {
+
+// The box round the selection and the rectangle the frame shows round it; false when nothing
+// selected has an extent.
+bool misura_selezione(Estensione& box, Estensione& mostrato) {
     Canvas& c = sheet_canvas();
     Costruttore b;
     scorri(lampade, max_lampade, [&](const lampada& l) {
@@ -382,12 +386,28 @@ bool calcola_riquadro_selezione() {
             b.aggiungi(e(t.get_x(i), t.get_y(i), t.get_x(i), t.get_y(i)));
     }
     if (!b.box.avviato) return false;
-    riquadro_x_min = b.box.r.x_min;
-    riquadro_y_min = b.box.r.y_min;
-    riquadro_x_max = b.box.r.x_max;
-    riquadro_y_max = b.box.r.y_max;
-    riquadro_mostrato = b.mostrato.r;
+    box = b.box.r;
+    mostrato = b.mostrato.r;
     return true;
+}
+
+} // namespace
+
+bool calcola_riquadro_selezione() {
+    Estensione box, mostrato;
+    if (!misura_selezione(box, mostrato)) return false;
+    riquadro_x_min = box.x_min;
+    riquadro_y_min = box.y_min;
+    riquadro_x_max = box.x_max;
+    riquadro_y_max = box.y_max;
+    riquadro_mostrato = mostrato;
+    return true;
+}
+
+std::optional<Estensione> selezione_come_mostrata() {
+    Estensione box, mostrato;
+    if (!misura_selezione(box, mostrato)) return std::nullopt;
+    return mostrato;
 }
 
 void calcola_e_mostra_riquadro() {

@@ -2,6 +2,7 @@
 // The box round everything selected (grid units, into riquadro_x_min ... riquadro_y_max of
 // editor/selection.h) and the selection frame laid round it. Each kind has the extent its symbol
 // covers; labels and free texts are measured on the sheet's canvas.
+#include <optional>
 #include <utility>
 
 #include "model/record.h"
@@ -19,6 +20,9 @@ bool calcola_riquadro_selezione();
 // numbered pole pointing right at the largest zoom levels; a free text in its own face) its drawn
 // extent. Zoom All and the other readers of the box keep the box.
 extern Estensione riquadro_mostrato;
+// The same rectangle, computed without storing it or the box: nothing when nothing selected has
+// an extent.
+std::optional<Estensione> selezione_come_mostrata();
 
 // True while a new element waits in the frame to be placed.
 bool nuovo_elemento_in_attesa();

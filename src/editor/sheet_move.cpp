@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "editor/cell_footprint.h"
 #include "editor/editor_services.h"
+#include "editor/new_element_landing.h"
 #include "editor/picking_records.h"
 #include "editor/selection_box.h"
 #include "editor/sheet_snap.h"
@@ -55,9 +56,6 @@ void guide(int sinistra, int alto) {
     riga(sinistra, 0, sinistra, f.height);
     penna_a_riposo();
 }
-
-// The kinds a drag can carry, in the order the frame follows them.
-enum class Passo { registra_poi_muovi, muovi_poi_registra };
 
 // A cell device's frame is carried and read as it stands.
 void muovi_riquadro(int X, int Y, int scarto_x = 0, int scarto_y = 0) {
@@ -284,7 +282,10 @@ void muovi_foglio(std::uint8_t, int X, int Y) {
         editor_services().set_cursor("mano");
         riquadro_selezione_x = X - riquadro_selezione_larghezza / 2;
         riquadro_selezione_y = Y - V;
-        if (mostra_linee_trascinamento == 1) guide(riquadro_selezione_x, riquadro_selezione_y);
+        if (mostra_linee_trascinamento == 1) {
+            const AngoloRiquadro angolo = angolo_riquadro_mostrato();
+            guide(angolo.x, angolo.y);
+        }
         return;
     }
     // 2. Read-out.

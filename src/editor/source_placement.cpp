@@ -27,24 +27,18 @@ Correzione correzione_polo(const std::string& forma, bool sotto) {
 
 } // namespace
 
-void posa_sorgente_in_attesa(int l, int t, int w, int h) {
-    if (nuova_sorgente_in_attesa != 1) return;
-    nuova_sorgente_in_attesa = 0;
-    trascinamento_sorgente = 0;
-    piazzamento_in_attesa = 0;
-    riquadro_selezione_visibile = 0;
+std::optional<Atterraggio> atterraggio_sorgente(int l, int t, int w, int h) {
     const int i = indice_nuova_sorgente;
-    if (i < 1 || i >= max_sorgenti || passo_griglia <= 0) return;
-    sorgente& s = sorgenti[static_cast<size_t>(i)];
+    if (i < 1 || i >= max_sorgenti || passo_griglia <= 0) return std::nullopt;
+    const sorgente& s = sorgenti[static_cast<size_t>(i)];
     if (s.get_forma() != "let" && s.get_forma() != "num") {
         // An air source's point is the pointer's, taken to the grid point that a pneumatic line's
         // end laid with the same click takes, so that the two meet. Air sources never snap.
-        s.set_x(aggancia_al_passo(l + w / 2 + scostamento_x) / passo_griglia);
-        s.set_y(aggancia_al_passo(t + scostamento_y) / passo_griglia);
-        return;
+        return Atterraggio{aggancia_al_passo(l + w / 2 + scostamento_x) / passo_griglia,
+                           aggancia_al_passo(t + scostamento_y) / passo_griglia};
     }
     // An electric pole: its text decides where the frame puts it.
-    const std::string forma = s.get_forma();
+    const std::string& forma = s.get_forma();
     const bool sotto = s.get_orientamento() == "sotto";
     const bool snap = modo_snap == 1;
     int px = griglia(l + w / 2), py = griglia(t);
@@ -65,12 +59,24 @@ void posa_sorgente_in_attesa(int l, int t, int w, int h) {
         px = aggancia_alla_griglia(px);
         py = aggancia_alla_griglia(py);
     }
-    const int X = px / passo_griglia, Y = py / passo_griglia;
-    s.set_x(X);
-    s.set_y(Y);
+    Atterraggio a{px / passo_griglia, py / passo_griglia};
     if (!snap) {
         const Correzione c = correzione_polo(forma, sotto);
-        s.set_x(X + c.dx);
-        s.set_y(Y + c.dy);
+        a.x += c.dx;
+        a.y += c.dy;
     }
+    return a;
+}
+
+void posa_sorgente_in_attesa(int l, int t, int w, int h) {
+    if (nuova_sorgente_in_attesa != 1) return;
+    nuova_sorgente_in_attesa = 0;
+    trascinamento_sorgente = 0;
+    piazzamento_in_attesa = 0;
+    riquadro_selezione_visibile = 0;
+    const std::optional<Atterraggio> a = atterraggio_sorgente(l, t, w, h);
+    if (!a) return;
+    sorgente& s = sorgenti[static_cast<size_t>(indice_nuova_sorgente)];
+    s.set_x(a->x);
+    s.set_y(a->y);
 }

@@ -30,16 +30,26 @@ void consegna_simbolo_al_riquadro(int i) {
     s.set_selezionato(1);
 }
 
+std::optional<Atterraggio> atterraggio_simbolo(int riquadro_x, int riquadro_y) {
+    const int i = indice_simbolo_in_attesa;
+    const int p = passo_griglia;
+    if (i < 1 || i >= max_simboli || p <= 0) return std::nullopt;
+    const simbolo& s = simboli[static_cast<size_t>(i)];
+    const std::string& o = s.get_orientamento();
+    // An upright check valve is drawn a step left of its box: it lands a step right, to be drawn
+    // in the frame, and the frame that shows it stands that step left of its box.
+    const int passi_in_piu = s.get_tipo() == "non_rit" && (o == "su" || o == "giu") ? 1 : 0;
+    return Atterraggio{(riquadro_x / p * p + scostamento_x + passi_in_piu * p) / p,
+                       (riquadro_y / p * p + scostamento_y) / p, -passi_in_piu, 0};
+}
+
 void posa_simbolo_in_attesa(int riquadro_x, int riquadro_y) {
     if (simbolo_in_attesa != 1) return;
-    const int i = indice_simbolo_in_attesa;
-    if (i < 1 || i >= max_simboli) return;
-    simbolo& s = simboli[static_cast<size_t>(i)];
-    const int p = passo_griglia;
-    const std::string& o = s.get_orientamento();
-    const int passo_in_piu = s.get_tipo() == "non_rit" && (o == "su" || o == "giu") ? p : 0;
-    s.set_x((riquadro_x / p * p + scostamento_x + passo_in_piu) / p);
-    s.set_y((riquadro_y / p * p + scostamento_y) / p);
+    const std::optional<Atterraggio> a = atterraggio_simbolo(riquadro_x, riquadro_y);
+    if (!a) return;
+    simbolo& s = simboli[static_cast<size_t>(indice_simbolo_in_attesa)];
+    s.set_x(a->x);
+    s.set_y(a->y);
     simbolo_in_attesa = 0;
     simbolo_trascinato = 0;
     piazzamento_in_attesa = 0;

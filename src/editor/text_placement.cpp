@@ -36,12 +36,20 @@ bool posa_testo_in_attesa(int riquadro_x, int riquadro_y) {
     trascinamento_testo = 0;
     piazzamento_in_attesa = 0;
     riquadro_selezione_visibile = 0;
-    if (i >= 1 && i < max_testi) {
+    if (const std::optional<Atterraggio> a = atterraggio_testo(riquadro_x, riquadro_y)) {
         labella& t = testi[static_cast<size_t>(i)];
-        const int p = passo_griglia > 0 ? passo_griglia : 1;
-        t.set_x((riquadro_x / p * p + scostamento_x) / p + 1); // the text starts a step in
-        t.set_y((riquadro_y / p * p + scostamento_y) / p);
+        t.set_x(a->x);
+        t.set_y(a->y);
     }
     ridisegna_circuito();
     return true;
+}
+
+std::optional<Atterraggio> atterraggio_testo(int riquadro_x, int riquadro_y) {
+    const int i = testo_da_piazzare;
+    if (i < 1 || i >= max_testi) return std::nullopt;
+    const int p = passo_griglia > 0 ? passo_griglia : 1;
+    // The text starts a step in.
+    return Atterraggio{(riquadro_x / p * p + scostamento_x) / p + 1,
+                       (riquadro_y / p * p + scostamento_y) / p};
 }

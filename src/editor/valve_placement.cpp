@@ -146,23 +146,36 @@ void posa_valvola(int l, int t, int w, int h) {
     nuova_valvola_da_posare = 0;
     valvola_in_movimento = 0;
     chiudi_posa();
-    if (!valvola_valida(i)) return;
+    const std::optional<Atterraggio> a = atterraggio_valvola(l, t, w, h);
+    if (!a) return;
     valvola& v = v_at(i);
-    const int g = passo_griglia;
-    // A contact lands on its terminal, a valve at the frame's top-left corner.
-    PuntoDiPosa p = v.get_numero_vie() == 10
-                        ? posa_su_terminale(l, t, w, h, v.get_orientamento() == "sotto", v.get_soggetto_snap() == 1, 1)
-                        : PuntoDiPosa{griglia(l) + scostamento_x, griglia(t) + scostamento_y};
-    if (v.get_numero_posizioni() == 3) {
-        if (v.get_orientamento() == "ori_cap") p.x += modulo_griglia;
-        if (v.get_orientamento() == "ver_sin") p.y += modulo_griglia;
-    }
-    v.set_x(p.x / g);
-    v.set_y(p.y / g);
+    v.set_x(a->x);
+    v.set_y(a->y);
     riposiziona_etichette_valvola(i);
 }
 
 } // namespace
+
+std::optional<Atterraggio> atterraggio_valvola(int l, int t, int w, int h) {
+    const int i = indice_valvola_da_posare;
+    if (!valvola_valida(i) || passo_griglia <= 0) return std::nullopt;
+    const valvola& v = v_at(i);
+    const int g = passo_griglia;
+    const bool contatto = v.get_numero_vie() == 10;
+    const bool sotto = v.get_orientamento() == "sotto";
+    // A contact lands on its terminal, a valve at the frame's top-left corner.
+    PuntoDiPosa p = contatto ? posa_su_terminale(l, t, w, h, sotto, v.get_soggetto_snap() == 1, 1)
+                             : PuntoDiPosa{griglia(l) + scostamento_x, griglia(t) + scostamento_y};
+    if (v.get_numero_posizioni() == 3) {
+        if (v.get_orientamento() == "ori_cap") p.x += modulo_griglia;
+        if (v.get_orientamento() == "ver_sin") p.y += modulo_griglia;
+    }
+    Atterraggio a{p.x / g, p.y / g};
+    // A contact is drawn across its terminal, a step back from its box: the frame that shows it
+    // stands there, with the terminal down its middle.
+    if (contatto) (sotto ? a.dx : a.dy) = -1;
+    return a;
+}
 
 bool posa_elementi_nuovi(int l, int t, int w, int h) {
     bool posato = false;

@@ -1,8 +1,10 @@
 #pragma once
 // A new valve waits in the selection frame until a click on the sheet places it; its labels
 // follow the valve wherever it lands.
+#include <optional>
 #include <string>
 
+#include "editor/new_element_landing.h"
 #include "model/record.h"
 
 extern u8 nuova_valvola_da_posare;     // 1 while a new valve waits to be placed
@@ -26,6 +28,9 @@ void riposiziona_etichette_valvola(int indice);
 // placement adds) and the valve sits at (-100, -100) until placed.
 void consegna_valvola_al_riquadro(int i);
 
+// Where the waiting valve or contact lands from the frame (l, t, w, h); nothing for a slot out of
+// range.
+std::optional<Atterraggio> atterraggio_valvola(int l, int t, int w, int h);
 // The click that places every new element waiting in the frame; (l, t, w, h) is the frame on the
 // window, pixels. Returns true when something was placed. The caller redraws.
 bool posa_elementi_nuovi(int l, int t, int w, int h);

@@ -1,6 +1,8 @@
 #include "editor/waiting_elements.h"
 
+#include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "cell/device_removal.h"
@@ -13,12 +15,15 @@
 #include "editor/cylinder_placement.h"
 #include "editor/edit_commands.h"
 #include "editor/logic_placement.h"
+#include "editor/new_element_landing.h"
 #include "editor/plc_placement.h"
+#include "editor/source_placement.h"
 #include "editor/selection_box.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
 #include "editor/valve_placement.h"
 #include "model/store.h"
+#include "sheet/globals.h"
 #include "sheet/placement.h"
 
 namespace {
@@ -45,6 +50,10 @@ void togli_robot_cilindrico(int slot) {
     document_services().uninstall_cylindrical_robot(slot);
 }
 
+using Atterra = std::optional<Atterraggio> (*)(int l, int t, int w, int h);
+// The place of the record in `slot`, grid units.
+using Posto = std::pair<int, int> (*)(int slot);
+
 struct Attesa {
     u8* in_attesa;
     int* indice;
@@ -53,11 +62,31 @@ struct Attesa {
     bool cella;                 // its parts stand in the 3D scene
     bool (*presente)(int slot); // its record is in use
     bool (*intero)(int slot);   // and every part of it
+    Atterra atterra = nullptr;  // where its drop puts it (the sheet's kinds)
+    Posto posto = nullptr;
 };
+
+template <auto& array> std::pair<int, int> posto_in(int slot) {
+    return {array[static_cast<size_t>(slot)].get_x(), array[static_cast<size_t>(slot)].get_y()};
+}
 
 // A kind with a record of its own is whole while that record is in use.
 template <auto& array> constexpr Attesa attesa(u8& in_attesa, int& indice, void (*togli)(int), bool cella) {
     return {&in_attesa, &indice, nascondi<array>, togli, cella, in_uso<array>, in_uso<array>};
+}
+// A kind of the sheet, which lands where its drop puts it.
+template <auto& array>
+constexpr Attesa attesa(u8& in_attesa, int& indice, void (*togli)(int), Atterra atterra) {
+    Attesa a = attesa<array>(in_attesa, indice, togli, false);
+    a.atterra = atterra;
+    a.posto = posto_in<array>;
+    return a;
+}
+
+// The kinds that land by the frame's corner alone.
+template <std::optional<Atterraggio> (*atterra)(int, int)>
+std::optional<Atterraggio> dall_angolo(int l, int t, int, int) {
+    return atterra(l, t);
 }
 
 const Attesa attese[] = {
@@ -75,17 +104,24 @@ const Attesa attese[] = {
     attesa<trasportatori_rotativi>(nuovo_trasportatore_rotativo_da_posare,
                                    indice_trasportatore_rotativo_da_posare, cancella_trasportatore_rotativo,
                                    true),
-    attesa<valvole>(nuova_valvola_da_posare, indice_valvola_da_posare, cancella_valvola, false),
-    attesa<cilindri>(nuovo_cilindro_in_attesa, indice_nuovo_cilindro, cancella_cilindro, false),
-    attesa<simboli>(simbolo_in_attesa, indice_simbolo_in_attesa, cancella_simbolo, false),
-    attesa<sorgenti>(nuova_sorgente_in_attesa, indice_nuova_sorgente, cancella_sorgente, false),
+    attesa<valvole>(nuova_valvola_da_posare, indice_valvola_da_posare, cancella_valvola, atterraggio_valvola),
+    attesa<cilindri>(nuovo_cilindro_in_attesa, indice_nuovo_cilindro, cancella_cilindro,
+                     atterraggio_cilindro),
+    attesa<simboli>(simbolo_in_attesa, indice_simbolo_in_attesa, cancella_simbolo,
+                    dall_angolo<atterraggio_simbolo>),
+    attesa<sorgenti>(nuova_sorgente_in_attesa, indice_nuova_sorgente, cancella_sorgente,
+                     atterraggio_sorgente),
     {&nuovo_programma_da_piazzare, &indice_nuovo_programma, nascondi_blocco, cancella_programma, false,
-     in_uso<programmi>, blocco_intero},
-    attesa<chiamate>(nuova_chiamata_da_piazzare, indice_nuova_chiamata, cancella_chiamata, false),
-    attesa<pulsanti>(nuovo_pulsante_da_piazzare, indice_nuovo_pulsante, cancella_pulsante, false),
-    attesa<lampade>(posa_lampada_attiva, lampada_da_posare, cancella_lampada, false),
-    attesa<testi>(piazzamento_testo, testo_da_piazzare, cancella_testo, false),
-    attesa<logici>(logico_da_posare, indice_logico_da_posare, cancella_logico, false),
+     in_uso<programmi>, blocco_intero, dall_angolo<atterraggio_programma>, posto_in<programmi>},
+    attesa<chiamate>(nuova_chiamata_da_piazzare, indice_nuova_chiamata, cancella_chiamata,
+                     dall_angolo<atterraggio_chiamata>),
+    attesa<pulsanti>(nuovo_pulsante_da_piazzare, indice_nuovo_pulsante, cancella_pulsante,
+                     dall_angolo<atterraggio_pulsante>),
+    attesa<lampade>(posa_lampada_attiva, lampada_da_posare, cancella_lampada,
+                    dall_angolo<atterraggio_lampada>),
+    attesa<testi>(piazzamento_testo, testo_da_piazzare, cancella_testo, dall_angolo<atterraggio_testo>),
+    attesa<logici>(logico_da_posare, indice_logico_da_posare, cancella_logico,
+                   dall_angolo<atterraggio_logico>),
 };
 
 // Ends the placement of each waiting element that `finisce` picks: what is left of it goes, and
@@ -145,4 +181,26 @@ void togli_elementi_in_attesa() {
 
 void chiudi_attese_interrotte() {
     finisci_attese([](const Attesa& a) { return !a.intero(*a.indice); });
+}
+
+AngoloRiquadro angolo_riquadro_mostrato() {
+    const AngoloRiquadro dove{riquadro_selezione_x, riquadro_selezione_y};
+    const int g = passo_griglia;
+    if (g <= 0 || modo_taglia == 1 || modo_copia == 1 || modo_importa == 1) return dove;
+    const Attesa* sola = nullptr;
+    for (const Attesa& a : attese) {
+        if (*a.in_attesa != 1) continue;
+        if (sola != nullptr || a.atterra == nullptr) return dove;
+        sola = &a;
+    }
+    if (sola == nullptr || !sola->presente(*sola->indice)) return dove;
+    const std::optional<Atterraggio> a = sola->atterra(
+        riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza, riquadro_selezione_altezza);
+    // The frame the sheet lays round the element, which waits selected, stands off its place by
+    // as much wherever it stands.
+    const std::optional<Estensione> mostrata = selezione_come_mostrata();
+    if (!a || !mostrata) return dove;
+    const auto [x, y] = sola->posto(*sola->indice);
+    return {(a->x + mostrata->x_min - x + a->dx) * g - scostamento_x,
+            (a->y + mostrata->y_min - y + a->dy) * g - scostamento_y};
 }

@@ -9,8 +9,10 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/examples.h"
@@ -67,6 +69,10 @@ int pixel_diversi(const QImage& immagine, const QColor& sfondo) {
         for (int x = 0; x < immagine.width(); ++x)
             n += immagine.pixelColor(x, y) != sfondo;
     return n;
+}
+
+std::string nome_della_voce(const ::testing::TestParamInfo<const char*>& i) {
+    return nome_di_test(i.param);
 }
 
 class ExampleWindow : public AppTest {
@@ -142,29 +148,30 @@ class ExampleWindow : public AppTest {
     }
 };
 
-TEST_F(ExampleWindow, AnExampleShowsNoFrameOfWhatWasPlacedBefore) {
-    // A ".pn2" and a ".pn0" circuit, a cell in each view.
-    for (const char* voce : {"UNI", "Ciclo1", "uno_2D", "uno_3D"}) {
-        SCOPED_TRACE(voce);
-        TearDown();
-        SetUp();
-        apri(voce);
-        const QImage fresco = foglio_mostrato();
-        apri("Chiudi1");
-        cilindro_posato();
-        apri(voce);
-        ASSERT_EQ(esempio_in_corso, 1);
-        EXPECT_TRUE(foglio_mostrato() == fresco);
-        EXPECT_FALSE(Form1->Panel2->isVisible());
-        // Nor does it come back with a later example or once the examples close.
-        apri("Ciclo2");
-        EXPECT_FALSE(Form1->Panel2->isVisible());
-        apri("Chiudi2");
-        foglio_mostrato();
-        EXPECT_FALSE(Form1->Panel2->isVisible());
-        EXPECT_EQ(riquadro_selezione_visibile, 0);
-    }
+// A ".pn2" and a ".pn0" circuit, a cell in each view.
+class ExampleOverAPlacement : public ExampleWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExampleOverAPlacement, AnExampleShowsNoFrameOfWhatWasPlacedBefore) {
+    const char* voce = GetParam();
+    apri(voce);
+    const QImage fresco = foglio_mostrato();
+    apri("Chiudi1");
+    cilindro_posato();
+    apri(voce);
+    ASSERT_EQ(esempio_in_corso, 1);
+    EXPECT_TRUE(foglio_mostrato() == fresco);
+    EXPECT_FALSE(Form1->Panel2->isVisible());
+    // Nor does it come back with a later example or once the examples close.
+    apri("Ciclo2");
+    EXPECT_FALSE(Form1->Panel2->isVisible());
+    apri("Chiudi2");
+    foglio_mostrato();
+    EXPECT_FALSE(Form1->Panel2->isVisible());
+    EXPECT_EQ(riquadro_selezione_visibile, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfExample, ExampleOverAPlacement,
+                         ::testing::Values("UNI", "Ciclo1", "uno_2D", "uno_3D"), nome_della_voce);
 
 TEST_F(ExampleWindow, TheThreeDZoomPanelShowsTheFactorInForceAcrossCellExamplesAndViews) {
     struct Passo {
@@ -244,9 +251,23 @@ TEST_F(ExampleWindow, A3DModeItemDrawsItsCellAsItOpensAlsoWhenACheckStopsItsRun)
     EXPECT_EQ(simulazione_in_corso, 0) << "the last one did not run";
 }
 
+// A demo of each kind over a document: its item, and whether it shows in the 3D view.
+struct Demo {
+    const char* voce;
+    bool cella_3d;
+};
+const Demo demo_sopra[] = {{"Ciclo1", false}, {"UNI", false}, {"uno_2D", false}, {"uno_3D", true}};
+
+// demo, the document shown in 3D, the document with unsaved changes
+using Copertura = std::tuple<size_t, bool, bool>;
+
+class DemoOverADocument : public ExampleWindow, public ::testing::WithParamInterface<Copertura> {};
+
 // A demo is only looked at: opened over a document and closed, it gives that document back as it
 // was, at its zoom and scroll in both views, and with as much or as little to save as it had.
-TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
+TEST_P(DemoOverADocument, ADemoGivesBackTheDocumentItCoveredAsItWas) {
+    const auto [k, in_3d, modificato] = GetParam();
+    const Demo& d = demo_sopra[k];
     const std::string documents = make_temp_folder(); // the user's, outside the program's folders
     const std::string nome = join_path(documents, "mine.pn2");
     write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/circuit_and_cell.pn2"));
@@ -277,166 +298,167 @@ TEST_F(ExampleWindow, ADemoGivesBackTheDocumentItCoveredAsItWas) {
                      (Form1->Timer1Timer(), disegnato())};
     };
 
-    struct Demo {
-        const char* voce;
-        bool cella_3d; // shown in the 3D view
-    };
-    const Demo demo[] = {{"Ciclo1", false}, {"UNI", false}, {"uno_2D", false}, {"uno_3D", true}};
-    for (const Demo& d : demo)
-        for (const bool in_3d : {false, true})
-            for (const bool modificato : {false, true}) {
-                SCOPED_TRACE(std::string(d.voce) + (in_3d ? ", document in 3D" : ", document in 2D") +
-                             (modificato ? ", unsaved changes" : ", saved"));
-                TearDown();
-                SetUp();
-                ASSERT_TRUE(carica_pn2(0, nome));
-                // The document's own views: 2D at level 5, scrolled; 3D zoomed in, seen from above.
-                ASSERT_NO_FATAL_FAILURE(testo_grande_al_livello_5());
-                Form1->ScrollBar_or->setValue(30);
-                Form1->ScrollBar_ve->setValue(20);
-                Form1->sopClick();
-                Form1->b_zoom_piuClick();
-                const double fattore_3d = fattore_zoom_3d;
-                ASSERT_NE(fattore_3d, 1.0);
-                if (!in_3d) Form1->Pan_2DClick();
-                Form1->SaveClick();
-                ASSERT_EQ(copia.nome_attrezzatura, nome);
-                if (modificato) cilindri[1].set_x(cilindri[1].get_x() + 4);
-                const Stato prima = stato();
-                ASSERT_EQ(prima.livello, in_3d ? 3 : 5);
+    ASSERT_TRUE(carica_pn2(0, nome));
+    // The document's own views: 2D at level 5, scrolled; 3D zoomed in, seen from above.
+    ASSERT_NO_FATAL_FAILURE(testo_grande_al_livello_5());
+    Form1->ScrollBar_or->setValue(30);
+    Form1->ScrollBar_ve->setValue(20);
+    Form1->sopClick();
+    Form1->b_zoom_piuClick();
+    const double fattore_3d = fattore_zoom_3d;
+    ASSERT_NE(fattore_3d, 1.0);
+    if (!in_3d) Form1->Pan_2DClick();
+    Form1->SaveClick();
+    ASSERT_EQ(copia.nome_attrezzatura, nome);
+    if (modificato) cilindri[1].set_x(cilindri[1].get_x() + 4);
+    const Stato prima = stato();
+    ASSERT_EQ(prima.livello, in_3d ? 3 : 5);
 
-                // Opened (No to the question of a changed document), zoomed and scrolled, closed.
-                modal.clear();
-                apri(d.voce);
-                ASSERT_EQ(esempio_in_corso, 1);
-                if (d.cella_3d) {
-                    Form1->b_zoom_piuClick();
-                    Form1->tridimeClick();
-                } else {
-                    Form1->b_zoom_piuClick();
-                    Form1->ScrollBar_or->setValue(10);
-                    Form1->ScrollBar_ve->setValue(40);
-                    Form1->b_zoom_menoClick();
-                }
-                modal.clear();
-                apri(modificato ? "Chiudi1" : "Chiudi2"); // either menu's Close
-                ASSERT_EQ(esempio_in_corso, 0);
-                EXPECT_TRUE(domande().empty()) << "the demo itself had nothing to save";
+    // Opened (No to the question of a changed document), zoomed and scrolled, closed.
+    modal.clear();
+    apri(d.voce);
+    ASSERT_EQ(esempio_in_corso, 1);
+    if (d.cella_3d) {
+        Form1->b_zoom_piuClick();
+        Form1->tridimeClick();
+    } else {
+        Form1->b_zoom_piuClick();
+        Form1->ScrollBar_or->setValue(10);
+        Form1->ScrollBar_ve->setValue(40);
+        Form1->b_zoom_menoClick();
+    }
+    modal.clear();
+    apri(modificato ? "Chiudi1" : "Chiudi2"); // either menu's Close
+    ASSERT_EQ(esempio_in_corso, 0);
+    EXPECT_TRUE(domande().empty()) << "the demo itself had nothing to save";
 
-                const Stato dopo = stato();
-                EXPECT_EQ(dopo.vista, prima.vista);
-                EXPECT_EQ(dopo.livello, prima.livello);
-                EXPECT_EQ(dopo.pos_or, prima.pos_or);
-                EXPECT_EQ(dopo.pos_ve, prima.pos_ve);
-                EXPECT_EQ(dopo.sx, prima.sx);
-                EXPECT_EQ(dopo.sy, prima.sy);
-                EXPECT_EQ(dopo.fattore, prima.fattore);
-                EXPECT_EQ(dopo.direzione, prima.direzione);
-                EXPECT_EQ(dopo.zoom_2d, prima.zoom_2d);
-                EXPECT_EQ(dopo.zoom_3d, prima.zoom_3d);
-                EXPECT_EQ(dopo.nome_file, prima.nome_file);
-                EXPECT_EQ(dopo.testo, prima.testo);
-                EXPECT_EQ(dopo.salvato, prima.salvato);
-                EXPECT_TRUE(dopo.foglio == prima.foglio) << "the sheet on screen differs";
-                EXPECT_EQ(Form1->ScrollBar_or->isVisible(), !in_3d);
+    const Stato dopo = stato();
+    EXPECT_EQ(dopo.vista, prima.vista);
+    EXPECT_EQ(dopo.livello, prima.livello);
+    EXPECT_EQ(dopo.pos_or, prima.pos_or);
+    EXPECT_EQ(dopo.pos_ve, prima.pos_ve);
+    EXPECT_EQ(dopo.sx, prima.sx);
+    EXPECT_EQ(dopo.sy, prima.sy);
+    EXPECT_EQ(dopo.fattore, prima.fattore);
+    EXPECT_EQ(dopo.direzione, prima.direzione);
+    EXPECT_EQ(dopo.zoom_2d, prima.zoom_2d);
+    EXPECT_EQ(dopo.zoom_3d, prima.zoom_3d);
+    EXPECT_EQ(dopo.nome_file, prima.nome_file);
+    EXPECT_EQ(dopo.testo, prima.testo);
+    EXPECT_EQ(dopo.salvato, prima.salvato);
+    EXPECT_TRUE(dopo.foglio == prima.foglio) << "the sheet on screen differs";
+    EXPECT_EQ(Form1->ScrollBar_or->isVisible(), !in_3d);
 
-                // The other view too is as the document left it (a look there and back).
-                if (in_3d) {
-                    Form1->Pan_2DClick();
-                    EXPECT_EQ(livello_zoom, 5);
-                    EXPECT_EQ(posizione_scorrimento_or, 30);
-                    EXPECT_EQ(posizione_scorrimento_ve, 20);
-                    Form1->Pan_3DClick();
-                } else {
-                    Form1->Pan_3DClick();
-                    EXPECT_EQ(fattore_zoom_3d, fattore_3d);
-                    EXPECT_EQ(direzione_vista, "z_men");
-                    Form1->Pan_2DClick();
-                }
+    // The other view too is as the document left it (a look there and back).
+    if (in_3d) {
+        Form1->Pan_2DClick();
+        EXPECT_EQ(livello_zoom, 5);
+        EXPECT_EQ(posizione_scorrimento_or, 30);
+        EXPECT_EQ(posizione_scorrimento_ve, 20);
+        Form1->Pan_3DClick();
+    } else {
+        Form1->Pan_3DClick();
+        EXPECT_EQ(fattore_zoom_3d, fattore_3d);
+        EXPECT_EQ(direzione_vista, "z_men");
+        Form1->Pan_2DClick();
+    }
 
-                // New asks to save only what was there to save before the demo.
-                modal.clear();
-                modal.replies = {answer_no};
-                Form1->NewClick();
-                EXPECT_EQ(domande(), modificato ? std::vector<std::string>{"Save changes to Equipment?"}
-                                                : std::vector<std::string>{});
-            }
+    // New asks to save only what was there to save before the demo.
+    modal.clear();
+    modal.replies = {answer_no};
+    Form1->NewClick();
+    EXPECT_EQ(domande(), modificato ? std::vector<std::string>{"Save changes to Equipment?"}
+                                    : std::vector<std::string>{});
 }
+
+std::string nome_each_demo_and_document(const ::testing::TestParamInfo<Copertura>& i) {
+    const auto [k, in_3d, modificato] = i.param;
+    return nome_di_test(std::string(demo_sopra[k].voce) + (in_3d ? "_document_in_3D" : "_document_in_2D") +
+                        (modificato ? "_unsaved_changes" : "_saved"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDemoAndDocument, DemoOverADocument,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(demo_sopra)),
+                                            ::testing::Bool(), ::testing::Bool()),
+                         nome_each_demo_and_document);
 
 // The document a demo covered comes back from memory: where nothing can be written (the
 // temporary folder gone or full), its close still gives it back, and Save writes it, not the demo.
-TEST_F(ExampleWindow, ADemosCloseGivesBackTheDocumentWhereNothingCanBeWritten) {
-    // A circuit with feeders, stations and both conveyors (changed), and both kinds of robot.
-    for (const char* fixture : {"circuit_and_cell.pn2", "robots.pn2"}) {
-        SCOPED_TRACE(fixture);
-        TearDown();
-        SetUp();
-        const std::string documents = make_temp_folder();
-        const std::string nome = join_path(documents, "mine.pn2");
-        write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/" + fixture));
-        ASSERT_TRUE(carica_pn2(0, nome));
-        if (!cilindri[1].get_nome().empty()) cilindri[1].set_x(cilindri[1].get_x() + 4);
-        const std::string prima = document_text().text();
+// A circuit with feeders, stations and both conveyors (changed), and both kinds of robot.
+class DemoOverAnUnwritableFolder : public ExampleWindow, public ::testing::WithParamInterface<const char*> {};
 
-        const QByteArray tmpdir = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QByteArray::fromStdString(nome)); // a file: no folder can be made in it
-        for (const char* voce : {"Ciclo1", "uno_3D"}) {
-            SCOPED_TRACE(voce);
-            apri(voce);
-            ASSERT_EQ(esempio_in_corso, 1);
-            apri("Chiudi1");
-            ASSERT_EQ(esempio_in_corso, 0);
-            EXPECT_EQ(document_text().text(), prima);
-        }
-        qputenv("TMPDIR", tmpdir);
-        if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+TEST_P(DemoOverAnUnwritableFolder, ADemosCloseGivesBackTheDocumentWhereNothingCanBeWritten) {
+    const char* fixture = GetParam();
+    const std::string documents = make_temp_folder();
+    const std::string nome = join_path(documents, "mine.pn2");
+    write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/" + fixture));
+    ASSERT_TRUE(carica_pn2(0, nome));
+    if (!cilindri[1].get_nome().empty()) cilindri[1].set_x(cilindri[1].get_x() + 4);
+    const std::string prima = document_text().text();
 
-        Form1->SaveClick();
-        EXPECT_EQ(read_file(nome), prima);
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(nome)); // a file: no folder can be made in it
+    for (const char* voce : {"Ciclo1", "uno_3D"}) {
+        SCOPED_TRACE(voce);
+        apri(voce);
+        ASSERT_EQ(esempio_in_corso, 1);
+        apri("Chiudi1");
+        ASSERT_EQ(esempio_in_corso, 0);
+        EXPECT_EQ(document_text().text(), prima);
     }
+    qputenv("TMPDIR", tmpdir);
+    if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+
+    Form1->SaveClick();
+    EXPECT_EQ(read_file(nome), prima);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachDocument, DemoOverAnUnwritableFolder,
+                         ::testing::Values("circuit_and_cell.pn2", "robots.pn2"), nome_della_voce);
 
 // Where the document a demo covered cannot be read back (here a cylinder beyond the farthest point
 // a document holds), its close never leaves the demo under the document's name for Save to write
 // over its file: the sheet is empty, with no name, and the user is told once.
-TEST_F(ExampleWindow, ADemosCloseThatCannotGiveBackTheDocumentLeavesAnEmptySheetWithNoName) {
-    for (const char* voce : {"Ciclo1", "uno_3D"}) {
-        SCOPED_TRACE(voce);
-        TearDown();
-        SetUp();
-        const std::string nome = join_path(make_temp_folder(), "mine.pn2");
-        write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2"));
-        ASSERT_TRUE(carica_pn2(0, nome));
-        ASSERT_FALSE(cilindri[1].get_nome().empty());
-        cilindri[1].set_x(2000000);
-        const std::string saved = read_file(nome);
+class DemoOverAnUnreadableDocument : public ExampleWindow,
+                                     public ::testing::WithParamInterface<const char*> {};
 
-        apri(voce);
-        ASSERT_EQ(esempio_in_corso, 1);
-        modal.clear();
-        apri("Chiudi1");
-        ASSERT_EQ(esempio_in_corso, 0);
-        EXPECT_EQ(modal.numbers(), std::vector<int>{912});
-        EXPECT_EQ(copia.nome_attrezzatura, "");
-        EXPECT_EQ(Form1->status(0), "     File Name: ");
+TEST_P(DemoOverAnUnreadableDocument, ADemosCloseThatCannotGiveBackTheDocumentLeavesAnEmptySheetWithNoName) {
+    const char* voce = GetParam();
+    const std::string nome = join_path(make_temp_folder(), "mine.pn2");
+    write_file(nome, read_file(std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2"));
+    ASSERT_TRUE(carica_pn2(0, nome));
+    ASSERT_FALSE(cilindri[1].get_nome().empty());
+    cilindri[1].set_x(2000000);
+    const std::string saved = read_file(nome);
 
-        modal.clear();
-        modal.on_form = [](QDialog* d) {
-            if (auto* s = dynamic_cast<Tsave*>(d)) s->S_cancelClick();
-        };
-        Form1->SaveClick();
-        modal.on_form = nullptr;
-        EXPECT_TRUE(modal.shown("save")) << "Save asks for a name";
-        EXPECT_EQ(read_file(nome), saved);
+    apri(voce);
+    ASSERT_EQ(esempio_in_corso, 1);
+    modal.clear();
+    apri("Chiudi1");
+    ASSERT_EQ(esempio_in_corso, 0);
+    EXPECT_EQ(modal.numbers(), std::vector<int>{912});
+    EXPECT_EQ(copia.nome_attrezzatura, "");
+    EXPECT_EQ(Form1->status(0), "     File Name: ");
 
-        // The sheet is as New leaves it, and counts as unchanged.
-        const std::string left = document_text().text();
-        modal.clear();
-        Form1->NewClick();
-        EXPECT_EQ(modal.records.size(), 0u);
-        EXPECT_EQ(document_text().text(), left);
-    }
+    modal.clear();
+    modal.on_form = [](QDialog* d) {
+        if (auto* s = dynamic_cast<Tsave*>(d)) s->S_cancelClick();
+    };
+    Form1->SaveClick();
+    modal.on_form = nullptr;
+    EXPECT_TRUE(modal.shown("save")) << "Save asks for a name";
+    EXPECT_EQ(read_file(nome), saved);
+
+    // The sheet is as New leaves it, and counts as unchanged.
+    const std::string left = document_text().text();
+    modal.clear();
+    Form1->NewClick();
+    EXPECT_EQ(modal.records.size(), 0u);
+    EXPECT_EQ(document_text().text(), left);
 }
+
+INSTANTIATE_TEST_SUITE_P(ACircuitAndACell, DemoOverAnUnreadableDocument,
+                         ::testing::Values("Ciclo1", "uno_3D"), nome_della_voce);
 
 // A demo's close gives back the commands the document's view had, whichever view the demo
 // played in: the tool bar of one view left in the other would offer 2D editing over the cell.
@@ -566,18 +588,37 @@ TEST_F(ExampleWindow, EveryDemosCloseKeepsWhatASaveWritesOfTheTexts) {
 // pointer, the zoom commands of its view, the arrow, and clicks that pick as with no command
 // pending. What was drawn of the line stays in the document an example gives back, as a right
 // press leaves it.
-TEST_F(ExampleWindow, ALineCommandPendingWhenItsDocumentGoesEndsThere) {
-    const std::string vuoto = std::string(QUORVANE_FIXTURES) + "/empty.pn2";
-    const struct {
+// what takes the document away, the vertices laid before
+using LineaSospesa = std::tuple<size_t, int>;
+
+class PendingLine : public ExampleWindow, public ::testing::WithParamInterface<LineaSospesa> {
+  public:
+    struct Fine {
         const char* caso;
-        std::function<void()> fai;
+        void (*fai)(PendingLine&);
         bool restituito; // the document the line was drawn on comes back
-    } casi[] = {
-        {"a circuit example opened and closed", [this] { apri("Ciclo1"), apri("Chiudi1"); }, true},
-        {"a cell example opened in 3D and closed", [this] { apri("uno_3D"), apri("Chiudi2"); }, true},
-        {"New", [this] { apri("New"); }, false},
-        {"Open", [&] { modal.replies = {answer_no}, carica_pn2(0, vuoto); }, false},
     };
+    static const std::vector<Fine>& fini() {
+        static const std::vector<Fine> f = {
+            {"a circuit example opened and closed",
+             [](PendingLine& t) { t.apri("Ciclo1"), t.apri("Chiudi1"); }, true},
+            {"a cell example opened in 3D and closed",
+             [](PendingLine& t) { t.apri("uno_3D"), t.apri("Chiudi2"); }, true},
+            {"New", [](PendingLine& t) { t.apri("New"); }, false},
+            {"Open",
+             [](PendingLine& t) {
+                 t.modal.replies = {answer_no};
+                 carica_pn2(0, std::string(QUORVANE_FIXTURES) + "/empty.pn2");
+             },
+             false},
+        };
+        return f;
+    }
+};
+
+TEST_P(PendingLine, ALineCommandPendingWhenItsDocumentGoesEndsThere) {
+    const auto [k, vertici] = GetParam();
+    const Fine& c = fini()[k];
     const auto clic = [](std::uint8_t tasto, int X, int Y) {
         muovi_foglio(0, X, Y);
         Form1->PaintBox1MouseDown(tasto, X, Y);
@@ -590,33 +631,38 @@ TEST_F(ExampleWindow, ALineCommandPendingWhenItsDocumentGoesEndsThere) {
             n += l.get_presente() == 1;
         return n;
     };
-    for (const auto& c : casi)
-        for (const int vertici : {0, 1, 2}) {
-            SCOPED_TRACE(std::string(c.caso) + ", " + std::to_string(vertici) + " vertices laid");
-            TearDown();
-            SetUp();
-            Form1->item("Line")->trigger();
-            for (int v = 0; v < vertici; ++v)
-                clic(ss_left, 200, 160 + 80 * v);
-            ASSERT_FALSE(Form1->is_enabled("b_zoom_piu"));
-            c.fai();
-            ASSERT_EQ(esempio_in_corso, 0);
-            EXPECT_EQ(linee_presenti(), c.restituito && vertici == 2 ? 1 : 0);
-            for (const char* n : {"b_zoom_piu", "b_zoom_meno", "b_zoom_all", "ZoomAll"})
-                EXPECT_TRUE(Form1->is_enabled(n)) << n;
-            EXPECT_EQ(Form1->PaintBox1->cursor().shape(), Qt::ArrowCursor);
-            // A move shows the cross-hair through the pointer, not a line from a vertex.
-            muovi_foglio(0, 600, 500);
-            EXPECT_EQ(disegnato().pixelColor(600, 100), colore_testo);
-            // A click on an element picks it.
-            ASSERT_NO_FATAL_FAILURE(cilindro_posato());
-            deseleziona_tutto();
-            const cilindro& c1 = cilindri[1];
-            clic(ss_left, c1.get_x() * passo_griglia - scostamento_x + 2,
-                 c1.get_y() * passo_griglia - scostamento_y + scarto_verticale + 2);
-            EXPECT_EQ(selected_elements(), std::vector<std::string>{"cylinder 1"});
-        }
+    Form1->item("Line")->trigger();
+    for (int v = 0; v < vertici; ++v)
+        clic(ss_left, 200, 160 + 80 * v);
+    ASSERT_FALSE(Form1->is_enabled("b_zoom_piu"));
+    c.fai(*this);
+    ASSERT_EQ(esempio_in_corso, 0);
+    EXPECT_EQ(linee_presenti(), c.restituito && vertici == 2 ? 1 : 0);
+    for (const char* n : {"b_zoom_piu", "b_zoom_meno", "b_zoom_all", "ZoomAll"})
+        EXPECT_TRUE(Form1->is_enabled(n)) << n;
+    EXPECT_EQ(Form1->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+    // A move shows the cross-hair through the pointer, not a line from a vertex.
+    muovi_foglio(0, 600, 500);
+    EXPECT_EQ(disegnato().pixelColor(600, 100), colore_testo);
+    // A click on an element picks it.
+    ASSERT_NO_FATAL_FAILURE(cilindro_posato());
+    deseleziona_tutto();
+    const cilindro& c1 = cilindri[1];
+    clic(ss_left, c1.get_x() * passo_griglia - scostamento_x + 2,
+         c1.get_y() * passo_griglia - scostamento_y + scarto_verticale + 2);
+    EXPECT_EQ(selected_elements(), std::vector<std::string>{"cylinder 1"});
 }
+
+std::string nome_each_end_and_line(const ::testing::TestParamInfo<LineaSospesa>& i) {
+    const auto [k, vertici] = i.param;
+    return nome_di_test(std::string(PendingLine::fini()[k].caso) + "_" + std::to_string(vertici) +
+                        "_vertices_laid");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEndAndLine, PendingLine,
+                         ::testing::Combine(::testing::Range<size_t>(0, PendingLine::fini().size()),
+                                            ::testing::Values(0, 1, 2)),
+                         nome_each_end_and_line);
 
 TEST_F(ExampleWindow, ClosingAnExampleShowsTheFileNamePanelOfAFreshStart) {
     const std::string fresco = Form1->status(0);

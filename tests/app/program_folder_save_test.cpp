@@ -43,10 +43,6 @@ class ProgramFolderSave : public AppTest {
         start_shown(1600, 1000);
         documents = make_temp_folder();
     }
-    void restart() {
-        TearDown();
-        SetUp();
-    }
     // File > Open under the filter of the file's extension.
     void open(const std::string& path) {
         const QString filter = QString::fromStdString("*." + path.substr(path.size() - 3));
@@ -77,23 +73,27 @@ class ProgramFolderSave : public AppTest {
     std::string documents;
 };
 
-TEST_F(ProgramFolderSave, SaveAsksForANameForADocumentReadFromBesideTheProgram) {
-    const char* const beside_the_program[] = {"D/10.pn0", "D/59.pn2", "D3/1.pn2", "k.pn0"};
-    for (const char* file : beside_the_program) {
-        SCOPED_TRACE(file);
-        restart();
-        write_file(join_path(folder, "k.pn0"), read_file(join_path(folder, "D/10.pn0")));
-        open(join_path(folder, file));
-        const auto shipped = files_under(folder);
-        modal.clear();
-        answer_save_dialog_with_mine();
-        Form1->item("Save")->trigger();
-        EXPECT_TRUE(modal.shown("save"));
-        EXPECT_EQ(files_under(folder), shipped);
-        EXPECT_EQ(copia.nome_attrezzatura, in_documents("mine.pn2"));
-        EXPECT_EQ(read_file(in_documents("mine.pn2")), copia.attrezzatura2.text());
-    }
+// A document of the program's folder: an example of either menu, or one a user left there.
+class BesideTheProgram : public ProgramFolderSave, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BesideTheProgram, SaveAsksForANameForADocumentReadFromBesideTheProgram) {
+    write_file(join_path(folder, "k.pn0"), read_file(join_path(folder, "D/10.pn0")));
+    open(join_path(folder, GetParam()));
+    const auto shipped = files_under(folder);
+    modal.clear();
+    answer_save_dialog_with_mine();
+    Form1->item("Save")->trigger();
+    EXPECT_TRUE(modal.shown("save"));
+    EXPECT_EQ(files_under(folder), shipped);
+    EXPECT_EQ(copia.nome_attrezzatura, in_documents("mine.pn2"));
+    EXPECT_EQ(read_file(in_documents("mine.pn2")), copia.attrezzatura2.text());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFile, BesideTheProgram,
+                         ::testing::Values("D/10.pn0", "D/59.pn2", "D3/1.pn2", "k.pn0"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return nome_di_test(i.param);
+                         });
 
 // An installed copy may be reached through a link (a merged /usr: /lib is /usr/lib).
 TEST_F(ProgramFolderSave, AnExampleReachedThroughALinkIsKeptToo) {

@@ -15,8 +15,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/document_forms.h"
@@ -412,114 +415,131 @@ class WaitingElement : public AppTest {
     std::string empty; // the text of the empty sheet
 };
 
-TEST_F(WaitingElement, ASaveLeavesItOutAndThePlacementGoesOn) {
-    for (const NewElement& e : new_elements) {
-        SCOPED_TRACE(e.what);
-        restart();
-        make(e);
-        save_as("plan");
-        EXPECT_EQ(read_file(plan()), empty);
-        EXPECT_EQ(Form1->status(0), "     File Name: plan.pn2");
-        // It is the one element selected, and still no part of what Save Selection writes.
-        save_as("part", "SaveSelection");
-        EXPECT_EQ(read_file(join_path(documents, "part.pn2")), empty);
+// One case a kind of new element.
+class EachNewElement : public WaitingElement, public ::testing::WithParamInterface<size_t> {};
 
-        // Still in the frame, which the click puts down; then Save writes it where it landed.
-        EXPECT_EQ(*e.waiting, 1);
-        Form1->Timer1Timer();
-        EXPECT_TRUE(Form1->Panel2->isVisible());
-        put_down();
-        EXPECT_EQ(*e.waiting, 0);
-        Form1->item("Save")->trigger();
-        EXPECT_NE(read_file(plan()), empty);
-        EXPECT_EQ(read_file(plan()), document_text().text());
-    }
+TEST_P(EachNewElement, ASaveLeavesItOutAndThePlacementGoesOn) {
+    const NewElement& e = new_elements[GetParam()];
+    make(e);
+    save_as("plan");
+    EXPECT_EQ(read_file(plan()), empty);
+    EXPECT_EQ(Form1->status(0), "     File Name: plan.pn2");
+    // It is the one element selected, and still no part of what Save Selection writes.
+    save_as("part", "SaveSelection");
+    EXPECT_EQ(read_file(join_path(documents, "part.pn2")), empty);
+
+    // Still in the frame, which the click puts down; then Save writes it where it landed.
+    EXPECT_EQ(*e.waiting, 1);
+    Form1->Timer1Timer();
+    EXPECT_TRUE(Form1->Panel2->isVisible());
+    put_down();
+    EXPECT_EQ(*e.waiting, 0);
+    Form1->item("Save")->trigger();
+    EXPECT_NE(read_file(plan()), empty);
+    EXPECT_EQ(read_file(plan()), document_text().text());
 }
 
-TEST_F(WaitingElement, TheDocumentBroughtBackAfterAnExampleHasNoTraceOfIt) {
-    for (const NewElement& e : new_elements) {
-        SCOPED_TRACE(e.what);
-        restart();
-        saved_plan_with_a_cylinder();
-        const std::string before = document_text().text();
-        const std::vector<int> verified = verify();
-        make(e);
-        modal.replies = {answer_no};
-        Form1->item("Contatori")->trigger();
-        ASSERT_EQ(esempio_in_corso, 1);
-        Form1->item("Chiudi1")->trigger();
-        ASSERT_EQ(esempio_in_corso, 0);
-        EXPECT_EQ(*e.waiting, 0);
-        EXPECT_EQ(document_text().text(), before);
-        EXPECT_EQ(verify(), verified);
-        EXPECT_FALSE(asked()); // nothing had changed
-    }
+TEST_P(EachNewElement, TheDocumentBroughtBackAfterAnExampleHasNoTraceOfIt) {
+    const NewElement& e = new_elements[GetParam()];
+    saved_plan_with_a_cylinder();
+    const std::string before = document_text().text();
+    const std::vector<int> verified = verify();
+    make(e);
+    modal.replies = {answer_no};
+    Form1->item("Contatori")->trigger();
+    ASSERT_EQ(esempio_in_corso, 1);
+    Form1->item("Chiudi1")->trigger();
+    ASSERT_EQ(esempio_in_corso, 0);
+    EXPECT_EQ(*e.waiting, 0);
+    EXPECT_EQ(document_text().text(), before);
+    EXPECT_EQ(verify(), verified);
+    EXPECT_FALSE(asked()); // nothing had changed
 }
 
-TEST_F(WaitingElement, NewOpenAndImportEndThePlacementByRemovingItAsUndoDoes) {
+// new element, command
+using ElementoEComando = std::tuple<size_t, size_t>;
+
+class EndedByACommand : public WaitingElement, public ::testing::WithParamInterface<ElementoEComando> {
+  public:
     struct Command {
         const char* what;
-        std::function<void()> run;
+        void (*run)(EndedByACommand&);
         bool keeps_document; // New leaves an empty sheet
     };
-    const Command commands[] = {
-        {"Undo", [] { Form1->item("Undo")->trigger(); }, true},
-        // The redo copy was taken as Undo found the document: without what waited.
-        {"Undo, then Redo",
-         [] {
-             Form1->item("Undo")->trigger();
-             Form1->item("Redo")->trigger();
-         },
-         true},
-        {"New", [] { Form1->item("New")->trigger(); }, false},
-        {"Open of the saved plan", [this] { through_open_dialog("Open", plan()); }, true},
-        {"Import, cancelled", [this] { through_open_dialog("Import"); }, true},
-    };
-    for (const NewElement& e : new_elements) {
-        for (const Command& c : commands) {
-            SCOPED_TRACE(std::string(e.what) + ", " + c.what);
-            restart();
-            saved_plan_with_a_cylinder();
-            const std::string before = document_text().text();
-            const int in_use = e.in_use();
-            make(e);
-            ASSERT_EQ(e.in_use(), in_use + 1);
-            modal.clear();
-            c.run();
-            modal.on_form = nullptr;
-            EXPECT_FALSE(asked()); // the document had not changed
-            EXPECT_EQ(*e.waiting, 0);
-            EXPECT_EQ(piazzamento_in_attesa, 0);
-            Form1->Timer1Timer();
-            EXPECT_FALSE(Form1->Panel2->isVisible());
-            EXPECT_EQ(document_text().text(), c.keeps_document ? before : empty);
-        }
+    static const std::vector<Command>& commands() {
+        static const std::vector<Command> c = {
+            {"Undo", [](EndedByACommand&) { Form1->item("Undo")->trigger(); }, true},
+            // The redo copy was taken as Undo found the document: without what waited.
+            {"Undo, then Redo",
+             [](EndedByACommand&) {
+                 Form1->item("Undo")->trigger();
+                 Form1->item("Redo")->trigger();
+             },
+             true},
+            {"New", [](EndedByACommand&) { Form1->item("New")->trigger(); }, false},
+            {"Open of the saved plan", [](EndedByACommand& t) { t.through_open_dialog("Open", t.plan()); },
+             true},
+            {"Import, cancelled", [](EndedByACommand& t) { t.through_open_dialog("Import"); }, true},
+        };
+        return c;
     }
+};
+
+TEST_P(EndedByACommand, NewOpenAndImportEndThePlacementByRemovingItAsUndoDoes) {
+    const auto [k, n] = GetParam();
+    const NewElement& e = new_elements[k];
+    const Command& c = commands()[n];
+    saved_plan_with_a_cylinder();
+    const std::string before = document_text().text();
+    const int in_use = e.in_use();
+    make(e);
+    ASSERT_EQ(e.in_use(), in_use + 1);
+    modal.clear();
+    c.run(*this);
+    modal.on_form = nullptr;
+    EXPECT_FALSE(asked()); // the document had not changed
+    EXPECT_EQ(*e.waiting, 0);
+    EXPECT_EQ(piazzamento_in_attesa, 0);
+    Form1->Timer1Timer();
+    EXPECT_FALSE(Form1->Panel2->isVisible());
+    EXPECT_EQ(document_text().text(), c.keeps_document ? before : empty);
 }
 
-TEST_F(WaitingElement, ASecondOfItsKindEndsThePlacementOfTheFirstByRemovingIt) {
-    for (const NewElement& e : new_elements) {
-        SCOPED_TRACE(e.what);
-        restart();
-        saved_plan_with_a_cylinder();
-        const std::string before = document_text().text();
-        const int in_use = e.in_use();
-        make(e);
-        make(e, e.second);
-        EXPECT_EQ(e.in_use(), in_use + 1);
-        // The second waits off the sheet in a frame of its own, and lands where the click puts it.
-        Form1->Timer1Timer();
-        EXPECT_TRUE(Form1->Panel2->isVisible());
-        put_down();
-        EXPECT_EQ(*e.waiting, 0);
-        EXPECT_EQ(e.in_use(), in_use + 1);
-        Form1->item("Save")->trigger();
-        EXPECT_EQ(read_file(plan()).find(",-100,"), std::string::npos);
-        // The undo copy taken by the second's OK holds neither.
-        Form1->item("Undo")->trigger();
-        EXPECT_EQ(document_text().text(), before);
-    }
+std::string nome_each_kind_and_command(const ::testing::TestParamInfo<ElementoEComando>& i) {
+    const auto [k, n] = i.param;
+    return nome_di_test(std::string(new_elements[k].what) + "_" + EndedByACommand::commands()[n].what);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKindAndCommand, EndedByACommand,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(new_elements)),
+                                            ::testing::Range<size_t>(0, EndedByACommand::commands().size())),
+                         nome_each_kind_and_command);
+
+TEST_P(EachNewElement, ASecondOfItsKindEndsThePlacementOfTheFirstByRemovingIt) {
+    const NewElement& e = new_elements[GetParam()];
+    saved_plan_with_a_cylinder();
+    const std::string before = document_text().text();
+    const int in_use = e.in_use();
+    make(e);
+    make(e, e.second);
+    EXPECT_EQ(e.in_use(), in_use + 1);
+    // The second waits off the sheet in a frame of its own, and lands where the click puts it.
+    Form1->Timer1Timer();
+    EXPECT_TRUE(Form1->Panel2->isVisible());
+    put_down();
+    EXPECT_EQ(*e.waiting, 0);
+    EXPECT_EQ(e.in_use(), in_use + 1);
+    Form1->item("Save")->trigger();
+    EXPECT_EQ(read_file(plan()).find(",-100,"), std::string::npos);
+    // The undo copy taken by the second's OK holds neither.
+    Form1->item("Undo")->trigger();
+    EXPECT_EQ(document_text().text(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, EachNewElement, ::testing::Range<size_t>(0, std::size(new_elements)),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return nome_di_test(new_elements[i.param].what);
+                         });
 
 // Verify removes a power pole that still waits off the sheet; its placement ends with it, or the
 // wait left on would take the next element given the freed slot (a pasted pole) for the one that
@@ -540,65 +560,91 @@ TEST_F(WaitingElement, VerifyEndsThePlacementOfThePoleItRemoves) {
     EXPECT_NE(read_file(plan()).find("sorgenti"), std::string::npos);
 }
 
+// waiting kind, what ends its placement
+using TipoEAzione = std::tuple<size_t, size_t>;
+
+class EndedWhole : public WaitingElement, public ::testing::WithParamInterface<TipoEAzione> {
+  public:
+    struct Action {
+        const char* what;
+        // `verified`: what Verify found before the element was made.
+        void (*run)(EndedWhole&, const std::vector<int>& verified);
+    };
+    static const std::vector<Action>& actions() {
+        static const std::vector<Action> a = {
+            {"Verify",
+             [](EndedWhole& t, const std::vector<int>& verified) { EXPECT_EQ(t.verify(), verified); }},
+            {"Start",
+             [](EndedWhole&, const std::vector<int>&) {
+                 Form1->item("b_sim_menu")->trigger();
+                 EXPECT_EQ(simulazione_in_corso, 1);
+                 Form1->Timer1Timer();
+                 Form1->item("b_sim_menu")->trigger(); // Stop
+                 Form1->Timer1Timer();
+             }},
+            {"Delete", [](EndedWhole&, const std::vector<int>&) { Form1->item("Delete")->trigger(); }},
+        };
+        return a;
+    }
+};
+
 // Verify and Start leave out what waits, as saves and runs do: they end its placement first, as
 // Open does. Delete ends the placement of what it removes, the frame with it. After each, nothing
 // waits and nothing lies off the sheet, and an element made next, even one given the slots that
 // were freed, is put down and saved like any other.
-TEST_F(WaitingElement, VerifyStartAndDeleteEndThePlacementWhole) {
+TEST_P(EndedWhole, VerifyStartAndDeleteEndThePlacementWhole) {
+    const auto [n, m] = GetParam();
+    const WaitingKind& k = waiting_kinds[n];
+    const Action& a = actions()[m];
     const std::string circuit = join_path(documents, "circuit.pn2");
     write_file(circuit, read_file(std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2"));
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-    };
-    std::vector<int> verified;
-    const Action actions[] = {
-        {"Verify", [&] { EXPECT_EQ(verify(), verified); }},
-        {"Start",
-         [] {
-             Form1->item("b_sim_menu")->trigger();
-             EXPECT_EQ(simulazione_in_corso, 1);
-             Form1->Timer1Timer();
-             Form1->item("b_sim_menu")->trigger(); // Stop
-             Form1->Timer1Timer();
-         }},
-        {"Delete", [] { Form1->item("Delete")->trigger(); }},
-    };
-    for (const WaitingKind& k : waiting_kinds) {
-        for (const Action& a : actions) {
-            SCOPED_TRACE(std::string(k.what) + ", " + a.what);
-            restart();
-            through_open_dialog("Open", circuit);
-            const std::string before = document_text().text();
-            verified = verify();
-            k.make();
-            ASSERT_EQ(*k.waiting, 1);
-            modal.clear();
-            a.run();
-            EXPECT_FALSE(posa_in_attesa());
-            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-            Form1->Timer1Timer();
-            EXPECT_FALSE(Form1->Panel2->isVisible());
-            EXPECT_EQ(document_text().text(), before);
+    through_open_dialog("Open", circuit);
+    const std::string before = document_text().text();
+    const std::vector<int> verified = verify();
+    k.make();
+    ASSERT_EQ(*k.waiting, 1);
+    modal.clear();
+    a.run(*this, verified);
+    EXPECT_FALSE(posa_in_attesa());
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+    Form1->Timer1Timer();
+    EXPECT_FALSE(Form1->Panel2->isVisible());
+    EXPECT_EQ(document_text().text(), before);
 
-            const WaitingKind& next = k.next ? kind_named(k.next) : k;
-            next.make();
-            ASSERT_EQ(*next.waiting, 1);
-            put_down();
-            EXPECT_FALSE(posa_in_attesa());
-            save_as("plan");
-            const std::string saved = read_file(plan());
-            EXPECT_NE(saved, before);
-            EXPECT_EQ(saved, document_text().text()) << "nothing is left out as waiting";
-            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-        }
-    }
+    const WaitingKind& next = k.next ? kind_named(k.next) : k;
+    next.make();
+    ASSERT_EQ(*next.waiting, 1);
+    put_down();
+    EXPECT_FALSE(posa_in_attesa());
+    save_as("plan");
+    const std::string saved = read_file(plan());
+    EXPECT_NE(saved, before);
+    EXPECT_EQ(saved, document_text().text()) << "nothing is left out as waiting";
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
+
+std::string nome_each_kind_and_action(const ::testing::TestParamInfo<TipoEAzione>& i) {
+    const auto [n, m] = i.param;
+    return nome_di_test(std::string(waiting_kinds[n].what) + "_" + EndedWhole::actions()[m].what);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindAndAction, EndedWhole,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(waiting_kinds)),
+                                            ::testing::Range<size_t>(0, EndedWhole::actions().size())),
+                         nome_each_kind_and_action);
+
+// the kind, the last move elsewhere
+using SenzaMossa = std::tuple<const char*, bool>;
+
+class PressWithNoMove : public WaitingElement, public ::testing::WithParamInterface<SenzaMossa> {};
 
 // A press with no move before it (a touch screen, a whiteboard, a pointer that jumps) lands the new
 // element where a move to the same point and a press there land it: the frame goes to the press,
 // not stays where the OK opened it or the last move left it.
-TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsItDownWhereItIsPressed) {
+TEST_P(PressWithNoMove, APressWithNoMoveBeforeItPutsItDownWhereItIsPressed) {
+    const auto [what, moved_elsewhere] = GetParam();
+    const WaitingKind& k = kind_named(what);
+    ASSERT_EQ(k.what, std::string(what));
     const int X = 52 * passo_griglia, Y = 18 * passo_griglia + scarto_verticale;
     auto press = [X, Y] {
         Form1->Timer1Timer();
@@ -606,102 +652,127 @@ TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsItDownWhereItIsPressed) {
         Form1->PaintBox1Click();
         Form1->PaintBox1MouseUp(0, X, Y);
     };
-    // The power pole's frame opens off the sheet.
-    for (const char* what : {"cylinder", "valve", "PLC main program", "logic gate", "power pole"}) {
-        const WaitingKind& k = kind_named(what);
-        ASSERT_EQ(k.what, std::string(what));
-        SCOPED_TRACE(what);
-        restart();
-        k.make();
-        muovi_foglio(0, X, Y);
-        press();
-        ASSERT_EQ(*k.waiting, 0);
-        const std::string moved_first = document_text().text();
+    k.make();
+    muovi_foglio(0, X, Y);
+    press();
+    ASSERT_EQ(*k.waiting, 0);
+    const std::string moved_first = document_text().text();
 
-        for (const bool moved_elsewhere : {false, true}) {
-            SCOPED_TRACE(moved_elsewhere ? "the last move elsewhere" : "no move since the start");
-            restart();
-            k.make();
-            if (moved_elsewhere) muovi_foglio(0, 41 * passo_griglia, 14 * passo_griglia + scarto_verticale);
-            press();
-            EXPECT_EQ(*k.waiting, 0);
-            EXPECT_EQ(document_text().text(), moved_first);
-            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-        }
-    }
+    // The same made afresh, and pressed with no move, or with the last move elsewhere.
+    restart();
+    k.make();
+    if (moved_elsewhere) muovi_foglio(0, 41 * passo_griglia, 14 * passo_griglia + scarto_verticale);
+    press();
+    EXPECT_EQ(*k.waiting, 0);
+    EXPECT_EQ(document_text().text(), moved_first);
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
 
-// A group waiting in the frame (an import, a copy, a cut, a copy with Paste after it) or a new
-// device of the cell is put down by a press with no move before it where a move to the same point
-// and a press there put it down. The window routes each event as a user's would: after the move
-// the press lands on the frame hanging under the pointer, without it on the sheet.
-TEST_F(WaitingElement, APressWithNoMoveBeforeItPutsAWaitingGroupDownWhereItIsPressed) {
-    const int g = passo_griglia;
-    const QPoint target(150 * g, 90 * g + scarto_verticale), elsewhere(40 * g, 100 * g + scarto_verticale);
-    auto move_to = [](QPoint p) {
+// The power pole's frame opens off the sheet.
+std::string nome_each_kind(const ::testing::TestParamInfo<SenzaMossa>& i) {
+    const auto [what, moved_elsewhere] = i.param;
+    return nome_di_test(std::string(what) +
+                        (moved_elsewhere ? "_the_last_move_elsewhere" : "_no_move_since_the_start"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, PressWithNoMove,
+                         ::testing::Combine(::testing::Values("cylinder", "valve", "PLC main program",
+                                                              "logic gate", "power pole"),
+                                            ::testing::Bool()),
+                         nome_each_kind);
+
+// the group, the last move elsewhere
+using GruppoSenzaMossa = std::tuple<size_t, bool>;
+
+class GroupPressWithNoMove : public WaitingElement, public ::testing::WithParamInterface<GruppoSenzaMossa> {
+  public:
+    struct Group {
+        const char* what;
+        void (*make)(GroupPressWithNoMove&);
+    };
+    static const std::vector<Group>& groups() {
+        static const std::vector<Group> g = {
+            {"import",
+             [](GroupPressWithNoMove& t) {
+                 t.through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+                 t.through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
+             }},
+            {"copy", [](GroupPressWithNoMove& t) { t.select_all_then("Copy"); }},
+            {"cut", [](GroupPressWithNoMove& t) { t.select_all_then("Cut"); }},
+            {"paste",
+             [](GroupPressWithNoMove& t) {
+                 t.select_all_then("Copy");
+                 Form1->item("Paste")->trigger();
+             }},
+            {"cartesian robot", [](GroupPressWithNoMove&) { kind_named("cartesian robot").make(); }},
+            {"cylindrical robot", [](GroupPressWithNoMove&) { kind_named("cylindrical robot").make(); }},
+        };
+        return g;
+    }
+
+  protected:
+    void select_all_then(const char* command) {
+        through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+        Form1->item("Select_all")->trigger();
+        Form1->item(command)->trigger();
+    }
+    static void move_to(QPoint p) {
         QTest::mouseMove(Form1->PaintBox1, p);
         QApplication::processEvents();
-    };
+    }
     // Press and release at a point of the paint box, on the widget the window shows there, which
     // must be `on`.
-    auto press_at = [](QPoint p, QWidget* on) {
+    static void press_at(QPoint p, QWidget* on) {
         Form1->Timer1Timer();
         const QPoint c = Form1->PaintBox1->mapTo(Form1->client, p);
         QWidget* w = Form1->client->childAt(c);
         ASSERT_EQ(w, on);
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(Form1->client, c));
-    };
-    auto select_all_then = [this](const char* command) {
-        through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
-        Form1->item("Select_all")->trigger();
-        Form1->item(command)->trigger();
-    };
-    const struct {
-        const char* what;
-        std::function<void()> make;
-    } groups[] = {
-        {"import",
-         [this] {
-             through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
-             through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
-         }},
-        {"copy", [&] { select_all_then("Copy"); }},
-        {"cut", [&] { select_all_then("Cut"); }},
-        {"paste", [&] {
-             select_all_then("Copy");
-             Form1->item("Paste")->trigger();
-         }},
-        {"cartesian robot", kind_named("cartesian robot").make},
-        {"cylindrical robot", kind_named("cylindrical robot").make},
-    };
-    for (const auto& group : groups) {
-        SCOPED_TRACE(group.what);
-        restart();
-        group.make();
-        ASSERT_TRUE(posa_in_attesa());
-        const std::string made = document_text().text();
-        move_to(elsewhere);
-        move_to(target);
-        press_at(target, Form1->Panel2);
-        ASSERT_FALSE(posa_in_attesa());
-        const std::string moved_first = document_text().text();
-        ASSERT_NE(moved_first, made);
-        const std::vector<std::string> selected_after = selected_elements();
-
-        for (const bool moved_elsewhere : {false, true}) {
-            SCOPED_TRACE(moved_elsewhere ? "the last move elsewhere" : "no move since it waits");
-            restart();
-            group.make();
-            if (moved_elsewhere) move_to(elsewhere);
-            press_at(target, Form1->PaintBox1);
-            EXPECT_FALSE(posa_in_attesa());
-            EXPECT_FALSE(Form1->Panel2->isVisible());
-            EXPECT_EQ(document_text().text(), moved_first);
-            EXPECT_EQ(selected_elements(), selected_after);
-            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-        }
     }
+};
+
+// A group waiting in the frame (an import, a copy, a cut, a copy with Paste after it) or a new
+// device of the cell is put down by a press with no move before it where a move to the same point
+// and a press there put it down. The window routes each event as a user's would: after the move
+// the press lands on the frame hanging under the pointer, without it on the sheet.
+TEST_P(GroupPressWithNoMove, APressWithNoMoveBeforeItPutsAWaitingGroupDownWhereItIsPressed) {
+    const auto [n, moved_elsewhere] = GetParam();
+    const Group& group = groups()[n];
+    const int g = passo_griglia;
+    const QPoint target(150 * g, 90 * g + scarto_verticale), elsewhere(40 * g, 100 * g + scarto_verticale);
+    group.make(*this);
+    ASSERT_TRUE(posa_in_attesa());
+    const std::string made = document_text().text();
+    move_to(elsewhere);
+    move_to(target);
+    press_at(target, Form1->Panel2);
+    ASSERT_FALSE(posa_in_attesa());
+    const std::string moved_first = document_text().text();
+    ASSERT_NE(moved_first, made);
+    const std::vector<std::string> selected_after = selected_elements();
+
+    // The same made afresh, and pressed with no move, or with the last move elsewhere.
+    restart();
+    group.make(*this);
+    if (moved_elsewhere) move_to(elsewhere);
+    press_at(target, Form1->PaintBox1);
+    EXPECT_FALSE(posa_in_attesa());
+    EXPECT_FALSE(Form1->Panel2->isVisible());
+    EXPECT_EQ(document_text().text(), moved_first);
+    EXPECT_EQ(selected_elements(), selected_after);
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
+
+std::string nome_each_group(const ::testing::TestParamInfo<GruppoSenzaMossa>& i) {
+    const auto [n, moved_elsewhere] = i.param;
+    return nome_di_test(std::string(GroupPressWithNoMove::groups()[n].what) +
+                        (moved_elsewhere ? "_the_last_move_elsewhere" : "_no_move_since_it_waits"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachGroup, GroupPressWithNoMove,
+    ::testing::Combine(::testing::Range<size_t>(0, GroupPressWithNoMove::groups().size()), ::testing::Bool()),
+    nome_each_group);
 
 // Undo of an import put down gives back the document the import found, whole; Redo the import
 // where it was put down.
@@ -727,177 +798,227 @@ TEST_F(WaitingElement, UndoOfAnImportGivesBackTheDocumentBeforeIt) {
     EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
 
+// What an import brings: a circuit, a cell's devices, or both.
+struct Source {
+    const char* what;
+    std::function<void()> make; // a device of the cell
+    bool circuit;               // the circuit of the document it goes into, kept
+};
+const std::vector<Source>& sources() {
+    static const std::vector<Source> s = [] {
+        std::vector<Source> v = {{"circuit only", nullptr, true},
+                                 {"circuit and cell", cell_devices[4].make, true}};
+        for (const auto& d : cell_devices)
+            v.push_back({d.what, d.make, false});
+        return v;
+    }();
+    return s;
+}
+
+// what is imported, into the 3D view
+using Importazione = std::tuple<size_t, bool>;
+
+class ImportCompleted : public WaitingElement, public ::testing::WithParamInterface<Importazione> {};
+
 // Imported into a document with a circuit and a robot, shown in 2D or in 3D: a circuit waits in
 // the frame for its drop; the cell's devices stand in the cell at once, so an import of them alone
 // is complete with no drop. Once complete it is part of the document: a run's Start and Stop keep
 // it, Save As writes both documents' elements, and Undo gives back the document before it.
-TEST_F(WaitingElement, AnImportIsPartOfTheDocumentOnceCompleteAndCellDevicesAloneNeedNoDrop) {
-    struct Source {
-        const char* what;
-        std::function<void()> make; // a device of the cell
-        bool circuit;               // the circuit of the document it goes into, kept
-    };
-    std::vector<Source> sources = {{"circuit only", nullptr, true},
-                                   {"circuit and cell", cell_devices[4].make, true}};
-    for (const auto& d : cell_devices)
-        sources.push_back({d.what, d.make, false});
-    for (const Source& source : sources) {
-        for (const bool in_3d : {false, true}) {
-            SCOPED_TRACE(std::string(source.what) + (in_3d ? ", into the 3D view" : ", into the 2D view"));
-            restart();
-            const std::string base = join_path(documents, "base.pn2");
-            write_file(base, read_file(std::string(QUORVANE_FIXTURES) + "/sim_robot_cartesian.pn2"));
-            // Made over the document it goes into, whose robot R1 then goes, and its circuit
-            // unless kept: a device keeps the part slots its file gives it, and an import refuses
-            // one whose slots are taken.
-            through_open_dialog("Open", base);
-            if (source.make) {
-                Form1->Pul_3DClick();
-                source.make();
-                ASSERT_TRUE(posa_in_attesa());
-                put_down();
-                ASSERT_FALSE(posa_in_attesa());
-            }
-            document_services().uninstall_cartesian_robot(1);
-            if (!source.circuit) {
-                Form1->Pul_2DClick();
-                Form1->item("Select_all")->trigger();
-                Form1->item("Delete")->trigger();
-            }
-            save_as("part");
-            const Census imported = census();
-            ASSERT_FALSE(imported.empty());
-
-            modal.replies = {answer_no};
-            through_open_dialog("Open", base);
-            if (in_3d)
-                Form1->Pul_3DClick();
-            else
-                Form1->Pul_2DClick();
-            ASSERT_EQ(vista_3d, in_3d ? 1 : 0);
-            const Census found = census();
-            const std::string before = save_as("before");
-            modal.clear();
-            through_open_dialog("Import", join_path(documents, "part.pn2"));
-            EXPECT_EQ(modal.numbers(), std::vector<int>{});
-            // Only a circuit has a frame to drop: a device of the cell stands in the cell at once.
-            if (source.circuit) click_the_frame(120, 60); // the whole circuit on the sheet
-            EXPECT_FALSE(posa_in_attesa());
-            EXPECT_EQ(modo_importa, 0);
-
-            Form1->item("b_sim_menu")->trigger();
-            Form1->Timer1Timer();
-            if (simulazione_in_corso == 1) Form1->item("b_sim_menu")->trigger();
-            ASSERT_EQ(simulazione_in_corso, 0);
-            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-            EXPECT_EQ(census(), found + imported);
-            save_as("after");
-            Form1->item("Undo")->trigger();
-            EXPECT_EQ(save_as("undone"), before);
-            through_open_dialog("Open", join_path(documents, "after.pn2"));
-            EXPECT_EQ(census(), found + imported) << "the document saved";
-        }
+TEST_P(ImportCompleted, AnImportIsPartOfTheDocumentOnceCompleteAndCellDevicesAloneNeedNoDrop) {
+    const auto [n, in_3d] = GetParam();
+    const Source& source = sources()[n];
+    const std::string base = join_path(documents, "base.pn2");
+    write_file(base, read_file(std::string(QUORVANE_FIXTURES) + "/sim_robot_cartesian.pn2"));
+    // Made over the document it goes into, whose robot R1 then goes, and its circuit
+    // unless kept: a device keeps the part slots its file gives it, and an import refuses
+    // one whose slots are taken.
+    through_open_dialog("Open", base);
+    if (source.make) {
+        Form1->Pul_3DClick();
+        source.make();
+        ASSERT_TRUE(posa_in_attesa());
+        put_down();
+        ASSERT_FALSE(posa_in_attesa());
     }
+    document_services().uninstall_cartesian_robot(1);
+    if (!source.circuit) {
+        Form1->Pul_2DClick();
+        Form1->item("Select_all")->trigger();
+        Form1->item("Delete")->trigger();
+    }
+    save_as("part");
+    const Census imported = census();
+    ASSERT_FALSE(imported.empty());
+
+    modal.replies = {answer_no};
+    through_open_dialog("Open", base);
+    if (in_3d)
+        Form1->Pul_3DClick();
+    else
+        Form1->Pul_2DClick();
+    ASSERT_EQ(vista_3d, in_3d ? 1 : 0);
+    const Census found = census();
+    const std::string before = save_as("before");
+    modal.clear();
+    through_open_dialog("Import", join_path(documents, "part.pn2"));
+    EXPECT_EQ(modal.numbers(), std::vector<int>{});
+    // Only a circuit has a frame to drop: a device of the cell stands in the cell at once.
+    if (source.circuit) click_the_frame(120, 60); // the whole circuit on the sheet
+    EXPECT_FALSE(posa_in_attesa());
+    EXPECT_EQ(modo_importa, 0);
+
+    Form1->item("b_sim_menu")->trigger();
+    Form1->Timer1Timer();
+    if (simulazione_in_corso == 1) Form1->item("b_sim_menu")->trigger();
+    ASSERT_EQ(simulazione_in_corso, 0);
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+    EXPECT_EQ(census(), found + imported);
+    save_as("after");
+    Form1->item("Undo")->trigger();
+    EXPECT_EQ(save_as("undone"), before);
+    through_open_dialog("Open", join_path(documents, "after.pn2"));
+    EXPECT_EQ(census(), found + imported) << "the document saved";
 }
 
-// A Cancel of a command that asks about unsaved changes (a demo of either menu, New, Open, Exit,
-// the window's close box: closing has no Cancel, so a Yes whose save dialog is cancelled), or of
-// the open dialog, leaves the document and what waits in the frame as they were: the wait goes
-// on, and its drop places it as it would have before.
-TEST_F(WaitingElement, ACancelLeavesWhatWaitsAsItWas) {
+std::string nome_each_source_and_view(const ::testing::TestParamInfo<Importazione>& i) {
+    const auto [n, in_3d] = i.param;
+    return nome_di_test(std::string(sources()[n].what) + (in_3d ? "_into_the_3D_view" : "_into_the_2D_view"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSourceAndView, ImportCompleted,
+                         ::testing::Combine(::testing::Range<size_t>(0, sources().size()), ::testing::Bool()),
+                         nome_each_source_and_view);
+
+// what waits, the command cancelled
+using AttesaEComando = std::tuple<size_t, size_t>;
+
+class CancelledCommand : public WaitingElement, public ::testing::WithParamInterface<AttesaEComando> {
+  public:
     struct Wait {
         std::string what;
-        std::function<void()> make;
+        std::function<void(CancelledCommand&)> make;
     };
     // Every kind of new element and cell device, each as it waits for its place.
-    std::vector<Wait> waits;
-    for (const WaitingKind& k : waiting_kinds)
-        waits.push_back({std::string("a new ") + k.what, k.make});
-    for (const auto& d : cell_devices)
-        if (std::string_view(d.what).find("robot") == std::string_view::npos) // among the kinds above
-            waits.push_back({std::string("a new ") + d.what, [make = d.make] {
-                                 Form1->tool_button("Pul_3D")->click();
-                                 make();
-                             }});
-    waits.insert(waits.end(), {
-        {"a copy",
-         [] {
-             Form1->item("Select_all")->trigger();
-             Form1->item("Copy")->trigger();
-         }},
-        {"a cut",
-         [] {
-             Form1->item("Select_all")->trigger();
-             Form1->item("Cut")->trigger();
-         }},
-        {"an import",
-         [this] {
-             through_open_dialog("Import", std::string(QUORVANE_FIXTURES) + "/sim_single_acting.pn2");
-         }},
-    });
-    const auto save_cancelled = [](QDialog* d) {
-        if (auto* s = dynamic_cast<Tsave*>(d)) s->S_cancelClick();
-    };
-    const struct {
+    static const std::vector<Wait>& waits() {
+        static const std::vector<Wait> w = [] {
+            std::vector<Wait> v;
+            for (const WaitingKind& k : waiting_kinds)
+                v.push_back({std::string("a new ") + k.what, [make = k.make](CancelledCommand&) { make(); }});
+            for (const auto& d : cell_devices)
+                if (std::string_view(d.what).find("robot") == std::string_view::npos) // among the kinds above
+                    v.push_back({std::string("a new ") + d.what, [make = d.make](CancelledCommand&) {
+                                     Form1->tool_button("Pul_3D")->click();
+                                     make();
+                                 }});
+            v.insert(v.end(), {
+                                  {"a copy",
+                                   [](CancelledCommand&) {
+                                       Form1->item("Select_all")->trigger();
+                                       Form1->item("Copy")->trigger();
+                                   }},
+                                  {"a cut",
+                                   [](CancelledCommand&) {
+                                       Form1->item("Select_all")->trigger();
+                                       Form1->item("Cut")->trigger();
+                                   }},
+                                  {"an import",
+                                   [](CancelledCommand& t) {
+                                       t.through_open_dialog("Import", std::string(QUORVANE_FIXTURES) +
+                                                                           "/sim_single_acting.pn2");
+                                   }},
+                              });
+            return v;
+        }();
+        return w;
+    }
+    struct Command {
         const char* what;
-        std::function<void()> run;
+        void (*run)(CancelledCommand&);
         bool asks = true;
-    } commands[] = {
-        {"Demo 2D", [] { Form1->item("Contatori")->trigger(); }},
-        {"Demo 3D", [] { Form1->item("uno_3D")->trigger(); }},
-        {"New", [] { Form1->item("New")->trigger(); }},
-        {"Open",
-         [this] { through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2"); }},
-        {"Open, the dialog cancelled", [this] { through_open_dialog("Open"); }, false},
-        {"Exit",
-         [&] {
-             modal.replies = {answer_ok, answer_yes};
-             modal.on_form = save_cancelled;
-             Form1->item("Exit")->trigger();
-         }},
-        {"the close box",
-         [&] {
-             modal.replies = {answer_ok, answer_yes};
-             modal.on_form = save_cancelled;
-             EXPECT_FALSE(Form1->close());
-         }},
     };
+    static const std::vector<Command>& commands() {
+        static const std::vector<Command> c = {
+            {"Demo 2D", [](CancelledCommand&) { Form1->item("Contatori")->trigger(); }},
+            {"Demo 3D", [](CancelledCommand&) { Form1->item("uno_3D")->trigger(); }},
+            {"New", [](CancelledCommand&) { Form1->item("New")->trigger(); }},
+            {"Open",
+             [](CancelledCommand& t) {
+                 t.through_open_dialog("Open", std::string(QUORVANE_FIXTURES) + "/sim_double_acting.pn2");
+             }},
+            {"Open, the dialog cancelled", [](CancelledCommand& t) { t.through_open_dialog("Open"); }, false},
+            {"Exit",
+             [](CancelledCommand& t) {
+                 t.modal.replies = {answer_ok, answer_yes};
+                 t.modal.on_form = save_cancelled;
+                 Form1->item("Exit")->trigger();
+             }},
+            {"the close box",
+             [](CancelledCommand& t) {
+                 t.modal.replies = {answer_ok, answer_yes};
+                 t.modal.on_form = save_cancelled;
+                 EXPECT_FALSE(Form1->close());
+             }},
+        };
+        return c;
+    }
+
+  protected:
+    static void save_cancelled(QDialog* d) {
+        if (auto* s = dynamic_cast<Tsave*>(d)) s->S_cancelClick();
+    }
     // A text put down on the new sheet, scrolled and unsaved, then the wait.
-    auto changed_sheet_and = [this](const std::function<void()>& wait) {
+    void changed_sheet_and(const Wait& wait) {
         copy_shipped({"D3"});
         Form1->ScrollBar_or->setValue(30);
         Form1->ScrollBar_ve->setValue(20);
         ASSERT_NE(scostamento_x, 0);
         kind_named("text").make();
         put_down();
-        wait();
+        wait.make(*this);
         ASSERT_TRUE(posa_in_attesa());
-    };
-    for (const auto& wait : waits) {
-        restart();
-        changed_sheet_and(wait.make);
-        click_the_frame();
-        ASSERT_FALSE(posa_in_attesa());
-        const std::string dropped = document_text().text();
-        for (const auto& command : commands) {
-            SCOPED_TRACE(wait.what + ", " + command.what);
-            restart();
-            changed_sheet_and(wait.make);
-            modal.clear();
-            modal.replies = {answer_cancel};
-            command.run();
-            modal.on_form = nullptr;
-            EXPECT_EQ(asked(), command.asks);
-            EXPECT_EQ(esempio_in_corso, 0);
-            EXPECT_FALSE(exits.exited());
-            EXPECT_TRUE(posa_in_attesa());
-            click_the_frame();
-            EXPECT_FALSE(posa_in_attesa());
-            EXPECT_EQ(document_text().text(), dropped);
-            EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-        }
     }
+};
+
+// A Cancel of a command that asks about unsaved changes (a demo of either menu, New, Open, Exit,
+// the window's close box: closing has no Cancel, so a Yes whose save dialog is cancelled), or of
+// the open dialog, leaves the document and what waits in the frame as they were: the wait goes
+// on, and its drop places it as it would have before.
+TEST_P(CancelledCommand, ACancelLeavesWhatWaitsAsItWas) {
+    const auto [w, c] = GetParam();
+    const Wait& wait = waits()[w];
+    const Command& command = commands()[c];
+    // Dropped with no command before.
+    ASSERT_NO_FATAL_FAILURE(changed_sheet_and(wait));
+    click_the_frame();
+    ASSERT_FALSE(posa_in_attesa());
+    const std::string dropped = document_text().text();
+
+    // Made afresh, the command cancelled, then dropped.
+    restart();
+    ASSERT_NO_FATAL_FAILURE(changed_sheet_and(wait));
+    modal.clear();
+    modal.replies = {answer_cancel};
+    command.run(*this);
+    modal.on_form = nullptr;
+    EXPECT_EQ(asked(), command.asks);
+    EXPECT_EQ(esempio_in_corso, 0);
+    EXPECT_FALSE(exits.exited());
+    EXPECT_TRUE(posa_in_attesa());
+    click_the_frame();
+    EXPECT_FALSE(posa_in_attesa());
+    EXPECT_EQ(document_text().text(), dropped);
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
 }
+
+std::string nome_each_wait_and_command(const ::testing::TestParamInfo<AttesaEComando>& i) {
+    const auto [w, c] = i.param;
+    return nome_di_test(CancelledCommand::waits()[w].what + "_" + CancelledCommand::commands()[c].what);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWaitAndCommand, CancelledCommand,
+                         ::testing::Combine(::testing::Range<size_t>(0, CancelledCommand::waits().size()),
+                                            ::testing::Range<size_t>(0, CancelledCommand::commands().size())),
+                         nome_each_wait_and_command);
 
 // Every example of both Demo menus and every fixture document, imported into another document and
 // into an empty one, dropped where a frame shows, saved and opened again: nothing of either is lost.
@@ -996,95 +1117,118 @@ class GroupWaitingAtAStart : public WaitingElement {
     int zoom = 0;
 };
 
-TEST_F(GroupWaitingAtAStart, TheRunEndsItAndItsPressOperatesTheDeviceUnderIt) {
-    const struct {
-        const char* what;
-        bool keeps_undo; // the undo step of the edit before the wait
-    } waits[] = {{"Copy", true}, {"Cut", true}, {"Import", false}};
-    for (const auto& wait : waits) {
-        for (const char* start : {"b_sim_menu", "b_sim_passo_menu"}) {
-            for (const bool moved : {false, true}) {
-                SCOPED_TRACE(std::string(wait.what) + ", " + start +
-                             (moved ? ", moved onto the lever" : ", no move"));
-                restart();
-                circuit_zoomed_and_edited();
-                if (std::string(wait.what) == "Import") {
-                    import_a_circuit();
-                } else {
-                    Form1->item("Select_all")->trigger();
-                    Form1->item(wait.what)->trigger();
-                }
-                ASSERT_TRUE(posa_in_attesa());
+// What waits at the start, and whether the undo step of the edit before it stays.
+const struct {
+    const char* what;
+    bool keeps_undo;
+} waits_at_a_start[] = {{"Copy", true}, {"Cut", true}, {"Import", false}};
 
-                Form1->item(start)->trigger();
-                ASSERT_EQ(simulazione_in_corso, 1);
-                EXPECT_FALSE(posa_in_attesa());
-                EXPECT_EQ(document_at_rest().text(), edited) << "the document the run gives back";
-                Form1->Timer1Timer();
-                EXPECT_FALSE(Form1->Panel2->isVisible());
+// what waits, the command that starts the run, the pointer moved onto the lever
+using AttesaAllAvvio = std::tuple<size_t, const char*, bool>;
 
-                // The lever of valve V2, at rest left of its body.
-                const int g = passo_griglia;
-                const QPoint lever(60 * g - 2 * misura_zoom_1 - scostamento_x,
-                                   30 * g + scarto_verticale + modulo_griglia / 2 - scostamento_y);
-                if (moved) {
-                    QTest::mouseMove(Form1->PaintBox1, lever + QPoint(300, 200));
-                    QApplication::processEvents();
-                    QTest::mouseMove(Form1->PaintBox1, lever);
-                    QApplication::processEvents();
-                }
-                Form1->Timer1Timer();
-                const QPoint at = Form1->PaintBox1->mapTo(Form1->client, lever);
-                QWidget* under = Form1->client->childAt(at);
-                EXPECT_EQ(under, Form1->PaintBox1);
-                QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(Form1->client, at));
-                EXPECT_EQ(valvole[1].get_posizione(), "SI");
-                EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-                Form1->Timer1Timer();
+class RunStartedOverAWait : public GroupWaitingAtAStart,
+                            public ::testing::WithParamInterface<AttesaAllAvvio> {};
 
-                Form1->item(start)->trigger(); // Stop
-                ASSERT_EQ(simulazione_in_corso, 0);
-                Form1->Timer1Timer();
-                EXPECT_FALSE(posa_in_attesa());
-                EXPECT_EQ(livello_zoom, zoom);
-                EXPECT_EQ(save_as("stopped"), edited);
-                Form1->item("Undo")->trigger();
-                EXPECT_EQ(save_as("undone"), wait.keeps_undo ? opened : edited);
-            }
-        }
+TEST_P(RunStartedOverAWait, TheRunEndsItAndItsPressOperatesTheDeviceUnderIt) {
+    const auto [w, start, moved] = GetParam();
+    const auto& wait = waits_at_a_start[w];
+    circuit_zoomed_and_edited();
+    if (std::string(wait.what) == "Import") {
+        import_a_circuit();
+    } else {
+        Form1->item("Select_all")->trigger();
+        Form1->item(wait.what)->trigger();
     }
+    ASSERT_TRUE(posa_in_attesa());
+
+    Form1->item(start)->trigger();
+    ASSERT_EQ(simulazione_in_corso, 1);
+    EXPECT_FALSE(posa_in_attesa());
+    EXPECT_EQ(document_at_rest().text(), edited) << "the document the run gives back";
+    Form1->Timer1Timer();
+    EXPECT_FALSE(Form1->Panel2->isVisible());
+
+    // The lever of valve V2, at rest left of its body.
+    const int g = passo_griglia;
+    const QPoint lever(60 * g - 2 * misura_zoom_1 - scostamento_x,
+                       30 * g + scarto_verticale + modulo_griglia / 2 - scostamento_y);
+    if (moved) {
+        QTest::mouseMove(Form1->PaintBox1, lever + QPoint(300, 200));
+        QApplication::processEvents();
+        QTest::mouseMove(Form1->PaintBox1, lever);
+        QApplication::processEvents();
+    }
+    Form1->Timer1Timer();
+    const QPoint at = Form1->PaintBox1->mapTo(Form1->client, lever);
+    QWidget* under = Form1->client->childAt(at);
+    EXPECT_EQ(under, Form1->PaintBox1);
+    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(Form1->client, at));
+    EXPECT_EQ(valvole[1].get_posizione(), "SI");
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+    Form1->Timer1Timer();
+
+    Form1->item(start)->trigger(); // Stop
+    ASSERT_EQ(simulazione_in_corso, 0);
+    Form1->Timer1Timer();
+    EXPECT_FALSE(posa_in_attesa());
+    EXPECT_EQ(livello_zoom, zoom);
+    EXPECT_EQ(save_as("stopped"), edited);
+    Form1->item("Undo")->trigger();
+    EXPECT_EQ(save_as("undone"), wait.keeps_undo ? opened : edited);
 }
+
+std::string nome_each_wait_and_start(const ::testing::TestParamInfo<AttesaAllAvvio>& i) {
+    const auto [w, start, moved] = i.param;
+    return nome_di_test(std::string(waits_at_a_start[w].what) + "_" + start +
+                        (moved ? "_moved_onto_the_lever" : "_no_move"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWaitAndStart, RunStartedOverAWait,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(waits_at_a_start)),
+                                            ::testing::Values("b_sim_menu", "b_sim_passo_menu"),
+                                            ::testing::Bool()),
+                         nome_each_wait_and_start);
+
+class ImportEndedOtherwise : public GroupWaitingAtAStart, public ::testing::WithParamInterface<size_t> {
+  public:
+    struct Command {
+        const char* what;
+        void (*run)(ImportEndedOtherwise&);
+    };
+    static const std::vector<Command>& commands() {
+        static const std::vector<Command> c = {
+            {"an example",
+             [](ImportEndedOtherwise& t) {
+                 t.modal.replies = {answer_no};
+                 Form1->item("Contatori")->trigger();
+                 ASSERT_EQ(esempio_in_corso, 1);
+                 Form1->item("Chiudi1")->trigger();
+                 ASSERT_EQ(esempio_in_corso, 0);
+             }},
+            {"Import, cancelled", [](ImportEndedOtherwise& t) { t.through_open_dialog("Import"); }},
+        };
+        return c;
+    }
+};
 
 // Every other end of an import before its drop gives back the document it found too: an example
 // opened (which plays) and closed, and Import chosen again and cancelled.
-TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) {
-    struct Command {
-        const char* what;
-        std::function<void()> run;
-    };
-    const Command commands[] = {
-        {"an example",
-         [this] {
-             modal.replies = {answer_no};
-             Form1->item("Contatori")->trigger();
-             ASSERT_EQ(esempio_in_corso, 1);
-             Form1->item("Chiudi1")->trigger();
-             ASSERT_EQ(esempio_in_corso, 0);
-         }},
-        {"Import, cancelled", [this] { through_open_dialog("Import"); }},
-    };
-    for (const Command& c : commands) {
-        SCOPED_TRACE(c.what);
-        restart();
-        circuit_zoomed_and_edited();
-        import_a_circuit();
-        c.run();
-        EXPECT_FALSE(posa_in_attesa());
-        EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-        EXPECT_EQ(livello_zoom, zoom);
-        EXPECT_EQ(save_as("after"), edited);
-    }
+TEST_P(ImportEndedOtherwise, AnImportEndedOtherwiseGivesBackTheDocumentItFound) {
+    const Command& c = commands()[GetParam()];
+    circuit_zoomed_and_edited();
+    import_a_circuit();
+    c.run(*this);
+    EXPECT_FALSE(posa_in_attesa());
+    EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+    EXPECT_EQ(livello_zoom, zoom);
+    EXPECT_EQ(save_as("after"), edited);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachEnd, ImportEndedOtherwise,
+                         ::testing::Range<size_t>(0, ImportEndedOtherwise::commands().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return nome_di_test(ImportEndedOtherwise::commands()[i.param].what);
+                         });
 
 // An imported group waiting in the frame is no part of the document: a save (Save, Save As, Yes to
 // New's question) writes the document the import found and the import goes on waiting; an undo or
@@ -1094,15 +1238,6 @@ TEST_F(GroupWaitingAtAStart, AnImportEndedOtherwiseGivesBackTheDocumentItFound) 
 // asks.
 class ImportWaiting : public WaitingElement {
   protected:
-    struct Case {
-        const char* what;
-        std::function<void()> run; // while the import waits
-        bool waits_after;          // the import still waits after it
-        bool changes;              // the document is no longer the one the import found
-        const char* writes = nullptr; // the file the case writes itself: the document it found
-        bool edited = false;       // the document holds an unsaved edit before the import
-    };
-
     // A circuit that Verify finds no fault in, opened and saved as the program writes it (and a
     // text put down after, unsaved, when `edited`), then a circuit imported whose cylinder has a
     // limit switch that no valve answers (message 524 when it is opened alone).
@@ -1126,111 +1261,143 @@ class ImportWaiting : public WaitingElement {
     std::string before;
 };
 
-TEST_F(ImportWaiting, ItIsNoPartOfTheDocumentUntilItsDrop) {
-    // The document after the drop with nothing before it.
-    import_into_the_circuit(false);
+// a case, and whether New follows it
+using CasoENuovo = std::tuple<size_t, bool>;
+
+class WhileTheImportWaits : public ImportWaiting, public ::testing::WithParamInterface<CasoENuovo> {
+  public:
+    struct Case {
+        const char* what;
+        void (*run)(WhileTheImportWaits&); // while the import waits
+        bool waits_after;                  // the import still waits after it
+        bool changes;                      // the document is no longer the one the import found
+        const char* writes = nullptr;      // the file the case writes itself: the document it found
+        bool edited = false;               // the document holds an unsaved edit before the import
+    };
+    static const std::vector<Case>& cases() {
+        static const std::vector<Case> c = {
+            {"Save", [](WhileTheImportWaits&) { Form1->item("Save")->trigger(); }, true, false,
+             "circuit.pn2"},
+            {"Save As", [](WhileTheImportWaits& t) { t.save_as("during"); }, true, false, "during.pn2"},
+            {"Yes to New's question",
+             [](WhileTheImportWaits& t) {
+                 t.modal.clear();
+                 t.modal.replies = {answer_yes};
+                 Form1->item("New")->trigger();
+                 EXPECT_TRUE(t.asked());
+             },
+             false, true, "circuit.pn2", true},
+            {"a zoom step, then Undo",
+             [](WhileTheImportWaits&) {
+                 Form1->item("Zoom_piu")->trigger();
+                 Form1->item("Undo")->trigger();
+             },
+             false, false},
+            {"a zoom step, Undo, then Redo",
+             [](WhileTheImportWaits&) {
+                 Form1->item("Zoom_piu")->trigger();
+                 Form1->item("Undo")->trigger();
+                 Form1->item("Redo")->trigger();
+             },
+             false, false},
+            {"Verify", [](WhileTheImportWaits& t) { EXPECT_EQ(t.verify(), t.verified); }, false, false},
+            {"Import, cancelled", [](WhileTheImportWaits& t) { t.through_open_dialog("Import"); }, false,
+             false},
+            {"Start and Stop",
+             [](WhileTheImportWaits&) {
+                 Form1->item("b_sim_menu")->trigger();
+                 Form1->Timer1Timer();
+                 Form1->item("b_sim_menu")->trigger();
+             },
+             false, false},
+            // Another document takes the slots the group waited in: nothing of the import may stay
+            // to leave them out of a save.
+            {"Open of another document, its question answered No, then Save As, Start and Stop, Save As",
+             [](WhileTheImportWaits& t) {
+                 const std::string other = join_path(t.documents, "other.pn2");
+                 write_file(other, read_file(std::string(QUORVANE_FIXTURES) + "/sim_relay_self_hold.pn2"));
+                 t.modal.clear();
+                 t.modal.replies = {answer_no};
+                 t.through_open_dialog("Open", other);
+                 EXPECT_TRUE(t.asked());
+                 EXPECT_EQ(modo_importa, 0);
+                 const std::string opened = document_text().text();
+                 EXPECT_EQ(t.save_as("opened"), opened);
+                 Form1->item("b_sim_menu")->trigger();
+                 Form1->Timer1Timer();
+                 Form1->item("b_sim_menu")->trigger();
+                 EXPECT_EQ(t.save_as("run"), opened);
+             },
+             false, true, nullptr, true},
+            {"the drop", [](WhileTheImportWaits&) { click_the_frame(); }, false, true},
+            {"the drop, then Undo",
+             [](WhileTheImportWaits&) {
+                 click_the_frame();
+                 Form1->item("Undo")->trigger();
+             },
+             false, false},
+        };
+        return c;
+    }
+};
+
+// First what the document is then, as Save As writes it; then, afresh, whether closing asks.
+TEST_P(WhileTheImportWaits, ItIsNoPartOfTheDocumentUntilItsDrop) {
+    const auto [k, closing] = GetParam();
+    const Case& c = cases()[k];
+    ASSERT_NO_FATAL_FAILURE(import_into_the_circuit(c.edited));
+    c.run(*this);
+    EXPECT_EQ(posa_in_attesa(), c.waits_after);
+    if (!c.waits_after) {
+        EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
+    }
+    if (c.writes && !closing) {
+        EXPECT_EQ(read_file(join_path(documents, c.writes)), before);
+    }
+    // A case that ends in New has left no document to look at.
+    if (c.edited) return;
+    if (closing) {
+        modal.clear();
+        modal.replies = {answer_cancel};
+        Form1->item("New")->trigger();
+        EXPECT_EQ(asked(), c.changes);
+        return;
+    }
+    if (c.changes) {
+        EXPECT_NE(save_as("after"), before);
+    } else {
+        EXPECT_EQ(save_as("after"), before);
+    }
+    EXPECT_EQ(posa_in_attesa(), c.waits_after);
+    if (!c.waits_after) return;
+    // The group still waits whole: its drop puts it on the sheet, as a drop with nothing before it
+    // does.
+    click_the_frame();
+    EXPECT_FALSE(posa_in_attesa());
+    const std::string after = document_text().text();
+    restart();
+    ASSERT_NO_FATAL_FAILURE(import_into_the_circuit(false));
     click_the_frame();
     const std::string dropped = document_text().text();
     ASSERT_NE(dropped, before);
-
-    const Case cases[] = {
-        {"Save", [] { Form1->item("Save")->trigger(); }, true, false, "circuit.pn2"},
-        {"Save As", [this] { save_as("during"); }, true, false, "during.pn2"},
-        {"Yes to New's question",
-         [this] {
-             modal.clear();
-             modal.replies = {answer_yes};
-             Form1->item("New")->trigger();
-             EXPECT_TRUE(asked());
-         },
-         false, true, "circuit.pn2", true},
-        {"a zoom step, then Undo",
-         [] {
-             Form1->item("Zoom_piu")->trigger();
-             Form1->item("Undo")->trigger();
-         },
-         false, false},
-        {"a zoom step, Undo, then Redo",
-         [] {
-             Form1->item("Zoom_piu")->trigger();
-             Form1->item("Undo")->trigger();
-             Form1->item("Redo")->trigger();
-         },
-         false, false},
-        {"Verify", [this] { EXPECT_EQ(verify(), verified); }, false, false},
-        {"Import, cancelled", [this] { through_open_dialog("Import"); }, false, false},
-        {"Start and Stop",
-         [] {
-             Form1->item("b_sim_menu")->trigger();
-             Form1->Timer1Timer();
-             Form1->item("b_sim_menu")->trigger();
-         },
-         false, false},
-        // Another document takes the slots the group waited in: nothing of the import may stay
-        // to leave them out of a save.
-        {"Open of another document, its question answered No, then Save As, Start and Stop, Save As",
-         [this] {
-             const std::string other = join_path(documents, "other.pn2");
-             write_file(other, read_file(std::string(QUORVANE_FIXTURES) + "/sim_relay_self_hold.pn2"));
-             modal.clear();
-             modal.replies = {answer_no};
-             through_open_dialog("Open", other);
-             EXPECT_TRUE(asked());
-             EXPECT_EQ(modo_importa, 0);
-             const std::string opened = document_text().text();
-             EXPECT_EQ(save_as("opened"), opened);
-             Form1->item("b_sim_menu")->trigger();
-             Form1->Timer1Timer();
-             Form1->item("b_sim_menu")->trigger();
-             EXPECT_EQ(save_as("run"), opened);
-         },
-         false, true, nullptr, true},
-        {"the drop", [] { click_the_frame(); }, false, true},
-        {"the drop, then Undo",
-         [] {
-             click_the_frame();
-             Form1->item("Undo")->trigger();
-         },
-         false, false},
-    };
-    for (const Case& c : cases) {
-        // First what the document is then, as Save As writes it; then, afresh, whether closing
-        // asks. A case that ends in New has left no document to look at.
-        for (const bool closing : {false, true}) {
-            if (closing && c.edited) continue;
-            SCOPED_TRACE(std::string(c.what) + (closing ? ", then New" : ""));
-            restart();
-            import_into_the_circuit(c.edited);
-            c.run();
-            EXPECT_EQ(posa_in_attesa(), c.waits_after);
-            if (!c.waits_after) {
-                EXPECT_EQ(off_the_sheet(), std::vector<std::string>{});
-            }
-            if (c.writes && !closing) {
-                EXPECT_EQ(read_file(join_path(documents, c.writes)), before);
-            }
-            if (c.edited) continue;
-            if (closing) {
-                modal.clear();
-                modal.replies = {answer_cancel};
-                Form1->item("New")->trigger();
-                EXPECT_EQ(asked(), c.changes);
-                continue;
-            }
-            if (c.changes) {
-                EXPECT_NE(save_as("after"), before);
-            } else {
-                EXPECT_EQ(save_as("after"), before);
-            }
-            EXPECT_EQ(posa_in_attesa(), c.waits_after);
-            if (!c.waits_after) continue;
-            // The group still waits whole: its drop puts it on the sheet.
-            click_the_frame();
-            EXPECT_FALSE(posa_in_attesa());
-            EXPECT_EQ(document_text().text(), dropped);
-        }
-    }
+    EXPECT_EQ(after, dropped);
 }
+
+// A case that ends in New is not followed by another.
+std::vector<CasoENuovo> casi_e_nuovo() {
+    std::vector<CasoENuovo> v;
+    for (size_t k = 0; k < WhileTheImportWaits::cases().size(); ++k)
+        for (const bool closing : {false, true})
+            if (!closing || !WhileTheImportWaits::cases()[k].edited) v.emplace_back(k, closing);
+    return v;
+}
+
+std::string nome_each_case(const ::testing::TestParamInfo<CasoENuovo>& i) {
+    const auto [k, closing] = i.param;
+    return nome_di_test(std::string(WhileTheImportWaits::cases()[k].what) + (closing ? "_then_New" : ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, WhileTheImportWaits, ::testing::ValuesIn(casi_e_nuovo()), nome_each_case);
 
 // Save Selection leaves the waiting group out too, though it is selected: it writes what it writes
 // with nothing selected, and the group still waits.

@@ -1,8 +1,5 @@
 #include "editor_fixture.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "drawing/drawing_state.h"
 #include "drawing/grid.h"
 #include "sheet/globals.h"
@@ -45,10 +42,4 @@ void EditorTest::barre_a(int barre) {
     stored_window_geometry.vertical_bar_position = barre;
     calcola_prima_colonna();
     calcola_prima_riga();
-}
-
-std::string nome_di_test(std::string testo) {
-    std::replace_if(
-        testo.begin(), testo.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return testo;
 }

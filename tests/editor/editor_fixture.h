@@ -3,8 +3,6 @@
 // mouse state of the sheet at rest.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "platform/canvas.h"
 
 class EditorTest : public ::testing::Test {
@@ -18,6 +16,3 @@ class EditorTest : public ::testing::Test {
 
     Canvas canvas;
 };
-
-// A parametrised case's name from a text: what is not a letter or a digit becomes '_'.
-std::string nome_di_test(std::string testo);

@@ -439,47 +439,6 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DragDrop,
 
 // ---- What the frame covers -----------------------------------------------------------------------
 
-// The pixels the selected elements paint (they are drawn in the active colour).
-QRect disegnato(Canvas& canvas) {
-    canvas.set_recording(true);
-    canvas.clear_ops();
-    ridisegna_circuito();
-    QRect r;
-    auto aggiungi = [&r](QPoint a, QPoint b) { r = r.united(QRect(a, b).normalized()); };
-    for (const CanvasOp& op : canvas.ops()) {
-        const bool testo = op.kind == CanvasOp::text_out;
-        if ((testo ? op.font.colour : op.pen.colour) != colore_attivo) continue;
-        const std::vector<QPoint>& p = op.points;
-        switch (op.kind) {
-        case CanvasOp::line_to:
-            aggiungi(p[0], p[1]);
-            break;
-        case CanvasOp::rectangle:
-        case CanvasOp::ellipse: // the box less its right column and bottom row
-            aggiungi(p[0], p[1] - QPoint(1, 1));
-            break;
-        case CanvasOp::polygon:
-        case CanvasOp::polyline:
-            for (const QPoint& q : p)
-                aggiungi(q, q);
-            break;
-        case CanvasOp::text_out: {
-            const CanvasFont f = canvas.font;
-            canvas.font = op.font;
-            const QPoint fine(p[0].x() + canvas.text_width(op.text) - 1,
-                              p[0].y() + canvas.text_height(op.text) - 1);
-            canvas.font = f;
-            aggiungi(p[0], fine);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    canvas.set_recording(false);
-    return r;
-}
-
 // kind (by what it lays), zoom level
 struct Disegno {
     const char* nome;
@@ -524,7 +483,7 @@ TEST_P(FrameCover, TheFrameCoversTheKindAsDrawn) {
     const int g = passo_griglia;
     disegni()[k].posa(scostamento_x / g + 20, scostamento_y / g + 15);
     seleziona_tutto();
-    const QRect d = disegnato(canvas);
+    const QRect d = drawn_selected();
     ASSERT_FALSE(d.isEmpty());
     calcola_e_mostra_riquadro();
     const QRect f(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,

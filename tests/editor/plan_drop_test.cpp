@@ -28,6 +28,7 @@
 #include "platform/window_size.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
+#include "test_support.h"
 
 namespace {
 
