@@ -45,6 +45,13 @@ std::string nome_di_test(std::string testo) {
     return testo;
 }
 
+std::vector<std::pair<QPoint, QPoint>> lines_drawn(const Canvas& canvas) {
+    std::vector<std::pair<QPoint, QPoint>> righe;
+    for (const CanvasOp& op : canvas.ops())
+        if (op.kind == CanvasOp::line_to) righe.emplace_back(op.points[0], op.points[1]);
+    return righe;
+}
+
 QRect drawn_selected() {
     Canvas& canvas = sheet_canvas();
     const bool registrava = canvas.recording();

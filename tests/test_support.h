@@ -19,6 +19,11 @@ void click_where_the_frame_hangs(int dx = 0, int dy = 0);
 std::string nome_di_test(std::string testo);
 
 class QRect;
+class QPoint;
+class Canvas;
+// The ends of each straight line the canvas has recorded, in the order drawn (the drag guides are
+// the last two a move draws).
+std::vector<std::pair<QPoint, QPoint>> lines_drawn(const Canvas& canvas);
 // What the selected elements cover as the sheet draws them: the extent of what a redraw paints in
 // the active colour on the sheet's canvas.
 QRect drawn_selected();

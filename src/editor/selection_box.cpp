@@ -17,6 +17,7 @@
 #include "editor/valve_placement.h"
 #include "editor/waiting_elements.h"
 #include "document/import_renumber.h"
+#include "drawing/grid_cut.h"
 #include "drawing/labels.h"
 #include "drawing/sources.h"
 #include "model/store.h"
@@ -432,8 +433,7 @@ void calcola_e_mostra_riquadro() {
 int griglia_sotto(int pixel, int scostamento) {
     const int g = passo_griglia;
     if (g <= 0) return 0;
-    const int v = pixel + scostamento;
-    return v >= 0 ? v / g : -((-v + g - 1) / g);
+    return static_cast<int>(floor_div(pixel + scostamento, g));
 }
 
 std::pair<int, int> passi_fino_al_riquadro() {

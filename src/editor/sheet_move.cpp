@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
@@ -57,16 +59,25 @@ void guide(int sinistra, int alto) {
     penna_a_riposo();
 }
 
-// A cell device's frame is carried and read as it stands.
-void muovi_riquadro(int X, int Y, int scarto_x = 0, int scarto_y = 0) {
+// Where the pointer at (X, Y) carries what it grabbed, by whole grid steps: window pixels.
+std::pair<int, int> portato(int X, int Y, int scarto_x, int scarto_y) {
     const int g = passo_griglia;
-    riquadro_selezione_x = (X - presa_x - scarto_x) / g * g - scostamento_x;
-    riquadro_selezione_y = (Y - presa_y - scarto_y) / g * g - scostamento_y;
+    return {(X - presa_x - scarto_x) / g * g - scostamento_x, (Y - presa_y - scarto_y) / g * g - scostamento_y};
+}
+
+// The place the release goes by, from a corner in the window.
+void registra(int x, int y) {
+    posizione_trascinamento_x = x + scostamento_x;
+    posizione_trascinamento_y = y + scostamento_y;
+}
+
+// A cell device's frame is carried and read as it stands.
+void muovi_riquadro(int X, int Y) {
+    std::tie(riquadro_selezione_x, riquadro_selezione_y) = portato(X, Y, 0, 0);
 }
 
 void registra() {
-    posizione_trascinamento_x = riquadro_selezione_x + scostamento_x;
-    posizione_trascinamento_y = riquadro_selezione_y + scostamento_y;
+    registra(riquadro_selezione_x, riquadro_selezione_y);
 }
 
 // An element of the sheet: the pointer carries the drag's origin by whole grid steps, and the
@@ -81,14 +92,11 @@ struct Trascinamento {
 Trascinamento trascinamento;
 
 void porta_origine(int X, int Y, int scarto_x = 0, int scarto_y = 0) {
-    const int g = passo_griglia;
-    trascinamento.x = (X - presa_x - scarto_x) / g * g - scostamento_x;
-    trascinamento.y = (Y - presa_y - scarto_y) / g * g - scostamento_y;
+    std::tie(trascinamento.x, trascinamento.y) = portato(X, Y, scarto_x, scarto_y);
 }
 
 void registra_origine() {
-    posizione_trascinamento_x = trascinamento.x + scostamento_x;
-    posizione_trascinamento_y = trascinamento.y + scostamento_y;
+    registra(trascinamento.x, trascinamento.y);
 }
 
 void mostra_al_registrato() {

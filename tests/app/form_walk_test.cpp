@@ -338,14 +338,12 @@ class FormWalk : public AppTest {
         return difetti_lingua;
     }
 
-    void fotografa(QDialog* d, std::string dove) {
+    void fotografa(QDialog* d, const std::string& dove) {
         if (foto.isEmpty()) return;
-        for (char& c : dove)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         d->grab().save(QString("%1/%2_%3.png")
                            .arg(foto)
                            .arg(++fotografie, 4, 10, QChar('0'))
-                           .arg(QString::fromStdString(dove)));
+                           .arg(QString::fromStdString(nome_di_test(dove))));
     }
 
     void controlla_gruppi(QDialog* d, const std::string& dove) {

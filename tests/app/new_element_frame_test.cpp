@@ -387,9 +387,7 @@ TEST_P(NewElementFrame, TheFrameShowsWhereItsElementLands) {
     canvas.clear_ops();
     move_to(pointer);
     // The guides are the last two lines drawn, across at the frame's top and down its left edge.
-    std::vector<std::pair<QPoint, QPoint>> lines;
-    for (const CanvasOp& op : canvas.ops())
-        if (op.kind == CanvasOp::line_to) lines.emplace_back(op.points[0], op.points[1]);
+    const std::vector<std::pair<QPoint, QPoint>> lines = lines_drawn(canvas);
     canvas.set_recording(false);
     Form1->Timer1Timer();
     ASSERT_TRUE(Form1->Panel2->isVisible());

@@ -401,9 +401,7 @@ TEST_P(DragDrop, TheFrameShowsWhereTheSelectionDrops) {
                   basso = alto + riquadro_selezione_altezza - 1;
         // The guides are the last two lines drawn: one across at a top or bottom edge, one down at
         // a left or right edge.
-        std::vector<std::pair<QPoint, QPoint>> righe;
-        for (const CanvasOp& op : canvas.ops())
-            if (op.kind == CanvasOp::line_to) righe.emplace_back(op.points[0], op.points[1]);
+        const std::vector<std::pair<QPoint, QPoint>> righe = lines_drawn(canvas);
         ASSERT_GE(righe.size(), 2u);
         const int guida_y = righe[righe.size() - 2].first.y(), guida_x = righe.back().first.x();
         EXPECT_TRUE(guida_y == alto || guida_y == basso) << guida_y << " against " << alto << ", " << basso;

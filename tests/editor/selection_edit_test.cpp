@@ -868,8 +868,8 @@ TEST_P(DragGuides, TheGuidesMarkWhereTheElementDropsAtAnyScroll) {
     };
     // The guides are the last two lines drawn.
     std::vector<std::string> righe;
-    for (const CanvasOp& op : canvas.ops())
-        if (op.kind == CanvasOp::line_to) righe.push_back(riga(op.points[0], op.points[1]));
+    for (const auto& [a, b] : lines_drawn(canvas))
+        righe.push_back(riga(a, b));
     ASSERT_GE(righe.size(), 2u);
     const std::string linee = righe[righe.size() - 2] + righe.back();
     const MainWindowGeometry f = main_window_geometry();
