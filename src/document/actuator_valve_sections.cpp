@@ -3,6 +3,7 @@
 #include "document/reader_sections.h"
 #include "document/text_forms.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 
 namespace {
 bool is_timer_coil_command(const std::string& comando) {
@@ -302,7 +303,14 @@ void read_valves(const LineFields& c, DocumentFormat f) {
 
     place_label(etichette_nome_valvola[static_cast<size_t>(s)], nome, false);
     place_label(etichette_primo_solenoide[static_cast<size_t>(s)], primo, true);
-    place_label(etichette_secondo_solenoide[static_cast<size_t>(s)], secondo, true);
+    labella& l_secondo = etichette_secondo_solenoide[static_cast<size_t>(s)];
+    place_label(l_secondo, secondo, true);
+    // A text-only label keeps the numbers it was written with: an import into a scrolled sheet
+    // gives it no place in view.
+    if (secondo.usato && etichetta_solo_testo(l_secondo)) {
+        l_secondo.set_x(secondo.x - with_scroll_x(0));
+        l_secondo.set_y(secondo.y - with_scroll_y(0));
+    }
     if (f == DocumentFormat::pn8) {
         if (primo.usato) e.set_etichetta_sinistra("nome");
         if (secondo.usato) e.set_etichetta_destra("nome");

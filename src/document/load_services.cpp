@@ -7,6 +7,7 @@
 #include "document/import_renumber.h"
 #include "model/cylinder_name_labels.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 #include "sheet/status_panels.h"
@@ -63,7 +64,8 @@ void default_move_selection(int dx, int dy, int, int) {
         move_by(valvole[s], dx, dy);
         move_by(etichette_nome_valvola[s], dx, dy);
         move_by(etichette_primo_solenoide[s], dx, dy);
-        move_by(etichette_secondo_solenoide[s], dx, dy);
+        if (!etichetta_solo_testo(etichette_secondo_solenoide[s]))
+            move_by(etichette_secondo_solenoide[s], dx, dy);
     }
     for (int s = 1; s < max_linee; ++s) {
         if (!linee[s].get_selezionato()) continue;

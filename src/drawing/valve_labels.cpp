@@ -8,6 +8,7 @@
 #include "drawing/sheet_canvas.h"
 #include "drawing/sheet_geometry.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -90,7 +91,7 @@ void etichetta_nome(const LabelGrid& g, const valvola& v, int i) {
 
 void operator_label(const LabelGrid& g, const valvola& v, const labella& a, const std::string& modo,
                     const std::string& indirizzo) {
-    if (a.get_presente() != 1) return;
+    if (a.get_presente() != 1 || etichetta_solo_testo(a)) return;
     static const std::string nessuno;
     const std::string& testo = v.get_numero_posizioni() == 1 || tag_is(modo, "nome") ? a.get_testo()
                                : tag_is(modo, "indirizzo")                           ? indirizzo
@@ -113,7 +114,7 @@ bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
     size_t n = 0;
     places[n++] = QPoint(v.get_x(), v.get_y());
     for (const labella* l : {&nome, &primo, &secondo})
-        if (l->get_presente() == 1) places[n++] = QPoint(l->get_x(), l->get_y());
+        if (l->get_presente() == 1 && !etichetta_solo_testo(*l)) places[n++] = QPoint(l->get_x(), l->get_y());
     // The lengths' bits together: no length has a bit more.
     const size_t longest = v.get_nome().size() | primo.get_testo().size() | secondo.get_testo().size() |
                            v.get_indirizzo_sinistro().size() | v.get_indirizzo_destro().size() |
@@ -126,9 +127,10 @@ bool valve_labels_outside(LabelsOutside& outside, const valvola& v, int i) {
 bool labels_set_pen_and_colour(int i) {
     const valvola& v = valvole[static_cast<size_t>(i)];
     const size_t s = static_cast<size_t>(i);
+    const labella& secondo = etichette_secondo_solenoide[s];
     return !v.get_nome().empty() && (etichette_nome_valvola[s].get_presente() == 1 ||
                                      etichette_primo_solenoide[s].get_presente() == 1 ||
-                                     etichette_secondo_solenoide[s].get_presente() == 1);
+                                     (secondo.get_presente() == 1 && !etichetta_solo_testo(secondo)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "drawing/sheet_geometry.h"
 #include "editor/picking_records.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -141,5 +142,6 @@ u8 clic_su_etichetta_secondo_solenoide(int i, int px, int qy) {
     indice_etichetta_secondo_solenoide_in_movimento = 0;
     if (!slot_valido(etichette_secondo_solenoide, i)) return 0;
     const labella& l = etichette_secondo_solenoide[i];
+    if (etichetta_solo_testo(l)) return 0;
     return su_testo(l, di(cv), l.get_testo(), px, qy);
 }

@@ -21,6 +21,7 @@
 #include "drawing/labels.h"
 #include "drawing/sources.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 
@@ -257,7 +258,7 @@ template <typename Testo>
 void etichette(Costruttore& b, const auto& array, int limite, Canvas& c, Testo testo) {
     for (int s = 1; s < limite; ++s) {
         const labella& l = at(array, s);
-        if (l.get_presente() != 1 || l.get_selezionato() != 1) continue;
+        if (l.get_presente() != 1 || l.get_selezionato() != 1 || etichetta_solo_testo(l)) continue;
         b.aggiungi(estensione_etichetta(l, testo(s), c));
     }
 }

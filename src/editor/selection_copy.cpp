@@ -10,6 +10,7 @@
 #include "model/logic_elements.h"
 #include "model/notify.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 #include "sheet/globals.h"
 #include "sheet/edit_state.h"
 
@@ -246,6 +247,11 @@ void copia_valvola(int s, int n, int dx, int dy, const NomiCopiati& finecorsa) {
     copia_etichetta(secondo, at(etichette_secondo_solenoide, s), dx, dy);
     primo.set_testo(primo_testo);
     secondo.set_testo(secondo_testo);
+    // A text-only label has no place on the sheet: the copy's stands where a new one is made.
+    if (etichetta_solo_testo(secondo)) {
+        secondo.set_x(0);
+        secondo.set_y(0);
+    }
 }
 
 void copia_logico(int s, int n, int dx, int dy) {

@@ -5,6 +5,7 @@
 
 #include "sheet/globals.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ struct Minimi {
 template <typename A> void etichette(Minimi& m, const A& array, int limite) {
     for (int i = 1; i < limite && i < static_cast<int>(array.size()); ++i) {
         const labella& l = array[static_cast<size_t>(i)];
-        if (l.get_presente() == 1 && l.get_selezionato() == 1) m.conta(l.get_x(), l.get_y());
+        if (l.get_presente() == 1 && l.get_selezionato() == 1 && !etichetta_solo_testo(l))
+            m.conta(l.get_x(), l.get_y());
     }
 }
 

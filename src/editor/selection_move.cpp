@@ -6,6 +6,7 @@
 #include "editor/selection_copy.h"
 #include "editor/sheet_snap.h"
 #include "model/store.h"
+#include "model/text_only_labels.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
 
@@ -172,7 +173,8 @@ void trasla(auto& r, int dx, int dy) {
 template <typename E, typename O> void sposta_etichette_sole(E& etichette, const O& owners, int limite, int dx, int dy) {
     for (int s = 1; s < limite; ++s) {
         labella& l = at(etichette, s);
-        if (l.get_presente() == 1 && l.get_selezionato() == 1 && at(owners, s).get_selezionato() == 0)
+        if (l.get_presente() == 1 && l.get_selezionato() == 1 && at(owners, s).get_selezionato() == 0 &&
+            !etichetta_solo_testo(l))
             trasla(l, dx, dy);
     }
 }
@@ -244,7 +246,8 @@ void sposta_valvola(int s, int dx, int dy, bool altri_spostati, bool tutto) {
     trasla(v, dx, dy);
     trasla(nome, dx, dy);
     trasla(at(etichette_primo_solenoide, s), dx, dy);
-    trasla(at(etichette_secondo_solenoide, s), dx, dy);
+    if (labella& secondo = at(etichette_secondo_solenoide, s); !etichetta_solo_testo(secondo))
+        trasla(secondo, dx, dy);
     // A contact dragged alone is nudged one unit; one that snaps is not, it keeps to the offset
     // the snap chose for the whole selection.
     const bool agganciato = modo_snap == 1 && v.get_soggetto_snap() == 1;

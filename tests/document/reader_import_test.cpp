@@ -176,4 +176,49 @@ TEST(Import, TheOpenDocumentsCylindersKeepTheirSpeeds) {
     EXPECT_EQ(after.substr(0, after.find("valvole")), before.substr(0, before.find("valvole")));
 }
 
+// A PLC input keeps its name in a label held for its text alone: imported into a scrolled sheet and
+// parked with its contact, the label keeps the numbers it was written with, those a new one is made
+// with or those an older program left after moving it; parked by the window's move or, where no
+// window has installed one, by the document's own.
+struct EtichettaScritta {
+    const char* nome;
+    int x, y;
+    bool senza_finestra = false;
+};
+
+class ImportedTextOnlyLabel : public ::testing::TestWithParam<EtichettaScritta> {};
+
+TEST_P(ImportedTextOnlyLabel, KeepsItsNumbersWhileItsContactIsParked) {
+    const EtichettaScritta& e = GetParam();
+    stato_pulito();
+    if (e.senza_finestra) document_services() = default_document_services();
+    scostamento_x = 3 * passo_griglia;
+    scostamento_y = 2 * passo_griglia;
+    modo_importa = 1;
+    const std::string doc =
+        "valvole\r\n1,SB1,42,17,A,NO,destra,CONTATTO,I0.0,10,1,,,,nome,nome,zavorra,44,13,"
+        "secondo,SB1," +
+        std::to_string(e.x) + "," + std::to_string(e.y) + "\r\n" + coda_usa;
+    const bool letto = carica_pn2(1, file_temporaneo(doc, "pn2"));
+    scostamento_x = scostamento_y = 0;
+    reset_document_services();
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(valvole[1].get_x(), 42 + 3 - 1000); // brought into view, then parked
+    EXPECT_EQ(etichette_nome_valvola[1].get_x() - valvole[1].get_x(), 44 - 42); // its name label with it
+    EXPECT_EQ(etichette_nome_valvola[1].get_y() - valvole[1].get_y(), 13 - 17);
+    const labella& l = etichette_secondo_solenoide[1];
+    EXPECT_EQ(l.get_testo(), "SB1");
+    EXPECT_EQ(l.get_presente(), 1);
+    EXPECT_EQ(l.get_x(), e.x);
+    EXPECT_EQ(l.get_y(), e.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsWritten, ImportedTextOnlyLabel,
+                         ::testing::Values(EtichettaScritta{"as_made", 0, 0},
+                                           EtichettaScritta{"moved_by_an_older_program", 12, 30},
+                                           EtichettaScritta{"parked_without_a_window", 0, 0, true}),
+                         [](const ::testing::TestParamInfo<EtichettaScritta>& i) {
+                             return std::string(i.param.nome);
+                         });
+
 } // namespace

@@ -23,6 +23,7 @@
 #include "editor/selection.h"
 #include "editor/selection_box.h"
 #include "editor/selection_copy.h"
+#include "editor/selection_corner.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_click.h"
@@ -263,8 +264,9 @@ TEST_F(SelectionEdit, MoveBringsTheReferenceOntoTheSnapGridAndTheRestFollows) {
     EXPECT_EQ(v.get_x(), 28);
 }
 
-// A contact that snaps on its own (every PLC input contact does) keeps its three labels at their
-// distances, by a drag with the frame hidden or shown and by Zoom All's shift.
+// A contact that snaps on its own (every PLC input contact does) keeps its name and left labels at
+// their distances, by a drag with the frame hidden or shown and by Zoom All's shift; its right label,
+// which holds its name for the name label to show, stays where it stood.
 TEST_F(SelectionEdit, ASnappingContactCarriesItsLabelsOnce) {
     struct Caso {
         const char* come;
@@ -293,12 +295,36 @@ TEST_F(SelectionEdit, ASnappingContactCarriesItsLabelsOnce) {
         c.sposta();
         EXPECT_EQ(k.get_x(), 21);
         EXPECT_EQ(k.get_y(), 21);
-        for (int n = 0; n < 3; ++n) {
+        for (int n = 0; n < 2; ++n) {
             EXPECT_EQ(etichette[n]->get_x(), 23 + n) << n;
             EXPECT_EQ(etichette[n]->get_y(), 19 - n) << n;
         }
+        EXPECT_EQ(etichette[2]->get_x(), 18);
+        EXPECT_EQ(etichette[2]->get_y(), 17);
     }
     riquadro_selezione_visibile = 0;
+}
+
+// A PLC input's right label holds the contact's name for its name label to show, and has no place
+// of its own on the sheet: even flagged selected, it widens neither the box nor the corner, and
+// moves neither with its contact nor alone.
+TEST_F(SelectionEdit, APlcInputsTextOnlyLabelCountsInNoBoxAndMovesWithNothing) {
+    valvola& k = valvola_a(1, 14, 21);
+    k.set_numero_vie(10), k.set_numero_posizioni(1), k.set_orientamento("destra");
+    k.set_comando_sinistro("CONTATTO"), k.set_selezionato(1);
+    labella& l = etichette_secondo_solenoide[1];
+    l.set_testo("SB1"), l.set_presente(1), l.set_selezionato(1), l.set_x(5), l.set_y(3);
+    ASSERT_TRUE(calcola_riquadro_selezione());
+    EXPECT_EQ(riquadro_x_min, 14);
+    EXPECT_EQ(riquadro_y_min, 21);
+    EXPECT_EQ(angolo_selezione("x"), 14);
+    EXPECT_EQ(angolo_selezione("y"), 21);
+    sposta_selezione(3, 1);
+    EXPECT_EQ(k.get_x(), 17);
+    k.set_selezionato(0);
+    sposta_selezione(3, 1);
+    EXPECT_EQ(l.get_x(), 5);
+    EXPECT_EQ(l.get_y(), 3);
 }
 
 // ---- Moves of a group with snap on --------------------------------------------------------------
