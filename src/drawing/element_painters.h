@@ -24,3 +24,15 @@ void disegna_chiamata(int indice, const QColor& colore);
 void disegna_chiamate(Canvas& c);
 void disegna_testi_lampade();
 void disegna_testi_pulsanti();
+
+class labella;
+// The labels of lamp or push-button `i` that the sheet writes in the view shown, null where it
+// writes none: a timer's or counter's indicator shows its name inside itself, never its name
+// label, and a wired lamp's name or a wired push-button's labels are written in the 3D view only.
+// What the sheet does not write cannot be picked either.
+struct EtichetteScritte {
+    const labella* nome = nullptr;
+    const labella* indirizzo = nullptr;
+};
+EtichetteScritte etichette_scritte_lampada(int i);
+EtichetteScritte etichette_scritte_pulsante(int i);

@@ -484,11 +484,7 @@ class EtichetteFuori {
     LabelGrid griglia_;
 };
 
-// The labels a lamp or push-button shows: its name and its address, either may be missing.
-struct DueEtichette {
-    const labella* nome = nullptr;
-    const labella* indirizzo = nullptr;
-};
+using DueEtichette = EtichetteScritte;
 
 [[gnu::always_inline]] inline DueEtichette etichette_lampada(int i) {
     const lampada& l = lampade[static_cast<size_t>(i)];
@@ -534,6 +530,14 @@ template <typename Etichette> void scrivi_etichette(Canvas& c, int count, Etiche
 }
 
 } // namespace
+
+EtichetteScritte etichette_scritte_lampada(int i) {
+    return i >= 1 && i < max_lampade ? etichette_lampada(i) : EtichetteScritte{};
+}
+
+EtichetteScritte etichette_scritte_pulsante(int i) {
+    return i >= 1 && i < max_pulsanti ? etichette_pulsante(i) : EtichetteScritte{};
+}
 
 void disegna_testi_lampade() {
     if (passo_griglia <= 0) return;

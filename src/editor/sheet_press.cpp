@@ -11,6 +11,7 @@
 
 #include "sheet/globals.h"
 #include "document/load_services.h"
+#include "drawing/element_painters.h"
 #include "drawing/redraw.h"
 #include "editor/command_lock.h"
 #include "editor/edit_commands.h"
@@ -305,20 +306,21 @@ ElementoColpito cerca_elemento(int X, int Y) {
             max_cilindri, etichetta_di(cilindri, etichette_nome_cilindro),
             [&](int i) { return clic_su_etichetta_nome_cilindro(i, px, qy); }, fisso("et_nome_cil"),
             selezionato_in(etichette_nome_cilindro));
+    // A lamp's or push-button's labels only where the sheet writes them.
     r.riga(
-        max_lampade, etichetta_di(lampade, etichette_nome_lampade),
+        max_lampade, [](int i) { return etichette_scritte_lampada(i).nome != nullptr; },
         [&](int i) { return clic_su_etichetta_nome_lampada(i, px, qy); }, fisso("et_nome_lamp"),
         selezionato_in(etichette_nome_lampade));
     r.riga(
-        max_lampade, etichetta_di(lampade, etichette_indirizzo_lampade),
+        max_lampade, [](int i) { return etichette_scritte_lampada(i).indirizzo != nullptr; },
         [&](int i) { return clic_su_etichetta_indirizzo_lampada(i, px, qy); }, fisso("et_indi_lamp"),
         selezionato_in(etichette_indirizzo_lampade));
     r.riga(
-        max_pulsanti, etichetta_di(pulsanti, etichette_nome_pulsanti),
+        max_pulsanti, [](int i) { return etichette_scritte_pulsante(i).nome != nullptr; },
         [&](int i) { return clic_su_etichetta_nome_pulsante(i, px, qy); }, fisso("et_nome_pul"),
         selezionato_in(etichette_nome_pulsanti));
     r.riga(
-        max_pulsanti, etichetta_di(pulsanti, etichette_indirizzo_pulsanti),
+        max_pulsanti, [](int i) { return etichette_scritte_pulsante(i).indirizzo != nullptr; },
         [&](int i) { return clic_su_etichetta_indirizzo_pulsante(i, px, qy); }, fisso("et_indi_pul"),
         selezionato_in(etichette_indirizzo_pulsanti));
     if (due_d) {

@@ -1,6 +1,7 @@
 // The press on the sheet while editing: the first hit in the kind order wins, the selection is
 // kept or cleared, a right press files the edit request, an empty press starts the rubber band,
 // and the line command takes its slot only when a line starts.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,66 @@ TEST_F(SheetPress, OnThePlanARobotComesBeforeALampUnderIt) {
     direzione_vista = "3d";
     EXPECT_EQ(cerca_elemento(85, 110).tipo, "lampada_plc");
 }
+
+// A lamp's or push-button's label is picked only where the sheet writes it: a timer's or
+// counter's indicator never writes its name label, a wired lamp's name and a wired push-button's
+// labels are written in the 3D view only.
+struct EtichettaVista {
+    const char* nome;
+    bool pulsante; // else a lamp
+    const char* tipo;
+    bool indirizzo; // else the name label
+    bool tre_d;
+    const char* colpito; // the pick at the label, "" for none
+};
+
+void PrintTo(const EtichettaVista& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class LabelWhereWritten : public EditorTest, public ::testing::WithParamInterface<EtichettaVista> {};
+
+TEST_P(LabelWhereWritten, IsPickedOnlyWhereTheSheetWritesIt) {
+    const EtichettaVista& c = GetParam();
+    if (c.tre_d) {
+        vista_3d = 1;
+        direzione_vista = "3d";
+    }
+    // The element far from its label, so that only the label lies under the press.
+    labella* l = nullptr;
+    if (c.pulsante) {
+        pulsante& p = pulsanti[1];
+        p.set_presente(1), p.set_nome("PB1"), p.set_indirizzo("I0.1"), p.set_tipo(c.tipo), p.set_modo("mono");
+        p.set_x(40), p.set_y(40);
+        l = c.indirizzo ? &etichette_indirizzo_pulsanti[1] : &etichette_nome_pulsanti[1];
+    } else {
+        lampada& k = lampade[1];
+        k.set_presente(1), k.set_nome("T1"), k.set_indirizzo("Q0.1"), k.set_tipo(c.tipo), k.set_x(40),
+            k.set_y(40);
+        l = c.indirizzo ? &etichette_indirizzo_lampade[1] : &etichette_nome_lampade[1];
+    }
+    l->set_presente(1), l->set_x(10), l->set_y(10);
+    const int g = passo_griglia;
+    EXPECT_EQ(cerca_elemento(10 * g + 1, 10 * g + scarto_verticale + 1).tipo, c.colpito);
+}
+
+const EtichettaVista etichette_viste[] = {
+    {"timer indicator name", false, "temporizzatore", false, false, ""},
+    {"counter indicator name on the plan", false, "contatore", false, true, ""},
+    {"wired lamp name", false, "cablato", false, false, ""},
+    {"wired lamp name on the plan", false, "cablato", false, true, "et_nome_lamp"},
+    {"PLC lamp name", false, "plc", false, false, "et_nome_lamp"},
+    {"PLC lamp address", false, "plc", true, false, "et_indi_lamp"},
+    {"wired push button name", true, "cablato", false, false, ""},
+    {"wired push button address", true, "cablato", true, false, ""},
+    {"wired push button name on the plan", true, "cablato", false, true, "et_nome_pul"},
+    {"PLC push button address", true, "plc", true, false, "et_indi_pul"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachLabel, LabelWhereWritten, ::testing::ValuesIn(etichette_viste),
+                         [](const ::testing::TestParamInfo<EtichettaVista>& i) {
+                             return nome_di_test(i.param.nome);
+                         });
 
 TEST_F(SheetPress, AWaitingNewElementIgnoresThePress) {
     valvola& a = valvola_a(1, 10, 10);
