@@ -265,22 +265,37 @@ int calcola_y_cella(int y) {
     return y;
 }
 
-posizione_cella posizione_da_cornice() {
+namespace {
+
+// The frame's corner snapped onto the plan as it lies at factor 1 (passo_griglia > 0).
+angolo_cornice angolo_agganciato() {
     const int p = passo_griglia;
-    if (p <= 0) return {};
-    if (fattore_zoom_3d == 1.0) {
-        const int l = aggancia_alla_griglia(riquadro_selezione_x / p * p);
-        const int t = aggancia_alla_griglia(riquadro_selezione_y / p * p);
-        return {calcola_x_cella(l), calcola_y_cella(t)};
-    }
+    if (fattore_zoom_3d == 1.0)
+        return {aggancia_alla_griglia(riquadro_selezione_x / p * p),
+                aggancia_alla_griglia(riquadro_selezione_y / p * p)};
     // The frame stands on the plan as the zoom draws it: its corner is taken back to where the
     // plan at factor 1 lies under it and snapped there, so the device lands on the module nearest
     // to where the frame shows it. (Cut to whole grid steps first, the corner could lose most of
     // a module's half at the smallest factor.)
     const punto u = togli_zoom_3d(punto(riquadro_selezione_x, riquadro_selezione_y, 0));
-    const int l = aggancia_alla_griglia(static_cast<int>(std::lround(u.get_x())));
-    const int t = aggancia_alla_griglia(static_cast<int>(std::lround(u.get_y())));
-    return {calcola_x_cella(l), calcola_y_cella(t)};
+    return {aggancia_alla_griglia(static_cast<int>(std::lround(u.get_x()))),
+            aggancia_alla_griglia(static_cast<int>(std::lround(u.get_y())))};
+}
+
+} // namespace
+
+posizione_cella posizione_da_cornice() {
+    if (passo_griglia <= 0) return {};
+    const angolo_cornice a = angolo_agganciato();
+    return {calcola_x_cella(a.x), calcola_y_cella(a.y)};
+}
+
+angolo_cornice cornice_sul_modulo() {
+    if (passo_griglia <= 0) return {riquadro_selezione_x, riquadro_selezione_y};
+    const angolo_cornice a = angolo_agganciato();
+    if (fattore_zoom_3d == 1.0) return a;
+    const punto s = applica_zoom_3d(punto(a.x, a.y, 0));
+    return {static_cast<int>(std::lround(s.get_x())), static_cast<int>(std::lround(s.get_y()))};
 }
 
 bool dispositivo_cella_in_attesa() {

@@ -40,6 +40,12 @@ struct posizione_cella {
 };
 // The cell position of the frame where it stands: its corner cut to whole grid steps and snapped.
 posizione_cella posizione_da_cornice();
+// Where the window shows the frame of a device of the cell carried or waiting on the plan,
+// pixels: on the module where posizione_da_cornice puts the device.
+struct angolo_cornice {
+    int x = 0, y = 0;
+};
+angolo_cornice cornice_sul_modulo();
 
 // True while a new device of the cell waits in the frame.
 bool dispositivo_cella_in_attesa();

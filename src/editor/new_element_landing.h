@@ -11,10 +11,12 @@ struct Atterraggio {
     int dx = 0, dy = 0;
 };
 
-// The frame's top-left corner as the window shows it, pixels. Where it stands, but while a new
+// The frame's top-left corner as the window shows it, pixels. The pointer carries the frame's
+// place, the drop goes by that place, and the frame shows where what it carries lands: while a new
 // element waits in it alone (no cut, copy, import or other new element with it), where the frame
-// the sheet lays round that element stands once a drop here puts it down: the pointer carries the
-// frame's place, the drop goes by that place, and the frame shows where it lands.
+// the sheet lays round that element stands once a drop here puts it down; while a cut, a copy or
+// an import waits, where the selection's frame stands once dropped; while a device of the work
+// cell is carried, on the module it lands on. Elsewhere where it stands.
 struct AngoloRiquadro {
     int x = 0, y = 0;
 };

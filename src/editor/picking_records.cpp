@@ -54,6 +54,12 @@ bool trascinamento_in_corso() {
 #undef QV_TEST
 }
 
+bool trascinamento_cella_in_corso() {
+    return robot_cilindrico_in_movimento == 1 || robot_cartesiano_in_movimento == 1 ||
+           scaricatore_in_movimento == 1 || alimentatore_in_movimento == 1 ||
+           trasportatore_rotativo_in_movimento == 1 || trasportatore_lineare_in_movimento == 1;
+}
+
 void azzera_trascinamenti() {
 #define QV_CLEAR(kind)                                                                                       \
     kind##_in_movimento = 0;                                                                                 \

@@ -52,6 +52,8 @@ extern int indice_robot_in_movimento;
 
 // 1 when any drag flag is set.
 bool trascinamento_in_corso();
+// True while a device of the work cell is carried on the plan, dragged or new in the frame.
+bool trascinamento_cella_in_corso();
 // Clears every drag flag and index.
 void azzera_trascinamenti();
 

@@ -12,6 +12,7 @@
 #include "editor/logic_placement.h"
 #include "editor/plc_placement.h"
 #include "editor/selection.h"
+#include "editor/selection_move.h"
 #include "editor/symbol_placement.h"
 #include "editor/text_placement.h"
 #include "editor/valve_placement.h"
@@ -437,9 +438,23 @@ int griglia_sotto(int pixel, int scostamento) {
     return static_cast<int>(floor_div(pixel + scostamento, g));
 }
 
+std::pair<int, int> passi_fino_al_riquadro(const Estensione& mostrata) {
+    return {griglia_sotto(riquadro_selezione_x, scostamento_x) - mostrata.x_min,
+            griglia_sotto(riquadro_selezione_y, scostamento_y) - mostrata.y_min};
+}
+
 std::pair<int, int> passi_fino_al_riquadro() {
     // Measured on the selection as it lies now, whatever has moved it since the frame came up.
     calcola_riquadro_selezione();
-    return {griglia_sotto(riquadro_selezione_x, scostamento_x) - riquadro_mostrato.x_min,
-            griglia_sotto(riquadro_selezione_y, scostamento_y) - riquadro_mostrato.y_min};
+    return passi_fino_al_riquadro(riquadro_mostrato);
+}
+
+std::optional<std::pair<int, int>> angolo_della_selezione_posata() {
+    const int g = passo_griglia;
+    const std::optional<Estensione> m = selezione_come_mostrata();
+    if (g <= 0 || !m) return std::nullopt;
+    // The steps the drop takes, as the move takes them (the snap may carry them on).
+    const auto [passi_x, passi_y] = passi_fino_al_riquadro(*m);
+    const auto [dx, dy] = passi_della_mossa(passi_x, passi_y);
+    return std::pair((m->x_min + dx) * g - scostamento_x, (m->y_min + dy) * g - scostamento_y);
 }

@@ -41,3 +41,9 @@ int griglia_sotto(int pixel, int scostamento);
 // The grid steps that bring the selection to the frame: its shown corner to the grid under the
 // frame's corner. Cut, copy and import drop by them.
 std::pair<int, int> passi_fino_al_riquadro();
+// The same for a selection shown as `mostrata`.
+std::pair<int, int> passi_fino_al_riquadro(const Estensione& mostrata);
+// Where the frame of a cut, a copy or an import shows the selection, window pixels: the corner
+// of the selection as shown once a drop now has moved it. Nothing when nothing selected has an
+// extent.
+std::optional<std::pair<int, int>> angolo_della_selezione_posata();

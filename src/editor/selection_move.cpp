@@ -1,6 +1,7 @@
 #include "editor/selection_move.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "editor/picking_records.h"
 #include "editor/selection_copy.h"
@@ -265,9 +266,17 @@ int aggancia_griglia_unita(int v) {
     return aggancia_alla_griglia(v * g) / g;
 }
 
-bool sposta_selezione(int dx, int dy) {
+std::pair<int, int> passi_della_mossa(int dx, int dy) {
+    const int snap = modo_snap;
     if (modo_snap_comandi == 1) modo_snap = 1;
     correggi_scostamento(false, dx, dy);
+    modo_snap = snap;
+    return {dx, dy};
+}
+
+bool sposta_selezione(int dx, int dy) {
+    if (modo_snap_comandi == 1) modo_snap = 1;
+    std::tie(dx, dy) = passi_della_mossa(dx, dy);
     if (modo_copia == 1) {
         if (!copia_possibile()) return false;
         // Labels selected alone are moved, not copied; before the copies take the selection, a

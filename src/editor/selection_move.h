@@ -6,10 +6,16 @@
 // (editor/selection_copy.h). Only records are written: the caller takes the undo snapshot and
 // redraws.
 #include <string>
+#include <utility>
 
 // Moves (or, with modo_copia, copies) the selection by (dx, dy). Returns false when a copy was
 // refused (no free slot or timer number; a message was shown and nothing written).
 bool sposta_selezione(int dx, int dy);
+
+// The steps a move of the selection by (dx, dy) goes by: with the snap on (or its button, which
+// the move turns it on by), corrected so that the reference element lands on the snap's lattice.
+// A frame that shows where the move will put the selection reads them here.
+std::pair<int, int> passi_della_mossa(int dx, int dy);
 
 // Zoom All's shift of the whole selected drawing: a move without copies, with its own reference
 // order.

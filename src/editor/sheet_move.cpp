@@ -119,12 +119,6 @@ void primo_passo(bool con_riquadro) {
     if (con_riquadro) riquadro_intorno_alla_selezione();
 }
 
-bool trascina_cella() {
-    return robot_cilindrico_in_movimento == 1 || robot_cartesiano_in_movimento == 1 || scaricatore_in_movimento == 1 ||
-           alimentatore_in_movimento == 1 || trasportatore_rotativo_in_movimento == 1 ||
-           trasportatore_lineare_in_movimento == 1;
-}
-
 bool trascina_con_registro_prima() {
     return lampada_in_movimento == 1 || pulsante_in_movimento == 1 || chiamata_in_movimento == 1 ||
            sorgente_in_movimento == 1 || simbolo_in_movimento == 1 || programma_in_movimento == 1;
@@ -173,7 +167,7 @@ void muovi_valvola(int X, int Y) {
 }
 
 void riscontro_trascinamento(int X, int Y) {
-    if (trascina_cella()) {
+    if (trascinamento_cella_in_corso()) {
         const bool primo = riquadro_visibile == 0;
         primo_passo(false);
         // A feeder's or conveyor's frame is sized once per move from its footprint, and stays hidden
@@ -238,13 +232,13 @@ void riscontro_trascinamento(int X, int Y) {
     }
     if (trascinamento_in_corso() && mostra_linee_trascinamento == 1) {
         const int w = riquadro_selezione_larghezza, h = riquadro_selezione_altezza;
-        // The guides stand on the edges of the frame, which shows where the selection drops, on
-        // the half of it that was grabbed. A cell device's grab offset counts from its frame in
-        // the window; any other from its origin on the sheet, which the frame stands off.
-        const bool cella = trascina_cella();
+        // The guides stand on the edges of the frame as the window shows it, where the selection
+        // drops, on the half of it that was grabbed. A cell device's grab offset counts from its
+        // frame in the window; any other from its origin on the sheet, which the frame stands off.
+        const bool cella = trascinamento_cella_in_corso();
         const int ox = cella ? 0 : scostamento_x - trascinamento.scarto_x;
         const int oy = cella ? 0 : scostamento_y - trascinamento.scarto_y;
-        const int sx = riquadro_selezione_x, sy = riquadro_selezione_y;
+        const auto [sx, sy] = angolo_riquadro_mostrato();
         const int y = presa_y - V + oy <= h / 2 ? sy : sy + h - 1;
         const int x = w / 2 >= presa_x + ox ? sx : sx + w - 1;
         guide(x, y);

@@ -12,10 +12,12 @@
 #include "document/load_services.h"
 #include "document/records_left_out.h"
 #include "document/undo.h"
+#include "editor/cell_placement.h"
 #include "editor/cylinder_placement.h"
 #include "editor/edit_commands.h"
 #include "editor/logic_placement.h"
 #include "editor/new_element_landing.h"
+#include "editor/picking_records.h"
 #include "editor/plc_placement.h"
 #include "editor/source_placement.h"
 #include "editor/selection_box.h"
@@ -186,7 +188,17 @@ void chiudi_attese_interrotte() {
 AngoloRiquadro angolo_riquadro_mostrato() {
     const AngoloRiquadro dove{riquadro_selezione_x, riquadro_selezione_y};
     const int g = passo_griglia;
-    if (g <= 0 || modo_taglia == 1 || modo_copia == 1 || modo_importa == 1) return dove;
+    if (g <= 0) return dove;
+    // A device of the work cell, dragged or new, lands on the module nearest its frame.
+    if (trascinamento_cella_in_corso()) {
+        const angolo_cornice a = cornice_sul_modulo();
+        return {a.x, a.y};
+    }
+    // A cut, a copy or an import drops by the grid under the frame's corner.
+    if (modo_taglia == 1 || modo_copia == 1 || modo_importa == 1) {
+        const std::optional<std::pair<int, int>> a = angolo_della_selezione_posata();
+        return a ? AngoloRiquadro{a->first, a->second} : dove;
+    }
     const Attesa* sola = nullptr;
     for (const Attesa& a : attese) {
         if (*a.in_attesa != 1) continue;

@@ -721,12 +721,15 @@ class GroupPressWithNoMove : public WaitingElement, public ::testing::WithParamI
         QApplication::processEvents();
     }
     // Press and release at a point of the paint box, on the widget the window shows there, which
-    // must be `on`.
-    static void press_at(QPoint p, QWidget* on) {
+    // must be `on`; with no `on`, the frame (its rim or its inside) or the sheet.
+    static void press_at(QPoint p, QWidget* on = nullptr) {
         Form1->Timer1Timer();
         const QPoint c = Form1->PaintBox1->mapTo(Form1->client, p);
         QWidget* w = Form1->client->childAt(c);
-        ASSERT_EQ(w, on);
+        if (on)
+            ASSERT_EQ(w, on);
+        else
+            ASSERT_TRUE(w == Form1->Panel2 || w == Form1->Panel3 || w == Form1->PaintBox1);
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(Form1->client, c));
     }
 };
@@ -734,7 +737,8 @@ class GroupPressWithNoMove : public WaitingElement, public ::testing::WithParamI
 // A group waiting in the frame (an import, a copy, a cut, a copy with Paste after it) or a new
 // device of the cell is put down by a press with no move before it where a move to the same point
 // and a press there put it down. The window routes each event as a user's would: after the move
-// the press lands on the frame hanging under the pointer, without it on the sheet.
+// the press lands on the frame hanging at the pointer, or on the sheet where the frame, standing
+// where what waits lands, leaves the pointer off it; without the move on the sheet.
 TEST_P(GroupPressWithNoMove, APressWithNoMoveBeforeItPutsAWaitingGroupDownWhereItIsPressed) {
     const auto [n, moved_elsewhere] = GetParam();
     const Group& group = groups()[n];
@@ -745,7 +749,7 @@ TEST_P(GroupPressWithNoMove, APressWithNoMoveBeforeItPutsAWaitingGroupDownWhereI
     const std::string made = document_text().text();
     move_to(elsewhere);
     move_to(target);
-    press_at(target, Form1->Panel2);
+    press_at(target);
     ASSERT_FALSE(posa_in_attesa());
     const std::string moved_first = document_text().text();
     ASSERT_NE(moved_first, made);

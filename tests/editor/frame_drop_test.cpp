@@ -1,7 +1,8 @@
 // The selection frame shows where what it carries lands: a cut, a copy or an import dropped with
-// the mouse, an element dragged, at any scroll and at zoom 1 and 3; and the frame round a kind
-// covers the kind as the sheet draws it.
+// the mouse (with the snap on too), an element dragged, at any scroll and at zoom 1, 3 and 4; and
+// the frame round a kind covers the kind as the sheet draws it.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "drawing/drawing_state.h"
 #include "drawing/redraw.h"
 #include "editor/edit_commands.h"
+#include "editor/new_element_landing.h"
 #include "editor/picking_records.h"
 #include "editor/selection.h"
 #include "editor/selection_box.h"
@@ -231,69 +233,207 @@ class FrameDrop : public EditorTest {
     }
 };
 
-// ---- Cut and copy --------------------------------------------------------------------------------
+// ---- Cut, copy and import -----------------------------------------------------------------------
 
-// kind, copy rather than cut, scrolled, zoom level
-using CasoRiquadro = std::tuple<size_t, bool, bool, int>;
+enum class Attesa { taglio, copia, importazione };
 
-class CutAndCopyDrop : public FrameDrop, public ::testing::WithParamInterface<CasoRiquadro> {};
+// kind, what waits in the frame, scrolled, zoom level
+using CasoRiquadro = std::tuple<size_t, Attesa, bool, int>;
 
-// Cut or Copy, then the pointer onto the sheet, a press on the frame, a carry of a few steps and
-// pixels, the click and the release, as the user drops it. The frame stands round the selection
-// where the sheet shows it when the command is chosen, and the selection (the copies, for a copy)
-// lands where the frame shows it, with what it carries. The cut moved the selection by the frame's
-// place without the scroll, so on a scrolled sheet (and always at zoom 1, where the sheet stands a
-// step in) it landed that far from its frame; a PLC block's own box lies above it, and a lamp of
-// the American set's beside it.
-TEST_P(CutAndCopyDrop, TheSelectionLandsWhereTheFrameShowsIt) {
-    const auto [k, copia, scorre, livello] = GetParam();
+// The frame as the window shows it, and the frame round the selection as the sheet lays it,
+// pixels: left, top, width, height.
+using Cornice = std::array<int, 4>;
+
+Cornice cornice_mostrata() {
+    const AngoloRiquadro a = angolo_riquadro_mostrato();
+    return {a.x, a.y, riquadro_selezione_larghezza, riquadro_selezione_altezza};
+}
+
+Cornice cornice_della_selezione(Passi spinta = {0, 0}) {
+    const int g = passo_griglia;
+    EXPECT_TRUE(calcola_riquadro_selezione());
+    const Estensione& m = riquadro_mostrato;
+    return {(m.x_min - spinta.first) * g - scostamento_x, (m.y_min - spinta.second) * g - scostamento_y,
+            (m.x_max - m.x_min) * g + 1, (m.y_max - m.y_min) * g + 1};
+}
+
+// Every kind's snap flag on: the snap, when on, takes whichever the move picks to its lattice.
+void agganciati() {
+    lampade[1].set_snap(1), pulsanti[1].set_snap(1), chiamate[1].set_snap(1), programmi[1].set_snap(1);
+    sorgenti[1].set_snap(1), giunzioni[1].set_snap(1), linee[1].set_snap(1);
+    valvole[1].set_soggetto_snap(1), logici[1].set_soggetto_snap(1), cilindri[1].set_soggetto_snap(1);
+}
+
+class FrameWait : public FrameDrop {
+  protected:
+    void TearDown() override {
+        modo_snap_comandi = 0;
+        FrameDrop::TearDown();
+    }
+
+    // The kind laid and selected, and made to wait in the frame by Cut, Copy, or Import of a file
+    // it was saved to with Save Selection. Returns the place of what waits and the selection's
+    // shown corner (an imported group's as the import read it back, parked off the sheet).
+    std::pair<Passi, Passi> metti_in_attesa(const Tipo& t, Attesa attesa, bool scorre, int livello) {
+        const int g = passo_griglia;
+        t.posa(scostamento_x / g + 20, scostamento_y / g + 15);
+        if (modo_snap == 1) agganciati();
+        seleziona_tutto();
+        if (attesa == Attesa::importazione) {
+            const std::string file = join_path(make_temp_folder(), "selection.pn2");
+            EXPECT_TRUE(write_to_file(file, 1));
+            const int snap = modo_snap;
+            reset_store();
+            modo_snap = snap;
+            zoom(livello);
+            barre_a(scorre ? 30 : 0);
+            modo_importa = 1;
+            EXPECT_TRUE(carica_pn2(1, file));
+            EXPECT_EQ(modo_importa, 1);
+        } else {
+            attesa == Attesa::copia ? avvia_copia() : avvia_taglio();
+            EXPECT_EQ(attesa == Attesa::copia ? modo_copia : modo_taglia, 1);
+            // Round the selection where the sheet shows it (with the snap on, where the snap
+            // takes it).
+            if (modo_snap == 0) {
+                EXPECT_EQ(cornice_mostrata(), cornice_della_selezione());
+            }
+        }
+        return {t.dove(), angolo_mostrato()};
+    }
+
+    // The pointer onto the sheet, a press on the frame, a carry of `passi` grid steps on that
+    // leaves the frame's corner between grid lines, with the guides shown, the click and the
+    // release, as the user drops it. Returns the frame shown before the click, whose edges the
+    // guides stand on, and the grid line of the sheet under the corner of the frame carried.
+    std::pair<Cornice, Passi> porta_e_lascia(Passi passi) {
+        const int g = passo_griglia, X = 400, Y = 300;
+        mostra_linee_trascinamento = 1;
+        muovi_foglio(0, X, Y);
+        premi_foglio(ss_left, X, Y);
+        const Passi griglia((X + scostamento_x) / g + passi.first, (Y + scostamento_y) / g + passi.second);
+        const int parte = std::max(g / 2, 1);
+        const int x = griglia.first * g + parte - scostamento_x + riquadro_selezione_larghezza / 2;
+        const int y = griglia.second * g + parte - scostamento_y + scarto_verticale;
+        canvas.set_recording(true);
+        canvas.clear_ops();
+        muovi_foglio(ss_left, x, y);
+        canvas.set_recording(false);
+        EXPECT_EQ(sotto_il_riquadro(), griglia);
+        const Cornice mostrata = cornice_mostrata();
+        const std::vector<std::pair<QPoint, QPoint>> righe = lines_drawn(canvas);
+        EXPECT_GE(righe.size(), 2u);
+        if (righe.size() >= 2) {
+            EXPECT_EQ(righe[righe.size() - 2].first.y(), mostrata[1]) << "the guide across";
+            EXPECT_EQ(righe.back().first.x(), mostrata[0]) << "the guide down";
+        }
+        clic_foglio(false);
+        rilascia_foglio(0, x, y);
+        EXPECT_EQ(modo_copia + modo_taglia + modo_importa, 0);
+        EXPECT_EQ(riquadro_selezione_visibile, 0);
+        return {mostrata, griglia};
+    }
+};
+
+class WaitingFrameDrop : public FrameWait, public ::testing::WithParamInterface<CasoRiquadro> {};
+
+// Cut, Copy or an Import, then the pointer onto the sheet, a press on the frame, a carry of a few
+// steps that leaves the frame's corner between grid lines, the click and the release, as the
+// user drops it. The frame stands round the selection where the sheet shows it when Cut or Copy
+// is chosen; carried, it stands where the drop puts the selection, the guides on its edges; and
+// the selection (the copies, for a copy) lands there with what it carries. The frame followed
+// the pointer to the pixel while the drop takes the grid line at or before its corner: everything
+// landed up to a step up and left of its frame. The cut moved the selection by the frame's place
+// without the scroll, so on a scrolled sheet (and always at zoom 1, where the sheet stands a step
+// in) it landed that far from its frame; a PLC block's own box lies above it, and a lamp of the
+// American set's beside it.
+TEST_P(WaitingFrameDrop, TheSelectionLandsWhereTheFrameShowsIt) {
+    const auto [k, attesa, scorre, livello] = GetParam();
     const Tipo& t = tipi()[k];
     zoom(livello);
     barre_a(scorre ? 30 : 0);
-    const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
-    ASSERT_EQ(sx > 0, scorre || livello == 1);
-    t.posa(sx / g + 20, sy / g + 15);
-    seleziona_tutto();
-    const Passi prima = t.dove(), angolo = angolo_mostrato();
+    ASSERT_EQ(scostamento_x > 0, scorre || livello == 1);
+    const auto [prima, angolo] = metti_in_attesa(t, attesa, scorre, livello);
+    ASSERT_FALSE(HasFailure());
+    const auto [mostrata, dove] = porta_e_lascia({5, 3});
 
-    copia ? avvia_copia() : avvia_taglio();
-    ASSERT_EQ(copia ? modo_copia : modo_taglia, 1);
-    EXPECT_EQ(riquadro_selezione_x, angolo.first * g - sx);
-    EXPECT_EQ(riquadro_selezione_y, angolo.second * g - sy);
-
-    const int X = 400, Y = 300;
-    muovi_foglio(0, X, Y);
-    premi_foglio(ss_left, X, Y);
-    const int x = X + 5 * g + 2, y = Y + 3 * g + 1;
-    muovi_foglio(ss_left, x, y);
-    const Passi dove = sotto_il_riquadro();
-    clic_foglio(false);
-    rilascia_foglio(0, x, y);
-    EXPECT_EQ(modo_copia + modo_taglia, 0);
-    EXPECT_EQ(riquadro_selezione_visibile, 0);
-
-    if (copia) {
-        EXPECT_EQ(angolo_mostrato(), dove); // the copies are the selection now
-        EXPECT_EQ(t.dove(), prima);         // the original stays
+    // A contact cut or imported alone goes a step further, across its terminals.
+    const Passi spinta = attesa == Attesa::copia ? Passi{0, 0} : t.spinta;
+    EXPECT_EQ(mostrata, cornice_della_selezione(spinta));
+    // The drop goes by the grid line at or before the frame's corner, as it did.
+    EXPECT_EQ(angolo_mostrato(), Passi(dove.first + spinta.first, dove.second + spinta.second));
+    if (attesa == Attesa::copia) {
+        EXPECT_EQ(t.dove(), prima); // the original stays, the copies are the selection
         return;
     }
-    const Passi spinta = t.spinta;
-    EXPECT_EQ(angolo_mostrato(), Passi(dove.first + spinta.first, dove.second + spinta.second));
     EXPECT_EQ(t.dove(), Passi(prima.first + dove.first - angolo.first + spinta.first,
                               prima.second + dove.second - angolo.second + spinta.second));
     if (t.uniti) t.uniti();
 }
 
-std::string nome_taglio(const ::testing::TestParamInfo<CasoRiquadro>& i) {
-    const auto [k, copia, scorre, livello] = i.param;
-    return nome_di_test(std::string(copia ? "Copy_" : "Cut_") + tipi()[k].nome + (scorre ? "_scrolled" : "") +
+const char* nome_attesa(Attesa a) {
+    return a == Attesa::taglio ? "Cut_" : a == Attesa::copia ? "Copy_" : "Import_";
+}
+
+std::string nome_riquadro(const ::testing::TestParamInfo<CasoRiquadro>& i) {
+    const auto [k, attesa, scorre, livello] = i.param;
+    return nome_di_test(std::string(nome_attesa(attesa)) + tipi()[k].nome + (scorre ? "_scrolled" : "") +
                         "_zoom" + std::to_string(livello));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, CutAndCopyDrop,
-                         ::testing::Combine(::testing::Range<size_t>(0, tipi().size()), ::testing::Bool(),
-                                            ::testing::Bool(), ::testing::Values(1, 3)),
-                         nome_taglio);
+INSTANTIATE_TEST_SUITE_P(EveryKind, WaitingFrameDrop,
+                         ::testing::Combine(::testing::Range<size_t>(0, tipi().size()),
+                                            ::testing::Values(Attesa::taglio, Attesa::copia,
+                                                              Attesa::importazione),
+                                            ::testing::Bool(), ::testing::Values(1, 3, 4)),
+                         nome_riquadro);
+
+// kind, what waits in the frame, zoom level; the sheet scrolled, the snap on
+using CasoAgganciato = std::tuple<size_t, Attesa, int>;
+
+class SnappedFrameDrop : public FrameWait, public ::testing::WithParamInterface<CasoAgganciato> {};
+
+// With the snap on, the drop takes the selection on from the grid under the frame until the
+// element it goes by stands on the snap's lattice: the frame stands there too. It stood on the
+// grid, up to three steps off.
+TEST_P(SnappedFrameDrop, TheFrameShowsWhereTheSnapPutsTheSelection) {
+    const auto [k, attesa, livello] = GetParam();
+    const Tipo& t = tipi()[k];
+    zoom(livello);
+    barre_a(30);
+    modo_snap = 1;
+    modo_snap_comandi = 1; // the snap button
+    metti_in_attesa(t, attesa, true, livello);
+    ASSERT_FALSE(HasFailure());
+    const auto [mostrata, dove] = porta_e_lascia({5, 4});
+    EXPECT_EQ(mostrata, cornice_della_selezione());
+    EXPECT_NE(angolo_mostrato(), dove) << "the snap took the selection on";
+}
+
+// The kinds the snap takes by an element of their own.
+std::vector<size_t> agganciabili() {
+    std::vector<size_t> v;
+    for (size_t k = 0; k < tipi().size(); ++k)
+        for (const char* nome :
+             {"relay coil", "solenoid", "circuit lamp", "contact", "American contact", "counter", "timer",
+              "lettered pole", "numbered pole down", "junction", "line", "PLC lamp", "push-button",
+              "block call", "PLC block with its poles and lines"})
+            if (tipi()[k].nome == std::string(nome)) v.push_back(k);
+    return v;
+}
+
+std::string nome_agganciato(const ::testing::TestParamInfo<CasoAgganciato>& i) {
+    const auto [k, attesa, livello] = i.param;
+    return nome_di_test(std::string(nome_attesa(attesa)) + tipi()[k].nome + "_zoom" +
+                        std::to_string(livello));
+}
+
+INSTANTIATE_TEST_SUITE_P(SnapOn, SnappedFrameDrop,
+                         ::testing::Combine(::testing::ValuesIn(agganciabili()),
+                                            ::testing::Values(Attesa::taglio, Attesa::copia,
+                                                              Attesa::importazione),
+                                            ::testing::Values(1, 3)),
+                         nome_agganciato);
 
 // ---- Import --------------------------------------------------------------------------------------
 
@@ -316,11 +456,13 @@ TEST_F(FrameDrop, AnImportLandsWhereTheFrameShowsIt) {
         const int X = 400, Y = 300;
         muovi_foglio(0, X, Y);
         const Passi dove = sotto_il_riquadro();
+        const Cornice mostrata = cornice_mostrata();
         premi_foglio(ss_left, X, Y);
         clic_foglio(false);
         rilascia_foglio(0, X, Y);
         EXPECT_EQ(modo_importa, 0);
         EXPECT_EQ(angolo_mostrato(), dove);
+        EXPECT_EQ(mostrata, cornice_della_selezione());
         // The block is the group's top left, its poles on its corners: it stands at the frame's
         // corner.
         EXPECT_EQ(Passi(programmi[1].get_x(), programmi[1].get_y()), dove);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cell/cell_numbers.h"
 #include "cell/device_geometry.h"
 #include "cell/projection.h"
 #include "cell/robot_builders.h"
@@ -17,6 +18,7 @@
 #include "editor/cell_placement.h"
 #include "editor/edit_commands.h"
 #include "editor/editor_services.h"
+#include "editor/new_element_landing.h"
 #include "editor/picking_records.h"
 #include "editor/plan_drag.h"
 #include "editor/plan_hits.h"
@@ -134,9 +136,10 @@ using GuidePlanParam = std::pair<double, double>;
 
 class PlanDropGuides : public PlanDrop, public ::testing::WithParamInterface<GuidePlanParam> {};
 
-// While a device is dragged the red guides mark the frame where it stands, at every zoom: its
-// left and top edges when it was grabbed in its upper left, its right and bottom ones when in its
-// lower right. Each move carries the frame a different way, so guides a move behind show.
+// While a device is dragged the red guides mark the frame where the window shows it, on the
+// module the device lands on, at every zoom: its left and top edges when it was grabbed in its
+// upper left, its right and bottom ones when in its lower right. Each move carries the frame a
+// different way, so guides a move behind show.
 TEST_P(PlanDropGuides, TheGuidesMarkTheFramesEdgesAtEveryZoom) {
     const auto [fattore, presa] = GetParam();
     finestra({1000, 700});
@@ -161,7 +164,7 @@ TEST_P(PlanDropGuides, TheGuidesMarkTheFramesEdgesAtEveryZoom) {
         if (op.kind == CanvasOp::line_to && op.pen.colour == colore_attivo)
             linee.push_back({op.points[0], op.points[1]});
     ASSERT_EQ(linee.size(), 2u);
-    const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
+    const auto [sinistra, alto] = angolo_riquadro_mostrato();
     const int destra = sinistra + riquadro_selezione_larghezza - 1;
     const int basso = alto + riquadro_selezione_altezza - 1;
     const int y = presa < 0.5 ? alto : basso, x = presa < 0.5 ? sinistra : destra;
@@ -223,7 +226,20 @@ struct PlanKind {
     std::function<void()> costruisci;
     std::function<std::optional<IngombroPiano>()> ingombro;
     std::function<std::vector<int>()> parti;
+    DispositivoCella tipo;
+    int slot;
+    // What the frame of the device new in it marks, its corner a module past the top as in the
+    // footprints: a feeder's or conveyor's body, a cartesian robot's base, the module round a
+    // cylindrical robot's centre.
+    std::function<IngombroPiano()> segnato;
 };
+
+IngombroPiano corpo(int parte) {
+    const cilindro3D& c = cilindri_3d[static_cast<size_t>(parte)];
+    const punto r = c.get_punto_riferimento();
+    const int w = intero_troncato(c.get_x()), h = intero_troncato(c.get_y());
+    return {punto(r.get_x(), r.get_y() - h + 7 * passo_griglia, 0), w, h};
+}
 
 void corpo_su_modulo(int parte, double sx, double sy) {
     cilindro3D& c = cilindri_3d[static_cast<size_t>(parte)];
@@ -239,7 +255,8 @@ const std::vector<PlanKind>& plan_kinds() {
              alimentatori[1].set_indice_corpo(7);
              corpo_su_modulo(7, 56, 56);
          },
-         [] { return ingombro_alimentatore(1); }, [] { return std::vector<int>{7}; }},
+         [] { return ingombro_alimentatore(1); }, [] { return std::vector<int>{7}; },
+         DispositivoCella::alimentatore, 1, [] { return corpo(7); }},
         {"linear conveyor along y",
          [] {
              traspo& t = trasportatori_lineari[2];
@@ -249,20 +266,43 @@ const std::vector<PlanKind>& plan_kinds() {
              t.set_indice_corpo(8);
              corpo_su_modulo(8, 56, 168);
          },
-         [] { return ingombro_trasportatore_lineare(2); }, [] { return std::vector<int>{8}; }},
+         [] { return ingombro_trasportatore_lineare(2); }, [] { return std::vector<int>{8}; },
+         DispositivoCella::trasportatore_lineare, 2, [] { return corpo(8); }},
         {"cartesian robot", [] { robot_cartesiano(); },
          [] { return ingombro_robot_cartesiano_piano(1, ingombro_robot_cartesiano(1, "coordinate")); },
          [] {
              const robot& r = elenco_robot[1];
              return std::vector<int>{r.get_parte_base_f(), r.get_parte_braccio(), r.get_parte_pinza_1()};
-         }},
+         },
+         DispositivoCella::robot_cartesiano, 1, [] { return corpo(elenco_robot[1].get_parte_base_f()); }},
         {"cylindrical robot", [] { robot_cilindrico(); }, [] { return ingombro_robot_cilindrico(2); },
          [] {
              const robot& r = elenco_robot[2];
              return std::vector<int>{r.get_parte_braccio(), r.get_parte_montante()};
+         },
+         DispositivoCella::robot_cilindrico, 2,
+         [] {
+             const int m = 7 * passo_griglia;
+             const punto c = piastre[static_cast<size_t>(elenco_robot[2].get_parte_base())].get_punto_4();
+             return IngombroPiano{punto(c.get_x() - m / 2, c.get_y() - m / 2 + m, 0), m, m};
          }},
     };
     return k;
+}
+
+// A frame's top left corner on the plan, pixels.
+using Angolo = std::pair<int, int>;
+
+// The frame's corner as the window shows it.
+Angolo angolo_mostrato() {
+    const AngoloRiquadro a = angolo_riquadro_mostrato();
+    return {a.x, a.y};
+}
+
+// The top left corner of a footprint as the zoomed plan draws it.
+Angolo angolo_disegnato(const IngombroPiano& f) {
+    const punto a = punto_sullo_schermo(punto(f.angolo.get_x(), f.angolo.get_y() - 7 * passo_griglia, 0));
+    return {static_cast<int>(std::lround(a.get_x())), static_cast<int>(std::lround(a.get_y()))};
 }
 
 // kind, 3D zoom factor
@@ -271,8 +311,10 @@ using PlanZoomParam = std::tuple<size_t, double>;
 class PlanDropZoom : public PlanDrop, public ::testing::WithParamInterface<PlanZoomParam> {};
 
 // At every step of the 3D zoom the frame goes over the device as drawn when it is pressed, and
-// the device lands on the module nearest to where the frame shows it when let go. The zoom scales
-// the plan about the window's centre, so a drop read as if unzoomed lands far from the frame.
+// the device lands on the module nearest to where the frame is carried when let go, where the
+// frame shows it. The zoom scales the plan about the window's centre, so a drop read as if
+// unzoomed landed far from the frame; and the frame followed the pointer off the modules, the
+// device jumping to the nearest on release.
 TEST_P(PlanDropZoom, AtEveryZoomTheDeviceLandsOnTheModuleNearestItsFrame) {
     const auto [n, fattore] = GetParam();
     const PlanKind& k = plan_kinds()[n];
@@ -293,22 +335,28 @@ TEST_P(PlanDropZoom, AtEveryZoomTheDeviceLandsOnTheModuleNearestItsFrame) {
     const int X = static_cast<int>(std::lround(m.get_x()));
     const int Y = static_cast<int>(std::lround(m.get_y())) + scarto_verticale;
     premi_foglio(ss_left, X, Y);
-    // The frame shows from the first move, by whole grid steps: the one nearest the device.
+    // The frame shows from the first move, carried by whole grid steps from the one nearest the
+    // device, and shown on the device.
     muovi_foglio(ss_left, X, Y);
     ASSERT_EQ(riquadro_selezione_visibile, 1);
     const punto sotto = disegnato(*k.ingombro());
     EXPECT_NEAR(riquadro_selezione_x, sotto.get_x(), passo_griglia / 2 + 1);
     EXPECT_NEAR(riquadro_selezione_y, sotto.get_y(), passo_griglia / 2 + 1);
-    // Two modules right and one up, as drawn.
-    const int dx = static_cast<int>(std::lround(2 * 7 * passo_griglia * fattore));
-    const int dy = -static_cast<int>(std::lround(7 * passo_griglia * fattore));
+    EXPECT_EQ(angolo_mostrato(), angolo_disegnato(*k.ingombro()));
+    // Two modules right and one up, as drawn, and a third of a module on: between modules.
+    const int modulo = 7 * passo_griglia;
+    const int dx = static_cast<int>(std::lround((2 * modulo + modulo / 3) * fattore));
+    const int dy = -static_cast<int>(std::lround((modulo + modulo / 3) * fattore));
     muovi_foglio(ss_left, X + dx / 2, Y + dy / 2);
     muovi_foglio(ss_left, X + dx, Y + dy);
     const int fx = riquadro_selezione_x, fy = riquadro_selezione_y;
+    const Angolo mostrato = angolo_mostrato();
     rilascia_foglio(0, X + dx, Y + dy);
     const punto dopo = disegnato(*k.ingombro());
     EXPECT_NEAR(dopo.get_x(), fx, mezzo);
     EXPECT_NEAR(dopo.get_y(), fy, mezzo);
+    // The frame stood where the device landed.
+    EXPECT_EQ(mostrato, angolo_disegnato(*k.ingombro()));
     // Whole modules, every part alike; at factor 1 exactly the pointer's travel.
     const double mx = premuta.get_vertice(13).get_x() - prima[4].get_x();
     const double my = premuta.get_vertice(13).get_y() - prima[4].get_y();
@@ -323,36 +371,46 @@ TEST_P(PlanDropZoom, AtEveryZoomTheDeviceLandsOnTheModuleNearestItsFrame) {
 
 const std::vector<double> fattori = {0.33, 0.5, 1.0, 1.5, 2.0};
 
+std::string nome_dispositivo_e_fattore(const ::testing::TestParamInfo<PlanZoomParam>& i) {
+    return nome_di_test(plan_kinds()[std::get<0>(i.param)].nome) + "_" + nome_fattore(std::get<1>(i.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDevice, PlanDropZoom,
                          ::testing::Combine(::testing::Range<size_t>(0, plan_kinds().size()),
                                             ::testing::ValuesIn(fattori)),
-                         [](const ::testing::TestParamInfo<PlanZoomParam>& i) {
-                             return nome_di_test(plan_kinds()[std::get<0>(i.param)].nome) + "_" +
-                                    nome_fattore(std::get<1>(i.param));
-                         });
+                         nome_dispositivo_e_fattore);
 
-class PlanDropNew : public PlanDrop, public ::testing::WithParamInterface<double> {};
+class PlanDropNew : public PlanDrop, public ::testing::WithParamInterface<PlanZoomParam> {};
 
-// A new device hangs in its frame under the pointer; a click puts it on the module the frame
-// shows, at every step of the 3D zoom.
+// A new device hangs in its frame under the pointer; a click puts it on the module nearest to
+// where the pointer carries the frame, at every step of the 3D zoom, and the frame stands on that
+// module: it followed the pointer to the pixel, up to half a module off.
 TEST_P(PlanDropNew, ANewDeviceLandsWhereItsFrameShowsIt) {
+    const auto [n, fattore] = GetParam();
+    const PlanKind& k = plan_kinds()[n];
     finestra({1000, 700});
-    fattore_zoom_3d = GetParam();
-    cilindri_3d[7].set_posizione(56, 56, 40);
-    alimentatori[1].set_nome("F1");
-    alimentatori[1].set_indice_corpo(7);
-    consegna_al_riquadro(DispositivoCella::alimentatore, 1);
-    // The frame's corner where the zoomed plan draws the module whose top left is (198, 92).
-    const punto s = punto_sullo_schermo(punto(198, 92, 0));
+    fattore_zoom_3d = fattore;
+    k.costruisci();
+    consegna_al_riquadro(k.tipo, k.slot);
+    ASSERT_TRUE(dispositivo_cella_in_attesa());
+    // The frame's corner a third of a module past where the zoomed plan draws the module whose
+    // top left is (198, 92).
+    const int m = 7 * passo_griglia;
+    const punto s = punto_sullo_schermo(punto(198 + m / 3, 92 + m / 3, 0));
     muovi_foglio(0, static_cast<int>(std::lround(s.get_x())) + riquadro_selezione_larghezza / 2,
                  static_cast<int>(std::lround(s.get_y())) + scarto_verticale);
+    const Angolo mostrato = angolo_mostrato();
     clic_bordo_riquadro();
-    EXPECT_EQ(nuovo_alimentatore_da_posare, 0);
-    EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_x(), 198, 1e-9);
-    EXPECT_NEAR(cilindri_3d[7].get_vertice(13).get_y(), 92 + 56, 1e-9);
+    EXPECT_FALSE(dispositivo_cella_in_attesa());
+    const IngombroPiano f = k.segnato();
+    EXPECT_NEAR(f.angolo.get_x(), 198, 1e-9);
+    EXPECT_NEAR(f.angolo.get_y(), 92 + m, 1e-9);
+    EXPECT_EQ(mostrato, angolo_disegnato(f));
 }
 
-INSTANTIATE_TEST_SUITE_P(ByZoom, PlanDropNew, ::testing::ValuesIn(fattori),
-                         [](const ::testing::TestParamInfo<double>& i) { return nome_fattore(i.param); });
+INSTANTIATE_TEST_SUITE_P(EveryDevice, PlanDropNew,
+                         ::testing::Combine(::testing::Range<size_t>(0, plan_kinds().size()),
+                                            ::testing::ValuesIn(fattori)),
+                         nome_dispositivo_e_fattore);
 
 } // namespace
