@@ -13,6 +13,8 @@
 //     at zoom 3;
 //   - one painter pass per open, zoom step and Zoom All; the open of the full document with its
 //     paint 20 F;
+//   - the pointer moved while the whole full document waits as a cut, the frame laid where the
+//     drop would put it: 5 F at zoom 3, as the rubber band;
 //   - the heap over 10,000 running ticks.
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -27,7 +29,10 @@
 #include "document/writer.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
+#include "editor/edit_commands.h"
+#include "editor/new_element_landing.h"
 #include "editor/picking_records.h"
+#include "editor/selection.h"
 #include "editor/sheet_move.h"
 #include "editor/sheet_press.h"
 #include "full_document.h"
@@ -35,6 +40,7 @@
 #include "platform/shift_state.h"
 #include "platform/text_list.h"
 #include "sheet/globals.h"
+#include "sheet/placement.h"
 #include "simulation/control/run_tick.h"
 #include "simulation/engine/step_counters.h"
 #include "window_picture.h"
@@ -277,6 +283,35 @@ void BM_RubberBandFullDocument(benchmark::State& state) {
     rubber_band(state, 5);
 }
 BENCHMARK(BM_RubberBandFullDocument)->Unit(benchmark::kMillisecond);
+
+// The pointer moved while the whole full document waits in the frame as a cut (Select All, Cut):
+// the frame follows it, laid where the drop would put the selection, once for the move and once
+// for the tick it wakes. Nothing is painted (the frame is a window of its own).
+void BM_WaitingCutFullDocument(benchmark::State& state) {
+    documents_answer_no();
+    fill_full_document();
+    show_sheet(3, W, H);
+    WindowPicture window(W, H);
+    set_sheet_canvas(&window.canvas);
+    ridisegna_circuito();
+    seleziona_tutto();
+    avvia_taglio();
+    if (modo_taglia != 1) state.SkipWithError("no cut waiting");
+    const int g = passo_griglia;
+    int k = 0, x = 0;
+    auto move = [&] {
+        ++k;
+        muovi_foglio(0, (100 + k % 40) * g + k % 3, (60 + k % 25) * g + scarto_verticale);
+        x += angolo_riquadro_mostrato().x + angolo_riquadro_mostrato().x;
+    };
+    report(state, ratio_to_f(move, 41), 5);
+    for (auto _ : state)
+        move();
+    benchmark::DoNotOptimize(x);
+    azzera_attese_riquadro();
+    set_sheet_canvas(nullptr);
+}
+BENCHMARK(BM_WaitingCutFullDocument)->Unit(benchmark::kMillisecond);
 
 size_t heap_in_use() {
     const struct mallinfo2 m = mallinfo2();
