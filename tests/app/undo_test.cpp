@@ -354,6 +354,17 @@ TEST_P(LineWhileDrawn, UndoTakesTheLineAwayAndRedoGivesItBackFinished) {
     EXPECT_EQ(document_at_rest().text(), vuoto) << "the line undone again";
 }
 
+// A save while a line is drawn writes the line as its right press will finish it: styled, with the
+// snap it will take and the box a band selects it by (a single vertex: no line), so that the
+// document saved reads back and saves again the same. The line goes on being drawn.
+TEST_P(LineWhileDrawn, ASaveWritesTheLineBeingDrawnAsItsRightPressFinishesIt) {
+    modo_snap_comandi = 1; // the electric line takes the snap, the pneumatic one holds it off
+    const auto [atteso, vuoto] = finita_e_vuoto();
+    ASSERT_NO_FATAL_FAILURE(disegna());
+    EXPECT_EQ(document_at_rest().text(), GetParam().vertici == 2 ? atteso : vuoto);
+    EXPECT_FALSE(Form1->is_enabled("b_zoom_piu")) << "the line is no longer being drawn";
+}
+
 // An import while a line is drawn finishes the line as its right press would: the imported lines
 // take other slots, the import drops where it is pressed and the next clicks lay no vertex; the
 // import's Undo gives back the document with the line finished.
