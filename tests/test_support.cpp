@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/main_window.h"
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "editor/sheet_click.h"
@@ -37,6 +38,20 @@ void click_where_the_frame_hangs(int dx, int dy) {
     if (dx != 0 || dy != 0) muovi_foglio(ss_left, X + dx, Y + dy);
     clic_foglio(false);
     rilascia_foglio(0, X + dx, Y + dy);
+}
+
+void click_on_sheet(std::uint8_t tasto, int X, int Y) {
+    muovi_foglio(0, X, Y);
+    Form1->PaintBox1MouseDown(tasto, X, Y);
+    Form1->PaintBox1Click();
+    Form1->PaintBox1MouseUp(0, X, Y);
+}
+
+int linee_presenti() {
+    int n = 0;
+    for (const linea& l : linee)
+        n += l.get_presente() == 1;
+    return n;
 }
 
 std::string nome_di_test(std::string testo) {

@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the tests.
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -14,6 +15,12 @@ std::pair<int, int> where_the_frame_hangs();
 // A click on what waits in the frame, as the window passes it to the sheet: the left press where
 // the frame hangs, a drag of (dx, dy) pixels, the click and the release.
 void click_where_the_frame_hangs(int dx = 0, int dy = 0);
+
+// A press of `tasto` at (X, Y) in the sheet's paint box, after a move there, with its click and
+// release, as the window passes them on.
+void click_on_sheet(std::uint8_t tasto, int X, int Y);
+// How many lines the sheet holds, the one being drawn included.
+int linee_presenti();
 
 // A parametrised case's name from a text: what is not a letter or a digit becomes '_'.
 std::string nome_di_test(std::string testo);

@@ -157,6 +157,8 @@ void read_cylinders(const LineFields& c, DocumentFormat f) {
     const int x = field_position_x(c[2]);
     const int y = field_position_y(c[3]);
     const int velocita = parse_integer(c[9]);
+    // Field 9 holds a timer coil's time, else the speed the dialogs set on their scale of 0 to 10.
+    if (!is_timer_command(c[7]) && (velocita < 0 || velocita > 10)) throw ReadError{};
     const std::string_view tipo = c[4];
 
     // The snap group stands after the label groups; the fixed fields before them are never the
@@ -254,6 +256,10 @@ void read_valves(const LineFields& c, DocumentFormat f) {
     const int vie = parse_integer(c[9]);
     const int posizioni = parse_integer(c[10]);
     const bool contatto = vie == 10;
+    // A valve has the two or three positions the new-valve dialog gives it: with any other count it
+    // would be drawn with no ports and its lever would act on nothing. (A contact's count only
+    // tells a PLC contact, 1, from a relay one.)
+    if (!contatto && posizioni != 2 && posizioni != 3) throw ReadError{};
     // The switching position is one of the three a valve or contact can stand in; a run would
     // bring any other text back as the rest position.
     if (c[5] != "NO" && c[5] != "SI" && c[5] != "DE") throw ReadError{};

@@ -214,6 +214,9 @@ void read_array(const CellFields& c, cilindro3D& p, std::string& testo_array) {
             break;
         }
     }
+    // The first jaw holds a piece only while a run lasts, and a run's Stop lets it go: at rest it
+    // holds none, as the robot dialogs make it and the naming of a cylindrical robot read leaves it.
+    if (p.get_tipo() == "pinza_1") p.set_tabella_testi_1("", 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "document/text_forms.h"
 #include "document/writer.h"
 #include "model/store.h"
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "sheet/zoom_geometry.h"
 
@@ -18,9 +19,17 @@ int vertices_written(int i) {
     return std::min(tracciati[static_cast<size_t>(i)].get_numero_vertici(), max_vertici);
 }
 
+// Only a line still being drawn has no style yet: a finished one has the one its right press or
+// the line dialog gives it, and one read has the reader's. It is written as that press will finish
+// it: styled "solid", with the snap and the box it will take, and left out while it has a single
+// vertex, which the press drops.
+bool being_drawn(int i) {
+    return linee[static_cast<size_t>(i)].get_tratto().empty();
+}
+
 bool line_in_use(int i) {
     return linee[static_cast<size_t>(i)].get_presente() == 1 &&
-           tracciati[static_cast<size_t>(i)].get_numero_vertici() > 0;
+           tracciati[static_cast<size_t>(i)].get_numero_vertici() > (being_drawn(i) ? 1 : 0);
 }
 
 u8 linea_selezionata(int i) {
@@ -35,11 +44,13 @@ void scrivi_linee(u8 selezione) {
             const tracciato& t = tracciati[static_cast<size_t>(i)];
             const int n = vertices_written(i);
             riga.number(i).number(t.get_x(1)).number(t.get_y(1)).number(t.get_x(n)).number(t.get_y(n));
-            riga.number(l.get_x_minimo())
-                .number(l.get_y_minimo())
-                .number(l.get_x_massimo())
-                .number(l.get_y_massimo());
-            riga.text(l.get_tratto()).flag(l.get_snap());
+            const bool in_corso = being_drawn(i);
+            const IngombroLinea b = in_corso ? ingombro_vertici(t)
+                                             : IngombroLinea{l.get_x_minimo(), l.get_y_minimo(),
+                                                             l.get_x_massimo(), l.get_y_massimo()};
+            riga.number(b.x_minimo).number(b.y_minimo).number(b.x_massimo).number(b.y_massimo);
+            riga.text(in_corso ? std::string_view("solid") : std::string_view(l.get_tratto()));
+            riga.flag(in_corso ? snap_di_linea_finita() : l.get_snap());
         });
 }
 

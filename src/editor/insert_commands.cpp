@@ -15,7 +15,6 @@
 #include "sheet/placement.h"
 
 u8 snap_salvato = 0;
-u8 snap_sospeso_linea = 0;
 u8 snap_sospeso_giunzione = 0;
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "model/record.h"
+#include "sheet/edit_state.h" // snap_sospeso_linea
 
 // Snap kept aside while a pneumatic line or junction is drawn without it.
 extern u8 snap_salvato;
-extern u8 snap_sospeso_linea;     // the pneumatic line command suspended snap
 extern u8 snap_sospeso_giunzione; // the pneumatic junction command suspended snap
 
 void comando_nuova_linea();             // electric and PLC lines

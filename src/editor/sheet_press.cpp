@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "document/load_services.h"
 #include "drawing/element_painters.h"
@@ -84,7 +85,7 @@ void concludi_linea() {
         // The line's end points are its first and last vertices.
         if (n > 1) {
             ln.set_tratto("solid");
-            ln.set_snap(snap_sospeso_linea == 1 ? 0 : static_cast<u8>(modo_snap));
+            ln.set_snap(snap_di_linea_finita());
         } else {
             ln.set_presente(0);
             n = 0;

@@ -1,7 +1,5 @@
 #include "editor/sheet_snap.h"
 
-#include <algorithm>
-
 #include "editor/selection_state.h"
 #include "sheet/globals.h"
 #include "model/store.h"
@@ -49,19 +47,11 @@ void calcola_ingombro_linea(int i) {
     if (i < 1 || i >= max_linee) return;
     linea& l = linee[static_cast<size_t>(i)];
     if (l.get_presente() != 1) return;
-    const tracciato& t = tracciati[static_cast<size_t>(i)];
-    int x_min = t.get_x(1), x_max = x_min, y_min = t.get_y(1), y_max = y_min;
-    const int n = std::min(t.get_numero_vertici(), max_vertici);
-    for (int k = 2; k <= n; ++k) {
-        x_min = std::min(x_min, t.get_x(k));
-        x_max = std::max(x_max, t.get_x(k));
-        y_min = std::min(y_min, t.get_y(k));
-        y_max = std::max(y_max, t.get_y(k));
-    }
-    l.set_x_massimo(x_max);
-    l.set_y_massimo(y_max);
-    l.set_x_minimo(x_min);
-    l.set_y_minimo(y_min);
+    const IngombroLinea b = ingombro_vertici(tracciati[static_cast<size_t>(i)]);
+    l.set_x_massimo(b.x_massimo);
+    l.set_y_massimo(b.y_massimo);
+    l.set_x_minimo(b.x_minimo);
+    l.set_y_minimo(b.y_minimo);
 }
 
 void deseleziona_oggetti_cella() {

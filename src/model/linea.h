@@ -149,6 +149,13 @@ class elenco_collegamenti {
     std::array<int, capacita> voci_{};
 };
 
+// The smallest box holding a line's vertices (grid units): what a finished line keeps, so that a
+// band can select it.
+struct IngombroLinea {
+    int x_minimo, y_minimo, x_massimo, y_massimo;
+};
+IngombroLinea ingombro_vertici(const tracciato& t);
+
 // End points of line i (grid units); 0 for a slot outside the array.
 int leggi_x_primo_vertice(int i);
 int leggi_y_primo_vertice(int i);

@@ -619,21 +619,9 @@ class PendingLine : public ExampleWindow, public ::testing::WithParamInterface<L
 TEST_P(PendingLine, ALineCommandPendingWhenItsDocumentGoesEndsThere) {
     const auto [k, vertici] = GetParam();
     const Fine& c = fini()[k];
-    const auto clic = [](std::uint8_t tasto, int X, int Y) {
-        muovi_foglio(0, X, Y);
-        Form1->PaintBox1MouseDown(tasto, X, Y);
-        Form1->PaintBox1Click();
-        Form1->PaintBox1MouseUp(0, X, Y);
-    };
-    const auto linee_presenti = [] {
-        int n = 0;
-        for (const linea& l : linee)
-            n += l.get_presente() == 1;
-        return n;
-    };
     Form1->item("Line")->trigger();
     for (int v = 0; v < vertici; ++v)
-        clic(ss_left, 200, 160 + 80 * v);
+        click_on_sheet(ss_left, 200, 160 + 80 * v);
     ASSERT_FALSE(Form1->is_enabled("b_zoom_piu"));
     c.fai(*this);
     ASSERT_EQ(esempio_in_corso, 0);
@@ -648,8 +636,8 @@ TEST_P(PendingLine, ALineCommandPendingWhenItsDocumentGoesEndsThere) {
     ASSERT_NO_FATAL_FAILURE(cilindro_posato());
     deseleziona_tutto();
     const cilindro& c1 = cilindri[1];
-    clic(ss_left, c1.get_x() * passo_griglia - scostamento_x + 2,
-         c1.get_y() * passo_griglia - scostamento_y + scarto_verticale + 2);
+    click_on_sheet(ss_left, c1.get_x() * passo_griglia - scostamento_x + 2,
+                   c1.get_y() * passo_griglia - scostamento_y + scarto_verticale + 2);
     EXPECT_EQ(selected_elements(), std::vector<std::string>{"cylinder 1"});
 }
 

@@ -21,7 +21,6 @@
 #include "document/undo.h"
 #include "document/writer.h"
 #include "editor/insert_commands.h"
-#include "editor/sheet_move.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "platform/shift_state.h"
@@ -268,16 +267,13 @@ class LineWhileDrawn : public AppTest, public ::testing::WithParamInterface<Line
         copy_shipped({"A", "C"});
         start_shown(1400, 900);
     }
-    static void premi(std::uint8_t tasto, int X, int Y) {
-        muovi_foglio(0, X, Y);
-        Form1->PaintBox1MouseDown(tasto, X, Y);
-        Form1->PaintBox1Click();
-        Form1->PaintBox1MouseUp(0, X, Y);
-    }
     static void disegna(int x = 200) {
         Form1->item(GetParam().comando)->trigger();
+        posa_vertici(x);
+    }
+    static void posa_vertici(int x) {
         for (int v = 0; v < GetParam().vertici; ++v)
-            premi(ss_left, x, 160 + 80 * v);
+            click_on_sheet(ss_left, x, 160 + 80 * v);
         ASSERT_FALSE(Form1->is_enabled("b_zoom_piu")) << "the line is still being drawn";
     }
     // The document once the line is finished by its right press, and the empty one its Undo gives
@@ -285,7 +281,7 @@ class LineWhileDrawn : public AppTest, public ::testing::WithParamInterface<Line
     std::pair<std::string, std::string> finita_e_vuoto() {
         const std::string vuoto = document_at_rest().text();
         disegna();
-        premi(ss_right, 200, 400);
+        click_on_sheet(ss_right, 200, 400);
         const std::string finita = document_at_rest().text();
         Form1->item("Undo")->trigger();
         EXPECT_EQ(document_at_rest().text(), vuoto);
@@ -309,12 +305,6 @@ class LineWhileDrawn : public AppTest, public ::testing::WithParamInterface<Line
         if (GetParam().vertici < 2) return;
         for (const char* sezione : {"linee", "segmenti"})
             EXPECT_NE(testo.find(prima_riga(finita, sezione)), std::string::npos) << sezione;
-    }
-    static int linee_presenti() {
-        int n = 0;
-        for (const linea& l : linee)
-            n += l.get_presente() == 1;
-        return n;
     }
     void importa(const char* file) {
         modal.on_form = [file](QDialog* d) {
@@ -350,18 +340,29 @@ TEST_P(LineWhileDrawn, UndoTakesTheLineAwayAndRedoGivesItBackFinished) {
     Form1->item("Undo")->trigger();
     EXPECT_EQ(document_at_rest().text(), vuoto);
     nessun_comando_linea();
-    premi(ss_left, 400, 160);
-    premi(ss_left, 400, 240);
+    click_on_sheet(ss_left, 400, 160);
+    click_on_sheet(ss_left, 400, 240);
     EXPECT_EQ(document_at_rest().text(), vuoto) << "clicks after the Undo";
     nessun_comando_linea();
 
     Form1->item("Redo")->trigger();
     EXPECT_EQ(document_at_rest().text(), atteso);
     nessun_comando_linea();
-    premi(ss_left, 600, 240);
+    click_on_sheet(ss_left, 600, 240);
     EXPECT_EQ(document_at_rest().text(), atteso) << "a click after the Redo";
     Form1->item("Undo")->trigger();
     EXPECT_EQ(document_at_rest().text(), vuoto) << "the line undone again";
+}
+
+// A save while a line is drawn writes the line as its right press will finish it: styled, with the
+// snap it will take and the box a band selects it by (a single vertex: no line), so that the
+// document saved reads back and saves again the same. The line goes on being drawn.
+TEST_P(LineWhileDrawn, ASaveWritesTheLineBeingDrawnAsItsRightPressFinishesIt) {
+    modo_snap_comandi = 1; // the electric line takes the snap, the pneumatic one holds it off
+    const auto [atteso, vuoto] = finita_e_vuoto();
+    ASSERT_NO_FATAL_FAILURE(disegna());
+    EXPECT_EQ(document_at_rest().text(), GetParam().vertici == 2 ? atteso : vuoto);
+    EXPECT_FALSE(Form1->is_enabled("b_zoom_piu")) << "the line is no longer being drawn";
 }
 
 // An import while a line is drawn finishes the line as its right press would: the imported lines
@@ -373,13 +374,13 @@ TEST_P(LineWhileDrawn, AnImportFinishesTheLineBeingDrawn) {
     ASSERT_NO_FATAL_FAILURE(disegna());
     importa(file.c_str());
     ASSERT_EQ(modo_importa, 1);
-    premi(ss_left, 700, 500); // drops the import
+    click_on_sheet(ss_left, 700, 500); // drops the import
     ASSERT_EQ(modo_importa, 0);
     nessun_comando_linea();
     const std::string importato = document_at_rest().text();
     righe_della_linea_in(atteso, importato); // beside the two imported lines
     EXPECT_EQ(linee_presenti(), GetParam().vertici == 2 ? 3 : 2);
-    premi(ss_left, 400, 160);
+    click_on_sheet(ss_left, 400, 160);
     EXPECT_EQ(document_at_rest().text(), importato) << "a click after the drop";
     Form1->item("Undo")->trigger();
     EXPECT_EQ(document_at_rest().text(), atteso);
@@ -395,8 +396,11 @@ TEST_P(LineWhileDrawn, TheLineCommandChosenAgainFinishesTheLineBeingDrawn) {
     termina_sospensioni_snap(); // the ticks between two commands give the snap back
     ASSERT_EQ(modo_snap, 1);
     ASSERT_NO_FATAL_FAILURE(disegna());
-    ASSERT_NO_FATAL_FAILURE(disegna(600)); // the command chosen again, a second line drawn
-    premi(ss_right, 600, 400);
+    Form1->item(GetParam().comando)->trigger(); // the command chosen again
+    // The first line is finished before the next begins; one of a single vertex is gone.
+    EXPECT_EQ(linee_presenti(), GetParam().vertici == 2 ? 1 : 0);
+    ASSERT_NO_FATAL_FAILURE(posa_vertici(600)); // a second line drawn
+    click_on_sheet(ss_right, 600, 400);
     nessun_comando_linea();
     const std::string due = document_at_rest().text();
     righe_della_linea_in(atteso, due);

@@ -26,7 +26,6 @@
 #include "editor/selection.h"
 #include "editor/selection_move.h"
 #include "editor/selection_state.h"
-#include "editor/sheet_move.h"
 #include "model/store.h"
 #include "platform/paths.h"
 #include "platform/shift_state.h"
@@ -376,12 +375,6 @@ class ZoomCommands : public AppTest {
             if (Form1->is_enabled(n) && (n.starts_with("b_") || menu)) nomi += (nomi.empty() ? "" : " ") + n;
         return nomi;
     }
-    static void premi(std::uint8_t tasto, int X, int Y) {
-        muovi_foglio(0, X, Y);
-        Form1->PaintBox1MouseDown(tasto, X, Y);
-        Form1->PaintBox1Click();
-        Form1->PaintBox1MouseUp(0, X, Y);
-    }
 };
 
 // The zoom commands are set by what changes them, never by the tick: each step leaves them as the
@@ -414,8 +407,8 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
         modal.replies = {answer_no};
         Form1->item("Chiudi1")->trigger();
     };
-    const auto vertice = [](int Y) { return [Y] { premi(ss_left, 200, Y); }; };
-    const auto fine = [] { premi(ss_right, 200, 240); };
+    const auto vertice = [](int Y) { return [Y] { click_on_sheet(ss_left, 200, Y); }; };
+    const auto fine = [] { click_on_sheet(ss_right, 200, 240); };
     // Start or Stop, and the run then going or not.
     const auto avvio = [](u8 in_corso) {
         return [in_corso] {
@@ -488,54 +481,64 @@ TEST_F(ZoomCommands, EachStepSetsThemAndTheTickLeavesThem) {
 // The status bar's "Zoom 2D" panel names the 2D view's level wherever it is written: the re-layout
 // after a resize in the 3D view (which holds level 3) included, and over a cell example played in
 // the 3D view, whose 2D level is the one it was read at, not the one the document kept aside.
-TEST_F(ZoomCommands, TheTwoDPanelNamesTheTwoDViewsLevelAcrossAResize) {
-    const auto redimensiona = [](int larghezza, int altezza) {
-        return [=] {
-            Form1->resize(larghezza, altezza);
-            QCoreApplication::processEvents();
-            Form1->Timer1Timer();
-            ASSERT_EQ(larghezza_finestra, Form1->Width());
-        };
-    };
-    const auto esempio = [this](const char* voce) {
-        return [this, voce] {
-            modal.replies = {answer_no};
-            Form1->item(voce)->trigger();
-        };
-    };
+class TwoDPanel : public ZoomCommands, public ::testing::WithParamInterface<size_t> {
+  public:
     struct Passo {
         const char* cosa;
-        std::function<void()> fai;
+        std::function<void(TwoDPanel&)> fai;
         int livello;
     };
-    const struct {
+    struct Caso {
         const char* caso;
         std::vector<Passo> passi;
-    } casi[] = {
-        {"a resize in the 3D view",
-         {{"Zoom + to 4", [] { zoom_to(4); }, 4},
-          {"3D view", [] { Form1->Pul_3DClick(); }, 4},
-          {"resized", redimensiona(1024, 768), 4},
-          {"and back", redimensiona(1400, 900), 4},
-          {"2D view", [] { Form1->Pul_2DClick(); }, 4}}},
-        {"a cell example in the 3D view over a document that kept another level aside",
-         {{"Zoom + to 4", [] { zoom_to(4); }, 4},
-          {"3D view and back", [] { Form1->Pul_3DClick(), Form1->Pul_2DClick(); }, 4},
-          {"Zoom + to 5", [] { zoom_to(5); }, 5},
-          {"the example opened", esempio("uno_3D"), 3},
-          {"resized", redimensiona(1024, 768), 3},
-          {"and back", redimensiona(1400, 900), 3},
-          {"closed", esempio("Chiudi1"), 5}}},
     };
-    for (const auto& c : casi) {
-        TearDown();
-        SetUp();
-        for (const Passo& p : c.passi) {
-            SCOPED_TRACE(std::string(c.caso) + ": " + p.cosa);
-            p.fai();
-            EXPECT_EQ(Form1->status(1), "     Zoom 2D = " + std::to_string(p.livello));
-        }
+    static const std::vector<Caso>& casi() {
+        const auto redimensiona = [](int larghezza, int altezza) {
+            return [=](TwoDPanel&) {
+                Form1->resize(larghezza, altezza);
+                QCoreApplication::processEvents();
+                Form1->Timer1Timer();
+                ASSERT_EQ(larghezza_finestra, Form1->Width());
+            };
+        };
+        const auto esempio = [](const char* voce) {
+            return [voce](TwoDPanel& t) {
+                t.modal.replies = {answer_no};
+                Form1->item(voce)->trigger();
+            };
+        };
+        static const std::vector<Caso> c = {
+            {"a resize in the 3D view",
+             {{"Zoom + to 4", [](TwoDPanel&) { zoom_to(4); }, 4},
+              {"3D view", [](TwoDPanel&) { Form1->Pul_3DClick(); }, 4},
+              {"resized", redimensiona(1024, 768), 4},
+              {"and back", redimensiona(1400, 900), 4},
+              {"2D view", [](TwoDPanel&) { Form1->Pul_2DClick(); }, 4}}},
+            {"a cell example in the 3D view over a document that kept another level aside",
+             {{"Zoom + to 4", [](TwoDPanel&) { zoom_to(4); }, 4},
+              {"3D view and back", [](TwoDPanel&) { Form1->Pul_3DClick(), Form1->Pul_2DClick(); }, 4},
+              {"Zoom + to 5", [](TwoDPanel&) { zoom_to(5); }, 5},
+              {"the example opened", esempio("uno_3D"), 3},
+              {"resized", redimensiona(1024, 768), 3},
+              {"and back", redimensiona(1400, 900), 3},
+              {"closed", esempio("Chiudi1"), 5}}},
+        };
+        return c;
+    }
+};
+
+TEST_P(TwoDPanel, NamesTheTwoDViewsLevelAcrossAResize) {
+    const Caso& c = casi()[GetParam()];
+    for (const Passo& p : c.passi) {
+        SCOPED_TRACE(std::string(c.caso) + ": " + p.cosa);
+        p.fai(*this);
+        EXPECT_EQ(Form1->status(1), "     Zoom 2D = " + std::to_string(p.livello));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCase, TwoDPanel, ::testing::Range<size_t>(0, TwoDPanel::casi().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return nome_di_test(TwoDPanel::casi()[i.param].caso);
+                         });
 
 } // namespace

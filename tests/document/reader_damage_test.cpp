@@ -300,9 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         riga_guasta{"robot", "risorse;300;"})); // cell part index
 
 // What no dialog lets into a document is refused when a document brings it: a switching position
-// other than rest and the two sides, a control character in a work-cell device's texts, a second
-// feeder on one cylinder, a cell coordinate or size far past any cell, a block narrower or wider
-// than the block dialog makes.
+// other than rest and the two sides, a valve of other than two or three positions, a speed off the
+// dialogs' scale of 0 to 10 (a timer coil's time stands in that field), a control character in a
+// work-cell device's texts, a second feeder on one cylinder, a cell coordinate or size far past any
+// cell, a block narrower or wider than the block dialog makes.
 TEST(BadLine, WhatTheDialogsRefuseIsRefusedOnReading) {
     struct Caso {
         const char* caso;
@@ -310,8 +311,14 @@ TEST(BadLine, WhatTheDialogsRefuseIsRefusedOnReading) {
         bool letto;
     };
     const std::string nul(1, '\0');
-    auto valvola = [](const std::string& posizione) {
-        return "valvole\r\n1,V,10,20,A," + posizione + ",ori_nor,LEVA,MOLLA,3,2\r\n";
+    auto valvola = [](const std::string& posizione, const std::string& vie_e_posizioni = "3,2") {
+        return "valvole\r\n1,V,10,20,A," + posizione + ",ori_nor,LEVA,MOLLA," + vie_e_posizioni + "\r\n";
+    };
+    auto contatto = [](const std::string& posizioni) {
+        return "valvole\r\n1,K1,50,12,B,NO,sotto,CONTATTO,,10," + posizioni + ",,,nome,nome,0,21,22,RD\r\n";
+    };
+    auto cilindro = [](const std::string& tipo, const std::string& comando, const std::string& velocita) {
+        return "cilindri\r\n1,A,10,20," + tipo + ",dentro,sotto," + comando + ",," + velocita + "\r\n";
     };
     auto alimentatore = [](const std::string& nome, const std::string& attuatore, int corpo, int x) {
         return "1," + nome + "," + std::to_string(corpo) + ",giu,S,I," + attuatore + ",,R,o," + std::to_string(x) +
@@ -332,6 +339,23 @@ TEST(BadLine, WhatTheDialogsRefuseIsRefusedOnReading) {
         {"a position in small letters", valvola("si"), false},
         {"an empty position", valvola(""), false},
         {"a NUL for a position", valvola(nul), false},
+        {"a valve of three positions", valvola("NO", "5,3"), true},
+        {"a valve of one position", valvola("NO", "3,1"), false},
+        {"a valve of four positions", valvola("NO", "5,4"), false},
+        {"a valve of no position", valvola("NO", "3,0"), false},
+        {"a valve of the largest count of positions", valvola("NO", "3,2147483647"), false},
+        {"a valve of the smallest count of positions", valvola("NO", "3,-2147483648"), false},
+        {"a relay contact", contatto("0"), true},
+        {"a PLC contact", contatto("1"), true},
+        {"a contact of two positions", contatto("2"), true},
+        {"a cylinder at the slowest speed", cilindro("doppio", "a0", "0"), true},
+        {"a cylinder at the fastest speed", cilindro("semplice", "a0", "10"), true},
+        {"a cylinder one step past the fastest", cilindro("doppio", "a0", "11"), false},
+        {"a cylinder of speed -1", cilindro("doppio", "a0", "-1"), false},
+        {"a cylinder of the largest speed", cilindro("doppio", "a0", "2147483647"), false},
+        {"a cylinder of the smallest speed", cilindro("semplice", "a0", "-2147483648"), false},
+        {"a motor past the fastest speed", cilindro("icona", "M1", "11"), false},
+        {"a timer coil's time", cilindro("triplo", "timer_on", "9999"), true},
         {"a feeder", "alimenti\r\n" + alimentatore("F1", "A", 10, 5), true},
         {"a tab in a feeder's name", "alimenti\r\n" + alimentatore("F\t1", "A", 10, 5), false},
         {"a NUL in a feeder's actuator", "alimenti\r\n" + alimentatore("F1", "A" + nul, 10, 5), false},

@@ -85,7 +85,7 @@ void riempi_cilindri() {
                 c.set_orientamento("ver_sot_vie_destra");
                 c.set_primo_finecorsa(comando);
                 c.set_secondo_finecorsa("b" + n);
-                c.set_velocita(s + 3);
+                c.set_velocita(s % 11); // the dialogs' scale, 0 to 10
                 c.set_tempo_timer(s + 5);
                 if (etichette & 1) c.set_nome_sensore_1("s1_" + n);
                 if (etichette & 2) c.set_nome_sensore_2("s2_" + n);
@@ -113,7 +113,8 @@ void riempi_cilindri() {
 void riempi_valvole() {
     int s = 1;
     for (int vie : {2, 3, 4, 5, 10}) {
-        for (int posizioni : {1, 2, 3}) {
+        // A valve has two or three positions; a contact's count tells a PLC contact (1) from a relay one.
+        for (int posizioni : vie == 10 ? std::vector<int>{0, 1, 2} : std::vector<int>{2, 3}) {
             for (int etichette = 0; etichette < 8; ++etichette, ++s) {
                 valvola& v = valvole[static_cast<size_t>(s)];
                 const std::string n = std::to_string(s);

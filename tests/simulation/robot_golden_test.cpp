@@ -19,13 +19,16 @@
 #include "../model/message_recorder.h"
 #include "cell_fixture.h"
 #include "document/containers.h"
+#include "document/open.h"
 #include "document/writer.h"
 #include "engine_fixture.h"
 #include "model/store.h"
+#include "platform/paths.h"
 #include "run_fixture.h"
 #include "sheet/globals.h"
 #include "simulation/control/run_control.h"
 #include "simulation/control/run_tick.h"
+#include "test_support.h"
 
 namespace {
 
@@ -118,8 +121,9 @@ class RobotRun : public ::testing::Test {
     void TearDown() override { simulazione_in_corso = 0; }
 
     // Opens the fixture, keeps the cell and the document as they are, and starts the run.
-    void avvia(const std::string& nome) {
-        ASSERT_TRUE(carica_fixture(nome));
+    void avvia(const std::string& nome) { avvia_file(std::string(QUORVANE_FIXTURES) + "/" + nome); }
+    void avvia_file(const std::string& percorso) {
+        ASSERT_TRUE(carica_pn2(0, percorso));
         riposo = cella();
         documento = testo_documento();
         MessageRecorder messaggi;
@@ -322,5 +326,25 @@ TEST_F(RobotRun, CylindricalBasesTurnTheirRobotsAQuarterAndAHalfCarryingArmAndWr
     }
     expect_cella(riposo, 1e-9, "every lever back");
 
+    ferma();
+}
+
+// A first jaw holds a piece only while a run lasts: no save writes one holding it, and a run's Stop
+// lets the piece go. A document that names one there anyway opens with the jaw empty, as the
+// program writes it, so that a run and its Stop leave the document as it was.
+TEST_F(RobotRun, AJawReadHoldingAPieceOpensEmptyAndARunLeavesTheDocument) {
+    ASSERT_TRUE(carica_fixture("sim_robot_cartesian.pn2"));
+    const std::string scritto = testo_documento();
+    std::string testo = read_file(std::string(QUORVANE_FIXTURES) + "/sim_robot_cartesian.pn2");
+    const size_t pinza = testo.find("risorse;7;elettrico;pinza_1;");
+    ASSERT_NE(pinza, std::string::npos);
+    const size_t pezzo = testo.find("\r\narray;", pinza) + std::string("\r\narray;").size();
+    ASSERT_EQ(testo.substr(pezzo, 2), ";;");
+    testo.insert(pezzo, "W1");
+    const std::string percorso = join_path(make_temp_folder(), "jaw.pn2");
+    write_file(percorso, testo);
+
+    avvia_file(percorso);
+    EXPECT_EQ(documento, scritto);
     ferma();
 }

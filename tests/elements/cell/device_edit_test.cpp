@@ -34,6 +34,7 @@ class DeviceEdit : public ::testing::Test {
         cilindri[2].set_nome("C2");
         valvole[1].set_nome("R3");
         valvole[1].set_numero_vie(3);
+        valvole[1].set_numero_posizioni(2);
         valvole[1].set_comando_sinistro("ROTELLA");
         valvole[1].set_posizione("NO");
         valvole[2].set_nome("P1");
