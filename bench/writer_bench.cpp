@@ -28,6 +28,7 @@ void fill_small() {
         valvole[static_cast<size_t>(i)].set_nome(named("V", i));
         valvole[static_cast<size_t>(i)].set_numero_vie(5);
         linee[static_cast<size_t>(i)].set_presente(1);
+        linee[static_cast<size_t>(i)].set_tratto("solid"); // finished lines, as a document holds
         tracciati[static_cast<size_t>(i)].set_numero_vertici(4);
         giunzioni[static_cast<size_t>(i)].set_presente(1);
         logici[static_cast<size_t>(i)].set_presente(1);
