@@ -138,12 +138,8 @@ void rilascia_modifica(std::uint8_t stato, int X, int Y) {
     const int g = passo_griglia;
     if (g <= 0) return;
     // End of a drag.
-    if ((trascinamento_in_corso() || modo_importa == 1) && (X != punto_pressione_x || Y != punto_pressione_y)) {
-        int dx = 0, dy = 0;
-        if (riquadro_selezione_visibile == 1 || giunzione_in_movimento == 1) {
-            dx = (posizione_trascinamento_x - origine_trascinamento_x) / g;
-            dy = (posizione_trascinamento_y - origine_trascinamento_y) / g;
-        }
+    if ((trascinamento_in_corso() || modo_importa == 1) && rilascio_sposta(X, Y)) {
+        const auto [dx, dy] = passi_registrati();
         if (modo_copia == 0) {
             salva_attrezzatura("uso_undo");
             sposta_selezione(dx, dy);

@@ -11,9 +11,11 @@
 #include "platform/canvas.h"
 #include "editor/cell_footprint.h"
 #include "editor/editor_services.h"
+#include "editor/mouse_points.h"
 #include "editor/new_element_landing.h"
 #include "editor/picking_records.h"
 #include "editor/selection_box.h"
+#include "editor/selection_move.h"
 #include "editor/sheet_snap.h"
 #include "model/store.h"
 #include "sheet/globals.h"
@@ -82,9 +84,10 @@ void registra() {
 
 // An element of the sheet: the pointer carries the drag's origin by whole grid steps, and the
 // release moves the selection by the travel of the place recorded from it. The frame shows the
-// selection at that place: it stands off the origin by what lies between the selection's corner
-// and the place where the frame shows it (a PLC block's poles, a pole pointing right above its
-// place), and a kind that records before it moves shows the place recorded, a move behind.
+// selection where that move puts it (the snap may take it on from that place): it stands off the
+// origin by what lies between the selection's corner and the place where the frame shows it (a PLC
+// block's poles, a pole pointing right above its place), and a kind that records before it moves
+// shows the place recorded, a move behind.
 struct Trascinamento {
     int x = 0, y = 0;               // where the pointer carries the origin, window pixels
     int scarto_x = 0, scarto_y = 0; // frame's corner less the origin, pixels
@@ -99,9 +102,19 @@ void registra_origine() {
     registra(trascinamento.x, trascinamento.y);
 }
 
-void mostra_al_registrato() {
-    riquadro_selezione_x = posizione_trascinamento_x - scostamento_x + trascinamento.scarto_x;
-    riquadro_selezione_y = posizione_trascinamento_y - scostamento_y + trascinamento.scarto_y;
+// Where the release with the pointer at (X, Y) puts the selection: moved by the steps recorded as
+// the move takes them (the snap may carry them on to its lattice), or left where it stands by a
+// release where the press was.
+void mostra_al_registrato(int X, int Y) {
+    const int g = passo_griglia;
+    std::pair<int, int> passi{0, 0};
+    if (rilascio_sposta(X, Y)) {
+        const auto [dx, dy] = passi_registrati();
+        passi = passi_della_mossa(dx, dy);
+    }
+    riquadro_selezione_x = origine_trascinamento_x + passi.first * g - scostamento_x + trascinamento.scarto_x;
+    riquadro_selezione_y =
+        origine_trascinamento_y + passi.second * g - scostamento_y + trascinamento.scarto_y;
 }
 
 // The frame round the selection, sized and laid where the sheet shows the selection; the origin
@@ -193,7 +206,7 @@ void riscontro_trascinamento(int X, int Y) {
         riquadro_selezione_visibile = 1;
         registra_origine();
         if (sorgente_in_movimento != 1 || sorgente_segue()) porta_origine(X, Y);
-        mostra_al_registrato();
+        mostra_al_registrato(X, Y);
     }
     if (trascina_elemento()) {
         primo_passo(true);
@@ -203,7 +216,7 @@ void riscontro_trascinamento(int X, int Y) {
         else
             porta_origine(X, Y);
         registra_origine();
-        mostra_al_registrato();
+        mostra_al_registrato(X, Y);
     }
     if (giunzione_in_movimento == 1) {
         if (riquadro_visibile == 0) {
@@ -228,7 +241,7 @@ void riscontro_trascinamento(int X, int Y) {
         }
         porta_origine(X, Y);
         registra_origine();
-        mostra_al_registrato();
+        mostra_al_registrato(X, Y);
     }
     if (trascinamento_in_corso() && mostra_linee_trascinamento == 1) {
         const int w = riquadro_selezione_larghezza, h = riquadro_selezione_altezza;
@@ -262,6 +275,17 @@ void estremo_linea(int X, int Y) {
 }
 
 } // namespace
+
+bool rilascio_sposta(int X, int Y) {
+    return X != punto_pressione_x || Y != punto_pressione_y;
+}
+
+std::pair<int, int> passi_registrati() {
+    const int g = passo_griglia;
+    if (g <= 0 || (riquadro_selezione_visibile != 1 && giunzione_in_movimento != 1)) return {0, 0};
+    return {(posizione_trascinamento_x - origine_trascinamento_x) / g,
+            (posizione_trascinamento_y - origine_trascinamento_y) / g};
+}
 
 int lettura_x(int X) {
     const int g = passo_griglia;

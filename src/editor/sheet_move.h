@@ -4,6 +4,7 @@
 // the status bar, the rubber band or the crosshair is drawn, a line being drawn shows its next
 // segment (axis-locked and snapped), and a drag carries the frame in whole grid steps.
 #include <cstdint>
+#include <utility>
 
 // The frame's place in sheet pixels at the last move of a drag.
 extern int posizione_trascinamento_x;
@@ -22,3 +23,10 @@ int lettura_x(int X);
 int lettura_y(int Y);
 
 void muovi_foglio(std::uint8_t stato, int X, int Y);
+
+// A release at (X, Y) ends a drag that moved: one where the press was moves nothing.
+bool rilascio_sposta(int X, int Y);
+// The grid steps the release of a drag moves the selection by, as recorded, before the move takes
+// them on (passi_della_mossa): the travel of the place recorded from the drag's origin; none while
+// the frame is hidden, but for a junction.
+std::pair<int, int> passi_registrati();

@@ -44,6 +44,7 @@ void AppTest::SetUp() {
     forma_sorgente_predefinita.clear();
     copia = Tcopia();
     larghezza_finestra = altezza_finestra = 0;
+    modo_snap = modo_snap_comandi = 0; // the snap button, which the electric commands and moves obey
     // Nothing a previous test left waiting or armed on the sheet takes this test's clicks.
     azzera_attese_riquadro();
     azzera_stato_puntamento();
@@ -55,6 +56,7 @@ void AppTest::TearDown() {
     set_toolkit_italian(false); // a test left in Italian leaves the toolkit's texts to the next
     set_program_folder("");
     argomenti_programma.clear();
+    modo_snap = modo_snap_comandi = 0; // nor to a test without the fixture
 }
 
 void AppTest::write_catalogue(const std::string& file, const std::vector<std::string>& lines,

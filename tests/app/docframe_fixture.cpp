@@ -30,8 +30,6 @@ void DocframeTest::SetUp() {
     fattore_zoom_3d = 1.0;
     griglia_visibile = 0;
     tipo_griglia.clear();
-    modo_snap = 0;
-    modo_snap_comandi = 0;
     regione = "Europa";
     colonne_griglia_riferimento = 0;
     righe_griglia_riferimento = 0;

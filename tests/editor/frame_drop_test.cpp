@@ -1,6 +1,6 @@
 // The selection frame shows where what it carries lands: a cut, a copy or an import dropped with
-// the mouse (with the snap on too), an element dragged, at any scroll and at zoom 1, 3 and 4; and
-// the frame round a kind covers the kind as the sheet draws it.
+// the mouse, an element or a group dragged (each with the snap on too), at any scroll and at zoom
+// 1, 3 and 4; and the frame round a kind covers the kind as the sheet draws it.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -108,6 +108,25 @@ void poli_e_linee_uniti() {
     }
 }
 
+// A relay coil, a contact and a line from the coil: the snap goes by the line, a press by the coil.
+void gruppo_a(int x, int y) {
+    cilindro_a("triplo", "destra", x, y);
+    valvola_a(10, 1, "sotto", x + 12, y + 3);
+    linee[1].set_presente(1);
+    tracciato& t = tracciati[1];
+    t.set_numero_vertici(2);
+    t.set_x(1, x + 7), t.set_y(1, y), t.set_x(2, x + 12), t.set_y(2, y);
+    calcola_ingombro_linea(1);
+}
+
+void gruppo_unito() {
+    const cilindro& c = cilindri[1];
+    const tracciato& t = tracciati[1];
+    EXPECT_EQ(Passi(t.get_x(1), t.get_y(1)), Passi(c.get_x() + 7, c.get_y())) << "line";
+    EXPECT_EQ(Passi(valvole[1].get_x(), valvole[1].get_y()), Passi(c.get_x() + 12, c.get_y() + 3))
+        << "contact";
+}
+
 const std::vector<Tipo>& tipi() {
     static const std::vector<Tipo> t = {
         {"cylinder", [](int x, int y) { cilindro_a("doppio", "ori_des_vie_sopra", x, y); }, di(cilindri)},
@@ -198,6 +217,7 @@ const std::vector<Tipo>& tipi() {
              l.set_presente(1), l.set_tipo("plc"), l.set_nome("L1"), l.set_x(x + 2), l.set_y(y);
          },
          di(lampade)},
+        {"relay coil with a contact and a line", gruppo_a, di(cilindri), gruppo_unito},
     };
     return t;
 }
@@ -417,7 +437,7 @@ std::vector<size_t> agganciabili() {
         for (const char* nome :
              {"relay coil", "solenoid", "circuit lamp", "contact", "American contact", "counter", "timer",
               "lettered pole", "numbered pole down", "junction", "line", "PLC lamp", "push-button",
-              "block call", "PLC block with its poles and lines"})
+              "block call", "PLC block with its poles and lines", "relay coil with a contact and a line"})
             if (tipi()[k].nome == std::string(nome)) v.push_back(k);
     return v;
 }
@@ -507,10 +527,44 @@ std::pair<int, int> dove_premere(const Tipo& t) {
     return {0, 0};
 }
 
+class FrameDrag : public FrameDrop {
+  protected:
+    // The kind laid at zoom `livello`, on a sheet scrolled or not, with the snap on or off (and
+    // every snap flag on with it), all selected (a press on a selected element keeps the
+    // selection), the guides shown, and a press where it is picked: the pixel pressed.
+    std::pair<int, int> afferra(const Tipo& t, bool scorre, int livello, bool snap) {
+        zoom(livello);
+        barre_a(scorre ? 30 : 0);
+        const int g = passo_griglia;
+        t.posa(scostamento_x / g + 20, scostamento_y / g + 15);
+        modo_snap = snap ? 1 : 0;
+        if (snap) agganciati();
+        seleziona_tutto();
+        mostra_linee_trascinamento = 1;
+        const auto [X, Y] = dove_premere(t);
+        premi_foglio(ss_left, X, Y);
+        EXPECT_TRUE(trascinamento_in_corso());
+        return {X, Y};
+    }
+
+    // The guides are the last two lines drawn: one across at a top or bottom edge of the frame
+    // shown, one down at a left or right edge.
+    void guide_sui_bordi() const {
+        const Cornice c = cornice_mostrata();
+        const int sinistra = c[0], alto = c[1], destra = c[0] + c[2] - 1, basso = c[1] + c[3] - 1;
+        const std::vector<std::pair<QPoint, QPoint>> righe = lines_drawn(canvas);
+        ASSERT_GE(righe.size(), 2u);
+        const int guida_y = righe[righe.size() - 2].first.y(), guida_x = righe.back().first.x();
+        EXPECT_TRUE(guida_y == alto || guida_y == basso) << guida_y << " against " << alto << ", " << basso;
+        EXPECT_TRUE(guida_x == sinistra || guida_x == destra)
+            << guida_x << " against " << sinistra << ", " << destra;
+    }
+};
+
 // kind, scrolled, zoom level
 using CasoTrascinamento = std::tuple<size_t, bool, int>;
 
-class DragDrop : public FrameDrop, public ::testing::WithParamInterface<CasoTrascinamento> {};
+class DragDrop : public FrameDrag, public ::testing::WithParamInterface<CasoTrascinamento> {};
 
 // A drag of ten moves, as a hand makes it: at every move the frame shows where the selection
 // would drop, the guides stand on its edges, and the release drops it there. A lamp, push-button,
@@ -520,15 +574,9 @@ class DragDrop : public FrameDrop, public ::testing::WithParamInterface<CasoTras
 TEST_P(DragDrop, TheFrameShowsWhereTheSelectionDrops) {
     const auto [k, scorre, livello] = GetParam();
     const Tipo& t = tipi()[k];
-    zoom(livello);
-    barre_a(scorre ? 30 : 0);
-    const int g = passo_griglia, sx = scostamento_x, sy = scostamento_y;
-    t.posa(sx / g + 20, sy / g + 15);
-    seleziona_tutto(); // a press on a selected element keeps the selection
-    mostra_linee_trascinamento = 1;
-    const auto [X, Y] = dove_premere(t);
-    premi_foglio(ss_left, X, Y);
-    ASSERT_TRUE(trascinamento_in_corso());
+    const auto [X, Y] = afferra(t, scorre, livello, false);
+    ASSERT_FALSE(HasFailure());
+    const int g = passo_griglia;
     canvas.set_recording(true);
     int x = X, y = Y;
     for (int m = 1; m <= 10; ++m) {
@@ -538,17 +586,7 @@ TEST_P(DragDrop, TheFrameShowsWhereTheSelectionDrops) {
         canvas.clear_ops();
         muovi_foglio(ss_left, x, y);
         ASSERT_EQ(riquadro_selezione_visibile, 1);
-        const int sinistra = riquadro_selezione_x, alto = riquadro_selezione_y;
-        const int destra = sinistra + riquadro_selezione_larghezza - 1,
-                  basso = alto + riquadro_selezione_altezza - 1;
-        // The guides are the last two lines drawn: one across at a top or bottom edge, one down at
-        // a left or right edge.
-        const std::vector<std::pair<QPoint, QPoint>> righe = lines_drawn(canvas);
-        ASSERT_GE(righe.size(), 2u);
-        const int guida_y = righe[righe.size() - 2].first.y(), guida_x = righe.back().first.x();
-        EXPECT_TRUE(guida_y == alto || guida_y == basso) << guida_y << " against " << alto << ", " << basso;
-        EXPECT_TRUE(guida_x == sinistra || guida_x == destra)
-            << guida_x << " against " << sinistra << ", " << destra;
+        guide_sui_bordi();
     }
     canvas.set_recording(false);
     const Passi dove = sotto_il_riquadro();
@@ -576,6 +614,90 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DragDrop,
                          ::testing::Combine(::testing::ValuesIn(trascinabili()), ::testing::Bool(),
                                             ::testing::Values(1, 3)),
                          nome_trascinamento);
+
+// kind, scrolled, zoom level; the snap on
+class SnappedDragDrop : public FrameDrag, public ::testing::WithParamInterface<CasoTrascinamento> {};
+
+// With the snap on, the release takes the selection on from where the drag carried it until the
+// element it goes by stands on the snap's lattice: the frame, and the guides on its edges, stand
+// there while it is carried. They stood where the drag carried it, up to three steps off (a PLC
+// lamp landed 16 pixels off its frame).
+TEST_P(SnappedDragDrop, TheFrameShowsWhereTheSnapPutsTheSelection) {
+    const auto [k, scorre, livello] = GetParam();
+    const Tipo& t = tipi()[k];
+    const auto [X, Y] = afferra(t, scorre, livello, true);
+    ASSERT_FALSE(HasFailure());
+    const int g = passo_griglia;
+    const Passi angolo = angolo_mostrato();
+    // A few moves, the last leaving the pointer between grid lines.
+    canvas.set_recording(true);
+    int x = X, y = Y;
+    for (int m = 1; m <= 3; ++m) {
+        x += 2 * g + 1;
+        y += g + g / 2;
+        canvas.clear_ops();
+        muovi_foglio(ss_left, x, y);
+    }
+    canvas.set_recording(false);
+    ASSERT_EQ(riquadro_selezione_visibile, 1);
+    guide_sui_bordi();
+    const Cornice mostrata = cornice_mostrata();
+    const Passi registrati((posizione_trascinamento_x - origine_trascinamento_x) / g,
+                           (posizione_trascinamento_y - origine_trascinamento_y) / g);
+    rilascia_foglio(0, x, y);
+    EXPECT_EQ(mostrata, cornice_della_selezione());
+    EXPECT_NE(angolo_mostrato(), Passi(angolo.first + registrati.first, angolo.second + registrati.second))
+        << "the snap took the selection on";
+    if (t.uniti) t.uniti();
+}
+
+// The kinds the snap takes by an element of their own that a press drags with a frame shown (a
+// junction alone moves an unseen one).
+std::vector<size_t> trascinabili_agganciati() {
+    std::vector<size_t> v;
+    for (const size_t k : agganciabili())
+        if (tipi()[k].nome != std::string("junction")) v.push_back(k);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(SnapOn, SnappedDragDrop,
+                         ::testing::Combine(::testing::ValuesIn(trascinabili_agganciati()), ::testing::Bool(),
+                                            ::testing::Values(1, 3)),
+                         nome_trascinamento);
+
+// kind, the snap on
+using CasoRitorno = std::pair<const char*, bool>;
+
+class DragBack : public FrameDrag, public ::testing::WithParamInterface<CasoRitorno> {};
+
+// A drag that comes back to the pixel it was pressed at moves nothing when released there: its
+// frame stands round the selection where it is. A lamp's frame stood where the move before had
+// carried it, and with the snap on a frame stood where the snap would take an element off its
+// lattice.
+TEST_P(DragBack, BackWhereItWasPressedTheFrameStandsRoundTheSelection) {
+    const auto [nome, snap] = GetParam();
+    const auto k = std::find_if(tipi().begin(), tipi().end(),
+                                [&](const Tipo& t) { return t.nome == std::string(nome); });
+    ASSERT_NE(k, tipi().end());
+    const auto [X, Y] = afferra(*k, true, 3, snap);
+    ASSERT_FALSE(HasFailure());
+    const int g = passo_griglia;
+    const Passi prima = k->dove();
+    const Cornice ferma = cornice_della_selezione();
+    muovi_foglio(ss_left, X + 3 * g, Y + 2 * g);
+    muovi_foglio(ss_left, X + 5 * g, Y + 4 * g);
+    muovi_foglio(ss_left, X, Y);
+    EXPECT_EQ(cornice_mostrata(), ferma);
+    rilascia_foglio(0, X, Y);
+    EXPECT_EQ(k->dove(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DragBack,
+                         ::testing::Values(CasoRitorno{"PLC lamp", false}, CasoRitorno{"relay coil", true}),
+                         [](const ::testing::TestParamInfo<CasoRitorno>& i) {
+                             return nome_di_test(std::string(i.param.first) +
+                                                 (i.param.second ? "_snap" : ""));
+                         });
 
 // ---- What the frame covers -----------------------------------------------------------------------
 
