@@ -62,3 +62,16 @@ int Canvas::widest_text(size_t bytes) const {
 int Canvas::text_height(const std::string&) const {
     return font_entry().height;
 }
+
+QRect Canvas::text_ink(const std::string& text) const {
+    if (text.empty()) return {};
+    const CanvasFontEntry& e = font_entry();
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // The outlines' box, and a pixel round it that smoothing may tint.
+    QRect ink = e.metrics.tightBoundingRect(s).translated(0, e.ascent).adjusted(-1, -1, 1, 1);
+    // The underline runs under the whole advance, below the glyphs.
+    if (font.underline)
+        ink |= QRect(0, e.ascent + e.metrics.underlinePos(), std::max(text_width(text), 1),
+                     std::max(e.metrics.lineWidth(), 1));
+    return ink;
+}
