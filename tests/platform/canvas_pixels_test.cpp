@@ -443,6 +443,13 @@ const std::vector<Operazione>& operazioni() {
              c.text_out(5, 8, "Pressure");
          }},
         {"text in a box of its own colour", [](Canvas& c) { c.text_out(5, 8, "Ay"); }},
+        {"underlined text",
+         [](Canvas& c) {
+             c.brush.style = BrushStyle::clear;
+             c.font.size = 12;
+             c.font.underline = true;
+             c.text_out(3, 2, "Pressure");
+         }},
         {"large underlined text",
          [](Canvas& c) {
              c.brush.style = BrushStyle::clear;
