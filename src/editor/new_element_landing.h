@@ -3,18 +3,16 @@
 // where the frame shows it while it waits.
 #include <optional>
 
-// The grid place the waiting element's record takes, and how many grid steps the frame that shows
-// it there stands off the frame the sheet lays round it (nonzero for the kinds drawn off their
-// box: a contact is drawn a step back across its terminal, an upright check valve a step left).
+// The grid place the waiting element's record takes.
 struct Atterraggio {
     int x = 0, y = 0;
-    int dx = 0, dy = 0;
 };
 
 // The frame's top-left corner as the window shows it, pixels. Where it stands, but while a new
 // element waits in it alone (no cut, copy, import or other new element with it), where the frame
 // the sheet lays round that element stands once a drop here puts it down: the pointer carries the
-// frame's place, the drop goes by that place, and the frame shows where it lands.
+// frame's place, the drop goes by that place (reckoned from the element's body, see
+// riquadro_del_corpo), and the frame shows where it lands.
 struct AngoloRiquadro {
     int x = 0, y = 0;
 };

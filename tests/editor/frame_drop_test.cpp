@@ -1,6 +1,6 @@
 // The selection frame shows where what it carries lands: a cut, a copy or an import dropped with
-// the mouse, an element dragged, at any scroll and at zoom 1 and 3; and the frame round a kind
-// covers the kind as the sheet draws it.
+// the mouse, an element dragged, at any scroll and at zoom 1 and 3 (that the frame round a kind
+// covers it as the sheet draws it, frame_cover_test.cpp checks).
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -32,19 +32,16 @@ namespace {
 
 using Passi = std::pair<int, int>;
 
-// A kind of the sheet, laid at (x, y): `dove` reads where its record stands.
+// A kind of the sheet, laid at (x, y) in slot 1: `dove` reads where the record of a slot stands.
 struct Tipo {
     const char* nome;
     std::function<void(int, int)> posa;
-    std::function<Passi()> dove;
+    std::function<Passi(int)> dove;
     std::function<void()> uniti = nullptr; // checks that what it carries still meets it
-    // A contact moved alone with the frame shown goes a step further, across its terminals: into
-    // the frame's second step, which it is one step wide of.
-    Passi spinta = {0, 0};
 };
 
-template <typename A> std::function<Passi()> di(const A& array) {
-    return [&array] { return Passi(array[1].get_x(), array[1].get_y()); };
+template <typename A> std::function<Passi(int)> di(const A& array) {
+    return [&array](int s) { return Passi(array[s].get_x(), array[s].get_y()); };
 }
 
 void cilindro_a(const char* tipo, const char* orientamento, int x, int y) {
@@ -121,15 +118,21 @@ const std::vector<Tipo>& tipi() {
         {"motor", [](int x, int y) { cilindro_a("motore", "sotto", x, y); }, di(cilindri)},
         {"valve", [](int x, int y) { valvola_a(5, 2, "ori_nor", x, y); }, di(valvole)},
         {"three-position valve", [](int x, int y) { valvola_a(5, 3, "ori_cap", x, y); }, di(valvole)},
-        {"contact", [](int x, int y) { valvola_a(10, 1, "sotto", x, y); }, di(valvole), nullptr, {1, 0}},
+        {"contact", [](int x, int y) { valvola_a(10, 1, "sotto", x, y); }, di(valvole)},
         {"American contact",
          [](int x, int y) {
              regione = "USA";
              valvola_a(10, 1, "destra", x, y);
          },
-         di(valvole),
-         nullptr,
-         {0, 1}},
+         di(valvole)},
+        // Drawn across the other set's way, as a document made in it keeps them.
+        {"sideways contact", [](int x, int y) { valvola_a(10, 1, "destra", x, y); }, di(valvole)},
+        {"American upright contact",
+         [](int x, int y) {
+             regione = "USA";
+             valvola_a(10, 1, "sotto", x, y);
+         },
+         di(valvole)},
         {"gate", [](int x, int y) { logico_a("and", 0, "des", x, y); }, di(logici)},
         {"timer", [](int x, int y) { logico_a("ton", 0, "des", x, y); }, di(logici)},
         {"counter", [](int x, int y) { logico_a("conta_su", 2, "des", x, y); }, di(logici)},
@@ -161,7 +164,7 @@ const std::vector<Tipo>& tipi() {
              t.set_x(1, x), t.set_y(1, y + 6), t.set_x(2, x), t.set_y(2, y), t.set_x(3, x + 9), t.set_y(3, y);
              calcola_ingombro_linea(1);
          },
-         [] { return Passi(tracciati[1].get_x(1), tracciati[1].get_y(2)); }},
+         [](int s) { return Passi(tracciati[s].get_x(1), tracciati[s].get_y(2)); }},
         {"PLC lamp",
          [](int x, int y) {
              lampada& k = lampade[1];
@@ -244,7 +247,8 @@ class CutAndCopyDrop : public FrameDrop, public ::testing::WithParamInterface<Ca
 // lands where the frame shows it, with what it carries. The cut moved the selection by the frame's
 // place without the scroll, so on a scrolled sheet (and always at zoom 1, where the sheet stands a
 // step in) it landed that far from its frame; a PLC block's own box lies above it, and a lamp of
-// the American set's beside it.
+// the American set's beside it; a contact, whose frame stood a step past its blade, went a step
+// further than its frame showed.
 TEST_P(CutAndCopyDrop, TheSelectionLandsWhereTheFrameShowsIt) {
     const auto [k, copia, scorre, livello] = GetParam();
     const Tipo& t = tipi()[k];
@@ -254,7 +258,7 @@ TEST_P(CutAndCopyDrop, TheSelectionLandsWhereTheFrameShowsIt) {
     ASSERT_EQ(sx > 0, scorre || livello == 1);
     t.posa(sx / g + 20, sy / g + 15);
     seleziona_tutto();
-    const Passi prima = t.dove(), angolo = angolo_mostrato();
+    const Passi prima = t.dove(1), angolo = angolo_mostrato();
 
     copia ? avvia_copia() : avvia_taglio();
     ASSERT_EQ(copia ? modo_copia : modo_taglia, 1);
@@ -272,15 +276,16 @@ TEST_P(CutAndCopyDrop, TheSelectionLandsWhereTheFrameShowsIt) {
     EXPECT_EQ(modo_copia + modo_taglia, 0);
     EXPECT_EQ(riquadro_selezione_visibile, 0);
 
+    const Passi portato(prima.first + dove.first - angolo.first, prima.second + dove.second - angolo.second);
     if (copia) {
-        EXPECT_EQ(angolo_mostrato(), dove); // the copies are the selection now
-        EXPECT_EQ(t.dove(), prima);         // the original stays
+        // The copy, in the next slot, lands where the original would: its own name may draw it a
+        // little wider.
+        EXPECT_EQ(t.dove(2), portato);
+        EXPECT_EQ(t.dove(1), prima); // the original stays
         return;
     }
-    const Passi spinta = t.spinta;
-    EXPECT_EQ(angolo_mostrato(), Passi(dove.first + spinta.first, dove.second + spinta.second));
-    EXPECT_EQ(t.dove(), Passi(prima.first + dove.first - angolo.first + spinta.first,
-                              prima.second + dove.second - angolo.second + spinta.second));
+    EXPECT_EQ(angolo_mostrato(), dove);
+    EXPECT_EQ(t.dove(1), portato);
     if (t.uniti) t.uniti();
 }
 
@@ -351,7 +356,7 @@ TEST_F(FrameDrop, AFrameStartedByABlockCallReachesTheSelectionsBottom) {
 // A pixel of the paint box that picks the kind laid at slot 1.
 std::pair<int, int> dove_premere(const Tipo& t) {
     const int g = passo_griglia;
-    const auto [x, y] = t.dove();
+    const auto [x, y] = t.dove(1);
     const std::string atteso = t.nome == std::string("free text") ? "commento" : "";
     for (int r = 0; r <= 3 * g; ++r)
         for (int dy = -r; dy <= r; ++dy)
@@ -411,7 +416,7 @@ TEST_P(DragDrop, TheFrameShowsWhereTheSelectionDrops) {
     canvas.set_recording(false);
     const Passi dove = sotto_il_riquadro();
     rilascia_foglio(0, x, y);
-    EXPECT_EQ(angolo_mostrato(), Passi(dove.first + t.spinta.first, dove.second + t.spinta.second));
+    EXPECT_EQ(angolo_mostrato(), dove);
     if (t.uniti) t.uniti();
 }
 
@@ -434,75 +439,5 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DragDrop,
                          ::testing::Combine(::testing::ValuesIn(trascinabili()), ::testing::Bool(),
                                             ::testing::Values(1, 3)),
                          nome_trascinamento);
-
-// ---- What the frame covers -----------------------------------------------------------------------
-
-// kind (by what it lays), zoom level
-struct Disegno {
-    const char* nome;
-    std::function<void(int, int)> posa;
-};
-using CasoDisegno = std::tuple<size_t, int>;
-
-const std::vector<Disegno>& disegni() {
-    static const std::vector<Disegno> d = {
-        {"numbered pole right", [](int x, int y) { sorgente_a("piu", "num", "destra", x, y); }},
-        {"numbered pole down", [](int x, int y) { sorgente_a("meno", "num", "sotto", x, y); }},
-        {"lettered pole right", [](int x, int y) { sorgente_a("piu", "let", "destra", x, y); }},
-        {"lettered pole down", [](int x, int y) { sorgente_a("meno", "let", "sotto", x, y); }},
-        {"8 point text", [](int x, int y) { testo_a(8, x, y); }},
-        {"12 point text", [](int x, int y) { testo_a(12, x, y); }},
-        {"24 point text", [](int x, int y) { testo_a(24, x, y); }},
-        {"American circuit lamp",
-         [](int x, int y) {
-             regione = "USA";
-             cilindro_a("lampada", "destra", x, y);
-         }},
-        {"PLC block",
-         [](int x, int y) {
-             programma& k = programmi[1];
-             k.set_presente(1), k.set_nome("B1"), k.set_larghezza(3), k.set_x(x), k.set_y(y);
-         }},
-    };
-    return d;
-}
-
-class FrameCover : public FrameDrop, public ::testing::WithParamInterface<CasoDisegno> {};
-
-// The frame round a selected pole, text, lamp or PLC block covers it as the sheet draws it, to a
-// pixel or two, and reaches no further than the next grid line past it. A numbered pole pointing right
-// had its frame above it at zoom 5 and left of it at zoom 6, a text's frame stopped short of its
-// last line of pixels by up to a step, an American lamp's stood two steps right of it and a PLC
-// block's five steps above it.
-TEST_P(FrameCover, TheFrameCoversTheKindAsDrawn) {
-    const auto [k, livello] = GetParam();
-    zoom(livello);
-    barre_a(30);
-    const int g = passo_griglia;
-    disegni()[k].posa(scostamento_x / g + 20, scostamento_y / g + 15);
-    seleziona_tutto();
-    const QRect d = drawn_selected();
-    ASSERT_FALSE(d.isEmpty());
-    calcola_e_mostra_riquadro();
-    const QRect f(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
-                  riquadro_selezione_altezza);
-    constexpr int pixel = 2;
-    EXPECT_TRUE(f.adjusted(-pixel, -pixel, pixel, pixel).contains(d))
-        << "frame " << f.left() << ".." << f.right() << " x " << f.top() << ".." << f.bottom() << ", drawn "
-        << d.left() << ".." << d.right() << " x " << d.top() << ".." << d.bottom();
-    EXPECT_TRUE(d.adjusted(-g - 1, -g - 1, g + 1, g + 1).contains(f))
-        << "frame " << f.left() << ".." << f.right() << " x " << f.top() << ".." << f.bottom() << ", drawn "
-        << d.left() << ".." << d.right() << " x " << d.top() << ".." << d.bottom();
-}
-
-std::string nome_disegno(const ::testing::TestParamInfo<CasoDisegno>& i) {
-    const auto [k, livello] = i.param;
-    return nome_di_test(std::string(disegni()[k].nome) + "_zoom" + std::to_string(livello));
-}
-
-INSTANTIATE_TEST_SUITE_P(ByZoom, FrameCover,
-                         ::testing::Combine(::testing::Range<size_t>(0, disegni().size()),
-                                            ::testing::Range(1, 7)),
-                         nome_disegno);
 
 } // namespace
