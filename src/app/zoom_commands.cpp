@@ -55,7 +55,7 @@ int altezza() {
 void passo_zoom_tutto() {
     riquadro_x_min = riquadro_y_min = riquadro_x_max = riquadro_y_max = 0;
     seleziona_tutto();
-    calcola_riquadro_selezione();
+    calcola_box_selezione();
     const int ex = riquadro_x_max - riquadro_x_min;
     const int ey = riquadro_y_max - riquadro_y_min;
     sposta_tutto(7 - riquadro_x_min, 7 - riquadro_y_min);

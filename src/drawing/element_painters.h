@@ -12,11 +12,16 @@ void disegna_griglia_riferimento();
 // The gates, pressure valves, memories, sequencers, counters, comparisons, operations and
 // timers, family by family in that order, with each record's kind looked up once.
 void disegna_famiglie_logiche();
+// Logic element i, as each family that draws it does.
+void disegna_logico(int i);
 void disegna_rele_bobine();
 void disegna_lampade();
 // PLC push-buttons in both views; wired push-buttons in the 3D view only.
 void disegna_pulsanti_plc();
 void disegna_pulsanti_cablati();
+// Lamp or push-button i, as the painters above draw it in the view shown.
+void disegna_lampada_di(int i);
+void disegna_pulsante_di(int i);
 
 void disegna_programma(int indice, const QColor& colore);
 void disegna_chiamata(int indice, const QColor& colore);

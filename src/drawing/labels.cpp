@@ -275,6 +275,18 @@ void disegna_testi() {
     c.font.colour = colore_inattivo;
 }
 
+void disegna_testo_libero(int i) {
+    if (i < 1 || i >= max_testi) return;
+    const labella& t = testi[static_cast<size_t>(i)];
+    const bool shown = free_text_shown(t), boxed = t.get_bordato() == 1;
+    if (t.get_presente() != 1 || (!shown && !boxed)) return;
+    Canvas& c = sheet_canvas();
+    const CanvasFont salvato = c.font;
+    free_text_face(c, t);
+    write_free_text(c, t, shown, boxed, free_text_colour(c, t));
+    c.font = salvato;
+}
+
 namespace {
 
 // The nine timer kinds, told apart by length first: every logic record is asked each pass.

@@ -9,6 +9,8 @@
 #include <string>
 
 void disegna_testi();
+// Free text i, as disegna_testi writes it when it shows.
+void disegna_testo_libero(int i);
 // Writes the text at (x, y) and a rectangle around it estimated from the font size; leaves the
 // pen colour at `colore`.
 void scrivi_testo_riquadrato(const std::string& testo, int x, int y, const QColor& colore);

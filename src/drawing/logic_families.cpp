@@ -232,6 +232,18 @@ bool e_temporizzatore(const std::string& tipo) {
     return (famiglie_del_tipo(tipo) & bit(temporizzatori)) != 0;
 }
 
+void disegna_logico(int i) {
+    if (i < 1 || i >= max_logici) return;
+    const logico& l = logici[static_cast<size_t>(i)];
+    if (l.get_presente() != 1) return;
+    Canvas& c = sheet_canvas();
+    const int x0 = l.get_x() * passo_griglia - scostamento_x, y0 = l.get_y() * passo_griglia - scostamento_y;
+    for (unsigned f = famiglie(l); f != 0; f &= f - 1) {
+        c.pen.colour = l.get_selezionato() == 1 ? colore_attivo : colore_inattivo;
+        disegna_membro(static_cast<Famiglia>(std::countr_zero(f)), c, l, x0, y0, i);
+    }
+}
+
 void disegna_famiglie_logiche() {
     Canvas& c = sheet_canvas();
     for (Walk& w : walks)

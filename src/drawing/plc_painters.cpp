@@ -555,21 +555,43 @@ void disegna_testi_pulsanti() {
     c.brush.colour = sfondo;
 }
 
+namespace {
+
+void disegna_lampada(Canvas& c, int i) {
+    const lampada& l = lampade[static_cast<size_t>(i)];
+    if (l.get_presente() != 1) return;
+    const int x0 = px(l.get_x()), y0 = py(l.get_y());
+    const std::string& tipo = l.get_tipo();
+    if (tag_is(tipo, "plc"))
+        disegna_lampada_plc(c, l, x0, y0);
+    else if (vista_3d == 1 && tag_is(tipo, "cablato"))
+        disegna_lampada_cablata(c, l, x0, y0);
+    else if (vista_3d == 1 && (tag_is(tipo, "contatore") || tag_is(tipo, "temporizzatore")))
+        disegna_indicatore(c, i, l, x0, y0);
+}
+
+} // namespace
+
 void disegna_lampade() {
     if (passo_griglia <= 0) return;
     Canvas& c = sheet_canvas();
-    for (int i = 1; i < max_lampade; ++i) {
-        const lampada& l = lampade[static_cast<size_t>(i)];
-        if (l.get_presente() != 1) continue;
-        const int x0 = px(l.get_x()), y0 = py(l.get_y());
-        const std::string& tipo = l.get_tipo();
-        if (tag_is(tipo, "plc"))
-            disegna_lampada_plc(c, l, x0, y0);
-        else if (vista_3d == 1 && tag_is(tipo, "cablato"))
-            disegna_lampada_cablata(c, l, x0, y0);
-        else if (vista_3d == 1 && (tag_is(tipo, "contatore") || tag_is(tipo, "temporizzatore")))
-            disegna_indicatore(c, i, l, x0, y0);
-    }
+    for (int i = 1; i < max_lampade; ++i)
+        disegna_lampada(c, i);
+}
+
+void disegna_lampada_di(int i) {
+    if (passo_griglia > 0 && i >= 1 && i < max_lampade) disegna_lampada(sheet_canvas(), i);
+}
+
+void disegna_pulsante_di(int i) {
+    if (passo_griglia <= 0 || i < 1 || i >= max_pulsanti) return;
+    Canvas& c = sheet_canvas();
+    pulsante& b = pulsanti[static_cast<size_t>(i)];
+    if (b.get_presente() != 1) return;
+    if (tag_is(b.get_tipo(), "plc"))
+        disegna_pulsante_plc(c, b);
+    else if (vista_3d == 1 && tag_is(b.get_tipo(), "cablato"))
+        disegna_pulsante_cablato(c, b);
 }
 
 void disegna_pulsanti_plc() {

@@ -71,11 +71,11 @@ void arma(u8& modo, u8& altro) {
 void posa_nuovi() {
     const bool cella = posa_dispositivi_cella();
     const bool c = nuovo_cilindro_in_attesa == 1;
-    if (c)
-        posa_cilindro_in_attesa(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
-                                riquadro_selezione_altezza);
-    const bool altri = posa_elementi_nuovi(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
-                                           riquadro_selezione_altezza);
+    // Reckoned from the body, as the frame that shows where the element lands is.
+    const Riquadro r = riquadro_del_corpo({riquadro_selezione_x, riquadro_selezione_y,
+                                           riquadro_selezione_larghezza, riquadro_selezione_altezza});
+    if (c) posa_cilindro_in_attesa(r.x, r.y, r.larghezza, r.altezza);
+    const bool altri = posa_elementi_nuovi(r.x, r.y, r.larghezza, r.altezza);
     if (cella || c || altri) {
         chiudi_riquadro();
         ridisegna_circuito();

@@ -3,20 +3,18 @@
 // where the frame shows it while it waits.
 #include <optional>
 
-// The grid place the waiting element's record takes, and how many grid steps the frame that shows
-// it there stands off the frame the sheet lays round it (nonzero for the kinds drawn off their
-// box: a contact is drawn a step back across its terminal, an upright check valve a step left).
+// The grid place the waiting element's record takes.
 struct Atterraggio {
     int x = 0, y = 0;
-    int dx = 0, dy = 0;
 };
 
 // The frame's top-left corner as the window shows it, pixels. The pointer carries the frame's
 // place, the drop goes by that place, and the frame shows where what it carries lands: while a new
 // element waits in it alone (no cut, copy, import or other new element with it), where the frame
-// the sheet lays round that element stands once a drop here puts it down; while a cut, a copy or
-// an import waits, where the selection's frame stands once dropped; while a device of the work
-// cell is carried, on the module it lands on. Elsewhere where it stands.
+// the sheet lays round that element stands once a drop here puts it down (the drop reckoned from
+// the element's body, see riquadro_del_corpo); while a cut, a copy or an import waits, where the
+// selection's frame stands once dropped; while a device of the work cell is carried, on the module
+// it lands on. Elsewhere where it stands.
 struct AngoloRiquadro {
     int x = 0, y = 0;
 };

@@ -207,12 +207,12 @@ void posiziona_etichette_lampada(int i) {
 std::optional<Atterraggio> atterraggio_programma(int l, int t) {
     const programma* p = slot_di(programmi.data(), indice_nuovo_programma, max_programmi);
     if (p == nullptr || p->get_presente() != 1 || passo_griglia <= 0) return std::nullopt;
-    // The frame is shown round the waiting block, its poles on the block's lower corners; the
-    // block lands in it, its top at the frame's top.
+    // The waiting block hangs by its body, its poles on the block's lower corners; the block lands
+    // in it, its top at the body's top.
     // The block's own corner is what snaps; with snap on the block stands two steps lower, which
     // puts its poles, five steps below it, on the snap lattice.
     int dx = 0, dy = 0;
-    if (const std::optional<Estensione> m = selezione_come_mostrata()) {
+    if (const std::optional<Estensione> m = corpo_della_selezione()) {
         dx = p->get_x() - m->x_min;
         dy = p->get_y() - m->y_min;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/drawing_state.h"
+#include "drawing/drawn_extent.h"
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
 #include "editor/cylinder_placement.h"
@@ -55,19 +56,38 @@ struct Rettangolo {
     }
 };
 
-// The box, and beside it the rectangle the frame shows: the same extents but for the kinds whose
-// box does not lie where they are drawn, which give their drawn extent instead.
+// The box; beside it the body, the same extents but for the kinds whose box does not lie where
+// their body is drawn; and the rectangle the frame shows, what the sheet draws of each element, or
+// its body where it draws nothing.
 struct Costruttore {
-    Rettangolo box, mostrato;
+    Rettangolo box, corpo, mostrato;
 
-    void aggiungi(const Est& inizio, const Est& allarga) { aggiungi(inizio, allarga, inizio, allarga); }
     void aggiungi(const Est& est) { aggiungi(est, est); }
-    void aggiungi(const Est& inizio, const Est& allarga, const Est& mostra_inizio,
-                  const Est& mostra_allarga) {
+    void aggiungi(const Est& inizio, const Est& allarga, const Est& disegno = std::nullopt) {
+        aggiungi(inizio, allarga, inizio, allarga, disegno);
+    }
+    void aggiungi(const Est& inizio, const Est& allarga, const Est& corpo_inizio, const Est& corpo_allarga,
+                  const Est& disegno) {
         box.aggiungi(inizio, allarga);
-        mostrato.aggiungi(mostra_inizio, mostra_allarga);
+        corpo.aggiungi(corpo_inizio, corpo_allarga);
+        if (disegno)
+            mostrato.aggiungi(disegno, disegno);
+        else
+            mostrato.aggiungi(corpo_inizio, corpo_allarga);
     }
 };
+
+// What the sheet draws of the element in `slot`, standing at (x, y), grid units: the grid lines
+// at or round the pixels it paints. Not measured when only the box and the body are asked for.
+Est disegnata(bool misura, Dipinto tipo, int slot, int x, int y) {
+    const int g = passo_griglia;
+    if (!misura || g <= 0) return std::nullopt;
+    const std::optional<QRect> p = pixel_dipinti(tipo, slot);
+    if (!p) return std::nullopt;
+    auto giu = [g](int v) { return static_cast<int>(floor_div(v, g)); };
+    auto su = [g](int v) { return static_cast<int>(ceil_div(v, g)); };
+    return e(x + giu(p->left()), y + giu(p->top()), x + su(p->right()), y + su(p->bottom()));
+}
 
 bool uno_di(const std::string& s, std::initializer_list<const char*> l) {
     for (const char* v : l)
@@ -201,11 +221,11 @@ Est estensione_sorgente(const sorgente& s, bool inizio) {
     return std::nullopt;
 }
 
-// What the frame shows of the kinds whose box does not lie where they are drawn.
+// The body of the kinds whose box does not lie where their body is drawn.
 
 // A lamp or motor of the actuator array is drawn as a coil in the American set, from its place to
 // seven steps right: its box lies two steps further right.
-Est mostrata_cilindro(const cilindro& c) {
+Est corpo_cilindro(const cilindro& c) {
     const std::string& t = c.get_tipo();
     if ((t == "lampada" || t == "motore") && regione != "Europa") {
         const int x = c.get_x(), y = c.get_y();
@@ -216,9 +236,9 @@ Est mostrata_cilindro(const cilindro& c) {
 
 // A PLC block's pole is drawn by the block, as the corner it stands on. A numbered pole pointing
 // right is drawn a step or so above and below its place at the two largest zoom levels too; its
-// box there lies above it, or left of it. The frame keeps the box's size, which a new pole's
+// box there lies above it, or left of it. The body keeps the box's size, which a new pole's
 // placement measures.
-Est mostrata_sorgente(const sorgente& s, bool inizio, const BlockPoles& poli_di_blocco, int slot) {
+Est corpo_sorgente(const sorgente& s, bool inizio, const BlockPoles& poli_di_blocco, int slot) {
     if (poli_di_blocco.has(slot)) return e(s.get_x(), s.get_y(), s.get_x(), s.get_y());
     if (s.get_polarita() != "aria" && s.get_forma() == "num" && s.get_orientamento() == "destra" &&
         livello_zoom >= 5) {
@@ -228,9 +248,9 @@ Est mostrata_sorgente(const sorgente& s, bool inizio, const BlockPoles& poli_di_
     return estensione_sorgente(s, inizio);
 }
 
-// A free text measured in the face it is written in, down to its last row of pixels: the box
+// A free text measured in the face it is written in, down to the last row of its cell: the box
 // measures it in the canvas's face and cuts its last part step away.
-Est mostrata_testo(const labella& t, Canvas& c) {
+Est corpo_testo(const labella& t, Canvas& c) {
     const int g = passo_griglia;
     if (g <= 0) return std::nullopt;
     const CanvasFont prima = c.font;
@@ -267,7 +287,7 @@ void etichette(Costruttore& b, const auto& array, int limite, Canvas& c, Testo t
 template <typename A, typename F> void scorri(const A& a, int limite, F f) {
     for (int s = 1; s < limite && s < static_cast<int>(a.size()); ++s) {
         const auto& r = at(a, s);
-        if (r.get_selezionato() == 1) f(r);
+        if (r.get_selezionato() == 1) f(r, s);
     }
 }
 
@@ -290,32 +310,47 @@ bool posa_in_attesa() {
 
 namespace {
 
-// The box round the selection and the rectangle the frame shows round it; false when nothing
-// selected has an extent.
-bool misura_selezione(Estensione& box, Estensione& mostrato) {
+struct Misure {
+    Estensione box, corpo, mostrato;
+};
+
+// The box round the selection, its body and the rectangle the frame shows round it, what the sheet
+// draws of it unless `disegno` is false (the body then); nothing when nothing selected has an
+// extent.
+std::optional<Misure> misura_selezione(bool disegno = true) {
     Canvas& c = sheet_canvas();
     Costruttore b;
-    scorri(lampade, max_lampade, [&](const lampada& l) {
-        if (l.get_presente() == 1) b.aggiungi(estensione_lampada(l, c));
+    auto disegnato = [disegno](Dipinto tipo, int slot, const auto& r) {
+        return disegnata(disegno, tipo, slot, r.get_x(), r.get_y());
+    };
+    scorri(lampade, max_lampade, [&](const lampada& l, int s) {
+        if (l.get_presente() != 1) return;
+        const Est box = estensione_lampada(l, c);
+        b.aggiungi(box, box, disegnato(Dipinto::lampada, s, l));
     });
-    scorri(pulsanti, max_pulsanti, [&](const pulsante& p) {
-        if (p.get_presente() == 1) b.aggiungi(estensione_pulsante(p));
+    scorri(pulsanti, max_pulsanti, [&](const pulsante& p, int s) {
+        if (p.get_presente() != 1) return;
+        const Est box = estensione_pulsante(p);
+        b.aggiungi(box, box, disegnato(Dipinto::pulsante, s, p));
     });
-    scorri(chiamate, max_chiamate, [&](const chiamata& k) {
+    scorri(chiamate, max_chiamate, [&](const chiamata& k, int s) {
         if (k.get_presente() != 1) return;
         const int x = k.get_x(), y = k.get_y();
-        b.aggiungi(e(x, y - 2, x + 14, y + 2), e(x, y - 1, x + 14, y + 2));
+        b.aggiungi(e(x, y - 2, x + 14, y + 2), e(x, y - 1, x + 14, y + 2),
+                   disegnato(Dipinto::chiamata, s, k));
     });
-    scorri(programmi, max_programmi, [&](const programma& p) {
+    scorri(programmi, max_programmi, [&](const programma& p, int s) {
         if (p.get_presente() != 1) return;
         const int x = p.get_x(), y = p.get_y();
         // A block is drawn from its place down; its box stands five steps above it.
         const int w = 7 * p.get_larghezza();
-        const Est box = e(x, y - 5, x + w, y), mostrata = e(x, y, x + w, y + 5);
-        b.aggiungi(box, box, mostrata, mostrata);
+        const Est box = e(x, y - 5, x + w, y), corpo = e(x, y, x + w, y + 5);
+        b.aggiungi(box, box, corpo, corpo, disegnato(Dipinto::programma, s, p));
     });
-    scorri(simboli, max_simboli, [&](const simbolo& s) {
-        if (s.get_presente() == 1) b.aggiungi(estensione_simbolo(s));
+    scorri(simboli, max_simboli, [&](const simbolo& k, int s) {
+        if (k.get_presente() != 1) return;
+        const Est box = estensione_simbolo(k);
+        b.aggiungi(box, box, disegnato(Dipinto::simbolo, s, k));
     });
 
     // Free texts at their own size; the labels in the canvas's own font.
@@ -323,9 +358,10 @@ bool misura_selezione(Estensione& box, Estensione& mostrato) {
     for (int s = 1; s < max_testi; ++s) {
         const labella& t = at(testi, s);
         if (t.get_presente() != 1 || t.get_selezionato() != 1) continue;
+        const Est disegno = disegnato(Dipinto::testo, s, t);
         c.font.size = t.get_dimensione();
-        const Est box = estensione_etichetta(t, t.get_testo(), c), mostrata = mostrata_testo(t, c);
-        b.aggiungi(box, box, mostrata, mostrata);
+        const Est box = estensione_etichetta(t, t.get_testo(), c), corpo = corpo_testo(t, c);
+        b.aggiungi(box, box, corpo, corpo, disegno);
     }
     c.font.size = dimensione;
     etichette(b, etichette_logici, max_logici, c, [](int s) { return at(logici, s).get_nome(); });
@@ -353,34 +389,38 @@ bool misura_selezione(Estensione& box, Estensione& mostrato) {
     etichette(b, etichette_secondo_finecorsa, max_cilindri, c, [](int s) { return at(cilindri, s).get_secondo_finecorsa(); });
     etichette(b, etichette_secondo_solenoide, max_valvole, c, [](int s) { return at(etichette_secondo_solenoide, s).get_testo(); });
 
-    scorri(cilindri, max_cilindri, [&](const cilindro& k) {
+    scorri(cilindri, max_cilindri, [&](const cilindro& k, int s) {
         if (!nominato(k)) return;
-        const Est box = estensione_cilindro(k), mostrata = mostrata_cilindro(k);
-        b.aggiungi(box, box, mostrata, mostrata);
+        const Est box = estensione_cilindro(k), corpo = corpo_cilindro(k);
+        b.aggiungi(box, box, corpo, corpo, disegnato(Dipinto::cilindro, s, k));
     });
-    scorri(valvole, max_valvole, [&](const valvola& v) {
-        if (nominato(v)) b.aggiungi(estensione_valvola(v, true), estensione_valvola(v, false));
+    scorri(valvole, max_valvole, [&](const valvola& v, int s) {
+        if (nominato(v))
+            b.aggiungi(estensione_valvola(v, true), estensione_valvola(v, false),
+                       disegnato(Dipinto::valvola, s, v));
     });
-    scorri(motori, max_motori, [&](const motore& m) {
+    scorri(motori, max_motori, [&](const motore& m, int) {
         if (m.get_presente() != 1) return;
         const int p = m.get_larghezza(), q = m.get_altezza();
         b.aggiungi(e(p, q, p + 6, q + 8));
     });
-    scorri(logici, max_logici, [&](const logico& l) {
-        if (l.get_presente() == 1) b.aggiungi(estensione_logico(l, true), estensione_logico(l, false));
+    scorri(logici, max_logici, [&](const logico& l, int s) {
+        if (l.get_presente() == 1)
+            b.aggiungi(estensione_logico(l, true), estensione_logico(l, false),
+                       disegnato(Dipinto::logico, s, l));
     });
     const BlockPoles poli_di_blocco;
     for (int i = 1; i < max_sorgenti; ++i) {
         const sorgente& s = at(sorgenti, i);
         if (s.get_selezionato() != 1 || s.get_presente() != 1) continue;
         b.aggiungi(estensione_sorgente(s, true), estensione_sorgente(s, false),
-                   mostrata_sorgente(s, true, poli_di_blocco, i),
-                   mostrata_sorgente(s, false, poli_di_blocco, i));
+                   corpo_sorgente(s, true, poli_di_blocco, i), corpo_sorgente(s, false, poli_di_blocco, i),
+                   disegnato(Dipinto::sorgente, i, s));
     }
-    scorri(giunzioni, max_giunzioni, [&](const giunzione& g) {
+    scorri(giunzioni, max_giunzioni, [&](const giunzione& g, int s) {
         if (g.get_presente() != 1) return;
         const int x = g.get_x(), y = g.get_y();
-        b.aggiungi(e(x - 1, y - 1, x, y), e(x - 1, y - 1, x + 1, y + 1));
+        b.aggiungi(e(x - 1, y - 1, x, y), e(x - 1, y - 1, x + 1, y + 1), disegnato(Dipinto::giunzione, s, g));
     });
     for (int s = 1; s < max_linee; ++s) {
         if (linee[s].get_presente() != 1 || linee[s].get_selezionato() != 1) continue;
@@ -388,29 +428,50 @@ bool misura_selezione(Estensione& box, Estensione& mostrato) {
         for (int i = 1; i <= std::min(t.get_numero_vertici(), max_vertici); ++i)
             b.aggiungi(e(t.get_x(i), t.get_y(i), t.get_x(i), t.get_y(i)));
     }
-    if (!b.box.avviato) return false;
-    box = b.box.r;
-    mostrato = b.mostrato.r;
+    if (!b.box.avviato) return std::nullopt;
+    return Misure{b.box.r, b.corpo.r, b.mostrato.r};
+}
+
+// Stores the box, and with `mostrato` the rectangle the frame shows.
+bool calcola(bool mostrato) {
+    const std::optional<Misure> m = misura_selezione(mostrato);
+    if (!m) return false;
+    riquadro_x_min = m->box.x_min;
+    riquadro_y_min = m->box.y_min;
+    riquadro_x_max = m->box.x_max;
+    riquadro_y_max = m->box.y_max;
+    if (mostrato) riquadro_mostrato = m->mostrato;
     return true;
 }
 
 } // namespace
 
 bool calcola_riquadro_selezione() {
-    Estensione box, mostrato;
-    if (!misura_selezione(box, mostrato)) return false;
-    riquadro_x_min = box.x_min;
-    riquadro_y_min = box.y_min;
-    riquadro_x_max = box.x_max;
-    riquadro_y_max = box.y_max;
-    riquadro_mostrato = mostrato;
-    return true;
+    return calcola(true);
+}
+
+bool calcola_box_selezione() {
+    return calcola(false);
 }
 
 std::optional<Estensione> selezione_come_mostrata() {
-    Estensione box, mostrato;
-    if (!misura_selezione(box, mostrato)) return std::nullopt;
-    return mostrato;
+    const std::optional<Misure> m = misura_selezione();
+    if (!m) return std::nullopt;
+    return m->mostrato;
+}
+
+std::optional<Estensione> corpo_della_selezione() {
+    const std::optional<Misure> m = misura_selezione(false);
+    if (!m) return std::nullopt;
+    return m->corpo;
+}
+
+Riquadro riquadro_del_corpo(const Riquadro& r) {
+    const int g = passo_griglia;
+    const std::optional<Estensione> c = corpo_della_selezione();
+    if (!c || g <= 0) return r;
+    const int w = (c->x_max - c->x_min) * g + 1, h = (c->y_max - c->y_min) * g + 1;
+    return {r.x + r.larghezza / 2 - w / 2, r.y, w, h};
 }
 
 void calcola_e_mostra_riquadro() {

@@ -14,15 +14,32 @@ struct Estensione {
 // Computes the box, and the rectangle the frame shows round the selection (riquadro_mostrato).
 // Returns false, leaving both unchanged, when nothing selected has an extent.
 bool calcola_riquadro_selezione();
+// The box alone, which Zoom All reads: nothing is drawn to measure the frame.
+bool calcola_box_selezione();
 
-// What the frame shows, grid units: the box, but where a kind is drawn off its box (a PLC block
-// drawn from its place down, with its poles on its corners; a lamp or motor in the American set; a
-// numbered pole pointing right at the largest zoom levels; a free text in its own face) its drawn
-// extent. Zoom All and the other readers of the box keep the box.
+// What the frame shows, grid units: the grid lines round all that the sheet draws of the selection,
+// its valves' actuators, its cylinders' rods and marks, its gates' leads and its texts' glyphs as
+// well as their bodies; where an element draws nothing in the view shown, its body (below). Zoom
+// All and the other readers of the box keep the box.
 extern Estensione riquadro_mostrato;
 // The same rectangle, computed without storing it or the box: nothing when nothing selected has
 // an extent.
 std::optional<Estensione> selezione_come_mostrata();
+// The body of the selection, grid units: the box, but where a kind's body is drawn off its box (a
+// PLC block drawn from its place down, with its poles on its corners; a lamp or motor in the
+// American set; a numbered pole pointing right at the largest zoom levels; a free text in its own
+// face) where the body is drawn. A new element hangs from the pointer by it.
+std::optional<Estensione> corpo_della_selezione();
+
+// A frame in the window, pixels.
+struct Riquadro {
+    int x = 0, y = 0, larghezza = 0, altezza = 0;
+};
+// The frame a new element waiting alone hangs from the pointer by, from the frame `r` that shows
+// it: the middle of its top edge where r's is, the size of the selection's body. Where the element
+// lands is reckoned from it, so that its frame, laid round all it draws, stands round it wherever
+// that lands. `r` itself with nothing selected.
+Riquadro riquadro_del_corpo(const Riquadro& r);
 
 // True while a new element waits in the frame to be placed.
 bool nuovo_elemento_in_attesa();

@@ -118,12 +118,7 @@ Riferimento cerca_riferimento(bool tutto) {
         for (int s = 1; s < max_valvole; ++s) {
             const valvola& v = at(valvole, s);
             if (v.get_selezionato() != 1 || v.get_soggetto_snap() != 1 || v.get_numero_vie() != 10) continue;
-            // With the frame shown the point is rounded one unit on; the offset is still taken
-            // from the contact itself, which is not nudged, so that it lands on the snap point.
-            const int spinta = riquadro_selezione_visibile == 1 ? 1 : 0;
-            const bool sotto = v.get_orientamento() == "sotto";
-            const int ex = sotto ? spinta : 0, ey = sotto ? 0 : spinta;
-            return prendi({v.get_x() + ex, v.get_y() + ey}, ex, ey);
+            return prendi({v.get_x(), v.get_y()});
         }
         return false;
     };
@@ -241,21 +236,12 @@ void sposta_logico(int s, int dx, int dy) {
     trasla(at(etichette_logici, s), dx, dy);
 }
 
-void sposta_valvola(int s, int dx, int dy, bool altri_spostati, bool tutto) {
-    valvola& v = at(valvole, s);
-    labella& nome = at(etichette_nome_valvola, s);
-    trasla(v, dx, dy);
-    trasla(nome, dx, dy);
+void sposta_valvola(int s, int dx, int dy) {
+    trasla(at(valvole, s), dx, dy);
+    trasla(at(etichette_nome_valvola, s), dx, dy);
     trasla(at(etichette_primo_solenoide, s), dx, dy);
     if (labella& secondo = at(etichette_secondo_solenoide, s); !etichetta_solo_testo(secondo))
         trasla(secondo, dx, dy);
-    // A contact dragged alone is nudged one unit; one that snaps is not, it keeps to the offset
-    // the snap chose for the whole selection.
-    const bool agganciato = modo_snap == 1 && v.get_soggetto_snap() == 1;
-    if (v.get_numero_vie() != 10 || tutto || altri_spostati || agganciato) return;
-    const bool sotto = v.get_orientamento() == "sotto";
-    if (riquadro_selezione_visibile == 1) trasla(v, sotto ? 1 : 0, sotto ? 0 : 1);
-    trasla(nome, sotto ? 1 : 0, sotto ? 0 : 1);
 }
 
 } // namespace
@@ -287,14 +273,12 @@ bool sposta_selezione(int dx, int dy) {
         selezione_a_riquadro = 0;
         return true;
     }
-    bool altri = false;
     for (int s = 1; s < max_lampade; ++s) {
         lampada& l = at(lampade, s);
         if (l.get_selezionato() != 1 || l.get_presente() != 1) continue;
         trasla(l, dx, dy);
         trasla(at(etichette_nome_lampade, s), dx, dy);
         trasla(at(etichette_indirizzo_lampade, s), dx, dy);
-        altri = true;
     }
     for (int s = 1; s < max_pulsanti; ++s) {
         pulsante& p = at(pulsanti, s);
@@ -302,60 +286,44 @@ bool sposta_selezione(int dx, int dy) {
         trasla(p, dx, dy);
         trasla(at(etichette_nome_pulsanti, s), dx, dy);
         trasla(at(etichette_indirizzo_pulsanti, s), dx, dy);
-        altri = true;
     }
     for (int s = 1; s < max_chiamate; ++s) {
         chiamata& k = at(chiamate, s);
         if (k.get_selezionato() != 1 || k.get_presente() != 1) continue;
         trasla(k, dx, dy);
-        altri = true;
     }
     for (int s = 1; s < max_sorgenti; ++s) {
         sorgente& k = at(sorgenti, s);
         if (k.get_selezionato() != 1 || k.get_presente() != 1) continue;
         trasla(k, dx, dy);
-        altri = true;
     }
     for (int s = 1; s < max_programmi; ++s) {
         programma& p = at(programmi, s);
         if (p.get_selezionato() != 1 || p.get_presente() != 1) continue;
         trasla(p, dx, dy);
         sposta_poli_blocco(p);
-        altri = true;
     }
-    for (int s = 1; s < max_cilindri; ++s)
-        if (at(cilindri, s).get_selezionato() == 1 && !at(cilindri, s).get_nome().empty()) altri = true;
     sposta_attuatori(dx, dy);
     sposta_etichette_alone_prime(dx, dy, false);
     for (int s = 1; s < max_testi; ++s)
-        if (at(testi, s).get_selezionato() == 1 && at(testi, s).get_presente() == 1) {
+        if (at(testi, s).get_selezionato() == 1 && at(testi, s).get_presente() == 1)
             trasla(at(testi, s), dx, dy);
-            altri = true;
-        }
     for (int s = 1; s < max_simboli; ++s)
-        if (at(simboli, s).get_selezionato() == 1 && at(simboli, s).get_presente() == 1) {
+        if (at(simboli, s).get_selezionato() == 1 && at(simboli, s).get_presente() == 1)
             trasla(at(simboli, s), dx, dy);
-            altri = true;
-        }
     for (int s = 1; s < max_linee; ++s)
-        if (at(linee, s).get_selezionato() == 1 && at(linee, s).get_presente() == 1) {
-            sposta_linea(s, dx, dy);
-            altri = true;
-        }
+        if (at(linee, s).get_selezionato() == 1 && at(linee, s).get_presente() == 1) sposta_linea(s, dx, dy);
     for (int s = 1; s < max_giunzioni; ++s) {
         giunzione& g = at(giunzioni, s);
         if (g.get_selezionato() != 1 || g.get_presente() != 1) continue;
         trasla(g, dx, dy);
-        altri = true;
     }
     for (int s = 1; s < max_logici; ++s)
-        if (at(logici, s).get_selezionato() == 1 && at(logici, s).get_presente() == 1) {
+        if (at(logici, s).get_selezionato() == 1 && at(logici, s).get_presente() == 1)
             sposta_logico(s, dx, dy);
-            altri = true;
-        }
     for (int s = 1; s < max_valvole; ++s)
         if (at(valvole, s).get_selezionato() == 1 && !at(valvole, s).get_nome().empty())
-            sposta_valvola(s, dx, dy, altri, false);
+            sposta_valvola(s, dx, dy);
     sposta_etichette_alone_valvole(dx, dy);
     selezione_a_riquadro = 0;
     return true;
@@ -393,6 +361,6 @@ void sposta_tutto(int dx, int dy) {
     presenti(logici, max_logici, [&](int s, logico&) { sposta_logico(s, dx, dy); });
     for (int s = 1; s < max_valvole; ++s)
         if (at(valvole, s).get_selezionato() == 1 && !at(valvole, s).get_nome().empty())
-            sposta_valvola(s, dx, dy, true, true);
+            sposta_valvola(s, dx, dy);
     sposta_etichette_alone_valvole(dx, dy);
 }

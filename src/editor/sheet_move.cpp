@@ -62,9 +62,9 @@ void guide(int sinistra, int alto) {
 }
 
 // Where the pointer at (X, Y) carries what it grabbed, by whole grid steps: window pixels.
-std::pair<int, int> portato(int X, int Y, int scarto_x, int scarto_y) {
+std::pair<int, int> portato(int X, int Y) {
     const int g = passo_griglia;
-    return {(X - presa_x - scarto_x) / g * g - scostamento_x, (Y - presa_y - scarto_y) / g * g - scostamento_y};
+    return {(X - presa_x) / g * g - scostamento_x, (Y - presa_y) / g * g - scostamento_y};
 }
 
 // The place the release goes by, from a corner in the window.
@@ -75,7 +75,7 @@ void registra(int x, int y) {
 
 // A cell device's frame is carried and read as it stands.
 void muovi_riquadro(int X, int Y) {
-    std::tie(riquadro_selezione_x, riquadro_selezione_y) = portato(X, Y, 0, 0);
+    std::tie(riquadro_selezione_x, riquadro_selezione_y) = portato(X, Y);
 }
 
 void registra() {
@@ -85,17 +85,17 @@ void registra() {
 // An element of the sheet: the pointer carries the drag's origin by whole grid steps, and the
 // release moves the selection by the travel of the place recorded from it. The frame shows the
 // selection where that move puts it (the snap may take it on from that place): it stands off the
-// origin by what lies between the selection's corner and the place where the frame shows it (a PLC
-// block's poles, a pole pointing right above its place), and a kind that records before it moves
-// shows the place recorded, a move behind.
+// origin by what lies between the selection's corner and the corner of what the sheet draws of it
+// (a valve's pilots, a contact's blade, a pole pointing right above its place), and a kind that
+// records before it moves shows the place recorded, a move behind.
 struct Trascinamento {
     int x = 0, y = 0;               // where the pointer carries the origin, window pixels
     int scarto_x = 0, scarto_y = 0; // frame's corner less the origin, pixels
 };
 Trascinamento trascinamento;
 
-void porta_origine(int X, int Y, int scarto_x = 0, int scarto_y = 0) {
-    std::tie(trascinamento.x, trascinamento.y) = portato(X, Y, scarto_x, scarto_y);
+void porta_origine(int X, int Y) {
+    std::tie(trascinamento.x, trascinamento.y) = portato(X, Y);
 }
 
 void registra_origine() {
@@ -162,23 +162,6 @@ bool sorgente_segue() {
     return false;
 }
 
-// Valve drag: a contact's frame stands one step off the pointer, as its symbol is drawn.
-void muovi_valvola(int X, int Y) {
-    for (int s = 1; s < max_valvole; ++s) {
-        const valvola& v = valvole[static_cast<size_t>(s)];
-        if (v.get_selezionato() != 1 || v.get_nome().empty()) continue;
-        if (v.get_numero_vie() == 10) {
-            if (regione == "USA")
-                porta_origine(X, Y, 0, passo_griglia);
-            else
-                porta_origine(X, Y, passo_griglia, 0);
-            return;
-        }
-        break;
-    }
-    porta_origine(X, Y);
-}
-
 void riscontro_trascinamento(int X, int Y) {
     if (trascinamento_cella_in_corso()) {
         const bool primo = riquadro_visibile == 0;
@@ -211,10 +194,7 @@ void riscontro_trascinamento(int X, int Y) {
     if (trascina_elemento()) {
         primo_passo(true);
         riquadro_selezione_visibile = 1;
-        if (valvola_in_movimento == 1)
-            muovi_valvola(X, Y);
-        else
-            porta_origine(X, Y);
+        porta_origine(X, Y);
         registra_origine();
         mostra_al_registrato(X, Y);
     }

@@ -37,10 +37,10 @@ std::optional<Atterraggio> atterraggio_simbolo(int riquadro_x, int riquadro_y) {
     const simbolo& s = simboli[static_cast<size_t>(i)];
     const std::string& o = s.get_orientamento();
     // An upright check valve is drawn a step left of its box: it lands a step right, to be drawn
-    // in the frame, and the frame that shows it stands that step left of its box.
+    // where the frame of its box hangs.
     const int passi_in_piu = s.get_tipo() == "non_rit" && (o == "su" || o == "giu") ? 1 : 0;
     return Atterraggio{(riquadro_x / p * p + scostamento_x + passi_in_piu * p) / p,
-                       (riquadro_y / p * p + scostamento_y) / p, -passi_in_piu, 0};
+                       (riquadro_y / p * p + scostamento_y) / p};
 }
 
 void posa_simbolo_in_attesa(int riquadro_x, int riquadro_y) {

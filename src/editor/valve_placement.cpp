@@ -170,11 +170,7 @@ std::optional<Atterraggio> atterraggio_valvola(int l, int t, int w, int h) {
         if (v.get_orientamento() == "ori_cap") p.x += modulo_griglia;
         if (v.get_orientamento() == "ver_sin") p.y += modulo_griglia;
     }
-    Atterraggio a{p.x / g, p.y / g};
-    // A contact is drawn across its terminal, a step back from its box: the frame that shows it
-    // stands there, with the terminal down its middle.
-    if (contatto) (sotto ? a.dx : a.dy) = -1;
-    return a;
+    return Atterraggio{p.x / g, p.y / g};
 }
 
 bool posa_elementi_nuovi(int l, int t, int w, int h) {

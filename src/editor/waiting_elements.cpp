@@ -206,13 +206,14 @@ AngoloRiquadro angolo_riquadro_mostrato() {
         sola = &a;
     }
     if (sola == nullptr || !sola->presente(*sola->indice)) return dove;
-    const std::optional<Atterraggio> a = sola->atterra(
-        riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza, riquadro_selezione_altezza);
+    const Riquadro corpo = riquadro_del_corpo({riquadro_selezione_x, riquadro_selezione_y,
+                                               riquadro_selezione_larghezza, riquadro_selezione_altezza});
+    const std::optional<Atterraggio> a = sola->atterra(corpo.x, corpo.y, corpo.larghezza, corpo.altezza);
     // The frame the sheet lays round the element, which waits selected, stands off its place by
     // as much wherever it stands.
     const std::optional<Estensione> mostrata = selezione_come_mostrata();
     if (!a || !mostrata) return dove;
     const auto [x, y] = sola->posto(*sola->indice);
-    return {(a->x + mostrata->x_min - x + a->dx) * g - scostamento_x,
-            (a->y + mostrata->y_min - y + a->dy) * g - scostamento_y};
+    return {(a->x + mostrata->x_min - x) * g - scostamento_x,
+            (a->y + mostrata->y_min - y) * g - scostamento_y};
 }

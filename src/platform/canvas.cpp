@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/canvas_fonts.h"
@@ -45,7 +46,99 @@ double ellipse_angle(const QRectF& r, int x, int y) {
     return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
 }
 
+int sign(int d) {
+    return (d > 0) - (d < 0);
+}
+
+// The pixels along the arc of the ellipse in `box` from the ray towards `from` counter-clockwise
+// to the ray towards `to`, as draw_arc hands it to QPainter; the centre too for a pie.
+QRect arc_box(const QRect& box, QPoint from, QPoint to, bool pie) {
+    const QRectF r(box);
+    const double start = ellipse_angle(r, from.x(), from.y());
+    double end = ellipse_angle(r, to.x(), to.y());
+    while (end <= start)
+        end += 360;
+    const QPointF c = r.center();
+    auto at = [&](double degrees) {
+        const double a = degrees * std::numbers::pi / 180.0;
+        return QPointF(c.x() + r.width() / 2 * std::cos(a), c.y() - r.height() / 2 * std::sin(a));
+    };
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    auto add = [&](QPointF q) {
+        left = std::min(left, q.x()), top = std::min(top, q.y());
+        right = std::max(right, q.x()), bottom = std::max(bottom, q.y());
+    };
+    add(at(start));
+    add(at(end));
+    for (double d = std::ceil(start / 90) * 90; d < end; d += 90)
+        add(at(d));
+    if (pie) add(c);
+    const QRect p(QPoint(static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1),
+                  QPoint(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))));
+    return p & box;
+}
+
 } // namespace
+
+QRect Canvas::painted_box(const CanvasOp& op, const QColor& background) {
+    const std::vector<QPoint>& p = op.points;
+    const bool drawn = op.pen.style != PenStyle::clear && op.pen.colour != background;
+    const bool filled = op.brush.style != BrushStyle::clear && op.brush.colour != background;
+    const int m = std::max(op.pen.width, 1) / 2;
+    switch (op.kind) {
+    case CanvasOp::line_to: {
+        if (!drawn || p[0] == p[1]) return {};
+        // A step short of the end point along the longer axis.
+        const int dx = p[1].x() - p[0].x(), dy = p[1].y() - p[0].y();
+        QPoint end = p[1];
+        if (std::abs(dx) >= std::abs(dy)) end.rx() -= sign(dx);
+        if (std::abs(dy) >= std::abs(dx)) end.ry() -= sign(dy);
+        return QRect(QPoint(std::min(p[0].x(), end.x()), std::min(p[0].y(), end.y())),
+                     QPoint(std::max(p[0].x(), end.x()), std::max(p[0].y(), end.y())))
+            .adjusted(-m, -m, m, m);
+    }
+    case CanvasOp::rectangle:
+    case CanvasOp::ellipse:
+        if (!drawn && !filled) return {};
+        return box_of(p[0].x(), p[0].y(), p[1].x(), p[1].y()).adjusted(-m, -m, m, m);
+    case CanvasOp::arc:
+    case CanvasOp::pie: {
+        const bool pie = op.kind == CanvasOp::pie;
+        if (!drawn && !(pie && filled)) return {};
+        const QRect box = box_of(p[0].x(), p[0].y(), p[1].x(), p[1].y());
+        if (box.isEmpty()) return {};
+        return arc_box(box, p[2], p[3], pie).adjusted(-m, -m, m, m);
+    }
+    case CanvasOp::fill_rect:
+    case CanvasOp::stretch_draw:
+        if (op.kind == CanvasOp::fill_rect && !filled) return {};
+        return box_of(p[0].x(), p[0].y(), p[1].x(), p[1].y());
+    case CanvasOp::polygon:
+    case CanvasOp::polyline: {
+        if (!drawn && !(op.kind == CanvasOp::polygon && filled)) return {};
+        QRect r;
+        for (const QPoint& q : p)
+            r |= QRect(q, q);
+        return r.adjusted(-m, -m, m, m);
+    }
+    case CanvasOp::text_out: {
+        const CanvasFont kept = font;
+        font = op.font;
+        QRect r;
+        if (op.font.colour != background) r = text_ink(op.text).translated(p[0]);
+        if (filled && op.brush.style == BrushStyle::solid)
+            r |= QRect(p[0], QSize(text_width(op.text), text_height(op.text)));
+        font = kept;
+        return r;
+    }
+    case CanvasOp::draw_image:
+        return QRect(p[0], op.image_size);
+    case CanvasOp::move_to:
+    case CanvasOp::fill:
+        return {};
+    }
+    return {};
+}
 
 Canvas::Canvas() = default;
 Canvas::Canvas(QImage* image) {

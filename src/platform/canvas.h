@@ -182,6 +182,9 @@ public:
     void text_out(int x, int y, const std::string& text);
     int text_width(const std::string& text) const;
     int text_height(const std::string& text) const;
+    // The pixels text_out paints of the text's glyphs (an underline included) in the current
+    // font, from the top-left corner of its cell.
+    QRect text_ink(const std::string& text) const;
     // No text of this many bytes of UTF-8 is wider in the current font.
     int widest_text(size_t bytes) const;
     // Copies an image with its top-left corner at (x, y).
@@ -190,11 +193,17 @@ public:
     void stretch_draw(int x1, int y1, int x2, int y2, const QImage& image);
     void fill(const QColor& colour); // the whole device, as a background fill
 
-    // Recording of operations for tests (off unless asked for).
+    // Recording of operations (off unless asked for): for tests, and to measure what a painter
+    // draws.
     void set_recording(bool on);
     bool recording() const { return recording_; }
     const std::vector<CanvasOp>& ops() const { return ops_; }
     void clear_ops() { ops_.clear(); }
+    // The box of the pixels a recorded operation paints in other colours than `background`, by
+    // the conventions above: a line without its end point, a box without its right column and
+    // bottom row, an arc along its ellipse, a text's glyphs (and its cell, filled); a wide pen's
+    // half width around. Empty for what paints nothing. Texts are measured in this canvas.
+    QRect painted_box(const CanvasOp& op, const QColor& background);
 
     // Grows with every drawing operation and device change: whoever shows the picture copies it
     // again only when this has changed.

@@ -5,6 +5,10 @@
 // width only when the position is next asked for.
 #include "platform/canvas_text.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+
 const CanvasFontEntry& Canvas::find_font_entry() const {
     for (size_t i = 0; i < recent_fonts_.size(); ++i)
         if (same_face(recent_fonts_[i], font)) {
@@ -61,4 +65,37 @@ int Canvas::widest_text(size_t bytes) const {
 
 int Canvas::text_height(const std::string&) const {
     return font_entry().height;
+}
+
+QRect Canvas::text_ink(const std::string& text) const {
+    if (text.empty()) return {};
+    const CanvasFontEntry& e = font_entry();
+    if (!font.underline) {
+        // The outlines' box, and a pixel round it that smoothing may tint.
+        const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return e.metrics.tightBoundingRect(s).translated(0, e.ascent).adjusted(-1, -1, 1, 1);
+    }
+    // The underline's place and thickness are the font engine's own: a picture of the text, drawn
+    // as a picture draws it, shows them.
+    const int m = e.height;
+    QImage picture(text_width(text) + 2 * m, 3 * e.height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter p(&picture);
+        p.setFont(e.font);
+        p.setPen(Qt::black);
+        const CanvasText& t = e.laid_out(text);
+        if (t.layout)
+            p.drawStaticText(QPoint(m, m), *t.layout);
+        else
+            p.drawText(QPoint(m, m + e.ascent),
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((row[x] & 0xffffff) != 0xffffff) ink |= QRect(x - m, y - m, 1, 1);
+    }
+    return ink;
 }

@@ -130,10 +130,6 @@ struct Kind {
     std::function<void()> make; // what its dialog's OK does
     bool snap = false;          // the snap changes where it lands
     bool sets = false;          // an electric symbol, drawn and placed by the symbol set
-    // Grid steps from the frame the sheet lays round the element once it is down to the frame
-    // that shows it: a contact is drawn a step back across its terminal, an upright check valve a
-    // step left, each off its box.
-    int dx = 0, dy = 0;
     bool cell_view = false; // made and placed in the 3D view, which holds its zoom
     bool active = true;     // drawn in the active colour while selected (an indicator is not)
 };
@@ -195,8 +191,7 @@ const std::vector<Kind>& kinds() {
                  nuovo_contatto(d);
              },
          .snap = true,
-         .sets = true,
-         .dx = -1},
+         .sets = true},
         {.name = "contact sideways",
          .make =
              [] {
@@ -204,8 +199,7 @@ const std::vector<Kind>& kinds() {
                  nuovo_contatto(d);
              },
          .snap = true,
-         .sets = true,
-         .dy = -1},
+         .sets = true},
         {.name = "air source", .make = [] { comando_nuova_sorgente("palla"); }},
         // Upright in the European set, sideways in the American.
         {.name = "lettered pole", .make = [] { nuovo_polo(true, false, true); }, .snap = true, .sets = true},
@@ -258,12 +252,9 @@ const std::vector<Kind>& kinds() {
         {.name = "filter", .make = [] { nuovo_simbolo(std::string("filtro"), std::string("ori_nor")); }},
         {.name = "pressure switch",
          .make = [] { nuovo_simbolo(std::string("pressost"), std::string("des")); }},
-        {.name = "check valve up",
-         .make = [] { nuovo_simbolo(std::string("non_rit"), std::string("su")); },
-         .dx = -1},
+        {.name = "check valve up", .make = [] { nuovo_simbolo(std::string("non_rit"), std::string("su")); }},
         {.name = "check valve down",
-         .make = [] { nuovo_simbolo(std::string("non_rit"), std::string("giu")); },
-         .dx = -1},
+         .make = [] { nuovo_simbolo(std::string("non_rit"), std::string("giu")); }},
         {.name = "check valve sideways",
          .make = [] { nuovo_simbolo(std::string("non_rit"), std::string("des")); }},
         {.name = "cross-reference block",
@@ -332,8 +323,8 @@ const std::vector<Kind>& kinds() {
 }
 
 // Along one axis, the one of the two spans that is the shorter lies in the other, to two pixels:
-// an element lies in its frame, or its frame over the body of an element whose actuators, ports
-// or pins reach out of it.
+// an element lies in its frame, but for the cells of its texts (what drawn_selected measures), which
+// may reach past the glyphs the frame is laid round.
 bool one_in_the_other(int a0, int a1, int b0, int b1) {
     constexpr int pixel = 2;
     return (a0 >= b0 - pixel && a1 <= b1 + pixel) || (b0 >= a0 - pixel && b1 <= a1 + pixel);
@@ -356,13 +347,12 @@ class NewElementFrame : public AppTest, public ::testing::WithParamInterface<Cas
     }
 };
 
-// The frame hung under the pointer stood where the frame stands that the sheet lays round the
-// element once it is down (a step back for a contact or an upright check valve), and the element,
-// as the sheet draws it, lies in it. The frame followed the pointer to the pixel while the
-// element lands on the grid, a step or more off at the larger zoom levels; a numbered pole
-// pointing right, a free text and a logic element landed a step right of it, a pole pointing down
-// a step below, and with the snap on an element landed up to three steps away on the snap's
-// lattice.
+// The frame hung under the pointer stands where the frame stands that the sheet lays round the
+// element once it is down, and the element, as the sheet draws it, lies in it. The frame followed
+// the pointer to the pixel while the element lands on the grid, a step or more off at the larger
+// zoom levels; a numbered pole pointing right, a free text and a logic element landed a step right
+// of it, a pole pointing down a step below, and with the snap on an element landed up to three
+// steps away on the snap's lattice.
 TEST_P(NewElementFrame, TheFrameShowsWhereItsElementLands) {
     const auto [k, zoom, american, snap] = GetParam();
     const Kind& kind = kinds()[k];
@@ -399,8 +389,8 @@ TEST_P(NewElementFrame, TheFrameShowsWhereItsElementLands) {
     ASSERT_FALSE(nuovo_elemento_in_attesa());
 
     calcola_e_mostra_riquadro(); // the element stays selected
-    const QRect round(riquadro_selezione_x + kind.dx * g, riquadro_selezione_y + kind.dy * g,
-                      riquadro_selezione_larghezza, riquadro_selezione_altezza);
+    const QRect round(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
+                      riquadro_selezione_altezza);
     EXPECT_EQ(text_of(frame), text_of(round)) << "the frame, and the frame round it once down";
     if (!kind.active) return;
     const QRect drawn = drawn_selected();

@@ -1,6 +1,7 @@
 // The selection frame shows where what it carries lands: a cut, a copy or an import dropped with
 // the mouse, an element or a group dragged (each with the snap on too), at any scroll and at zoom
-// 1, 3 and 4; and the frame round a kind covers the kind as the sheet draws it.
+// 1, 3 and 4 (that the frame round a kind covers it as the sheet draws it, frame_cover_test.cpp
+// checks).
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -34,19 +35,16 @@ namespace {
 
 using Passi = std::pair<int, int>;
 
-// A kind of the sheet, laid at (x, y): `dove` reads where its record stands.
+// A kind of the sheet, laid at (x, y) in slot 1: `dove` reads where the record of a slot stands.
 struct Tipo {
     const char* nome;
     std::function<void(int, int)> posa;
-    std::function<Passi()> dove;
+    std::function<Passi(int)> dove;
     std::function<void()> uniti = nullptr; // checks that what it carries still meets it
-    // A contact moved alone with the frame shown goes a step further, across its terminals: into
-    // the frame's second step, which it is one step wide of.
-    Passi spinta = {0, 0};
 };
 
-template <typename A> std::function<Passi()> di(const A& array) {
-    return [&array] { return Passi(array[1].get_x(), array[1].get_y()); };
+template <typename A> std::function<Passi(int)> di(const A& array) {
+    return [&array](int s) { return Passi(array[s].get_x(), array[s].get_y()); };
 }
 
 void cilindro_a(const char* tipo, const char* orientamento, int x, int y) {
@@ -142,15 +140,21 @@ const std::vector<Tipo>& tipi() {
         {"motor", [](int x, int y) { cilindro_a("motore", "sotto", x, y); }, di(cilindri)},
         {"valve", [](int x, int y) { valvola_a(5, 2, "ori_nor", x, y); }, di(valvole)},
         {"three-position valve", [](int x, int y) { valvola_a(5, 3, "ori_cap", x, y); }, di(valvole)},
-        {"contact", [](int x, int y) { valvola_a(10, 1, "sotto", x, y); }, di(valvole), nullptr, {1, 0}},
+        {"contact", [](int x, int y) { valvola_a(10, 1, "sotto", x, y); }, di(valvole)},
         {"American contact",
          [](int x, int y) {
              regione = "USA";
              valvola_a(10, 1, "destra", x, y);
          },
-         di(valvole),
-         nullptr,
-         {0, 1}},
+         di(valvole)},
+        // Drawn across the other set's way, as a document made in it keeps them.
+        {"sideways contact", [](int x, int y) { valvola_a(10, 1, "destra", x, y); }, di(valvole)},
+        {"American upright contact",
+         [](int x, int y) {
+             regione = "USA";
+             valvola_a(10, 1, "sotto", x, y);
+         },
+         di(valvole)},
         {"gate", [](int x, int y) { logico_a("and", 0, "des", x, y); }, di(logici)},
         {"timer", [](int x, int y) { logico_a("ton", 0, "des", x, y); }, di(logici)},
         {"counter", [](int x, int y) { logico_a("conta_su", 2, "des", x, y); }, di(logici)},
@@ -182,7 +186,7 @@ const std::vector<Tipo>& tipi() {
              t.set_x(1, x), t.set_y(1, y + 6), t.set_x(2, x), t.set_y(2, y), t.set_x(3, x + 9), t.set_y(3, y);
              calcola_ingombro_linea(1);
          },
-         [] { return Passi(tracciati[1].get_x(1), tracciati[1].get_y(2)); }},
+         [](int s) { return Passi(tracciati[s].get_x(1), tracciati[s].get_y(2)); }},
         {"PLC lamp",
          [](int x, int y) {
              lampada& k = lampade[1];
@@ -269,11 +273,11 @@ Cornice cornice_mostrata() {
     return {a.x, a.y, riquadro_selezione_larghezza, riquadro_selezione_altezza};
 }
 
-Cornice cornice_della_selezione(Passi spinta = {0, 0}) {
+Cornice cornice_della_selezione() {
     const int g = passo_griglia;
     EXPECT_TRUE(calcola_riquadro_selezione());
     const Estensione& m = riquadro_mostrato;
-    return {(m.x_min - spinta.first) * g - scostamento_x, (m.y_min - spinta.second) * g - scostamento_y,
+    return {m.x_min * g - scostamento_x, m.y_min * g - scostamento_y,
             (m.x_max - m.x_min) * g + 1, (m.y_max - m.y_min) * g + 1};
 }
 
@@ -299,6 +303,7 @@ class FrameWait : public FrameDrop {
         t.posa(scostamento_x / g + 20, scostamento_y / g + 15);
         if (modo_snap == 1) agganciati();
         seleziona_tutto();
+        originale = cornice_della_selezione();
         if (attesa == Attesa::importazione) {
             const std::string file = join_path(make_temp_folder(), "selection.pn2");
             EXPECT_TRUE(write_to_file(file, 1));
@@ -319,7 +324,18 @@ class FrameWait : public FrameDrop {
                 EXPECT_EQ(cornice_mostrata(), cornice_della_selezione());
             }
         }
-        return {t.dove(), angolo_mostrato()};
+        return {t.dove(1), angolo_mostrato()};
+    }
+
+    // The frame round the selection once dropped. A copy's is the original's, carried as far as the
+    // copy went: the copy's own name, an underscore longer, may draw a coil or solenoid a step
+    // wider, which no frame shown before the copy is made can know.
+    Cornice cornice_posata(const Tipo& t, Attesa attesa, Passi prima) const {
+        if (attesa != Attesa::copia) return cornice_della_selezione();
+        const int g = passo_griglia;
+        const Passi copia = t.dove(2);
+        return {originale[0] + (copia.first - prima.first) * g, originale[1] + (copia.second - prima.second) * g,
+                originale[2], originale[3]};
     }
 
     // The pointer onto the sheet, a press on the frame, a carry of `passi` grid steps on that
@@ -353,6 +369,8 @@ class FrameWait : public FrameDrop {
         EXPECT_EQ(riquadro_selezione_visibile, 0);
         return {mostrata, griglia};
     }
+
+    Cornice originale{}; // the frame round the selection where it was laid
 };
 
 class WaitingFrameDrop : public FrameWait, public ::testing::WithParamInterface<CasoRiquadro> {};
@@ -377,17 +395,16 @@ TEST_P(WaitingFrameDrop, TheSelectionLandsWhereTheFrameShowsIt) {
     ASSERT_FALSE(HasFailure());
     const auto [mostrata, dove] = porta_e_lascia({5, 3});
 
-    // A contact cut or imported alone goes a step further, across its terminals.
-    const Passi spinta = attesa == Attesa::copia ? Passi{0, 0} : t.spinta;
-    EXPECT_EQ(mostrata, cornice_della_selezione(spinta));
-    // The drop goes by the grid line at or before the frame's corner, as it did.
-    EXPECT_EQ(angolo_mostrato(), Passi(dove.first + spinta.first, dove.second + spinta.second));
+    EXPECT_EQ(mostrata, cornice_posata(t, attesa, prima));
+    const Passi portato(prima.first + dove.first - angolo.first, prima.second + dove.second - angolo.second);
     if (attesa == Attesa::copia) {
-        EXPECT_EQ(t.dove(), prima); // the original stays, the copies are the selection
+        EXPECT_EQ(t.dove(2), portato); // the copy, in the next slot, lands where the original would
+        EXPECT_EQ(t.dove(1), prima);   // the original stays
         return;
     }
-    EXPECT_EQ(t.dove(), Passi(prima.first + dove.first - angolo.first + spinta.first,
-                              prima.second + dove.second - angolo.second + spinta.second));
+    // The drop goes by the grid line at or before the frame's corner, as it did.
+    EXPECT_EQ(angolo_mostrato(), dove);
+    EXPECT_EQ(t.dove(1), portato);
     if (t.uniti) t.uniti();
 }
 
@@ -423,11 +440,13 @@ TEST_P(SnappedFrameDrop, TheFrameShowsWhereTheSnapPutsTheSelection) {
     barre_a(30);
     modo_snap = 1;
     modo_snap_comandi = 1; // the snap button
-    metti_in_attesa(t, attesa, true, livello);
+    const Passi prima = metti_in_attesa(t, attesa, true, livello).first;
     ASSERT_FALSE(HasFailure());
     const auto [mostrata, dove] = porta_e_lascia({5, 4});
-    EXPECT_EQ(mostrata, cornice_della_selezione());
-    EXPECT_NE(angolo_mostrato(), dove) << "the snap took the selection on";
+    EXPECT_EQ(mostrata, cornice_posata(t, attesa, prima));
+    EXPECT_NE(Passi(mostrata[0] + scostamento_x, mostrata[1] + scostamento_y),
+              Passi(dove.first * passo_griglia, dove.second * passo_griglia))
+        << "the snap took the selection on";
 }
 
 // The kinds the snap takes by an element of their own.
@@ -513,7 +532,7 @@ TEST_F(FrameDrop, AFrameStartedByABlockCallReachesTheSelectionsBottom) {
 // A pixel of the paint box that picks the kind laid at slot 1.
 std::pair<int, int> dove_premere(const Tipo& t) {
     const int g = passo_griglia;
-    const auto [x, y] = t.dove();
+    const auto [x, y] = t.dove(1);
     const std::string atteso = t.nome == std::string("free text") ? "commento" : "";
     for (int r = 0; r <= 3 * g; ++r)
         for (int dy = -r; dy <= r; ++dy)
@@ -591,7 +610,7 @@ TEST_P(DragDrop, TheFrameShowsWhereTheSelectionDrops) {
     canvas.set_recording(false);
     const Passi dove = sotto_il_riquadro();
     rilascia_foglio(0, x, y);
-    EXPECT_EQ(angolo_mostrato(), Passi(dove.first + t.spinta.first, dove.second + t.spinta.second));
+    EXPECT_EQ(angolo_mostrato(), dove);
     if (t.uniti) t.uniti();
 }
 
@@ -682,14 +701,14 @@ TEST_P(DragBack, BackWhereItWasPressedTheFrameStandsRoundTheSelection) {
     const auto [X, Y] = afferra(*k, true, 3, snap);
     ASSERT_FALSE(HasFailure());
     const int g = passo_griglia;
-    const Passi prima = k->dove();
+    const Passi prima = k->dove(1);
     const Cornice ferma = cornice_della_selezione();
     muovi_foglio(ss_left, X + 3 * g, Y + 2 * g);
     muovi_foglio(ss_left, X + 5 * g, Y + 4 * g);
     muovi_foglio(ss_left, X, Y);
     EXPECT_EQ(cornice_mostrata(), ferma);
     rilascia_foglio(0, X, Y);
-    EXPECT_EQ(k->dove(), prima);
+    EXPECT_EQ(k->dove(1), prima);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DragBack,
@@ -698,75 +717,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DragBack,
                              return nome_di_test(std::string(i.param.first) +
                                                  (i.param.second ? "_snap" : ""));
                          });
-
-// ---- What the frame covers -----------------------------------------------------------------------
-
-// kind (by what it lays), zoom level
-struct Disegno {
-    const char* nome;
-    std::function<void(int, int)> posa;
-};
-using CasoDisegno = std::tuple<size_t, int>;
-
-const std::vector<Disegno>& disegni() {
-    static const std::vector<Disegno> d = {
-        {"numbered pole right", [](int x, int y) { sorgente_a("piu", "num", "destra", x, y); }},
-        {"numbered pole down", [](int x, int y) { sorgente_a("meno", "num", "sotto", x, y); }},
-        {"lettered pole right", [](int x, int y) { sorgente_a("piu", "let", "destra", x, y); }},
-        {"lettered pole down", [](int x, int y) { sorgente_a("meno", "let", "sotto", x, y); }},
-        {"8 point text", [](int x, int y) { testo_a(8, x, y); }},
-        {"12 point text", [](int x, int y) { testo_a(12, x, y); }},
-        {"24 point text", [](int x, int y) { testo_a(24, x, y); }},
-        {"American circuit lamp",
-         [](int x, int y) {
-             regione = "USA";
-             cilindro_a("lampada", "destra", x, y);
-         }},
-        {"PLC block",
-         [](int x, int y) {
-             programma& k = programmi[1];
-             k.set_presente(1), k.set_nome("B1"), k.set_larghezza(3), k.set_x(x), k.set_y(y);
-         }},
-    };
-    return d;
-}
-
-class FrameCover : public FrameDrop, public ::testing::WithParamInterface<CasoDisegno> {};
-
-// The frame round a selected pole, text, lamp or PLC block covers it as the sheet draws it, to a
-// pixel or two, and reaches no further than the next grid line past it. A numbered pole pointing right
-// had its frame above it at zoom 5 and left of it at zoom 6, a text's frame stopped short of its
-// last line of pixels by up to a step, an American lamp's stood two steps right of it and a PLC
-// block's five steps above it.
-TEST_P(FrameCover, TheFrameCoversTheKindAsDrawn) {
-    const auto [k, livello] = GetParam();
-    zoom(livello);
-    barre_a(30);
-    const int g = passo_griglia;
-    disegni()[k].posa(scostamento_x / g + 20, scostamento_y / g + 15);
-    seleziona_tutto();
-    const QRect d = drawn_selected();
-    ASSERT_FALSE(d.isEmpty());
-    calcola_e_mostra_riquadro();
-    const QRect f(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,
-                  riquadro_selezione_altezza);
-    constexpr int pixel = 2;
-    EXPECT_TRUE(f.adjusted(-pixel, -pixel, pixel, pixel).contains(d))
-        << "frame " << f.left() << ".." << f.right() << " x " << f.top() << ".." << f.bottom() << ", drawn "
-        << d.left() << ".." << d.right() << " x " << d.top() << ".." << d.bottom();
-    EXPECT_TRUE(d.adjusted(-g - 1, -g - 1, g + 1, g + 1).contains(f))
-        << "frame " << f.left() << ".." << f.right() << " x " << f.top() << ".." << f.bottom() << ", drawn "
-        << d.left() << ".." << d.right() << " x " << d.top() << ".." << d.bottom();
-}
-
-std::string nome_disegno(const ::testing::TestParamInfo<CasoDisegno>& i) {
-    const auto [k, livello] = i.param;
-    return nome_di_test(std::string(disegni()[k].nome) + "_zoom" + std::to_string(livello));
-}
-
-INSTANTIATE_TEST_SUITE_P(ByZoom, FrameCover,
-                         ::testing::Combine(::testing::Range<size_t>(0, disegni().size()),
-                                            ::testing::Range(1, 7)),
-                         nome_disegno);
 
 } // namespace

@@ -1,15 +1,26 @@
 // Where a new element lands when the frame it waits in is dropped, and where that frame first
 // shows.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/drawing_state.h"
 #include "editor/cylinder_placement.h"
 #include "editor/logic_placement.h"
+#include "drawing/element_painters.h"
+#include "drawing/sources.h"
 #include "editor/selection_box.h"
+#include "editor/sheet_move.h"
+#include "editor/symbol_placement.h"
+#include "editor/text_placement.h"
+#include "editor/valve_placement.h"
+#include "editor/waiting_elements.h"
 #include "editor_fixture.h"
 #include "model/store.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
+#include "test_support.h"
 
 namespace {
 
@@ -195,5 +206,110 @@ TEST_F(NewElementLanding, TheFrameOpensCentredOnTheWindowOnTheGrid) {
     EXPECT_EQ(riquadro_selezione_y, (700 / 2 - 33 / 2) / 8 * 8);
     EXPECT_EQ(c.get_x(), -100);
 }
+
+} // namespace
+
+namespace {
+
+// A kind handed to the frame to be placed, and where a click of the pointer at (403, 285), at zoom
+// 3 on a sheet scrolled by (16, 8), puts its record.
+struct Posa {
+    const char* nome;
+    std::function<void()> consegna;
+    std::pair<int, int> (*dove)(); // where its record stands
+    bool snap;
+    int x, y;
+};
+
+template <auto& array> std::pair<int, int> in_1() {
+    return {array[1].get_x(), array[1].get_y()};
+}
+
+const std::vector<Posa>& posate() {
+    auto valvola_in = [](int vie, const char* orientamento, const char* sinistro, const char* destro) {
+        valvola& v = valvole[1];
+        v.set_nome("V1"), v.set_numero_vie(vie), v.set_numero_posizioni(2), v.set_orientamento(orientamento);
+        v.set_comando_sinistro(sinistro), v.set_comando_destro(destro), v.set_tipo("A"),
+            v.set_posizione("NO");
+        v.set_soggetto_snap(1);
+        consegna_valvola_al_riquadro(1);
+    };
+    auto cilindro_in = [](const char* tipo, const char* orientamento) {
+        cilindro& c = cilindri[1];
+        c.set_nome("A"), c.set_tipo(tipo), c.set_orientamento(orientamento), c.set_soggetto_snap(1);
+        consegna_cilindro_al_riquadro(1);
+    };
+    static const std::vector<Posa> p = {
+        {"valve with pilots", [=] { valvola_in(5, "ori_nor", "PN", "PN"); }, in_1<valvole>, false, 48, 33},
+        {"contact upright", [=] { valvola_in(10, "sotto", "PULSANTE", ""); }, in_1<valvole>, false, 52, 33},
+        {"contact sideways snapped", [=] { valvola_in(10, "destra", "CONTATTO", ""); }, in_1<valvole>, true,
+         49, 35},
+        {"cylinder", [=] { cilindro_in("doppio", "ori_des_vie_sotto"); }, in_1<cilindri>, false, 46, 33},
+        {"relay coil sideways snapped", [=] { cilindro_in("triplo", "destra"); }, in_1<cilindri>, true, 49,
+         35},
+        {"check valve upright",
+         [] {
+             simbolo& s = simboli[1];
+             s.set_presente(1), s.set_famiglia("PN"), s.set_tipo("non_rit"), s.set_orientamento("su");
+             consegna_simbolo_al_riquadro(1);
+         },
+         in_1<simboli>, false, 52, 33},
+        {"gate",
+         [] {
+             logico& l = logici[1];
+             l.set_presente(1), l.set_tipo("and"), l.set_orientamento("des");
+             posa_nuovo_logico(1);
+         },
+         in_1<logici>, false, 51, 33},
+        {"numbered pole pointing right", [] { inserisci_sorgente("piu", "destra", "num"); }, in_1<sorgenti>,
+         false, 56, 35},
+        {"numbered pole pointing right snapped", [] { inserisci_sorgente("piu", "destra", "num"); },
+         in_1<sorgenti>, true, 56, 35},
+        {"free text",
+         [] {
+             labella& t = testi[1];
+             t.set_presente(1), t.set_testo("Pressure"), t.set_dimensione(12), t.set_carattere("Arial");
+             t.set_visibilita("due");
+             consegna_testo_al_riquadro(1);
+         },
+         in_1<testi>, false, 48, 33},
+    };
+    return p;
+}
+
+class PointerLanding : public NewElementLanding, public ::testing::WithParamInterface<size_t> {
+  protected:
+    void TearDown() override {
+        snap_box_checked = false;
+        for (u8* in_attesa : attese_nuovi_elementi())
+            *in_attesa = 0;
+        NewElementLanding::TearDown();
+    }
+};
+
+// A new element lands where the pointer puts it, as it did when its frame was no larger than its
+// body: the frame, now laid round all that the element draws (a valve's pilots, a contact's
+// blade, a cylinder's marks), is no reason for it to land elsewhere.
+TEST_P(PointerLanding, ANewElementLandsWhereThePointerPutsIt) {
+    const Posa& k = posate()[GetParam()];
+    imposta_mostra_riquadro(calcola_e_mostra_riquadro);
+    stored_window_geometry.width = 1010;
+    stored_window_geometry.height = 700;
+    modo_snap = k.snap ? 1 : 0;
+    snap_box_checked = k.snap;
+    k.consegna();
+    ASSERT_TRUE(nuovo_elemento_in_attesa());
+    scostamento_x = 2 * passo_griglia;
+    scostamento_y = passo_griglia;
+    muovi_foglio(0, 403, 285);
+    click_where_the_frame_hangs();
+    ASSERT_FALSE(nuovo_elemento_in_attesa());
+    EXPECT_EQ(k.dove(), std::pair(k.x, k.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, PointerLanding, ::testing::Range<size_t>(0, posate().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return nome_di_test(posate()[i.param].nome);
+                         });
 
 } // namespace

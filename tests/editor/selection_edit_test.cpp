@@ -173,13 +173,14 @@ TEST_F(SelectionEdit, BoxStartsAndWidensByKind) {
     EXPECT_EQ((std::vector<int>{riquadro_x_min, riquadro_y_min, riquadro_x_max, riquadro_y_max}),
               (std::vector<int>{9, 9, 21, 21}));
 
-    // Frame at grid step 8: left and top in pixels, one pixel wider than the box.
+    // Frame at grid step 8: left and top in pixels, one pixel wider than the grid lines round the
+    // junction's dot, which the box leaves the right and lower half of.
     giunzioni[2].set_selezionato(0);
     calcola_e_mostra_riquadro();
     EXPECT_EQ(riquadro_selezione_x, 72);
     EXPECT_EQ(riquadro_selezione_y, 72);
-    EXPECT_EQ(riquadro_selezione_larghezza, 9);
-    EXPECT_EQ(riquadro_selezione_altezza, 9);
+    EXPECT_EQ(riquadro_selezione_larghezza, 17);
+    EXPECT_EQ(riquadro_selezione_altezza, 17);
     EXPECT_EQ(riquadro_selezione_visibile, 1);
 }
 
@@ -264,6 +265,35 @@ TEST_F(SelectionEdit, MoveBringsTheReferenceOntoTheSnapGridAndTheRestFollows) {
     EXPECT_EQ(v.get_x(), 28);
 }
 
+// Label n of the contact in slot 1: its name, its first and its second actuator's.
+labella& etichetta_di_contatto(int n) {
+    labella* e[] = {&etichette_nome_valvola[1], &etichette_primo_solenoide[1],
+                    &etichette_secondo_solenoide[1]};
+    return *e[n];
+}
+
+// Slot 1 holds a selected contact at (14, 21), its three labels in use at (16 + n, 19 - n).
+valvola& contatto_con_etichette(int posizioni, const char* orientamento) {
+    valvola& k = valvola_a(1, 14, 21);
+    k.set_numero_vie(10), k.set_numero_posizioni(posizioni), k.set_orientamento(orientamento);
+    k.set_comando_sinistro("CONTATTO"), k.set_selezionato(1);
+    for (int n = 0; n < 3; ++n) {
+        labella& e = etichetta_di_contatto(n);
+        e.set_presente(1);
+        e.set_x(16 + n);
+        e.set_y(19 - n);
+    }
+    return k;
+}
+
+// The contact's labels moved by (dx, dy) from where contatto_con_etichette put them.
+void etichette_spostate_di(int dx, int dy) {
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(etichetta_di_contatto(n).get_x(), 16 + n + dx) << n;
+        EXPECT_EQ(etichetta_di_contatto(n).get_y(), 19 - n + dy) << n;
+    }
+}
+
 // A contact that snaps on its own (every PLC input contact does) keeps its name and left labels at
 // their distances, by a drag with the frame hidden or shown and by Zoom All's shift; its right label,
 // which holds its name for the name label to show, stays where it stood.
@@ -282,25 +312,17 @@ TEST_F(SelectionEdit, ASnappingContactCarriesItsLabelsOnce) {
         SCOPED_TRACE(c.come);
         modo_snap = 1;
         riquadro_selezione_visibile = c.riquadro ? 1 : 0;
-        valvola& k = valvola_a(1, 14, 21);
-        k.set_numero_vie(10), k.set_numero_posizioni(1), k.set_orientamento("destra");
-        k.set_comando_sinistro("CONTATTO"), k.set_soggetto_snap(1), k.set_selezionato(1);
-        labella* etichette[] = {&etichette_nome_valvola[1], &etichette_primo_solenoide[1],
-                                &etichette_secondo_solenoide[1]};
-        for (int n = 0; n < 3; ++n) {
-            etichette[n]->set_presente(1);
-            etichette[n]->set_x(16 + n);
-            etichette[n]->set_y(19 - n);
-        }
+        valvola& k = contatto_con_etichette(1, "destra");
+        k.set_soggetto_snap(1);
         c.sposta();
         EXPECT_EQ(k.get_x(), 21);
         EXPECT_EQ(k.get_y(), 21);
         for (int n = 0; n < 2; ++n) {
-            EXPECT_EQ(etichette[n]->get_x(), 23 + n) << n;
-            EXPECT_EQ(etichette[n]->get_y(), 19 - n) << n;
+            EXPECT_EQ(etichetta_di_contatto(n).get_x(), 16 + n + 7) << n;
+            EXPECT_EQ(etichetta_di_contatto(n).get_y(), 19 - n) << n;
         }
-        EXPECT_EQ(etichette[2]->get_x(), 18);
-        EXPECT_EQ(etichette[2]->get_y(), 17);
+        EXPECT_EQ(etichetta_di_contatto(2).get_x(), 18);
+        EXPECT_EQ(etichetta_di_contatto(2).get_y(), 17);
     }
     riquadro_selezione_visibile = 0;
 }
@@ -326,6 +348,31 @@ TEST_F(SelectionEdit, APlcInputsTextOnlyLabelCountsInNoBoxAndMovesWithNothing) {
     EXPECT_EQ(l.get_x(), 5);
     EXPECT_EQ(l.get_y(), 3);
 }
+
+// orientation, the frame shown
+using ContattoSolo = std::tuple<const char*, bool>;
+
+class LoneContactMove : public SelectionEdit, public ::testing::WithParamInterface<ContattoSolo> {};
+
+// A contact moved alone goes by the steps it is given, its labels with it, whether the frame shows
+// or not: with the frame shown it went a step further, to make up for a frame that stood a step
+// past its blade, and with the frame hidden its name went a step away from it.
+TEST_P(LoneContactMove, GoesByItsStepsWithItsLabels) {
+    const auto [orientamento, riquadro] = GetParam();
+    riquadro_selezione_visibile = riquadro ? 1 : 0;
+    valvola& k = contatto_con_etichette(2, orientamento);
+    sposta_selezione(5, 3);
+    EXPECT_EQ(k.get_x(), 19);
+    EXPECT_EQ(k.get_y(), 24);
+    etichette_spostate_di(5, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, LoneContactMove,
+                         ::testing::Combine(::testing::Values("sotto", "destra"), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<ContattoSolo>& i) {
+                             return std::string(std::get<0>(i.param)) +
+                                    (std::get<1>(i.param) ? "_frame_shown" : "_frame_hidden");
+                         });
 
 // ---- Moves of a group with snap on --------------------------------------------------------------
 
@@ -855,7 +902,8 @@ const std::vector<GuideCase>& guide_cases() {
         {"symbol", simbolo_a, 44, 4, true, false},
         {"source", sorgente_a, 0, 16, false, true},
         {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 20, 12, false, false},
-        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 80, 28, true, true},
+        // Its frame reaches its limit-switch marks, nine steps past the end of its body.
+        {"cylinder", [](int x, int y) { cilindro_a(1, x, y); }, 80, 28, false, true},
         {"valve", [](int x, int y) { valvola_a(1, x, y); }, 4, 4, false, false},
     };
     return c;
@@ -909,8 +957,8 @@ TEST_P(DragGuides, TheGuidesMarkWhereTheElementDropsAtAnyScroll) {
     const QPoint fine = passi[mosse - 1];
     rilascia_foglio(0, X + fine.x(), Y + fine.y());
     ASSERT_TRUE(calcola_riquadro_selezione());
-    EXPECT_EQ(linee, attese(riquadro_x_min * g - sx, riquadro_y_min * g - sy, riquadro_x_max * g - sx,
-                            riquadro_y_max * g - sy));
+    const Estensione& m = riquadro_mostrato;
+    EXPECT_EQ(linee, attese(m.x_min * g - sx, m.y_min * g - sy, m.x_max * g - sx, m.y_max * g - sy));
 }
 
 std::string nome_guide(const ::testing::TestParamInfo<GuideParam>& i) {

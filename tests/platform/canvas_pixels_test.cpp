@@ -4,8 +4,12 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "test_support.h"
 
 namespace {
 
@@ -381,3 +385,111 @@ TEST(CanvasPixels, DrawImageFillAndReadingWhilePainting) {
     EXPECT_EQ(s.canvas.width(), 50);
     EXPECT_EQ(s.at(0, 0), white);
 }
+
+namespace {
+
+// An operation drawn on a sheet with a white background, as a painter draws it.
+struct Operazione {
+    const char* nome;
+    std::function<void(Canvas&)> disegna;
+};
+
+const std::vector<Operazione>& operazioni() {
+    static const std::vector<Operazione> o = {
+        {"line right", [](Canvas& c) { c.move_to(10, 20), c.line_to(40, 20); }},
+        {"line left", [](Canvas& c) { c.move_to(40, 20), c.line_to(10, 20); }},
+        {"line down", [](Canvas& c) { c.move_to(20, 10), c.line_to(20, 40); }},
+        {"line up", [](Canvas& c) { c.move_to(20, 40), c.line_to(20, 10); }},
+        {"shallow line up left", [](Canvas& c) { c.move_to(50, 30), c.line_to(10, 21); }},
+        {"steep line down right", [](Canvas& c) { c.move_to(10, 5), c.line_to(19, 45); }},
+        {"diagonal", [](Canvas& c) { c.move_to(40, 40), c.line_to(10, 10); }},
+        {"wide pen",
+         [](Canvas& c) {
+             c.pen.width = 3;
+             c.move_to(10, 20), c.line_to(40, 30);
+         }},
+        {"rectangle", [](Canvas& c) { c.rectangle(10, 12, 30, 40); }},
+        {"ellipse with a clear brush",
+         [](Canvas& c) {
+             c.brush.style = BrushStyle::clear;
+             c.ellipse(11, 9, 44, 33);
+         }},
+        {"filled ellipse in the background's pen",
+         [](Canvas& c) {
+             c.pen.colour = Qt::white;
+             c.ellipse(11, 9, 44, 33);
+         }},
+        {"a shape all in the background's colour",
+         [](Canvas& c) {
+             c.pen.colour = Qt::white;
+             c.brush.colour = Qt::white;
+             c.rectangle(10, 10, 40, 40);
+         }},
+        {"box filled", [](Canvas& c) { c.fill_rect(5, 6, 27, 31); }},
+        {"polygon",
+         [](Canvas& c) {
+             c.polygon({{12, 8}, {45, 20}, {5, 41}});
+         }},
+        {"polyline",
+         [](Canvas& c) {
+             c.polyline({{12, 8}, {45, 20}, {5, 41}});
+         }},
+        {"quarter arc", [](Canvas& c) { c.arc(5, 5, 46, 36, 60, 20, 25, -10); }},
+        {"arc round the bottom of a wide ellipse", [](Canvas& c) { c.arc(2, 10, 58, 31, -10, 20, 70, 20); }},
+        {"pie", [](Canvas& c) { c.pie(5, 5, 46, 46, 60, 25, 25, 60); }},
+        {"text on the background",
+         [](Canvas& c) {
+             c.brush.colour = Qt::white;
+             c.text_out(5, 8, "Pressure");
+         }},
+        {"text in a box of its own colour", [](Canvas& c) { c.text_out(5, 8, "Ay"); }},
+        {"underlined text",
+         [](Canvas& c) {
+             c.brush.style = BrushStyle::clear;
+             c.font.size = 12;
+             c.font.underline = true;
+             c.text_out(3, 2, "Pressure");
+         }},
+        {"large underlined text",
+         [](Canvas& c) {
+             c.brush.style = BrushStyle::clear;
+             c.font.size = 24;
+             c.font.underline = true;
+             c.text_out(3, 2, "Tj");
+         }},
+        {"image", [](Canvas& c) { c.draw_image(7, 9, QImage(13, 6, QImage::Format_RGB32)); }},
+    };
+    return o;
+}
+
+class PaintedBox : public ::testing::TestWithParam<size_t> {};
+
+// What a recorded operation paints, as the canvas measures it, holds every pixel the operation
+// changes on a picture, and no more than two pixels past them on any side.
+TEST_P(PaintedBox, HoldsThePixelsTheOperationPaints) {
+    Sheet s(70, 60);
+    s.canvas.set_recording(true);
+    operazioni()[GetParam()].disegna(s.canvas);
+    s.canvas.end_paint();
+    const QRect pixel = s.painted();
+    QRect box;
+    for (const CanvasOp& op : s.canvas.ops())
+        box |= s.canvas.painted_box(op, Qt::white);
+    if (pixel.isEmpty()) {
+        EXPECT_TRUE(box.isEmpty());
+        return;
+    }
+    EXPECT_TRUE(box.contains(pixel));
+    EXPECT_TRUE(pixel.adjusted(-2, -2, 2, 2).contains(box));
+    EXPECT_FALSE(::testing::Test::HasFailure())
+        << "box " << box.left() << ".." << box.right() << " x " << box.top() << ".." << box.bottom()
+        << ", pixels " << pixel.left() << ".." << pixel.right() << " x " << pixel.top() << ".."
+        << pixel.bottom();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PaintedBox, ::testing::Range<size_t>(0, operazioni().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return nome_di_test(operazioni()[i.param].nome);
+                         });
+
+} // namespace

@@ -22,6 +22,7 @@
 #include "elements/symbols/symbol_edit_form.h"
 #include "elements/symbols/symbol_library_form.h"
 #include "model/message_recorder.h"
+#include "editor/selection_box.h"
 #include "model/store.h"
 #include "platform/canvas.h"
 #include "platform/forms/modal.h"
@@ -45,6 +46,7 @@ class SymbolDialogs : public ::testing::Test {
         argo = &pagina;
     }
     void TearDown() override {
+        imposta_mostra_riquadro(nullptr);
         simboli_form = nullptr;
         edit_sim_pne = nullptr;
         argo = nullptr;
@@ -155,6 +157,9 @@ TEST_F(SymbolDialogs, LibraryRefusesAFullArrayAndReusesAFreedSlot) {
 }
 
 TEST_F(SymbolDialogs, TheWaitingSymbolIsPlacedByTheClickAndUndoneInOneStep) {
+    // The frame sized round the waiting symbol, as the window lays it: the pointer hangs it by the
+    // middle of its top edge.
+    imposta_mostra_riquadro(calcola_e_mostra_riquadro);
     metti(1, "serbat", "des", 7, 8).set_selezionato(1);
     for (const char* ori : {"T_des", "T_su"}) {
         simboli[2].set_presente(0);
