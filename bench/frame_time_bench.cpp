@@ -14,7 +14,7 @@
 //   - one painter pass per open, zoom step and Zoom All; the open of the full document with its
 //     paint 20 F;
 //   - the pointer moved while the whole full document waits as a cut, the frame laid where the
-//     drop would put it: 5 F at zoom 3, as the rubber band;
+//     drop would put it, the snap off and on: 5 F at zoom 3, as the rubber band;
 //   - the heap over 10,000 running ticks.
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -286,11 +286,13 @@ BENCHMARK(BM_RubberBandFullDocument)->Unit(benchmark::kMillisecond);
 
 // The pointer moved while the whole full document waits in the frame as a cut (Select All, Cut):
 // the frame follows it, laid where the drop would put the selection, once for the move and once
-// for the tick it wakes. Nothing is painted (the frame is a window of its own).
+// for the tick it wakes. Nothing is painted (the frame is a window of its own). With the snap on
+// (argument 1) where the drop puts the selection depends on what the sheet draws of it.
 void BM_WaitingCutFullDocument(benchmark::State& state) {
     documents_answer_no();
     fill_full_document();
     show_sheet(3, W, H);
+    modo_snap = static_cast<u8>(state.range(0));
     WindowPicture window(W, H);
     set_sheet_canvas(&window.canvas);
     ridisegna_circuito();
@@ -309,9 +311,10 @@ void BM_WaitingCutFullDocument(benchmark::State& state) {
         move();
     benchmark::DoNotOptimize(x);
     azzera_attese_riquadro();
+    modo_snap = 0;
     set_sheet_canvas(nullptr);
 }
-BENCHMARK(BM_WaitingCutFullDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaitingCutFullDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 size_t heap_in_use() {
     const struct mallinfo2 m = mallinfo2();

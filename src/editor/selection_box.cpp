@@ -1,6 +1,7 @@
 #include "editor/selection_box.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,21 @@ struct Rettangolo {
 // its body where it draws nothing.
 struct Costruttore {
     Rettangolo box, corpo, mostrato;
+    // Every box given, in order: what the selection is made of, as far as a pass that draws
+    // nothing can tell.
+    std::uint64_t impronta = 1469598103934665603ull;
+
+    void mescola(const Est& est) {
+        if (!est) {
+            impronta = (impronta ^ 1u) * 1099511628211ull;
+            return;
+        }
+        const std::uint64_t a = static_cast<std::uint32_t>(est->x_min) |
+                                std::uint64_t(static_cast<std::uint32_t>(est->y_min)) << 32;
+        const std::uint64_t b = static_cast<std::uint32_t>(est->x_max) |
+                                std::uint64_t(static_cast<std::uint32_t>(est->y_max)) << 32;
+        impronta = ((impronta ^ a) * 1099511628211ull ^ b) * 1099511628211ull;
+    }
 
     void aggiungi(const Est& est) { aggiungi(est, est); }
     void aggiungi(const Est& inizio, const Est& allarga, const Est& disegno = std::nullopt) {
@@ -70,6 +86,7 @@ struct Costruttore {
                   const Est& disegno) {
         box.aggiungi(inizio, allarga);
         corpo.aggiungi(corpo_inizio, corpo_allarga);
+        mescola(inizio);
         if (disegno)
             mostrato.aggiungi(disegno, disegno);
         else
@@ -312,7 +329,33 @@ namespace {
 
 struct Misure {
     Estensione box, corpo, mostrato;
+    std::uint64_t impronta = 0;
 };
+
+// What the sheet draws of the selection takes a pass that draws each element selected: tens of
+// milliseconds for a full sheet. Whatever waits in the frame asks for it at every move of the
+// pointer, and it stands still meanwhile: while something waits, it is kept with what the pass
+// that draws nothing sees of the selection (every element's box), the zoom level and the symbol
+// settings, and drawn again when one of them changes. Every wait starts with the frame laid round
+// the selection (calcola_e_mostra_riquadro), which draws it anew.
+struct MostrataConservata {
+    bool valida = false;
+    std::uint64_t impronta = 0;
+    int livello = 0;
+    std::string simboli;
+    Estensione mostrato;
+};
+MostrataConservata conservata;
+
+// The settings the symbols are drawn by.
+std::string impostazioni_simboli() {
+    return regione + '|' + etichettatura_contatti + '|' + numerazione_morsetti + '|' + etichette_riquadrate + '|' +
+           norma_porte + '|' + std::to_string(simbolo_cilindro_iso);
+}
+
+void conserva(const Misure& m) {
+    conservata = {true, m.impronta, livello_zoom, impostazioni_simboli(), m.mostrato};
+}
 
 // The box round the selection, its body and the rectangle the frame shows round it, what the sheet
 // draws of it unless `disegno` is false (the body then); nothing when nothing selected has an
@@ -429,7 +472,7 @@ std::optional<Misure> misura_selezione(bool disegno = true) {
             b.aggiungi(e(t.get_x(i), t.get_y(i), t.get_x(i), t.get_y(i)));
     }
     if (!b.box.avviato) return std::nullopt;
-    return Misure{b.box.r, b.corpo.r, b.mostrato.r};
+    return Misure{b.box.r, b.corpo.r, b.mostrato.r, b.impronta};
 }
 
 // Stores the box, and with `mostrato` the rectangle the frame shows.
@@ -440,7 +483,10 @@ bool calcola(bool mostrato) {
     riquadro_y_min = m->box.y_min;
     riquadro_x_max = m->box.x_max;
     riquadro_y_max = m->box.y_max;
-    if (mostrato) riquadro_mostrato = m->mostrato;
+    if (mostrato) {
+        riquadro_mostrato = m->mostrato;
+        conserva(*m);
+    }
     return true;
 }
 
@@ -455,8 +501,15 @@ bool calcola_box_selezione() {
 }
 
 std::optional<Estensione> selezione_come_mostrata() {
+    const std::optional<Misure> corpo = misura_selezione(false);
+    if (!corpo) return std::nullopt;
+    const MostrataConservata& c = conservata;
+    if (posa_in_attesa() && c.valida && c.impronta == corpo->impronta && c.livello == livello_zoom &&
+        c.simboli == impostazioni_simboli())
+        return c.mostrato;
     const std::optional<Misure> m = misura_selezione();
     if (!m) return std::nullopt;
+    conserva(*m);
     return m->mostrato;
 }
 
@@ -512,8 +565,16 @@ std::pair<int, int> passi_fino_al_riquadro() {
 
 std::optional<std::pair<int, int>> angolo_della_selezione_posata() {
     const int g = passo_griglia;
+    if (g <= 0) return std::nullopt;
+    // Without the snap the drop puts the selection's shown corner on the grid line under the
+    // frame's corner, whatever the selection: nothing need be measured at each move.
+    if (modo_snap != 1 && modo_snap_comandi != 1) {
+        const int x = griglia_sotto(riquadro_selezione_x, scostamento_x);
+        const int y = griglia_sotto(riquadro_selezione_y, scostamento_y);
+        return std::pair(x * g - scostamento_x, y * g - scostamento_y);
+    }
     const std::optional<Estensione> m = selezione_come_mostrata();
-    if (g <= 0 || !m) return std::nullopt;
+    if (!m) return std::nullopt;
     // The steps the drop takes, as the move takes them (the snap may carry them on).
     const auto [passi_x, passi_y] = passi_fino_al_riquadro(*m);
     const auto [dx, dy] = passi_della_mossa(passi_x, passi_y);

@@ -22,8 +22,9 @@ bool calcola_box_selezione();
 // well as their bodies; where an element draws nothing in the view shown, its body (below). Zoom
 // All and the other readers of the box keep the box.
 extern Estensione riquadro_mostrato;
-// The same rectangle, computed without storing it or the box: nothing when nothing selected has
-// an extent.
+// The same rectangle, without storing it or the box: nothing when nothing selected has an extent.
+// Kept from the last time it was drawn while the selection, the zoom level and the symbol set
+// stay as they were (a pass that draws nothing tells).
 std::optional<Estensione> selezione_come_mostrata();
 // The body of the selection, grid units: the box, but where a kind's body is drawn off its box (a
 // PLC block drawn from its place down, with its poles on its corners; a lamp or motor in the
@@ -61,6 +62,6 @@ std::pair<int, int> passi_fino_al_riquadro();
 // The same for a selection shown as `mostrata`.
 std::pair<int, int> passi_fino_al_riquadro(const Estensione& mostrata);
 // Where the frame of a cut, a copy or an import shows the selection, window pixels: the corner
-// of the selection as shown once a drop now has moved it. Nothing when nothing selected has an
-// extent.
+// of the selection as shown once a drop now has moved it. Nothing when the snap is on and nothing
+// selected has an extent.
 std::optional<std::pair<int, int>> angolo_della_selezione_posata();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -37,6 +39,7 @@
 #include "sheet/edit_state.h"
 #include "sheet/globals.h"
 #include "sheet/placement.h"
+#include "sheet/zoom_geometry.h"
 #include "test_support.h"
 
 namespace {
@@ -162,6 +165,69 @@ TEST_F(SelectionEdit, BandSkipsWiredAndThreeDOnlyKindsAndNeverDeselects) {
 }
 
 // ---- Box and frame --------------------------------------------------------------------------------
+
+// What the frame shows of a selection waiting in it (here a cut) is kept between moves of the
+// pointer, and drawn again as soon as the selection, the zoom level or the symbol settings change:
+// each change below alters what the sheet draws, and the kept rectangle follows it.
+struct CambioMostrata {
+    const char* nome;
+    void (*posa)();
+    void (*cambia)();
+};
+
+void PrintTo(const CambioMostrata& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class KeptFrame : public SelectionEdit, public ::testing::WithParamInterface<CambioMostrata> {};
+
+TEST_P(KeptFrame, FollowsWhatTheSheetDraws) {
+    const CambioMostrata& c = GetParam();
+    // The cut and the port names are given back whatever the outcome.
+    struct Ridai {
+        std::string porte = norma_porte;
+        ~Ridai() {
+            norma_porte = porte;
+            modo_taglia = 0;
+        }
+    } ridai;
+    zoom(3);
+    c.posa();
+    modo_taglia = 1;
+    const std::optional<Estensione> prima = selezione_come_mostrata();
+    ASSERT_TRUE(prima);
+    EXPECT_EQ(selezione_come_mostrata()->x_min, prima->x_min) << "kept as it was";
+    c.cambia();
+    const std::optional<Estensione> kept = selezione_come_mostrata();
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(calcola_riquadro_selezione()); // drawn afresh
+    const Estensione& fresca = riquadro_mostrato;
+    ASSERT_NE(std::tie(prima->x_min, prima->y_min, prima->x_max, prima->y_max),
+              std::tie(fresca.x_min, fresca.y_min, fresca.x_max, fresca.y_max))
+        << "the change alters what is drawn";
+    EXPECT_EQ(std::tie(kept->x_min, kept->y_min, kept->x_max, kept->y_max),
+              std::tie(fresca.x_min, fresca.y_min, fresca.x_max, fresca.y_max));
+}
+
+void una_valvola() {
+    valvola_a(1, 20, 20).set_selezionato(1);
+}
+
+const CambioMostrata cambi_mostrata[] = {
+    {"moved", una_valvola, [] { sposta_selezione(3, 2); }},
+    {"another selected", una_valvola, [] { cilindro_a(2, 40, 30).set_selezionato(1); }},
+    {"port names", una_valvola, [] { norma_porte = norma_porte == "iso" ? "din" : "iso"; }},
+    {"zoom level", una_valvola,
+     [] {
+         livello_zoom = 1;
+         aggiorna_misure_zoom();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachChange, KeptFrame, ::testing::ValuesIn(cambi_mostrata),
+                         [](const ::testing::TestParamInfo<CambioMostrata>& i) {
+                             return nome_di_test(i.param.nome);
+                         });
 
 TEST_F(SelectionEdit, BoxStartsAndWidensByKind) {
     giunzione_a(1, 10, 10).set_selezionato(1);
