@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <grp.h>
 #include <memory>
 #include <sys/prctl.h>
@@ -65,6 +67,23 @@ std::vector<std::pair<QPoint, QPoint>> lines_drawn(const Canvas& canvas) {
     for (const CanvasOp& op : canvas.ops())
         if (op.kind == CanvasOp::line_to) righe.emplace_back(op.points[0], op.points[1]);
     return righe;
+}
+
+QRect differing_box(const QImage& after, const QImage& before) {
+    const int w = after.width();
+    int l = w, t = after.height(), r = -1, b = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        const QRgb* d = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        const QRgb* p = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        if (std::memcmp(d, p, static_cast<size_t>(w) * sizeof(QRgb)) == 0) continue;
+        int a = 0, z = w - 1;
+        while (d[a] == p[a])
+            ++a;
+        while (d[z] == p[z])
+            --z;
+        l = std::min(l, a), r = std::max(r, z), t = std::min(t, y), b = std::max(b, y);
+    }
+    return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
 }
 
 QRect drawn_selected() {

@@ -31,6 +31,10 @@ class Canvas;
 // The ends of each straight line the canvas has recorded, in the order drawn (the drag guides are
 // the last two a move draws).
 std::vector<std::pair<QPoint, QPoint>> lines_drawn(const Canvas& canvas);
+class QImage;
+// The box of the pixels of `after` that differ from `before` (a picture of the same size); empty
+// when none does.
+QRect differing_box(const QImage& after, const QImage& before);
 // What the selected elements cover as the sheet draws them: the extent of what a redraw paints in
 // the active colour on the sheet's canvas.
 QRect drawn_selected();

@@ -25,6 +25,9 @@ double calcola_estremo_ingombro(const cilindro3D& corpo, Estremo e) {
 }
 
 double calcola_estremo_rettangolo(int x1, int y1, int x2, int y2, Estremo e) {
-    const punto angolo = minimo(e) ? punto(x1, y1, 0) : punto(x2, y2, 0);
-    return estremo(angolo, e, scarto_estremi_rettangolo_y);
+    // The rectangle is laid as the factor-1 boxes are, a module past the part: the part's own
+    // corner is projected, as a body's is, so the extent stays on the drawing at every factor.
+    const int m = 7 * passo_griglia;
+    const punto angolo = minimo(e) ? punto(x1, y1 - m, 0) : punto(x2, y2 - m, 0);
+    return estremo(angolo, e, scarto_estremi_corpo_y);
 }

@@ -9,5 +9,6 @@
 enum class Estremo { x_min, y_min, x_max, y_max };
 
 double calcola_estremo_ingombro(const cilindro3D& corpo, Estremo estremo);
-// The rectangle (x1, y1) to (x2, y2) of the plan, pixels at factor 1.
+// The rectangle (x1, y1) to (x2, y2) of the plan, pixels at factor 1, laid as the hit tests lay
+// their boxes at factor 1: a module (seven grid steps) past the part along y.
 double calcola_estremo_rettangolo(int x1, int y1, int x2, int y2, Estremo estremo);

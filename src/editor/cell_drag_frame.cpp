@@ -14,8 +14,11 @@
 
 int scala_riquadro_3d(int pixel) {
     const double z = fattore_zoom_3d;
-    if (z == 0.33) return pixel / 3;
-    return intero_troncato(pixel * z);
+    return z == 1.0 ? pixel : static_cast<int>(std::lround(pixel * z));
+}
+
+int lato_riquadro_3d(int pixel) {
+    return scala_riquadro_3d(pixel) + 1;
 }
 
 void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
@@ -41,11 +44,9 @@ void avvia_trascinamento_cella(punto r, int w, int h, int X, int Y) {
         // frame keeps to the device under the pointer.
         fx = static_cast<int>(std::lround(static_cast<double>(riquadro_selezione_x) / g));
         fy = static_cast<int>(std::lround(static_cast<double>(riquadro_selezione_y) / g));
-        w = scala_riquadro_3d(w);
-        h = scala_riquadro_3d(h);
     }
-    riquadro_selezione_larghezza = w + 1;
-    riquadro_selezione_altezza = h + 1;
+    riquadro_selezione_larghezza = lato_riquadro_3d(w);
+    riquadro_selezione_altezza = lato_riquadro_3d(h);
     riquadro_selezione_visibile = 1;
     editor_services().set_cursor("mano");
     origine_trascinamento_x = fx * g;

@@ -116,8 +116,8 @@ void mostra_riquadro_cella() {
         return;
     }
     const int s = passo_griglia;
-    riquadro_selezione_larghezza = scala_riquadro_3d((b->x_max - b->x_min) * s + 1);
-    riquadro_selezione_altezza = scala_riquadro_3d((b->y_max - b->y_min) * s + 1);
+    riquadro_selezione_larghezza = lato_riquadro_3d((b->x_max - b->x_min) * s);
+    riquadro_selezione_altezza = lato_riquadro_3d((b->y_max - b->y_min) * s);
     riquadro_selezione_visibile = 1;
     editor_services().set_cursor("mano");
 }

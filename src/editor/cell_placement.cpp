@@ -1,5 +1,6 @@
 #include "editor/cell_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -13,6 +14,7 @@
 #include "editor/cell_drag_frame.h"
 #include "editor/editor_services.h"
 #include "editor/picking_records.h"
+#include "editor/plan_drag.h"
 #include "editor/selection_state.h"
 #include "editor/sheet_snap.h"
 #include "editor/waiting_elements.h"
@@ -112,27 +114,23 @@ template <typename F> bool con_record(D t, int slot, F f) {
     return false;
 }
 
-// The footprint on the plan, grid steps: a box's extents, else one module square.
-struct Ingombro {
-    int a = 7, b = 7;
-};
-Ingombro ingombro(D t, int slot) {
-    const int p = passo_griglia;
-    Ingombro i;
-    if (p <= 0) return i;
-    int corpo = 0;
-    con_record(t, slot, [&](const auto& r) {
-        if constexpr (requires { r.get_parte_base_f(); }) {
-            if (t == D::robot_cartesiano) corpo = r.get_parte_base_f();
-        } else if constexpr (requires { r.get_indice_corpo(); }) {
-            if (t == D::trasportatore_lineare) corpo = r.get_indice_corpo();
-        }
-    });
-    if (const cilindro3D* c = parte_3d_slot(corpo)) {
-        i.a = intero_troncato(c->get_x()) / p;
-        i.b = intero_troncato(c->get_y()) / p;
+// The kind tag the plan's footprints go by.
+const char* tipo_piano(D t) {
+    switch (t) {
+    case D::robot_cartesiano:
+        return "cartesiano";
+    case D::robot_cilindrico:
+        return "cilindrico";
+    case D::alimentatore:
+        return "alimentatore";
+    case D::scaricatore:
+        return "scarico";
+    case D::trasportatore_lineare:
+        return "tra_lin";
+    case D::trasportatore_rotativo:
+        break;
     }
-    return i;
+    return "tra_rot";
 }
 
 // Builds the device's parts with its reference point at cell position (x, y).
@@ -180,15 +178,21 @@ Correzione correzione_rotativo() {
 dimensioni_riquadro riquadro_dispositivo(D t, int slot) {
     const int p = passo_griglia;
     if (p <= 0) return {};
-    const Ingombro i = ingombro(t, slot);
-    dimensioni_riquadro d{scala_riquadro_3d(i.a * p) + 1, scala_riquadro_3d(i.b * p) + 1};
-    // At 0.33 the view draws a belt a little shorter than a third of its length: the frame's side
-    // along it is 3 pixels shorter, so that a long belt's frame keeps to what is drawn.
-    if (t == D::trasportatore_lineare && fattore_zoom_3d == 0.33 && slot >= 1 &&
-        slot < max_trasportatori_lineari)
-        (trasportatori_lineari[static_cast<std::size_t>(slot)].get_orientamento() == "Y" ? d.altezza
-                                                                                         : d.larghezza) -= 3;
-    return d;
+    // The frame a drag of the device lays round it, one module square when it has none.
+    const std::optional<IngombroPiano> f = con_record(t, slot, [](const auto&) {})
+                                               ? ingombro_dispositivo_piano(tipo_piano(t), slot)
+                                               : std::nullopt;
+    return {lato_riquadro_3d(f ? f->larghezza : 7 * p), lato_riquadro_3d(f ? f->altezza : 7 * p)};
+}
+
+scarto_base scarto_base_robot(int r) {
+    if (r < 1 || r >= max_robot) return {};
+    const robot& k = elenco_robot[static_cast<std::size_t>(r)];
+    const int oltre = std::max(0, k.get_lunghezza_braccio() - 7 * passo_griglia);
+    const std::string& braccio = k.get_allineamento_braccio();
+    if (k.get_tipo() == "cilindrico") return {braccio == "sin" ? oltre : 0, braccio == "die" ? oltre : 0};
+    if (k.get_allineamento_base() == "X") return {0, braccio == "braccio_die_des" ? oltre : 0};
+    return {braccio == "braccio_ava_sin" ? oltre : 0, 0};
 }
 
 void consegna_robot_al_riquadro(int robot) {
@@ -237,7 +241,9 @@ int calcola_x_cella(int x) {
     const int p = passo_griglia;
     if (livello_zoom != 3) return x - passi_scarto_pianta * p;
     x -= scarto_pianta_x;
-    if (nuovo_robot_cilindrico_da_posare == 1) x += scarto_riquadro_cilindrico;
+    if (nuovo_robot_cilindrico_da_posare == 1)
+        x += scarto_riquadro_cilindrico + scarto_base_robot(indice_robot_cilindrico_da_posare).x;
+    if (nuovo_robot_cartesiano_da_posare == 1) x += scarto_base_robot(indice_robot_cartesiano_da_posare).x;
     x += correzione_rotativo().x * 7 * p;
     return x;
 }
@@ -246,9 +252,11 @@ int calcola_y_cella(int y) {
     const int p = passo_griglia;
     if (livello_zoom != 3) return y - passi_scarto_pianta * p;
     y -= scarto_pianta_riquadro_y;
-    if (nuovo_robot_cilindrico_da_posare == 1) y -= scarto_riquadro_cilindrico;
+    if (nuovo_robot_cilindrico_da_posare == 1)
+        y += scarto_base_robot(indice_robot_cilindrico_da_posare).y - scarto_riquadro_cilindrico;
     const int r = indice_robot_cartesiano_da_posare;
     if (nuovo_robot_cartesiano_da_posare == 1 && r >= 1 && r < max_robot) {
+        y += scarto_base_robot(r).y;
         const robot& k = elenco_robot[static_cast<std::size_t>(r)];
         const std::string& braccio = k.get_allineamento_braccio();
         if (k.get_allineamento_base() == "Y" &&

@@ -21,18 +21,25 @@ void consegna_al_riquadro(DispositivoCella tipo, int slot);
 // The same for robot slot `robot`, of the kind its record says.
 void consegna_robot_al_riquadro(int robot);
 
-// The frame's width and height, pixels, for the device at the current 3D zoom: its footprint on
-// the plan (grid steps) scaled like the view, plus the frame's rim; at 0.33 a linear conveyor's
-// side along its belt is 3 pixels shorter.
+// The frame's width and height, pixels, for the device at the current 3D zoom: the frame a drag
+// of it lays round its footprint on the plan, a robot's arm included.
 struct dimensioni_riquadro {
     int larghezza = 0, altezza = 0;
 };
 dimensioni_riquadro riquadro_dispositivo(DispositivoCella tipo, int slot);
 
+// Where robot `r`'s base module lies in its footprint, pixels from the footprint's corner: an arm
+// that reaches left or up lies before it by all its length but the module.
+struct scarto_base {
+    int x = 0, y = 0;
+};
+scarto_base scarto_base_robot(int r);
+
 // The cell position (x, y) of a snapped frame coordinate: the sheet's origin of the plan taken
-// off and, at zoom level 3, the corrections of the new devices that wait (a cylindrical robot is
-// placed by its centre, a linear conveyor along Y and a cartesian robot based along Y by their
-// far corner, a rotary conveyor by its table's centre).
+// off and, at zoom level 3, the corrections of the new devices that wait (a robot's frame holds
+// its arm, the base lying past an arm that reaches left or up; a cylindrical robot is placed by
+// its centre, a linear conveyor along Y and a cartesian robot based along Y by their far corner,
+// a rotary conveyor by its table's centre).
 int calcola_x_cella(int x);
 int calcola_y_cella(int y);
 struct posizione_cella {

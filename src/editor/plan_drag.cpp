@@ -123,19 +123,18 @@ std::optional<IngombroPiano> ingombro_robot_cilindrico(int r) {
     return f;
 }
 
+std::optional<IngombroPiano> ingombro_dispositivo_piano(const std::string& tipo, int slot) {
+    if (tipo == "tra_rot") return ingombro_trasportatore_rotativo(slot);
+    if (tipo == "tra_lin") return ingombro_trasportatore_lineare(slot);
+    if (tipo == "alimentatore") return ingombro_alimentatore(slot);
+    if (tipo == "scarico") return ingombro_scaricatore(slot);
+    if (tipo == "cartesiano")
+        return ingombro_robot_cartesiano_piano(slot, editor_services().cartesian_robot_footprint(slot));
+    if (tipo == "cilindrico") return ingombro_robot_cilindrico(slot);
+    return std::nullopt;
+}
+
 void avvia_trascinamento_piano(const std::string& tipo, int slot, int X, int Y) {
-    std::optional<IngombroPiano> f;
-    if (tipo == "tra_rot")
-        f = ingombro_trasportatore_rotativo(slot);
-    else if (tipo == "tra_lin")
-        f = ingombro_trasportatore_lineare(slot);
-    else if (tipo == "alimentatore")
-        f = ingombro_alimentatore(slot);
-    else if (tipo == "scarico")
-        f = ingombro_scaricatore(slot);
-    else if (tipo == "cartesiano")
-        f = ingombro_robot_cartesiano_piano(slot, editor_services().cartesian_robot_footprint(slot));
-    else if (tipo == "cilindrico")
-        f = ingombro_robot_cilindrico(slot);
-    if (f) editor_services().show_plan_frame(f->angolo, f->larghezza, f->altezza, X, Y);
+    if (const std::optional<IngombroPiano> f = ingombro_dispositivo_piano(tipo, slot))
+        editor_services().show_plan_frame(f->angolo, f->larghezza, f->altezza, X, Y);
 }

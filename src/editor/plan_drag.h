@@ -21,6 +21,10 @@ std::optional<IngombroPiano> ingombro_scaricatore(int a);
 std::optional<IngombroPiano> ingombro_robot_cartesiano_piano(int r, punto angolo);
 std::optional<IngombroPiano> ingombro_robot_cilindrico(int r);
 
+// The footprint of the device of the kind tag ("tra_rot", "tra_lin", "alimentatore", "scarico",
+// "cartesiano", "cilindrico") in slot `slot`: what its frame surrounds, dragged or new.
+std::optional<IngombroPiano> ingombro_dispositivo_piano(const std::string& tipo, int slot);
+
 // Starts the drag of the device of the kind tag ("tra_rot", "tra_lin", "alimentatore", "scarico",
 // "cartesiano", "cilindrico") held by a press at X, Y (paint-box pixels): lays the frame around
 // its footprint and sets the drag reference.

@@ -9,6 +9,7 @@
 #include "drawing/redraw.h"
 #include "drawing/sheet_canvas.h"
 #include "platform/canvas.h"
+#include "editor/cell_drag_frame.h"
 #include "editor/cell_footprint.h"
 #include "editor/editor_services.h"
 #include "editor/mouse_points.h"
@@ -180,7 +181,7 @@ void riscontro_trascinamento(int X, int Y) {
             const int r = indice_robot_in_movimento;
             if (r >= 1 && r < max_robot && elenco_robot[static_cast<size_t>(r)].get_allineamento_base() == "Y" &&
                 elenco_robot[static_cast<size_t>(r)].get_posizione_montante() == "monte_des_die")
-                riquadro_selezione_y += 7 * passo_griglia;
+                riquadro_selezione_y += scala_riquadro_3d(7 * passo_griglia); // a module, as drawn
         }
         if (robot_cilindrico_in_movimento == 1) registra();
     }

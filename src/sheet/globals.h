@@ -24,14 +24,13 @@ constexpr int scarto_verticale = 24; // the sheet sits this many pixels above th
 // lies over plan point (X - 250, Y - 324). The hit tests lay their boxes at factor 1 seven grid
 // steps (56) past the part and compare them with Y - 264: they meet the press 4 pixels above the
 // drawn part. Their zoomed boxes are the drawn extents less 250 and 240, and so sit 4 pixels below
-// the factor-1 boxes, on the drawing.
+// the factor-1 boxes, on the drawing (a rotary table's too, taken back the module first).
 constexpr int passi_scarto_pianta = 28;
 constexpr int scarto_pianta_x = 250;             // a press, a frame corner and a zoomed extent alike
 constexpr int scarto_pianta_pressione_y = 264;   // a press
 constexpr int scarto_pianta_riquadro_y = 244;    // a frame corner
 constexpr int scarto_riquadro_cilindrico = 28;   // a new cylindrical robot is placed by its centre
 constexpr int scarto_estremi_corpo_y = 240;      // a body's zoomed extents
-constexpr int scarto_estremi_rettangolo_y = 268; // a plan rectangle's zoomed extents
 extern int posizione_massima_scorrimento;
 extern u8 griglia_visibile;
 extern std::string tipo_griglia; // "PUNTI" or "LINEE"

@@ -54,3 +54,12 @@ class AppTest : public ::testing::Test {
 // frame: the slot each took, 0 when refused.
 int make_new_valve(const std::string& name);
 int make_new_cylinder(const std::string& name);
+
+// A robot's entries (either dialog's) that its checks accept.
+template <typename Entries> Entries robot_named(const char* name) {
+    Entries v;
+    v.nome = name;
+    v.colore = "Blue";
+    v.attuatori.pos = {"B+", "M+", "A+", "W+", "G+"};
+    return v;
+}

@@ -169,15 +169,6 @@ struct WaitingKind {
     const char* next = nullptr; // this kind again when empty
 };
 
-// A robot's entries that its dialog's checks accept.
-template <typename Entries> Entries robot_named(const char* name) {
-    Entries v;
-    v.nome = name;
-    v.colore = "Blue";
-    v.attuatori.pos = {"B+", "M+", "A+", "W+", "G+"};
-    return v;
-}
-
 const WaitingKind waiting_kinds[] = {
     {"valve", [] { make_new_valve("V9"); }, &nuova_valvola_da_posare},
     {"cylinder", [] { make_new_cylinder("B"); }, &nuovo_cilindro_in_attesa},

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QRect>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -409,24 +408,6 @@ std::string testo_di(const QRect& r) {
            ".." + std::to_string(r.bottom());
 }
 
-// The box of the pixels of `dopo` that differ from `prima` (a picture of the same size).
-QRect differenze(const QImage& dopo, const QImage& prima) {
-    const int w = dopo.width();
-    int l = w, t = dopo.height(), r = -1, b = -1;
-    for (int y = 0; y < dopo.height(); ++y) {
-        const QRgb* d = reinterpret_cast<const QRgb*>(dopo.constScanLine(y));
-        const QRgb* p = reinterpret_cast<const QRgb*>(prima.constScanLine(y));
-        if (std::memcmp(d, p, static_cast<size_t>(w) * sizeof(QRgb)) == 0) continue;
-        int a = 0, z = w - 1;
-        while (d[a] == p[a])
-            ++a;
-        while (d[z] == p[z])
-            --z;
-        l = std::min(l, a), r = std::max(r, z), t = std::min(t, y), b = std::max(b, y);
-    }
-    return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
-}
-
 // The settings the rows change, given back as they were.
 struct Impostazioni {
     u8 griglia = griglia_visibile, griglia_3d = griglia_3d_visibile, iso = simbolo_cilindro_iso;
@@ -494,7 +475,7 @@ TEST_P(FrameCover, TheFrameSurroundsTheElementAsDrawn) {
     const QImage& prima = vuoto();
     riga.posa(scostamento_x / g + 600 / g, scostamento_y / g + 450 / g);
     const QImage disegno = disegna();
-    const QRect d = differenze(disegno, prima);
+    const QRect d = differing_box(disegno, prima);
     ASSERT_FALSE(d.isEmpty()) << "nothing drawn";
     calcola_e_mostra_riquadro();
     const QRect f(riquadro_selezione_x, riquadro_selezione_y, riquadro_selezione_larghezza,

@@ -142,9 +142,9 @@ TEST_F(PlanFootprint, AtAnotherZoomTheFrameLiesOverTheFootprintAsDrawn) {
         int x, y, larghezza, altezza, origine_x, origine_y;
     } casi[] = {
         // Origin at (275, 250); the corner (100, 60) lies a module below the footprint's top.
-        {0.5, 325, 252, 51, 31, 328, 256},
+        {0.5, 325, 252, 52, 31, 328, 256},
         // Origin at (225, 350).
-        {1.5, 375, 356, 152, 91, 376, 360},
+        {1.5, 375, 356, 153, 91, 376, 360},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.fattore);

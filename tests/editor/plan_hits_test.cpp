@@ -198,15 +198,15 @@ TEST_F(PlanHits, ZoomedBoxesAreTheDrawnExtents) {
     r.set_parte_braccio(7);
     r.set_allineamento_braccio("des");
     expect_box(verifica_clic_robot_cilindrico, 1, {250, 110, 362, 222});
-    // A plan rectangle sits 28 pixels higher than a body at the same height.
+    // A table is drawn where its own corners lie: this one a module above the body, as drawn.
     traspo& t = trasportatori_rotativi[1];
     t.set_indice_piastra(4);
     t.set_moduli(1);
     t.set_orientamento("A");
-    piastre[4].set_x(306); // box (250, 50) to (306, 106)
+    piastre[4].set_x(306); // box (250, 50) to (306, 106), the table (250, -6) to (306, 50)
     piastre[4].set_y(50);
     piastre[4].set_dimensione_1(56);
-    expect_box(colpisce_trasportatore_rotativo, 1, {250, 82, 362, 194});
+    expect_box(colpisce_trasportatore_rotativo, 1, {250, -2, 362, 110});
     // A view that mirrors y draws the minimum under the maximum: nothing hits.
     guarda_da("z_piu");
     EXPECT_FALSE(colpisce_alimentatore(1, 300 + 250, 150 + 264));

@@ -753,9 +753,9 @@ TEST_F(DeviceDialogs, TheFrameFitsTheFootprintAtEveryZoom) {
         double fattore;
         int lungo, modulo; // a 3-module conveyor's long side, a module's side
     };
-    // At 0.33 a linear conveyor's side along its belt is 3 pixels short of the others' rule.
-    const Caso casi[] = {{1.0, 169, 57}, {0.5, 85, 29},  {0.33, 54, 19},  {2.0, 337, 113},
-                         {1.5, 253, 85}, {0.25, 43, 15}, {4.0, 673, 225}, {0.01, 2, 1}};
+    // Each side as the plan draws it (scaled by the factor, rounded) and the rim.
+    const Caso casi[] = {{1.0, 169, 57}, {0.5, 85, 29},  {0.33, 56, 19},  {2.0, 337, 113},
+                         {1.5, 253, 85}, {0.25, 43, 15}, {4.0, 673, 225}, {0.01, 3, 2}};
     compila_lineare();
     tra.okClick();
     VociTrasportatore lungo_y;

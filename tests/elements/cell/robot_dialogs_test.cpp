@@ -458,8 +458,9 @@ TEST_F(RobotDialogs, TheCartesianRecordAndItsWaitForTheDrop) {
     EXPECT_EQ(origine_trascinamento_x, 800);
     EXPECT_EQ(direzione_vista, "z_men");
     EXPECT_EQ(riquadro_selezione_visibile, 1);
+    // The frame holds the base and the arm.
     EXPECT_EQ(riquadro_selezione_larghezza, 4 * 56 + 1);
-    EXPECT_EQ(riquadro_selezione_altezza, 56 + 1);
+    EXPECT_EQ(riquadro_selezione_altezza, 3 * 56 + 1);
     // Parked with the base's anchor corner (least x, greatest y) at (-300, -300).
     const scatola base = scatola_di(cilindri_3d[static_cast<size_t>(r.get_parte_base_f())]);
     EXPECT_DOUBLE_EQ(base.x0, -300);
@@ -483,14 +484,15 @@ TEST_F(RobotDialogs, TheClickPlacesTheRobotWhereTheFrameStands) {
         c->setEditText(QString("Y%1").arg(++k));
     cil.OKClick(); // a second robot made while the first waits: both go with the frame
     ASSERT_TRUE(messaggi.numbers.empty());
-    // Left and top 300 snap to 280: the plan's (30, 36); a cylindrical robot stands on its centre.
+    // Left and top 300 snap to 280: the plan's (30, 36); a cylindrical robot stands on its centre,
+    // its base two modules into the frame past its arm, which reaches left.
     riquadro_selezione_x = riquadro_selezione_y = 300;
     click_where_the_frame_hangs();
     const scatola base = scatola_di(cilindri_3d[static_cast<size_t>(elenco_robot[1].get_parte_base_f())]);
-    EXPECT_DOUBLE_EQ(base.x0, 30 + 28);
+    EXPECT_DOUBLE_EQ(base.x0, 30 + 28 + 112);
     EXPECT_DOUBLE_EQ(base.y1, 36 - 28);
     const piastra& tonda = piastre[static_cast<size_t>(elenco_robot[2].get_parte_base())];
-    EXPECT_DOUBLE_EQ(tonda.get_x(), 30 + 28);
+    EXPECT_DOUBLE_EQ(tonda.get_x(), 30 + 28 + 112);
     EXPECT_DOUBLE_EQ(tonda.get_y(), 36 - 28);
     EXPECT_EQ(nuovo_robot_cartesiano_da_posare, 0);
     EXPECT_EQ(nuovo_robot_cilindrico_da_posare, 0);
@@ -499,14 +501,15 @@ TEST_F(RobotDialogs, TheClickPlacesTheRobotWhereTheFrameStands) {
     EXPECT_EQ(elenco_robot[2].get_selezionato(), 1);
 }
 
-TEST_F(RobotDialogs, TheFrameFitsTheBaseAtEveryZoom) {
+TEST_F(RobotDialogs, TheFrameFitsTheRobotAtEveryZoom) {
     struct Caso {
         double fattore;
         int larghezza, altezza;
     };
-    // A moving base 3 modules along X: 168 x 56 pixels at factor 1.
-    const Caso casi[] = {{1.0, 169, 57}, {0.5, 85, 29},  {0.33, 57, 19},  {2.0, 337, 113},
-                         {1.5, 253, 85}, {0.25, 43, 15}, {4.0, 673, 225}, {0.01, 2, 1}};
+    // A moving base 3 modules along X and an arm of 3: 168 x 168 pixels at factor 1, each side
+    // as the plan draws it and the rim.
+    const Caso casi[] = {{1.0, 169, 169}, {0.5, 85, 85},  {0.33, 56, 56},  {2.0, 337, 337},
+                         {1.5, 253, 253}, {0.25, 43, 43}, {4.0, 673, 673}, {0.01, 3, 3}};
     int n = 0;
     for (const Caso& k : casi) {
         SetUp();
@@ -521,9 +524,9 @@ TEST_F(RobotDialogs, TheFrameFitsTheBaseAtEveryZoom) {
     }
     SetUp();
     compila_cilindrico();
-    cil.lun_braccio->setText("6"); // the frame of a cylindrical robot is its base's square
+    cil.lun_braccio->setText("6"); // the frame of a cylindrical robot holds its arm, to the left
     cil.OKClick();
-    EXPECT_EQ(riquadro_selezione_larghezza, 57);
+    EXPECT_EQ(riquadro_selezione_larghezza, 6 * 56 + 1);
     EXPECT_EQ(riquadro_selezione_altezza, 57);
 }
 
@@ -618,10 +621,9 @@ TEST_F(RobotDialogs, ARefusedOkKeepsWhatWasTyped) {
 }
 
 TEST_F(RobotDialogs, TheClickPutsEveryPartWhereTheFrameStands) {
-    // A frame at (300, 300) at zoom level 3 is the cell point (30, 36). The frame is the base's
-    // outline: a base along Y reaches its stroke down from the frame's top, and lies under the
-    // frame whichever side its arm reaches (no shift by the arm's length, as a dragged robot's
-    // frame from the arm's far end needs).
+    // A frame at (300, 300) at zoom level 3 is the cell point (30, 36). The frame holds the base
+    // and the arm, as a dragged robot's does: the base lies past an arm of 3 modules that reaches
+    // left or up, two modules into the frame, and a base along Y reaches its stroke down.
     struct Caso {
         const char* cosa;
         std::function<void(RobotDialogs&)> scegli;
@@ -630,15 +632,16 @@ TEST_F(RobotDialogs, TheClickPutsEveryPartWhereTheFrameStands) {
     };
     const Caso casi[] = {
         {"X ava_sin", [](RobotDialogs&) {}, false, 30, 36},
-        {"X die_des", [](RobotDialogs& t) { t.cart.braccio_die_des->setChecked(true); }, false, 30, 36},
+        {"X die_des", [](RobotDialogs& t) { t.cart.braccio_die_des->setChecked(true); }, false, 30, 36 + 112},
         {"Y die_des",
          [](RobotDialogs& t) {
              t.cart.base_Y->setChecked(true);
              t.cart.braccio_die_des->setChecked(true);
          },
          false, 30, 36 + 168 - 56},
-        {"Y ava_sin", [](RobotDialogs& t) { t.cart.base_Y->setChecked(true); }, false, 30, 36 + 168 - 56},
-        {"cylindrical", [](RobotDialogs&) {}, true, 30 + 28, 36 - 28},
+        {"Y ava_sin", [](RobotDialogs& t) { t.cart.base_Y->setChecked(true); }, false, 30 + 112,
+         36 + 168 - 56},
+        {"cylindrical", [](RobotDialogs&) {}, true, 30 + 28 + 112, 36 - 28},
     };
     for (const Caso& c : casi) {
         SetUp();
