@@ -15,6 +15,7 @@
 #include "drawing/valve_three_position.h"
 #include "model/store.h"
 #include "platform/canvas.h"
+#include "platform/pixel_rows.h"
 #include "sheet/globals.h"
 
 namespace {
@@ -159,20 +160,6 @@ bool copre(const CanvasOp& op, const QColor& sfondo) {
     return forma && bordo && op.brush.style == BrushStyle::solid && op.brush.colour == sfondo;
 }
 
-// The box of the pixels of the picture in other colours than `sfondo`.
-QRect pixel_diversi(const QImage& immagine, const QColor& sfondo) {
-    const QRgb fondo = sfondo.rgb() & 0xffffff;
-    int l = immagine.width(), t = immagine.height(), r = -1, b = -1;
-    for (int y = 0; y < immagine.height(); ++y) {
-        const QRgb* riga = reinterpret_cast<const QRgb*>(immagine.constScanLine(y));
-        for (int x = 0; x < immagine.width(); ++x) {
-            if ((riga[x] & 0xffffff) == fondo) continue;
-            l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
-        }
-    }
-    return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
-}
-
 } // namespace
 
 std::optional<QRect> pixel_dipinti(Dipinto tipo, int slot) {
@@ -209,7 +196,7 @@ std::optional<QRect> pixel_dipinti(Dipinto tipo, int slot) {
         dipingi_a(tipo, slot, *dove, p, o, sfondo);
         p.end_paint();
     }
-    const QRect dipinti = pixel_diversi(immagine, sfondo);
+    const QRect dipinti = pixels_unlike(immagine, sfondo.rgb());
     if (dipinti.isEmpty()) return std::nullopt;
     return dipinti.translated(-o);
 }

@@ -501,12 +501,12 @@ bool calcola_box_selezione() {
 }
 
 std::optional<Estensione> selezione_come_mostrata() {
-    const std::optional<Misure> corpo = misura_selezione(false);
-    if (!corpo) return std::nullopt;
     const MostrataConservata& c = conservata;
-    if (posa_in_attesa() && c.valida && c.impronta == corpo->impronta && c.livello == livello_zoom &&
-        c.simboli == impostazioni_simboli())
-        return c.mostrato;
+    if (posa_in_attesa() && c.valida && c.livello == livello_zoom && c.simboli == impostazioni_simboli()) {
+        const std::optional<Misure> corpo = misura_selezione(false);
+        if (!corpo) return std::nullopt;
+        if (c.impronta == corpo->impronta) return c.mostrato;
+    }
     const std::optional<Misure> m = misura_selezione();
     if (!m) return std::nullopt;
     conserva(*m);

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include "platform/pixel_rows.h"
+
 const CanvasFontEntry& Canvas::find_font_entry() const {
     for (size_t i = 0; i < recent_fonts_.size(); ++i)
         if (same_face(recent_fonts_[i], font)) {
@@ -91,11 +93,5 @@ QRect Canvas::text_ink(const std::string& text) const {
             p.drawText(QPoint(m, m + e.ascent),
                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            if ((row[x] & 0xffffff) != 0xffffff) ink |= QRect(x - m, y - m, 1, 1);
-    }
-    return ink;
+    return pixels_unlike(picture, qRgb(255, 255, 255)).translated(-m, -m);
 }
